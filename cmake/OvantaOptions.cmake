@@ -1,0 +1,26 @@
+# One INTERFACE target carries the language standard, warnings and sanitizers.
+add_library(ovanta_options INTERFACE)
+target_compile_features(ovanta_options INTERFACE cxx_std_20)
+target_compile_options(ovanta_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+  -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough -Wformat=2)
+
+if(OVANTA_SANITIZE)
+  target_compile_options(ovanta_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                  -fno-sanitize-recover=undefined)
+  target_link_options(ovanta_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# The model library must stay free of Qt: fail the configure step if anything links it in.
+function(ovanta_assert_no_qt target)
+  foreach(prop LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+    get_target_property(libs ${target} ${prop})
+    if(libs)
+      foreach(lib IN LISTS libs)
+        if(lib MATCHES "Qt[56]?::|Qt[56]")
+          message(FATAL_ERROR "${target} must not link Qt (found ${lib} in ${prop})")
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,110 @@
+#include "base/RecordFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace ovanta {
+
+RecordFile::~RecordFile() {
+    Close();
+}
+
+RecordFile::RecordFile(RecordFile&& other) noexcept {
+    *this = std::move(other);
+}
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
+    if (this != &other) {
+        Close();
+        m_file = std::exchange(other.m_file, nullptr);
+        m_path = std::move(other.m_path);
+        m_recordLength = other.m_recordLength;
+        m_readOnly = other.m_readOnly;
+        m_lastError = std::move(other.m_lastError);
+    }
+    return *this;
+}
+
+bool RecordFile::Fail(const std::string& message) {
+    m_lastError = message;
+    return false;
+}
+
+bool RecordFile::Open(const std::filesystem::path& path, std::size_t recordLength, OpenMode mode) {
+    Close();
+    m_lastError.clear();
+    if (recordLength == 0) return Fail("record length must be positive");
+    std::error_code ec;
+    const bool exists = std::filesystem::exists(path, ec);
+    if (!exists && mode != OpenMode::CreateIfMissing) return Fail("file not found: " + path.string());
+    if (exists && std::filesystem::is_directory(path, ec)) return Fail("not a file: " + path.string());
+
+    const char* fopenMode = mode == OpenMode::ReadOnly ? "rb" : (exists ? "r+b" : "w+b");
+    m_file = std::fopen(path.c_str(), fopenMode);
+    if (m_file == nullptr) return Fail("cannot open " + path.string() + ": " + std::strerror(errno));
+    m_path = path;
+    m_recordLength = recordLength;
+    m_readOnly = mode == OpenMode::ReadOnly;
+    return true;
+}
+
+void RecordFile::Close() {
+    if (m_file != nullptr) {
+        std::fclose(m_file);
+        m_file = nullptr;
+    }
+}
+
+std::uint64_t RecordFile::ByteLength() const {
+    if (m_file == nullptr) return 0;
+    if (std::fseek(m_file, 0, SEEK_END) != 0) return 0;
+    const long length = std::ftell(m_file);
+    return length < 0 ? 0 : static_cast<std::uint64_t>(length);
+}
+
+std::int64_t RecordFile::RecordCount() const {
+    if (m_recordLength == 0) return 0;
+    return static_cast<std::int64_t>(ByteLength() / m_recordLength);
+}
+
+bool RecordFile::HasPartialRecord() const {
+    return m_recordLength != 0 && ByteLength() % m_recordLength != 0;
+}
+
+bool RecordFile::Read(std::int64_t recordNumber, std::span<std::uint8_t> out) {
+    std::fill(out.begin(), out.end(), std::uint8_t{0});
+    if (m_file == nullptr) return Fail("file is not open");
+    if (recordNumber < 1 || out.size() != m_recordLength) return Fail("bad record number or size");
+    const auto offset = static_cast<std::uint64_t>(recordNumber - 1) * m_recordLength;
+    if (offset + m_recordLength > ByteLength()) return Fail("record beyond the end of the file");
+    if (std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0) return Fail("seek failed");
+    if (std::fread(out.data(), 1, out.size(), m_file) != out.size()) {
+        std::fill(out.begin(), out.end(), std::uint8_t{0});
+        return Fail("read failed");
+    }
+    return true;
+}
+
+bool RecordFile::Write(std::int64_t recordNumber, std::span<const std::uint8_t> in) {
+    if (m_file == nullptr) return Fail("file is not open");
+    if (m_readOnly) return Fail("file is read-only");
+    if (recordNumber < 1 || in.size() != m_recordLength) return Fail("bad record number or size");
+    const auto offset = static_cast<std::uint64_t>(recordNumber - 1) * m_recordLength;
+    const std::uint64_t length = ByteLength();
+    if (offset > length) {
+        // Fill the gap so that the new record lands at its own offset.
+        if (std::fseek(m_file, 0, SEEK_END) != 0) return Fail("seek failed");
+        const std::vector<std::uint8_t> zeros(offset - length, 0);
+        if (std::fwrite(zeros.data(), 1, zeros.size(), m_file) != zeros.size()) return Fail("write failed");
+    }
+    if (std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0) return Fail("seek failed");
+    if (std::fwrite(in.data(), 1, in.size(), m_file) != in.size()) return Fail("write failed");
+    if (std::fflush(m_file) != 0) return Fail("flush failed");
+    return true;
+}
+
+}  // namespace ovanta

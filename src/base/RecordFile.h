@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <span>
+#include <string>
+
+namespace ovanta {
+
+// A random-access file of fixed-length records, numbered from 1 like the original's files.
+// Each write is flushed at once so that a crash loses nothing already written.
+class RecordFile {
+  public:
+    enum class OpenMode { ExistingOnly, CreateIfMissing, ReadOnly };
+
+    RecordFile() = default;
+    ~RecordFile();
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+    RecordFile(RecordFile&& other) noexcept;
+    RecordFile& operator=(RecordFile&& other) noexcept;
+
+    // False with a message in LastError() when the file cannot be opened (or is missing and
+    // mode is not CreateIfMissing). recordLength must be positive.
+    bool Open(const std::filesystem::path& path, std::size_t recordLength, OpenMode mode);
+    void Close();
+
+    bool IsOpen() const { return m_file != nullptr; }
+    const std::filesystem::path& Path() const { return m_path; }
+    std::size_t RecordLength() const { return m_recordLength; }
+    const std::string& LastError() const { return m_lastError; }
+
+    std::uint64_t ByteLength() const;
+    // Complete records only; a partial last record is not counted.
+    std::int64_t RecordCount() const;
+    bool HasPartialRecord() const;
+
+    // Reads record n (1-based) into out, which must be RecordLength() bytes. False when the
+    // record lies wholly or partly beyond the end of the file: out is then zero-filled.
+    bool Read(std::int64_t recordNumber, std::span<std::uint8_t> out);
+    // Writes record n (1-based); a gap before it is filled with zero bytes. Flushes.
+    bool Write(std::int64_t recordNumber, std::span<const std::uint8_t> in);
+
+  private:
+    bool Fail(const std::string& message);
+
+    std::FILE* m_file = nullptr;
+    std::filesystem::path m_path;
+    std::size_t m_recordLength = 0;
+    bool m_readOnly = false;
+    std::string m_lastError;
+};
+
+}  // namespace ovanta
