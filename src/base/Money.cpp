@@ -9,7 +9,7 @@ std::int64_t Money::RoundedWhole() const {
 }
 
 Money Money::MulDiv(std::int64_t numerator, std::int64_t denominator) const {
-    const __int128 product = static_cast<__int128>(m_raw) * numerator;
+    const Int128 product = static_cast<Int128>(m_raw) * numerator;
     return Money(DivideRoundHalfEven128(product, denominator));
 }
 
