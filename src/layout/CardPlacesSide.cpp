@@ -104,7 +104,8 @@ void FarEdgeSeats(TableLayout& t, int gap) {
 }
 
 // A pair of seats with upright cards along the top or bottom edge.
-void ColumnSeats(TableLayout& t, int firstSeat, int secondSeat, int startX, int startY, bool rising, int gap2) {
+void ColumnSeats(TableLayout& t, int firstSeat, int secondSeat, int startX, int startY, bool rising,
+                 int gap2) {
     const ScaleFraction s = t.LayoutScale;
     const int drift = t.CardDrift;
     const int d = Round16((t.CardSize.Width + t.SpreadTerm - t.SpreadTerm * 0.5) / 3);
@@ -156,7 +157,8 @@ void BetPlacesSide(TableLayout& t, int gap2) {
         t.BetPos(hand) = {ClampTo16(x), ClampTo16(y)};
         if (t.SeatMaySplit[static_cast<std::size_t>(seat)] == -1 ||
             t.SeatKinds[static_cast<std::size_t>(hand)] == 1) {
-            for (int j = 1; j <= 3; ++j) t.BetPos(hand + 1 + j) = {ClampTo16(x - j * cw), ClampTo16(y)};
+            for (int j = 1; j <= 3; ++j)
+                t.BetPos(hand + 1 + j) = {ClampTo16(x - j * cw), ClampTo16(y)};
             t.BetPos(hand + 1) = {t.CardPos(10 * (hand + 1)).X, ClampTo16(y)};
         }
         if (sc == 7) {

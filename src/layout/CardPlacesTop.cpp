@@ -163,7 +163,8 @@ void BetPlacesTop(const LayoutInputs& in, TableLayout& t) {
         t.BetPos(hand) = {ClampTo16(x), ClampTo16(y)};
         if (t.SeatMaySplit[static_cast<std::size_t>(seat)] == -1 ||
             t.SeatKinds[static_cast<std::size_t>(hand)] == 1) {
-            for (int i = 1; i <= 3; ++i) t.BetPos(hand + 1 + i) = {ClampTo16(x - i * cw), ClampTo16(y)};
+            for (int i = 1; i <= 3; ++i)
+                t.BetPos(hand + 1 + i) = {ClampTo16(x - i * cw), ClampTo16(y)};
             t.BetPos(hand + 1) = {t.CardPos(10 * (hand + 1)).X, ClampTo16(y)};
         }
         int step = Round16(s(14));
@@ -180,7 +181,8 @@ void BetPlacesTop(const LayoutInputs& in, TableLayout& t) {
     t.BetPos(6) = {ClampTo16(t.TableSize.Width - 2 * cw - 1), Round16(s(56))};
     if (in.Option(LayoutOption::HeadOn)) {
         const std::int16_t rowY = t.TableSize.Width < 1024 ? Round16(s(340)) : Round16(s(355));
-        for (int hand = 18; hand <= 22; ++hand) t.BetPos(hand).Y = rowY;
+        for (int hand = 18; hand <= 22; ++hand)
+            t.BetPos(hand).Y = rowY;
     }
 }
 
@@ -190,10 +192,12 @@ void PlaceSeatBetHeights(const LayoutInputs& in, TableLayout& t) {
     const ScaleFraction s = t.LayoutScale;
     if (t.SeatCount == 7) {
         const int heights[] = {110, 180, 200, 180, 165};
-        for (int i = 0; i < 5; ++i) t.SeatBetY[static_cast<std::size_t>(i + 1)] = Round16(s(heights[i]));
+        for (int i = 0; i < 5; ++i)
+            t.SeatBetY[static_cast<std::size_t>(i + 1)] = Round16(s(heights[i]));
     } else {
         const int heights[] = {125, 190, 190, 175};
-        for (int i = 0; i < 4; ++i) t.SeatBetY[static_cast<std::size_t>(i + 1)] = Round16(s(heights[i]));
+        for (int i = 0; i < 4; ++i)
+            t.SeatBetY[static_cast<std::size_t>(i + 1)] = Round16(s(heights[i]));
     }
     if (in.Option(LayoutOption::HeadOn)) t.SeatBetY[2] = Round16(s(120));
 }

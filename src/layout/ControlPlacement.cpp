@@ -43,8 +43,10 @@ void TournamentBoards(const LayoutInputs& in, const TableLayout& t, ControlLayou
     const bool tournament = in.TournamentMode != 2;
     for (auto* group : {&c.pnlt1[0], &c.pnlt1[1], &c.pnlt1[2], &c.cmdGoP, &c.cmdStopP})
         group->Visible = tournament;
-    for (auto& p : c.pnltour) p.Visible = tournament;
-    for (auto& p : c.Panel3D1) p.Visible = tournament;
+    for (auto& p : c.pnltour)
+        p.Visible = tournament;
+    for (auto& p : c.Panel3D1)
+        p.Visible = tournament;
     c.Panel3D1[8].Visible = false;  // not a control of the window
     c.MenuToolsVisible = !tournament;
     if (!tournament) return;
@@ -61,11 +63,13 @@ void TournamentBoards(const LayoutInputs& in, const TableLayout& t, ControlLayou
     for (int k = 0; k < 6; ++k) {
         const float dx = k < 3 ? f(24) : f(100);
         const float dy = f(5 + 20 * (k % 3));
-        c.pnltour[static_cast<std::size_t>(k)] = {c.pnlt1[0].Left + dx, c.pnlt1[0].Top + dy, f(54), f(19), true};
+        c.pnltour[static_cast<std::size_t>(k)] = {c.pnlt1[0].Left + dx, c.pnlt1[0].Top + dy, f(54), f(19),
+                                                  true};
     }
     for (int k = 0; k < 8; ++k) {
         const ControlRect& v = c.pnltour[static_cast<std::size_t>(k)];
-        c.Panel3D1[static_cast<std::size_t>(k)] = {v.Left - f(19), v.Top, k >= 6 ? f(50) : f(19), v.Height, true};
+        c.Panel3D1[static_cast<std::size_t>(k)] = {v.Left - f(19), v.Top, k >= 6 ? f(50) : f(19), v.Height,
+                                                   true};
     }
     c.Panel3D1[6].Left = c.Panel3D1[7].Left = f(71);
     c.Panel3D1[9] = {f(3), f(32), f(146), f(19), true};
@@ -86,7 +90,8 @@ void TournamentBoards(const LayoutInputs& in, const TableLayout& t, ControlLayou
 
 void ActionButtonsSide(const TableLayout& t, ControlLayout& c) {
     const float j = static_cast<float>(c.ButtonStep);
-    const float x = t.DealerSide == 2 ? 0.0f : static_cast<float>(Round16(t.TableSize.Width - c.cmdstand.Width));
+    const float x =
+        t.DealerSide == 2 ? 0.0f : static_cast<float>(Round16(t.TableSize.Width - c.cmdstand.Width));
     ControlRect* column[] = {&c.cmdsurrender, &c.cmdSplit, &c.cmddouble, &c.cmdhit, &c.cmdstand};
     for (int i = 0; i < 5; ++i) {
         column[i]->Left = x;
@@ -100,8 +105,8 @@ void DealerAtSide(const TableLayout& t, const ControlDesign& d, ControlLayout& c
     const float w = t.TableSize.Width;
     const float h = t.TableSize.Height;
     c.cmdlimitback = {0, h - f(70), f(70), f(70), true};
-    c.cmdlimit = {d.LimitFrame, c.cmdlimitback.Top + f(10), f(70) - 2 * d.LimitFrame, f(63) - 2 * d.LimitFrame,
-                  true};
+    c.cmdlimit = {d.LimitFrame, c.cmdlimitback.Top + f(10), f(70) - 2 * d.LimitFrame,
+                  f(63) - 2 * d.LimitFrame, true};
     c.cmdCam.Left = c.cmdCam.Top = 0;
     c.cmdcont = {0, 0, f(160), f(29), true};
     c.statbox.Top = h / 2 - f(40);
@@ -145,8 +150,9 @@ void DealerAtTop(const LayoutInputs& in, const TableLayout& t, const ControlDesi
             c.cmdlimitback.Left = 2;
             c.cmdlimitback.Top = 0;
             c.cmdlimitback.Width = 146;
-            c.cmdlimit = {c.cmdlimitback.Left + 5, c.cmdlimitback.Top + 5, c.cmdlimitback.Width - 2 * d.LimitFrame,
-                          c.cmdlimitback.Height - 2 * d.LimitFrame, true};
+            c.cmdlimit = {c.cmdlimitback.Left + 5, c.cmdlimitback.Top + 5,
+                          c.cmdlimitback.Width - 2 * d.LimitFrame, c.cmdlimitback.Height - 2 * d.LimitFrame,
+                          true};
         }
     }
     const float j = static_cast<float>(c.ButtonStep);
@@ -208,14 +214,15 @@ ControlLayout DesignControls(const TableLayout& t) {
     auto f = [&](double v) { return static_cast<float>(s(v)); };
     c.ButtonStep = Round16(s(24));
     const float j = static_cast<float>(c.ButtonStep);
-    for (ControlRect* b : {&c.cmdsurrender, &c.cmdSplit, &c.cmddouble, &c.cmdhit, &c.cmdstand, &c.cmderror,
-                           &c.cmdSBet}) {
+    for (ControlRect* b :
+         {&c.cmdsurrender, &c.cmdSplit, &c.cmddouble, &c.cmdhit, &c.cmdstand, &c.cmderror, &c.cmdSBet}) {
         b->Width = 2 * j;
         b->Height = j;
     }
     c.cmdsurrender.Visible = false;  // shown by the format switch when surrender is offered
     c.cmderror.Visible = false;      // the dealer-error options show it
     c.cmdSBet.Visible = false;       // the tournament shows it
+    c.cmdmarker.Height = f(24);
     c.statbox.Width = f(240);
     c.statbox.Left = (t.TableSize.Width - c.statbox.Width) / 2;
     c.PnlErrB.Visible = false;
@@ -318,7 +325,8 @@ void PlacePeekPanels(const LayoutInputs& in, const ControlDesign& d, TableLayout
     auto f = [&](double v) { return static_cast<float>(s(v)); };
     const float w = t.WindowInnerSize.Width;
     const float innerH = t.WindowInnerSize.Height;
-    for (std::size_t n = 0; n < 5; ++n) c.pnlPeekN[n] = {0, 0, d.PeekWidth[n], d.PeekHeight[n], false};
+    for (std::size_t n = 0; n < 5; ++n)
+        c.pnlPeekN[n] = {0, 0, d.PeekWidth[n], d.PeekHeight[n], false};
     const float w0 = d.PeekWidth[0];
     const float h0 = d.PeekHeight[0];
     const float w2 = d.PeekWidth[2];
@@ -351,12 +359,14 @@ void PlacePeekPanels(const LayoutInputs& in, const ControlDesign& d, TableLayout
     }
     move(c.pnlPeekN[4], w - d.PeekWidth[4], innerH - d.PeekHeight[4]);
 
-    for (std::size_t i = 0; i < 8; ++i) c.TrackingOptions[i] = in.TrackingDisplayFlags[i] != 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        c.TrackingOptions[i] = in.TrackingDisplayFlags[i] != 0;
     c.KeyCardSpan = in.KeyCardSpan == 0 ? std::int16_t{3} : in.KeyCardSpan;
 
     for (std::size_t n = 0; n < 5; ++n) {
         const ControlRect& p = c.pnlPeekN[n];
-        t.PeekZones[n] = {Round16(p.Left), Round16(p.Left + p.Width), Round16(p.Top), Round16(p.Top + p.Height)};
+        t.PeekZones[n] = {Round16(p.Left), Round16(p.Left + p.Width), Round16(p.Top),
+                          Round16(p.Top + p.Height)};
     }
     t.PeekZones[1].Left = Round16(bx - 0.2 * chipW);
     t.PeekZones[1].Top = t.BankTextPos.Y;

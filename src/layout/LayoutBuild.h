@@ -12,6 +12,7 @@ namespace ovanta {
 // card and bet places a format does not use keep the values of an earlier build. Works on
 // MakeConsistent(inputs) and changes nothing else: no money, no saved record. Returns an error
 // text (and leaves the layout untouched) when the inputs cannot be laid out.
-std::string BuildTableLayout(const LayoutInputs& inputs, TableLayout& layout, const ControlDesign& design = {});
+std::string BuildTableLayout(const LayoutInputs& inputs, TableLayout& layout,
+                             const ControlDesign& design = {});
 
 }  // namespace ovanta

@@ -50,7 +50,8 @@ void SeatModelTop(const LayoutInputs& in, TableLayout& t) {
     else
         SetHandRoom(t, {10, 5, 6, 9, 9, 6, 5});
     if (t.UltraReal) {
-        for (int hand : {12, 18, 24}) t.HandRoom[static_cast<std::size_t>(hand)] = 8;
+        for (int hand : {12, 18, 24})
+            t.HandRoom[static_cast<std::size_t>(hand)] = 8;
         if (sc == 7) t.HandRoom[30] = 8;
     }
 
@@ -66,8 +67,10 @@ void SeatModelTop(const LayoutInputs& in, TableLayout& t) {
         MarkUser(t, t.UserSpots.Second, 0);
         t.SeatMayDouble.fill(0);
         t.SeatMaySplit.fill(0);
-        for (int s : {3, 4, 5}) t.SeatMaySplit[static_cast<std::size_t>(s)] = -1;
-        for (int s : {2, 3, 4, 5, 6}) t.SeatMayDouble[static_cast<std::size_t>(s)] = -1;
+        for (int s : {3, 4, 5})
+            t.SeatMaySplit[static_cast<std::size_t>(s)] = -1;
+        for (int s : {2, 3, 4, 5, 6})
+            t.SeatMayDouble[static_cast<std::size_t>(s)] = -1;
         MarkUser(t, t.UserSpots.First, 0);
         t.UserSpots.First = 24;
         t.UserSpots.Second = 0;
@@ -84,7 +87,8 @@ void SeatModelLeft(const LayoutInputs& in, TableLayout& t) {
     t.SeatFan[3] = t.SeatFan[4] = 2;
     t.SeatFan[static_cast<std::size_t>(sc - 2)] = 2;
     t.SeatMaySplit[2] = -1;
-    for (int s : {3, 4, 5}) t.SeatMayDouble[static_cast<std::size_t>(s)] = -1;
+    for (int s : {3, 4, 5})
+        t.SeatMayDouble[static_cast<std::size_t>(s)] = -1;
     if (in.Option(LayoutOption::OneHumanPlayer)) {
         t.UserSpots.First = static_cast<std::int16_t>(6 * sc);
     } else {
@@ -128,7 +132,8 @@ void BuildSeatModel(const LayoutInputs& in, TableLayout& t) {
     t.SeatMaySplit.fill(0);
     t.UserSpots.Second = 0;
     t.UserSpots.Third = 0;
-    for (int hand = 6; hand <= 47; ++hand) t.SeatKinds[static_cast<std::size_t>(hand)] = 0;
+    for (int hand = 6; hand <= 47; ++hand)
+        t.SeatKinds[static_cast<std::size_t>(hand)] = 0;
 
     if (t.DealerSide == 0)
         SeatModelTop(in, t);

@@ -22,7 +22,7 @@ struct Rect16 {
     friend bool operator==(const Rect16&, const Rect16&) = default;
 };
 
-constexpr int kHandSlots = 49;   // 0 dealer, 6s..6s+5 seat s
+constexpr int kHandSlots = 49;  // 0 dealer, 6s..6s+5 seat s
 constexpr int kFirstCardSlot = -1;
 constexpr int kLastCardSlot = 480;
 constexpr int kFirstBetSlot = -2;

@@ -8,7 +8,8 @@ LayoutInputs MakeInputs(int tableFormat, int sizeClass, std::initializer_list<in
     LayoutInputs in;
     in.TableFormat = tableFormat;
     in.SizeClass = sizeClass;
-    for (int option : options) in.SetOption(option, true);
+    for (int option : options)
+        in.SetOption(option, true);
     return in;
 }
 
