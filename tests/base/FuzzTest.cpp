@@ -40,6 +40,7 @@ TEST(Fuzz, ParseNumberTakesAnyText) {
         const auto whole = ParseNumber<std::int32_t>(text);
         const auto real = ParseNumber<double>(text);
         ParseNumber<std::int16_t>(text);
+        FormatNumber(Money::FromRaw(static_cast<std::int64_t>(random())), text);  // the text as a pattern
         if (!IsNumeric(text)) {
             EXPECT_FALSE(money.has_value() || real.has_value()) << text;
         }
