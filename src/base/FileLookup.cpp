@@ -4,18 +4,11 @@
 #include <string>
 #include <system_error>
 
+#include "base/AsciiCase.h"
+
 namespace ovanta {
 
 namespace {
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                              [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
-}
 
 bool IsPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
@@ -44,7 +37,7 @@ std::optional<std::filesystem::path> FindFileNoCase(const std::filesystem::path&
     for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
         if (ec) break;
         const std::string entryName = it->path().filename().string();
-        if (!EqualsNoCase(entryName, name) || !IsFileEntry(it->path())) continue;
+        if (!EqualsNoCaseAscii(entryName, name) || !IsFileEntry(it->path())) continue;
         if (!best || entryName < bestName) {
             best = it->path();
             bestName = entryName;

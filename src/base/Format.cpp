@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/AsciiCase.h"
 #include "base/Rounding.h"
 
 namespace ovanta {
@@ -241,15 +242,6 @@ std::string Render(Decimal d, const Section& s, bool showMinus) {
     return (minus ? "-" : "") + s.prefix + number + s.suffix;
 }
 
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) {
-                   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-               };
-               return lower(x) == lower(y);
-           });
-}
-
 std::vector<std::string_view> SplitSections(std::string_view pattern) {
     std::vector<std::string_view> sections;
     std::size_t start = 0;
@@ -266,8 +258,8 @@ std::vector<std::string_view> SplitSections(std::string_view pattern) {
 }
 
 std::string FormatDecimal(const Decimal& d, std::string_view pattern) {
-    if (EqualsNoCase(pattern, "Currency")) pattern = "$#,##0.00";
-    if (EqualsNoCase(pattern, "percent")) pattern = "0.00%";
+    if (EqualsNoCaseAscii(pattern, "Currency")) pattern = "$#,##0.00";
+    if (EqualsNoCaseAscii(pattern, "percent")) pattern = "0.00%";
     if (pattern.empty()) {
         // Plain form: no grouping, only the decimals the value needs.
         Section plain;
