@@ -183,7 +183,8 @@ BetLoadResult LoadBetStrategy(BetPlan& plan, PlayerRecord& player, const BetStra
         record.MultiStrategySet == 0 ? BuildSingle(record, next) : BuildSet(record, context.DataFolder, next);
     if (result.status != BetLoadStatus::Loaded) return result;
 
-    if (context.SavePlayer) context.SavePlayer();
+    if (context.SavePlayer && !context.SavePlayer())
+        return Refuse(BetLoadStatus::SaveFailed, "The player's settings could not be saved.");
     plan = std::move(next);
 
     const std::string name = player.BetStrategyName.Trimmed();

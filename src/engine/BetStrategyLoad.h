@@ -16,6 +16,7 @@ enum class BetLoadStatus {
     TooManySpots,  // SpotsNeeded above 3: refused with the program's message
     Missing,       // a strategy file is missing or cannot be opened
     Damaged,       // a strategy file is short, or holds values outside what a bet plan can take
+    SaveFailed,    // the player record could not be written: nothing is loaded
 };
 
 struct BetLoadResult {
@@ -31,8 +32,9 @@ struct BetStrategyContext {
     std::filesystem::path DataFolder;
     std::string CasinoName;
     std::string PlayStrategyName;
-    // Writes the player record to its file; called once, on a successful load only.
-    std::function<void()> SavePlayer;
+    // Writes the player record to its file, false on failure; called once, just before the new
+    // plan takes effect.
+    std::function<bool()> SavePlayer;
 };
 
 // "dazazu" + n + ".ov" in the data folder.

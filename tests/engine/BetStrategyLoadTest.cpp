@@ -21,7 +21,10 @@ class BetStrategyLoadTest : public ::testing::Test {
         context.DataFolder = folder;
         context.CasinoName = "Silver Mesa Casino";
         context.PlayStrategyName = "Basic Strategy";
-        context.SavePlayer = [this] { ++saves; };
+        context.SavePlayer = [this] {
+            ++saves;
+            return saveWorks;
+        };
         player.BetStrategyNumber = 7;
         player.BetStrategyName.Assign("Test");
     }
@@ -40,6 +43,7 @@ class BetStrategyLoadTest : public ::testing::Test {
     PlayerRecord player;
     BetPlan plan;
     int saves = 0;
+    bool saveWorks = true;
 };
 
 TEST_F(BetStrategyLoadTest, RefusesMoreThanThreeSpotsAndKeepsThePreviousPlan) {
@@ -164,6 +168,17 @@ TEST_F(BetStrategyLoadTest, MissingOrShortFileIsReportedAndChangesNothing) {
     EXPECT_NE(result.message.find("dazazu41.ov"), std::string::npos);
     EXPECT_TRUE(plan.BetPlanFirst.empty());
     EXPECT_EQ(saves, 0);
+}
+
+TEST_F(BetStrategyLoadTest, AFailedSaveLoadsNothing) {
+    saveWorks = false;
+    player.BetStrategyName.Assign("  Padded");
+    const BetLoadResult result = Load(SingleStrategy());
+    EXPECT_EQ(result.status, BetLoadStatus::SaveFailed);
+    EXPECT_FALSE(result.message.empty());
+    EXPECT_TRUE(plan.BetPlanFirst.empty());
+    EXPECT_EQ(player.BetStrategyName.Trimmed(), "Padded");
+    EXPECT_EQ(player.BetStrategyName.At(0), ' ');
 }
 
 class BetStrategySetTest : public BetStrategyLoadTest {
