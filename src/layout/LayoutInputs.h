@@ -47,8 +47,8 @@ constexpr std::uint32_t Rgb(int r, int g, int b) {
 // record's; the caller fills them from the record in force.
 struct LayoutInputs {
     int SizeClass = 0;
-    int TableFormat = 0;  // 0..6; 6 is format 3 with Multiple Action
-    std::bitset<256> Options;
+    int TableFormat = 0;       // 0..6; 6 is format 3 with Multiple Action
+    std::bitset<301> Options;  // by option number 0..300
     std::int16_t Players = 0;
     std::int16_t TournamentMode = 2;  // 2 = no tournament
     std::int16_t TournamentPlayers = 0;
@@ -61,9 +61,11 @@ struct LayoutInputs {
     std::uint32_t RedColor = Rgb(255, 0, 0);
     int ScreenScaleQuarters = 4;  // ScreenScale in quarters: 4 = 1, 5 = 1.25 (large fonts)
 
-    bool Option(int number) const { return number >= 0 && number < 256 && Options.test(number); }
+    bool Option(int number) const {
+        return number >= 0 && number <= 300 && Options.test(static_cast<std::size_t>(number));
+    }
     void SetOption(int number, bool on) {
-        if (number >= 0 && number < 256) Options.set(number, on);
+        if (number >= 0 && number <= 300) Options.set(static_cast<std::size_t>(number), on);
     }
 };
 

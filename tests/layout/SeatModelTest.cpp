@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/Options.h"
 #include "layout/LayoutTestSupport.h"
+#include "layout/PlayerLayoutInputs.h"
 #include "layout/SpriteMetrics.h"
 
 namespace ovanta {
@@ -197,6 +199,22 @@ TEST(SpriteMetrics, EveryClass) {
     EXPECT_EQ(SpriteMetrics(1, false, true).CardSize, (Size16{107, 147}));
     EXPECT_EQ(SpriteMetrics(2, false, true).CardSize, (Size16{168, 230}));
     EXPECT_EQ(SpriteMetrics(3, false, true).CardSize, (Size16{107, 147}));
+}
+
+TEST(PlayerInputs, TakenFromTheRecordWithoutChangingIt) {
+    PlayerRecord record;
+    SetOption(record, O::OneHumanPlayer, true);
+    record.Players = 6;
+    record.SeatSelection[3] = 2;
+    const PlayerRecord before = record;
+    const LayoutInputs in = LayoutInputsFromPlayer(record, 2, 4);
+    EXPECT_TRUE(in.Option(O::OneHumanPlayer));
+    EXPECT_FALSE(in.Option(O::HeadOn));
+    EXPECT_EQ(in.SeatSelection[3], 2);
+    TableLayout t;
+    ASSERT_EQ(BuildTableLayout(in, t), "");
+    EXPECT_EQ(t.UserSpots.First, 42);
+    EXPECT_EQ(record.Players, before.Players) << "the build leaves the record alone";
 }
 
 }  // namespace
