@@ -2,7 +2,8 @@
 #include <cstdio>
 #include <string>
 
-#include "base/RecordFile.h"
+#include "base/FileLookup.h"
+#include "engine/PlayerFile.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
@@ -10,8 +11,6 @@
 #include "shell/frmtable.h"
 
 namespace {
-
-constexpr std::size_t kNamesRecordLength = 8780;
 
 // Start-up failures go to the terminal as well, for runs without anyone watching the screen.
 int Refuse(ovanta::MessageBox& messages, const std::string& text, int exitCode) {
@@ -37,11 +36,11 @@ int main(int argc, char* argv[]) {
         return Refuse(messages, dataFolder.LastError(), 1);
 
     // The player file stays open for the whole run.
-    ovanta::RecordFile names;
-    if (!names.Open(dataFolder.File("names.dat"), kNamesRecordLength,
-                    ovanta::RecordFile::OpenMode::CreateIfMissing)) {
-        return Refuse(messages, "The player file cannot be opened: " + names.LastError(), 1);
-    }
+    ovanta::PlayerFile players;
+    const ovanta::PlayerFileStatus opened =
+        players.Open(ovanta::ResolveFileNoCase(dataFolder.Path(), ovanta::PlayerFile::kFileName));
+    if (!opened.Ok) return Refuse(messages, opened.Message, 1);
+    if (!opened.Message.empty()) messages.Inform(QString::fromStdString(opened.Message));
 
     ovanta::frmtable table;
     messages.SetOwner(&table);

@@ -2,23 +2,17 @@
 
 #include <QStandardPaths>
 #include <QString>
-#include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <set>
 #include <system_error>
+
+#include "base/AsciiCase.h"
 
 namespace fs = std::filesystem;
 
 namespace ovanta {
 
 namespace {
-
-bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 // Users copy files in from other systems, so a file counts as present whatever its letter case.
 bool ExistsIgnoringCase(const fs::path& folder, const fs::path& relative) {
@@ -28,7 +22,7 @@ bool ExistsIgnoringCase(const fs::path& folder, const fs::path& relative) {
     for (const fs::path& part : relative) {
         bool found = false;
         for (fs::directory_iterator it(current, ec), end; !ec && it != end; it.increment(ec)) {
-            if (SameNameIgnoringCase(it->path().filename().string(), part.string())) {
+            if (EqualsNoCaseAscii(it->path().filename().string(), part.string())) {
                 current = it->path();
                 found = true;
                 break;
