@@ -122,6 +122,18 @@ const QString& SelectLogColumns() {
     return sql;
 }
 
+const QString& InsertLogRow() {
+    static const QString sql = [] {
+        const QStringList names = LogColumnNames();
+        QStringList marks;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            marks << QStringLiteral("?");
+        return QStringLiteral("INSERT INTO Log (%1) VALUES (%2)")
+            .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    }();
+    return sql;
+}
+
 LogRow ReadLogRow(const QSqlQuery& query) {
     LogRow row;
     row.IDNL = query.value(0).toLongLong();
@@ -326,13 +338,8 @@ bool LogDatabase::DeleteUserRows(std::int16_t loguser) {
 }
 
 bool LogDatabase::AppendRow(const LogRow& row, std::int64_t* idnl) {
-    const QStringList names = LogColumnNames();
-    QStringList marks;
-    for (qsizetype i = 0; i < names.size(); ++i)
-        marks << QStringLiteral("?");
     QSqlQuery query(Database());
-    query.prepare(QStringLiteral("INSERT INTO Log (%1) VALUES (%2)")
-                      .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
+    query.prepare(InsertLogRow());
     LogRow::VisitColumns(row,
                          [&](const char*, const auto& member) { query.addBindValue(ToVariant(member)); });
     if (!Exec(query, "adding a row")) return false;
