@@ -299,6 +299,13 @@ TEST_F(LogDatabaseTest, MissingFolderIsAnError) {
     EXPECT_FALSE(db.Open(File().parent_path() / "missing" / LogDatabase::kFileName));
     EXPECT_FALSE(db.LastError().empty());
     EXPECT_FALSE(db.IsOpen());
+    // Calls on a closed data base fail cleanly.
+    EXPECT_FALSE(db.AppendRow(LogRow{}));
+    std::optional<LogRow> row;
+    EXPECT_FALSE(db.LastRowOfUser(2, LogDatabase::RowFilter::AnyRow, row));
+    std::int32_t trip = 5;
+    EXPECT_FALSE(db.AddTrip(trip, "Trip1"));
+    EXPECT_EQ(trip, 5);
 }
 
 }  // namespace
