@@ -84,6 +84,10 @@ std::string Utf8ToCp1252(std::string_view utf8) {
             if ((cont & 0xC0) != 0x80) valid = false;
             cp = (cp << 6) | (cont & 0x3F);
         }
+        // Overlong forms, surrogates and values past U+10FFFF are not characters.
+        static constexpr char32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (valid && (cp < kMinimum[length] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF))
+            valid = false;
         if (!valid) {
             out.push_back('?');
             ++i;

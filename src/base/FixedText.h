@@ -38,9 +38,12 @@ struct FixedText {
         std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(n), bytes.end(), ' ');
     }
 
-    // For one-character flags ("Y"/"N").
-    char At(std::size_t i) const { return bytes[i]; }
-    void Set(std::size_t i, char c) { bytes[i] = c; }
+    // For one-character flags ("Y"/"N"). Indexes often come from files: one past the field reads
+    // as a zero byte and is not written.
+    char At(std::size_t i) const { return i < N ? bytes[i] : '\0'; }
+    void Set(std::size_t i, char c) {
+        if (i < N) bytes[i] = c;
+    }
 
     bool IsBlank() const {
         return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == ' ' || c == '\0'; });

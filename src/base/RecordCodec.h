@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/Bool16.h"
 #include "base/FixedText.h"
 #include "base/Money.h"
 
@@ -24,7 +25,7 @@ struct Reserved {
 // Each record type lists its fields once, as (offset, member) pairs, in a static
 //   template <typename Self, typename Visitor> static void VisitFields(Self& record, Visitor&& v);
 // The same list then decodes, encodes and checks the layout, so offsets cannot drift apart.
-// Field types: int16_t, int32_t, float, Money, FixedText<N>, Reserved<N>, std::array of those.
+// Field types: int16_t, int32_t, float, Money, Bool16, FixedText<N>, Reserved<N>, std::array of those.
 // Integers are little-endian on every host; Money is the 64-bit amount times 10000.
 
 namespace codec {
@@ -39,6 +40,8 @@ template <>
 struct EncodedSizeOf<float> : std::integral_constant<std::size_t, 4> {};
 template <>
 struct EncodedSizeOf<Money> : std::integral_constant<std::size_t, 8> {};
+template <>
+struct EncodedSizeOf<Bool16> : std::integral_constant<std::size_t, 2> {};
 template <std::size_t N>
 struct EncodedSizeOf<FixedText<N>> : std::integral_constant<std::size_t, N> {};
 template <std::size_t N>
@@ -71,6 +74,9 @@ inline void Load(const std::uint8_t* p, float& out) {
 inline void Load(const std::uint8_t* p, Money& out) {
     out = Money::FromRaw(static_cast<std::int64_t>(LoadLE(p, 8)));
 }
+inline void Load(const std::uint8_t* p, Bool16& out) {
+    Load(p, out.raw);
+}
 template <std::size_t N>
 void Load(const std::uint8_t* p, FixedText<N>& out) {
     std::memcpy(out.bytes.data(), p, N);
@@ -98,6 +104,9 @@ inline void Store(std::uint8_t* p, float v) {
 }
 inline void Store(std::uint8_t* p, Money v) {
     StoreLE(p, static_cast<std::uint64_t>(v.Raw()), 8);
+}
+inline void Store(std::uint8_t* p, Bool16 v) {
+    Store(p, v.raw);
 }
 template <std::size_t N>
 void Store(std::uint8_t* p, const FixedText<N>& v) {

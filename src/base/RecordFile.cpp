@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -75,11 +76,26 @@ bool RecordFile::HasPartialRecord() const {
     return m_recordLength != 0 && ByteLength() % m_recordLength != 0;
 }
 
+namespace {
+
+// Offsets must fit in the long that fseek takes; record numbers may come from damaged files.
+bool RecordOffset(std::int64_t recordNumber, std::size_t recordLength, std::uint64_t& offset) {
+    constexpr auto kMaxOffset = static_cast<std::uint64_t>(std::numeric_limits<long>::max());
+    if (recordNumber < 1 || recordLength == 0) return false;
+    const auto index = static_cast<std::uint64_t>(recordNumber - 1);
+    if (index > (kMaxOffset - recordLength) / recordLength) return false;
+    offset = index * recordLength;
+    return true;
+}
+
+}  // namespace
+
 bool RecordFile::Read(std::int64_t recordNumber, std::span<std::uint8_t> out) {
     std::fill(out.begin(), out.end(), std::uint8_t{0});
     if (m_file == nullptr) return Fail("file is not open");
-    if (recordNumber < 1 || out.size() != m_recordLength) return Fail("bad record number or size");
-    const auto offset = static_cast<std::uint64_t>(recordNumber - 1) * m_recordLength;
+    std::uint64_t offset = 0;
+    if (!RecordOffset(recordNumber, m_recordLength, offset) || out.size() != m_recordLength)
+        return Fail("bad record number or size");
     if (offset + m_recordLength > ByteLength()) return Fail("record beyond the end of the file");
     if (std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0) return Fail("seek failed");
     if (std::fread(out.data(), 1, out.size(), m_file) != out.size()) {
@@ -92,14 +108,20 @@ bool RecordFile::Read(std::int64_t recordNumber, std::span<std::uint8_t> out) {
 bool RecordFile::Write(std::int64_t recordNumber, std::span<const std::uint8_t> in) {
     if (m_file == nullptr) return Fail("file is not open");
     if (m_readOnly) return Fail("file is read-only");
-    if (recordNumber < 1 || in.size() != m_recordLength) return Fail("bad record number or size");
-    const auto offset = static_cast<std::uint64_t>(recordNumber - 1) * m_recordLength;
-    const std::uint64_t length = ByteLength();
+    std::uint64_t offset = 0;
+    if (!RecordOffset(recordNumber, m_recordLength, offset) || in.size() != m_recordLength)
+        return Fail("bad record number or size");
+    std::uint64_t length = ByteLength();
     if (offset > length) {
         // Fill the gap so that the new record lands at its own offset.
         if (std::fseek(m_file, 0, SEEK_END) != 0) return Fail("seek failed");
-        const std::vector<std::uint8_t> zeros(offset - length, 0);
-        if (std::fwrite(zeros.data(), 1, zeros.size(), m_file) != zeros.size()) return Fail("write failed");
+        const std::vector<std::uint8_t> zeros(std::min<std::uint64_t>(offset - length, 65536), 0);
+        while (length < offset) {
+            const auto chunk =
+                static_cast<std::size_t>(std::min<std::uint64_t>(offset - length, zeros.size()));
+            if (std::fwrite(zeros.data(), 1, chunk, m_file) != chunk) return Fail("write failed");
+            length += chunk;
+        }
     }
     if (std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0) return Fail("seek failed");
     if (std::fwrite(in.data(), 1, in.size(), m_file) != in.size()) return Fail("write failed");

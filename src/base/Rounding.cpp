@@ -50,10 +50,11 @@ std::int64_t RoundHalfEven(double value) {
 }
 
 std::int64_t DivideRoundHalfEven(std::int64_t numerator, std::int64_t denominator) {
-    return static_cast<std::int64_t>(DivideHalfEven<Int128>(numerator, denominator));
+    return DivideRoundHalfEven128(numerator, denominator);  // saturates INT64_MIN / -1
 }
 
 std::int64_t DivideRoundHalfEven128(Int128 numerator, std::int64_t denominator) {
+    if (denominator == 0) return 0;
     const Int128 q = DivideHalfEven<Int128>(numerator, denominator);
     if (q > std::numeric_limits<std::int64_t>::max()) return std::numeric_limits<std::int64_t>::max();
     if (q < std::numeric_limits<std::int64_t>::min()) return std::numeric_limits<std::int64_t>::min();

@@ -6,6 +6,8 @@
 namespace ovanta {
 
 // Half-to-even rounding, as the original did wherever a fraction became an integer.
+// The divisions saturate at the int64 range; a zero denominator gives 0 rather than a crash
+// (callers check their divisors; this only keeps a damaged value from ending the program).
 std::int64_t RoundHalfEven(double value);
 std::int64_t DivideRoundHalfEven(std::int64_t numerator, std::int64_t denominator);
 __extension__ using Int128 = __int128;

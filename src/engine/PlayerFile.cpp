@@ -1,0 +1,183 @@
+#include "engine/PlayerFile.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace ovanta {
+
+namespace {
+
+std::string NumberText(int n) {
+    return std::to_string(n);
+}
+
+}  // namespace
+
+PlayerFileStatus PlayerFile::Fail(std::string message) const {
+    return PlayerFileStatus{false, std::move(message)};
+}
+
+NamesHeaderRecord PlayerFile::NewHeader() {
+    NamesHeaderRecord header;
+    header.LastPlayerName.Assign("");
+    header.Reserved30.bytes.fill(' ');
+    // 300 as a little-endian int16, as a new file always had it.
+    header.Reserved150.bytes = {0x2C, 0x01};
+    return header;
+}
+
+PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
+    Close();
+    const std::string name = path.filename().string();
+    if (!m_players.Open(path, kRecordLength, RecordFile::OpenMode::CreateIfMissing))
+        return Fail("The player file " + name + " could not be opened (" + m_players.LastError() + ").");
+    if (!m_header.Open(path, NamesHeaderRecord::kSize, RecordFile::OpenMode::ExistingOnly)) {
+        const std::string error = m_header.LastError();
+        Close();
+        return Fail("The player file " + name + " could not be opened (" + error + ").");
+    }
+
+    const std::uint64_t length = m_players.ByteLength();
+    if (length == 0) {
+        // Missing or empty: nothing to lose, so the file starts with its header.
+        const auto bytes = EncodeRecord(NewHeader());
+        if (!m_header.Write(1, bytes)) {
+            const std::string error = m_header.LastError();
+            Close();
+            return Fail("The player file " + name + " could not be written (" + error + ").");
+        }
+        return {};
+    }
+    if (length < NamesHeaderRecord::kSize) {
+        m_warning = "The player file " + name + " is damaged: its first record is incomplete.";
+    } else if (length > kRecordLength && length % kRecordLength != 0) {
+        m_warning = "The player file " + name +
+                    " is damaged: its last record is incomplete and was ignored; the other players are "
+                    "kept.";
+    } else if (length / kRecordLength > static_cast<std::uint64_t>(kLastPlayer)) {
+        m_warning = "The player file " + name + " holds more records than can be used; the players after " +
+                    NumberText(kLastPlayer) + " were ignored.";
+    }
+    return {true, m_warning};
+}
+
+void PlayerFile::Close() {
+    m_players.Close();
+    m_header.Close();
+    m_warning.clear();
+}
+
+int PlayerFile::LastCompletePlayer() const {
+    const std::uint64_t records = m_players.ByteLength() / kRecordLength;
+    return static_cast<int>(std::clamp<std::uint64_t>(records, 1, kLastPlayer));
+}
+
+int PlayerFile::NextPlayerNumber() const {
+    const std::uint64_t length = m_players.ByteLength();
+    // Round up so that an incomplete last record is never written over.
+    const std::uint64_t slots = (length + kRecordLength - 1) / kRecordLength;
+    return static_cast<int>(std::clamp<std::uint64_t>(slots + 1, kFirstPlayer, kLastPlayer + 1));
+}
+
+PlayerFileStatus PlayerFile::ReadHeader(NamesHeaderRecord& header) {
+    header = NewHeader();
+    if (!IsOpen()) return Fail("The player file is not open.");
+    if (m_header.ByteLength() < NamesHeaderRecord::kSize)
+        return Fail("The player file's first record is incomplete.");
+    std::array<std::uint8_t, NamesHeaderRecord::kSize> bytes{};
+    if (!m_header.Read(1, bytes))
+        return Fail("The player file could not be read (" + m_header.LastError() + ").");
+    header = DecodeRecord<NamesHeaderRecord>(bytes);
+    return {};
+}
+
+PlayerFileStatus PlayerFile::WriteHeader(const NamesHeaderRecord& header) {
+    if (!IsOpen()) return Fail("The player file is not open.");
+    const auto bytes = EncodeRecord(header);
+    if (!m_header.Write(1, bytes))
+        return Fail("The player file could not be written (" + m_header.LastError() + ").");
+    return {};
+}
+
+PlayerFileStatus PlayerFile::ReadPlayer(int playerNumber, PlayerRecord& record) {
+    record = PlayerRecord{};
+    if (!IsOpen()) return Fail("The player file is not open.");
+    if (playerNumber < kFirstPlayer || playerNumber > LastCompletePlayer())
+        return Fail("Player " + NumberText(playerNumber) + " is not in the player file.");
+    std::vector<std::uint8_t> bytes(kRecordLength);
+    if (!m_players.Read(playerNumber, bytes))
+        return Fail("The player file could not be read (" + m_players.LastError() + ").");
+    record = DecodeRecord<PlayerRecord>(bytes);
+    return {};
+}
+
+PlayerFileStatus PlayerFile::WritePlayer(int playerNumber, const PlayerRecord& record) {
+    if (!IsOpen()) return Fail("The player file is not open.");
+    if (playerNumber < kFirstPlayer || playerNumber > kLastPlayer)
+        return Fail("Player number " + NumberText(playerNumber) + " is outside the player file.");
+    // Only existing players or the next new one: a gap or an incomplete record stays as it is.
+    if (playerNumber > LastCompletePlayer() && playerNumber != NextPlayerNumber())
+        return Fail("Player " + NumberText(playerNumber) + " is not in the player file.");
+
+    // The password of the online service lives in memory only.
+    PlayerRecord onDisk = record;
+    onDisk.OnlineLogin.Password.Assign("");
+    const auto bytes = EncodeRecord(onDisk);
+    if (!m_players.Write(playerNumber, bytes))
+        return Fail("The player file could not be written (" + m_players.LastError() + ").");
+    return {};
+}
+
+PlayerFileStatus PlayerFile::AppendPlayer(const PlayerRecord& record, int& playerNumber) {
+    playerNumber = 0;
+    if (!IsOpen()) return Fail("The player file is not open.");
+    const int next = NextPlayerNumber();
+    if (next > kLastPlayer) return Fail("The player file is full: no more players can be added.");
+    PlayerFileStatus status = WritePlayer(next, record);
+    if (status.Ok) playerNumber = next;
+    return status;
+}
+
+PlayerFileStatus PlayerFile::RemovePlayer(int playerNumber) {
+    PlayerRecord record;
+    PlayerFileStatus status = ReadPlayer(playerNumber, record);
+    if (!status.Ok) return status;
+    record.PlayerName.Assign("");
+    record.PlayerRemoved = -1;
+    return WritePlayer(playerNumber, record);
+}
+
+PlayerFileStatus PlayerFile::ListPlayers(std::vector<PlayerListEntry>& players) {
+    players.clear();
+    if (!IsOpen()) return Fail("The player file is not open.");
+    const int last = LastCompletePlayer();
+    PlayerRecord record;
+    for (int n = kFirstPlayer; n <= last; ++n) {
+        PlayerFileStatus status = ReadPlayer(n, record);
+        if (!status.Ok) return status;
+        if (record.PlayerRemoved != -1) players.push_back({n, record.PlayerName.Trimmed()});
+    }
+    return {true, m_warning};
+}
+
+std::optional<int> PlayerFile::FindPlayer(std::string_view name) {
+    // Compare as stored: Windows-1252, cut to the field's width, trimmed.
+    FixedText<30> key;
+    key.Assign(name);
+    const std::string wanted = key.Trimmed();
+    if (wanted.empty() || !IsOpen()) return std::nullopt;
+    const int last = LastCompletePlayer();
+    PlayerRecord record;
+    for (int n = kFirstPlayer; n <= last; ++n) {
+        if (!ReadPlayer(n, record).Ok) return std::nullopt;
+        if (record.PlayerRemoved != -1 && record.PlayerName.Trimmed() == wanted) return n;
+    }
+    return std::nullopt;
+}
+
+PlayerFileStatus SavePlayer(PlayerFile& file, const PlayerRecord& record, int playerNumber) {
+    return file.WritePlayer(playerNumber, record);
+}
+
+}  // namespace ovanta

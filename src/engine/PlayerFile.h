@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/RecordFile.h"
+#include "engine/NamesHeaderRecord.h"
+#include "engine/PlayerRecord.h"
+
+namespace ovanta {
+
+// The outcome of a player-file operation. Message is empty when all went well; otherwise it is a
+// text for the user, also when Ok is true (the file was usable but something was skipped).
+struct PlayerFileStatus {
+    bool Ok = true;
+    std::string Message;
+};
+
+struct PlayerListEntry {
+    int PlayerNumber = 0;
+    std::string Name;  // trimmed
+};
+
+// names.dat: record 1 is the NamesHeaderRecord (only its 252 bytes are ever written), records 2 and
+// up one PlayerRecord each, numbered by their place in the file. A removed player keeps its
+// record, so numbers never change. Only complete records are read; a damaged tail is left alone.
+class PlayerFile {
+  public:
+    static constexpr const char* kFileName = "names.dat";
+    static constexpr std::size_t kRecordLength = PlayerRecord::kSize;
+    static constexpr int kFirstPlayer = 2;
+    static constexpr int kLastPlayer = 32767;  // player numbers are int16 elsewhere
+
+    // Opens the file, creating it with a new header when it is missing or empty. A damaged file
+    // still opens (Ok, with a Message saying what will be ignored); Ok is false only when the
+    // file cannot be used at all.
+    PlayerFileStatus Open(const std::filesystem::path& path);
+    void Close();
+    bool IsOpen() const { return m_players.IsOpen(); }
+    const std::filesystem::path& Path() const { return m_players.Path(); }
+    // What Open found damaged; empty for a sound file.
+    const std::string& Warning() const { return m_warning; }
+
+    // The header as new-file values when record 1 is incomplete (Ok false, nothing written).
+    PlayerFileStatus ReadHeader(NamesHeaderRecord& header);
+    PlayerFileStatus WriteHeader(const NamesHeaderRecord& header);
+    static NamesHeaderRecord NewHeader();
+
+    // Players of records 2 and up that are not removed, in file order.
+    PlayerFileStatus ListPlayers(std::vector<PlayerListEntry>& players);
+    // The lowest-numbered player that is not removed whose trimmed name equals the trimmed name.
+    std::optional<int> FindPlayer(std::string_view name);
+
+    PlayerFileStatus ReadPlayer(int playerNumber, PlayerRecord& record);
+    // Rewrites an existing player's record, or writes the next new one; never leaves a gap and
+    // never touches the header. The online password is written as blanks.
+    PlayerFileStatus WritePlayer(int playerNumber, const PlayerRecord& record);
+    // Writes the record after the last one, past any incomplete record, and gives its number.
+    PlayerFileStatus AppendPlayer(const PlayerRecord& record, int& playerNumber);
+    // Blanks the name and marks the record removed; the record keeps its place.
+    PlayerFileStatus RemovePlayer(int playerNumber);
+
+    // The number a new player gets: one past every record, complete or not.
+    int NextPlayerNumber() const;
+    // The last complete player record's number (1 when there are no players).
+    int LastCompletePlayer() const;
+
+  private:
+    PlayerFileStatus Fail(std::string message) const;
+
+    RecordFile m_players;  // whole 8780-byte records
+    RecordFile m_header;   // the 252 bytes of record 1
+    std::string m_warning;
+};
+
+// Writes the whole record as player playerNumber and flushes it to disk.
+PlayerFileStatus SavePlayer(PlayerFile& file, const PlayerRecord& record, int playerNumber);
+
+}  // namespace ovanta

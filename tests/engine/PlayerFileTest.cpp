@@ -1,0 +1,326 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/PlayerFile.h"
+
+namespace ovanta {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+constexpr std::size_t kLen = PlayerRecord::kSize;
+constexpr std::size_t kPasswordOffset = 4643;
+
+class PlayerFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const char* out = std::getenv("OVANTA_TEST_OUTPUT");
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_dir = fs::path(out != nullptr ? out : fs::temp_directory_path().string()) / "engine" /
+                (std::string(info->test_suite_name()) + "." + info->name());
+        fs::remove_all(m_dir);
+        fs::create_directories(m_dir);
+        m_path = m_dir / "names.dat";
+    }
+
+    Bytes FileBytes() const {
+        std::ifstream in(m_path, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    }
+    void WriteFile(const Bytes& bytes) const {
+        std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    static PlayerRecord Named(const std::string& name) {
+        PlayerRecord r;
+        r.PlayerName.Assign(name);
+        r.Decks = 6;
+        return r;
+    }
+
+    // Header slot plus the given players, as the original program leaves a file.
+    Bytes FileWith(const std::vector<PlayerRecord>& players) const {
+        Bytes bytes = EncodeRecord(PlayerFile::NewHeader());
+        bytes.resize(kLen, 0);
+        for (const PlayerRecord& p : players) {
+            const Bytes rec = EncodeRecord(p);
+            bytes.insert(bytes.end(), rec.begin(), rec.end());
+        }
+        return bytes;
+    }
+
+    fs::path m_dir;
+    fs::path m_path;
+};
+
+TEST_F(PlayerFileTest, NewFileGetsItsHeader) {
+    PlayerFile file;
+    const PlayerFileStatus status = file.Open(m_path);
+    ASSERT_TRUE(status.Ok) << status.Message;
+    EXPECT_EQ(status.Message, "");
+
+    Bytes expected(NamesHeaderRecord::kSize, 0);
+    std::fill_n(expected.begin(), 148, ' ');  // blank name and the 118 blanks after it
+    expected[150] = 0x2C;                     // 300
+    expected[151] = 0x01;
+    EXPECT_EQ(FileBytes(), expected);
+
+    NamesHeaderRecord header;
+    EXPECT_TRUE(file.ReadHeader(header).Ok);
+    EXPECT_EQ(header.LastPlayerName.Trimmed(), "");
+    std::vector<PlayerListEntry> players;
+    EXPECT_TRUE(file.ListPlayers(players).Ok);
+    EXPECT_TRUE(players.empty());
+    EXPECT_EQ(file.NextPlayerNumber(), 2);
+}
+
+TEST_F(PlayerFileTest, AppendNumbersAfterTheLastRecordAndKeepsTheHeader) {
+    PlayerFile file;
+    ASSERT_TRUE(file.Open(m_path).Ok);
+    NamesHeaderRecord header = PlayerFile::NewHeader();
+    header.LastPlayerName.Assign("Ann");
+    header.LastShuffleNumber = 2005;
+    ASSERT_TRUE(file.WriteHeader(header).Ok);
+
+    int first = 0;
+    int second = 0;
+    ASSERT_TRUE(file.AppendPlayer(Named("Ann"), first).Ok);
+    ASSERT_TRUE(file.AppendPlayer(Named("Bob"), second).Ok);
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(second, 3);
+
+    const Bytes bytes = FileBytes();
+    ASSERT_EQ(bytes.size(), 3 * kLen);
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + NamesHeaderRecord::kSize), EncodeRecord(header));
+    EXPECT_TRUE(std::all_of(bytes.begin() + NamesHeaderRecord::kSize, bytes.begin() + kLen,
+                            [](std::uint8_t b) { return b == 0; }));
+    // As given, but for the password, which is always written blank.
+    Bytes bob = EncodeRecord(Named("Bob"));
+    std::fill_n(bob.begin() + kPasswordOffset, 20, ' ');
+    EXPECT_EQ(Bytes(bytes.begin() + 2 * kLen, bytes.end()), bob);
+
+    // Rewriting the header leaves the players alone.
+    header.LastPlayerName.Assign("Bob");
+    ASSERT_TRUE(file.WriteHeader(header).Ok);
+    const Bytes after = FileBytes();
+    EXPECT_TRUE(std::equal(after.begin() + NamesHeaderRecord::kSize, after.end(),
+                           bytes.begin() + NamesHeaderRecord::kSize));
+    NamesHeaderRecord reread;
+    ASSERT_TRUE(file.ReadHeader(reread).Ok);
+    EXPECT_EQ(reread, header);
+}
+
+TEST_F(PlayerFileTest, SavePlayerWritesTheWholeRecordByteForByteButNotThePassword) {
+    // Every byte distinct from its neighbours, reserved ones included.
+    Bytes fixture(kLen);
+    for (std::size_t i = 0; i < kLen; ++i)
+        fixture[i] = static_cast<std::uint8_t>(i * 31 + i / 251 + 1);
+    Bytes bytes = FileWith({Named("Ann")});
+    bytes.insert(bytes.end(), fixture.begin(), fixture.end());
+    WriteFile(bytes);
+
+    PlayerFile file;
+    ASSERT_TRUE(file.Open(m_path).Ok);
+    PlayerRecord r;
+    ASSERT_TRUE(file.ReadPlayer(3, r).Ok);
+    ASSERT_TRUE(SavePlayer(file, r, 3).Ok);
+
+    Bytes expected = bytes;
+    std::fill_n(expected.begin() + static_cast<std::ptrdiff_t>(2 * kLen + kPasswordOffset), 20, ' ');
+    EXPECT_EQ(FileBytes(), expected);
+    // The memory copy keeps the password.
+    EXPECT_EQ(r.OnlineLogin.Password.bytes[0], fixture[kPasswordOffset]);
+
+    r.PlayerName.Assign("Cy");
+    r.OnlineLogin.Password.Assign("hunter2");
+    ASSERT_TRUE(SavePlayer(file, r, 3).Ok);
+    const Bytes saved = FileBytes();
+    EXPECT_EQ(std::string(saved.begin() + 2 * kLen, saved.begin() + 2 * kLen + 30),
+              "Cy" + std::string(28, ' '));
+    EXPECT_EQ(std::string(saved.begin() + 2 * kLen + kPasswordOffset,
+                          saved.begin() + 2 * kLen + kPasswordOffset + 20),
+              std::string(20, ' '));
+    PlayerRecord back;
+    ASSERT_TRUE(file.ReadPlayer(3, back).Ok);
+    EXPECT_TRUE(back.OnlineLogin.Password.IsBlank());
+}
+
+TEST_F(PlayerFileTest, SameNamesFindTheLowestLivePlayerAndRemovalKeepsNumbers) {
+    WriteFile(FileWith({Named("Ann"), Named("  Bob  "), Named("Bob"), Named("Cy")}));
+    PlayerFile file;
+    ASSERT_TRUE(file.Open(m_path).Ok);
+    EXPECT_EQ(file.FindPlayer("Bob"), 3);
+    EXPECT_EQ(file.FindPlayer(" Bob "), 3);
+    EXPECT_EQ(file.FindPlayer("bob"), std::nullopt);
+    EXPECT_EQ(file.FindPlayer("Dee"), std::nullopt);
+    EXPECT_EQ(file.FindPlayer(""), std::nullopt);
+
+    ASSERT_TRUE(file.RemovePlayer(3).Ok);
+    EXPECT_EQ(file.FindPlayer("Bob"), 4);
+    PlayerRecord removed;
+    ASSERT_TRUE(file.ReadPlayer(3, removed).Ok);
+    EXPECT_EQ(removed.PlayerName.Raw(), std::string(30, ' '));
+    EXPECT_EQ(removed.PlayerRemoved, -1);
+    EXPECT_EQ(removed.Decks, 6);
+
+    std::vector<PlayerListEntry> players;
+    ASSERT_TRUE(file.ListPlayers(players).Ok);
+    ASSERT_EQ(players.size(), 3U);
+    EXPECT_EQ(players[0].PlayerNumber, 2);
+    EXPECT_EQ(players[0].Name, "Ann");
+    EXPECT_EQ(players[1].PlayerNumber, 4);
+    EXPECT_EQ(players[2].PlayerNumber, 5);
+    EXPECT_EQ(players[2].Name, "Cy");
+
+    int number = 0;
+    ASSERT_TRUE(file.AppendPlayer(Named("Bob"), number).Ok);
+    EXPECT_EQ(number, 6);  // the removed number is not given again
+}
+
+TEST_F(PlayerFileTest, IncompleteLastRecordIsIgnoredAndNeverOverwritten) {
+    Bytes bytes = FileWith({Named("Ann"), Named("Bob")});
+    const Bytes cy = EncodeRecord(Named("Cy"));
+    bytes.insert(bytes.end(), cy.begin(), cy.begin() + 100);
+    WriteFile(bytes);
+
+    PlayerFile file;
+    const PlayerFileStatus status = file.Open(m_path);
+    ASSERT_TRUE(status.Ok);
+    EXPECT_NE(status.Message, "");
+    EXPECT_EQ(file.Warning(), status.Message);
+
+    std::vector<PlayerListEntry> players;
+    EXPECT_TRUE(file.ListPlayers(players).Ok);
+    EXPECT_EQ(players.size(), 2U);
+    EXPECT_EQ(file.FindPlayer("Cy"), std::nullopt);
+    PlayerRecord r;
+    EXPECT_FALSE(file.ReadPlayer(4, r).Ok);
+    EXPECT_FALSE(SavePlayer(file, Named("Cy"), 4).Ok);
+    EXPECT_EQ(FileBytes(), bytes);
+
+    int number = 0;
+    ASSERT_TRUE(file.AppendPlayer(Named("Dee"), number).Ok);
+    EXPECT_EQ(number, 5);
+    const Bytes after = FileBytes();
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), after.begin()));
+    EXPECT_EQ(after.size(), 5 * kLen);
+    EXPECT_EQ(file.FindPlayer("Dee"), 5);
+}
+
+TEST_F(PlayerFileTest, ShortHeaderIsReportedAndLeftAlone) {
+    const Bytes bytes(100, 'x');
+    WriteFile(bytes);
+    PlayerFile file;
+    const PlayerFileStatus status = file.Open(m_path);
+    ASSERT_TRUE(status.Ok);
+    EXPECT_NE(status.Message, "");
+    NamesHeaderRecord header;
+    const PlayerFileStatus read = file.ReadHeader(header);
+    EXPECT_FALSE(read.Ok);
+    EXPECT_NE(read.Message, "");
+    EXPECT_EQ(header, PlayerFile::NewHeader());
+    std::vector<PlayerListEntry> players;
+    EXPECT_TRUE(file.ListPlayers(players).Ok);
+    EXPECT_TRUE(players.empty());
+    EXPECT_EQ(FileBytes(), bytes);
+    EXPECT_EQ(file.NextPlayerNumber(), 2);
+}
+
+TEST_F(PlayerFileTest, BadNumbersAndClosedFilesFailWithAMessage) {
+    WriteFile(FileWith({Named("Ann")}));
+    PlayerFile file;
+    ASSERT_TRUE(file.Open(m_path).Ok);
+    const Bytes before = FileBytes();
+    PlayerRecord r;
+    for (const int n : {-1, 0, 1, 3, 4, 40000}) {
+        const PlayerFileStatus read = file.ReadPlayer(n, r);
+        EXPECT_FALSE(read.Ok) << n;
+        EXPECT_NE(read.Message, "") << n;
+    }
+    // Record 1 is the header; 4 would leave a gap.
+    for (const int n : {-1, 0, 1, 4, 40000})
+        EXPECT_FALSE(SavePlayer(file, Named("X"), n).Ok) << n;
+    EXPECT_FALSE(file.RemovePlayer(1).Ok);
+    EXPECT_EQ(FileBytes(), before);
+    EXPECT_TRUE(SavePlayer(file, Named("Bob"), 3).Ok);  // the next new record is allowed
+
+    file.Close();
+    EXPECT_FALSE(file.ReadPlayer(2, r).Ok);
+    EXPECT_FALSE(SavePlayer(file, r, 2).Ok);
+    int number = 0;
+    EXPECT_FALSE(file.AppendPlayer(r, number).Ok);
+    EXPECT_EQ(file.FindPlayer("Ann"), std::nullopt);
+}
+
+TEST_F(PlayerFileTest, UnopenableFileFailsWithAMessage) {
+    PlayerFile file;
+    for (const fs::path& p : {m_dir, m_dir / "missing" / "names.dat"}) {
+        const PlayerFileStatus status = file.Open(p);
+        EXPECT_FALSE(status.Ok) << p;
+        EXPECT_NE(status.Message, "") << p;
+        EXPECT_FALSE(file.IsOpen());
+    }
+}
+
+// Random and mangled files: the file must open or refuse, never crash, and keep its players'
+// numbers within the file.
+TEST_F(PlayerFileTest, DamagedFilesNeverCrash) {
+    std::mt19937 rng(20240611);
+    for (int round = 0; round < 150; ++round) {
+        Bytes bytes;
+        if (round % 2 == 0) {
+            bytes.resize(std::uniform_int_distribution<std::size_t>(0, 4 * kLen + 500)(rng));
+            for (auto& b : bytes)
+                b = static_cast<std::uint8_t>(rng());
+        } else {
+            bytes = FileWith({Named("Ann"), Named("Bob"), Named("Ann")});
+            for (int flips = 0; flips < 40; ++flips)
+                bytes[std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(rng)] =
+                    static_cast<std::uint8_t>(rng());
+            bytes.resize(std::uniform_int_distribution<std::size_t>(0, bytes.size())(rng));
+        }
+        WriteFile(bytes);
+
+        PlayerFile file;
+        const PlayerFileStatus status = file.Open(m_path);
+        ASSERT_TRUE(status.Ok) << round << ": " << status.Message;
+        NamesHeaderRecord header;
+        file.ReadHeader(header);
+        std::vector<PlayerListEntry> players;
+        file.ListPlayers(players);
+        for (const PlayerListEntry& p : players) {
+            ASSERT_GE(p.PlayerNumber, 2);
+            ASSERT_LE(static_cast<std::size_t>(p.PlayerNumber) * kLen, bytes.size());
+        }
+        const auto found = file.FindPlayer("Ann");
+        if (found) {
+            PlayerRecord r;
+            ASSERT_TRUE(file.ReadPlayer(*found, r).Ok);
+            ASSERT_TRUE(SavePlayer(file, r, *found).Ok);
+            ASSERT_TRUE(file.RemovePlayer(*found).Ok);
+        }
+        const int expectedNext =
+            static_cast<int>(std::max<std::size_t>((bytes.size() + kLen - 1) / kLen + 1, 2));
+        int number = 0;
+        ASSERT_TRUE(file.AppendPlayer(Named("Zed"), number).Ok);
+        ASSERT_EQ(number, expectedNext) << round;
+        // What was there before stays, apart from records the steps above rewrote.
+        const Bytes after = FileBytes();
+        ASSERT_GE(after.size(), bytes.size());
+        if (!found && bytes.size() >= NamesHeaderRecord::kSize) {
+            ASSERT_TRUE(std::equal(bytes.begin(), bytes.end(), after.begin())) << round;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ovanta
