@@ -1,11 +1,134 @@
 #include "shell/frmtable.h"
 
+#include <QCloseEvent>
+#include <QEvent>
+
+#include "shell/PeekPanels.h"
+#include "shell/TableCanvas.h"
+#include "shell/TableControls.h"
+#include "shell/ToolBands.h"
+
 namespace ovanta {
 
 frmtable::frmtable(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmtable"));
     setWindowTitle(QStringLiteral("Casino Ovanta"));
-    resize(kDesignWidth, kDesignHeight);
+    m_canvas = new TableCanvas(this);
+    setCentralWidget(m_canvas);
+    m_controls = std::make_unique<TableControls>(*m_canvas);
+    m_peeks = std::make_unique<PeekPanels>(*m_canvas);
+    m_tools = new ToolBands(*this);
+    m_controls->pnlerr->installEventFilter(this);
+    m_controls->pnlerr->setMouseTracking(true);
+    m_peeks->pnlpeek->installEventFilter(this);
+
+    m_timer1.setSingleShot(true);
+    m_timer2.setInterval(60000);
+
+    // Until the first layout build the table has the smallest size.
+    const Size16 size = TableSizeOf(LayoutScaleOf(0));
+    m_canvas->setFixedSize(size.Width, size.Height);
+}
+
+frmtable::~frmtable() = default;
+
+ControlDesign frmtable::TableDesign() {
+    ControlDesign design;
+    design.LimitFrame = 3;  // a 1-pixel bevel on each side of a 1-pixel border
+    design.PeekWidth.fill(PeekPanels::kPanelWidth);
+    design.PeekHeight.fill(PeekPanels::kPanelHeight);
+    return design;
+}
+
+void frmtable::ApplyLayout(const TableLayout& layout, const LayoutInputs& requested) {
+    // The build laid out the consistent options (Head-On ends a tournament, for one).
+    const LayoutInputs inputs = MakeConsistent(requested);
+    m_layout = layout;
+    m_tournament = inputs.TournamentMode != 2;
+    m_dealerErrors = inputs.Option(LayoutOption::DealerErrors);
+    const Size16 inner = layout.WindowInnerSize.Width > 0 ? layout.WindowInnerSize : layout.TableSize;
+    m_canvas->setFixedSize(inner.Width, inner.Height);
+    QFont font = this->font();
+    font.setPointSize(layout.Controls.TableFont);
+    setFont(font);
+    m_controls->Place(layout.Controls, m_tournament);
+    m_peeks->Place(layout);
+    m_tools->Apply(layout.Controls, m_tournament);
+    adjustSize();
+}
+
+void frmtable::SetTablePicture(const QImage& picture) {
+    m_canvas->SetPicture(picture);
+}
+
+void frmtable::SetTableLoading(std::int16_t loading) {
+    m_tableLoading = loading;
+    m_canvas->SetLoading(loading == -1);
+    if (loading != -1) m_canvas->update();
+}
+
+void frmtable::RedrawHand(std::int16_t& handSlot) {
+    if (m_redrawHand) m_redrawHand(handSlot);
+}
+
+void frmtable::Activate() {
+    if (m_drillsOnly) return;
+    emit MoveHelper();
+    if (m_gameStarted) return;
+    m_controls->cmdcont->setFocus();
+    m_gameStarted = -1;
+    if (!m_tournament) {
+        QAction* menu = m_tools->Tool(QStringLiteral("Controls"), QStringLiteral("Menu"));
+        menu->setText(QStringLiteral("&Menu"));
+        menu->setVisible(true);
+        if (m_dealerErrors) m_controls->cmderror->setVisible(true);
+    }
+    emit OpeningPlay(m_tournament);
+    // The opening may have run a whole betting phase; the window may be gone by now only with
+    // the program, which ends with it.
+    const float peekHeight = static_cast<float>(m_layout.LayoutScale(146));
+    ControlRect peek = m_layout.Controls.pnlpeek;
+    peek.Height = peekHeight;
+    m_peeks->pnlpeek->setGeometry(ScreenRect(peek));
+    m_controls->cmdcont->setFocus();
+}
+
+void frmtable::AccuracyHover() {
+    if (!m_peekData || m_peekData->ErrorGridOff) return;
+    m_peeks->ShowPeekPanel(2, *m_peekData);
+}
+
+void frmtable::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        Activate();
+    } else if (event->type() == QEvent::WindowStateChange && !m_movingWindow) {
+        if (isMinimized()) {
+            m_timer1.stop();  // no step fires while minimised
+            emit Minimised();
+        } else {
+            emit Restored();
+        }
+    }
+}
+
+void frmtable::closeEvent(QCloseEvent* event) {
+    m_timer1.stop();
+    m_timer2.stop();
+    m_timer3.stop();
+    emit Unloading();
+    event->accept();
+}
+
+bool frmtable::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_controls->pnlerr &&
+        (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)) {
+        AccuracyHover();
+    } else if (watched == m_peeks->pnlpeek && event->type() == QEvent::MouseButtonPress) {
+        m_peeks->HideCountPeek();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace ovanta

@@ -1,19 +1,104 @@
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "layout/ControlLayout.h"
+#include "layout/LayoutInputs.h"
+#include "layout/TableLayout.h"
+#include "shell/PeekPanelModel.h"
 
 namespace ovanta {
 
-// The table window: the program's main window, open for the whole run.
+class TableCanvas;
+class TableControls;
+class PeekPanels;
+class ToolBands;
+
+// The table window: the program's main window, open for the whole run. It shows the table
+// picture it is given and the controls the layout placed, and hands what happens on it to the
+// round engine through its signals.
 class frmtable : public QMainWindow {
     Q_OBJECT
 
   public:
-    // The window's size at the smallest screen class, in design pixels.
-    static constexpr int kDesignWidth = 640;
-    static constexpr int kDesignHeight = 480;
-
     explicit frmtable(QWidget* parent = nullptr);
+    ~frmtable() override;
+
+    // The design sizes of this window's controls that the layout reads back.
+    static ControlDesign TableDesign();
+
+    // Places every control for a finished layout build and sizes the window so that the
+    // table picture's area is the layout's inner size.
+    void ApplyLayout(const TableLayout& layout, const LayoutInputs& inputs);
+    // The visible table, shown 1:1 from the top-left corner of the table area.
+    void SetTablePicture(const QImage& picture);
+
+    // What the peek panels show; owned by the caller and read whenever a panel opens.
+    void SetPeekData(const PeekPanelData* peekData) { m_peekData = peekData; }
+    // Called by the play-out for the first hand slot of a user's seat.
+    void SetRedrawHandHook(std::function<void(std::int16_t&)> hook) { m_redrawHand = std::move(hook); }
+    void RedrawHand(std::int16_t& handSlot);
+
+    // -1 while start-up builds the table: nothing is painted.
+    void SetTableLoading(std::int16_t loading);
+    std::int16_t TableLoading() const { return m_tableLoading; }
+    std::int16_t GameStarted() const { return m_gameStarted; }
+    // A tournament set-up clears it again until its Start button.
+    void SetGameStarted(std::int16_t started) { m_gameStarted = started; }
+    void SetDrillsOnly(bool drillsOnly) { m_drillsOnly = drillsOnly; }
+    // The table's own mouse handling moves the window: resize events are ignored meanwhile.
+    void SetMovingWindow(bool moving) { m_movingWindow = moving; }
+
+    // The window became active; the first time it opens play.
+    void Activate();
+    // The pointer moves over the play-accuracy panel.
+    void AccuracyHover();
+
+    TableCanvas& frmtableX() const { return *m_canvas; }
+    TableControls& Controls() const { return *m_controls; }
+    PeekPanels& Peeks() const { return *m_peeks; }
+    ToolBands& Tools() const { return *m_tools; }
+    QTimer& Timer1() { return m_timer1; }
+    QTimer& Timer2() { return m_timer2; }
+    QTimer& Timer3() { return m_timer3; }
+
+  signals:
+    // Every activation moves the helper character.
+    void MoveHelper();
+    // The first activation: the round engine opens play (ordinary play or a tournament).
+    void OpeningPlay(bool tournament);
+    void Minimised();
+    void Restored();
+    // The window unloads: the program ends after the owners have released what they hold.
+    void Unloading();
+
+  protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    TableCanvas* m_canvas = nullptr;
+    std::unique_ptr<TableControls> m_controls;
+    std::unique_ptr<PeekPanels> m_peeks;
+    ToolBands* m_tools = nullptr;
+    TableLayout m_layout;
+    bool m_tournament = false;
+    bool m_dealerErrors = false;
+    const PeekPanelData* m_peekData = nullptr;
+    std::function<void(std::int16_t&)> m_redrawHand;
+    std::int16_t m_tableLoading = 0;
+    std::int16_t m_gameStarted = 0;
+    bool m_drillsOnly = false;
+    bool m_movingWindow = false;
+    QTimer m_timer1;  // the round engine's one-shot step timer
+    QTimer m_timer2;  // tournament minutes
+    QTimer m_timer3;  // the turn marker's keep-alive
 };
 
 }  // namespace ovanta

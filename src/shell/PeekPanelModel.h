@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/Money.h"
+#include "engine/PlayCheckTallies.h"
+#include "engine/PlayerRecord.h"
+
+namespace ovanta {
+
+// What the count and statistics peek panels show, gathered by the owner of the count, the shoe
+// and the session figures. The panels only read it.
+struct PeekPanelData {
+    // Count lines.
+    float RemainingDecks = 0;            // GetRemainingDecks for the shoe in play
+    std::int16_t ResolutionInForce = 0;  // 0 whole decks, 1 half, 2 quarter, 3 exact
+    float RunningCount = 0;
+    std::int16_t TrueCount = 0;
+    std::int16_t AceCount = 0;
+    std::int16_t PlayCount = 0;
+    std::int16_t BetCount = 0;
+    std::int16_t BettingSideCount = 0;
+    std::int16_t TenCount = 0;
+    std::int16_t OverUnderTrueCount = 0;
+    std::int16_t CountConversion = 0;  // 2: running-count strategy, no true count
+    bool AceSideCount = false;
+    bool TenSideCount = false;
+    bool AceTagged = false;         // the ace's count tag is not 0: line 4 is the play count
+    bool OverUnderCounted = false;  // options 75 and 11 both on
+    std::int16_t DecksInPlay = 1;
+
+    // Cards: the undealt shoe (card codes, 0 = gone) and the codes of the cards on the table.
+    std::vector<std::int16_t> ShoeCards;
+    std::vector<std::int16_t> TableCards;
+
+    // Session figures.
+    PlayerRecord::SessionExtremesGroup SessionExtremes;
+    std::array<Money, 3> LastBets{};  // the user's spots: LastBets entries 0, 1 and 20
+    PlayCheckTallies Tallies;
+
+    // Segment counts of the discards: each discard's count tag in tenths, in discard order.
+    std::vector<std::int16_t> DiscardTagTenths;
+    std::int16_t SegmentSize = 0;
+    std::int16_t BurnCards = 0;
+    bool BurnCardsShown = false;    // option 8: the burn cards count too
+    bool SegmentRowHidden = false;  // HiddenStatRows(3, 24)
+    bool ErrorGridOff = false;      // StatsDisplaySettings entry 2: no accuracy hover
+};
+
+// The eight lines of the count panel pnlpeek.
+struct CountPeek {
+    std::array<std::string, 8> Lines;
+    std::array<bool, 8> Enabled{};
+    std::array<bool, 6> PeekLineFlags{};  // true count, ace, play or bet, betting SC, ten, O/U
+};
+
+struct PeekGridRow {
+    std::string Label;
+    std::string Value;
+    friend bool operator==(const PeekGridRow&, const PeekGridRow&) = default;
+};
+
+constexpr int kPeekGrids = 4;
+
+CountPeek MakeCountPeek(const PeekPanelData& data);
+
+// The row labels the table window's load gives grid n (0..3).
+std::vector<std::string> PeekRowLabels(int grid);
+
+// Rows 1.. of grid n with labels and values, as ShowPeekPanel fills them.
+std::vector<PeekGridRow> PeekGridRows(int grid, const PeekPanelData& data);
+
+// "##0" followed by "%" of (decisions - errors) / decisions, "100%" without decisions.
+std::string AccuracyText(std::int64_t decisions, std::int64_t errors);
+
+// The general number format: as many decimals as the value has, none when whole.
+std::string GeneralNumber(Money value);
+
+}  // namespace ovanta

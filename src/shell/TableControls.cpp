@@ -1,0 +1,178 @@
+#include "shell/TableControls.h"
+
+#include "base/Rounding.h"
+
+namespace ovanta {
+
+namespace {
+
+int Edge(float value) {
+    return static_cast<int>(RoundHalfEven(value));
+}
+
+QColor ColorOf(std::uint32_t rgb) {
+    return QColor(static_cast<int>(rgb & 0xff), static_cast<int>((rgb >> 8) & 0xff),
+                  static_cast<int>((rgb >> 16) & 0xff));
+}
+
+template <typename T, typename... Args>
+T* Make(QWidget* parent, const QString& name, Args&&... args) {
+    T* control = new T(std::forward<Args>(args)..., parent);
+    control->setObjectName(name);
+    return control;
+}
+
+QLabel* Panel(QWidget* parent, const QString& name, const QString& caption = {}) {
+    QLabel* panel = Make<QLabel>(parent, name, caption);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+QString Indexed(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+void SetFontSize(QWidget* control, double points) {
+    QFont font = control->font();
+    font.setPointSizeF(points);
+    control->setFont(font);
+}
+
+void SetColours(QWidget* control, std::uint32_t back, std::uint32_t fore) {
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Window, ColorOf(back));
+    palette.setColor(QPalette::WindowText, ColorOf(fore));
+    control->setPalette(palette);
+}
+
+}  // namespace
+
+QRect ScreenRect(const ControlRect& r) {
+    const int left = Edge(r.Left);
+    const int top = Edge(r.Top);
+    return {left, top, Edge(r.Left + r.Width) - left, Edge(r.Top + r.Height) - top};
+}
+
+TableControls::TableControls(QWidget& canvas) : m_canvas(canvas) {
+    QWidget* c = &canvas;
+    cardarea = Make<QLabel>(c, QStringLiteral("cardarea"));
+    cardarea->setVisible(false);  // a work picture, never seen
+    statbox = Panel(c, QStringLiteral("statbox"));
+    pnlerr = Panel(c, QStringLiteral("pnlerr"), QStringLiteral("100%"));
+    PnlErrB = Panel(c, QStringLiteral("PnlErrB"), QStringLiteral("100%"));
+    cmdq = Panel(c, QStringLiteral("cmdq"), QStringLiteral("?"));
+    cmdCam = Panel(c, QStringLiteral("cmdCam"), QStringLiteral("C"));
+    cmdCam->setToolTip(QStringLiteral("Click here to indicate that your bet is a camouflage bet."));
+    cmdcont = Make<QFrame>(c, QStringLiteral("cmdcont"));
+    cmdcont->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    cmdcont->setFocusPolicy(Qt::StrongFocus);  // the deal control keeps the keyboard focus
+    cmdlimitback = Make<QFrame>(c, QStringLiteral("cmdlimitback"));
+    cmdlimitback->setFrameStyle(QFrame::Box | QFrame::Plain);
+    cmdlimitback->setAutoFillBackground(true);
+    cmdlimit = Panel(c, QStringLiteral("cmdlimit"));
+    cmdlimit->setWordWrap(true);
+    cmdmarker = Panel(c, QStringLiteral("cmdmarker"), QStringLiteral("Markers"));
+    cmderror = Make<QPushButton>(c, QStringLiteral("cmderror"), QStringLiteral("Foul"));
+    cmdTray = Panel(c, QStringLiteral("cmdTray"), QStringLiteral("Tray"));
+    cmdhide = Make<QPushButton>(c, QStringLiteral("cmdhide"), QStringLiteral("Hide"));
+    cmdcust = Make<QPushButton>(c, QStringLiteral("cmdcust"), QStringLiteral("Customize"));
+    cmdsurrender = Make<QPushButton>(c, QStringLiteral("cmdsurrender"), QStringLiteral("Su&rrender"));
+    cmdSplit = Make<QPushButton>(c, QStringLiteral("cmdSplit"), QStringLiteral("S&plit"));
+    cmddouble = Make<QPushButton>(c, QStringLiteral("cmddouble"), QStringLiteral("&Double"));
+    cmdhit = Make<QPushButton>(c, QStringLiteral("cmdhit"), QStringLiteral("&Hit"));
+    cmdstand = Make<QPushButton>(c, QStringLiteral("cmdstand"), QStringLiteral("&Stand"));
+    cmdSBet = Panel(c, QStringLiteral("cmdSBet"), QStringLiteral("Secret Bet"));
+    cmdSBet->setFocusPolicy(Qt::StrongFocus);
+
+    for (int k = 0; k < 3; ++k) {
+        pnlt1[static_cast<std::size_t>(k)] = Make<QFrame>(c, Indexed("pnlt1", k));
+        pnlt1[static_cast<std::size_t>(k)]->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        pnlt1[static_cast<std::size_t>(k)]->setAutoFillBackground(true);
+    }
+    pnlt1[2]->setFocusPolicy(Qt::StrongFocus);
+    static const char* const kBoardLabels[] = {"1", "2", "3", "4", "5", "6", "Round", "Minutes"};
+    for (int k = 0; k < 8; ++k) {
+        pnltour[static_cast<std::size_t>(k)] = Panel(c, Indexed("pnltour", k), QStringLiteral("0"));
+        Panel3D1[static_cast<std::size_t>(k)] =
+            Panel(c, Indexed("Panel3D1", k), QString::fromLatin1(kBoardLabels[k]));
+    }
+    Panel3D1[9] = Panel(c, Indexed("Panel3D1", 9), QStringLiteral("Tournament"));
+    cmdGoP = Make<QFrame>(c, QStringLiteral("cmdGoP"));
+    cmdGoP->setAutoFillBackground(true);
+    cmdGo = Make<QPushButton>(cmdGoP, QStringLiteral("cmdGo"), QStringLiteral("Start"));
+    cmdStopP = Make<QFrame>(c, QStringLiteral("cmdStopP"));
+    cmdStopP->setAutoFillBackground(true);
+    cmdStopP->setFocusPolicy(Qt::StrongFocus);
+    cmdStop = Make<QPushButton>(cmdStopP, QStringLiteral("cmdStop"), QStringLiteral("Stop"));
+    cmdChips = Make<QPushButton>(pnlt1[2], QStringLiteral("cmdChips"), QStringLiteral("Chips"));
+    cmdChips->setToolTip(QStringLiteral("Show the other players bankrolls"));
+}
+
+std::vector<std::pair<QWidget*, const ControlRect*>> TableControls::Placements(const ControlLayout& l) const {
+    std::vector<std::pair<QWidget*, const ControlRect*>> all = {
+        {statbox, &l.statbox},
+        {pnlerr, &l.pnlerr},
+        {PnlErrB, &l.PnlErrB},
+        {cmdq, &l.cmdq},
+        {cmdCam, &l.cmdCam},
+        {cmdcont, &l.cmdcont},
+        {cmdlimitback, &l.cmdlimitback},
+        {cmdlimit, &l.cmdlimit},
+        {cmdmarker, &l.cmdmarker},
+        {cmderror, &l.cmderror},
+        {cmdTray, &l.cmdTray},
+        {cmdhide, &l.cmdhide},
+        {cmdcust, &l.cmdcust},
+        {cmdsurrender, &l.cmdsurrender},
+        {cmdSplit, &l.cmdSplit},
+        {cmddouble, &l.cmddouble},
+        {cmdhit, &l.cmdhit},
+        {cmdstand, &l.cmdstand},
+        {cmdSBet, &l.cmdSBet},
+        {cmdGoP, &l.cmdGoP},
+        {cmdStopP, &l.cmdStopP},
+        {cmdChips, &l.cmdChips},
+        {cardarea, &l.cardarea},
+    };
+    for (std::size_t k = 0; k < 3; ++k)
+        all.emplace_back(pnlt1[k], &l.pnlt1[k]);
+    for (std::size_t k = 0; k < 8; ++k) {
+        all.emplace_back(pnltour[k], &l.pnltour[k]);
+        all.emplace_back(Panel3D1[k], &l.Panel3D1[k]);
+    }
+    all.emplace_back(Panel3D1[9], &l.Panel3D1[9]);
+    return all;
+}
+
+void TableControls::Place(const ControlLayout& l, bool tournament) {
+    // Every panel and button takes the table font first; the rules below change some.
+    for (QWidget* control : m_canvas.findChildren<QWidget*>()) {
+        if (qobject_cast<QLabel*>(control) || qobject_cast<QPushButton*>(control) ||
+            qobject_cast<QFrame*>(control))
+            SetFontSize(control, l.TableFont);
+    }
+    for (const auto& [control, place] : Placements(l)) {
+        control->setGeometry(ScreenRect(*place));
+        // The work picture is only drawn on, never shown.
+        if (control != cardarea) control->setVisible(place->Visible);
+    }
+    cmdGo->setGeometry(0, 0, cmdGoP->width(), cmdGoP->height());
+    cmdStop->setGeometry(0, 0, cmdStopP->width(), cmdStopP->height());
+
+    SetFontSize(cmdq, l.BetPanelFont);
+    SetFontSize(cmdlimit, l.LimitFontSize);
+    SetFontSize(cmdhide, 8.25);
+    SetFontSize(cmdcust, 8.25);
+    if (tournament) SetFontSize(cmdSBet, 10);
+    SetFontSize(cmdChips, 10);
+    for (QLabel* panel : {pnlerr, PnlErrB})
+        SetColours(panel, l.ErrorPanelBackColor, l.ErrorPanelForeColor);
+    if (!tournament) return;
+    cmdStopP->setFocus();
+    if (pnlt1[2]->isVisible()) pnlt1[2]->setFocus();
+    cmdSBet->setFocus();
+}
+
+}  // namespace ovanta

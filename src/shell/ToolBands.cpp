@@ -1,0 +1,144 @@
+#include "shell/ToolBands.h"
+
+#include <QToolButton>
+
+namespace ovanta {
+
+namespace {
+
+const QString kMenuBand = QStringLiteral("Menu");
+const QString kControlsBand = QStringLiteral("Controls");
+const QString kPopBand = QStringLiteral("PopB");
+
+struct ToolDesign {
+    const char* Name;
+    const char* Caption;  // empty: a spacer
+};
+
+// The "Controls" band in its designed order.
+constexpr ToolDesign kControlsTools[] = {
+    {"Menu", "&Menu"},
+    {"Dummy", ""},
+    {"Tray", "&Tray"},
+    {"Errors", "&Errors"},
+    {"Bankroll", "&Bankroll"},
+    {"Shoe", "S&hoe"},
+    {"Dummy3", ""},
+    {"Foul", "&Foul"},
+    {"cmdhit", "&Hit"},
+    {"cmdstand", "&Stand"},
+    {"cmddouble", "&Double"},
+    {"cmdsplit", "S&plit"},
+    {"cmdsurrender", "Su&rrender"},
+    {"cmdinsure", "&Insure"},
+    {"Dummy2", ""},
+    {"Cards", "&Cards"},
+    {"Help", "Help"},
+};
+
+constexpr ToolDesign kMenus[] = {
+    {"File", "&File"},
+    {"Options", "&Options"},
+    {"Casino DB", "&Casino DB"},
+    {"Strategies", "&Strategies"},
+    {"History", "H&istory"},
+    {"Tools", "&Tools"},
+    {"Web", "&Web"},
+    {"Help", "&Help"},
+};
+
+}  // namespace
+
+ToolBands::ToolBands(QMainWindow& window) : QObject(&window) {
+    m_menuBar = window.menuBar();
+    m_menuBar->setObjectName(QStringLiteral("BBar.Menu"));
+    for (const ToolDesign& design : kMenus) {
+        const QString name = QString::fromLatin1(design.Name);
+        QMenu* menu = m_menuBar->addMenu(QString::fromLatin1(design.Caption));
+        menu->setObjectName(name);
+        m_menus[name] = menu;
+        m_tools[{kMenuBand, name}] = menu->menuAction();
+    }
+
+    m_controls = new QToolBar(QStringLiteral("Controls"), &window);
+    m_controls->setObjectName(QStringLiteral("BBar.Controls"));
+    m_controls->setMovable(false);
+    m_controls->setFloatable(false);
+    m_controls->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    window.addToolBar(Qt::BottomToolBarArea, m_controls);
+    for (const ToolDesign& design : kControlsTools) {
+        QAction* tool = AddTool(kControlsBand, QString::fromLatin1(design.Name),
+                                QString::fromLatin1(design.Caption), m_controls);
+        m_controls->addAction(tool);
+        if (design.Caption[0] == '\0') {
+            tool->setEnabled(false);  // a spacer
+            // Spacers line the action tools up with the table; they take no room until sized.
+            if (auto* button = qobject_cast<QToolButton*>(m_controls->widgetForAction(tool)))
+                button->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+
+    m_popB = new QMenu(&window);
+    m_popB->setObjectName(QStringLiteral("PopB"));
+    m_popB->addAction(AddTool(kPopBand, QStringLiteral("Foul"), QStringLiteral("&Foul"), m_popB));
+}
+
+QAction* ToolBands::AddTool(const QString& band, const QString& name, const QString& caption,
+                            QWidget* owner) {
+    QAction* tool = new QAction(caption, owner);
+    tool->setObjectName(band + QLatin1Char('.') + name);
+    connect(tool, &QAction::triggered, this, [this, band, name] { emit ToolTriggered(band, name); });
+    m_tools[{band, name}] = tool;
+    return tool;
+}
+
+QAction* ToolBands::Tool(const QString& band, const QString& name) const {
+    const auto found = m_tools.find({band, name});
+    return found == m_tools.end() ? nullptr : found->second;
+}
+
+QMenu* ToolBands::Menu(const QString& name) const {
+    const auto found = m_menus.find(name);
+    return found == m_menus.end() ? nullptr : found->second;
+}
+
+int ToolBands::ToolWidth(const QString& name) const {
+    QAction* tool = Tool(kControlsBand, name);
+    QWidget* button = tool ? m_controls->widgetForAction(tool) : nullptr;
+    return button ? button->width() : 0;
+}
+
+void ToolBands::SetToolState(const QString& name, const ToolState& state) {
+    QAction* tool = Tool(kControlsBand, name);
+    tool->setVisible(state.Visible);
+    if (QWidget* button = m_controls->widgetForAction(tool)) button->setFixedWidth(state.Width);
+}
+
+void ToolBands::Apply(const ControlLayout& l, bool tournament) {
+    for (const char* name : {"File", "Strategies", "History", "Web", "Options", "Tools", "Casino DB"})
+        Tool(kMenuBand, QString::fromLatin1(name))->setVisible(!tournament);
+    if (!tournament) {
+        QAction* menu = Tool(kControlsBand, QStringLiteral("Menu"));
+        menu->setText(QStringLiteral("&Menu"));
+        menu->setEnabled(true);
+    }
+    if (!l.FoulToolEnabled) {
+        QAction* foul = Tool(kControlsBand, QStringLiteral("Foul"));
+        foul->setText(QStringLiteral(" "));
+        foul->setEnabled(false);
+        Tool(kPopBand, QStringLiteral("Foul"))->setEnabled(false);
+    }
+    // First the class-1 widths with every spacer shown, then the changes of the class in force,
+    // so a spacer hidden at one size shows again at the next.
+    SetToolState(QStringLiteral("Menu"), l.MenuTool);
+    for (const char* name : {"cmdhit", "cmdstand", "cmdsplit", "cmddouble", "cmdinsure"})
+        SetToolState(QString::fromLatin1(name), l.ActionTool);
+    SetToolState(QStringLiteral("cmdsurrender"), l.SurrenderTool);
+    SetToolState(QStringLiteral("Dummy"), l.Dummy);
+    SetToolState(QStringLiteral("Dummy3"), l.Dummy3);
+    SetToolState(QStringLiteral("Dummy2"), l.Dummy2);
+    QAction* cards = Tool(kControlsBand, QStringLiteral("Cards"));
+    cards->setVisible(l.Cards.Visible);
+}
+
+}  // namespace ovanta

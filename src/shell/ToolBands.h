@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QObject>
+#include <QString>
+#include <QToolBar>
+#include <map>
+#include <utility>
+
+#include "layout/ControlLayout.h"
+
+namespace ovanta {
+
+// The table window's menu and tool bands: band "Menu" is the menu bar with the program's menus,
+// band "Controls" the tool bar of the table's tools, band "PopB" the pop-up menu. Every tool is
+// one action, found by band and tool name; a triggered tool is handed to the dispatcher through
+// ToolTriggered.
+class ToolBands : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit ToolBands(QMainWindow& window);
+
+    // nullptr when the band has no such tool.
+    QAction* Tool(const QString& band, const QString& name) const;
+    QMenu* Menu(const QString& name) const;
+    QToolBar* ControlsBar() const { return m_controls; }
+    QMenu* PopB() const { return m_popB; }
+    // The width a tool of the "Controls" band has on the bar.
+    int ToolWidth(const QString& name) const;
+
+    // Visibility, captions, enabled state and widths for the play mode and size class in force.
+    void Apply(const ControlLayout& layout, bool tournament);
+
+  signals:
+    void ToolTriggered(const QString& band, const QString& name);
+
+  private:
+    QAction* AddTool(const QString& band, const QString& name, const QString& caption, QWidget* owner);
+    void SetToolState(const QString& name, const ToolState& state);
+
+    QMenuBar* m_menuBar = nullptr;
+    QToolBar* m_controls = nullptr;
+    QMenu* m_popB = nullptr;
+    std::map<std::pair<QString, QString>, QAction*> m_tools;
+    std::map<QString, QMenu*> m_menus;
+};
+
+}  // namespace ovanta
