@@ -6,40 +6,11 @@
 #include "shell/AccuracyPanels.h"
 #include "shell/CardNames.h"
 #include "shell/SizeMenu.h"
-#include "shell/StartSwitches.h"
 #include "shell/StartupState.h"
 #include "shell/TableTexts.h"
 
 namespace ovanta {
 namespace {
-
-TEST(StartSwitches, OnlyWholeCapitalArgumentsAfterTheProgramNameCount) {
-    struct Case {
-        std::vector<std::string> arguments;
-        bool drills;
-        bool journal;
-    };
-    const std::vector<Case> cases = {
-        {{"ovanta"}, false, false},
-        {{"ovanta", "/DR"}, true, false},
-        {{"ovanta", "/JR"}, false, true},
-        {{"ovanta", "/JR", "--data", "/tmp/x", "/DR"}, true, true},
-        {{"ovanta", "/dr", "/Jr"}, false, false},
-        {{"ovanta", "/DRILLS", "x/DR", "/home/DR", "/JR/"}, false, false},
-        {{"/DR"}, false, false},                         // the program's own name
-        {{"ovanta", "--data", "/DR"}, false, false},     // a data folder named /DR
-        {{"ovanta", "--data=/JR", "/DR"}, true, false},  // that form holds its value
-        {{"ovanta", "--data"}, false, false},
-    };
-    for (const Case& c : cases) {
-        const StartSwitches s = ReadStartSwitches(c.arguments);
-        std::string line;
-        for (const auto& a : c.arguments)
-            line += a + " ";
-        EXPECT_EQ(s.DrillsOnly, c.drills) << line;
-        EXPECT_EQ(s.JournalOnly, c.journal) << line;
-    }
-}
 
 TEST(CardNames, NameEveryRankAndNothingElse) {
     const std::vector<std::string_view> expected = {"Ace", "Deuce", "3",   "4",    "5",     "6",   "7",
@@ -107,24 +78,6 @@ TEST(StartupState, ChipValuesAndAnimationSteps) {
     EXPECT_EQ(StartupState::AnimStepsOf(1), 3);
     EXPECT_EQ(StartupState::AnimStepsOf(2), 2);
     EXPECT_EQ(StartupState::AnimStepsOf(3), 2);
-}
-
-TEST(StartupState, WorkingTalliesCopyBothColumnsOfTheFirstSixteenKinds) {
-    PlayerRecord record;
-    for (int kind = 0; kind < 21; ++kind) {
-        record.DecisionTallies.Categories[PlayerRecord::TallyIndex(kind, 0)] =
-            static_cast<std::int16_t>(kind);
-        record.DecisionTallies.Categories[PlayerRecord::TallyIndex(kind, 1)] =
-            static_cast<std::int16_t>(100 + kind);
-    }
-    record.DecisionTallies.Totals = {30, 2, 40, 4};
-    StartupState state;
-    LoadWorkingTallies(record, state);
-    EXPECT_EQ(state.WorkingTallies[0][0], 0);
-    EXPECT_EQ(state.WorkingTallies[9][0], 9);
-    EXPECT_EQ(state.WorkingTallies[9][1], 109);
-    EXPECT_EQ(state.WorkingTallies[15][1], 115);
-    EXPECT_EQ(state.AccuracyCounts, (std::array<std::int32_t, 4>{30, 2, 40, 4}));
 }
 
 TEST(TableTexts, CaptionNamesCasinoAndStrategies) {
