@@ -1,41 +1,60 @@
 #include "engine/CardCounting.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
-
-#include "base/Rounding.h"
 
 namespace ovanta {
 
 namespace {
 
-std::int16_t Add16(std::int16_t a, int b) {
-    return ClampTo16(std::int64_t{a} + b);
+// Saturating: a count never wraps.
+inline std::int16_t Clamp16(std::int64_t v) {
+    return static_cast<std::int16_t>(v < INT16_MIN ? INT16_MIN : (v > INT16_MAX ? INT16_MAX : v));
 }
 
-// The true-count division setting: 0 round (halves to even), 1 truncate, other floor.
-std::int16_t Divide(double value, int division) {
-    if (!std::isfinite(value)) return value > 0 ? INT16_MAX : (value < 0 ? INT16_MIN : 0);
-    double r;
-    if (division == 0)
-        r = std::nearbyint(value);  // the default rounding mode is to nearest, ties to even
-    else if (division == 1)
-        r = std::trunc(value);
-    else
-        r = std::floor(value);
-    return ClampTo16(static_cast<std::int64_t>(std::fmax(std::fmin(r, 1e9), -1e9)));
+inline std::int16_t Add16(std::int16_t a, int b) {
+    return Clamp16(std::int64_t{a} + b);
 }
 
-std::int16_t Round16(double value) {
+// The true-count division setting: 0 round (halves to even), 1 truncate, other floor. Kept free of
+// library calls: this runs several times for every card.
+inline std::int16_t Divide(double value, int division) {
+    if (!(value > -1e9 && value < 1e9)) return value > 0 ? INT16_MAX : (value < 0 ? INT16_MIN : 0);
+    std::int64_t whole = static_cast<std::int64_t>(value);  // toward zero
+    if (division == 0) {
+        const double fraction = value - static_cast<double>(whole);
+        if (fraction > 0.5 || (fraction == 0.5 && (whole & 1) != 0))
+            ++whole;
+        else if (fraction < -0.5 || (fraction == -0.5 && (whole & 1) != 0))
+            --whole;
+    } else if (division != 1 && static_cast<double>(whole) > value) {
+        --whole;  // floor
+    }
+    return Clamp16(whole);
+}
+
+inline std::int16_t Round16(double value) {
     return Divide(value, 0);
 }
 
-bool CardsRemain(const CountInputs& table) {
+// Tenths to whole points, halves to even.
+inline std::int16_t WholePoints(std::int32_t tenths) {
+    std::int32_t whole = tenths / 10;
+    const std::int32_t rest = tenths % 10;
+    if (rest > 5 || (rest == 5 && (whole & 1) != 0))
+        ++whole;
+    else if (rest < -5 || (rest == -5 && (whole & 1) != 0))
+        --whole;
+    return Clamp16(whole);
+}
+
+inline bool CardsRemain(const CountInputs& table) {
     return std::int32_t{table.CardsPerDeck} * table.DecksInPlay > table.CardsDealt;
 }
 
 // A count in points converted to the strategy's unit; false when the unit has no conversion.
-bool Convert(double points, float rem, int conversion, int division, std::int16_t& out) {
+inline bool Convert(double points, float rem, int conversion, int division, std::int16_t& out) {
     switch (conversion) {
         case 0:
             out = Divide(points / (double{rem} * 2.0), division);
@@ -51,40 +70,8 @@ bool Convert(double points, float rem, int conversion, int division, std::int16_
     }
 }
 
-// Steps 5 to 7 convert an adjusted count the same way; the running-count unit takes it as it is.
-void ConvertAdjusted(std::int16_t adjusted, std::int16_t& target, CountState& count,
-                     const StrategyState& strategy, const CountInputs& table, const PlayerRecord& player) {
-    if (strategy.CountConversion == 2) {
-        target = adjusted;
-        return;
-    }
-    if (!CardsRemain(table)) return;
-    const float rem = GetRemainingDecks(table.DecksInPlay, table.CardsDealt, count, table, player,
-                                        strategy.CountConversion);
-    Convert(adjusted, rem, strategy.CountConversion, player.TrueCountSettings.Division, target);
-}
-
-}  // namespace
-
-std::int16_t GetCardValue(std::int16_t card) {
-    if (card <= 0) return card;
-    const std::int16_t rank = GetCardRank(card);
-    return rank > 10 ? std::int16_t{10} : rank;
-}
-
-std::int16_t GetCardRank(std::int16_t card) {
-    if (card <= 13) return card;
-    return static_cast<std::int16_t>((card - 1) % 13 + 1);
-}
-
-std::int16_t CardCountTag(std::int16_t card, const StrategyValues& strategy) {
-    const std::int16_t value = GetCardValue(card);
-    if (value < 1) return 0;
-    return strategy.CountTags[static_cast<std::size_t>(value)];
-}
-
-float GetRemainingDecks(int decks, int cardsDealt, CountState& count, const CountInputs& table,
-                        const PlayerRecord& player, int countConversion) {
+inline float RemainingDecks(int decks, int cardsDealt, CountState& count, const CountInputs& table,
+                            const PlayerRecord& player, int countConversion) {
     const auto& settings = player.TrueCountSettings;
     int seen = cardsDealt;
     if (!table.TableSuspended) {
@@ -93,9 +80,10 @@ float GetRemainingDecks(int decks, int cardsDealt, CountState& count, const Coun
         else if (settings.RemainingCards == 2)
             seen -= table.SlotCards;
     }
-    count.CardsSeenEstimate = ClampTo16(seen);
-    const float perDeck = table.CardsPerDeck > 0 ? static_cast<float>(table.CardsPerDeck) : 52.0F;
-    float rem = (static_cast<float>(decks) * perDeck - static_cast<float>(seen)) / perDeck;
+    count.CardsSeenEstimate = Clamp16(seen);
+    const int cardsPerDeck = table.CardsPerDeck > 0 ? table.CardsPerDeck : 52;
+    const float perDeck = static_cast<float>(cardsPerDeck);
+    float rem = static_cast<float>(decks * cardsPerDeck - seen) / perDeck;
     if (table.PlayZoneSavedCount > 250 && !table.TableSuspended) {
         const double numerator =
             static_cast<double>(table.PlayZone[3]) - (static_cast<double>(seen) - table.PlayZone[0]);
@@ -124,6 +112,81 @@ float GetRemainingDecks(int decks, int cardsDealt, CountState& count, const Coun
     return result;
 }
 
+// The remaining-decks estimate is the same for every conversion of one call (it differs only while
+// the over/under count is converted), so each is computed once. Every use leaves the resolution and
+// seen-cards figures of that estimate in the count, as a fresh estimate would.
+class RemainingDecksOnce {
+  public:
+    RemainingDecksOnce(CountState& count, const CountInputs& table, const PlayerRecord& player,
+                       int conversion)
+        : m_count(count), m_table(table), m_player(player), m_conversion(conversion) {}
+
+    float Get(bool overUnder) {
+        Entry& e = m_entries[overUnder ? 1 : 0];
+        if (!e.known) {
+            m_count.OverUnderComputing = overUnder;
+            e.rem = RemainingDecks(m_table.DecksInPlay, m_table.CardsDealt, m_count, m_table, m_player,
+                                   m_conversion);
+            m_count.OverUnderComputing = false;
+            e.resolution = m_count.ResolutionInForce;
+            e.seen = m_count.CardsSeenEstimate;
+            e.known = true;
+        }
+        m_count.ResolutionInForce = e.resolution;
+        m_count.CardsSeenEstimate = e.seen;
+        return e.rem;
+    }
+
+  private:
+    struct Entry {
+        bool known = false;
+        float rem = 0.0F;
+        std::int16_t resolution = 0;
+        std::int16_t seen = 0;
+    };
+    CountState& m_count;
+    const CountInputs& m_table;
+    const PlayerRecord& m_player;
+    int m_conversion;
+    std::array<Entry, 2> m_entries{};
+};
+
+// Steps 5 to 7 convert an adjusted count the same way; the running-count unit takes it as it is.
+inline void ConvertAdjusted(std::int16_t adjusted, std::int16_t& target, RemainingDecksOnce& rem,
+                            const StrategyState& strategy, const CountInputs& table,
+                            const PlayerRecord& player) {
+    if (strategy.CountConversion == 2) {
+        target = adjusted;
+        return;
+    }
+    if (!CardsRemain(table)) return;
+    Convert(adjusted, rem.Get(false), strategy.CountConversion, player.TrueCountSettings.Division, target);
+}
+
+}  // namespace
+
+std::int16_t GetCardValue(std::int16_t card) {
+    if (card <= 0) return card;
+    const std::int16_t rank = GetCardRank(card);
+    return rank > 10 ? std::int16_t{10} : rank;
+}
+
+std::int16_t GetCardRank(std::int16_t card) {
+    if (card <= 13) return card;
+    return static_cast<std::int16_t>((card - 1) % 13 + 1);
+}
+
+std::int16_t CardCountTag(std::int16_t card, const StrategyValues& strategy) {
+    const std::int16_t value = GetCardValue(card);
+    if (value < 1) return 0;
+    return strategy.CountTags[static_cast<std::size_t>(value)];
+}
+
+float GetRemainingDecks(int decks, int cardsDealt, CountState& count, const CountInputs& table,
+                        const PlayerRecord& player, int countConversion) {
+    return RemainingDecks(decks, cardsDealt, count, table, player, countConversion);
+}
+
 void CountCard(int card, CountState& count, const StrategyState& strategy, const CountInputs& table,
                const PlayerRecord& player) {
     if (count.CountingOff) return;
@@ -149,53 +212,48 @@ void CountCard(int card, CountState& count, const StrategyState& strategy, const
         count.RankTallies[v] = Add16(count.RankTallies[v], 1);
         if (player.SideCountStrategyNumber != 0)
             count.SideCount = Add16(count.SideCount, strategy.SideCount.SideCountRanks[v]);
-        count.BettingSideTenths += player.BetSideCountTags[v];
-        count.BettingSideCount = Round16(count.BettingSideTenths / 10.0);
+        if (player.BetSideCountTags[v] != 0) {
+            count.BettingSideTenths += player.BetSideCountTags[v];
+            count.BettingSideCount = WholePoints(count.BettingSideTenths);
+        }
     }
 
     const int division = player.TrueCountSettings.Division;
     const int conversion = strategy.CountConversion;
+    RemainingDecksOnce rem(count, table, player, conversion);
     if (CardsRemain(table)) {
-        if (conversion == 0 || conversion == 1 || conversion == 3) {
-            const float rem =
-                GetRemainingDecks(table.DecksInPlay, table.CardsDealt, count, table, player, conversion);
-            Convert(count.RunningCount, rem, conversion, division, count.TrueCount);
-        }
+        if (conversion == 0 || conversion == 1 || conversion == 3)
+            Convert(count.RunningCount, rem.Get(false), conversion, division, count.TrueCount);
         const int mode = table.OverUnder.CountMode;
-        count.OverUnderComputing = true;
-        if (mode == 0 || mode == 1) {
-            const float rem =
-                GetRemainingDecks(table.DecksInPlay, table.CardsDealt, count, table, player, conversion);
-            Convert(count.OverUnderCount, rem, mode == 0 ? 0 : 1, division, count.OverUnderTrueCount);
-        }
-        count.OverUnderComputing = false;
+        if (mode == 0 || mode == 1)
+            Convert(count.OverUnderCount, rem.Get(true), mode == 0 ? 0 : 1, division,
+                    count.OverUnderTrueCount);
     }
     if (conversion == 2) count.TrueCount = Round16(count.RunningCount);
     if (table.OverUnder.CountMode == 2) count.OverUnderTrueCount = count.OverUnderCount;
 
     count.PlayCount = count.InsuranceCount = count.BetCount = count.TrueCount;
 
-    const double tenTag = std::abs(strategy.CountTags[10]) / 10.0;
-    if (strategy.CountTags[1] == 0 && player.AceSideCount != 0) {
+    const bool aceSideCount = player.AceSideCount != 0;
+    const double tenTag = aceSideCount ? std::abs(strategy.CountTags[10]) / 10.0 : 0.0;
+    if (strategy.CountTags[1] == 0 && aceSideCount) {
         // Ace-neutral count: the bet counts the aces still to come.
-        const float rem =
-            GetRemainingDecks(table.DecksInPlay, table.CardsDealt, count, table, player, conversion);
-        const double expectedAces = (table.DecksInPlay - double{rem}) * 52.0 / 13.0;
+        const double expectedAces = (table.DecksInPlay - double{rem.Get(false)}) * 52.0 / 13.0;
         const std::int16_t a = Round16((expectedAces - count.AceCount) * tenTag + count.RunningCount);
-        ConvertAdjusted(a, count.BetCount, count, strategy, table, player);
+        ConvertAdjusted(a, count.BetCount, rem, strategy, table, player);
     }
     bool betSideCount = false;
     for (int i = 1; i <= 10; ++i)
         betSideCount = betSideCount || player.BetSideCountTags[i] != 0;
     if (betSideCount) {
         const std::int16_t a = Round16(count.BettingSideTenths / 10.0 + count.RunningCount);
-        ConvertAdjusted(a, count.BetCount, count, strategy, table, player);
+        ConvertAdjusted(a, count.BetCount, rem, strategy, table, player);
     }
-    if (strategy.CountTags[1] != 0 && player.AceSideCount != 0) {
+    if (strategy.CountTags[1] != 0 && aceSideCount) {
         // Counts that tag the ace: play and insurance take the missing aces back out.
         const double e = (table.CardsDealt / 13.0 - count.AceCount) * tenTag;
-        ConvertAdjusted(Round16(count.RunningCount - e), count.PlayCount, count, strategy, table, player);
-        ConvertAdjusted(Round16(count.RunningCount - 2.0 * e), count.InsuranceCount, count, strategy, table,
+        ConvertAdjusted(Round16(count.RunningCount - e), count.PlayCount, rem, strategy, table, player);
+        ConvertAdjusted(Round16(count.RunningCount - 2.0 * e), count.InsuranceCount, rem, strategy, table,
                         player);
     }
 }
