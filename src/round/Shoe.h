@@ -12,14 +12,13 @@ struct Shoe {
     static constexpr std::int16_t kForceShuffle = 10000;
     static constexpr std::int16_t kShuffleDue = 9000;
 
-    // Card code per shoe position 0 .. DecksInPlay x CardsPerDeck - 1; 0 once dealt.
+    // Card code per shoe position 0 .. DecksInPlay x CardsPerDeck - 1 (DecksInPlay is the run
+    // state's, TableRunState); 0 once dealt.
     std::vector<std::int16_t> ShoeCards;
     std::int16_t CardsDealt = kForceShuffle;  // since the shuffle; next position of a tracked shoe
-    std::int16_t DecksInPlay = 0;             // from the player record
     std::int16_t CardsPerDeck = 52;           // 40 under "Seven and 1/2"
     std::int16_t ShoeRound = 0;               // rounds dealt since the shuffle
 
-    int Size() const { return DecksInPlay * CardsPerDeck; }
     bool ShuffleDue() const { return CardsDealt > kShuffleDue; }
 };
 
