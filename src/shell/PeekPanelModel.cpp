@@ -4,6 +4,8 @@
 
 #include "base/Format.h"
 #include "base/Rounding.h"
+#include "shell/AccuracyPanels.h"
+#include "shell/TableTexts.h"
 
 namespace ovanta {
 
@@ -17,7 +19,7 @@ std::string Whole(double value) {
 
 std::string RemainingDecksText(const PeekPanelData& d) {
     const double decks = d.RemainingDecks;
-    switch (d.ResolutionInForce) {
+    switch (d.Count.ResolutionInForce) {
         case 0:
             return FormatNumber(decks, "0");
         case 1:
@@ -34,6 +36,11 @@ std::string RemainingDecksText(const PeekPanelData& d) {
         default:
             return FormatNumber(decks, "0.0");
     }
+}
+
+// "100%" while there were no decisions.
+std::string Accuracy(std::int64_t decisions, std::int64_t errors) {
+    return AccuracyText(ClampTo32(decisions), ClampTo32(errors)).value_or("100%");
 }
 
 int RankOf(std::int16_t code) {
@@ -106,9 +113,9 @@ std::vector<PeekGridRow> AccuracyRows(const PeekPanelData& d) {
     const std::int64_t overUnderErrors =
         static_cast<std::int64_t>(tally[10][1]) + tally[11][1] + tally[12][1];
     std::vector<std::string> values = {
-        AccuracyText(t.SessionTotals[0], t.SessionTotals[1]),
-        AccuracyText(t.SessionTotals[2], t.SessionTotals[3]),
-        AccuracyText(tally[10][0], overUnderErrors),
+        Accuracy(t.SessionTotals[0], t.SessionTotals[1]),
+        Accuracy(t.SessionTotals[2], t.SessionTotals[3]),
+        Accuracy(tally[10][0], overUnderErrors),
         std::to_string(t.SessionTotals[1]),
         std::to_string(t.SessionTotals[3]),
     };
@@ -166,11 +173,6 @@ std::vector<PeekGridRow> CountRows(const PeekPanelData& d) {
 
 }  // namespace
 
-std::string AccuracyText(std::int64_t decisions, std::int64_t errors) {
-    if (decisions == 0) return "100%";
-    return Whole(static_cast<double>(decisions - errors) / static_cast<double>(decisions) * 100.0) + "%";
-}
-
 std::string GeneralNumber(Money value) {
     std::string text = FormatNumber(value, "0.####");
     if (!text.empty() && text.back() == '.') text.pop_back();
@@ -181,12 +183,12 @@ CountPeek MakeCountPeek(const PeekPanelData& d) {
     CountPeek p;
     p.Lines[0] = "Remaining Decks: " + RemainingDecksText(d);
     p.Enabled[0] = true;
-    const double running = d.RunningCount;
+    const double running = d.Count.RunningCount;
     p.Lines[1] = "Running Count: " + FormatNumber(running, running == std::trunc(running) ? "##0" : "##0.#");
     p.Enabled[1] = true;
     p.Lines[2] = "True count: ";
     if (d.CountConversion != 2) {
-        p.Lines[2] += Whole(d.TrueCount);
+        p.Lines[2] += Whole(d.Count.TrueCount);
         p.Enabled[2] = true;
         p.PeekLineFlags[0] = true;
     }
@@ -194,52 +196,36 @@ CountPeek MakeCountPeek(const PeekPanelData& d) {
     p.Lines[4] = "Bet count: ";
     if (d.AceSideCount) {
         const double surplus =
-            (d.DecksInPlay - static_cast<double>(d.RemainingDecks)) * 52.0 / 13.0 - d.AceCount;
-        p.Lines[3] += Whole(d.AceCount) + ", " + Whole(surplus);
+            (d.DecksInPlay - static_cast<double>(d.RemainingDecks)) * 52.0 / 13.0 - d.Count.AceCount;
+        p.Lines[3] += Whole(d.Count.AceCount) + ", " + Whole(surplus);
         p.Enabled[3] = p.PeekLineFlags[1] = true;
-        p.Lines[4] = d.AceTagged ? "Play count: " + Whole(d.PlayCount) : "Bet count: " + Whole(d.BetCount);
+        p.Lines[4] =
+            d.AceTagged ? "Play count: " + Whole(d.Count.PlayCount) : "Bet count: " + Whole(d.Count.BetCount);
         p.Enabled[4] = p.PeekLineFlags[2] = true;
     }
-    p.Lines[5] = "Betting SC: " + Whole(d.BettingSideCount);
+    p.Lines[5] = "Betting SC: " + Whole(d.Count.BettingSideCount);
     p.Enabled[5] = p.PeekLineFlags[3] = true;
     p.Lines[6] = "Ten count: ";
     if (d.TenSideCount) {
-        p.Lines[6] += Whole(d.TenCount);
+        p.Lines[6] += Whole(d.Count.TenCount);
         p.Enabled[6] = p.PeekLineFlags[4] = true;
     }
     p.Lines[7] = "O/U count: ";
     if (d.OverUnderCounted) {
-        p.Lines[7] += Whole(d.OverUnderTrueCount);
+        p.Lines[7] += Whole(d.Count.OverUnderTrueCount);
         p.Enabled[7] = p.PeekLineFlags[5] = true;
     }
     return p;
 }
 
 std::vector<std::string> PeekRowLabels(int grid) {
-    switch (grid) {
-        case 0:
-            return {"Aces", "2's",  "3's",   "4's",    "5's",   "6's",     "7's",  "8's",
-                    "9's",  "Tens", "Jacks", "Queens", "Kings", "T/J/Q/K", "Cards"};
-        case 1:
-            return {"Rounds Played", "Total Initial Bets", "Low Bet",       "Top Bet",         "Last Bet",
-                    "Average Bet",   "Bankroll Low",       "Bankroll High", "Bankroll Average"};
-        case 2:
-            return {"Play Correct",    "Bet Correct",      "O/U Correct",     "Play Errors",
-                    "Bet Errors",      "Surrender Errors", "Split Errors",    "Soft DD Errors",
-                    "Hard DD Errors",  "Soft H/S Errors",  "Hard H/S Errors", "Bust Out Errors",
-                    "Bet too High",    "Bet too Low",      "Should be Over",  "Should be Under",
-                    "Should be No OU", "Insurance Errors", "Camouflage Bets"};
-        case 3: {
-            std::vector<std::string> labels = {"Remaining Decks", "Running Count", "True count", "Ace count",
-                                               "Bet count",       "Betting SC",    "Ten count",  "O/U count"};
-            for (std::string& rank : PeekRowLabels(0))
-                labels.push_back(std::move(rank));
-            labels.push_back("Segment Counts ");
-            return labels;
-        }
-        default:
-            return {};
-    }
+    std::vector<std::string> labels;
+    const std::vector<std::string_view> rows = StatGridLabels(grid);
+    for (std::size_t r = 1; r < rows.size(); ++r)
+        labels.emplace_back(rows[r]);
+    // The cards-left panel ends with its total; its grid has no segment rows.
+    if (grid == 0 && labels.size() > 15) labels.resize(15);
+    return labels;
 }
 
 std::vector<PeekGridRow> PeekGridRows(int grid, const PeekPanelData& data) {

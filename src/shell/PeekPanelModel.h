@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Money.h"
+#include "engine/CountState.h"
 #include "engine/PlayCheckTallies.h"
 #include "engine/PlayerRecord.h"
 
@@ -14,17 +15,9 @@ namespace ovanta {
 // What the count and statistics peek panels show, gathered by the owner of the count, the shoe
 // and the session figures. The panels only read it.
 struct PeekPanelData {
-    // Count lines.
-    float RemainingDecks = 0;            // GetRemainingDecks for the shoe in play
-    std::int16_t ResolutionInForce = 0;  // 0 whole decks, 1 half, 2 quarter, 3 exact
-    float RunningCount = 0;
-    std::int16_t TrueCount = 0;
-    std::int16_t AceCount = 0;
-    std::int16_t PlayCount = 0;
-    std::int16_t BetCount = 0;
-    std::int16_t BettingSideCount = 0;
-    std::int16_t TenCount = 0;
-    std::int16_t OverUnderTrueCount = 0;
+    // Count lines: the counts with the resolution in force, and the remaining-decks estimate.
+    CountState Count;
+    float RemainingDecks = 0;
     std::int16_t CountConversion = 0;  // 2: running-count strategy, no true count
     bool AceSideCount = false;
     bool TenSideCount = false;
@@ -67,14 +60,11 @@ constexpr int kPeekGrids = 4;
 
 CountPeek MakeCountPeek(const PeekPanelData& data);
 
-// The row labels the table window's load gives grid n (0..3).
+// The row labels the table window's load gives grid n (0..3), from row 1.
 std::vector<std::string> PeekRowLabels(int grid);
 
 // Rows 1.. of grid n with labels and values, as ShowPeekPanel fills them.
 std::vector<PeekGridRow> PeekGridRows(int grid, const PeekPanelData& data);
-
-// "##0" followed by "%" of (decisions - errors) / decisions, "100%" without decisions.
-std::string AccuracyText(std::int64_t decisions, std::int64_t errors);
 
 // The general number format: as many decimals as the value has, none when whole.
 std::string GeneralNumber(Money value);

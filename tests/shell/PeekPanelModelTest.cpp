@@ -17,7 +17,7 @@ TEST(PeekPanelModel, RemainingDecksFollowTheResolution) {
     };
     for (const Case& c : cases) {
         PeekPanelData data;
-        data.ResolutionInForce = c.Resolution;
+        data.Count.ResolutionInForce = c.Resolution;
         data.RemainingDecks = c.Decks;
         EXPECT_EQ(MakeCountPeek(data).Lines[0], c.Line) << c.Decks;
     }
@@ -25,17 +25,17 @@ TEST(PeekPanelModel, RemainingDecksFollowTheResolution) {
 
 TEST(PeekPanelModel, RunningCountShowsAFractionOnlyWhenItHasOne) {
     PeekPanelData data;
-    data.RunningCount = 2.5f;
+    data.Count.RunningCount = 2.5f;
     EXPECT_EQ(MakeCountPeek(data).Lines[1], "Running Count: 2.5");
-    data.RunningCount = 3;
+    data.Count.RunningCount = 3;
     EXPECT_EQ(MakeCountPeek(data).Lines[1], "Running Count: 3");
-    data.RunningCount = -4;
+    data.Count.RunningCount = -4;
     EXPECT_EQ(MakeCountPeek(data).Lines[1], "Running Count: -4");
 }
 
 TEST(PeekPanelModel, SideCountLinesAreOnlyEnabledWhenKept) {
     PeekPanelData data;
-    data.TrueCount = 2;
+    data.Count.TrueCount = 2;
     CountPeek plain = MakeCountPeek(data);
     EXPECT_EQ(plain.Lines[2], "True count: 2");
     EXPECT_TRUE(plain.PeekLineFlags[0]);
@@ -51,13 +51,13 @@ TEST(PeekPanelModel, SideCountLinesAreOnlyEnabledWhenKept) {
     data.DecksInPlay = 6;
     data.RemainingDecks = 1.5f;
     data.AceSideCount = true;
-    data.AceCount = 20;
+    data.Count.AceCount = 20;
     data.AceTagged = true;
-    data.PlayCount = -3;
+    data.Count.PlayCount = -3;
     data.TenSideCount = true;
-    data.TenCount = 7;
+    data.Count.TenCount = 7;
     data.OverUnderCounted = true;
-    data.OverUnderTrueCount = -1;
+    data.Count.OverUnderTrueCount = -1;
     const CountPeek side = MakeCountPeek(data);
     EXPECT_EQ(side.Lines[3], "Ace count: 20, -2");
     EXPECT_EQ(side.Lines[4], "Play count: -3");
@@ -70,18 +70,11 @@ TEST(PeekPanelModel, SideCountLinesAreOnlyEnabledWhenKept) {
 TEST(PeekPanelModel, ARunningCountStrategyHasNoTrueCount) {
     PeekPanelData data;
     data.CountConversion = 2;
-    data.TrueCount = 5;
+    data.Count.TrueCount = 5;
     const CountPeek peek = MakeCountPeek(data);
     EXPECT_EQ(peek.Lines[2], "True count: ");
     EXPECT_FALSE(peek.Enabled[2]);
     EXPECT_FALSE(peek.PeekLineFlags[0]);
-}
-
-TEST(PeekPanelModel, AccuracyRoundsToWholePercent) {
-    EXPECT_EQ(AccuracyText(0, 0), "100%");
-    EXPECT_EQ(AccuracyText(30, 2), "93%");
-    EXPECT_EQ(AccuracyText(40, 4), "90%");
-    EXPECT_EQ(AccuracyText(3, 3), "0%");
 }
 
 TEST(PeekPanelModel, EveryGridHasItsLabelsAndOneValuePerRow) {
@@ -139,6 +132,13 @@ TEST(PeekPanelModel, AccuracyGridShowsTotalsAndErrorTallies) {
     EXPECT_EQ(rows[0].Value, "93%");
     EXPECT_EQ(rows[1].Value, "90%");
     EXPECT_EQ(rows[2].Value, "75%");  // (8 - 2) / 8
+
+    data.Tallies = {};
+    for (const PeekGridRow& row : PeekGridRows(2, data)) {
+        if (row.Label.ends_with("Correct")) {
+            EXPECT_EQ(row.Value, "100%") << row.Label;
+        }
+    }
     EXPECT_EQ(rows[3].Value, "2");
     EXPECT_EQ(rows[4].Value, "1");
     EXPECT_EQ(rows[5].Value, "4");

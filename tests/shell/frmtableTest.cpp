@@ -288,7 +288,7 @@ TEST(frmtable, TheCountPanelShowsTheCountLinesAndAClickHidesIt) {
     table.ApplyLayout(Build(in), in);
     table.show();
     PeekPanelData data;
-    data.RunningCount = 2.5f;
+    data.Count.RunningCount = 2.5f;
     data.CountConversion = 2;
     PeekPanels& peeks = table.Peeks();
     peeks.ShowCountPeek(data);
