@@ -10,6 +10,12 @@
 
 namespace ovanta {
 
+namespace {
+
+constexpr std::uint32_t kWhite = 16777215;
+
+}  // namespace
+
 frmtable::frmtable(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmtable"));
     setWindowTitle(QStringLiteral("Casino Ovanta"));
@@ -82,6 +88,13 @@ void frmtable::Activate() {
         menu->setText(QStringLiteral("&Menu"));
         menu->setVisible(true);
         if (m_dealerErrors) m_controls->cmderror->setVisible(true);
+    } else if (m_tournamentBoard) {
+        const TournamentOpening opening = OpenTournament(*m_tournamentBoard);
+        m_controls->Panel3D1[7]->setText(QString::fromStdString(opening.CountLabel));
+        m_controls->cmdGo->setText(QString::fromStdString(opening.GoCaption));
+        for (std::size_t k = 0; k < opening.BoardValues.size(); ++k)
+            m_controls->pnltour[k]->setText(QString::fromStdString(opening.BoardValues[k]));
+        emit StatusRequested(QString::fromStdString(opening.StatusText), kWhite);
     }
     emit OpeningPlay(m_tournament);
     // The opening may have run a whole betting phase; the window may be gone by now only with

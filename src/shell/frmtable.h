@@ -11,6 +11,7 @@
 #include "layout/LayoutInputs.h"
 #include "layout/TableLayout.h"
 #include "shell/PeekPanelModel.h"
+#include "shell/TournamentOpening.h"
 
 namespace ovanta {
 
@@ -40,6 +41,8 @@ class frmtable : public QMainWindow {
 
     // What the peek panels show; owned by the caller and read whenever a panel opens.
     void SetPeekData(const PeekPanelData* peekData) { m_peekData = peekData; }
+    // The tournament's figures, read and set by the first activation in a tournament.
+    void SetTournamentBoard(TournamentBoardState* board) { m_tournamentBoard = board; }
     // Called by the play-out for the first hand slot of a user's seat.
     void SetRedrawHandHook(std::function<void(std::int16_t&)> hook) { m_redrawHand = std::move(hook); }
     void RedrawHand(std::int16_t& handSlot);
@@ -72,6 +75,8 @@ class frmtable : public QMainWindow {
     void MoveHelper();
     // The first activation: the round engine opens play (ordinary play or a tournament).
     void OpeningPlay(bool tournament);
+    // A status text for the status box, with its colour (RGB as 0xBBGGRR).
+    void StatusRequested(const QString& text, std::uint32_t color);
     void Minimised();
     void Restored();
     // The window unloads: the program ends after the owners have released what they hold.
@@ -91,6 +96,7 @@ class frmtable : public QMainWindow {
     bool m_tournament = false;
     bool m_dealerErrors = false;
     const PeekPanelData* m_peekData = nullptr;
+    TournamentBoardState* m_tournamentBoard = nullptr;
     std::function<void(std::int16_t&)> m_redrawHand;
     std::int16_t m_tableLoading = 0;
     std::int16_t m_gameStarted = 0;

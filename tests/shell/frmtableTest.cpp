@@ -213,6 +213,32 @@ TEST(frmtable, TheFirstActivationOpensPlayOnce) {
     EXPECT_EQ(drills.GameStarted(), 0);
 }
 
+TEST(frmtable, TheFirstActivationOfATournamentSetsItsBoards) {
+    LayoutInputs in = Inputs(0, 1);
+    in.TournamentMode = 0;
+    in.TournamentPlayers = 4;
+    frmtable table;
+    table.ApplyLayout(Build(in), in);
+    TournamentBoardState board;
+    board.BuyIn = Money::FromWhole(250);
+    board.SeatPlayers = {true, true, false, false, false, false};
+    table.SetTournamentBoard(&board);
+    QSignalSpy opening(&table, &frmtable::OpeningPlay);
+    QSignalSpy status(&table, &frmtable::StatusRequested);
+    table.Activate();
+    ASSERT_EQ(opening.count(), 1);
+    EXPECT_TRUE(opening[0][0].toBool());
+    ASSERT_EQ(status.count(), 1);
+    EXPECT_EQ(status[0][0].toString(), " Press START to begin tournament ");
+    EXPECT_EQ(status[0][1].value<std::uint32_t>(), 16777215u);
+    const TableControls& c = table.Controls();
+    EXPECT_EQ(c.cmdGo->text(), "Start");
+    EXPECT_EQ(c.Panel3D1[7]->text(), "Minutes");
+    EXPECT_EQ(c.pnltour[1]->text(), "250");
+    EXPECT_EQ(c.pnltour[2]->text(), "0");
+    EXPECT_FALSE(c.cmderror->isVisibleTo(&table));
+}
+
 TEST(frmtable, HoveringTheAccuracyPanelShowsTheAccuracyGridAlone) {
     frmtable table;
     const LayoutInputs in = Inputs(0, 1);
@@ -329,6 +355,27 @@ TEST(frmtable, RedrawHandAndUnloadReachTheirOwners) {
     table.close();
     EXPECT_EQ(unloading.count(), 1);
     EXPECT_FALSE(table.Timer2().isActive());
+}
+
+TEST(frmtable, MinimisingStopsTheStepTimer) {
+    frmtable table;
+    table.show();
+    QSignalSpy minimised(&table, &frmtable::Minimised);
+    QSignalSpy restored(&table, &frmtable::Restored);
+    table.Timer1().start(100000);
+    table.setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(minimised.count(), 1);
+    EXPECT_FALSE(table.Timer1().isActive());
+    table.setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(restored.count(), 1);
+    EXPECT_FALSE(table.Timer1().isActive());  // the round engine arms it at its next step
+
+    // While the table's own mouse handling moves the window, state changes are not acted on.
+    table.SetMovingWindow(true);
+    table.Timer1().start(100000);
+    table.setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(minimised.count(), 1);
+    EXPECT_TRUE(table.Timer1().isActive());
 }
 
 TEST(frmtable, ScreenshotsForEachDealerSideAndSize) {
