@@ -1,0 +1,26 @@
+#pragma once
+
+#include "layout/LayoutInputs.h"
+#include "layout/TableLayout.h"
+
+namespace ovanta {
+
+// Card places, room ends, card drift and bet places with the dealer at the top.
+void PlaceCardsTop(const LayoutInputs& inputs, TableLayout& layout);
+
+// The seats' base bet heights SeatBetY, for every dealer side (the side tables then replace
+// those of their rising seats).
+void PlaceSeatBetHeights(const LayoutInputs& inputs, TableLayout& layout);
+
+// Card places, room ends, card drift, bet places and the rising seats' bet heights with the
+// dealer at the left or right. Runs after PlaceCardsTop.
+void PlaceCardsSide(const LayoutInputs& inputs, TableLayout& layout);
+
+// The dealer's card places alone, as a change of option 130 between rounds recomputes them
+// for the dealer side in force (no Ultra-Real or Head-On corrections: the row is at y 1 at
+// the top).
+void PlaceDealerCards(bool leftToRight, TableLayout& layout);
+void PlaceDealerCardsTop(bool leftToRight, TableLayout& layout);
+void PlaceDealerCardsSide(bool leftToRight, TableLayout& layout);
+
+}  // namespace ovanta

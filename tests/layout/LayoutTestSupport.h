@@ -1,0 +1,14 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "layout/LayoutBuild.h"
+
+namespace ovanta {
+
+LayoutInputs MakeInputs(int tableFormat, int sizeClass, std::initializer_list<int> options = {});
+// A fresh layout built from the inputs; the test fails when the build refuses them.
+TableLayout BuildFresh(const LayoutInputs& inputs);
+TableLayout BuildFresh(int tableFormat, int sizeClass, std::initializer_list<int> options = {});
+
+}  // namespace ovanta

@@ -1,0 +1,208 @@
+// Writes the starter betting strategy and casino data bases from the readable tables under
+// assets/betting/ and assets/casinos/.
+//   betcasinodata <assets folder> <output data folder>
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "base/RecordCodec.h"
+#include "engine/BetStrategyRecord.h"
+#include "engine/CasinoRecord.h"
+#include "engine/CasinoState.h"
+
+namespace fs = std::filesystem;
+using namespace ovanta;
+
+namespace {
+
+std::string Trim(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return {};
+    const auto last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+std::int16_t ToInt16(const std::string& text, const std::string& what) {
+    const std::string t = Trim(text);
+    int value = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (ec != std::errc() || end != t.data() + t.size() || value < -32768 || value > 32767)
+        throw std::runtime_error("bad number for " + what + ": '" + text + "'");
+    return static_cast<std::int16_t>(value);
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    return words;
+}
+
+std::vector<std::string> ReadLines(const fs::path& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        line = Trim(line);
+        if (!line.empty() && line[0] != '#') lines.push_back(line);
+    }
+    return lines;
+}
+
+void WriteRecordFile(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+// "UNITS" on one spot or "HANDSxUNITS": the bet cell (hands - 1) * 1000 + units.
+std::int16_t BetCell(const std::string& text, int& hands) {
+    const auto x = text.find('x');
+    hands = x == std::string::npos ? 1 : ToInt16(text.substr(0, x), "hands");
+    const int units = ToInt16(x == std::string::npos ? text : text.substr(x + 1), "units");
+    if (hands < 1 || hands > 7 || units < 1 || hands * units > 50)
+        throw std::runtime_error("bet out of the editor's range: " + text);
+    return static_cast<std::int16_t>((hands - 1) * 1000 + units);
+}
+
+BetStrategyRecord ReadBetStrategy(const fs::path& path) {
+    BetStrategyRecord record;
+    std::map<int, std::int16_t> bets;  // count -> cell
+    int spots = 1;
+    for (const std::string& line : ReadLines(path)) {
+        const auto eq = line.find('=');
+        if (eq == std::string::npos) throw std::runtime_error("expected 'Key = value': " + line);
+        const std::string key = Trim(line.substr(0, eq));
+        const std::string value = Trim(line.substr(eq + 1));
+        if (key == "ShortName")
+            record.BetShortName.Assign(value);
+        else if (key == "Name")
+            record.BetName.Assign(value);
+        else if (key == "Text")
+            record.BetText.Assign(value);
+        else if (key == "CountRangeStart")
+            record.CountRangeStart = ToInt16(value, key);
+        else if (key == "ShuffleBetUnits")
+            record.ShuffleBetUnits = ToInt16(value, key);
+        else if (key == "ShuffleBetHands")
+            record.ShuffleBetHands = ToInt16(value, key);
+        else if (key == "ResetAfterShuffle")
+            record.ResetAfterShuffle = ToInt16(value, key);
+        else if (key == "BetOnRunningCount")
+            record.BetOnRunningCount = ToInt16(value, key);
+        else if (key == "LastHandRules") {
+            const auto words = Words(value);
+            for (std::size_t i = 0; i < words.size() && i < record.LastHandRules.size(); ++i)
+                record.LastHandRules[i] = ToInt16(words[i], key);
+        } else if (key == "Bet") {
+            const auto words = Words(value);
+            if (words.size() != 2) throw std::runtime_error("expected 'Bet = COUNT BET': " + line);
+            int hands = 1;
+            bets[ToInt16(words[0], "count")] = BetCell(words[1], hands);
+            spots = std::max(spots, hands);
+        } else {
+            throw std::runtime_error("unknown key " + key);
+        }
+    }
+    if (bets.empty()) throw std::runtime_error(path.string() + " has no bets");
+    record.SpotsNeeded = static_cast<std::int16_t>(spots);
+    record.CountRowOffset = 0;
+    record.CountRangeEnd = static_cast<std::int16_t>(record.CountRangeStart + BetStrategyRecord::kRows - 2);
+    // Row r holds the count CountRangeStart + r - 1.
+    for (int row = 0; row < BetStrategyRecord::kRows; ++row) {
+        const int count = record.CountRangeStart + row - 1;
+        auto it = bets.upper_bound(count);
+        const std::int16_t cell = it == bets.begin() ? it->second : std::prev(it)->second;
+        for (int column = 0; column < BetStrategyRecord::kPreviousBets; ++column) {
+            record.FirstCell(row, column) = cell;
+            record.SecondCell(row, column) = cell;
+        }
+    }
+    return record;
+}
+
+std::vector<std::string> SplitCsv(const std::string& line) {
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    return fields;
+}
+
+std::vector<CasinoRecord> ReadCasinos(const fs::path& path) {
+    const auto lines = ReadLines(path);
+    if (lines.empty()) throw std::runtime_error(path.string() + " is empty");
+    const auto header = SplitCsv(lines[0]);
+    std::vector<CasinoRecord> casinos;
+    for (std::size_t n = 1; n < lines.size(); ++n) {
+        const auto fields = SplitCsv(lines[n]);
+        if (fields.size() != header.size()) throw std::runtime_error("wrong field count: " + lines[n]);
+        std::map<std::string, std::string> row;
+        for (std::size_t i = 0; i < header.size(); ++i)
+            row[Trim(header[i])] = Trim(fields[i]);
+        CasinoRecord c;
+        c.CasinoTitle.Assign(row.at("Title"));
+        c.CasinoCity.Assign(row.at("City"));
+        c.PenetrationClass.Assign(row.at("Class"));
+        c.MapX = static_cast<std::int16_t>(ToInt16(row.at("Region"), "Region") * 1000 +
+                                           ToInt16(row.at("MapX"), "MapX") / 2);
+        c.MapY = static_cast<std::int16_t>(ToInt16(row.at("MapY"), "MapY") / 2);
+        for (int i = 0; i < CasinoRecord::kRuleFlagCount; ++i)
+            c.CasinoRuleFlags.Set(static_cast<std::size_t>(i), 'N');
+        for (const std::string& rule : Words(row.at("Rules"))) {
+            const int r = ToInt16(rule, "rule");
+            if (r < 0 || r > 99) throw std::runtime_error("rule out of range: " + rule);
+            c.CasinoRuleFlags.Set(static_cast<std::size_t>(r), 'Y');
+        }
+        c.LowLimit = ToInt16(row.at("LowLimit"), "LowLimit");
+        c.HighLimit = ToInt16(row.at("HighLimit"), "HighLimit");
+        c.CasinoDecks = ToInt16(row.at("Decks"), "Decks");
+        c.CasinoTables = ToInt16(row.at("Tables"), "Tables");
+        casinos.push_back(c);
+    }
+    return casinos;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: betcasinodata <assets folder> <output data folder>\n";
+        return 2;
+    }
+    try {
+        const fs::path assets = argv[1];
+        const fs::path out = argv[2];
+        fs::create_directories(out);
+        WriteRecordFile(out / "dazazu0.ov",
+                        EncodeRecord(ReadBetStrategy(assets / "betting" / "dazazu0.txt")));
+        std::vector<std::uint8_t> base;
+        for (const CasinoRecord& casino : ReadCasinos(assets / "casinos" / "casinos.csv")) {
+            const auto bytes = EncodeRecord(casino);
+            base.insert(base.end(), bytes.begin(), bytes.end());
+        }
+        // Both data base names hold the same starter casinos.
+        WriteRecordFile(out / kCasinoFileDefault, base);
+        WriteRecordFile(out / kCasinoFileAlternate, base);
+    } catch (const std::exception& e) {
+        std::cerr << "betcasinodata: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
