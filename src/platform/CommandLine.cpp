@@ -17,6 +17,12 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
             folder = arguments[++i];
         } else if (argument.startsWith(dataPrefix)) {
             folder = argument.mid(dataPrefix.size());
+        } else if (argument == QLatin1String("/DR")) {
+            result.m_drillsOnly = true;
+            continue;
+        } else if (argument == QLatin1String("/JR")) {
+            result.m_journalOnly = true;
+            continue;
         } else {
             continue;
         }

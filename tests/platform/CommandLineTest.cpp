@@ -33,6 +33,32 @@ TEST(CommandLine, ReadsTheDataFolderAndIgnoresTheRest) {
     }
 }
 
+TEST(CommandLine, StartSwitchesCountOnlyAsWholeCapitalArguments) {
+    struct Case {
+        QStringList arguments;
+        bool drills;
+        bool journal;
+    };
+    const Case cases[] = {
+        {{"ovanta"}, false, false},
+        {{"ovanta", "/DR"}, true, false},
+        {{"ovanta", "/JR"}, false, true},
+        {{"ovanta", "/JR", "--data", "/tmp/x", "/DR"}, true, true},
+        {{"ovanta", "/dr", "/Jr"}, false, false},
+        {{"ovanta", "/DRILLS", "x/DR", "/home/DR", "/JR/"}, false, false},
+        {{"/DR"}, false, false},                         // the program's own name
+        {{"ovanta", "--data", "/DR"}, false, false},     // a data folder named /DR
+        {{"ovanta", "--data=/JR", "/DR"}, true, false},  // that form holds its value
+    };
+    for (const Case& c : cases) {
+        const CommandLine commandLine = CommandLine::Parse(c.arguments);
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        EXPECT_EQ(commandLine.Error(), "");
+        EXPECT_EQ(commandLine.DrillsOnly(), c.drills);
+        EXPECT_EQ(commandLine.JournalOnly(), c.journal);
+    }
+}
+
 TEST(CommandLine, TheProgramNameIsNotAnOption) {
     EXPECT_EQ(CommandLine::Parse({"--data"}).Error(), "");
 }
