@@ -74,16 +74,17 @@ void DrawBottomBand(FeltCanvas& f) {
     FeltPictures& pictures = f.Pictures();
     const int tw = f.TW();
     const int th = f.TH();
-    const QImage sizing = pictures.Load("back5ar.bmp");
+    const QImage sizing = pictures.Load(tw == 800 ? "back5ar800.bmp" : "back5ar.bmp");
     if (sizing.isNull()) return;
-    // The band's height follows the mask's width against half the table.
+    // The band's height follows the width of the mask in use against half the table, so that the
+    // mirrored mask and picture cover the same rows at 800 as at 1024.
     const double q = Round16(tw * 10 * 0.5 / sizing.width());
     const auto bandHeight = [&](int h) { return Round16(h * q / 10); };
     const auto bandTop = [&](int h) { return Round16(th - h * q / 10); };
 
     if (tw == 1024 || tw == 800) {
         const bool w800 = tw == 800;
-        const QImage mask = w800 ? pictures.Load("back5ar800.bmp") : sizing;
+        const QImage& mask = sizing;
         const QImage pic = pictures.Load(w800                            ? "back5a800.bmp"
                                          : f.Option(O::MarbleBackground) ? "back5ax.bmp"
                                                                          : "back5a.bmp");
