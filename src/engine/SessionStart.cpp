@@ -1,0 +1,69 @@
+#include "engine/SessionStart.h"
+
+#include "base/Rounding.h"
+#include "engine/LogEncoding.h"
+#include "engine/Options.h"
+
+namespace ovanta {
+
+namespace {
+
+constexpr int kOptionLogging = 101;
+constexpr int kOptionAutoDeleteLogs = 115;
+constexpr std::int16_t kTournamentOff = 2;
+// Stands for "none yet" in the low bet and bankroll low figures.
+constexpr std::int64_t kNoneYet = 99999999;
+
+}  // namespace
+
+LogRow SessionCheckpointRow(const PlayerRecord& record, std::int16_t playerNumber, std::int32_t session,
+                            const LogTimestamp& today) {
+    LogRow row;
+    const Money start = record.TournamentMode != kTournamentOff
+                            ? Money::FromWhole(record.TournamentSettings.BuyIn)
+                            : record.StartingMoney;
+    row.currentmoney = DoubledMoney(start);
+    row.logsidebet = 'N';
+    row.logdd = 'N';
+    row.logsplit = 'N';
+    row.logins = 'N';
+    row.logbj = 'C';
+    row.logcasnam = record.CasinoNumber;
+    row.loguser = playerNumber;
+    row.logsession = session;
+    row.LogDate = LogTimestamp{today.year, today.month, today.day, 0, 0, 0};
+    row.trip = record.TripNumber;
+    return row;
+}
+
+void ResetSessionExtremes(PlayerRecord& record) {
+    auto& figures = record.SessionExtremes;
+    figures.Rounds = 0;
+    figures.BetSum = Money();
+    figures.TopBet = Money();
+    figures.LowBet = Money::FromWhole(kNoneYet);
+    figures.BankrollHigh = Money();
+    figures.BankrollLow = Money::FromWhole(kNoneYet);
+    figures.BankrollSum = Money();
+}
+
+SessionStartResult StartSessionLog(PlayerRecord& record, int playerNumber, const LogTimestamp& today,
+                                   LogStore& log) {
+    SessionStartResult result;
+    if (GetOption(record, kOptionLogging)) {
+        const std::optional<std::int16_t> user = NarrowTo16(playerNumber);
+        const std::optional<std::int32_t> session = NarrowTo32(std::int64_t{record.SessionCounter} + 1);
+        if (!user || *user < 2) return {false, false, "No player is started: the session cannot be logged."};
+        if (!session) return {false, false, "The session counter is full: the session cannot be logged."};
+        if (GetOption(record, kOptionAutoDeleteLogs) && !log.DeleteUserRows(*user))
+            return {false, false, log.LastError()};
+        if (!log.AppendRow(SessionCheckpointRow(record, *user, *session, today)))
+            return {false, false, log.LastError()};
+        record.SessionCounter = *session;
+        result.CheckpointWritten = true;
+    }
+    ResetSessionExtremes(record);
+    return result;
+}
+
+}  // namespace ovanta

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/LogRow.h"
+#include "engine/LogStore.h"
+#include "engine/LogTimestamp.h"
+#include "engine/PlayerRecord.h"
+
+namespace ovanta {
+
+struct SessionStartResult {
+    bool Ok = true;
+    // A checkpoint row opened the session: the caller clears the pending simulated dealer error.
+    bool CheckpointWritten = false;
+    std::string Message;  // why it failed
+};
+
+// The checkpoint row that opens session `session` of the player.
+LogRow SessionCheckpointRow(const PlayerRecord& record, std::int16_t playerNumber, std::int32_t session,
+                            const LogTimestamp& today);
+
+// Rounds, bet sum, top bet, low bet, bankroll high, bankroll low, bankroll sum back to
+// 0, 0, 0, none, 0, none, 0.
+void ResetSessionExtremes(PlayerRecord& record);
+
+// Opens a new logged session. With logging on (option 101) it deletes the player's earlier rows
+// when option 115 asks for it, writes the checkpoint row and counts the session in
+// SessionCounter; in every case it resets the session figures. The record is not saved here.
+// On a data base error nothing in the record changes and Ok is false.
+SessionStartResult StartSessionLog(PlayerRecord& record, int playerNumber, const LogTimestamp& today,
+                                   LogStore& log);
+
+}  // namespace ovanta

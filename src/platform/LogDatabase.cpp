@@ -1,0 +1,420 @@
+#include "platform/LogDatabase.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariant>
+#include <limits>
+#include <type_traits>
+
+#include "base/Rounding.h"
+
+namespace ovanta {
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+template <typename T>
+struct IsOptional : std::false_type {};
+template <typename T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+// The SQL type of a column from the member that holds it.
+template <typename T>
+QString ColumnType() {
+    if constexpr (IsOptional<T>::value)
+        return QStringLiteral("TEXT");
+    else
+        return QStringLiteral("INTEGER NOT NULL DEFAULT 0");
+}
+
+QVariant ToVariant(std::int64_t v) {
+    return QVariant(static_cast<qlonglong>(v));
+}
+QVariant ToVariant(std::int32_t v) {
+    return QVariant(static_cast<qlonglong>(v));
+}
+QVariant ToVariant(std::int16_t v) {
+    return QVariant(static_cast<qlonglong>(v));
+}
+QVariant NullText() {
+    return QVariant(QMetaType(QMetaType::QString));
+}
+QVariant ToVariant(const std::optional<char>& v) {
+    if (!v) return NullText();
+    return QVariant(QString(QChar(static_cast<unsigned char>(*v))));
+}
+QVariant ToVariant(const std::optional<std::string>& v) {
+    if (!v) return NullText();
+    return QVariant(QString::fromStdString(*v));
+}
+QVariant ToVariant(const std::optional<LogTimestamp>& v) {
+    if (!v) return NullText();
+    return QVariant(QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", v->year, v->month, v->day, v->hour,
+                                      v->minute, v->second));
+}
+
+// Reading never wraps: a damaged value outside the column's width is clamped.
+void FromVariant(const QVariant& v, std::int64_t& out) {
+    out = v.toLongLong();
+}
+void FromVariant(const QVariant& v, std::int32_t& out) {
+    out = ClampTo32(v.toLongLong());
+}
+void FromVariant(const QVariant& v, std::int16_t& out) {
+    out = ClampTo16(v.toLongLong());
+}
+void FromVariant(const QVariant& v, std::optional<char>& out) {
+    const QString text = v.toString();
+    if (v.isNull() || text.isEmpty()) {
+        out.reset();
+        return;
+    }
+    const char16_t c = text.at(0).unicode();
+    out = c < 256 ? static_cast<char>(static_cast<unsigned char>(c)) : '?';
+}
+void FromVariant(const QVariant& v, std::optional<std::string>& out) {
+    if (v.isNull())
+        out.reset();
+    else
+        out = v.toString().toStdString();
+}
+void FromVariant(const QVariant& v, std::optional<LogTimestamp>& out) {
+    out.reset();
+    if (v.isNull()) return;
+    const QString text = v.toString();
+    QDateTime when = QDateTime::fromString(text, kDateFormat);
+    if (!when.isValid()) when = QDateTime::fromString(text, Qt::ISODate);
+    if (!when.isValid()) {
+        const QDate day = QDate::fromString(text, Qt::ISODate);
+        if (!day.isValid()) return;
+        when = day.startOfDay();
+    }
+    const QDate d = when.date();
+    const QTime t = when.time();
+    out = LogTimestamp{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
+}
+
+QStringList LogColumnNames() {
+    QStringList names;
+    LogRow row;
+    LogRow::VisitColumns(row, [&](const char* name, const auto&) { names << QString::fromLatin1(name); });
+    return names;
+}
+
+QString CreateLogTableSql() {
+    QStringList columns{QStringLiteral("IDNL INTEGER PRIMARY KEY AUTOINCREMENT")};
+    LogRow row;
+    LogRow::VisitColumns(row, [&](const char* name, const auto& member) {
+        using T = std::decay_t<decltype(member)>;
+        columns << QString::fromLatin1(name) + QLatin1Char(' ') + ColumnType<T>();
+    });
+    return QStringLiteral("CREATE TABLE Log (%1)").arg(columns.join(QStringLiteral(", ")));
+}
+
+const QString& SelectLogColumns() {
+    static const QString sql =
+        QStringLiteral("SELECT IDNL, %1 FROM Log").arg(LogColumnNames().join(QStringLiteral(", ")));
+    return sql;
+}
+
+const QString& InsertLogRow() {
+    static const QString sql = [] {
+        const QStringList names = LogColumnNames();
+        QStringList marks;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            marks << QStringLiteral("?");
+        return QStringLiteral("INSERT INTO Log (%1) VALUES (%2)")
+            .arg(names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    }();
+    return sql;
+}
+
+LogRow ReadLogRow(const QSqlQuery& query) {
+    LogRow row;
+    row.IDNL = query.value(0).toLongLong();
+    int index = 1;
+    LogRow::VisitColumns(row, [&](const char*, auto& member) { FromVariant(query.value(index++), member); });
+    return row;
+}
+
+}  // namespace
+
+LogDatabase::LogDatabase()
+    : m_connectionName(QStringLiteral("ovanta-log-%1").arg(reinterpret_cast<quintptr>(this), 0, 16)) {}
+
+LogDatabase::~LogDatabase() {
+    Close();
+}
+
+QSqlDatabase LogDatabase::Database() const {
+    return QSqlDatabase::database(m_connectionName, false);
+}
+
+bool LogDatabase::IsOpen() const {
+    return QSqlDatabase::contains(m_connectionName) && Database().isOpen();
+}
+
+void LogDatabase::Close() {
+    if (!QSqlDatabase::contains(m_connectionName)) return;
+    {
+        QSqlDatabase db = Database();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+bool LogDatabase::Fail(const QString& message) {
+    m_lastError = message.toStdString();
+    return false;
+}
+
+bool LogDatabase::Exec(QSqlQuery& query, const char* what) {
+    if (query.exec()) return true;
+    return Fail(QStringLiteral("Log data base: %1 failed: %2")
+                    .arg(QString::fromLatin1(what), query.lastError().text()));
+}
+
+bool LogDatabase::ExecSql(QSqlDatabase& db, const QString& sql, const char* what) {
+    QSqlQuery query(db);
+    if (!query.prepare(sql))
+        return Fail(QStringLiteral("Log data base: %1 failed: %2")
+                        .arg(QString::fromLatin1(what), query.lastError().text()));
+    return Exec(query, what);
+}
+
+bool LogDatabase::Open(const std::filesystem::path& file) {
+    Close();
+    m_path = file;
+    m_lastError.clear();
+    const QString path = QString::fromStdString(file.string());
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
+        db.setDatabaseName(path);
+        if (!db.open()) {
+            Fail(QStringLiteral("Cannot open the log data base %1: %2").arg(path, db.lastError().text()));
+            db = QSqlDatabase();
+            Close();
+            return false;
+        }
+    }
+    if (!PrepareSchema()) {
+        const std::string error = m_lastError;
+        Close();
+        m_lastError = "Cannot use the log data base " + file.string() + ": " + error;
+        return false;
+    }
+    return true;
+}
+
+bool LogDatabase::PrepareSchema() {
+    QSqlDatabase db = Database();
+    {
+        // Also the first read of the file: a file that is no SQLite data base fails here.
+        QSqlQuery wal(db);
+        if (!wal.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !wal.next())
+            return Fail(QStringLiteral("switching to WAL failed: %1").arg(wal.lastError().text()));
+        if (wal.value(0).toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0)
+            return Fail(
+                QStringLiteral("the data base stays in journal mode %1").arg(wal.value(0).toString()));
+    }
+    if (!db.transaction()) return Fail(QStringLiteral("BEGIN failed: %1").arg(db.lastError().text()));
+    if (!CreateMissingTables(db)) {
+        db.rollback();
+        return false;
+    }
+    if (!db.commit()) return Fail(QStringLiteral("COMMIT failed: %1").arg(db.lastError().text()));
+
+    // Each step is committed on its own, so an interrupted upgrade resumes where it stopped.
+    return RunUpgradeStep(db, 2, QStringLiteral("Hands"), QString()) &&
+           RunUpgradeStep(db, 3, QStringLiteral("logsplit"), QStringLiteral("N")) &&
+           RunUpgradeStep(db, 4, QStringLiteral("logerrorMade"), QStringLiteral("N"));
+}
+
+bool LogDatabase::TableExists(QSqlDatabase& db, const QString& table, bool& exists) {
+    QSqlQuery query(db);
+    query.prepare(
+        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"));
+    query.addBindValue(table);
+    if (!Exec(query, "reading the tables")) return false;
+    exists = query.next();
+    return true;
+}
+
+bool LogDatabase::ColumnExists(QSqlDatabase& db, const QString& table, const QString& column, bool& exists) {
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT 1 FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"));
+    query.addBindValue(table);
+    query.addBindValue(column);
+    if (!Exec(query, "reading the columns")) return false;
+    exists = query.next();
+    return true;
+}
+
+bool LogDatabase::CreateMissingTables(QSqlDatabase& db) {
+    bool logExists = false;
+    bool tripsExists = false;
+    bool parmsExists = false;
+    if (!TableExists(db, QStringLiteral("Log"), logExists) ||
+        !TableExists(db, QStringLiteral("Trips"), tripsExists) ||
+        !TableExists(db, QStringLiteral("Parms"), parmsExists))
+        return false;
+    if (!logExists && !ExecSql(db, CreateLogTableSql(), "creating Log")) return false;
+    if (!tripsExists &&
+        !ExecSql(db, QStringLiteral("CREATE TABLE Trips (TripName TEXT, idnt INTEGER NOT NULL PRIMARY KEY)"),
+                 "creating Trips"))
+        return false;
+    if (!parmsExists &&
+        !ExecSql(db, QStringLiteral("CREATE TABLE Parms (Version INTEGER NOT NULL DEFAULT 0)"),
+                 "creating Parms"))
+        return false;
+    if (!ExecSql(db, QStringLiteral("CREATE INDEX IF NOT EXISTS LogUserIndex ON Log (loguser, IDNL)"),
+                 "creating the user index"))
+        return false;
+
+    QSqlQuery count(db);
+    if (!count.exec(QStringLiteral("SELECT COUNT(*) FROM Parms")) || !count.next())
+        return Fail(QStringLiteral("reading Parms failed: %1").arg(count.lastError().text()));
+    if (count.value(0).toLongLong() > 0) return true;
+    // No version known: a Log table made here has the current layout; one found here may be of
+    // any age, so the upgrade steps check it from the start (they add only missing columns).
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("INSERT INTO Parms (Version) VALUES (?)"));
+    insert.addBindValue(logExists ? 1 : kLogSchemaVersion);
+    return Exec(insert, "writing the version");
+}
+
+std::optional<int> LogDatabase::SchemaVersion() {
+    QSqlDatabase db = Database();
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("SELECT Version FROM Parms ORDER BY rowid LIMIT 1")) || !query.next()) {
+        Fail(QStringLiteral("Log data base: reading the version failed: %1").arg(query.lastError().text()));
+        return std::nullopt;
+    }
+    return ClampTo32(query.value(0).toLongLong());
+}
+
+bool LogDatabase::RunUpgradeStep(QSqlDatabase& db, int toVersion, const QString& column,
+                                 const QString& initialValue) {
+    const std::optional<int> version = SchemaVersion();
+    if (!version) return false;
+    if (*version >= toVersion) return true;
+    if (!db.transaction()) return Fail(QStringLiteral("BEGIN failed: %1").arg(db.lastError().text()));
+    const auto step = [&] {
+        bool exists = false;
+        if (!ColumnExists(db, QStringLiteral("Log"), column, exists)) return false;
+        // column is one of the fixed names above, never user input.
+        if (!exists &&
+            !ExecSql(db, QStringLiteral("ALTER TABLE Log ADD COLUMN %1 TEXT").arg(column), "upgrading Log"))
+            return false;
+        // Only rows without a value: a column that was already there keeps its data.
+        QSqlQuery fill(db);
+        fill.prepare(QStringLiteral("UPDATE Log SET %1 = ? WHERE %1 IS NULL").arg(column));
+        fill.addBindValue(initialValue.isNull() ? QStringLiteral("") : initialValue);
+        if (!Exec(fill, "filling the new column")) return false;
+        QSqlQuery bump(db);
+        bump.prepare(
+            QStringLiteral("UPDATE Parms SET Version = ? WHERE rowid = (SELECT MIN(rowid) FROM Parms)"));
+        bump.addBindValue(toVersion);
+        return Exec(bump, "writing the version");
+    };
+    if (!step()) {
+        db.rollback();
+        return false;
+    }
+    if (!db.commit()) return Fail(QStringLiteral("COMMIT failed: %1").arg(db.lastError().text()));
+    return true;
+}
+
+bool LogDatabase::DeleteUserRows(std::int16_t loguser) {
+    QSqlQuery query(Database());
+    query.prepare(QStringLiteral("DELETE FROM Log WHERE loguser = ?"));
+    query.addBindValue(loguser);
+    return Exec(query, "deleting the player's rows");
+}
+
+bool LogDatabase::AppendRow(const LogRow& row, std::int64_t* idnl) {
+    QSqlQuery query(Database());
+    query.prepare(InsertLogRow());
+    LogRow::VisitColumns(row,
+                         [&](const char*, const auto& member) { query.addBindValue(ToVariant(member)); });
+    if (!Exec(query, "adding a row")) return false;
+    if (idnl) *idnl = query.lastInsertId().toLongLong();
+    return true;
+}
+
+bool LogDatabase::LastRowOfUser(std::int16_t loguser, RowFilter filter, std::optional<LogRow>& found) {
+    found.reset();
+    QString condition;
+    switch (filter) {
+        case RowFilter::AnyRow:
+            break;
+        case RowFilter::NotCheckpoint:
+            condition = QStringLiteral(" AND (logbj IS NULL OR logbj NOT IN ('C', 'X'))");
+            break;
+        case RowFilter::CheckpointOrTournament:
+            condition = QStringLiteral(" AND logbj IN ('C', 'X')");
+            break;
+    }
+    QSqlQuery query(Database());
+    query.setForwardOnly(true);
+    query.prepare(SelectLogColumns() + QStringLiteral(" WHERE loguser = ?") + condition +
+                  QStringLiteral(" ORDER BY IDNL DESC LIMIT 1"));
+    query.addBindValue(loguser);
+    if (!Exec(query, "reading the player's last row")) return false;
+    if (query.next()) found = ReadLogRow(query);
+    return true;
+}
+
+bool LogDatabase::HasRows(bool& any) {
+    QSqlQuery query(Database());
+    query.prepare(QStringLiteral("SELECT 1 FROM Log LIMIT 1"));
+    if (!Exec(query, "reading Log")) return false;
+    any = query.next();
+    return true;
+}
+
+bool LogDatabase::AddTrip(std::int32_t& tripNumber, std::string_view tripName) {
+    QSqlDatabase db = Database();
+    if (!db.transaction()) return Fail(QStringLiteral("BEGIN failed: %1").arg(db.lastError().text()));
+    std::int32_t candidate = tripNumber;
+    const auto add = [&] {
+        // The trip number is unique over all players: skip numbers another player holds.
+        for (;;) {
+            if (candidate == std::numeric_limits<std::int32_t>::max())
+                return Fail(QStringLiteral("Log data base: no free trip number is left"));
+            ++candidate;
+            QSqlQuery taken(db);
+            taken.prepare(QStringLiteral("SELECT 1 FROM Trips WHERE idnt = ?"));
+            taken.addBindValue(candidate);
+            if (!Exec(taken, "reading Trips")) return false;
+            if (!taken.next()) break;
+        }
+        QSqlQuery insert(db);
+        insert.prepare(QStringLiteral("INSERT INTO Trips (TripName, idnt) VALUES (?, ?)"));
+        insert.addBindValue(QString::fromStdString(std::string(tripName)));
+        insert.addBindValue(candidate);
+        return Exec(insert, "adding a trip");
+    };
+    if (!add()) {
+        db.rollback();
+        return false;
+    }
+    if (!db.commit()) return Fail(QStringLiteral("COMMIT failed: %1").arg(db.lastError().text()));
+    tripNumber = candidate;
+    return true;
+}
+
+std::optional<std::string> LogDatabase::TripName(std::int32_t idnt) {
+    QSqlQuery query(Database());
+    query.prepare(QStringLiteral("SELECT TripName FROM Trips WHERE idnt = ?"));
+    query.addBindValue(idnt);
+    if (!Exec(query, "reading Trips") || !query.next()) return std::nullopt;
+    return query.value(0).toString().toStdString();
+}
+
+}  // namespace ovanta

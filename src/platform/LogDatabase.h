@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/LogRow.h"
+#include "engine/LogStore.h"
+
+class QSqlDatabase;
+class QSqlQuery;
+
+namespace ovanta {
+
+// The log of play: an SQLite file in the data folder with the tables Log, Trips and Parms, in
+// WAL mode. A missing file, or one whose Parms table is empty, gets the current layout; an older
+// layout is upgraded when the file is opened. Every value goes to SQL as a bound parameter.
+class LogDatabase final : public LogStore {
+  public:
+    static constexpr std::string_view kFileName = "logo.mdb";
+    static constexpr int kLogSchemaVersion = 4;
+
+    // Which of a player's rows LastRowOfUser looks for.
+    enum class RowFilter {
+        AnyRow,
+        // Hand and opening rows: logbj neither "C" nor "X" (the bankroll in ordinary play).
+        NotCheckpoint,
+        // Checkpoint and tournament rows: logbj "C" or "X" (the bankroll in tournament play).
+        CheckpointOrTournament,
+    };
+
+    LogDatabase();
+    ~LogDatabase() override;
+    LogDatabase(const LogDatabase&) = delete;
+    LogDatabase& operator=(const LogDatabase&) = delete;
+
+    // Opens or creates the file, switches it to WAL and brings its layout to kLogSchemaVersion.
+    // False with a message in LastError() when the file cannot be opened, is no SQLite data base,
+    // or the upgrade fails; the data base is then closed.
+    bool Open(const std::filesystem::path& file);
+    void Close();
+    bool IsOpen() const;
+    const std::filesystem::path& Path() const { return m_path; }
+    std::string LastError() const override { return m_lastError; }
+
+    // Version of the first Parms row, or nullopt on error.
+    std::optional<int> SchemaVersion();
+
+    bool DeleteUserRows(std::int16_t loguser) override;
+    bool AppendRow(const LogRow& row, std::int64_t* idnl = nullptr) override;
+
+    // The player's latest row (highest IDNL) of the kind asked for; found is false when the
+    // player has none. False on a data base error.
+    bool LastRowOfUser(std::int16_t loguser, RowFilter filter, std::optional<LogRow>& found);
+    // Whether the Log table holds any row at all.
+    bool HasRows(bool& any);
+
+    // Adds a Trips row under the first number above tripNumber that no trip of any player uses,
+    // and sets tripNumber to it. False on a data base error (tripNumber is then unchanged).
+    bool AddTrip(std::int32_t& tripNumber, std::string_view tripName);
+    // The name of trip idnt, nullopt when there is none or on error.
+    std::optional<std::string> TripName(std::int32_t idnt);
+
+  private:
+    QSqlDatabase Database() const;
+    bool PrepareSchema();
+    bool CreateMissingTables(QSqlDatabase& db);
+    bool RunUpgradeStep(QSqlDatabase& db, int toVersion, const QString& column, const QString& initialValue);
+    bool ColumnExists(QSqlDatabase& db, const QString& table, const QString& column, bool& exists);
+    bool TableExists(QSqlDatabase& db, const QString& table, bool& exists);
+    bool Exec(QSqlQuery& query, const char* what);
+    bool ExecSql(QSqlDatabase& db, const QString& sql, const char* what);
+    bool Fail(const QString& message);
+
+    QString m_connectionName;
+    std::filesystem::path m_path;
+    std::string m_lastError;
+};
+
+}  // namespace ovanta
