@@ -16,14 +16,15 @@ void BM_BuildTableWithFelt(benchmark::State& state) {
     inputs.SetOption(ovanta::LayoutOption::Insurance, true);
     inputs.SetOption(ovanta::LayoutOption::UltraReal, state.range(1) != 0);
     const QByteArray chosen = qgetenv("OVANTA_FELT_PICTURES");
-    ovanta::FeltPictures pictures(chosen.isEmpty() ? std::string(OVANTA_ASSET_DIR) : chosen.toStdString(),
-                                  {});
+    ovanta::PictureLoader pictures(chosen.isEmpty() ? std::string(OVANTA_ASSET_DIR) : chosen.toStdString(),
+                                   {});
     ovanta::TableLayout layout;
-    ovanta::TableDrawing drawing;
+    ovanta::TableSurfaces surfaces;
+    ovanta::ShoeTrayMasks masks;
     for (auto _ : state) {
-        const std::string error = ovanta::BuildTableWithFelt(inputs, layout, pictures, drawing);
+        const std::string error = ovanta::BuildTableWithFelt(inputs, layout, pictures, surfaces, masks);
         benchmark::DoNotOptimize(error);
-        benchmark::DoNotOptimize(drawing.theback.constBits());
+        benchmark::DoNotOptimize(surfaces.theback.constBits());
     }
 }
 BENCHMARK(BM_BuildTableWithFelt)

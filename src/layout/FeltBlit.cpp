@@ -11,13 +11,13 @@ QColor FromColorRef(std::uint32_t colour) {
 }
 
 void FeltBlit(QImage& dest, int x, int y, int width, int height, const QImage& picture, int sourceWidth,
-              int sourceHeight, RasterOp op) {
+              int sourceHeight, Rop op) {
     if (picture.isNull() || width == 0 || height == 0 || sourceWidth <= 0 || sourceHeight <= 0) return;
     const int absWidth = std::abs(width);
     const int absHeight = std::abs(height);
 
     QImage block;
-    if (op == RasterOp::SrcCopy) {
+    if (op == Rop::Copy) {
         // Only the picture's own pixels, with the destination cut in proportion; they lie next to
         // the corner the copy grows from.
         const int usedWidth = std::min(sourceWidth, picture.width());
@@ -32,7 +32,7 @@ void FeltBlit(QImage& dest, int x, int y, int width, int height, const QImage& p
     } else {
         // Beyond the picture: white under AND, black under XOR, both leave the felt alone.
         block = QImage(sourceWidth, sourceHeight, QImage::Format_RGB32);
-        block.fill(op == RasterOp::SrcAnd ? Qt::white : Qt::black);
+        block.fill(op == Rop::And ? Qt::white : Qt::black);
         const QImage own = picture.convertToFormat(QImage::Format_RGB32);
         const int copyWidth = std::min(sourceWidth, own.width());
         const int copyHeight = std::min(sourceHeight, own.height());
@@ -43,31 +43,8 @@ void FeltBlit(QImage& dest, int x, int y, int width, int height, const QImage& p
             block = block.scaled(absWidth, absHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
     if (width < 0 || height < 0) block = block.mirrored(width < 0, height < 0);
-
-    const int left = width < 0 ? x - block.width() : x;
-    const int top = height < 0 ? y - block.height() : y;
-    const int fromX = std::max(0, -left);
-    const int fromY = std::max(0, -top);
-    const int toX = std::min(block.width(), dest.width() - left);
-    const int toY = std::min(block.height(), dest.height() - top);
-    constexpr QRgb kOpaque = 0xff000000u;
-    for (int row = fromY; row < toY; ++row) {
-        const QRgb* src = reinterpret_cast<const QRgb*>(block.constScanLine(row));
-        QRgb* dst = reinterpret_cast<QRgb*>(dest.scanLine(top + row)) + left;
-        for (int col = fromX; col < toX; ++col) {
-            switch (op) {
-                case RasterOp::SrcCopy:
-                    dst[col] = src[col] | kOpaque;
-                    break;
-                case RasterOp::SrcAnd:
-                    dst[col] = (dst[col] & src[col]) | kOpaque;
-                    break;
-                case RasterOp::SrcInvert:
-                    dst[col] = (dst[col] ^ src[col]) | kOpaque;
-                    break;
-            }
-        }
-    }
+    Blit(dest, width < 0 ? x - block.width() : x, height < 0 ? y - block.height() : y, block.width(),
+         block.height(), block, 0, 0, op);
 }
 
 }  // namespace ovanta

@@ -8,7 +8,7 @@
 
 namespace ovanta {
 
-QImage ComposeFelt(const LayoutInputs& inputs, const TableLayout& layout, FeltPictures& pictures) {
+QImage ComposeFelt(const LayoutInputs& inputs, const TableLayout& layout, PictureLoader& pictures) {
     const LayoutInputs in = MakeConsistent(inputs);
     FeltCanvas felt(in, layout, pictures);
     switch (layout.DealerSide) {
@@ -53,15 +53,49 @@ void DrawShoeBarStripes(const LayoutInputs& inputs, const TableLayout& layout, Q
         p.drawLine(QPointF(static_cast<double>(x), 0), QPointF(static_cast<double>(x), bottom));
 }
 
-std::string BuildTableWithFelt(const LayoutInputs& inputs, TableLayout& layout, FeltPictures& pictures,
-                               TableDrawing& drawing) {
+void StoreFelt(const LayoutInputs& inputs, const TableLayout& t, TableSurfaces& surfaces) {
+    surfaces.TableWidth = t.TableSize.Width;
+    surfaces.TableHeight = t.TableSize.Height;
+    surfaces.DealerSide = t.DealerSide;
+    surfaces.FeltSplit = t.FeltSplit;
+    surfaces.HalfSizeFeltOption = inputs.Option(LayoutOption::HalfSizeFelt);
+    QImage& dealerPiece = surfaces.Slots[FeltDC];
+    dealerPiece = QImage();
+    surfaces.thetable = QImage();
+    const QImage& theback = surfaces.theback;
+    if (t.DealerSide < 0 || t.DealerSide > 2) return;
+    if (t.FeltFactor != 1) {
+        dealerPiece = theback.copy(0, 0, t.FeltSize.Width, t.FeltSize.Height);
+        return;
+    }
+    const int w = t.TableSize.Width;
+    const int h = t.TableSize.Height;
+    const int s = t.FeltSplit;
+    switch (t.DealerSide) {
+        case 0:
+            dealerPiece = theback.copy(0, 0, w, s);
+            surfaces.thetable = theback.copy(0, s, w, h - s);
+            break;
+        case 1:
+            dealerPiece = theback.copy(0, 0, s, h);
+            surfaces.thetable = theback.copy(s, 0, w - s, h);
+            break;
+        default:
+            dealerPiece = theback.copy(s, 0, w - s, h);
+            surfaces.thetable = theback.copy(0, 0, s, h);
+            break;
+    }
+}
+
+std::string BuildTableWithFelt(const LayoutInputs& inputs, TableLayout& layout, PictureLoader& pictures,
+                               TableSurfaces& surfaces, ShoeTrayMasks& masks) {
     if (std::string error = BuildTableLayout(inputs, layout); !error.empty()) return error;
-    const QImage felt = ComposeFelt(inputs, layout, pictures);
-    FitBackBuffer(layout, felt, drawing.theback);
-    drawing.Store = StoreFelt(layout, drawing.theback);
-    DrawShoeBarStripes(MakeConsistent(inputs), layout, drawing.theback);
-    drawing.Masks = LoadShoeTrayMasks(layout.SizeClass, pictures);
-    pictures.ReportMissing();
+    const LayoutInputs in = MakeConsistent(inputs);
+    const QImage felt = ComposeFelt(in, layout, pictures);
+    FitBackBuffer(layout, felt, surfaces.theback);
+    StoreFelt(in, layout, surfaces);
+    DrawShoeBarStripes(in, layout, surfaces.theback);
+    masks = LoadShoeTrayMasks(layout.SizeClass, pictures);
     return {};
 }
 

@@ -22,13 +22,18 @@ QPainter& Prepare(QPainter& p, int width, std::uint32_t colour) {
 
 }  // namespace
 
-FeltCanvas::FeltCanvas(const LayoutInputs& inputs, const TableLayout& layout, FeltPictures& pictures)
+FeltCanvas::FeltCanvas(const LayoutInputs& inputs, const TableLayout& layout, PictureLoader& pictures)
     : m_in(inputs),
       m_layout(layout),
       m_pictures(pictures),
       m_image(layout.FeltSize.Width, layout.FeltSize.Height, QImage::Format_RGB32) {
     m_image.fill(FromColorRef(layout.TableBackColor));
     m_lineWidth = Round16(S(4));
+}
+
+QImage FeltCanvas::Picture(const std::string& name) {
+    const QImage& picture = m_pictures.Load(name);
+    return m_pictures.IsMissing(name) ? QImage() : picture;
 }
 
 double FeltCanvas::InverseScale() const {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "graphics/PictureLoader.h"
 #include "layout/FeltBlit.h"
-#include "layout/FeltPictures.h"
 #include "layout/LayoutInputs.h"
 #include "layout/TableLayout.h"
 
@@ -15,12 +15,13 @@ namespace ovanta {
 // drawing scale (half size under the half-size felt), the pen width and the pictures.
 class FeltCanvas {
   public:
-    FeltCanvas(const LayoutInputs& inputs, const TableLayout& layout, FeltPictures& pictures);
+    FeltCanvas(const LayoutInputs& inputs, const TableLayout& layout, PictureLoader& pictures);
 
     QImage& Image() { return m_image; }
     const LayoutInputs& In() const { return m_in; }
     const TableLayout& Layout() const { return m_layout; }
-    FeltPictures& Pictures() { return m_pictures; }
+    // The picture, or null when it cannot be read: the felt then goes without it.
+    QImage Picture(const std::string& name);
     bool Option(int number) const { return m_in.Option(number); }
 
     int TW() const { return m_image.width(); }
@@ -50,14 +51,14 @@ class FeltCanvas {
     void Text(double x, double y, std::string_view text, double pointSize, std::uint32_t colour);
 
     void Blit(int x, int y, int width, int height, const QImage& picture, int sourceWidth, int sourceHeight,
-              RasterOp op) {
+              Rop op) {
         FeltBlit(m_image, x, y, width, height, picture, sourceWidth, sourceHeight, op);
     }
 
   private:
     const LayoutInputs& m_in;
     const TableLayout& m_layout;
-    FeltPictures& m_pictures;
+    PictureLoader& m_pictures;
     QImage m_image;
     int m_lineWidth = 1;
 };

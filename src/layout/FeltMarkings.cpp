@@ -71,10 +71,9 @@ void DrawFeltMarkings(FeltCanvas& f) {
 }
 
 void DrawBottomBand(FeltCanvas& f) {
-    FeltPictures& pictures = f.Pictures();
     const int tw = f.TW();
     const int th = f.TH();
-    const QImage sizing = pictures.Load(tw == 800 ? "back5ar800.bmp" : "back5ar.bmp");
+    const QImage sizing = f.Picture(tw == 800 ? "back5ar800.bmp" : "back5ar.bmp");
     if (sizing.isNull()) return;
     // The band's height follows the width of the mask in use against half the table, so that the
     // mirrored mask and picture cover the same rows at 800 as at 1024.
@@ -85,37 +84,37 @@ void DrawBottomBand(FeltCanvas& f) {
     if (tw == 1024 || tw == 800) {
         const bool w800 = tw == 800;
         const QImage& mask = sizing;
-        const QImage pic = pictures.Load(w800                            ? "back5a800.bmp"
-                                         : f.Option(O::MarbleBackground) ? "back5ax.bmp"
-                                                                         : "back5a.bmp");
+        const QImage pic = f.Picture(w800                            ? "back5a800.bmp"
+                                     : f.Option(O::MarbleBackground) ? "back5ax.bmp"
+                                                                     : "back5a.bmp");
         if (!mask.isNull()) {
             const int w = mask.width();
             const int h = mask.height();
-            f.Blit(0, th - h, w, h, mask, w, h, RasterOp::SrcAnd);
+            f.Blit(0, th - h, w, h, mask, w, h, Rop::And);
             // At 800 the holder reads 401 wide from here on, 399 of them mirrored.
             const int mirrorWidth = w800 ? 401 : w;
             const int mirrorSource = w800 ? 399 : w - 2;
-            f.Blit(tw, th - h, -mirrorWidth, bandHeight(h), mask, mirrorSource, h, RasterOp::SrcAnd);
+            f.Blit(tw, th - h, -mirrorWidth, bandHeight(h), mask, mirrorSource, h, Rop::And);
         }
         if (!pic.isNull()) {
             const int w = w800 ? 401 : pic.width();
             const int h = pic.height();
-            f.Blit(0, th - h, w, h, pic, w, h, RasterOp::SrcInvert);
+            f.Blit(0, th - h, w, h, pic, w, h, Rop::Invert);
             f.Blit(tw, bandTop(h), -Round16(tw / 2.0), bandHeight(h), pic, w800 ? 399 : w - 2, h,
-                   RasterOp::SrcInvert);
+                   Rop::Invert);
         }
         return;
     }
     const int halfWidth = Round16(tw / 2.0);
-    const auto bothHalves = [&](const QImage& img, RasterOp op) {
+    const auto bothHalves = [&](const QImage& img, Rop op) {
         if (img.isNull()) return;
         const int w = img.width();
         const int h = img.height();
         f.Blit(0, bandTop(h), halfWidth, bandHeight(h), img, w, h, op);
         f.Blit(tw - 1, bandTop(h), -halfWidth, bandHeight(h), img, w, h, op);
     };
-    bothHalves(sizing, RasterOp::SrcAnd);
-    bothHalves(pictures.Load("back5a.bmp"), RasterOp::SrcInvert);
+    bothHalves(sizing, Rop::And);
+    bothHalves(f.Picture("back5a.bmp"), Rop::Invert);
 }
 
 }  // namespace ovanta

@@ -39,15 +39,14 @@ void DrawSideRings(FeltCanvas& f, Side side) {
 // bottom from the last row up. At the right edge (dealer left) the halves stand upright; at the
 // left edge (dealer right) they are mirrored left to right as well.
 void DrawEdgeBand(FeltCanvas& f, Side dealer) {
-    FeltPictures& pictures = f.Pictures();
     const int tw = f.TW();
     const int th = f.TH();
-    const QImage mask = pictures.Load("back4ar.bmp");
+    const QImage mask = f.Picture("back4ar.bmp");
     if (mask.isNull() || mask.height() < 3) return;
     const double q = Round16(th * 10.0 / (mask.height() - 1) / 2.0);
     const int halfHeight = Round16(th / 2.0);
     const int lowerHeight = Round16(th * -0.5);
-    const auto pass = [&](const QImage& img, RasterOp op) {
+    const auto pass = [&](const QImage& img, Rop op) {
         const int w = img.width();
         const int h = img.height();
         const int width = Round16(w * q / 10);
@@ -60,10 +59,10 @@ void DrawEdgeBand(FeltCanvas& f, Side dealer) {
             f.Blit(width, th - 1, -width, lowerHeight, img, w, h - 2, op);
         }
     };
-    pass(mask, RasterOp::SrcAnd);
+    pass(mask, Rop::And);
     const bool marble = f.Option(O::MarbleBackground) && tw == 1024;
-    const QImage band = pictures.Load(marble ? "back4ax.bmp" : "back4a.bmp");
-    if (!band.isNull() && band.height() >= 3) pass(band, RasterOp::SrcInvert);
+    const QImage band = f.Picture(marble ? "back4ax.bmp" : "back4a.bmp");
+    if (!band.isNull() && band.height() >= 3) pass(band, Rop::Invert);
 }
 
 bool InsuranceShown(const FeltCanvas& f) {
@@ -72,14 +71,12 @@ bool InsuranceShown(const FeltCanvas& f) {
 
 void DrawInsuranceLeft(FeltCanvas& f) {
     if (!InsuranceShown(f)) return;
-    FeltPictures& pictures = f.Pictures();
     const int tw = f.TW();
     const int x = Round16(f.S(148));
     const int y = Round16(f.S(124));
     if (tw == 1280) {
-        for (auto [name, op] :
-             {std::pair{"back9ar.bmp", RasterOp::SrcAnd}, {"back9am.bmp", RasterOp::SrcInvert}}) {
-            const QImage pic = pictures.Load(name);
+        for (auto [name, op] : {std::pair{"back9ar.bmp", Rop::And}, {"back9am.bmp", Rop::Invert}}) {
+            const QImage pic = f.Picture(name);
             if (pic.isNull()) continue;
             const int w = pic.width();
             const int h = pic.height();
@@ -88,20 +85,20 @@ void DrawInsuranceLeft(FeltCanvas& f) {
         return;
     }
     const char* name = tw == 1024 || tw == 800 ? "back9ar.bmp" : tw == 640 ? "back8ar.bmp" : "back9am.bmp";
-    const QImage pic = pictures.Load(name);
+    const QImage pic = f.Picture(name);
     if (pic.isNull()) return;
     const int w = pic.width();
     const int h = pic.height();
     const double inv = f.InverseScale();
     if (tw == 1024)
-        f.Blit(x, y, w - 1, h, pic, w - 1, h, RasterOp::SrcCopy);
+        f.Blit(x, y, w - 1, h, pic, w - 1, h, Rop::Copy);
     else if (tw == 800)
-        f.Blit(x, y, Round16(w * inv - 1), Round16(h * inv), pic, w - 1, h, RasterOp::SrcCopy);
+        f.Blit(x, y, Round16(w * inv - 1), Round16(h * inv), pic, w - 1, h, Rop::Copy);
     else if (tw == 640)
-        f.Blit(148, 124, w - 1, h, pic, w - 1, h, RasterOp::SrcCopy);
+        f.Blit(148, 124, w - 1, h, pic, w - 1, h, Rop::Copy);
     else
         f.Blit(x, y, Round16((w - 1) * tw / 1024.0), Round16((h - 1) * tw / 1024.0), pic, w - 1, h,
-               RasterOp::SrcCopy);
+               Rop::Copy);
 }
 
 // Turned by 180 degrees: the corner given is the picture's bottom-right limit.
@@ -111,7 +108,7 @@ void DrawInsuranceRight(FeltCanvas& f) {
     const char* name = tw == 640                               ? "back8ar.bmp"
                        : tw == 1024 || tw == 800 || tw == 1280 ? "back9ar.bmp"
                                                                : "back9am.bmp";
-    const QImage pic = f.Pictures().Load(name);
+    const QImage pic = f.Picture(name);
     if (pic.isNull()) return;
     const int w = pic.width();
     const int h = pic.height();
@@ -119,29 +116,27 @@ void DrawInsuranceRight(FeltCanvas& f) {
     const int y = Round16(f.S(293));
     const double inv = f.InverseScale();
     if (tw == 1024)
-        f.Blit(x, y, -w, -h, pic, w, h, RasterOp::SrcCopy);
+        f.Blit(x, y, -w, -h, pic, w, h, Rop::Copy);
     else if (tw == 800)
-        f.Blit(x, y, Round16(-w * inv), Round16(-h * inv), pic, w, h, RasterOp::SrcCopy);
+        f.Blit(x, y, Round16(-w * inv), Round16(-h * inv), pic, w, h, Rop::Copy);
     else if (tw == 640)
-        f.Blit(507, 293, -w, -h, pic, w, h, RasterOp::SrcCopy);
+        f.Blit(507, 293, -w, -h, pic, w, h, Rop::Copy);
     else if (tw == 1280)
         // As at 1024, enlarged by 5/4 like the dealer-left table's picture at this width.
-        f.Blit(x, y, -Round16(w * 5.0 / 4.0), -Round16(h * 5.0 / 4.0), pic, w, h, RasterOp::SrcCopy);
+        f.Blit(x, y, -Round16(w * 5.0 / 4.0), -Round16(h * 5.0 / 4.0), pic, w, h, Rop::Copy);
     else
-        f.Blit(x, y, -Round16((w - 1) * tw / 1024.0), -Round16((h - 1) * tw / 1024.0), pic, w, h,
-               RasterOp::SrcCopy);
+        f.Blit(x, y, -Round16((w - 1) * tw / 1024.0), -Round16((h - 1) * tw / 1024.0), pic, w, h, Rop::Copy);
 }
 
 }  // namespace
 
 void DrawFeltLeft(FeltCanvas& f) {
-    const QImage logo = f.Pictures().Load("ov2.bmp");
+    const QImage logo = f.Picture("ov2.bmp");
     if (!logo.isNull()) {
         const int w = logo.width();
         const int h = logo.height();
         // Turned upside down, its left side 10 design pixels from the dealer's edge.
-        f.Blit(Round16(f.S(10) + w), Round16((f.TH() - h) / 2.0 * 0.86 + h), -w, -h, logo, w, h,
-               RasterOp::SrcCopy);
+        f.Blit(Round16(f.S(10) + w), Round16((f.TH() - h) / 2.0 * 0.86 + h), -w, -h, logo, w, h, Rop::Copy);
     }
     DrawSideRings(f, Side::Left);
     DrawEdgeBand(f, Side::Left);
@@ -149,12 +144,12 @@ void DrawFeltLeft(FeltCanvas& f) {
 }
 
 void DrawFeltRight(FeltCanvas& f) {
-    const QImage logo = f.Pictures().Load("ov2.bmp");
+    const QImage logo = f.Picture("ov2.bmp");
     if (!logo.isNull()) {
         const int w = logo.width();
         const int h = logo.height();
         f.Blit(Round16(f.TW() - f.S(10) - w), Round16((f.TH() - h) / 2.0 * 0.97), w, h, logo, w, h,
-               RasterOp::SrcCopy);
+               Rop::Copy);
     }
     DrawSideRings(f, Side::Right);
     DrawEdgeBand(f, Side::Right);

@@ -11,11 +11,11 @@ namespace O = LayoutOption;
 namespace {
 
 void DrawLogo(FeltCanvas& f) {
-    const QImage logo = f.Pictures().Load("ov.bmp");
+    const QImage logo = f.Picture("ov.bmp");
     if (logo.isNull()) return;
     const int w = logo.width();
     const int h = logo.height();
-    f.Blit(Round16((f.TW() - w) / 2.0 * 1.03), Round16(f.S(10)), w, h, logo, w, h, RasterOp::SrcCopy);
+    f.Blit(Round16((f.TW() - w) / 2.0 * 1.03), Round16(f.S(10)), w, h, logo, w, h, Rop::Copy);
 }
 
 void DrawInsurance(FeltCanvas& f) {
@@ -23,11 +23,11 @@ void DrawInsurance(FeltCanvas& f) {
     const double t = f.Option(O::HeadOn) ? 78 : 150;
     const int tw = f.TW();
     if (tw == 640) {
-        const QImage pic = f.Pictures().Load("back6ar.bmp");
-        f.Blit(53, 150, pic.width() - 1, pic.height(), pic, pic.width() - 1, pic.height(), RasterOp::SrcCopy);
+        const QImage pic = f.Picture("back6ar.bmp");
+        f.Blit(53, 150, pic.width() - 1, pic.height(), pic, pic.width() - 1, pic.height(), Rop::Copy);
         return;
     }
-    const QImage pic = f.Pictures().Load("back7ar.bmp");
+    const QImage pic = f.Picture("back7ar.bmp");
     if (pic.isNull()) return;
     const int w = pic.width();
     const int h = pic.height();
@@ -35,16 +35,15 @@ void DrawInsurance(FeltCanvas& f) {
     const int y = Round16(f.S(t));
     const double inv = f.InverseScale();
     if (tw == 800) {
-        f.Blit(x, y, Round16(w * inv - 1), Round16(h * inv), pic, w, h, RasterOp::SrcCopy);
+        f.Blit(x, y, Round16(w * inv - 1), Round16(h * inv), pic, w, h, Rop::Copy);
     } else if (tw == 1024) {
-        f.Blit(x, y, w - 1, h, pic, w - 1, h, RasterOp::SrcCopy);
+        f.Blit(x, y, w - 1, h, pic, w - 1, h, Rop::Copy);
     } else if (tw == 1280) {
         // The 1024 picture enlarged by 5/4, as the other tables show theirs at this width.
-        f.Blit(x, y, Round16((w - 1) * 5.0 / 4.0), Round16(h * 5.0 / 4.0), pic, w - 1, h, RasterOp::SrcCopy);
+        f.Blit(x, y, Round16((w - 1) * 5.0 / 4.0), Round16(h * 5.0 / 4.0), pic, w - 1, h, Rop::Copy);
     } else {
         // The half-size felts: the 1024 picture scaled to the felt's width.
-        f.Blit(x, y, Round16((w - 1) * tw / 1024.0), Round16(h * tw / 1024.0), pic, w - 1, h,
-               RasterOp::SrcCopy);
+        f.Blit(x, y, Round16((w - 1) * tw / 1024.0), Round16(h * tw / 1024.0), pic, w - 1, h, Rop::Copy);
     }
 }
 
@@ -58,15 +57,15 @@ void DrawUltraReal(FeltCanvas& f) {
     // Fixed pixels of the full-size table; the half-size felt takes them at half size.
     const int d = f.Divisor();
 
-    const QImage pic = f.Pictures().Load(table);
-    f.Blit(0, 0, blockWidth / d, blockHeight / d, pic, blockWidth, blockHeight, RasterOp::SrcCopy);
+    const QImage pic = f.Picture(table);
+    f.Blit(0, 0, blockWidth / d, blockHeight / d, pic, blockWidth, blockHeight, Rop::Copy);
 
-    const QImage wedgePic = f.Pictures().Load(wedge);
+    const QImage wedgePic = f.Picture(wedge);
     if (wedgePic.isNull() || f.Option(O::HelperHidden)) return;
     const int w = wedgePic.width() + 4;
     const int h = wedgePic.height() + 4;
     const int x = Round16((blockWidth - w) / 2.0 - k);
-    f.Blit(x / d, 0, w / d, h / d, wedgePic, w, h, RasterOp::SrcAnd);
+    f.Blit(x / d, 0, w / d, h / d, wedgePic, w, h, Rop::And);
 }
 
 }  // namespace
@@ -94,7 +93,7 @@ void DrawFeltTop(FeltCanvas& f) {
     if (!f.Option(O::HeadOn)) DrawLogo(f);
     if (f.Option(O::HeadOn) && f.TW() >= 1024) {
         const QImage hub = HubPicture();
-        f.Blit(318, 284, hub.width(), hub.height(), hub, hub.width(), hub.height(), RasterOp::SrcCopy);
+        f.Blit(318, 284, hub.width(), hub.height(), hub, hub.width(), hub.height(), Rop::Copy);
     }
     DrawInsurance(f);
     if (f.Option(O::UltraReal)) DrawUltraReal(f);

@@ -4,9 +4,9 @@ namespace ovanta {
 
 namespace {
 
-QImage LoadOr(FeltPictures& pictures, const char* name, QSize size, bool clearsFelt) {
-    QImage mask = pictures.Load(name);
-    if (!mask.isNull()) return mask;
+QImage LoadOr(PictureLoader& pictures, const std::string& name, QSize size, bool clearsFelt) {
+    const QImage& mask = pictures.Load(name, size);
+    if (!pictures.IsMissing(name)) return mask;
     QImage empty(size, QImage::Format_RGB32);
     empty.fill(clearsFelt ? Qt::white : Qt::black);
     return empty;
@@ -14,7 +14,7 @@ QImage LoadOr(FeltPictures& pictures, const char* name, QSize size, bool clearsF
 
 }  // namespace
 
-ShoeTrayMasks LoadShoeTrayMasks(int sizeClass, FeltPictures& pictures) {
+ShoeTrayMasks LoadShoeTrayMasks(int sizeClass, PictureLoader& pictures) {
     const bool small = sizeClass == 1;
     const QSize shoe = small ? QSize(229, 144) : QSize(366, 230);
     const QSize tray = small ? QSize(109, 151) : QSize(140, 193);

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "layout/FeltPictures.h"
+#include "graphics/PictureLoader.h"
 
 namespace ovanta {
 
@@ -18,6 +18,6 @@ struct ShoeTrayMasks {
 // Loads the set for the size class. A mask that cannot be read is replaced by one that leaves
 // the felt alone and keeps nothing of the photo, at the size the drawing needs, so the photo
 // simply does not show.
-ShoeTrayMasks LoadShoeTrayMasks(int sizeClass, FeltPictures& pictures);
+ShoeTrayMasks LoadShoeTrayMasks(int sizeClass, PictureLoader& pictures);
 
 }  // namespace ovanta

@@ -33,7 +33,7 @@ std::vector<QRgb> Row(const QImage& image, int y, int from, int to) {
 
 TEST(FeltBlit, NegativeWidthMirrorsLeftwardsFromTheCorner) {
     QImage felt = Felt();
-    FeltBlit(felt, 10, 2, -4, 1, Strip(), 4, 1, RasterOp::SrcCopy);
+    FeltBlit(felt, 10, 2, -4, 1, Strip(), 4, 1, Rop::Copy);
     const QImage s = Strip();
     EXPECT_EQ(Row(felt, 2, 5, 11),
               (std::vector<QRgb>{kFelt, s.pixel(3, 0), s.pixel(2, 0), s.pixel(1, 0), s.pixel(0, 0), kFelt}));
@@ -45,7 +45,7 @@ TEST(FeltBlit, NegativeHeightRunsUpwardsFromTheRow) {
     column.setPixel(0, 1, qRgb(2, 2, 2));
     column.setPixel(0, 2, qRgb(3, 3, 3));
     QImage felt = Felt();
-    FeltBlit(felt, 0, 5, 1, -3, column, 1, 3, RasterOp::SrcCopy);
+    FeltBlit(felt, 0, 5, 1, -3, column, 1, 3, Rop::Copy);
     EXPECT_EQ(felt.pixel(0, 5), kFelt);
     EXPECT_EQ(felt.pixel(0, 4), qRgb(1, 1, 1));
     EXPECT_EQ(felt.pixel(0, 2), qRgb(3, 3, 3));
@@ -53,7 +53,7 @@ TEST(FeltBlit, NegativeHeightRunsUpwardsFromTheRow) {
 
 TEST(FeltBlit, StretchingRepeatsPixels) {
     QImage felt = Felt();
-    FeltBlit(felt, 0, 0, 8, 2, Strip(), 4, 1, RasterOp::SrcCopy);
+    FeltBlit(felt, 0, 0, 8, 2, Strip(), 4, 1, Rop::Copy);
     EXPECT_EQ(felt.pixel(0, 1), qRgb(255, 0, 0));
     EXPECT_EQ(felt.pixel(1, 1), qRgb(255, 0, 0));
     EXPECT_EQ(felt.pixel(7, 0), qRgb(255, 255, 255));
@@ -68,8 +68,8 @@ TEST(FeltBlit, MaskThenPictureShowsThePictureWhereTheMaskIsBlack) {
     picture.setPixel(0, 0, qRgb(0, 0, 0));
     picture.setPixel(1, 0, qRgb(200, 10, 10));
     QImage felt = Felt();
-    FeltBlit(felt, 3, 3, 2, 1, mask, 2, 1, RasterOp::SrcAnd);
-    FeltBlit(felt, 3, 3, 2, 1, picture, 2, 1, RasterOp::SrcInvert);
+    FeltBlit(felt, 3, 3, 2, 1, mask, 2, 1, Rop::And);
+    FeltBlit(felt, 3, 3, 2, 1, picture, 2, 1, Rop::Invert);
     EXPECT_EQ(felt.pixel(3, 3), kFelt);
     EXPECT_EQ(felt.pixel(4, 3), qRgb(200, 10, 10));
     EXPECT_EQ(qAlpha(felt.pixel(4, 3)), 255);
@@ -80,23 +80,23 @@ TEST(FeltBlit, PastThePictureTheFeltStays) {
     black.fill(Qt::black);
     QImage felt = Felt();
     // A mask copied 4 wider and higher than the picture: only its own pixels clear the felt.
-    FeltBlit(felt, 0, 0, 6, 6, black, 6, 6, RasterOp::SrcAnd);
+    FeltBlit(felt, 0, 0, 6, 6, black, 6, 6, Rop::And);
     EXPECT_EQ(felt.pixel(1, 1), qRgb(0, 0, 0));
     EXPECT_EQ(felt.pixel(2, 2), kFelt);
     // An opaque copy draws only the picture's own part, next to the corner it grows from.
     QImage felt2 = Felt();
-    FeltBlit(felt2, 6, 6, -6, -6, Strip(), 8, 1, RasterOp::SrcCopy);
+    FeltBlit(felt2, 6, 6, -6, -6, Strip(), 8, 1, Rop::Copy);
     EXPECT_EQ(felt2.pixel(5, 5), qRgb(255, 0, 0));
     EXPECT_EQ(felt2.pixel(2, 5), kFelt);
 }
 
 TEST(FeltBlit, OffTheEdgesAndEmptyPicturesDrawNothingAndDoNotFault) {
     QImage felt = Felt();
-    FeltBlit(felt, -2, -1, 4, 3, Strip(), 4, 1, RasterOp::SrcCopy);
+    FeltBlit(felt, -2, -1, 4, 3, Strip(), 4, 1, Rop::Copy);
     EXPECT_EQ(felt.pixel(0, 0), qRgb(0, 0, 255));
-    FeltBlit(felt, 100, 100, 4, 1, Strip(), 4, 1, RasterOp::SrcCopy);
-    FeltBlit(felt, 0, 0, 4, 1, QImage(), 4, 1, RasterOp::SrcCopy);
-    FeltBlit(felt, 0, 0, 4, 1, Strip(), 0, 1, RasterOp::SrcCopy);
+    FeltBlit(felt, 100, 100, 4, 1, Strip(), 4, 1, Rop::Copy);
+    FeltBlit(felt, 0, 0, 4, 1, QImage(), 4, 1, Rop::Copy);
+    FeltBlit(felt, 0, 0, 4, 1, Strip(), 0, 1, Rop::Copy);
     EXPECT_EQ(felt.pixel(5, 5), kFelt);
 }
 

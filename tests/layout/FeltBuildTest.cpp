@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <random>
 
+#include "graphics/SurfaceOps.h"
 #include "layout/FeltBlit.h"
 #include "layout/FeltBuild.h"
 #include "layout/FeltTestSupport.h"
@@ -77,6 +79,15 @@ std::vector<QRect> RectanglesOf(const TableLayout& t) {
     return rects;
 }
 
+struct Drawing {
+    TableSurfaces Surfaces;
+    ShoeTrayMasks Masks;
+};
+
+std::string Build(const LayoutInputs& in, TableLayout& layout, PictureLoader& pictures, Drawing& drawing) {
+    return BuildTableWithFelt(in, layout, pictures, drawing.Surfaces, drawing.Masks);
+}
+
 class FeltOfEveryFormat : public ::testing::TestWithParam<int> {};
 
 TEST_P(FeltOfEveryFormat, StoredRestoredAndRepeatable) {
@@ -89,9 +100,8 @@ TEST_P(FeltOfEveryFormat, StoredRestoredAndRepeatable) {
         const LayoutInputs in = InputsOf(c, sizeClass);
         RecordedPictures first(folder);
         TableLayout layout;
-        TableDrawing drawing;
-        ASSERT_EQ(BuildTableWithFelt(in, layout, first.Pictures, drawing), "");
-        EXPECT_LE(first.Messages.size(), 1u);
+        Drawing drawing;
+        ASSERT_EQ(Build(in, layout, first.Pictures, drawing), "");
 
         RecordedPictures again(folder);
         const QImage felt = ComposeFelt(in, layout, again.Pictures);
@@ -100,21 +110,22 @@ TEST_P(FeltOfEveryFormat, StoredRestoredAndRepeatable) {
         felt.save(QFile::decodeName((OutputFolder() / file).c_str()), "PNG");
 
         if (layout.FeltFactor != 1) {
-            EXPECT_EQ(drawing.Store.FeltDC, felt);
-            EXPECT_TRUE(drawing.Store.thetable.isNull());
+            EXPECT_EQ(drawing.Surfaces.Slots[FeltDC], felt);
+            EXPECT_TRUE(drawing.Surfaces.thetable.isNull());
         } else {
+            TableSurfaces scratch = drawing.Surfaces;
             for (const QRect& r : RectanglesOf(layout))
-                ASSERT_EQ(RestoreFromStore(drawing.Store, r), felt.copy(r)) << r.x() << "," << r.y();
+                ASSERT_EQ(RestoreFromStore(scratch, r), felt.copy(r)) << r.x() << "," << r.y();
         }
 
         // A second build from scratch gives the same pixels.
         RecordedPictures second(folder);
         TableLayout layout2;
-        TableDrawing drawing2;
-        ASSERT_EQ(BuildTableWithFelt(in, layout2, second.Pictures, drawing2), "");
-        EXPECT_EQ(drawing2.theback, drawing.theback);
-        EXPECT_EQ(drawing2.Store.FeltDC, drawing.Store.FeltDC);
-        EXPECT_EQ(drawing2.Store.thetable, drawing.Store.thetable);
+        Drawing drawing2;
+        ASSERT_EQ(Build(in, layout2, second.Pictures, drawing2), "");
+        EXPECT_EQ(drawing2.Surfaces.theback, drawing.Surfaces.theback);
+        EXPECT_EQ(drawing2.Surfaces.Slots[FeltDC], drawing.Surfaces.Slots[FeltDC]);
+        EXPECT_EQ(drawing2.Surfaces.thetable, drawing.Surfaces.thetable);
     }
 }
 
@@ -123,32 +134,35 @@ INSTANTIATE_TEST_SUITE_P(SizeClasses, FeltOfEveryFormat, ::testing::Range(0, kSi
 TEST(FeltStore, PiecesSitWhereTheRestoreReadsThem) {
     TableLayout t = BuildFresh(2, 1);
     ASSERT_EQ(t.FeltSplit, 113);
-    QImage theback(t.TableSize.Width, t.TableSize.Height, QImage::Format_RGB32);
-    theback.fill(Qt::black);
-    theback.setPixel(113, 5, qRgb(9, 9, 9));
-    theback.setPixel(112, 6, qRgb(8, 8, 8));
-    const FeltStore store = StoreFelt(t, theback);
-    EXPECT_EQ(store.FeltDC.size(), QSize(800 - 113, 550));
-    EXPECT_EQ(store.thetable.size(), QSize(113, 550));
-    EXPECT_EQ(store.FeltDC.pixel(0, 5), qRgb(9, 9, 9));
-    EXPECT_EQ(store.thetable.pixel(112, 6), qRgb(8, 8, 8));
+    TableSurfaces surfaces;
+    surfaces.theback = QImage(t.TableSize.Width, t.TableSize.Height, QImage::Format_RGB32);
+    surfaces.theback.fill(Qt::black);
+    surfaces.theback.setPixel(113, 5, qRgb(9, 9, 9));
+    surfaces.theback.setPixel(112, 6, qRgb(8, 8, 8));
+    StoreFelt(MakeInputs(2, 1), t, surfaces);
+    EXPECT_EQ(surfaces.Slots[FeltDC].size(), QSize(800 - 113, 550));
+    EXPECT_EQ(surfaces.thetable.size(), QSize(113, 550));
+    EXPECT_EQ(surfaces.Slots[FeltDC].pixel(0, 5), qRgb(9, 9, 9));
+    EXPECT_EQ(surfaces.thetable.pixel(112, 6), qRgb(8, 8, 8));
+    EXPECT_EQ(surfaces.DealerSide, 2);
+    EXPECT_EQ(surfaces.FeltSplit, 113);
 
-    t.DealerSide = 3;  // no such side: nothing is stored
-    const FeltStore none = StoreFelt(t, theback);
-    EXPECT_TRUE(none.FeltDC.isNull());
-    EXPECT_TRUE(none.thetable.isNull());
+    t.DealerSide = 3;  // no such side: nothing is stored, nothing old is left behind
+    StoreFelt(MakeInputs(2, 1), t, surfaces);
+    EXPECT_TRUE(surfaces.Slots[FeltDC].isNull());
+    EXPECT_TRUE(surfaces.thetable.isNull());
 }
 
 TEST(FeltBuild, HalfSizeFeltFillsTheCornerOfTheFullBackBuffer) {
     PictureFixture none;
     RecordedPictures pictures(none.Folder());
     TableLayout t;
-    TableDrawing drawing;
-    ASSERT_EQ(BuildTableWithFelt(MakeInputs(5, 2, {O::HalfSizeFelt}), t, pictures.Pictures, drawing), "");
-    EXPECT_EQ(drawing.theback.size(), QSize(1024, 704));
+    Drawing drawing;
+    ASSERT_EQ(Build(MakeInputs(5, 2, {O::HalfSizeFelt}), t, pictures.Pictures, drawing), "");
+    EXPECT_EQ(drawing.Surfaces.theback.size(), QSize(1024, 704));
     // The whole half-size felt from its own origin, with the dealer at the right too.
-    EXPECT_EQ(drawing.Store.FeltDC.size(), QSize(512, 352));
-    EXPECT_EQ(drawing.Store.FeltDC, drawing.theback.copy(0, 0, 512, 352));
+    EXPECT_EQ(drawing.Surfaces.Slots[FeltDC].size(), QSize(512, 352));
+    EXPECT_EQ(drawing.Surfaces.Slots[FeltDC], drawing.Surfaces.theback.copy(0, 0, 512, 352));
 }
 
 TEST(FeltBuild, MissingPicturesGiveAPlainFeltAndOneMessage) {
@@ -160,14 +174,19 @@ TEST(FeltBuild, MissingPicturesGiveAPlainFeltAndOneMessage) {
     for (const std::filesystem::path& folder : {fixture.Folder(), fixture.Folder() / "no-such-folder"}) {
         RecordedPictures pictures(folder);
         TableLayout t;
-        TableDrawing drawing;
-        ASSERT_EQ(
-            BuildTableWithFelt(MakeInputs(3, 1, {O::Insurance, O::UltraReal}), t, pictures.Pictures, drawing),
-            "");
-        ASSERT_EQ(pictures.Messages.size(), 1u);
-        EXPECT_NE(pictures.Messages[0].find("ov.bmp"), std::string::npos);
-        EXPECT_NE(pictures.Messages[0].find("XTshoemask3.bmp"), std::string::npos);
-        EXPECT_EQ(drawing.theback.pixelColor(400, 300), FromColorRef(t.TableBackColor));
+        Drawing drawing;
+        ASSERT_EQ(Build(MakeInputs(3, 1, {O::Insurance, O::UltraReal}), t, pictures.Pictures, drawing), "");
+        const auto told = [&](const std::string& name) {
+            return std::count_if(pictures.Messages.begin(), pictures.Messages.end(),
+                                 [&](const std::string& m) { return m.find(name) != std::string::npos; });
+        };
+        EXPECT_EQ(told("ov.bmp"), 1);
+        EXPECT_EQ(told("XTshoemask3.bmp"), 1);
+        // A second build with the same loader does not say it again.
+        const std::size_t before = pictures.Messages.size();
+        ASSERT_EQ(Build(MakeInputs(3, 1, {O::Insurance, O::UltraReal}), t, pictures.Pictures, drawing), "");
+        EXPECT_EQ(pictures.Messages.size(), before);
+        EXPECT_EQ(drawing.Surfaces.theback.pixelColor(400, 300), FromColorRef(t.TableBackColor));
         // Masks that let the felt show and keep none of the photo.
         EXPECT_EQ(drawing.Masks.picDCP2b.size(), QSize(229, 144));
         EXPECT_EQ(drawing.Masks.picDCP2b.pixel(5, 5), qRgb(255, 255, 255));
@@ -180,9 +199,9 @@ TEST(FeltBuild, RefusedInputsDrawNothing) {
     PictureFixture none;
     RecordedPictures pictures(none.Folder());
     TableLayout t;
-    TableDrawing drawing;
-    EXPECT_NE(BuildTableWithFelt(MakeInputs(9, 1), t, pictures.Pictures, drawing), "");
-    EXPECT_TRUE(drawing.theback.isNull());
+    Drawing drawing;
+    EXPECT_NE(Build(MakeInputs(9, 1), t, pictures.Pictures, drawing), "");
+    EXPECT_TRUE(drawing.Surfaces.theback.isNull());
     EXPECT_TRUE(pictures.Messages.empty());
 }
 

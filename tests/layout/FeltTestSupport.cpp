@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QPainter>
 
+#include "graphics/SurfaceOps.h"
+
 namespace ovanta {
 
 std::filesystem::path ProgramPictureFolder() {
@@ -32,30 +34,10 @@ void PictureFixture::Solid(const std::string& name, int width, int height, QColo
 RecordedPictures::RecordedPictures(const std::filesystem::path& folder)
     : Pictures(folder, [this](const std::string& text) { Messages.push_back(text); }) {}
 
-QImage RestoreFromStore(const FeltStore& store, QRect r) {
-    QImage out(r.size(), QImage::Format_RGB32);
-    out.fill(Qt::magenta);
-    QPainter p(&out);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    const auto copy = [&](const QImage& piece, QPoint origin, QRect part) {
-        if (part.isEmpty()) return;
-        p.drawImage(part.topLeft() - r.topLeft(), piece, part.translated(-origin));
-    };
-    const int s = store.FeltSplit;
-    const bool splitRows = store.DealerSide == 0;
-    // The part before the split and the part from it.
-    const QRect before = splitRows ? r.intersected(QRect(r.left(), r.top(), r.width(), s - r.top()))
-                                   : r.intersected(QRect(r.left(), r.top(), s - r.left(), r.height()));
-    const QRect after = splitRows ? r.intersected(QRect(r.left(), s, r.width(), r.bottom() + 1 - s))
-                                  : r.intersected(QRect(s, r.top(), r.right() + 1 - s, r.height()));
-    if (store.DealerSide == 2) {
-        copy(store.thetable, store.thetableOrigin(), before);
-        copy(store.FeltDC, store.FeltDCOrigin(), after);
-    } else {
-        copy(store.FeltDC, store.FeltDCOrigin(), before);
-        copy(store.thetable, store.thetableOrigin(), after);
-    }
-    return out;
+QImage RestoreFromStore(TableSurfaces& surfaces, QRect r) {
+    surfaces.theback.fill(Qt::magenta);
+    RestoreFelt(surfaces, r.x(), r.y(), r.width(), r.height());
+    return surfaces.theback.copy(r);
 }
 
 }  // namespace ovanta

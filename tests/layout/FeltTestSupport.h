@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "layout/FeltPictures.h"
-#include "layout/FeltStore.h"
+#include "graphics/PictureLoader.h"
+#include "graphics/TableSurfaces.h"
 
 namespace ovanta {
 
@@ -31,11 +31,11 @@ class PictureFixture {
 // Pictures read through a recorder of the reported messages.
 struct RecordedPictures {
     std::vector<std::string> Messages;
-    FeltPictures Pictures;
+    PictureLoader Pictures;
     explicit RecordedPictures(const std::filesystem::path& folder);
 };
 
-// The rectangle as the felt restore copies it back from the two pieces of a full-size store.
-QImage RestoreFromStore(const FeltStore& store, QRect r);
+// The rectangle as the felt restore copies it back from the two pieces of the store.
+QImage RestoreFromStore(TableSurfaces& surfaces, QRect r);
 
 }  // namespace ovanta
