@@ -16,12 +16,18 @@ void TableCanvas::SetPicture(const QImage& picture) {
     update();
 }
 
+void TableCanvas::SetSource(const QImage* source) {
+    m_source = source;
+    update();
+}
+
 void TableCanvas::paintEvent(QPaintEvent* event) {
-    if (m_loading || m_picture.isNull()) return;
+    const QImage& picture = Picture();
+    if (m_loading || picture.isNull()) return;
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    const QRect area = event->rect() & m_picture.rect();
-    painter.drawImage(area.topLeft(), m_picture, area);
+    const QRect area = event->rect() & picture.rect();
+    painter.drawImage(area.topLeft(), picture, area);
 }
 
 }  // namespace ovanta

@@ -13,8 +13,11 @@ class TableCanvas : public QWidget {
   public:
     explicit TableCanvas(QWidget* parent = nullptr);
 
+    // Shows a copy of the picture.
     void SetPicture(const QImage& picture);
-    const QImage& Picture() const { return m_picture; }
+    // Shows a picture owned by the drawing layer, as it is at each paint; null returns to the copy.
+    void SetSource(const QImage* source);
+    const QImage& Picture() const { return m_source ? *m_source : m_picture; }
     // While the table is being built nothing is painted.
     void SetLoading(bool loading) { m_loading = loading; }
 
@@ -23,6 +26,7 @@ class TableCanvas : public QWidget {
 
   private:
     QImage m_picture;
+    const QImage* m_source = nullptr;
     bool m_loading = false;
 };
 

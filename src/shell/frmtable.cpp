@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QEvent>
 
+#include "graphics/TableSurfaces.h"
 #include "shell/PeekPanels.h"
 #include "shell/TableCanvas.h"
 #include "shell/TableControls.h"
@@ -64,7 +65,16 @@ void frmtable::ApplyLayout(const TableLayout& layout, const LayoutInputs& reques
 }
 
 void frmtable::SetTablePicture(const QImage& picture) {
+    m_canvas->SetSource(nullptr);
     m_canvas->SetPicture(picture);
+}
+
+void frmtable::ShowSurfaces(const TableSurfaces& surfaces) {
+    m_canvas->SetSource(&surfaces.frmtableX);
+}
+
+void frmtable::TableChanged(const QRect& area) {
+    m_canvas->update(area);
 }
 
 void frmtable::SetTableLoading(std::int16_t loading) {

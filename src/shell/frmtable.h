@@ -16,6 +16,7 @@
 namespace ovanta {
 
 class TableCanvas;
+struct TableSurfaces;
 class TableControls;
 class PeekPanels;
 class ToolBands;
@@ -38,6 +39,9 @@ class frmtable : public QMainWindow {
     void ApplyLayout(const TableLayout& layout, const LayoutInputs& inputs);
     // The visible table, shown 1:1 from the top-left corner of the table area.
     void SetTablePicture(const QImage& picture);
+    // Shows the drawing layer's visible table; after drawing on it, TableChanged repaints.
+    void ShowSurfaces(const TableSurfaces& surfaces);
+    void TableChanged(const QRect& area);
 
     // What the peek panels show; owned by the caller and read whenever a panel opens.
     void SetPeekData(const PeekPanelData* peekData) { m_peekData = peekData; }

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "graphics/TableSurfaces.h"
 #include "layout/LayoutBuild.h"
 #include "shell/PeekPanels.h"
 #include "shell/TableCanvas.h"
@@ -188,6 +189,19 @@ TEST(frmtable, PaintsTheGivenPictureOneToOne) {
         }
     }
     EXPECT_GT(compared, 1000);
+}
+
+TEST(frmtable, ShowsTheDrawingLayersVisibleTableAsItIsNow) {
+    frmtable table;
+    const LayoutInputs in = Inputs(0, 0);
+    table.ApplyLayout(Build(in), in);
+    TableSurfaces surfaces;
+    surfaces.frmtableX = PlainFelt({640, 440});
+    table.ShowSurfaces(surfaces);
+    surfaces.frmtableX.setPixel(320, 100, qRgb(255, 0, 0));  // drawn after it was handed over
+    table.TableChanged(QRect(320, 100, 1, 1));
+    ASSERT_EQ(table.frmtableX().childAt(320, 100), nullptr);
+    EXPECT_EQ(table.frmtableX().grab().toImage().pixel(320, 100), qRgb(255, 0, 0));
 }
 
 TEST(frmtable, TheFirstActivationOpensPlayOnce) {
