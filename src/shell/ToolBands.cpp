@@ -65,6 +65,10 @@ ToolBands::ToolBands(QMainWindow& window) : QObject(&window) {
     m_controls->setMovable(false);
     m_controls->setFloatable(false);
     m_controls->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The tools' widths are fixed pixels at every size: their captions keep one small font.
+    QFont font = m_controls->font();
+    font.setPointSize(8);
+    m_controls->setFont(font);
     window.addToolBar(Qt::BottomToolBarArea, m_controls);
     for (const ToolDesign& design : kControlsTools) {
         QAction* tool = AddTool(kControlsBand, QString::fromLatin1(design.Name),
