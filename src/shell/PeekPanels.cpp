@@ -18,16 +18,6 @@ const char* const kTrackingCaptions[8] = {"Show Tens (nines)", "Show Aces",     
                                           "Show Segments",     "Always Visible", "Magnifier On",
                                           "Show Marked",       "Mark the Cards"};
 
-QString Indexed(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-void SetFontSize(QWidget* control, double points) {
-    QFont font = control->font();
-    font.setPointSizeF(points);
-    control->setFont(font);
-}
-
 int Whole(double value) {
     return static_cast<int>(RoundHalfEven(value));
 }
@@ -42,12 +32,12 @@ PeekPanels::PeekPanels(QWidget& canvas) : m_canvas(canvas) {
     pnlpeek->setVisible(false);
     for (int i = 0; i < 8; ++i) {
         QLabel* line = new QLabel(pnlpeek);
-        line->setObjectName(Indexed("pnlPeekA", i));
+        line->setObjectName(IndexedName("pnlPeekA", i));
         pnlPeekA[static_cast<std::size_t>(i)] = line;
     }
     for (int n = 0; n < kPanels; ++n) {
         QFrame* panel = new QFrame(&canvas);
-        panel->setObjectName(Indexed("pnlPeekN", n));
+        panel->setObjectName(IndexedName("pnlPeekN", n));
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         panel->setAutoFillBackground(true);
         panel->setFocusPolicy(Qt::StrongFocus);
@@ -55,7 +45,7 @@ PeekPanels::PeekPanels(QWidget& canvas) : m_canvas(canvas) {
         pnlPeekN[static_cast<std::size_t>(n)] = panel;
         if (n == kPanels - 1) break;
         QTableWidget* grid = new QTableWidget(0, 2, panel);
-        grid->setObjectName(Indexed("GN", n));
+        grid->setObjectName(IndexedName("GN", n));
         grid->horizontalHeader()->hide();
         grid->verticalHeader()->hide();
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -70,20 +60,20 @@ PeekPanels::PeekPanels(QWidget& canvas) : m_canvas(canvas) {
             return rows;
         }());
         QPushButton* alter = new QPushButton(QStringLiteral("Customize"), panel);
-        alter->setObjectName(Indexed("cmdAlter", n));
+        alter->setObjectName(IndexedName("cmdAlter", n));
         cmdAlter[static_cast<std::size_t>(n)] = alter;
     }
     SSPanel1 = new QFrame(pnlPeekN[4]);
-    SSPanel1->setObjectName(Indexed("SSPanel1", 1));
+    SSPanel1->setObjectName(IndexedName("SSPanel1", 1));
     SSPanel1->setAutoFillBackground(true);
     for (int i = 0; i < 8; ++i) {
         QCheckBox* box = new QCheckBox(QString::fromLatin1(kTrackingCaptions[i]), SSPanel1);
-        box->setObjectName(Indexed("opts", i));
+        box->setObjectName(IndexedName("opts", i));
         box->setGeometry(4, 2 + 14 * i, 150, 14);
         opts[static_cast<std::size_t>(i)] = box;
     }
     SPKeys = new QSpinBox(SSPanel1);
-    SPKeys->setObjectName(Indexed("SPKeys", 1));
+    SPKeys->setObjectName(IndexedName("SPKeys", 1));
     SPKeys->setRange(0, 99);
     SPKeys->setGeometry(154, 2, 40, 20);
 }

@@ -30,16 +30,6 @@ QLabel* Panel(QWidget* parent, const QString& name, const QString& caption = {})
     return panel;
 }
 
-QString Indexed(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
-void SetFontSize(QWidget* control, double points) {
-    QFont font = control->font();
-    font.setPointSizeF(points);
-    control->setFont(font);
-}
-
 void SetColours(QWidget* control, std::uint32_t back, std::uint32_t fore) {
     QPalette palette = control->palette();
     palette.setColor(QPalette::Window, ColorOf(back));
@@ -48,6 +38,16 @@ void SetColours(QWidget* control, std::uint32_t back, std::uint32_t fore) {
 }
 
 }  // namespace
+
+QString IndexedName(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+void SetFontSize(QWidget* control, double points) {
+    QFont font = control->font();
+    font.setPointSizeF(points);
+    control->setFont(font);
+}
 
 QRect ScreenRect(const ControlRect& r) {
     const int left = Edge(r.Left);
@@ -87,18 +87,18 @@ TableControls::TableControls(QWidget& canvas) : m_canvas(canvas) {
     cmdSBet->setFocusPolicy(Qt::StrongFocus);
 
     for (int k = 0; k < 3; ++k) {
-        pnlt1[static_cast<std::size_t>(k)] = Make<QFrame>(c, Indexed("pnlt1", k));
+        pnlt1[static_cast<std::size_t>(k)] = Make<QFrame>(c, IndexedName("pnlt1", k));
         pnlt1[static_cast<std::size_t>(k)]->setFrameStyle(QFrame::Panel | QFrame::Raised);
         pnlt1[static_cast<std::size_t>(k)]->setAutoFillBackground(true);
     }
     pnlt1[2]->setFocusPolicy(Qt::StrongFocus);
     static const char* const kBoardLabels[] = {"1", "2", "3", "4", "5", "6", "Round", "Minutes"};
     for (int k = 0; k < 8; ++k) {
-        pnltour[static_cast<std::size_t>(k)] = Panel(c, Indexed("pnltour", k), QStringLiteral("0"));
+        pnltour[static_cast<std::size_t>(k)] = Panel(c, IndexedName("pnltour", k), QStringLiteral("0"));
         Panel3D1[static_cast<std::size_t>(k)] =
-            Panel(c, Indexed("Panel3D1", k), QString::fromLatin1(kBoardLabels[k]));
+            Panel(c, IndexedName("Panel3D1", k), QString::fromLatin1(kBoardLabels[k]));
     }
-    Panel3D1[9] = Panel(c, Indexed("Panel3D1", 9), QStringLiteral("Tournament"));
+    Panel3D1[9] = Panel(c, IndexedName("Panel3D1", 9), QStringLiteral("Tournament"));
     cmdGoP = Make<QFrame>(c, QStringLiteral("cmdGoP"));
     cmdGoP->setAutoFillBackground(true);
     cmdGo = Make<QPushButton>(cmdGoP, QStringLiteral("cmdGo"), QStringLiteral("Start"));

@@ -14,6 +14,9 @@ namespace ovanta {
 
 // The layout's unrounded place on the screen: each edge rounded half to even.
 QRect ScreenRect(const ControlRect& place);
+// The window's name of a member of a control array: "pnltour(3)".
+QString IndexedName(const char* name, int index);
+void SetFontSize(QWidget* control, double points);
 
 // The table window's controls that the layout places (all but the peek panels), created on the
 // table picture with the window's own names and placed from a ControlLayout.
