@@ -106,9 +106,10 @@ void frmtable::Activate() {
             m_controls->pnltour[k]->setText(QString::fromStdString(opening.BoardValues[k]));
         emit StatusRequested(QString::fromStdString(opening.StatusText), kWhite);
     }
+    // The opening may run a whole betting phase with events running: the window may be gone after.
+    const QPointer<frmtable> self(this);
     emit OpeningPlay(m_tournament);
-    // The opening may have run a whole betting phase; the window may be gone by now only with
-    // the program, which ends with it.
+    if (!self) return;
     const float peekHeight = static_cast<float>(m_layout.LayoutScale(146));
     ControlRect peek = m_layout.Controls.pnlpeek;
     peek.Height = peekHeight;
