@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -225,6 +226,14 @@ TEST(frmtable, TheFirstActivationOpensPlayOnce) {
     drills.Activate();
     EXPECT_EQ(none.count(), 0);
     EXPECT_EQ(drills.GameStarted(), 0);
+}
+
+TEST(frmtable, AWindowClosedForGoodWhilePlayOpensIsLeftAlone) {
+    auto* table = new frmtable;
+    QPointer<frmtable> watch(table);
+    QObject::connect(table, &frmtable::OpeningPlay, [table] { delete table; });
+    table->Activate();
+    EXPECT_TRUE(watch.isNull());
 }
 
 TEST(frmtable, TheFirstActivationOfATournamentSetsItsBoards) {
