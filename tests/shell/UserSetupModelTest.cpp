@@ -4,6 +4,7 @@
 #include "shell/PlayerCompanionFiles.h"
 #include "shell/SetupPages.h"
 #include "shell/ShellTestFixture.h"
+#include "shell/StartupFiles.h"
 #include "shell/UserSetupModel.h"
 
 namespace ovanta::testing {
@@ -157,6 +158,34 @@ TEST_F(UserSetupModelTest, TheCasinoTreeGroupsGamesByCity) {
     ASSERT_EQ(tree[1].Children.size(), 2U);
     EXPECT_EQ(tree[1].Children[1].Key, "3");
     EXPECT_FALSE(SetupPages::CheckCasinoSelection(tree[1].Key).RecordNumber);
+}
+
+TEST_F(UserSetupModelTest, StartupFilesAreReadOrCreated) {
+    std::vector<std::uint8_t> tray(1456, 0);
+    tray[2] = 0x34;
+    tray[3] = 0x12;
+    m_folder.WriteFile("adjfile.bbb", tray);
+    std::vector<std::uint8_t> overUnder(7 * 158, 0);
+    const std::string name = "Slot five name that is longer";
+    std::copy(name.begin(), name.end(), overUnder.begin() + 4 * 158);
+    m_folder.WriteFile("OU.DAT", overUnder);
+
+    StartupFileState state;
+    state.IndexMask[0] = 1;
+    EXPECT_TRUE(LoadStartupFiles(m_folder.Path(), m_folder.Path(), 3, state).empty());
+    EXPECT_EQ(state.TrayAdjustTable[1], 0x1234);
+    EXPECT_EQ(state.OverUnderSlotNames[0], name.substr(0, 25));
+    EXPECT_EQ(std::filesystem::file_size(m_folder / "PMask.dat"), 2U * 1600);
+    EXPECT_EQ(std::filesystem::file_size(m_folder / "errs.dat"), 3U * ErrorTablesRecord::kSize);
+
+    // Second start: the masks come from the file, errs.dat is left alone.
+    StartupFileState again;
+    EXPECT_TRUE(LoadStartupFiles(m_folder.Path(), m_folder.Path(), 9, again).empty());
+    EXPECT_EQ(again.IndexMask[0], 1);
+    EXPECT_EQ(std::filesystem::file_size(m_folder / "errs.dat"), 3U * ErrorTablesRecord::kSize);
+
+    m_folder.WriteFile("adjfile.bbb", {1, 2, 3});
+    EXPECT_EQ(LoadStartupFiles(m_folder.Path(), m_folder.Path(), 3, again).size(), 1U);
 }
 
 }  // namespace
