@@ -1,5 +1,7 @@
 #include "engine/BetStrategyLoad.h"
 
+#include "base/FileLookup.h"
+
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -166,7 +168,7 @@ BetLoadResult BuildSet(const BetStrategyRecord& setRecord, const std::filesystem
 }  // namespace
 
 std::filesystem::path BetStrategyPath(const std::filesystem::path& dataFolder, std::int32_t number) {
-    return dataFolder / ("dazazu" + std::to_string(number) + ".ov");
+    return ResolveFileNoCase(dataFolder, "dazazu" + std::to_string(number) + ".ov");
 }
 
 BetLoadResult LoadBetStrategy(BetPlan& plan, PlayerRecord& player, const BetStrategyContext& context) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "base/FileLookup.h"
 #include "engine/CasinoApplyFollowUp.h"
 #include "engine/PlayerRecord.h"
 
@@ -40,7 +41,8 @@ std::int16_t DealPercentOf(char penetrationClass, std::int16_t& roundsPerShoe) {
 }  // namespace
 
 bool OpenCasinoFile(RecordFile& file, const std::filesystem::path& dataFolder, const CasinoState& state) {
-    return file.Open(dataFolder / state.CasinoFileName, CasinoRecord::kSize, RecordFile::OpenMode::ReadOnly);
+    return file.Open(ResolveFileNoCase(dataFolder, state.CasinoFileName), CasinoRecord::kSize,
+                     RecordFile::OpenMode::ReadOnly);
 }
 
 CasinoReadStatus ReadCasino(CasinoState& state, RecordFile& casinoFile, std::int16_t n) {

@@ -10,6 +10,9 @@ namespace ovanta {
 // their values) and its four totals.
 void CopyDecisionTallies(const PlayCheckTallies& tallies, PlayerRecord& record);
 
+// The working copies the start-up takes from the record: categories 0..15 and the four totals.
+PlayCheckTallies LoadDecisionTallies(const PlayerRecord& record);
+
 // Copies the tallies and saves the player, so that they carry over into the next run.
 PlayerFileStatus SaveDecisionTallies(const PlayCheckTallies& tallies, PlayerRecord& record, PlayerFile& file,
                                      int playerNumber);

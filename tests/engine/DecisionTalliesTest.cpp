@@ -37,6 +37,15 @@ TEST(DecisionTallies, CopiesCategoriesZeroToFifteenAndTheTotals) {
     EXPECT_EQ(record.DecisionTallies.Totals, (std::array<std::int32_t, 4>{1500, 12, 300, 4}));
 }
 
+TEST(DecisionTallies, LoadingTakesBackWhatWasCopied) {
+    PlayerRecord record;
+    record.DecisionTallies.Categories.fill(-7);
+    CopyDecisionTallies(SampleTallies(), record);
+    const PlayCheckTallies loaded = LoadDecisionTallies(record);
+    EXPECT_EQ(loaded.SessionTallies, SampleTallies().SessionTallies);
+    EXPECT_EQ(loaded.SessionTotals, SampleTallies().SessionTotals);
+}
+
 TEST(DecisionTallies, SavedTalliesAreInThePlayersRecordOnDisk) {
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "ovanta-tallies";
     std::filesystem::remove_all(folder);

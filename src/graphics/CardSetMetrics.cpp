@@ -1,0 +1,174 @@
+#include "graphics/CardSetMetrics.h"
+
+#include "base/Rounding.h"
+
+namespace ovanta {
+
+namespace {
+
+int Round(double v) {
+    return static_cast<int>(RoundHalfEven(v));
+}
+
+struct Fraction {
+    int Num = 20;
+    int Den = 20;
+    double operator()(double v) const { return v * Num / Den; }
+};
+
+Fraction SpriteScaleOf(int sizeClass) {
+    switch (sizeClass) {
+        case 1:
+            return {25, 20};
+        case 2:
+            return {16, 10};
+        case 3:
+            return {20, 10};
+        default:
+            return {20, 20};
+    }
+}
+
+int FileClassOf(const CardSetInputs& in) {
+    if (!in.HeadOn) return in.SizeClass;
+    return in.TableWidth >= 1024 ? 3 : 2;
+}
+
+}  // namespace
+
+PipGrid BasePipGrid(int w, int h, bool wideColumn) {
+    PipGrid g;
+    const double cw = w / 67.0;
+    const double ch = h / 92.0;
+    g.X = {Round(13 * w / 67.0), Round(26 * w / 67.0), Round(39 * w / 67.0), Round(14 * w / 67.0),
+           Round((wideColumn ? 39 : 37) * w / 67.0)};
+    const std::array<int, 11> rows = {10, 19, 29, 38, 48, 57, 67, 25, 51, 12, 64};
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        g.Y[i] = Round(rows[i] * h / 92.0);
+    g.CornerPipTop = {Round(cw), Round(17 * ch)};
+    g.CornerPipBottom = {Round(54.5 * cw), Round(65 * ch)};
+    g.IndexGlyphTop = {Round(2.5 * cw), Round(4 * ch)};
+    g.IndexGlyphBottom = {Round(55.5 * cw), Round(76 * ch)};
+    return g;
+}
+
+PixelSize UltraRealCardSize(int sizeClass, bool dealerCard) {
+    switch (sizeClass) {
+        case 1:
+            return dealerCard ? PixelSize{73, 75} : PixelSize{78, 80};
+        case 3:
+            return dealerCard ? PixelSize{118, 122} : PixelSize{125, 129};
+        default:
+            return dealerCard ? PixelSize{93, 96} : PixelSize{100, 103};
+    }
+}
+
+PipGrid UltraRealPipGrid(int sizeClass, bool dealerCard, bool wideColumn) {
+    const PixelSize c = UltraRealCardSize(sizeClass, dealerCard);
+    const int w = c.Width;
+    const int h = c.Height;
+    PipGrid g = BasePipGrid(w, h, wideColumn);
+    g.IndexGlyphTop.Y = Round(4.0 * h / 92 + 1);
+    g.IndexGlyphBottom.Y = Round(76.0 * h / 92 - 3);
+    g.IndexGlyphTop.X -= 2;
+    g.IndexGlyphBottom.X += 1;
+    if (dealerCard) {
+        g.IndexGlyphBottom.X += 1;
+        g.IndexGlyphTop.Y -= 1;
+        if (sizeClass == 3) {
+            g.CornerPipTop.X -= 1;
+            g.CornerPipBottom.X += 1;
+        }
+    }
+    g.X[3] = Round(14.0 * w / 67 - 4);
+    g.X[4] = Round(37.0 * w / 67 + 5);
+    if (sizeClass == 1) {
+        g.X[3] += 2;
+        g.X[4] -= 1;
+    }
+    g.Y[9] = Round(12.0 * h / 92 + 1);
+    g.Y[3] -= 1;
+    g.Y[10] = Round(64.0 * h / 92 - 1);
+    return g;
+}
+
+CardSetMetrics ComputeCardSetMetrics(const CardSetInputs& in) {
+    CardSetMetrics m;
+    const Fraction sprite = SpriteScaleOf(in.SizeClass);
+    const auto s0 = [&](double v) { return Round(sprite(v)); };
+    Fraction work = sprite;
+    if (in.HeadOn) work = in.TableWidth == 1024 ? Fraction{25, 10} : Fraction{16, 10};
+    const auto s = [&](double v) { return Round(work(v)); };
+    const bool wide1024 = in.TableWidth == 1024;
+
+    m.FileClass = FileClassOf(in);
+    m.WorkScaleNumerator = work.Num;
+    m.WorkScaleDenominator = work.Den;
+    m.TurnMarkSize = in.SizeClass == 3 ? 51 : s0(32);
+    m.ChipSize = {s0(33), s0(25)};
+    m.ChipEdge = Round(0.45 * m.ChipSize.Height);
+    m.CardSize = in.CardSize;
+    if (in.HeadOn) m.CardSize = wide1024 ? PixelSize{168, 230} : PixelSize{107, 147};
+
+    // The label cell is measured at the sprite scale even on the Head-On table.
+    m.LabelCell.Width = s0(37) - (wide1024 ? 1 : 0);
+    m.LabelCell.Height = s0(87);
+    if (in.UltraReal) m.LabelCell.Height = Round(0.7 * m.LabelCell.Height);
+    const int firstIndexRow = Round(sprite(10) + 2 * s0(17) + 2 * s0(11) + 1);
+    m.LabelCell.FirstRow = Round(sprite(12) + 4 * s0(13) + firstIndexRow + 1);
+    m.LabelCell.SecondRow = Round(sprite(11) + m.LabelCell.FirstRow + s0(78));
+    if (in.SizeClass == 1 || in.SizeClass == 3) m.LabelCell.SecondRow += 1;
+
+    m.PipFlipOffset = s(78);
+    m.Pips.BigPip = {s(16), s(17)};
+    m.Pips.SmallPip = {s(12), s(11)};
+    m.Pips.IndexGlyph = {s(10) - (in.HeadOn && wide1024 ? 1 : 0), s(13)};
+    m.Pips.IndexTop = Round(work(10) + 2 * m.Pips.BigPip.Height + 2 * m.Pips.SmallPip.Height + 1);
+    m.CourtPicture = {s(41) + (in.SizeClass == 3 ? 1 : 0), s(72)};
+    m.CourtOffset = {Round((m.CardSize.Width - m.CourtPicture.Width) / 2.0),
+                     Round((m.CardSize.Height - m.CourtPicture.Height) / 2.0)};
+    m.GaugeTextureTop = (in.SizeClass == 0 || in.SizeClass == 2)
+                            ? m.LabelCell.FirstRow + m.LabelCell.Height + 3
+                            : 6 * m.LabelCell.Width - 1;
+    m.ChipStep = s0(3);
+
+    m.Grid = BasePipGrid(m.CardSize.Width, m.CardSize.Height, work.Num == 25);
+    m.DealerCardShift = m.CardSize.Width;
+    if (in.UltraReal) m.DealerCardShift = in.SizeClass == 1 ? 73 : in.SizeClass == 3 ? 118 : 93;
+    if (in.UltraReal) {
+        PipGrid& g = m.Grid;
+        const int w = m.CardSize.Width;
+        const int h = m.CardSize.Height;
+        g.IndexGlyphTop = {g.IndexGlyphTop.X - 2, Round(4.0 * h / 92 + 1)};
+        g.IndexGlyphBottom = {g.IndexGlyphBottom.X + 1, Round(76.0 * h / 92 - 3)};
+        g.X[3] = Round(14.0 * w / 67 - 4);
+        g.X[4] = Round(37.0 * w / 67 + 5);
+        g.Y[9] = Round(12.0 * h / 92 + 1);
+        g.Y[10] = Round(64.0 * h / 92 - 1);
+    } else if (in.SizeClass == 1) {
+        m.Grid.X[3] -= 1;
+        m.Grid.X[4] -= 2;
+    }
+    return m;
+}
+
+CardSetFiles CardSetFileNames(const CardSetInputs& in) {
+    CardSetFiles f;
+    const std::string t = std::to_string(FileClassOf(in));
+    const std::string c = std::to_string(in.SizeClass == 3 ? 2 : in.SizeClass);
+    f.Pips = "set" + t + (in.UltraReal ? "amz.bmp" : "am.bmp");
+    if (in.HeadOn) f.BigPips = in.TableWidth == 1024 ? "set2am.bmp" : "set1am.bmp";
+    if (FileClassOf(in) != 0) f.Hand = "set" + t + "xx.bmp";
+    f.SideFaces = "set" + t + "c1m.bmp";
+    f.Faces = "set" + t + (in.UltraReal ? "c2mz.bmp" : "c2m.bmp");
+    f.TurnMarks = "set" + c + (in.HalfSizeFelt ? "c3m.bmp" : "c3.bmp");
+    f.Courts = "set" + t + "b.bmp";
+    f.Chips = "set" + std::to_string(in.SizeClass) + "ch.bmp";
+    if (in.HeadOn && in.TableWidth >= 1024) {
+        f.HeadOnCourts = "set3b.bmp";
+        f.HeadOnSideCourts = "set3bx.bmp";
+    }
+    return f;
+}
+
+}  // namespace ovanta

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QImage>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "base/Money.h"
+#include "graphics/CardSetMetrics.h"
+#include "graphics/ChipSplit.h"
+#include "graphics/TableSurfaces.h"
+
+namespace ovanta {
+
+// Options the chip drawing reads.
+struct ChipOptions {
+    bool TwoFiftyChips = false;      // 153
+    bool SilverDollars = false;      // 154
+    bool WhiteHundreds = false;      // 155
+    bool NeatChips = false;          // 185
+    bool SuppressChipCount = false;  // 148
+    bool MarbleBackground = false;   // 149
+    bool TipChips = false;           // 156
+    bool SuperSevens = false;        // 55
+};
+
+// The bankroll stacks and what the chip drawing needs of the table.
+struct ChipTable {
+    int SizeClass = 0;
+    double LayoutScale = 1.0;
+    PixelSize ChipSize;
+    int ChipStep = 0;
+    int ChipEdge = 0;
+    ChipOptions Options;
+    ChipValues ChipValue = StandardChipValues(false);
+    Money TableMinimum;
+
+    std::array<int, 9> BankChipCounts{};
+    // Counts last drawn; -1 forces a redraw.
+    std::array<int, 9> BankChipsShown{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::array<PixelPoint, 7> BankPos{};
+    PixelPoint BankTextPos;
+
+    Money Bankroll;
+    bool OtherSeatShown = false;
+    Money OtherSeatMoney;
+    int HumanPlayers = 1;
+    int ActiveHuman = 0;
+    bool HumanTurnOver = false;
+    std::array<std::string, 7> SeatPlayers{};  // 1..6
+    QRgb MoneyTextColor = 0xffffffff;
+
+    // Targets other than the back buffer: the "Show Bankrolls" picture and the chip drill's.
+    QImage* picchips = nullptr;
+    bool ChipsOnBankWindow = false;
+    QImage* chipDrillPicture = nullptr;
+    bool ChipsOnDrill = false;
+};
+
+// The chip table's sizes from the sprite build.
+void SetChipMetrics(ChipTable& chips, const CardSetMetrics& m, int sizeClass, double layoutScale);
+
+// Draws one chip of bankroll stack index `stack` (0..6; 7 = the half-dollar piece always) with
+// its top-left corner at (x, y); layer 0 is the top chip of a stack.
+void DrawChip(TableSurfaces& t, const ChipTable& chips, int x, int y, int stack, int layer);
+
+// stack -1 re-splits the bankroll and redraws every changed stack, 0..6 redraws that stack if its
+// count changed; mode 3 leaves the stacks on the back buffer. The amount text is always rewritten.
+void DrawBankroll(TableSurfaces& t, ChipTable& chips, int stack, int mode);
+
+}  // namespace ovanta

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QImage>
+
+#include "graphics/DrawRect.h"
+
+namespace ovanta {
+
+// The three raster operations the table drawing uses. A sprite goes over a picture as its mask
+// with And (black where opaque, white where transparent), then its image with Invert (black
+// where transparent).
+enum class Rop { Copy, And, Invert };
+
+// Copies (sx, sy, w, h) of src to (x, y) of dst, clipped to both pictures. Both pictures are
+// Format_RGB32; a null picture copies nothing. mirror flips the copy left to right.
+void Blit(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy, Rop rop,
+          bool mirror = false);
+
+// Stretches the source rectangle over the destination rectangle (nearest pixel, colour on colour).
+void StretchBlit(QImage& dst, DrawRect d, const QImage& src, DrawRect s, Rop rop);
+
+// A new picture of the drawing format, filled black.
+QImage NewBitmap(int w, int h);
+
+}  // namespace ovanta

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <deque>
+#include <vector>
+
+namespace ovanta {
+
+// Every notice, question and input error of the program goes through one MessageBox, created by
+// the composition root and handed to the windows. Tests install answers instead of real boxes.
+class MessageBox {
+  public:
+    enum class Buttons { Ok, OkCancel, YesNo };
+    enum class Icon { None, Information, Question, Exclamation, Critical };
+    enum class Answer { Ok, Cancel, Yes, No };
+
+    // One box as it was asked for, kept while test answers are installed.
+    struct Shown {
+        QString title;
+        QString text;
+        Buttons buttons = Buttons::Ok;
+        Icon icon = Icon::None;
+    };
+
+    explicit MessageBox(QWidget* owner = nullptr) : m_owner(owner) {}
+
+    // Boxes are centred on the owner, normally the table window.
+    void SetOwner(QWidget* owner) { m_owner = owner; }
+
+    // The program's notice box: caption "Message", the text and one OK button.
+    void Inform(const QString& text);
+    void ShowMessage(const QString& text) { Inform(text); }
+
+    // A titled question or error box ("Delete Confirm", "Input Error", ...); returns the button
+    // pressed, or the refusing one (No, Cancel) when the box is closed from its title bar.
+    Answer Ask(const QString& title, const QString& text, Buttons buttons, Icon icon);
+    // "Input Error" with the exclamation icon and an OK button.
+    void InputError(const QString& text) {
+        Ask(QStringLiteral("Input Error"), text, Buttons::Ok, Icon::Exclamation);
+    }
+    // A Yes/No question with the question icon; true for Yes.
+    bool Confirm(const QString& title, const QString& text) {
+        return Ask(title, text, Buttons::YesNo, Icon::Question) == Answer::Yes;
+    }
+
+    // Test seam. Once answers are installed no real box is shown: each box takes the next queued
+    // answer, or the refusing one (OK for a one-button box) when none is queued.
+    void InstallTestAnswers() { m_testAnswers = true; }
+    void SetNextAnswer(Answer answer);
+    bool TestAnswersInstalled() const { return m_testAnswers; }
+    const std::vector<Shown>& ShownBoxes() const { return m_shown; }
+    std::size_t PendingAnswers() const { return m_answers.size(); }
+
+  private:
+    Answer Show(const Shown& box);
+    Answer TakeTestAnswer(const Shown& box);
+
+    QPointer<QWidget> m_owner;
+    bool m_testAnswers = false;
+    std::deque<Answer> m_answers;
+    std::vector<Shown> m_shown;
+};
+
+}  // namespace ovanta

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "base/Money.h"
+#include "layout/TableLayout.h"
+#include "round/BetsTable.h"
+#include "round/Shoe.h"
+
+namespace ovanta {
+
+// Places of the table: HandSlot 0..48 (0 the dealer, 1..5 further dealer places, seat s owns
+// 6s..6s+5, 48 no seat) and CardSlot 0..480 (hand x 10 + card; 0 the dealer's up card, 1 the hole
+// card).
+constexpr int kCardSlots = 481;
+constexpr int SeatOfHand(int hand) {
+    return hand / 6;
+}
+constexpr int FirstHandOfSeat(int seat) {
+    return 6 * seat;
+}
+constexpr int FirstCardSlotOf(int hand) {
+    return 10 * hand;
+}
+
+// SeatKinds values.
+namespace SeatKind {
+constexpr std::int16_t Empty = 0;
+constexpr std::int16_t Human = 1;
+constexpr std::int16_t HumanSplit = 2;
+constexpr std::int16_t Computer = 3;
+constexpr std::int16_t ComputerSplit = 4;
+}  // namespace SeatKind
+
+// DragState values.
+namespace DragStates {
+constexpr std::int16_t Idle = 0;
+constexpr std::int16_t ChipsHeld = 1;
+constexpr std::int16_t ChipsDropped = 2;
+constexpr std::int16_t Answered = 3;
+constexpr std::int16_t AnsweredSurrenderOpen = 4;
+}  // namespace DragStates
+
+// LastBets slots: the user's stakes of the last accepted deal, for Rebet.
+namespace LastBetSlot {
+constexpr int FirstSeatMain = 0;
+constexpr int SecondSeatMain = 1;
+constexpr int FirstSeatAction2 = 2;  // kind 12
+constexpr int FirstSeatAction3 = 3;  // kind 16
+constexpr int FirstSeatExtras = 4;   // 4, 5, 6: kinds 5, 8, 9
+constexpr int SecondSeatExtras = 7;  // 7, 8, 9
+constexpr int ThirdSeatExtras = 10;  // 10, 11, 12
+constexpr int ThirdSeatMain = 20;
+}  // namespace LastBetSlot
+
+// The table during play: cards, seats, money, shoe and the flags that keep the re-entrant round
+// flow in order. Every part of the table reads and writes it in place; the flags, not locks, keep
+// handlers that run inside another handler's wait from changing a round under way.
+struct TableModel {
+    // Per card slot.
+    std::array<std::int16_t, kCardSlots> HandCardCodes{};   // 1..52 (suit x 13 + rank), 0 none
+    std::array<std::int16_t, kCardSlots> HandCardValues{};  // 1..10, 0 = no card in the slot
+    std::array<char, kCardSlots> HandCardSeen = AllNotSeen();
+    // Keeps the card after the hand left the table (Log row, bonuses, missed-error report).
+    std::array<std::int16_t, kCardSlots> HandCardCopy{};
+
+    // Per hand slot.
+    std::array<std::int16_t, kHandSlots> SeatKinds{};
+    std::array<std::int16_t, kHandSlots> DoubledHand{};
+
+    // Seats and turns.
+    UserSeats UserSpots;  // first hands of the user's three seats; 0 = not played
+    std::int16_t CurrentHand = 0;
+    std::int16_t CurrentSeat = 0;  // CurrentHand / 6
+    // [0] first hand of the betting order, [1] of the dealing and playing order.
+    std::array<std::int16_t, 2> FirstToAct = {6, 6};
+    std::int16_t SeatCount = 7;
+    std::int16_t HumanPlayers = 1;
+    bool TurnTaking = false;
+    std::int16_t PendingBetTurn = 0;
+    std::int16_t DealerHandNumber = 0;  // 1..3 while played and settled; 0 from the deal
+    std::array<std::int16_t, 2> ActionBetKinds = {10, 14};
+    std::int16_t SettleKindBase = 0;  // 0, 10 or 14
+
+    // Money.
+    BetsTable Bets;
+    Money Bankroll;
+    std::array<Money, 7> SeatBankrolls{};  // seat - 1
+    std::array<Money, 21> LastBets{};
+    Money SeatMoneyShown;
+    std::array<Money, 3> SeatMoneyAfterHand{};  // per user seat, UserSpots order
+    Money HandMainBet;
+    Money TableMinimum;
+    Money TableMaximum;
+    Money MarkersOutstanding;
+
+    Shoe ShoeState;
+
+    // Turn and re-entry flags.
+    bool HandInProgress = false;
+    bool StepAllowed = true;
+    bool ContinueRequested = false;
+    std::int16_t StepDepth = 0;
+    std::int16_t DragState = DragStates::Idle;
+    bool InsuranceOfferOpen = false;
+    bool TableAway = false;
+    bool GameStarted = false;
+
+    static std::array<char, kCardSlots> AllNotSeen() {
+        std::array<char, kCardSlots> seen{};
+        seen.fill('N');
+        return seen;
+    }
+
+    void SetCurrentHand(int hand) {
+        CurrentHand = static_cast<std::int16_t>(hand);
+        CurrentSeat = static_cast<std::int16_t>(SeatOfHand(hand));
+    }
+    bool HandHasCards(int hand) const { return HandCardValues.at(FirstCardSlotOf(hand)) > 0; }
+    // A hand receives cards only when its seat is taken and it carries a main bet.
+    bool HandIsDealtTo(int hand) const {
+        return SeatKinds.at(static_cast<std::size_t>(hand)) > 0 && Bets(2, hand) > Money();
+    }
+};
+
+}  // namespace ovanta

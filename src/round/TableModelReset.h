@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "layout/TableLayout.h"
+#include "round/TableModel.h"
+
+namespace ovanta {
+
+// Program start: no round, a step may start, the first deal finds a shuffle due.
+void ResetTableModelAtStart(TableModel& model);
+// Once the table is shown: no card on any place and none seen.
+void ClearTableCards(TableModel& model);
+// The table part of every deal step's bookkeeping: the last round's cards leave the places, split
+// hands and doubles go, the round is under way.
+void ResetHandsForDeal(TableModel& model);
+// A forced shuffle forgets the cards of the table, the kept copies included.
+void ForgetTableCards(TableModel& model);
+// A new table layout: the seats it laid out, and the main bets, doubles and winnings cleared
+// (insurance, tips and side bets stay).
+void TakeLayoutSeats(const TableLayout& layout, TableModel& model);
+
+// The bet tools: every kind of the user's hands except insurance and tip winnings goes back to
+// Bankroll.
+void ReturnUserBetsToBankroll(TableModel& model);
+// A new session: Bankroll is the starting money and nothing lies on the user's seats.
+void StartSessionMoney(TableModel& model, Money startingMoney);
+
+// The user's stakes in LastBets order; an unplayed seat gives 0.
+std::array<Money, 21> LastBetsOf(const BetsTable& bets, const UserSeats& userSpots);
+
+}  // namespace ovanta

@@ -1,0 +1,64 @@
+#include "shell/StartupDefaults.h"
+
+#include <cstdint>
+
+#include "engine/Options.h"
+
+namespace ovanta {
+
+namespace {
+
+constexpr int kDiscardTrayShown = 124;
+constexpr int kRainbowBackground = 158;
+constexpr int kHalfSizeFelt = 123;
+constexpr int kMultipleAction = 38;
+constexpr std::int16_t kMultipleActionFormat = 6;
+
+constexpr std::int32_t Rgb(int r, int g, int b) {
+    return r | (g << 8) | (b << 16);
+}
+
+template <typename T>
+void DefaultIfZero(T& field, T value) {
+    if (field == T{}) field = value;
+}
+
+}  // namespace
+
+void CompleteStartupDefaults(PlayerRecord& record) {
+    if (record.KeyMap.At(0) == '\0') {
+        for (std::size_t i = 0; i + 1 < sizeof kDefaultTableKeys; ++i)
+            record.KeyMap.Set(i, kDefaultTableKeys[i]);
+    }
+    DefaultIfZero(record.SegmentSettings[PlayerRecord::kSegmentSize], std::int16_t{26});
+    SetOption(record, kDiscardTrayShown, true);
+    DefaultIfZero(record.ThirdSeatSetting, std::int16_t{2});
+    DefaultIfZero(record.BetUnit, std::int16_t{1});
+
+    record.TableForeColor = Rgb(0, 255, 0);
+    record.FeltColor = Rgb(0, 128, 0);
+    record.DealControlForeColor = Rgb(0, 0, 255);
+    record.RedColor = Rgb(255, 0, 0);
+    record.MoneyTextColor = Rgb(0, 0, 0);
+    record.DealControlBackColor = Rgb(0, 255, 255);
+    record.CutLineColor = Rgb(255, 0, 0);
+    SetOption(record, kRainbowBackground, false);
+
+    DefaultIfZero(record.Volumes.Effects, std::int16_t{76});
+    DefaultIfZero(record.Volumes.Voice, std::int16_t{82});
+    DefaultIfZero(record.PlayerSpeed, std::int16_t{10});
+    DefaultIfZero(record.DeckBias.SmallCards, std::int16_t{50});
+    DefaultIfZero(record.WongLevel, std::int16_t{4});
+    DefaultIfZero(record.TrayThickness, 1.0f);
+    DefaultIfZero(record.TrueCountSettings.LastDeck, std::int16_t{1});
+    SetOption(record, kHalfSizeFelt, false);
+    DefaultIfZero(record.DealPercent, std::int16_t{60});
+    // A record that never had the name holds zero bytes rather than blanks; both are unnamed.
+    if (record.SeatPlayers.Name[0].IsBlank()) record.SeatPlayers.Name[0].Assign("Player 1");
+}
+
+void ApplyMultipleActionFormat(PlayerRecord& record) {
+    if (GetOption(record, kMultipleAction)) record.TableFormat = kMultipleActionFormat;
+}
+
+}  // namespace ovanta

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <fstream>
+#include <iterator>
+
+#include "platform/DataFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace ovanta {
+namespace {
+
+void WriteText(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class DataFolderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_temp.isValid());
+        m_root = fs::path(m_temp.path().toStdString());
+        m_starter = m_root / "assets" / "data";
+        WriteText(m_starter / "back3b.rle", "casinos");
+        WriteText(m_starter / "defush.dat", "shuffle");
+        WriteText(m_starter / "help" / "index.htm", "<html></html>");
+    }
+
+    fs::path Data() const { return m_root / "user data"; }
+
+    QTemporaryDir m_temp;
+    fs::path m_root;
+    fs::path m_starter;
+};
+
+TEST_F(DataFolderTest, CreatesTheNamedFolderAndSeedsIt) {
+    DataFolder folder;
+    ASSERT_TRUE(folder.Open(Data() / "nested", m_starter)) << folder.LastError();
+    EXPECT_EQ(folder.Path(), Data() / "nested");
+    EXPECT_EQ(folder.File("names.dat"), Data() / "nested" / "names.dat");
+    EXPECT_EQ(ReadText(Data() / "nested" / "back3b.rle"), "casinos");
+    EXPECT_EQ(ReadText(Data() / "nested" / "defush.dat"), "shuffle");
+    EXPECT_EQ(ReadText(Data() / "nested" / "help" / "index.htm"), "<html></html>");
+    EXPECT_FALSE(fs::exists(Data() / "nested" / "back3b.rle.new"));
+}
+
+TEST_F(DataFolderTest, ARelativeFolderIsTakenFromTheCurrentFolder) {
+    const fs::path before = fs::current_path();
+    fs::current_path(m_root);
+    DataFolder folder;
+    const bool opened = folder.Open("relative", m_starter);
+    fs::current_path(before);
+    ASSERT_TRUE(opened) << folder.LastError();
+    EXPECT_EQ(folder.Path(), m_root / "relative");
+    EXPECT_TRUE(fs::exists(m_root / "relative" / "back3b.rle"));
+}
+
+TEST_F(DataFolderTest, WithoutAFolderUsesThePerUserApplicationFolder) {
+    const bool homeWasSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
+    const QString savedName = QCoreApplication::applicationName();
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((m_root / "xdg").string()));
+    QCoreApplication::setApplicationName(QStringLiteral("Casino Ovanta"));
+
+    DataFolder folder;
+    const bool opened = folder.Open({}, m_starter);
+
+    QCoreApplication::setApplicationName(savedName);
+    if (homeWasSet) {
+        qputenv("XDG_DATA_HOME", savedHome);
+    } else {
+        qunsetenv("XDG_DATA_HOME");
+    }
+    ASSERT_TRUE(opened) << folder.LastError();
+    EXPECT_EQ(folder.Path(), m_root / "xdg" / "Casino Ovanta");
+    EXPECT_TRUE(fs::exists(m_root / "xdg" / "Casino Ovanta" / "defush.dat"));
+}
+
+TEST_F(DataFolderTest, NeverOverwritesTheUsersFiles) {
+    WriteText(Data() / "defush.dat", "mine");
+    WriteText(Data() / "BACK3B.RLE", "mine too");
+    DataFolder folder;
+    ASSERT_TRUE(folder.Open(Data(), m_starter)) << folder.LastError();
+    EXPECT_EQ(ReadText(Data() / "defush.dat"), "mine");
+    EXPECT_EQ(ReadText(Data() / "BACK3B.RLE"), "mine too");
+    EXPECT_FALSE(fs::exists(Data() / "back3b.rle"));
+    EXPECT_EQ(ReadText(Data() / "help" / "index.htm"), "<html></html>");
+}
+
+TEST_F(DataFolderTest, ADeletedStarterFileStaysDeletedButNewOnesArrive) {
+    DataFolder folder;
+    ASSERT_TRUE(folder.Open(Data(), m_starter)) << folder.LastError();
+    fs::remove(Data() / "defush.dat");
+    WriteText(Data() / "back3b.rle", "edited");
+    WriteText(m_starter / "ou.dat", "over under");
+
+    ASSERT_TRUE(folder.Open(Data(), m_starter)) << folder.LastError();
+    EXPECT_FALSE(fs::exists(Data() / "defush.dat"));
+    EXPECT_EQ(ReadText(Data() / "back3b.rle"), "edited");
+    EXPECT_EQ(ReadText(Data() / "ou.dat"), "over under");
+}
+
+TEST_F(DataFolderTest, AMissingStarterFolderSeedsNothing) {
+    DataFolder folder;
+    ASSERT_TRUE(folder.Open(Data(), m_root / "no such folder")) << folder.LastError();
+    EXPECT_TRUE(fs::is_empty(Data()));
+}
+
+TEST_F(DataFolderTest, AFolderThatCannotBeMadeGivesAMessage) {
+    WriteText(m_root / "plain file", "x");
+    DataFolder folder;
+    EXPECT_FALSE(folder.Open(m_root / "plain file" / "data", m_starter));
+    EXPECT_NE(folder.LastError().find("cannot be created"), std::string::npos) << folder.LastError();
+    EXPECT_NE(folder.LastError().find((m_root / "plain file" / "data").string()), std::string::npos);
+
+    EXPECT_FALSE(folder.Open(m_root / "plain file", m_starter));
+    EXPECT_NE(folder.LastError().find("is not a folder"), std::string::npos) << folder.LastError();
+}
+
+TEST_F(DataFolderTest, AStarterFileThatCannotBeCopiedGivesAMessage) {
+    // A file where the starter data has a folder blocks the copy.
+    WriteText(Data() / "help", "not a folder");
+    DataFolder folder;
+    EXPECT_FALSE(folder.Open(Data(), m_starter));
+    EXPECT_NE(folder.LastError().find("help/index.htm"), std::string::npos) << folder.LastError();
+    EXPECT_EQ(ReadText(Data() / "help"), "not a folder");
+    EXPECT_EQ(ReadText(Data() / "back3b.rle"), "casinos");
+    EXPECT_EQ(ReadText(Data() / "defush.dat"), "shuffle");
+}
+
+}  // namespace
+}  // namespace ovanta

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/AccuracyPanels.h"
+#include "shell/CardNames.h"
+#include "shell/SizeMenu.h"
+#include "shell/StartupState.h"
+#include "shell/TableTexts.h"
+
+namespace ovanta {
+namespace {
+
+TEST(CardNames, NameEveryRankAndNothingElse) {
+    const std::vector<std::string_view> expected = {"Ace", "Deuce", "3",   "4",    "5",     "6",   "7",
+                                                    "8",   "9",     "Ten", "Jack", "Queen", "King"};
+    for (int rank = 1; rank <= 13; ++rank)
+        EXPECT_EQ(CardName(rank), expected[static_cast<std::size_t>(rank - 1)]);
+    EXPECT_EQ(CardName(0), "");
+    EXPECT_EQ(CardName(14), "");
+    EXPECT_EQ(CardName(-1), "");
+}
+
+TEST(AccuracyPanels, ShowTheRoundedShareOfRightDecisions) {
+    struct Case {
+        int decisions;
+        int errors;
+        const char* text;  // nullptr: the designed text stays
+    };
+    const Case cases[] = {
+        {0, 0, nullptr},  {-5, 0, nullptr}, {30, 2, "93%"},
+        {40, 4, "90%"},   {8, 1, "88%"},    {200, 1, "100%"},  // 99.5 rounds half to even
+        {600, 3, "100%"},                                      // 99.5 again
+        {200, 3, "98%"},                                       // 98.5 to even
+        {1, 0, "100%"},   {3, 3, "0%"},
+    };
+    for (const Case& c : cases) {
+        const auto text = AccuracyText(c.decisions, c.errors);
+        if (c.text == nullptr) {
+            EXPECT_FALSE(text.has_value()) << c.decisions;
+        } else {
+            ASSERT_TRUE(text.has_value()) << c.decisions;
+            EXPECT_EQ(*text, c.text) << c.decisions << "/" << c.errors;
+        }
+    }
+}
+
+TEST(AccuracyPanels, TheBetPanelShowsOnlyOnTheRealisticTopTable) {
+    EXPECT_FALSE(ErrorPanelsAtStart(false, false, 0, false, true).pnlerr);
+    EXPECT_FALSE(ErrorPanelsAtStart(false, false, 0, false, true).PnlErrB);
+    const auto warn = ErrorPanelsAtStart(true, false, 0, false, false);
+    EXPECT_TRUE(warn.pnlerr);
+    EXPECT_FALSE(warn.PnlErrB);
+    EXPECT_TRUE(ErrorPanelsAtStart(false, true, 0, false, true).PnlErrB);
+    EXPECT_FALSE(ErrorPanelsAtStart(true, true, 1, false, true).PnlErrB);
+    EXPECT_FALSE(ErrorPanelsAtStart(true, true, 0, true, true).PnlErrB);
+}
+
+TEST(SizeMenu, HidesSizesTheScreenCannotTakeButChecksTheCurrentOne) {
+    const SizeMenuState big = SizeMenuFor(3, 2);
+    EXPECT_EQ(big.Visible, (std::array<bool, 4>{true, true, true, false}));
+    EXPECT_EQ(big.Checked, (std::array<bool, 4>{false, false, false, true}));
+    const SizeMenuState small = SizeMenuFor(0, 0);
+    EXPECT_EQ(small.Visible, (std::array<bool, 4>{true, false, false, false}));
+    EXPECT_EQ(small.Checked, (std::array<bool, 4>{true, false, false, false}));
+    EXPECT_EQ(SizeMenuFor(1, 3).Visible, (std::array<bool, 4>{true, true, true, true}));
+}
+
+TEST(StartupState, ChipValuesAndAnimationSteps) {
+    const auto plain = StartupState::ChipValuesOf(false);
+    EXPECT_EQ(plain[0], Money::FromWhole(1000));
+    EXPECT_EQ(plain[3], Money::FromWhole(25));
+    EXPECT_EQ(plain[5], Money::FromWhole(1));
+    EXPECT_EQ(plain[6], Money::FromCents(50));
+    EXPECT_EQ(StartupState::ChipValuesOf(true)[6], Money::FromCents(250));
+    EXPECT_EQ(StartupState::AnimStepsOf(0), 3);
+    EXPECT_EQ(StartupState::AnimStepsOf(1), 3);
+    EXPECT_EQ(StartupState::AnimStepsOf(2), 2);
+    EXPECT_EQ(StartupState::AnimStepsOf(3), 2);
+}
+
+TEST(TableTexts, CaptionNamesCasinoAndStrategies) {
+    EXPECT_EQ(
+        TableCaption("Golden Palms", "Basic", "  Hi-Lo ramp     "),
+        "Casino Ovanta BJ, Casino: Golden Palms, Playing Strategy: Basic, Betting Strategy: Hi-Lo ramp");
+}
+
+TEST(TableTexts, StatisticsGridsHaveTheirRowsAndLabels) {
+    const auto cards = StatGridLabels(0);
+    ASSERT_EQ(cards.size(), 17U);
+    EXPECT_EQ(cards[0], "");
+    EXPECT_EQ(cards[1], "Aces");
+    EXPECT_EQ(cards[16], "Segment Counts ");
+    const auto bets = StatGridLabels(1);
+    ASSERT_EQ(bets.size(), 10U);
+    EXPECT_EQ(bets[9], "Bankroll Average");
+    const auto accuracy = StatGridLabels(2);
+    ASSERT_EQ(accuracy.size(), 20U);
+    EXPECT_EQ(accuracy[1], "Play Correct");
+    EXPECT_EQ(accuracy[19], "Camouflage Bets");
+    const auto counts = StatGridLabels(3);
+    ASSERT_EQ(counts.size(), 25U);
+    EXPECT_EQ(counts[8], "");
+    EXPECT_EQ(counts[9], "Aces");
+    EXPECT_EQ(counts[24], "Segment Counts ");
+    EXPECT_TRUE(StatGridLabels(4).empty());
+}
+
+}  // namespace
+}  // namespace ovanta

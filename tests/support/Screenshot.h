@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace ovanta::test {
+
+// Saves a picture of a shown window as <name>.png in the folder named by OVANTA_TEST_OUTPUT,
+// for a person to look at; does nothing when the variable is not set.
+void SaveScreenshot(QWidget& window, const QString& name);
+
+}  // namespace ovanta::test

@@ -1,0 +1,216 @@
+#include "FeltArt.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+#include <stdexcept>
+
+#include "SpriteImage.h"
+#include "SuitArt.h"
+
+namespace ovanta::assetgen {
+
+namespace {
+
+const QColor kFelt(0, 128, 0);  // the table's default felt colour, behind opaque pieces
+const QColor kGold(236, 200, 90);
+
+QImage Logo(bool vertical) {
+    const int w = 240, h = 64;
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(kFelt);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(kGold, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(3, 3, w - 6, h - 6), 12, 12);
+    DrawFittedText(p, "CASINO OVANTA", QRectF(48, 12, w - 96, 28), kGold);
+    DrawFittedText(p, "BLACKJACK", QRectF(80, 44, w - 160, 12), QColor(250, 240, 200), false);
+    for (int s = 0; s < 2; ++s) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(250, 245, 235));
+        const double x = s == 0 ? 14 : w - 44;
+        p.drawEllipse(QRectF(x, 14, 30, 36));
+        DrawSuit(p, s == 0 ? 0 : 2, QRectF(x + 5, 20, 20, 24));
+    }
+    if (vertical) return img.transformed(QTransform().rotate(90));
+    return img;
+}
+
+// An arc of text and a gold line, as printed on the felt for insurance.
+QImage Insurance(int w, int h, bool sideways) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(kFelt);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (sideways) {
+        p.translate(w, 0);
+        p.rotate(90);
+        std::swap(w, h);
+    }
+    const QString text = "INSURANCE PAYS 2 TO 1";
+    const QRectF arc(w * 0.04, -h * 1.2, w * 0.92, h * 2.0);
+    p.setPen(QPen(kGold, std::max(1.5, h / 40.0)));
+    p.drawArc(arc, 200 * 16, 140 * 16);
+    p.drawArc(arc.adjusted(-h * 0.22, -h * 0.22, h * 0.22, h * 0.22), 200 * 16, 140 * 16);
+    const double cx = arc.center().x(), cy = arc.center().y();
+    const double rx = arc.width() / 2 + h * 0.11, ry = arc.height() / 2 + h * 0.11;
+    QFont font("DejaVu Sans", std::max(6, static_cast<int>(h * 0.17)));
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(250, 235, 170));
+    const int n = static_cast<int>(text.size());
+    for (int i = 0; i < n; ++i) {
+        const double a = (240 + 60.0 * (i + 0.5) / n) * M_PI / 180;
+        const QPointF at(cx + std::cos(a) * rx, cy - std::sin(a) * ry);
+        p.save();
+        p.translate(at);
+        p.rotate(-(std::atan2(-std::sin(a) * ry, std::cos(a) * rx) * 180 / M_PI) + 90 - 180);
+        p.drawText(QRectF(-h * 0.1, -h * 0.1, h * 0.2, h * 0.2), Qt::AlignCenter, text.mid(i, 1));
+        p.restore();
+    }
+    return img;
+}
+
+// Rail picture drawn with alpha; the band files are its image and mask.
+QImage RailBand(int w, int h, bool edge, bool marble) {
+    QImage img = NewCanvas(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath rail;
+    if (edge) {
+        // Upper half of the players' rail along a side: far out at the top, nearest the
+        // table's middle at the bottom row (mirrored below it).
+        rail.moveTo(w, 0);
+        rail.lineTo(w * 0.15, 0);
+        rail.cubicTo(w * 0.55, h * 0.45, w * 0.75, h * 0.8, w * 0.7, h);
+        rail.lineTo(w, h);
+        rail.closeSubpath();
+    } else {
+        // Left half of the bottom rail: rising towards the table's left corner.
+        rail.moveTo(0, h);
+        rail.lineTo(0, 0);
+        rail.cubicTo(w * 0.35, h * 0.45, w * 0.7, h * 0.6, w, h * 0.62);
+        rail.lineTo(w, h);
+        rail.closeSubpath();
+    }
+    QLinearGradient grad(0, 0, edge ? w : 0, edge ? 0 : h);
+    if (marble) {
+        grad.setColorAt(0, QColor(200, 196, 188));
+        grad.setColorAt(1, QColor(120, 116, 110));
+    } else {
+        grad.setColorAt(0, QColor(120, 60, 30));
+        grad.setColorAt(0.4, QColor(70, 30, 14));
+        grad.setColorAt(1, QColor(40, 16, 8));
+    }
+    p.setPen(QPen(QColor(210, 170, 80), std::max(1.5, (edge ? w : h) / 30.0)));
+    p.setBrush(grad);
+    p.drawPath(rail);
+    p.end();
+    AddNoise(img, marble ? 10 : 5, edge ? 11u : 12u);
+    return img;
+}
+
+QImage UltraRealTable(int w, int h) {
+    QImage img(w, h, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient felt(w / 2.0, h * 0.1, w * 0.8);
+    felt.setColorAt(0, QColor(24, 120, 60));
+    felt.setColorAt(1, QColor(8, 70, 32));
+    p.fillRect(img.rect(), felt);
+    p.end();
+    AddNoise(img, 6, 7u);
+    p.begin(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The padded rail, a broad arc around the players' side.
+    const QRectF outer(-w * 0.15, -h * 0.95, w * 1.3, h * 1.9);
+    p.setPen(QPen(QColor(60, 24, 10), h * 0.09));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(outer, 180 * 16, 180 * 16);
+    p.setPen(QPen(QColor(200, 160, 70), std::max(1.0, h / 300.0)));
+    p.drawArc(outer.adjusted(h * 0.045, h * 0.045, -h * 0.045, -h * 0.045), 180 * 16, 180 * 16);
+    QFont font("DejaVu Serif", std::max(8, h / 28));
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(QColor(235, 215, 150));
+    p.drawText(QRectF(0, h * 0.30, w, h * 0.06), Qt::AlignCenter, "BLACKJACK PAYS 3 TO 2");
+    font.setBold(false);
+    font.setPointSize(std::max(6, h / 44));
+    p.setFont(font);
+    p.drawText(QRectF(0, h * 0.37, w, h * 0.05), Qt::AlignCenter,
+               "Dealer must draw to 16 and stand on all 17s");
+    p.setPen(QPen(QColor(235, 215, 150), std::max(1.0, h / 400.0)));
+    p.drawArc(QRectF(w * 0.12, -h * 0.35, w * 0.76, h * 0.95), 200 * 16, 140 * 16);
+    return img;
+}
+
+QImage Wedge(int w, int h) {
+    // Drawn with AND: white leaves the felt; the grey shade darkens it like a shadow.
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient shade(w / 2.0, 0, w / 2.0);
+    shade.setColorAt(0, QColor(120, 120, 120));
+    shade.setColorAt(1, QColor(255, 255, 255));
+    p.setPen(Qt::NoPen);
+    p.setBrush(shade);
+    p.drawChord(QRectF(0, -h, w, 2 * h), 180 * 16, 180 * 16);
+    return img;
+}
+
+QImage Rainbow() {
+    QImage img(1280, 880, QImage::Format_RGB32);
+    QPainter p(&img);
+    QLinearGradient grad(0, 0, 1280, 880);
+    const QColor stops[] = {QColor(120, 40, 40), QColor(120, 100, 30), QColor(30, 100, 40),
+                            QColor(30, 70, 120), QColor(80, 40, 110)};
+    for (int i = 0; i < 5; ++i)
+        grad.setColorAt(i / 4.0, stops[i]);
+    p.fillRect(img.rect(), grad);
+    return img;
+}
+
+QImage TitleTile() {
+    QImage img(64, 32, QImage::Format_RGB32);
+    img.fill(QColor(176, 20, 28));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(196, 40, 46), 3));
+    for (int x = -32; x < 96; x += 16)
+        p.drawLine(x, 32, x + 32, 0);
+    return img;
+}
+
+}  // namespace
+
+QImage MakeFeltPicture(const QString& name) {
+    if (name == "ov.bmp") return Logo(false);
+    if (name == "ov2.bmp") return Logo(true);
+    if (name == "back4ar.bmp" || name == "back4a.bmp" || name == "back4ax.bmp") {
+        const SpritePair sp = SplitSprite(RailBand(96, 353, true, name == "back4ax.bmp"));
+        return name == "back4ar.bmp" ? sp.mask : sp.image;
+    }
+    if (name.startsWith("back5a")) {
+        const bool w800 = name.contains("800");
+        const SpritePair sp =
+            SplitSprite(RailBand(w800 ? 401 : 512, w800 ? 64 : 80, false, name == "back5ax.bmp"));
+        return name.startsWith("back5ar") ? sp.mask : sp.image;
+    }
+    if (name == "back6ar.bmp") return Insurance(534, 64, false);
+    if (name == "back7ar.bmp") return Insurance(854, 100, false);
+    if (name == "back8ar.bmp") return Insurance(126, 188, true);
+    if (name == "back9ar.bmp" || name == "back9am.bmp") return Insurance(201, 300, true);
+    if (name == "backdcp8.bmp") return UltraRealTable(800, 516);
+    if (name == "backdcp2.bmp") return UltraRealTable(1024, 660);
+    if (name == "backdcp9.bmp") return UltraRealTable(1280, 825);
+    if (name == "wedge1.bmp") return Wedge(120, 40);
+    if (name == "wedge2.bmp") return Wedge(150, 50);
+    if (name == "wedge3.bmp") return Wedge(190, 62);
+    if (name == "rainbow.dib") return Rainbow();
+    if (name == "title5.bmp") return TitleTile();
+    throw std::invalid_argument("no felt picture " + name.toStdString());
+}
+
+}  // namespace ovanta::assetgen
