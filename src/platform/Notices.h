@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "platform/MessageBox.h"
+#include "platform/SoundEffects.h"
+
+namespace ovanta {
+
+// The program's notices: ShowMessage (also called Inform) shows a text in the notice box of the
+// MessageBox facade and drops an immediate repeat of the same text, so that one user action that
+// reaches the same report twice shows it once.
+class Notices {
+  public:
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
+    // A repeat of the last text is dropped when it comes sooner than this after that box closed.
+    static constexpr std::chrono::milliseconds kRepeatWindow{400};
+
+    explicit Notices(MessageBox& boxes, Clock clock = &std::chrono::steady_clock::now)
+        : m_boxes(boxes), m_clock(std::move(clock)) {}
+
+    // The drip played as a box opens (under option 100 only). Unset: silent.
+    void SetSounds(SoundEffects* sounds) { m_sounds = sounds; }
+
+    // Returns when the box was closed, or at once when the text is dropped as a repeat or a box is
+    // already open (a notice asked for from inside an open box is not shown).
+    void ShowMessage(const QString& text);
+    void Inform(const QString& text) { ShowMessage(text); }
+
+    const QString& MessageText() const { return m_messageText; }
+    bool BoxOpen() const { return m_boxOpen; }
+
+  private:
+    MessageBox& m_boxes;
+    Clock m_clock;
+    SoundEffects* m_sounds = nullptr;
+    QString m_messageText;
+    std::optional<std::chrono::steady_clock::time_point> m_messageClosedAt;
+    bool m_boxOpen = false;
+};
+
+}  // namespace ovanta

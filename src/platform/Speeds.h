@@ -1,0 +1,19 @@
+#pragma once
+
+namespace ovanta {
+
+// Every duration the program waits or animates by passes through here: the design values below
+// and the times from the player's speed bars are multiplied by Factor. Play uses 1; a factor of 0
+// makes every wait end at its first test.
+struct Speeds {
+    double Factor = 1.0;
+
+    double Scaled(double seconds) const { return seconds * Factor; }
+
+    // Wizard-style page transitions (TransitionTime), unless the player turned them off.
+    static constexpr int kPageTransitionMs = 800;
+    // While chips are held a wait looks again this often to see whether they were put down.
+    static constexpr int kChipsHeldPollMs = 20;
+};
+
+}  // namespace ovanta

@@ -1,0 +1,24 @@
+#include "shell/ColorScheme.h"
+
+#include "engine/Options.h"
+#include "platform/Speeds.h"
+
+namespace ovanta {
+
+namespace {
+constexpr int kOldGreyBackground = 187;
+}  // namespace
+
+void SetColorScheme(FormLook& look, const PlayerRecord& record) {
+    if (GetOption(record, kOldGreyBackground) || look.LowColor) {
+        look.Colors = {{192, 192, 192}, {192, 192, 192}, {0, 0, 0}};
+    } else {
+        look.Colors = ColorScheme{};
+    }
+}
+
+int PageTransitionTime(const PlayerRecord& record) {
+    return record.TransitionsOff == -1 ? 0 : Speeds::kPageTransitionMs;
+}
+
+}  // namespace ovanta

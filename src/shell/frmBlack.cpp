@@ -1,0 +1,51 @@
+#include "shell/frmBlack.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+#include "engine/Options.h"
+
+namespace ovanta {
+
+namespace {
+constexpr int kDontBlackout = 194;
+}  // namespace
+
+frmBlack::frmBlack(QWidget* table) : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_table(table) {
+    setObjectName(QStringLiteral("frmBlack"));
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+    setAutoFillBackground(true);
+}
+
+bool frmBlack::Wanted(const PlayerRecord& record) {
+    return !GetOption(record, kDontBlackout);
+}
+
+void frmBlack::ShowFor(const PlayerRecord& record) {
+    if (!Wanted(record)) {
+        hide();
+        return;
+    }
+    showMaximized();
+    if (m_table) m_table->raise();
+}
+
+void frmBlack::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FocusTable();
+}
+
+void frmBlack::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    FocusTable();
+}
+
+void frmBlack::FocusTable() {
+    if (!m_table || !m_table->isVisible()) return;
+    m_table->raise();
+    m_table->activateWindow();
+}
+
+}  // namespace ovanta
