@@ -75,10 +75,7 @@ TEST_F(PlayerStartTest, RemovedNumbersAreNeverGivenAgain) {
 TEST_F(PlayerStartTest, PendingPagesComeBeforeTheTable) {
     const int alice = NewPlayer("Alice");
     EXPECT_EQ(Start(PlayerStartMode::Play, "Alice").Outcome, Outcome::TableFormatPage);
-    PlayerRecord record;
-    ASSERT_TRUE(m_players.ReadPlayer(alice, record).Ok);
-    record.NewPlayerFlags.Set(1, 'N');
-    ASSERT_TRUE(SavePlayer(m_players, record, alice).Ok);
+    EditPlayer(alice, [](PlayerRecord& record) { record.NewPlayerFlags.Set(1, 'N'); });
     EXPECT_EQ(Start(PlayerStartMode::Play, "Alice").Outcome, Outcome::CasinoPage);
     FinishSetup(alice);
     EXPECT_EQ(Start(PlayerStartMode::Play, "Alice").Outcome, Outcome::Ready);
@@ -155,11 +152,10 @@ TEST_F(PlayerStartTest, PlayWithoutOwnHandRowsOpensTheSession) {
 TEST_F(PlayerStartTest, PlayWithLoggingOffWritesNoRow) {
     const int alice = NewPlayer("Alice");
     FinishSetup(alice);
-    PlayerRecord record;
-    ASSERT_TRUE(m_players.ReadPlayer(alice, record).Ok);
-    SetOption(record, 101, false);
-    record.StartingMoney = Money::FromWhole(500);
-    ASSERT_TRUE(SavePlayer(m_players, record, alice).Ok);
+    EditPlayer(alice, [](PlayerRecord& record) {
+        SetOption(record, 101, false);
+        record.StartingMoney = Money::FromWhole(500);
+    });
 
     ASSERT_EQ(Start(PlayerStartMode::Play, "Alice").Outcome, Outcome::Ready);
     EXPECT_EQ(LogCount(), 0);
@@ -170,10 +166,7 @@ TEST_F(PlayerStartTest, PlayWithLoggingOffWritesNoRow) {
 TEST_F(PlayerStartTest, TournamentPlayResumesTheSeatsOfTheLastTournamentRow) {
     const int alice = NewPlayer("Alice");
     FinishSetup(alice);
-    PlayerRecord record;
-    ASSERT_TRUE(m_players.ReadPlayer(alice, record).Ok);
-    record.TournamentMode = 0;
-    ASSERT_TRUE(SavePlayer(m_players, record, alice).Ok);
+    EditPlayer(alice, [](PlayerRecord& record) { record.TournamentMode = 0; });
     ASSERT_TRUE(m_log.Open(m_folder.Path()));
     LogRow x;
     x.loguser = static_cast<std::int16_t>(alice);
@@ -195,12 +188,11 @@ TEST_F(PlayerStartTest, TournamentPlayResumesTheSeatsOfTheLastTournamentRow) {
 TEST_F(PlayerStartTest, ResetRestoresTheDefaultsAndContinuesTheSessionNumber) {
     const int alice = NewPlayer("Alice");
     FinishSetup(alice);
-    PlayerRecord record;
-    ASSERT_TRUE(m_players.ReadPlayer(alice, record).Ok);
-    record.SessionCounter = 7;
-    record.Decks = 8;
-    record.PlayStrategyNumber = 4;
-    ASSERT_TRUE(SavePlayer(m_players, record, alice).Ok);
+    EditPlayer(alice, [](PlayerRecord& record) {
+        record.SessionCounter = 7;
+        record.Decks = 8;
+        record.PlayStrategyNumber = 4;
+    });
     {
         RecordFile stats;
         ASSERT_TRUE(stats.Open(m_folder / "stata.102", CompanionFiles::kDrillStatsLength,
@@ -210,6 +202,7 @@ TEST_F(PlayerStartTest, ResetRestoresTheDefaultsAndContinuesTheSessionNumber) {
     }
 
     EXPECT_EQ(Start(PlayerStartMode::Reset, "Alice").Outcome, Outcome::TableFormatPage);
+    PlayerRecord record;
     ASSERT_TRUE(m_players.ReadPlayer(alice, record).Ok);
     EXPECT_EQ(record.PlayerName.Trimmed(), "Alice");
     EXPECT_EQ(record.SessionCounter, 8);
@@ -223,10 +216,7 @@ TEST_F(PlayerStartTest, ResetRestoresTheDefaultsAndContinuesTheSessionNumber) {
 TEST_F(PlayerStartTest, StrategyFourStartsAsSix) {
     const int alice = NewPlayer("Alice");
     FinishSetup(alice);
-    PlayerRecord record;
-    ASSERT_TRUE(m_players.ReadPlayer(alice, record).Ok);
-    record.PlayStrategyNumber = 4;
-    ASSERT_TRUE(SavePlayer(m_players, record, alice).Ok);
+    EditPlayer(alice, [](PlayerRecord& record) { record.PlayStrategyNumber = 4; });
     ASSERT_EQ(Start(PlayerStartMode::Play, "Alice").Outcome, Outcome::Ready);
     EXPECT_EQ(m_state.Player.PlayStrategyNumber, 6);
 }

@@ -36,13 +36,20 @@ class PlayerFolderTest : public ::testing::Test {
         EXPECT_TRUE(status.Ok) << status.Message;
         return m_state.PlayerNumber;
     }
-    // Clears the pending pages as the set-up pages do, and saves.
-    void FinishSetup(int number) {
+    // Changes a stored player's record.
+    template <typename Change>
+    void EditPlayer(int number, Change change) {
         PlayerRecord record;
         ASSERT_TRUE(m_players.ReadPlayer(number, record).Ok);
-        record.NewPlayerFlags.Set(0, 'N');
-        record.NewPlayerFlags.Set(1, 'N');
+        change(record);
         ASSERT_TRUE(SavePlayer(m_players, record, number).Ok);
+    }
+    // Clears the pending pages as the set-up pages do.
+    void FinishSetup(int number) {
+        EditPlayer(number, [](PlayerRecord& record) {
+            record.NewPlayerFlags.Set(0, 'N');
+            record.NewPlayerFlags.Set(1, 'N');
+        });
     }
     PlayerStartResult Start(PlayerStartMode mode, const std::string& name) {
         m_state.ChosenName = name;
