@@ -121,6 +121,18 @@ void PlaceFeltRings(const LayoutInputs& in, TableLayout& t) {
         RingsSide(t);
 }
 
+void PlaceSideBetRings(const LayoutInputs& in, TableLayout& t) {
+    if (in.Option(LayoutOption::MultipleAction) || in.TournamentMode != 2) return;
+    const double cw = t.ChipSize.Width;
+    for (std::size_t k = 0; k < t.SideBetPos.size(); ++k) {
+        const Point16 c = t.HumanCircle[k];
+        // Head-On: the first seat's rings sit clear of the large cards.
+        const double spread =
+            1.6 * cw + (k == 0 && in.Option(LayoutOption::HeadOn) ? t.CardSize.Width / 2.0 : 0.0);
+        t.SideBetPos[k] = {ClampTo16(c.Y - t.RingRadius), Round16(c.X - spread), Round16(c.X + spread)};
+    }
+}
+
 std::int16_t FeltSplitOf(int dealerSide, int sizeClass) {
     static constexpr std::int16_t kSplit[3][4] = {
         {358, 447, 573, 700}, {550, 687, 880, 1080}, {90, 113, 144, 175}};

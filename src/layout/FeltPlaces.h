@@ -13,6 +13,10 @@ void PlaceBankrollAndFeltScale(const LayoutInputs& inputs, TableLayout& layout);
 // dealer side in force records.
 void PlaceFeltRings(const LayoutInputs& inputs, TableLayout& layout);
 
+// The side-bet ring centres beside the user's rings (after the chosen seats); unchanged in a
+// tournament or under Multiple Action.
+void PlaceSideBetRings(const LayoutInputs& inputs, TableLayout& layout);
+
 // Where the clean felt is split between the dealer's piece and the opposite strip.
 std::int16_t FeltSplitOf(int dealerSide, int sizeClass);
 

@@ -79,7 +79,9 @@ std::string BuildTableLayout(const LayoutInputs& inputs, TableLayout& t, const C
 
     PlaceBankrollAndFeltScale(in, t);
     PlaceFeltRings(in, t);
+    t.FeltHumanCircle = {t.HumanCircle[0], t.HumanCircle[1]};
     ApplyChosenSeats(in, t);
+    PlaceSideBetRings(in, t);
     SetBankPlate(t);
 
     // The window's inner area is the table; the back buffer takes that area.

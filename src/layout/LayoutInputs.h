@@ -36,6 +36,7 @@ constexpr int MarbleBackground = 149;
 constexpr int HeadOn = 150;
 constexpr int WarpedTensAces = 151;
 constexpr int UltraReal = 184;
+constexpr int HelperHidden = 197;  // "Do not display Mira during play"
 }  // namespace LayoutOption
 
 constexpr std::uint32_t Rgb(int r, int g, int b) {

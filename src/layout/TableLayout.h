@@ -34,6 +34,15 @@ struct UserSeats {
     friend bool operator==(const UserSeats&, const UserSeats&) = default;
 };
 
+// The two side-bet rings beside one of the user's main rings: x full size, y at the felt's drawing
+// scale, as the main ring's centre.
+struct SideBetRing {
+    std::int16_t RingY = 0;    // centre of both rings
+    std::int16_t FirstX = 0;   // the ring left of the main ring
+    std::int16_t SecondX = 0;  // the ring right of it
+    friend bool operator==(const SideBetRing&, const SideBetRing&) = default;
+};
+
 // The shoe gauge on the deal control bar, in pixels.
 struct ShoeGaugeBox {
     std::int16_t Margin = 0;
@@ -74,6 +83,11 @@ struct TableLayout {
 
     // Rings and extra bets: x full size, y at the felt's drawing scale.
     std::array<Point16, 3> HumanCircle{};
+    // The user's two rings as the felt step drew them, before the chosen seats move HumanCircle.
+    std::array<Point16, 2> FeltHumanCircle{};
+    // Side-bet rings of the user's first, second and third seat; kept as they were in a tournament
+    // and under Multiple Action, where none are drawn.
+    std::array<SideBetRing, 3> SideBetPos{};
     // Multiple Action boxes by seat 1..7: centre x, second-bet y, third-bet y (full size).
     std::array<std::array<std::int16_t, 3>, 8> ActionBetPos{};
 

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "graphics/DrawCard.h"
+#include "graphics/SpriteBuilder.h"
+#include "graphics/SurfaceOps.h"
+
+namespace ovanta {
+namespace {
+
+std::filesystem::path AssetFolder() {
+    const char* a = std::getenv("OVANTA_ASSETS");
+    return a != nullptr ? a : "assets";
+}
+
+struct RecordedWaits : AnimationWaits {
+    std::vector<double> Waits;
+    int Delays = 0;
+    void AnimationDelay(double seconds) override { Waits.push_back(seconds); }
+    void Delay(double) override { ++Delays; }
+};
+
+// A table with sprites from the generated pictures, the arrays of a round and recorded counts,
+// sounds and waits.
+struct CardTable {
+    TableSurfaces T;
+    PictureLoader Pictures{AssetFolder(), nullptr};
+    CardFaceLayout Face;
+    TableLayout Layout;
+    HandCards Cards;
+    RecordedWaits Waits;
+    std::vector<int> Counted;
+    std::vector<std::string> Sounds;
+    std::unique_ptr<DrawCardContext> C;
+
+    CardTable(int sizeClass, int width, int height, bool ultraReal, PixelSize card) {
+        T.TableWidth = width;
+        T.TableHeight = height;
+        T.FeltSplit = height / 2;
+        QImage felt(width, height, QImage::Format_RGB32);
+        felt.fill(QColor(16, 96, 40));
+        T.Slots[FeltDC] = felt.copy(0, 0, width, T.FeltSplit);
+        T.thetable = felt.copy(0, T.FeltSplit, width, height - T.FeltSplit);
+        T.theback = felt;
+        T.frmtableX = felt;
+        const CardSetInputs in{sizeClass, width, ultraReal, false, false, card};
+        Face = FaceLayoutFrom(RebuildCards(T, Pictures, in), sizeClass, ultraReal);
+        Layout.SizeClass = sizeClass;
+        C = std::make_unique<DrawCardContext>(
+            DrawCardContext{T, Face, Layout, Cards, Waits, {}, 0, {}, {}, {}});
+        C->Options.UltraReal = ultraReal;
+        C->CountCard = [this](int shown) { Counted.push_back(shown); };
+        C->PlaySound = [this](const std::string& file) { Sounds.push_back(file); };
+    }
+    void Deal(int slot, int card, int x, int y) {
+        Cards.Code(slot) = static_cast<std::int16_t>(card);
+        Cards.Value(slot) = static_cast<std::int16_t>(std::min((card - 1) % 13 + 1, 10));
+        Cards.Seen(slot) = 'N';
+        Layout.CardPos(slot) = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+    }
+};
+
+class DrawCardTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(AssetFolder() / "set0am.bmp")) GTEST_SKIP() << "no generated assets";
+    }
+};
+
+TEST_F(DrawCardTest, CountsACardTheFirstTimeItShowsFaceUp) {
+    CardTable t(0, 640, 440, false, {67, 92});
+    t.Deal(70, 5, 100, 100);
+    DrawCard(*t.C, 70, 5, 0);
+    EXPECT_TRUE(t.Counted.empty());
+    EXPECT_EQ(t.Cards.FaceUp(70), 0);
+    DrawCard(*t.C, 70, 5, 1);
+    DrawCard(*t.C, 70, 5, 1);
+    EXPECT_EQ(t.Counted, std::vector<int>{5});
+    EXPECT_EQ(t.Cards.Seen(70), 'Y');
+    EXPECT_EQ(t.Cards.FaceUp(70), 1);
+    // A free place is drawn but never counted and keeps no face state.
+    t.Layout.CardPos(-1) = {300, 100};
+    DrawCard(*t.C, -1, 9, 1);
+    EXPECT_EQ(t.Counted.size(), 1u);
+    EXPECT_EQ(t.Cards.FaceUp(-1), 0);
+    EXPECT_FALSE(t.T.SeatBoxes.IsEmpty(0));
+}
+
+TEST_F(DrawCardTest, EmptySlotsAndBadArgumentsDrawNothing) {
+    CardTable t(0, 640, 440, false, {67, 92});
+    const QImage before = t.T.theback;
+    t.C->CardAnim = 1;
+    DrawCard(*t.C, 80, 5, 1);  // no value
+    EXPECT_EQ(t.C->CardAnim, 0);
+    for (auto [slot, card] : {std::pair{481, 5}, {-2, 5}, {80, 0}, {80, 53}}) {
+        t.C->CardAnim = 3;
+        DrawCard(*t.C, slot, card, 1);
+        EXPECT_EQ(t.C->CardAnim, 0);
+    }
+    EXPECT_EQ(t.T.theback, before);
+    EXPECT_TRUE(t.Counted.empty());
+}
+
+TEST_F(DrawCardTest, SkippedDrawingStillCounts) {
+    CardTable t(0, 640, 440, false, {67, 92});
+    t.C->Options.SkipCardDrawing = true;
+    t.Deal(70, 12, 100, 100);
+    const QImage before = t.T.theback;
+    DrawCard(*t.C, 70, 12, 1);
+    EXPECT_EQ(t.Counted, std::vector<int>{12});
+    EXPECT_EQ(t.T.theback, before);
+}
+
+TEST_F(DrawCardTest, SeatBoxesAndDoubledThirdCard) {
+    CardTable t(0, 640, 440, false, {67, 92});
+    t.Deal(45, 3, 200, 50);  // a burn card shown at the dealer's seat
+    DrawCard(*t.C, 45, 3, 1);
+    EXPECT_TRUE(t.T.SeatBoxes.IsEmpty(0));
+    // Seat 1, upright; its hand was doubled, so the third card lies across.
+    t.Cards.HandDoubled[6] = 1;
+    t.Layout.CardDrift = 5;
+    t.Deal(62, 20, 100, 200);
+    DrawCard(*t.C, 62, 20, 1);
+    const DrawRect box = t.T.SeatBoxes.Box(1);
+    EXPECT_EQ(box.W, 92);
+    EXPECT_EQ(box.H, 67);
+    EXPECT_EQ(box.X, 83);  // round(100 - 12.5) = 88 (halves to even), less the drift
+}
+
+TEST_F(DrawCardTest, TurnPlaysTheFlipSoundOnlyWithCardSounds) {
+    CardTable t(0, 640, 440, false, {67, 92});
+    t.C->Options.PlayerSpeed = 4;
+    t.Deal(0, 40, 300, 40);
+    t.C->CardAnim = 1;
+    DrawCard(*t.C, 0, 40, 1);
+    EXPECT_TRUE(t.Sounds.empty());
+    t.C->Options.CardSounds = true;
+    t.Cards.Seen(0) = 'N';
+    t.C->CardAnim = 1;
+    DrawCard(*t.C, 0, 40, 1);
+    EXPECT_EQ(t.Sounds, std::vector<std::string>{"fl4.wav"});
+    EXPECT_EQ(t.C->CardAnim, 0);
+    // The face ends up on the visible table at its place; the neighbour place is felt again.
+    EXPECT_EQ(t.T.frmtableX.copy(300, 40, 67, 92), t.T.theback.copy(300, 40, 67, 92));
+    EXPECT_EQ(t.T.frmtableX.copy(367, 40, 67, 92), t.T.theback.copy(367, 40, 67, 92));
+}
+
+TEST_F(DrawCardTest, DealFromTheShoeOnlyUnderUltraRealWithAnimation) {
+    CardTable t(2, 1024, 704, true, {100, 103});
+    t.Deal(70, 8, 400, 400);
+    t.C->CardAnim = 45;
+    DrawCard(*t.C, 70, 8, 1);
+    EXPECT_TRUE(t.Waits.Waits.empty());  // option 152 off
+
+    for (auto [speed, wait] : {std::pair{4, 0.0}, {16, 0.006}}) {
+        t.Waits.Waits.clear();
+        t.C->Options.AnimateCards = true;
+        t.C->Options.PlayerSpeed = speed;
+        t.C->CardAnim = 45;
+        DrawCard(*t.C, 70, 8, 1);
+        ASSERT_FALSE(t.Waits.Waits.empty());
+        EXPECT_DOUBLE_EQ(t.Waits.Waits.back(), wait);
+        EXPECT_EQ(t.C->CardAnim, 0);
+    }
+    // The flight leaves the visible table clean outside the card.
+    EXPECT_EQ(t.T.frmtableX, t.T.theback);
+}
+
+TEST_F(DrawCardTest, UltraRealDealerCardsAreSmallerForTheCallOnly) {
+    CardTable t(2, 1024, 704, true, {100, 103});
+    t.Deal(1, 30, 400, 40);
+    DrawCard(*t.C, 1, 30, 0);
+    EXPECT_EQ(t.T.SeatBoxes.Box(0).W, 93);
+    EXPECT_EQ(t.T.SeatBoxes.Box(0).H, 96);
+    EXPECT_EQ(t.Face.CardSize, (PixelSize{100, 103}));
+}
+
+TEST_F(DrawCardTest, MovedDealerCardLeavesNoTrail) {
+    CardTable t(0, 640, 440, false, {67, 92});
+    t.C->Options.PlayerSpeed = 4;
+    // Old place to the right of the new one.
+    t.Layout.CardPos(12) = {400, 40};
+    t.Deal(2, 7, 250, 40);
+    t.C->CardAnim = 3;
+    DrawCard(*t.C, 2, 7, 1);
+    EXPECT_EQ(t.T.frmtableX, t.T.theback);
+}
+
+// A dealt round for a person to look at: the dealer's hand with its hole card, an upright seat
+// with a doubled third card, and a sideways seat.
+TEST_F(DrawCardTest, RendersADealtHandToPng) {
+    CardTable t(1, 800, 550, false, {84, 115});
+    t.Layout.SeatFan[1] = 1;
+    t.Deal(0, 13, 420, 20);
+    t.Deal(1, 27, 336, 20);
+    DrawCard(*t.C, 0, 13, 1);
+    DrawCard(*t.C, 1, 27, 0);
+    t.Deal(120, 1, 360, 300);
+    t.Deal(121, 35, 380, 290);
+    t.Deal(122, 49, 400, 280);
+    t.Cards.HandDoubled[12] = 1;
+    t.Layout.CardDrift = 6;
+    BeginBatchDraw(t.T);
+    for (int s = 120; s <= 122; ++s)
+        DrawCard(*t.C, s, t.Cards.Code(s), 1);
+    t.Deal(60, 24, 60, 200);
+    t.Deal(61, 50, 60, 230);
+    DrawCard(*t.C, 60, 24, 1);
+    DrawCard(*t.C, 61, 50, 1);
+    EndBatchDraw(t.T);
+    const char* out = std::getenv("OVANTA_TEST_OUTPUT");
+    const auto folder = std::filesystem::path(out != nullptr ? out : ".") / "graphics";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(t.T.frmtableX.save(QString::fromStdString((folder / "dealt-hand.png").string())));
+    EXPECT_EQ(t.Counted, (std::vector<int>{13, 1, 35, 49, 24, 50}));
+}
+
+}  // namespace
+}  // namespace ovanta

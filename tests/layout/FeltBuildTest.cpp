@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <algorithm>
+#include <random>
+
+#include "graphics/SurfaceOps.h"
+#include "layout/FeltBlit.h"
+#include "layout/FeltBuild.h"
+#include "layout/FeltTestSupport.h"
+#include "layout/LayoutTestSupport.h"
+
+namespace ovanta {
+
+namespace {
+
+namespace O = LayoutOption;
+
+struct FeltCase {
+    const char* Name;
+    int TableFormat;
+    std::vector<int> Options;
+    std::int16_t TournamentMode = 2;
+};
+
+const std::vector<FeltCase>& Cases() {
+    static const std::vector<FeltCase> cases = {
+        {"top-6", 0, {O::Insurance, O::RoyalMatch}},
+        {"top-7", 3, {O::Insurance, O::OverUnder13, O::TippingAllowed}},
+        {"left-6", 1, {O::Insurance}},
+        {"left-7", 4, {O::Insurance, O::Super7s, O::TippingAllowed}},
+        {"right-6", 2, {O::Insurance}},
+        {"right-7", 5, {O::BustOut, O::RedBlack}},
+        {"multiple-action", 6, {O::Insurance}},
+        {"tournament", 3, {O::Insurance}, 0},
+        {"head-on", 3, {O::HeadOn, O::Insurance, O::Super7s}},
+        {"ultra-real", 3, {O::UltraReal, O::RoyalMatch, O::TippingAllowed}},
+        {"half-size-top-7", 3, {O::HalfSizeFelt, O::Insurance, O::Super7s}},
+        {"half-size-left-7", 4, {O::HalfSizeFelt, O::Insurance}},
+        {"half-size-right-6", 2, {O::HalfSizeFelt, O::Insurance}},
+    };
+    return cases;
+}
+
+LayoutInputs InputsOf(const FeltCase& c, int sizeClass) {
+    LayoutInputs in = MakeInputs(c.TableFormat, sizeClass);
+    for (int option : c.Options)
+        in.SetOption(option, true);
+    in.TournamentMode = c.TournamentMode;
+    in.TournamentPlayers = 6;
+    return in;
+}
+
+std::filesystem::path OutputFolder() {
+    const QByteArray root = qgetenv("OVANTA_TEST_OUTPUT");
+    const QString folder = (root.isEmpty() ? QDir::tempPath() : QString::fromLocal8Bit(root)) + "/felts";
+    QDir().mkpath(folder);
+    return std::filesystem::path(QFile::encodeName(folder).toStdString());
+}
+
+// Rectangles that straddle the split, lie wholly on either side, touch the edges, or fall anywhere.
+std::vector<QRect> RectanglesOf(const TableLayout& t) {
+    const int w = t.TableSize.Width;
+    const int h = t.TableSize.Height;
+    const int s = t.FeltSplit;
+    std::vector<QRect> rects = {QRect(0, 0, w, h)};
+    if (t.DealerSide == 0)
+        rects.insert(rects.end(), {QRect(10, s - 7, 50, 14), QRect(0, 0, w, s), QRect(3, s, 40, h - s)});
+    else
+        rects.insert(rects.end(), {QRect(s - 9, 20, 18, 60), QRect(0, 0, s, h), QRect(s, h - 30, w - s, 30)});
+    std::mt19937 random(7);
+    for (int i = 0; i < 20; ++i) {
+        const int x = static_cast<int>(random() % static_cast<unsigned>(w));
+        const int y = static_cast<int>(random() % static_cast<unsigned>(h));
+        rects.emplace_back(x, y, 1 + static_cast<int>(random() % static_cast<unsigned>(w - x)),
+                           1 + static_cast<int>(random() % static_cast<unsigned>(h - y)));
+    }
+    return rects;
+}
+
+struct Drawing {
+    TableSurfaces Surfaces;
+    ShoeTrayMasks Masks;
+};
+
+std::string Build(const LayoutInputs& in, TableLayout& layout, PictureLoader& pictures, Drawing& drawing) {
+    return BuildTableWithFelt(in, layout, pictures, drawing.Surfaces, drawing.Masks);
+}
+
+class FeltOfEveryFormat : public ::testing::TestWithParam<int> {};
+
+TEST_P(FeltOfEveryFormat, StoredRestoredAndRepeatable) {
+    const int sizeClass = GetParam();
+    const std::filesystem::path pictures = ProgramPictureFolder();
+    PictureFixture none;
+    const std::filesystem::path folder = pictures.empty() ? none.Folder() : pictures;
+    for (const FeltCase& c : Cases()) {
+        SCOPED_TRACE(std::string(c.Name) + " class " + std::to_string(sizeClass));
+        const LayoutInputs in = InputsOf(c, sizeClass);
+        RecordedPictures first(folder);
+        TableLayout layout;
+        Drawing drawing;
+        ASSERT_EQ(Build(in, layout, first.Pictures, drawing), "");
+
+        RecordedPictures again(folder);
+        const QImage felt = ComposeFelt(in, layout, again.Pictures);
+        ASSERT_EQ(felt.size(), QSize(layout.FeltSize.Width, layout.FeltSize.Height));
+        const std::string file = std::string(c.Name) + "-" + std::to_string(sizeClass) + ".png";
+        felt.save(QFile::decodeName((OutputFolder() / file).c_str()), "PNG");
+
+        if (layout.FeltFactor != 1) {
+            EXPECT_EQ(drawing.Surfaces.Slots[FeltDC], felt);
+            EXPECT_TRUE(drawing.Surfaces.thetable.isNull());
+        } else {
+            TableSurfaces scratch = drawing.Surfaces;
+            for (const QRect& r : RectanglesOf(layout))
+                ASSERT_EQ(RestoreFromStore(scratch, r), felt.copy(r)) << r.x() << "," << r.y();
+        }
+
+        // A second build from scratch gives the same pixels.
+        RecordedPictures second(folder);
+        TableLayout layout2;
+        Drawing drawing2;
+        ASSERT_EQ(Build(in, layout2, second.Pictures, drawing2), "");
+        EXPECT_EQ(drawing2.Surfaces.theback, drawing.Surfaces.theback);
+        EXPECT_EQ(drawing2.Surfaces.Slots[FeltDC], drawing.Surfaces.Slots[FeltDC]);
+        EXPECT_EQ(drawing2.Surfaces.thetable, drawing.Surfaces.thetable);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SizeClasses, FeltOfEveryFormat, ::testing::Range(0, kSizeClassCount));
+
+TEST(FeltStore, PiecesSitWhereTheRestoreReadsThem) {
+    TableLayout t = BuildFresh(2, 1);
+    ASSERT_EQ(t.FeltSplit, 113);
+    TableSurfaces surfaces;
+    surfaces.theback = QImage(t.TableSize.Width, t.TableSize.Height, QImage::Format_RGB32);
+    surfaces.theback.fill(Qt::black);
+    surfaces.theback.setPixel(113, 5, qRgb(9, 9, 9));
+    surfaces.theback.setPixel(112, 6, qRgb(8, 8, 8));
+    StoreFelt(MakeInputs(2, 1), t, surfaces);
+    EXPECT_EQ(surfaces.Slots[FeltDC].size(), QSize(800 - 113, 550));
+    EXPECT_EQ(surfaces.thetable.size(), QSize(113, 550));
+    EXPECT_EQ(surfaces.Slots[FeltDC].pixel(0, 5), qRgb(9, 9, 9));
+    EXPECT_EQ(surfaces.thetable.pixel(112, 6), qRgb(8, 8, 8));
+    EXPECT_EQ(surfaces.DealerSide, 2);
+    EXPECT_EQ(surfaces.FeltSplit, 113);
+
+    t.DealerSide = 3;  // no such side: nothing is stored, nothing old is left behind
+    StoreFelt(MakeInputs(2, 1), t, surfaces);
+    EXPECT_TRUE(surfaces.Slots[FeltDC].isNull());
+    EXPECT_TRUE(surfaces.thetable.isNull());
+}
+
+TEST(FeltBuild, HalfSizeFeltFillsTheCornerOfTheFullBackBuffer) {
+    PictureFixture none;
+    RecordedPictures pictures(none.Folder());
+    TableLayout t;
+    Drawing drawing;
+    ASSERT_EQ(Build(MakeInputs(5, 2, {O::HalfSizeFelt}), t, pictures.Pictures, drawing), "");
+    EXPECT_EQ(drawing.Surfaces.theback.size(), QSize(1024, 704));
+    // The whole half-size felt from its own origin, with the dealer at the right too.
+    EXPECT_EQ(drawing.Surfaces.Slots[FeltDC].size(), QSize(512, 352));
+    EXPECT_EQ(drawing.Surfaces.Slots[FeltDC], drawing.Surfaces.theback.copy(0, 0, 512, 352));
+}
+
+TEST(FeltBuild, MissingPicturesGiveAPlainFeltAndOneMessage) {
+    PictureFixture fixture;
+    QFile broken(QFile::decodeName((fixture.Folder() / "OV.BMP").c_str()));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a picture");
+    broken.close();
+    for (const std::filesystem::path& folder : {fixture.Folder(), fixture.Folder() / "no-such-folder"}) {
+        RecordedPictures pictures(folder);
+        TableLayout t;
+        Drawing drawing;
+        ASSERT_EQ(Build(MakeInputs(3, 1, {O::Insurance, O::UltraReal}), t, pictures.Pictures, drawing), "");
+        const auto told = [&](const std::string& name) {
+            return std::count_if(pictures.Messages.begin(), pictures.Messages.end(),
+                                 [&](const std::string& m) { return m.find(name) != std::string::npos; });
+        };
+        EXPECT_EQ(told("ov.bmp"), 1);
+        EXPECT_EQ(told("XTshoemask3.bmp"), 1);
+        // A second build with the same loader does not say it again.
+        const std::size_t before = pictures.Messages.size();
+        ASSERT_EQ(Build(MakeInputs(3, 1, {O::Insurance, O::UltraReal}), t, pictures.Pictures, drawing), "");
+        EXPECT_EQ(pictures.Messages.size(), before);
+        EXPECT_EQ(drawing.Surfaces.theback.pixelColor(400, 300), FromColorRef(t.TableBackColor));
+        // Masks that let the felt show and keep none of the photo.
+        EXPECT_EQ(drawing.Masks.picDCP2b.size(), QSize(229, 144));
+        EXPECT_EQ(drawing.Masks.picDCP2b.pixel(5, 5), qRgb(255, 255, 255));
+        EXPECT_EQ(drawing.Masks.PicDCP2dx.size(), QSize(109, 151));
+        EXPECT_EQ(drawing.Masks.PicDCP2dx.pixel(5, 5), qRgb(0, 0, 0));
+    }
+}
+
+TEST(FeltBuild, RefusedInputsDrawNothing) {
+    PictureFixture none;
+    RecordedPictures pictures(none.Folder());
+    TableLayout t;
+    Drawing drawing;
+    EXPECT_NE(Build(MakeInputs(9, 1), t, pictures.Pictures, drawing), "");
+    EXPECT_TRUE(drawing.Surfaces.theback.isNull());
+    EXPECT_TRUE(pictures.Messages.empty());
+}
+
+}  // namespace
+
+}  // namespace ovanta

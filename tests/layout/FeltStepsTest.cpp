@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include "layout/FeltBlit.h"
+#include "layout/FeltBuild.h"
+#include "layout/FeltTestSupport.h"
+#include "layout/LayoutTestSupport.h"
+
+namespace ovanta {
+
+namespace {
+
+namespace O = LayoutOption;
+
+const QRgb kRed = qRgb(255, 0, 0);
+const QRgb kBlue = qRgb(0, 0, 255);
+
+struct Composed {
+    TableLayout Layout;
+    QImage Felt;
+};
+
+Composed Compose(const LayoutInputs& in, const PictureFixture& fixture) {
+    Composed c;
+    EXPECT_EQ(BuildTableLayout(in, c.Layout), "");
+    RecordedPictures pictures(fixture.Folder());
+    c.Felt = ComposeFelt(in, c.Layout, pictures.Pictures);
+    return c;
+}
+
+QRgb Felt(const TableLayout& t) {
+    return FromColorRef(t.TableBackColor).rgb();
+}
+
+TEST(FeltTop, LogoCentredAndInsuranceOneColumnNarrower) {
+    PictureFixture fixture;
+    fixture.Solid("ov.bmp", 290, 20, Qt::red);
+    fixture.Solid("back6ar.bmp", 10, 5, Qt::blue);
+    const Composed wide = Compose(MakeInputs(3, 1), fixture);
+    EXPECT_EQ(wide.Felt.pixel(263, 12), kRed);  // round(255 x 1.03), 10 x 1.25
+    EXPECT_EQ(wide.Felt.pixel(262, 12), Felt(wide.Layout));
+    EXPECT_EQ(wide.Felt.pixel(263, 11), Felt(wide.Layout));
+
+    const Composed small = Compose(MakeInputs(3, 0, {O::Insurance, O::HeadOn}), fixture);
+    EXPECT_EQ(small.Felt.pixel(53, 150), kBlue);
+    EXPECT_EQ(small.Felt.pixel(61, 154), kBlue);
+    EXPECT_EQ(small.Felt.pixel(62, 150), Felt(small.Layout));
+    EXPECT_NE(small.Felt.pixel(320, 12), kRed);  // no logo in Head-On
+}
+
+TEST(FeltTop, HeadOnInsuranceMovesUpAndTheLargeTableGetsItEnlarged) {
+    PictureFixture fixture;
+    fixture.Solid("back7ar.bmp", 41, 8, Qt::blue);
+    const Composed headOn = Compose(MakeInputs(3, 1, {O::Insurance, O::HeadOn}), fixture);
+    EXPECT_EQ(headOn.Felt.pixel(66, 98), kBlue);
+    EXPECT_EQ(headOn.Felt.pixel(66, 97), Felt(headOn.Layout));
+    // 800 wide: stretched to round(41 x 0.8 - 1) = 32 by 6.
+    EXPECT_EQ(headOn.Felt.pixel(97, 103), kBlue);
+    EXPECT_EQ(headOn.Felt.pixel(98, 98), Felt(headOn.Layout));
+
+    const Composed large = Compose(MakeInputs(3, 3, {O::Insurance}), fixture);
+    EXPECT_EQ(large.Felt.pixel(106, 300), kBlue);  // round(53 x 2), 150 x 2
+    EXPECT_EQ(large.Felt.pixel(155, 309), kBlue);  // 40 x 5/4 = 50 wide, 10 high
+    EXPECT_EQ(large.Felt.pixel(156, 300), Felt(large.Layout));
+}
+
+TEST(FeltTop, WedgeAlongTheTopEdgeUnlessTheHelperIsHidden) {
+    PictureFixture fixture;
+    fixture.Solid("wedge1.bmp", 100, 30, Qt::black);
+    const Composed shown = Compose(MakeInputs(3, 1, {O::UltraReal}), fixture);
+    EXPECT_EQ(shown.Felt.pixel(346, 0), qRgb(0, 0, 0));  // (800 - 104) / 2 - 2
+    EXPECT_EQ(shown.Felt.pixel(445, 29), qRgb(0, 0, 0));
+    EXPECT_EQ(shown.Felt.pixel(345, 0), Felt(shown.Layout));
+    EXPECT_EQ(shown.Felt.pixel(446, 0), Felt(shown.Layout));  // the margin leaves the felt
+    const Composed hidden = Compose(MakeInputs(3, 1, {O::UltraReal, O::HelperHidden}), fixture);
+    EXPECT_EQ(hidden.Felt.pixel(346, 0), Felt(hidden.Layout));
+}
+
+TEST(FeltTop, BottomBandHalvesMeetOnePixelInFromTheRightEdge) {
+    PictureFixture fixture;
+    fixture.Solid("back5ar.bmp", 320, 40, Qt::black);
+    fixture.Solid("back5a.bmp", 320, 40, Qt::red);
+    const Composed c = Compose(MakeInputs(3, 0), fixture);
+    EXPECT_EQ(c.Felt.pixel(0, 400), kRed);
+    EXPECT_EQ(c.Felt.pixel(638, 439), kRed);
+    EXPECT_EQ(c.Felt.pixel(639, 430), Felt(c.Layout));
+    EXPECT_EQ(c.Felt.pixel(0, 399), Felt(c.Layout));
+    // Head-On has no band.
+    const Composed headOn = Compose(MakeInputs(3, 0, {O::HeadOn}), fixture);
+    EXPECT_EQ(headOn.Felt.pixel(0, 430), Felt(headOn.Layout));
+}
+
+TEST(FeltTop, MultipleActionTwoBetsDrawsNoThirdBox) {
+    PictureFixture none;
+    for (bool twoBets : {false, true}) {
+        const Composed c =
+            Compose(twoBets ? MakeInputs(6, 0, {O::MultipleActionTwoBets}) : MakeInputs(6, 0), none);
+        const auto& seat5 = c.Layout.ActionBetPos[5];
+        const int h = Round16(0.75 * c.Layout.RingRadius);
+        const QRgb edge = c.Felt.pixel(seat5[0], seat5[2] - h);
+        EXPECT_EQ(edge == FromColorRef(c.Layout.RingColor).rgb(), !twoBets);
+        EXPECT_EQ(c.Felt.pixel(seat5[0], seat5[1] - h), FromColorRef(c.Layout.RingColor).rgb());
+    }
+}
+
+TEST(FeltSide, FixedRingsMirrorAboutTheCentreLine) {
+    PictureFixture none;
+    const Composed left = Compose(MakeInputs(4, 0), none);
+    const Composed right = Compose(MakeInputs(5, 0), none);
+    const QRgb ring = FromColorRef(left.Layout.RingColor).rgb();
+    // Centres (194, 20) and (584, 222) at the left, (446, 20) and (56, 222) at the right; radius 52.
+    EXPECT_EQ(left.Felt.pixel(194, 72), ring);
+    EXPECT_EQ(left.Felt.pixel(584 - 52, 222), ring);
+    EXPECT_EQ(right.Felt.pixel(446, 72), ring);
+    EXPECT_EQ(right.Felt.pixel(56 + 52, 222), ring);
+    EXPECT_EQ(left.Felt.pixel(194, 20), Felt(left.Layout));
+}
+
+TEST(FeltSide, RightInsuranceTurnedWithinItsCorner) {
+    PictureFixture fixture;
+    QImage pic(200, 40, QImage::Format_RGB32);
+    pic.fill(Qt::blue);
+    pic.setPixel(0, 0, qRgb(255, 0, 0));
+    fixture.Write("back9ar.bmp", pic);
+    const Composed c = Compose(MakeInputs(2, 2, {O::Insurance}), fixture);
+    EXPECT_EQ(c.Felt.pixel(810, 468), kRed);  // the picture's first pixel at the bottom-right limit
+    EXPECT_EQ(c.Felt.pixel(611, 429), kBlue);
+    EXPECT_EQ(c.Felt.pixel(811, 468), Felt(c.Layout));
+    EXPECT_EQ(c.Felt.pixel(610, 429), Felt(c.Layout));
+}
+
+TEST(BetCircles, SideRingsOnlyForTheGameInForce) {
+    PictureFixture none;
+    const Composed plain = Compose(MakeInputs(3, 0), none);
+    const Composed overUnder = Compose(MakeInputs(3, 0, {O::OverUnder13}), none);
+    const SideBetRing s = overUnder.Layout.SideBetPos[0];
+    ASSERT_EQ(s, plain.Layout.SideBetPos[0]);
+    const QRgb ring = FromColorRef(overUnder.Layout.RingColor).rgb();
+    // Radius round(33 / 2) = 16, pen 3.
+    EXPECT_EQ(overUnder.Felt.pixel(s.SecondX + 16, s.RingY), ring);
+    EXPECT_EQ(overUnder.Felt.pixel(s.FirstX - 16, s.RingY), ring);
+    EXPECT_EQ(plain.Felt.pixel(s.SecondX + 16, s.RingY), Felt(plain.Layout));
+    // A tournament draws none.
+    LayoutInputs tournament = MakeInputs(3, 0, {O::OverUnder13});
+    tournament.TournamentMode = 0;
+    const Composed t = Compose(tournament, none);
+    EXPECT_EQ(t.Felt.pixel(s.SecondX + 16, s.RingY), Felt(t.Layout));
+}
+
+TEST(BankPlate, DarkRedExceptHeadOn) {
+    PictureFixture none;
+    const Composed plain = Compose(MakeInputs(3, 0), none);
+    const auto& p = plain.Layout.BankPlate;
+    const int x = static_cast<int>((p[0] + p[2]) / 2);
+    const int y = static_cast<int>((p[1] + p[3]) / 2);
+    EXPECT_EQ(plain.Felt.pixel(x, y), qRgb(128, 0, 0));
+    const Composed headOn = Compose(MakeInputs(3, 0, {O::HeadOn}), none);
+    EXPECT_EQ(headOn.Felt.pixel(x, y), Felt(headOn.Layout));
+    // Under the half-size felt the plate stays behind the half-size amount text.
+    const Composed half = Compose(MakeInputs(3, 2, {O::HalfSizeFelt}), none);
+    const auto& q = half.Layout.BankPlate;
+    EXPECT_LT(q[2], half.Layout.FeltSize.Width);
+    EXPECT_EQ(half.Felt.pixel(static_cast<int>((q[0] + q[2]) / 2), static_cast<int>((q[1] + q[3]) / 2)),
+              qRgb(128, 0, 0));
+}
+
+}  // namespace
+
+}  // namespace ovanta
