@@ -1,0 +1,99 @@
+#include "shell/PlayerCompanionFiles.h"
+
+#include <vector>
+
+#include "base/FileLookup.h"
+#include "base/RecordFile.h"
+
+namespace ovanta::CompanionFiles {
+
+namespace {
+
+PlayerFileStatus Failed(const RecordFile& file, const std::filesystem::path& path, const char* what) {
+    return {false, "The file " + path.filename().string() + " could not be " + what + " (" +
+                       file.LastError() + ")."};
+}
+
+template <typename Record>
+PlayerFileStatus ReadRecord(const std::filesystem::path& dataFolder, const char* name, int number,
+                            Record& record) {
+    record = Record{};
+    const std::filesystem::path path = ResolveFileNoCase(dataFolder, name);
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return {};
+    RecordFile file;
+    if (!file.Open(path, Record::kSize, RecordFile::OpenMode::ReadOnly)) return Failed(file, path, "opened");
+    std::vector<std::uint8_t> bytes(Record::kSize);
+    // A record past the end is an empty one.
+    if (file.Read(number, bytes)) record = DecodeRecord<Record>(bytes);
+    return {};
+}
+
+template <typename Record>
+PlayerFileStatus WriteRecord(const std::filesystem::path& dataFolder, const char* name, int number,
+                             const Record& record) {
+    const std::filesystem::path path = ResolveFileNoCase(dataFolder, name);
+    RecordFile file;
+    if (!file.Open(path, Record::kSize, RecordFile::OpenMode::CreateIfMissing))
+        return Failed(file, path, "opened");
+    if (!file.Write(number, EncodeRecord(record))) return Failed(file, path, "written");
+    return {};
+}
+
+}  // namespace
+
+std::string DrillStatsName(int playerNumber) {
+    return "stata." + std::to_string(playerNumber + 100);
+}
+
+PlayerFileStatus ReadBonuses(const std::filesystem::path& dataFolder, int playerNumber, BonusRecord& record) {
+    return ReadRecord(dataFolder, kBonuses, playerNumber, record);
+}
+
+PlayerFileStatus WriteBonuses(const std::filesystem::path& dataFolder, int playerNumber,
+                              const BonusRecord& record) {
+    return WriteRecord(dataFolder, kBonuses, playerNumber, record);
+}
+
+PlayerFileStatus CopyDefaultBonuses(const std::filesystem::path& dataFolder, int playerNumber,
+                                    BonusRecord& record) {
+    PlayerFileStatus status = ReadRecord(dataFolder, kDefaultBonuses, 1, record);
+    if (!status.Ok) return status;
+    return WriteBonuses(dataFolder, playerNumber, record);
+}
+
+PlayerFileStatus ReadErrorTables(const std::filesystem::path& dataFolder, int playerNumber,
+                                 ErrorTablesRecord& record) {
+    return ReadRecord(dataFolder, kErrorTables, playerNumber, record);
+}
+
+PlayerFileStatus WriteErrorTables(const std::filesystem::path& dataFolder, int playerNumber,
+                                  const ErrorTablesRecord& record) {
+    return WriteRecord(dataFolder, kErrorTables, playerNumber, record);
+}
+
+PlayerFileStatus InitErrorTables(const std::filesystem::path& dataFolder, int lastRecord) {
+    const std::filesystem::path path = ResolveFileNoCase(dataFolder, kErrorTables);
+    RecordFile file;
+    if (!file.Open(path, ErrorTablesRecord::kSize, RecordFile::OpenMode::CreateIfMissing))
+        return Failed(file, path, "opened");
+    if (file.ByteLength() > 0) return {};
+    const std::vector<std::uint8_t> empty = EncodeRecord(ErrorTablesRecord{});
+    for (int n = 1; n <= lastRecord; ++n)
+        if (!file.Write(n, empty)) return Failed(file, path, "written");
+    return {};
+}
+
+PlayerFileStatus PrepareDrillStats(const std::filesystem::path& dataFolder, int playerNumber) {
+    const std::filesystem::path path = ResolveFileNoCase(dataFolder, DrillStatsName(playerNumber));
+    RecordFile file;
+    if (!file.Open(path, kDrillStatsLength, RecordFile::OpenMode::CreateIfMissing))
+        return Failed(file, path, "opened");
+    if (file.ByteLength() > 0) return {};
+    const std::vector<std::uint8_t> empty(kDrillStatsLength, 0);
+    for (int n = 1; n <= kDrillStatsRecords; ++n)
+        if (!file.Write(n, empty)) return Failed(file, path, "written");
+    return {};
+}
+
+}  // namespace ovanta::CompanionFiles

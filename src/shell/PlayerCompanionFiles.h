@@ -1,0 +1,46 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/BonusRecord.h"
+#include "engine/ErrorTablesRecord.h"
+#include "engine/PlayerFile.h"
+
+namespace ovanta {
+
+// The per-player records beside names.dat, all numbered by the player's number: bonuses.dat
+// (custom bonuses, defaults in bon.dat record 1), errs.dat (the checker's error tables) and the
+// drill statistics file "stata." + (number + 100).
+namespace CompanionFiles {
+
+inline constexpr const char* kBonuses = "bonuses.dat";
+inline constexpr const char* kDefaultBonuses = "bon.dat";
+inline constexpr const char* kErrorTables = "errs.dat";
+inline constexpr std::size_t kDrillStatsLength = 10426;
+inline constexpr int kDrillStatsRecords = 7;
+
+std::string DrillStatsName(int playerNumber);
+
+// A missing record reads as all zero (Ok); only an unreadable file fails.
+PlayerFileStatus ReadBonuses(const std::filesystem::path& dataFolder, int playerNumber, BonusRecord& record);
+PlayerFileStatus WriteBonuses(const std::filesystem::path& dataFolder, int playerNumber,
+                              const BonusRecord& record);
+// bon.dat record 1 (all zero when bon.dat is missing) becomes the player's bonuses.
+PlayerFileStatus CopyDefaultBonuses(const std::filesystem::path& dataFolder, int playerNumber,
+                                    BonusRecord& record);
+
+PlayerFileStatus ReadErrorTables(const std::filesystem::path& dataFolder, int playerNumber,
+                                 ErrorTablesRecord& record);
+PlayerFileStatus WriteErrorTables(const std::filesystem::path& dataFolder, int playerNumber,
+                                  const ErrorTablesRecord& record);
+// An empty errs.dat gets cleared records 1 .. lastRecord, so every listed player has one.
+PlayerFileStatus InitErrorTables(const std::filesystem::path& dataFolder, int lastRecord);
+
+// Seven empty records when the player's statistics file is missing or empty; a file with
+// content is kept.
+PlayerFileStatus PrepareDrillStats(const std::filesystem::path& dataFolder, int playerNumber);
+
+}  // namespace CompanionFiles
+
+}  // namespace ovanta

@@ -1,0 +1,245 @@
+#include "shell/PlayerStart.h"
+
+#include <algorithm>
+#include <optional>
+#include <system_error>
+
+#include "base/FileLookup.h"
+#include "base/Rounding.h"
+#include "engine/CasinoRules.h"
+#include "engine/LogEncoding.h"
+#include "engine/Options.h"
+#include "engine/TableSettings.h"
+#include "shell/NewPlayer.h"
+#include "shell/PlayerCompanionFiles.h"
+
+namespace ovanta {
+
+namespace {
+
+constexpr int kOptionLogging = 101;
+constexpr int kOptionAutoDeleteLogs = 115;
+constexpr int kOptionRealisticTable = 184;
+constexpr std::int16_t kTournamentOff = 2;
+constexpr std::int16_t kNoCasinoRecord = -1;
+
+PlayerStartResult Failed(std::string message) {
+    return {PlayerStartOutcome::Failed, std::move(message)};
+}
+
+std::int32_t WholeMoney(Money amount) {
+    return ClampTo32(amount.RoundedWhole());
+}
+
+// The row that opens a session when the log has nothing to resume from.
+bool WriteOpeningRow(PlayerStartState& state, PlayerStartServices& services, std::int16_t user,
+                     std::optional<LogRow>& current) {
+    const PlayerRecord& player = state.Player;
+    LogRow row;
+    row.currentmoney = DoubledMoney(player.StartingMoney);
+    row.logsidebet = 'N';
+    row.logdd = 'N';
+    row.logsplit = 'N';
+    row.logins = 'N';
+    row.logbj = 'N';
+    row.LogDate = LogTimestamp{services.Today.year, services.Today.month, services.Today.day, 0, 0, 0};
+    row.loguser = user;
+    row.trip = player.TripNumber;
+    row.logsession = player.SessionCounter;
+    if (!services.Log.AppendRow(row, &row.IDNL)) return false;
+    current = row;
+    state.Bankroll = player.StartingMoney;
+    state.SessionStartMoney = WholeMoney(player.StartingMoney);
+    return true;
+}
+
+// The money of the player's last own rows; the row the money came from goes to `current`.
+bool ResumeFromLog(PlayerStartMode mode, PlayerStartState& state, PlayerStartServices& services,
+                   std::int16_t user, std::optional<LogRow>& current) {
+    PlayerStartLog& log = services.Log;
+    PlayerRecord& player = state.Player;
+    bool any = false;
+    if (!log.HasRows(any)) return false;
+    if (mode != PlayerStartMode::Play || !any) return WriteOpeningRow(state, services, user, current);
+
+    // The player's own last row numbers the session, whoever else wrote after it.
+    std::optional<LogRow> last;
+    if (!log.LastRowOfUser(user, PlayerStartLog::RowKind::AnyRow, last)) return false;
+    if (last) player.SessionCounter = last->logsession;
+
+    if (player.TournamentMode == kTournamentOff) {
+        std::optional<LogRow> hand;
+        if (!log.LastRowOfUser(user, PlayerStartLog::RowKind::NotCheckpoint, hand)) return false;
+        if (!hand) return WriteOpeningRow(state, services, user, current);
+        state.Bankroll = FromDoubledMoney(hand->currentmoney);
+        current = hand;
+        return true;
+    }
+
+    for (std::size_t seat = 0; seat < state.SeatBankrolls.size(); ++seat)
+        if (player.SeatEnabled[seat] != 0)
+            state.SeatBankrolls[seat] = Money::FromWhole(player.TournamentSettings.BuyIn);
+    std::optional<LogRow> checkpoint;
+    if (!log.LastRowOfUser(user, PlayerStartLog::RowKind::CheckpointOrTournament, checkpoint)) return false;
+    current = checkpoint;
+    if (checkpoint && checkpoint->logbj == 'X') {
+        for (std::size_t seat = 0; seat < state.SeatBankrolls.size(); ++seat)
+            state.SeatBankrolls[seat] = FromDoubledMoney(checkpoint->logseatsmoney[seat]);
+        state.Bankroll = state.SeatBankrolls[3];
+    }
+    return true;
+}
+
+void ReadPlayersCasino(PlayerStartState& state) {
+    CasinoState& casino = state.Casino;
+    const PlayerRecord& player = state.Player;
+    casino.CasinoFileName = player.CasinoBaseChoice != 0 ? kCasinoFileAlternate : kCasinoFileDefault;
+    casino.CasinoName = player.OnlineLogin.LastCasino.Trimmed();
+    if (player.CasinoNumber == kNoCasinoRecord) return;
+    RecordFile file;
+    if (!OpenCasinoFile(file, state.DataFolder, casino)) return;
+    if (ReadCasino(casino, file, player.CasinoNumber) == CasinoReadStatus::Read)
+        casino.CasinoName = casino.CasinoBuffer.CasinoTitle.Trimmed();
+}
+
+}  // namespace
+
+void ApplySizeClass(PlayerStartState& state) {
+    PlayerRecord& player = state.Player;
+    if (player.SizeClass == 0 && GetOption(player, kOptionRealisticTable)) player.SizeClass = 1;
+    const int maxClass = std::clamp(state.MaxSizeClass, 0, kSizeClassCount - 1);
+    // A damaged class is fitted too: it indexes the scale tables.
+    player.SizeClass = static_cast<std::int16_t>(std::clamp<int>(player.SizeClass, 0, maxClass));
+    state.LayoutScale = LayoutScaleOf(player.SizeClass);
+    state.SpriteScale = SpriteScaleOf(player.SizeClass);
+    state.CardScale = CardScaleOf(player.SizeClass);
+    state.TableSize = TableSizeOf(state.LayoutScale);
+    int tableFont = 8;
+    int panelFont = 10;
+    if (state.TableSize.Width >= 1280) {
+        tableFont = 15;
+        panelFont = 15;
+    } else if (state.TableSize.Width >= 1024) {
+        tableFont = 12;
+        panelFont = 15;
+    } else if (state.TableSize.Width >= 800) {
+        tableFont = 10;
+        panelFont = 12;
+    }
+    state.TableFont = static_cast<int>(RoundHalfEven(tableFont * state.ScreenScale));
+    state.BetPanelFont = static_cast<int>(RoundHalfEven(panelFont * state.ScreenScale));
+}
+
+PlayerFileStatus PreparePlayerFiles(PlayerStartState& state, PlayerStartServices& services) {
+    if (services.ReloadStrategy) services.ReloadStrategy();
+    PlayerRecord::SeatPlayersGroup& seats = state.Player.SeatPlayers;
+    if (seats.Play[0] == 0) {
+        // Seats 2 to 6 play, the user sits at seat 4.
+        for (std::size_t s = 0; s < 6; ++s) {
+            seats.Play[s] = 2;
+            seats.Bet[s] = 2;
+            seats.Aggression[s] = 2;
+            seats.Who[s] = 1;
+            seats.Name[s].Assign("Player " + std::to_string(s + 1));
+            state.Player.SeatEnabled[s] = -1;
+        }
+        seats.Risk = {1, 2, 3, 1, 2, 3};
+        seats.Bet[1] = 3;
+        seats.Aggression[3] = 3;
+        seats.Play[1] = 1;
+        seats.Play[4] = 1;
+        seats.Who[3] = 2;
+        seats.Who[0] = 0;
+        state.Player.TournamentPlayers = 5;
+        state.Player.SeatEnabled[0] = 0;
+    }
+    return CompanionFiles::PrepareDrillStats(state.DataFolder, state.PlayerNumber);
+}
+
+PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, PlayerStartServices& services) {
+    PlayerFile& players = services.Players;
+    state.PlayerNumber = 1;
+    if (!players.IsOpen()) {
+        const PlayerFileStatus opened =
+            players.Open(ResolveFileNoCase(state.DataFolder, PlayerFile::kFileName));
+        if (!opened.Ok) return Failed(opened.Message);
+    }
+    const std::optional<int> found = players.FindPlayer(state.ChosenName);
+    if (!found) {
+        state.PlayerNumber = -1;
+        return {PlayerStartOutcome::NoPlayer, kNoPlayerMessage};
+    }
+    state.PlayerNumber = *found;
+    PlayerRecord& player = state.Player;
+    if (const PlayerFileStatus read = players.ReadPlayer(state.PlayerNumber, player); !read.Ok)
+        return Failed(read.Message);
+    // Unreadable bonuses leave the player without custom bonuses rather than without a table.
+    CompanionFiles::ReadBonuses(state.DataFolder, state.PlayerNumber, state.Bonuses);
+    // Strategy 4 was retired; 6 took its place.
+    if (player.PlayStrategyNumber == 4) player.PlayStrategyNumber = 6;
+
+    const std::int32_t session = player.SessionCounter;
+    if (mode == PlayerStartMode::Reset) {
+        const PlayerFileStatus reset = ResetPlayerDefaults(state, services, player.PlayerName.Trimmed());
+        if (!reset.Ok) return Failed(reset.Message);
+    }
+    if (mode == PlayerStartMode::Reset || mode == PlayerStartMode::AfterCasino) {
+        if (GetOption(player, kOptionAutoDeleteLogs)) {
+            const std::string oldLog =
+                "L" + std::to_string(session) + "." + std::to_string(state.PlayerNumber + 100);
+            std::error_code ignored;
+            std::filesystem::remove(state.DataFolder / oldLog, ignored);
+        }
+        if (GetOption(player, kOptionLogging)) player.SessionCounter = ClampTo32(std::int64_t{session} + 1);
+        player.TournamentMode = kTournamentOff;
+        if (const PlayerFileStatus saved = SavePlayer(players, player, state.PlayerNumber); !saved.Ok)
+            return Failed(saved.Message);
+    }
+    state.Bankroll = player.StartingMoney;
+    state.SessionStartMoney = WholeMoney(player.StartingMoney);
+    if (player.SeatPlayers.Name[0].IsBlank()) player.SeatPlayers.Name[0].Assign("Player 1");
+
+    PlayerStartLog& log = services.Log;
+    if (!log.IsOpen() && !log.Open(state.DataFolder))
+        return Failed("The log data base could not be opened: " + log.LastError());
+    if (player.TripNumber == 0) {
+        std::int32_t trip = 0;
+        // The trip goes to disk with the record, so that the next start does not make another.
+        if (log.AddTrip(trip, "Trip1")) {
+            player.TripNumber = trip;
+            SavePlayer(players, player, state.PlayerNumber);
+        }
+    }
+
+    const auto user = static_cast<std::int16_t>(state.PlayerNumber);
+    std::optional<LogRow> current;
+    if (GetOption(player, kOptionLogging)) {
+        if (!ResumeFromLog(mode, state, services, user, current))
+            return Failed("The log data base could not be read: " + log.LastError());
+    } else if (!log.LastRowOfUser(user, PlayerStartLog::RowKind::AnyRow, current)) {
+        return Failed("The log data base could not be read: " + log.LastError());
+    }
+    state.MarkersOutstanding = current ? FromDoubledMoney(current->logmarkers) : Money();
+
+    players.ReadHeader(state.NamesHeader);  // a damaged header is replaced by a sound one
+    state.NamesHeader.LastPlayerName = player.PlayerName;
+    ApplyTableSettings(player, state.Run);
+    if (const PlayerFileStatus header = players.WriteHeader(state.NamesHeader); !header.Ok)
+        return Failed(header.Message);
+
+    if (player.ErrorTablesSetting > 0)
+        CompanionFiles::ReadErrorTables(state.DataFolder, state.PlayerNumber, state.ErrorTables);
+    ApplySizeClass(state);
+    if (!GetOption(player, 65) && !GetOption(player, 66) && !GetOption(player, 67))
+        SetOption(player, 67, true);
+
+    if (player.NewPlayerFlags.At(1) == 'Y') return {PlayerStartOutcome::TableFormatPage, {}};
+    if (player.NewPlayerFlags.At(0) == 'Y') return {PlayerStartOutcome::CasinoPage, {}};
+
+    ReadPlayersCasino(state);
+    if (const PlayerFileStatus prepared = PreparePlayerFiles(state, services); !prepared.Ok)
+        return {PlayerStartOutcome::Ready, prepared.Message};
+    return {};
+}
+
+}  // namespace ovanta

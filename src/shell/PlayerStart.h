@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/LogTimestamp.h"
+#include "engine/PlayerFile.h"
+#include "shell/PlayerStartLog.h"
+#include "shell/PlayerStartState.h"
+
+namespace ovanta {
+
+// What the player start works with besides the run state. The player file and the log stay open
+// for the rest of the run once a player has started.
+struct PlayerStartServices {
+    PlayerFile& Players;
+    PlayerStartLog& Log;
+    LogTimestamp Today;
+    // Loads the player's playing strategy; empty where no strategy engine is wired.
+    std::function<void()> ReloadStrategy;
+};
+
+enum class PlayerStartMode : std::int16_t {
+    Reset = 0,        // the record back to the defaults, then as AfterCasino
+    AfterCasino = 2,  // a casino was chosen: new session, tournament off, opening log row
+    Play = 3,         // as stored; the money resumes from the log
+};
+
+enum class PlayerStartOutcome {
+    Ready,            // the table may load
+    TableFormatPage,  // a new player still has to choose the table format (page 2)
+    CasinoPage,       // ... or the casino (page 4)
+    NoPlayer,         // no listed player has the name; PlayerNumber is -1
+    Failed,           // a file or the log could not be used; Message says which
+};
+
+struct PlayerStartResult {
+    PlayerStartOutcome Outcome = PlayerStartOutcome::Ready;
+    std::string Message;
+};
+
+inline constexpr const char* kNoPlayerMessage =
+    "Please select a player and click on Play or add a new user name and click on New User.";
+
+// Turns state.ChosenName into the running player (see PlayerStartMode).
+PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, PlayerStartServices& services);
+
+// The table size, scales and fonts of state.Player.SizeClass, after fitting the size class to
+// the screen (and to at least 800 x 550 for the realistic tables).
+void ApplySizeClass(PlayerStartState& state);
+
+// Reloads the strategy, gives an empty tournament seat set-up its defaults and creates the drill
+// statistics file when it is empty.
+PlayerFileStatus PreparePlayerFiles(PlayerStartState& state, PlayerStartServices& services);
+
+}  // namespace ovanta

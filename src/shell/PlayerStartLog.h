@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include "engine/LogRow.h"
+#include "engine/LogStore.h"
+
+namespace ovanta {
+
+// What starting a player needs of the log data base. The data base (LogDatabase) sits in the
+// Qt library; the start itself is plain logic over this interface.
+class PlayerStartLog : public LogStore {
+  public:
+    // Which of a player's rows LastRowOfUser looks for.
+    enum class RowKind {
+        AnyRow,
+        NotCheckpoint,           // hand and opening rows: logbj neither "C" nor "X"
+        CheckpointOrTournament,  // logbj "C" or "X"
+    };
+
+    // Opens (creating or upgrading when needed) the log of the data folder; it stays open.
+    virtual bool Open(const std::filesystem::path& dataFolder) = 0;
+    virtual bool IsOpen() const = 0;
+    // found stays empty when the player has no such row; false on a data base error.
+    virtual bool LastRowOfUser(std::int16_t loguser, RowKind kind, std::optional<LogRow>& found) = 0;
+    virtual bool HasRows(bool& any) = 0;
+    // Adds a trip under the first free number above tripNumber and sets tripNumber to it.
+    virtual bool AddTrip(std::int32_t& tripNumber, std::string_view tripName) = 0;
+};
+
+}  // namespace ovanta

@@ -1,0 +1,82 @@
+#include "shell/StartupFiles.h"
+
+#include "base/FileLookup.h"
+#include "base/FixedText.h"
+#include "base/RecordFile.h"
+#include "shell/PlayerCompanionFiles.h"
+
+namespace ovanta {
+
+namespace {
+
+void ReadTrayAdjust(const std::filesystem::path& programFolder, StartupFileState& state,
+                    std::vector<std::string>& messages) {
+    const std::filesystem::path path = ResolveFileNoCase(programFolder, "adjfile.bbb");
+    std::error_code error;
+    // Without the file the tray is drawn with its plain loop counts.
+    if (!std::filesystem::exists(path, error)) return;
+    RecordFile file;
+    const std::size_t length = StartupFileState::kTrayAdjustEntries * 2;
+    if (!file.Open(path, length, RecordFile::OpenMode::ReadOnly)) {
+        messages.push_back("The tray table adjfile.bbb could not be opened: " + file.LastError());
+        return;
+    }
+    std::vector<std::uint8_t> bytes(length);
+    if (!file.Read(1, bytes)) {
+        messages.push_back("The tray table adjfile.bbb is incomplete.");
+        return;
+    }
+    for (std::size_t i = 0; i < state.TrayAdjustTable.size(); ++i)
+        state.TrayAdjustTable[i] = static_cast<std::int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+}
+
+void ReadOverUnder(const std::filesystem::path& dataFolder, StartupFileState& state) {
+    const std::filesystem::path path = ResolveFileNoCase(dataFolder, "ou.dat");
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) return;
+    RecordFile file;
+    if (!file.Open(path, StartupFileState::kOverUnderLength, RecordFile::OpenMode::ReadOnly)) return;
+    std::vector<std::uint8_t> bytes(StartupFileState::kOverUnderLength);
+    for (int slot = 0; slot < 3; ++slot) {
+        if (!file.Read(5 + slot, bytes)) continue;
+        FixedText<25> name;
+        std::copy_n(bytes.begin(), name.bytes.size(), name.bytes.begin());
+        state.OverUnderSlotNames[static_cast<std::size_t>(slot)] = name.Raw();
+    }
+    if (file.Read(1, bytes)) state.OverUnderStrategy = bytes;
+}
+
+void ReadMasks(const std::filesystem::path& dataFolder, StartupFileState& state,
+               std::vector<std::string>& messages) {
+    RecordFile file;
+    if (!file.Open(ResolveFileNoCase(dataFolder, "PMask.dat"), StartupFileState::kMaskLength,
+                   RecordFile::OpenMode::CreateIfMissing)) {
+        messages.push_back("The strategy masks PMask.dat could not be opened: " + file.LastError());
+        return;
+    }
+    if (file.ByteLength() == 0) {
+        if (!file.Write(1, state.IndexMask) || !file.Write(2, state.DrillCellMask))
+            messages.push_back("The strategy masks PMask.dat could not be written: " + file.LastError());
+        return;
+    }
+    std::vector<std::uint8_t> bytes(StartupFileState::kMaskLength);
+    if (file.Read(1, bytes)) state.IndexMask = bytes;
+    if (file.Read(2, bytes)) state.DrillCellMask = bytes;
+}
+
+}  // namespace
+
+std::vector<std::string> LoadStartupFiles(const std::filesystem::path& dataFolder,
+                                          const std::filesystem::path& programFolder, int lastPlayerNumber,
+                                          StartupFileState& state) {
+    std::vector<std::string> messages;
+    ReadTrayAdjust(programFolder, state, messages);
+    ReadOverUnder(dataFolder, state);
+    if (const PlayerFileStatus errors = CompanionFiles::InitErrorTables(dataFolder, lastPlayerNumber);
+        !errors.Ok)
+        messages.push_back(errors.Message);
+    ReadMasks(dataFolder, state, messages);
+    return messages;
+}
+
+}  // namespace ovanta

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "engine/Options.h"
+#include "shell/PlayerCompanionFiles.h"
+#include "shell/SetupPages.h"
+#include "shell/ShellTestFixture.h"
+#include "shell/StartupFiles.h"
+#include "shell/UserSetupModel.h"
+
+namespace ovanta::testing {
+namespace {
+
+class UserSetupModelTest : public PlayerFolderTest {
+  protected:
+    UserSetupModel m_model;
+};
+
+TEST_F(UserSetupModelTest, AnEmptyFolderIsFirstUse) {
+    ASSERT_TRUE(m_model.LoadPlayerList(m_players, m_folder.Path(), BonusRecord{}).Ok);
+    EXPECT_TRUE(m_model.FirstUse());
+    EXPECT_TRUE(m_model.Names().empty());
+    EXPECT_EQ(m_model.SelectedName(), "Type Name Here");
+    EXPECT_EQ(std::filesystem::file_size(m_folder / "bonuses.dat"), BonusRecord::kSize);
+    EXPECT_EQ(m_model.FirstUseRefusal(true, false),
+              "You must initialize OV by entering OVBJ before you can use the drills.");
+    EXPECT_EQ(m_model.FirstUseRefusal(false, false), "");
+}
+
+TEST_F(UserSetupModelTest, TheListShowsTheLastPlayerUnlessRemoved) {
+    NewPlayer("Alice");
+    NewPlayer("Bob");
+    ASSERT_TRUE(m_model.LoadPlayerList(m_players, m_folder.Path(), BonusRecord{}).Ok);
+    EXPECT_FALSE(m_model.FirstUse());
+    EXPECT_EQ(m_model.Names(), (std::vector<std::string>{"Alice", "Bob"}));
+    EXPECT_EQ(m_model.SelectedName(), "Bob");
+
+    ASSERT_TRUE(m_model.RemovePlayer(m_players, m_folder.Path(), "Bob").Ok);
+    EXPECT_EQ(m_model.Names(), (std::vector<std::string>{"Alice"}));
+    EXPECT_EQ(m_model.SelectedName(), "Type Name Here");
+    PlayerRecord removed;
+    ASSERT_TRUE(m_players.ReadPlayer(3, removed).Ok);
+    EXPECT_EQ(removed.PlayerRemoved, -1);
+    EXPECT_TRUE(removed.PlayerName.IsBlank());
+}
+
+TEST_F(UserSetupModelTest, RemovingOneOfTwoEqualNamesRemovesTheFirst) {
+    NewPlayer("Ann");
+    // A second "Ann" as an older file may hold it.
+    PlayerRecord twin;
+    ASSERT_TRUE(m_players.ReadPlayer(2, twin).Ok);
+    int number = 0;
+    ASSERT_TRUE(m_players.AppendPlayer(twin, number).Ok);
+    ASSERT_TRUE(m_model.RemovePlayer(m_players, m_folder.Path(), "Ann").Ok);
+    EXPECT_EQ(m_model.Names(), (std::vector<std::string>{"Ann"}));
+    EXPECT_EQ(m_players.FindPlayer("Ann"), number);
+}
+
+TEST(UserSetupScreenTest, MaxSizeClassFollowsTheScreenHeight) {
+    const std::pair<int, int> cases[] = {{599, 0},  {600, 1},  {767, 1},  {768, 2},
+                                         {1023, 2}, {1024, 3}, {9000, 3}, {9001, 0}};
+    for (const auto& [height, sizeClass] : cases)
+        EXPECT_EQ(UserSetupModel::MaxSizeClassFor(height), sizeClass) << height;
+}
+
+TEST(UserSetupScreenTest, PageSwitchesAreFirstForwardOrBack) {
+    UserSetupModel model;
+    using T = UserSetupModel::Transition;
+    EXPECT_EQ(model.SwitchTo(1), T::First);
+    EXPECT_EQ(model.SwitchTo(2), T::Forward);
+    EXPECT_EQ(model.SwitchTo(2), T::Forward);
+    EXPECT_EQ(model.SwitchTo(1), T::Back);
+    EXPECT_EQ(model.CurrentPage(), 1);
+}
+
+TEST(SetupPagesTest, TableFormatPicturesAndTheirRefusals) {
+    const struct {
+        int picture;
+        int width;
+        bool fullColor;
+        bool accepted;
+        std::string messageStart;
+        int format;
+    } cases[] = {
+        {9, 640, true, false, "Ultra-Real modes are not valid", -1},
+        {10, 800, false, false, "The Ultra-Real modes require", -1},
+        {0, 1280, true, false, "Only Ultra-Real modes are valid at 1280x1024 resolution.)", -1},
+        {8, 1280, true, false, "Only Ultra-Real modes", -1},
+        {8, 640, true, false, "Head-On mode is not valid", -1},
+        {9, 1280, true, true, "", 0},
+        {1, 640, true, true, "", 4},
+        {2, 640, true, true, "", 1},
+        {7, 1024, false, true, "", 7},
+    };
+    for (const auto& c : cases) {
+        PlayerRecord player;
+        player.TableFormat = -1;
+        player.NewPlayerFlags.Assign("YYYY");
+        const SetupPages::FormatChoice choice =
+            SetupPages::ChooseTableFormat(player, c.picture, c.width, c.fullColor);
+        EXPECT_EQ(choice.Accepted, c.accepted) << c.picture << "@" << c.width;
+        EXPECT_EQ(choice.Message.rfind(c.messageStart, 0), 0U) << choice.Message;
+        EXPECT_EQ(player.TableFormat, c.format) << c.picture;
+        EXPECT_EQ(player.NewPlayerFlags.At(1), c.accepted ? 'N' : 'Y');
+    }
+}
+
+TEST(SetupPagesTest, HeadOnSetsItsOptionsAndOtherPicturesClearIt) {
+    PlayerRecord player;
+    SetOption(player, 38, true);
+    player.TournamentMode = 0;
+    ASSERT_TRUE(SetupPages::ChooseTableFormat(player, 8, 800, true).Accepted);
+    EXPECT_EQ(player.TableFormat, 0);
+    EXPECT_TRUE(GetOption(player, 150));
+    EXPECT_FALSE(GetOption(player, 38));
+    EXPECT_EQ(player.TournamentMode, 2);
+    ASSERT_TRUE(SetupPages::ChooseTableFormat(player, 10, 800, true).Accepted);
+    EXPECT_FALSE(GetOption(player, 150));
+    EXPECT_TRUE(GetOption(player, 184));
+    EXPECT_EQ(player.TableFormat, 3);
+}
+
+TEST(SetupPagesTest, ExpertiseBringsItsOption) {
+    PlayerRecord novice;
+    SetupPages::ChooseExpertise(novice, 1);
+    EXPECT_EQ(novice.Expertise, 1);
+    EXPECT_TRUE(GetOption(novice, 172));
+    EXPECT_FALSE(GetOption(novice, 109));
+    PlayerRecord maven;
+    SetupPages::ChooseExpertise(maven, 3);
+    EXPECT_TRUE(GetOption(maven, 109));
+    EXPECT_FALSE(GetOption(maven, 172));
+}
+
+TEST(SetupPagesTest, CasinoSelectionNeedsAGame) {
+    EXPECT_EQ(SetupPages::CheckCasinoSelection(std::nullopt).Message, "Select a casino game from the tree.");
+    EXPECT_EQ(SetupPages::CheckCasinoSelection("folder:Reno").Message,
+              "You have selected a folder. Open the folder and select a game.");
+    EXPECT_EQ(SetupPages::CheckCasinoSelection("0").RecordNumber, std::nullopt);
+    EXPECT_EQ(SetupPages::CheckCasinoSelection("12").RecordNumber, 12);
+}
+
+TEST_F(UserSetupModelTest, TheCasinoTreeGroupsGamesByCity) {
+    RecordFile file;
+    ASSERT_TRUE(
+        file.Open(m_folder / "back3b.rle", CasinoRecord::kSize, RecordFile::OpenMode::CreateIfMissing));
+    const auto add = [&](int n, const char* title, const char* city) {
+        CasinoRecord casino;
+        casino.CasinoTitle.Assign(title);
+        casino.CasinoCity.Assign(city);
+        ASSERT_TRUE(file.Write(n, EncodeRecord(casino)));
+    };
+    add(1, "Silver Spur $5", "Reno");
+    add(2, "Harbor Club", "Atlantic Shore");
+    add(3, "Silver Spur $25", "Reno");
+    const auto tree = SetupPages::LoadCasinoTree(m_folder.Path(), "back3b.rle");
+    ASSERT_EQ(tree.size(), 2U);
+    EXPECT_EQ(tree[0].Text, "Atlantic Shore");
+    ASSERT_EQ(tree[1].Children.size(), 2U);
+    EXPECT_EQ(tree[1].Children[1].Key, "3");
+    EXPECT_FALSE(SetupPages::CheckCasinoSelection(tree[1].Key).RecordNumber);
+}
+
+TEST_F(UserSetupModelTest, StartupFilesAreReadOrCreated) {
+    std::vector<std::uint8_t> tray(1456, 0);
+    tray[2] = 0x34;
+    tray[3] = 0x12;
+    m_folder.WriteFile("adjfile.bbb", tray);
+    std::vector<std::uint8_t> overUnder(7 * 158, 0);
+    const std::string name = "Slot five name that is longer";
+    std::copy(name.begin(), name.end(), overUnder.begin() + 4 * 158);
+    m_folder.WriteFile("OU.DAT", overUnder);
+
+    StartupFileState state;
+    state.IndexMask[0] = 1;
+    EXPECT_TRUE(LoadStartupFiles(m_folder.Path(), m_folder.Path(), 3, state).empty());
+    EXPECT_EQ(state.TrayAdjustTable[1], 0x1234);
+    EXPECT_EQ(state.OverUnderSlotNames[0], name.substr(0, 25));
+    EXPECT_EQ(std::filesystem::file_size(m_folder / "PMask.dat"), 2U * 1600);
+    EXPECT_EQ(std::filesystem::file_size(m_folder / "errs.dat"), 3U * ErrorTablesRecord::kSize);
+
+    // Second start: the masks come from the file, errs.dat is left alone.
+    StartupFileState again;
+    EXPECT_TRUE(LoadStartupFiles(m_folder.Path(), m_folder.Path(), 9, again).empty());
+    EXPECT_EQ(again.IndexMask[0], 1);
+    EXPECT_EQ(std::filesystem::file_size(m_folder / "errs.dat"), 3U * ErrorTablesRecord::kSize);
+
+    m_folder.WriteFile("adjfile.bbb", {1, 2, 3});
+    EXPECT_EQ(LoadStartupFiles(m_folder.Path(), m_folder.Path(), 3, again).size(), 1U);
+}
+
+}  // namespace
+}  // namespace ovanta::testing

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "engine/CasinoRecord.h"
+#include "engine/LogEncoding.h"
+#include "engine/SessionStart.h"
+#include "platform/MessageBox.h"
+#include "shell/ShellTestFixture.h"
+#include "shell/frmwho.h"
+#include "shell/frmwhoHost.h"
+#include "support/Screenshot.h"
+
+namespace ovanta::testing {
+namespace {
+
+// Keeps the helper's introductions and the map windows asked for.
+class RecordingHost : public frmwhoHost {
+  public:
+    void IntroduceScreen(int screen) override { introduced.push_back(screen); }
+    void ShowCasinoMaps(int, PlayerStartState&) override { ++mapsShown; }
+
+    std::vector<int> introduced;
+    int mapsShown = 0;
+};
+
+using test::SaveScreenshot;
+
+template <typename T>
+T* Child(QWidget& window, const char* name) {
+    T* child = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+class frmwhoTest : public PlayerFolderTest {
+  protected:
+    frmwhoTest() {
+        m_settings.TransitionTime = 0;
+        m_settings.IntroTime = 0;
+        m_settings.ScreenHeight = 800;  // size class 2: a 1024 x 704 table
+        m_settings.FullColor = true;
+        m_settings.ProgramFolder = m_folder.Path();
+        m_messages.InstallTestAnswers();
+        WriteCasinos();
+    }
+
+    void WriteCasinos() {
+        RecordFile file;
+        ASSERT_TRUE(
+            file.Open(m_folder / "back3b.rle", CasinoRecord::kSize, RecordFile::OpenMode::CreateIfMissing));
+        const auto add = [&](int n, const char* title, const char* city, std::int16_t decks) {
+            CasinoRecord casino;
+            casino.CasinoTitle.Assign(title);
+            casino.CasinoCity.Assign(city);
+            casino.CasinoRuleFlags.bytes.fill('N');
+            casino.CasinoDecks = decks;
+            casino.LowLimit = 10;
+            casino.HighLimit = 500;
+            ASSERT_TRUE(file.Write(n, EncodeRecord(casino)));
+        };
+        add(1, "Silver Spur $5 Shoe", "Reno", 6);
+        add(2, "Silver Spur Double Deck", "Reno", 2);
+        add(3, "Harbor Club", "Atlantic Shore", 8);
+    }
+
+    std::unique_ptr<frmwho> Open(frmwho::Mode mode = frmwho::Mode::StartUp) {
+        m_settings.SetupMode = mode;
+        auto who = std::make_unique<frmwho>(m_state, m_players, m_log, m_messages, m_host, m_settings);
+        who->show();
+        if (mode == frmwho::Mode::StartUp) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return who->CurrentPage() == 1; }));
+        }
+        return who;
+    }
+    void TypeName(frmwho& who, const QString& name) {
+        auto* names = Child<QLineEdit>(who, "optNames");
+        names->selectAll();
+        QTest::keyClicks(names, name);
+        EXPECT_EQ(names->text(), name);
+    }
+    void Click(frmwho& who, const char* name) {
+        QAbstractButton* button = Child<QAbstractButton>(who, name);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    void SelectCasino(frmwho& who, const QString& title) {
+        auto* tree = Child<QTreeWidget>(who, "SST4");
+        const auto found = tree->findItems(title, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1);
+        tree->expandAll();
+        tree->setCurrentItem(found.front());
+    }
+    // Closes the data base and the player file as the end of a run does.
+    void EndRun() {
+        m_database.Close();
+        m_players.Close();
+        m_state = PlayerStartState{};
+        m_state.DataFolder = m_folder.Path();
+    }
+
+    // The last box's text, with the title unless it is the notice box.
+    std::string LastBox() const {
+        const auto& shown = m_messages.ShownBoxes();
+        if (shown.empty()) return {};
+        const MessageBox::Shown& box = shown.back();
+        if (box.title == QStringLiteral("Message")) return box.text.toStdString();
+        return box.title.toStdString() + ": " + box.text.toStdString();
+    }
+
+    MessageBox m_messages;
+    RecordingHost m_host;
+    frmwho::Settings m_settings;
+};
+
+TEST_F(frmwhoTest, FirstStartNewUserWalksTheSetUpPagesAndASecondStartResumesTheMoney) {
+    auto who = Open();
+    EXPECT_EQ(Child<QLineEdit>(*who, "optNames")->text(), "Type Name Here");
+    EXPECT_FALSE(Child<QPushButton>(*who, "cmdPlay")->isEnabled());
+    EXPECT_FALSE(Child<QPushButton>(*who, "cmdRemove")->isEnabled());
+    EXPECT_NE(Child<QLabel>(*who, "text1_3")->text().indexOf("first time"), -1);
+    SaveScreenshot(*who, QStringLiteral("frmwho-1-first-use"));
+
+    TypeName(*who, QStringLiteral("Alice"));
+    Click(*who, "cmdNew");
+    ASSERT_EQ(who->CurrentPage(), 2);
+    EXPECT_EQ(m_state.PlayerNumber, 2);
+    EXPECT_EQ(m_host.introduced, (std::vector<int>{102}));
+    auto* formats = Child<QTabWidget>(*who, "VTabN");
+    for (int tab = 0; tab < formats->count(); ++tab) {
+        formats->setCurrentIndex(tab);
+        SaveScreenshot(*who, QStringLiteral("frmwho-2-format-tab%1").arg(tab));
+    }
+    formats->setCurrentIndex(0);
+    Click(*who, "tab1pic9");
+    ASSERT_EQ(who->CurrentPage(), 3);
+    EXPECT_EQ(m_state.Player.NewPlayerFlags.At(1), 'N');
+    SaveScreenshot(*who, QStringLiteral("frmwho-3-expertise"));
+
+    Click(*who, "Command3D1_3");
+    ASSERT_EQ(who->CurrentPage(), 4);
+    PlayerRecord stored;
+    ASSERT_TRUE(m_players.ReadPlayer(2, stored).Ok);
+    EXPECT_EQ(stored.Expertise, 3);
+    EXPECT_EQ(stored.TableFormat, 0);
+    Child<QTreeWidget>(*who, "SST4")->expandAll();
+    SaveScreenshot(*who, QStringLiteral("frmwho-4-casino"));
+
+    // Select without a game, then a map left without a choice: the page stays.
+    Click(*who, "Command1");
+    EXPECT_EQ(LastBox(), "Select a casino game from the tree.");
+    Click(*who, "cmdMap1");
+    EXPECT_EQ(m_host.mapsShown, 1);
+    EXPECT_EQ(m_state.Player.CasinoNumber, 9999);
+    ASSERT_TRUE(who->isVisible());
+
+    SelectCasino(*who, QStringLiteral("Silver Spur Double Deck"));
+    Click(*who, "Command1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !who->isVisible(); }));
+    EXPECT_TRUE(who->PlayerStarted());
+    EXPECT_FALSE(who->SetupCancelled());
+
+    ASSERT_TRUE(m_players.ReadPlayer(2, stored).Ok);
+    EXPECT_EQ(stored.CasinoNumber, 2);
+    EXPECT_EQ(stored.Decks, 2);
+    EXPECT_EQ(stored.NewPlayerFlags.Raw(), "NNYY");
+    EXPECT_TRUE(GetOption(stored, 184));
+    EXPECT_EQ(stored.SessionCounter, 1);
+    EXPECT_EQ(m_state.Casino.CasinoName, "Silver Spur Double Deck");
+    EXPECT_EQ(m_state.TableSize.Width, 1024);
+    EXPECT_EQ(LogCount("loguser = 2 AND logbj = 'N' AND currentmoney = 2000"), 1);
+
+    // The program start then opens the session with its checkpoint row.
+    ASSERT_TRUE(StartSessionLog(m_state.Player, m_state.PlayerNumber, {2026, 3, 14, 0, 0, 0}, m_log).Ok);
+    EXPECT_EQ(LogCount("loguser = 2 AND logbj = 'C'"), 1);
+    ASSERT_TRUE(SavePlayer(m_players, m_state.Player, m_state.PlayerNumber).Ok);
+    LogRow hand;
+    hand.loguser = 2;
+    hand.logbj = 'N';
+    hand.logsession = m_state.Player.SessionCounter;
+    hand.currentmoney = DoubledMoney(Money::FromWhole(1375));
+    ASSERT_TRUE(m_log.AppendRow(hand));
+    EndRun();
+
+    who = Open();
+    EXPECT_EQ(Child<QLineEdit>(*who, "optNames")->text(), "Alice");
+    EXPECT_TRUE(Child<QPushButton>(*who, "cmdPlay")->isEnabled());
+    SaveScreenshot(*who, QStringLiteral("frmwho-1-players"));
+    Click(*who, "cmdPlay");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !who->isVisible(); }));
+    EXPECT_TRUE(who->PlayerStarted());
+    EXPECT_EQ(m_state.Bankroll, Money::FromWhole(1375));
+    EXPECT_EQ(m_state.Player.SessionCounter, 2);
+    EXPECT_EQ(LogCount(), 3);
+}
+
+TEST_F(frmwhoTest, RemoveAsksResetReturnsToTheSetUpPagesAndWrongNamesAreRefused) {
+    for (const char* name : {"Alice", "Bob"}) {
+        FinishSetup(NewPlayer(name));
+    }
+    EndRun();
+    auto who = Open();
+    EXPECT_EQ(Child<QListWidget>(*who, "optNamesList")->count(), 2);
+
+    TypeName(*who, QStringLiteral("Bob"));
+    m_messages.SetNextAnswer(MessageBox::Answer::No);
+    Click(*who, "cmdRemove");
+    EXPECT_EQ(LastBox(), "Confirm Remove: Are you sure you want to remove this name?");
+    EXPECT_EQ(m_messages.ShownBoxes().back().buttons, MessageBox::Buttons::YesNo);
+    EXPECT_EQ(Child<QListWidget>(*who, "optNamesList")->count(), 2);
+    m_messages.SetNextAnswer(MessageBox::Answer::Yes);
+    Click(*who, "cmdRemove");
+    EXPECT_EQ(Child<QListWidget>(*who, "optNamesList")->count(), 1);
+    EXPECT_FALSE(m_players.FindPlayer("Bob"));
+
+    TypeName(*who, QStringLiteral("Bob"));
+    Click(*who, "cmdPlay");
+    EXPECT_EQ(LastBox(), kNoPlayerMessage);
+    EXPECT_TRUE(who->isVisible());
+    TypeName(*who, QStringLiteral("Alice"));
+    Click(*who, "cmdNew");
+    EXPECT_EQ(LastBox(), "Please enter a new name");
+
+    Click(*who, "cmdReset");
+    EXPECT_EQ(who->CurrentPage(), 2);
+    PlayerRecord stored;
+    ASSERT_TRUE(m_players.ReadPlayer(2, stored).Ok);
+    EXPECT_EQ(stored.NewPlayerFlags.At(0), 'Y');
+    EXPECT_EQ(stored.NewPlayerFlags.At(1), 'Y');
+    EXPECT_EQ(stored.PlayerName.Trimmed(), "Alice");
+
+    // The title bar's close ends the program.
+    who->close();
+    EXPECT_TRUE(who->SetupCancelled());
+    EXPECT_FALSE(who->PlayerStarted());
+}
+
+TEST_F(frmwhoTest, TheFormatPageRefusesWhatTheTableSizeCannotShow) {
+    m_settings.ScreenHeight = 480;  // 640 x 440 only
+    auto who = Open();
+    TypeName(*who, QStringLiteral("Carol"));
+    Click(*who, "cmdNew");
+    ASSERT_EQ(who->CurrentPage(), 2);
+    Click(*who, "tab1pic9");
+    EXPECT_EQ(LastBox().rfind("Ultra-Real modes are not valid", 0), 0U);
+    Click(*who, "tab1pic8");
+    EXPECT_EQ(LastBox().rfind("Error: Head-On mode is not valid", 0), 0U);
+    EXPECT_EQ(who->CurrentPage(), 2);
+    Click(*who, "tab1pic1");
+    EXPECT_EQ(who->CurrentPage(), 3);
+    EXPECT_EQ(m_state.Player.TableFormat, 4);
+}
+
+TEST_F(frmwhoTest, FromTheMenuOnlyTheExpertiseIsChosen) {
+    const int alice = NewPlayer("Alice");
+    FinishSetup(alice);
+    ASSERT_EQ(Start(PlayerStartMode::Play, "Alice").Outcome, PlayerStartOutcome::Ready);
+    auto who = Open(frmwho::Mode::Expertise);
+    EXPECT_EQ(who->CurrentPage(), 3);
+    Click(*who, "Command3D1_1");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !who->isVisible(); }));
+    PlayerRecord stored;
+    ASSERT_TRUE(m_players.ReadPlayer(alice, stored).Ok);
+    EXPECT_EQ(stored.Expertise, 1);
+    EXPECT_TRUE(GetOption(stored, 172));
+}
+
+TEST_F(frmwhoTest, ADrillsOnlyFirstStartStops) {
+    m_settings.DrillsOnly = true;
+    m_settings.SetupMode = frmwho::Mode::StartUp;
+    frmwho who(m_state, m_players, m_log, m_messages, m_host, m_settings);
+    EXPECT_EQ(who.exec(), QDialog::Rejected);
+    EXPECT_TRUE(who.SetupCancelled());
+    EXPECT_EQ(LastBox(), "You must initialize OV by entering OVBJ before you can use the drills.");
+}
+
+}  // namespace
+}  // namespace ovanta::testing
