@@ -85,7 +85,11 @@ void PaintStoredTrayPictures(RealTray& r) {
     r.bigpick = Blank(122, 376, qRgb(0, 0, 0));
     {
         QPainter p(&r.bigpick);
-        p.fillRect(QRect(1, 2, 119, 10), QColor(130, 136, 146));
+        // The same wall as bigpic's solid part, with its lit top rim.
+        p.fillRect(QRect(1, 2, 119, 122), QColor(176, 188, 204));
+        p.fillRect(QRect(1, 2, 8, 122), QColor(92, 98, 110));
+        p.fillRect(QRect(9, 2, 3, 122), QColor(225, 232, 240));
+        p.fillRect(QRect(1, 2, 119, 4), QColor(228, 234, 242));
         p.fillRect(QRect(3, 136, 119, 114), Qt::white);
         const QPolygon corner({QPoint(0, 0), QPoint(118, 113), QPoint(0, 113)});
         p.setPen(Qt::NoPen);
@@ -149,7 +153,7 @@ void DrawRealTray(TableSurfaces& t, RealTray& r, double percent, int cardsLeftIn
     const QImage& mask = t.Slots[TrayMaskDC];
     QImage& b = r.backpic;
     b = NewBitmap(kTrayWidth, lay.PictureHeight);
-    b.fill(Qt::white);
+    b.fill(kGrey);
 
     Blit(b, 182, 333 - tt, 104, 104, r.set9p, 0, 1, Rop::Copy);
     FilledBox(b, 0, 443 - tt, 292, 448 - tt, kGrey);

@@ -131,12 +131,12 @@ TEST(TraySceneTest, UltraRealPhotos) {
     for (const Table& c : tables) {
         SCOPED_TRACE(c.SizeClass);
         PictureLoader program(Assets(), nullptr);
-        std::vector<QImage> crops;
         const QRect trayRect = c.SizeClass == 1 ? QRect(66, 2, 109, 151) : QRect(84, 2, 140, 193);
         const QRect shoeRect = c.SizeClass == 1   ? QRect(573, 8, 229, 144)
                                : c.SizeClass == 2 ? QRect(734, 10, 293, 184)
                                                   : QRect(918, 12, 366, 230);
         for (int decks : {6, 8}) {
+            std::vector<QImage> crops;
             for (int gone : kFills) {
                 TableSurfaces t = NewTable(c);
                 LoadPhotoMasks(t, program, c.SizeClass);
@@ -151,20 +151,21 @@ TEST(TraySceneTest, UltraRealPhotos) {
                 counts.CardsDealt = gone;
                 FillTray(t, s, counts, program, program, 0);
                 FillShoe(t, s, counts, program, program);
-                QImage crop = NewBitmap(trayRect.width() + shoeRect.width() + 6,
-                                        std::max(trayRect.height(), shoeRect.height()));
+                // The tray above the shoe.
+                QImage crop = NewBitmap(shoeRect.width(), trayRect.height() + shoeRect.height() + 6);
                 crop.fill(Qt::white);
                 Blit(crop, 0, 0, trayRect.width(), trayRect.height(), t.frmtableX, trayRect.x(), trayRect.y(),
                      Rop::Copy);
-                Blit(crop, trayRect.width() + 6, 0, shoeRect.width(), shoeRect.height(), t.frmtableX,
+                Blit(crop, 0, trayRect.height() + 6, shoeRect.width(), shoeRect.height(), t.frmtableX,
                      shoeRect.x(), shoeRect.y(), Rop::Copy);
                 // The felt outside the objects' masks is untouched.
                 EXPECT_EQ(t.frmtableX.pixel(trayRect.topLeft()), kFelt);
                 EXPECT_EQ(t.frmtableX.pixel(std::min(shoeRect.right(), c.Width - 1), shoeRect.top()), kFelt);
                 crops.push_back(crop);
             }
+            SaveSheet(crops, "tray-ultrareal-class" + std::to_string(c.SizeClass) + "-" +
+                                 std::to_string(decks) + "decks.png");
         }
-        SaveSheet(crops, "tray-ultrareal-class" + std::to_string(c.SizeClass) + ".png");
     }
 }
 
