@@ -58,6 +58,16 @@ struct TableSurfaces {
     QImage set0bmpch;  // chip sheet (ChipDC)
     QImage set0bmpd;   // classic tray picture
     bool TrayLoaded = false;
+    // The Ultra-Real tray and shoe photos, their masks and the compositing picture.
+    QImage picDCP;     // tray photo
+    QImage picDCP2;    // shoe photo
+    QImage PicDCP2c;   // compositing
+    QImage picDCP2b;   // clears the felt under the shoe
+    QImage PicDCP2d;   // keeps the shoe photo
+    QImage PicDCP2bx;  // clears the felt under the tray
+    QImage PicDCP2dx;  // keeps the tray photo
+    QImage cmdcont;    // the deal control bar with the shoe gauge
+    QImage destpic;    // the realistic tray shown in its panel
     bool CardsDirty = true;
 
     std::array<QImage, kSpriteSlotCount> Slots;

@@ -62,6 +62,9 @@ TEST(AssetFiles, EveryListedFileExistsAndReads) {
             EXPECT_EQ(static_cast<int>(head[20]), 1) << "PCM " << name.toStdString();
             EXPECT_EQ(static_cast<int>(head[34]), 16) << "16-bit " << name.toStdString();
             EXPECT_GT(f.size(), 1000) << name.toStdString();
+        } else if (name.endsWith(".bbb")) {
+            // The photo alignment table: one record of 728 int16.
+            EXPECT_EQ(QFile(AssetPath(name)).size(), 1456) << name.toStdString();
         } else {
             // A ".dib" is a BMP by another name.
             const char* format = name.endsWith(".dib") ? "BMP" : nullptr;

@@ -15,7 +15,7 @@ namespace {
 // Card edges seen from the front: thin slices, with now and then a red back showing.
 void PaintEdges(QPainter& p, const QRectF& r, unsigned seed) {
     p.save();
-    p.setClipRect(r);
+    p.setClipRect(r, Qt::IntersectClip);  // keep the caller's clip (the stack's length, the body)
     p.fillRect(r, QColor(246, 242, 230));
     unsigned v = seed;
     for (double y = r.top(); y < r.bottom(); y += 2) {
@@ -83,9 +83,11 @@ QImage MakeTrayFill() {
     QImage img(232, 452, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
-    // Left wall of the solid tray, used with AND: grey where the wall darkens the picture.
+    // Left wall of the solid tray, used with AND: black under the wall's top, which its own
+    // picture then fills; grey where the wall only darkens the picture.
     p.fillRect(QRect(0, 1, 119, 444), QColor(150, 150, 156));
     p.fillRect(QRect(8, 1, 103, 444), QColor(205, 205, 210));
+    p.fillRect(QRect(0, 1, 119, 122), Qt::black);
     // Cards seen through the translucent side, and the shaded corner below them.
     for (int y = 5; y < 333; y += 3)
         p.fillRect(QRect(126, y, 99, 1), QColor(210, 200, 190));

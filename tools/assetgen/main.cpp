@@ -2,11 +2,13 @@
 // Usage: ovanta_assetgen GROUP OUTDIR, GROUP one of cards0..cards3, felts, photos, drilltray,
 // sounds, voice. Every file is drawn or synthesised here; nothing is read.
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 #include <cstdio>
 #include <exception>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "CardFaces.h"
@@ -27,6 +29,11 @@ class Writer {
     explicit Writer(QString dir) : m_dir(std::move(dir)) {}
     void Picture(const QString& name, const QImage& img) const { SavePicture(img, m_dir + "/" + name); }
     QString Path(const QString& name) const { return m_dir + "/" + name; }
+    void Data(const QString& name, const QByteArray& bytes) const {
+        QFile f(Path(name));
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+            throw std::runtime_error("cannot write " + Path(name).toStdString());
+    }
 
   private:
     QString m_dir;
@@ -98,6 +105,9 @@ void Photos(const Writer& out) {
         out.Picture("xt1" + QString::number(n) + ".bmp", MakeShoePhoto(229, 144, 229, 144, left));
         out.Picture("st1" + QString::number(n) + ".bmp", MakeShoePhoto(366, 230, 293, 184, left));
     }
+    // Photo alignment ("adjfile.bbb", 728 int16): every photo above is drawn in the frame of its
+    // masks, so no photo needs shifting and every entry is 0.
+    out.Data("adjfile.bbb", QByteArray(728 * 2, '\0'));
 }
 
 void DrillTray(const Writer& out) {

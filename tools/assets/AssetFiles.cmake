@@ -17,7 +17,7 @@ set(OVANTA_ASSETS_felts ov.bmp ov2.bmp back4a.bmp back4ar.bmp back4ax.bmp back5a
     set9n.bmp XTshoemask3.bmp XTshoemask3b.bmp XTshoemask4.bmp XTshoemask4b.bmp XTdiscmask3.bmp
     XTdiscmask3b.bmp XTdiscmask4.bmp XTdiscmask4b.bmp)
 
-set(OVANTA_ASSETS_photos)
+set(OVANTA_ASSETS_photos adjfile.bbb)
 foreach(n RANGE 485 598)
   list(APPEND OVANTA_ASSETS_photos xt${n}.bmp st${n}.bmp)
 endforeach()

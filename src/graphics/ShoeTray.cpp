@@ -1,0 +1,252 @@
+#include "graphics/ShoeTray.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <string>
+
+#include "base/Rounding.h"
+#include "graphics/RasterOp.h"
+#include "graphics/SurfaceOps.h"
+#include "graphics/TrayMath.h"
+
+namespace ovanta {
+
+namespace {
+
+int Round(double v) {
+    return static_cast<int>(RoundHalfEven(v));
+}
+
+int CardCode(const ShoeCounts& c, int slot) {
+    if (slot < 0 || static_cast<std::size_t>(slot) >= c.HandCardCodes.size()) return 0;
+    return c.HandCardCodes[static_cast<std::size_t>(slot)];
+}
+
+void LoadClassicTray(TableSurfaces& t, PictureLoader& data, int classDigit, const TrayBox& box) {
+    t.set0bmpd = data.Load("set" + std::to_string(classDigit) + "d.bmp", QSize(box.Width, 2 * box.Limit + 2));
+    t.TrayLoaded = true;
+}
+
+int CardsLeft(const ShoeCounts& c) {
+    return c.CardsPerDeck * c.DecksInPlay - c.CardsDealt;
+}
+
+// Where a photo goes and how large it is, by size class (Ultra-Real runs at classes 1..3).
+struct PhotoRect {
+    int X;
+    int Y;
+    int W;
+    int H;
+};
+
+PhotoRect TrayPhotoRect(int sizeClass) {
+    return sizeClass <= 1 ? PhotoRect{66, 2, 109, 151} : PhotoRect{84, 2, 140, 193};
+}
+
+PhotoRect ShoePhotoRect(int sizeClass) {
+    if (sizeClass <= 1) return {573, 8, 229, 144};
+    if (sizeClass == 2) return {734, 10, 293, 184};
+    return {918, 12, 366, 230};
+}
+
+// Lays a photo over the felt: AND the photo with the mask that keeps it, the felt with the
+// mask that clears it, then XOR the photo in.
+void ComposePhoto(TableSurfaces& t, QImage& photo, const QImage& keep, const QImage& clear, PhotoRect r) {
+    Blit(photo, 0, 0, r.W, r.H, keep, 0, 0, Rop::And);
+    t.PicDCP2c = NewBitmap(r.W, r.H);
+    Blit(t.PicDCP2c, 0, 0, r.W, r.H, t.theback, r.X, r.Y, Rop::Copy);
+    Blit(t.PicDCP2c, 0, 0, r.W, r.H, clear, 0, 0, Rop::And);
+    Blit(t.PicDCP2c, 0, 0, r.W, r.H, photo, 0, 0, Rop::Invert);
+    Blit(t.frmtableX, r.X, r.Y, r.W, r.H, t.PicDCP2c, 0, 0, Rop::Copy);
+    Blit(t.theback, r.X, r.Y, r.W, r.H, t.PicDCP2c, 0, 0, Rop::Copy);
+}
+
+void DrawShoeGauge(TableSurfaces& t, ShoeTray& s, const ShoeCounts& c) {
+    const ShoeTrayOptions& o = s.Options;
+    const int cards = c.CardsPerDeck * c.DecksInPlay;
+    double a = static_cast<double>(cards) * c.ShoePenetration / 100;
+    if (c.RoundsPerShoe > 0 || o.SuppressCutCard) a = cards * (s.DealerSide == 1 ? 101.0 : 120.0) / 100;
+    const ShoeGaugeBox& gb = s.Gauge;
+    const int p = 2 * Round(gb.Length * (a - c.CardsDealt - c.CutCardOut) / 832);
+    int e =
+        2 * std::max(1, Round(gb.Length * static_cast<double>(cards - c.CardsDealt - c.CutCardOut) / 832));
+
+    const bool leftDealer = s.DealerSide == 1;
+    const bool cutMoment =
+        (c.CutCardOut > 0 && (leftDealer || c.RoundsPerShoe == 0)) ||
+        (c.CardsDealt == Round(static_cast<double>(cards) * c.ShoePenetration / 100) && c.CutCardArmed &&
+         !o.SuppressCutCard && !c.ShuffleForced && (!leftDealer || c.RoundsPerShoe == 0));
+    if (cutMoment) {
+        if (s.DrawControlBar) s.DrawControlBar();
+    } else {
+        if (c.CutCardOut == 0 && p == s.ShoeGaugeLast) return;
+        const int fell = s.ShoeGaugeLast - p;
+        if (fell > 0 && fell < 10 && c.CutCardOut == 0) e = p + s.ShoeGaugeEnd - s.ShoeGaugeLast;
+    }
+    s.ShoeGaugeLast = p;
+    s.ShoeGaugeEnd = e;
+
+    QImage& bar = t.cmdcont;
+    if (bar.isNull()) return;
+    const int border = gb.Border;
+    const int height = gb.Height;
+    int cutX = 0;
+    if (leftDealer) {
+        // The shoe empties from the right.
+        Blit(bar, gb.RightEnd - e - 1, border, e + 1, height, t.theback, 0, 0, Rop::Copy);
+        if (e + 1 > 20) Blit(bar, gb.RightEnd - e + 19, border, e - 19, height, t.theback, 0, 0, Rop::Copy);
+        const int strip = gb.RightEnd - border - e;
+        Blit(bar, border, border, strip, height, t.Slots[PipDC], 9 * (s.ChipWidth + 1) - strip,
+             Round(s.GaugeTextureTop + bar.height() + 2), Rop::Copy);
+        cutX = gb.RightEnd - 1 - p;
+    } else {
+        Blit(bar, gb.Margin - 1, border, e + 1, height, t.theback, s.cmdcontLeft, 0, Rop::Copy);
+        const QImage& sheet = s.Options.HeadOn ? t.Slots[BigPipDC] : t.Slots[PipDC];
+        Blit(bar, gb.Margin + e, border, Round(11 * s.LayoutScale), height, sheet, Round(bar.width() + 2.0),
+             s.GaugeTextureTop + 1, Rop::Copy);
+        cutX = p + gb.Margin - 1;
+    }
+    if (c.CutCardOut > 0 || c.RoundsPerShoe > 0 || o.SuppressCutCard) return;
+    QPainter painter(&bar);
+    painter.setPen(QColor(s.CutLineColor));
+    painter.drawLine(cutX, border, cutX, border + height);
+}
+
+}  // namespace
+
+TrayBox ClassicTrayPlace(double scale, int dealerSide, int tableWidth) {
+    TrayBox b;
+    b.Limit = Round(84 * scale);
+    b.Width = Round(70 * scale);
+    b.Left = dealerSide == 2 ? tableWidth - b.Width : 0;
+    return b;
+}
+
+int CardsGoneToTray(const ShoeCounts& c, const SeatBox& seats, bool suppressTray) {
+    if (suppressTray) return 0;
+    int onTable = 0;
+    if (c.CardsDealt > 1) {
+        for (int seat = 0; seat <= 7; ++seat) {
+            if (seats.IsEmpty(seat)) continue;
+            for (int slot = 60 * seat; slot <= 60 * seat + 39; ++slot)
+                onTable += CardCode(c, slot) > 0 ? 1 : 0;
+        }
+    }
+    return std::max(0, c.CardsDealt - onTable);
+}
+
+void LoadPhotoMasks(TableSurfaces& t, PictureLoader& program, int sizeClass) {
+    const bool small = sizeClass == 1;
+    t.picDCP2b = program.Load(small ? "XTshoemask3.bmp" : "XTshoemask4.bmp");
+    t.PicDCP2d = program.Load(small ? "XTshoemask3b.bmp" : "XTshoemask4b.bmp");
+    t.PicDCP2bx = program.Load(small ? "XTdiscmask3.bmp" : "XTdiscmask4.bmp");
+    t.PicDCP2dx = program.Load(small ? "XTdiscmask3b.bmp" : "XTdiscmask4b.bmp");
+}
+
+void AlignPhoto(QImage& photo, int horizontal, int vertical) {
+    const int w = photo.width();
+    const int h = photo.height();
+    // A shift as wide as the picture leaves nothing of it; the table caps the entries anyway.
+    for (int i = 0; i < std::min(std::abs(horizontal), w); ++i) {
+        const QImage before = photo.copy();
+        if (horizontal < 1)
+            Blit(photo, 1, 0, w - 1, h, before, 0, 0, Rop::Copy);
+        else
+            Blit(photo, 0, 0, w - 1, h, before, 1, 0, Rop::Copy);
+    }
+    for (int i = 0; i < std::min(std::abs(vertical), h); ++i) {
+        const QImage before = photo.copy();
+        if (vertical < 1)
+            Blit(photo, 0, 1, w, h - 1, before, 0, 0, Rop::Copy);
+        else
+            Blit(photo, 0, 0, w, h - 1, before, 0, 1, Rop::Copy);
+    }
+}
+
+void DrawTray(TableSurfaces& t, ShoeTray& s, const ShoeCounts& c, PictureLoader& data, int mode) {
+    if (s.Options.HeadOn) {
+        if (c.CardsDealt == 0 || c.CardsDealt == kShuffleDue) DrawRealTray(t, s.Real, 100, CardsLeft(c));
+        return;
+    }
+    const int classDigit = s.SizeClass == 3 ? 2 : s.SizeClass;
+    if (!s.Options.TrayShown) return;
+    if (!t.TrayLoaded) LoadClassicTray(t, data, classDigit, s.Box);
+    if (s.Options.UltraReal) return;
+    const ClassicTray box =
+        ClassicTrayBox(c.Decks, c.CardsPerDeck, s.LayoutScale, s.Box.Limit, t.TableHeight);
+    s.Box.Fill = box.Fill;
+    s.Box.Top = box.Top;
+    const TrayBox& b = s.Box;
+    for (QImage* dst : {&t.theback, &t.frmtableX}) {
+        if (dst == &t.frmtableX && mode == 3) break;
+        Blit(*dst, b.Left, b.Top, b.Width, b.Fill - 10, t.set0bmpd, 0, b.Limit, Rop::Copy);
+        Blit(*dst, b.Left, b.Top + b.Fill - 10, b.Width, 12, t.set0bmpd, 0, 2 * b.Limit - 10, Rop::Copy);
+    }
+}
+
+void FillTray(TableSurfaces& t, ShoeTray& s, const ShoeCounts& c, PictureLoader& data, PictureLoader& program,
+              int mode) {
+    if (c.BurnShowing) return;
+    const int gone = CardsGoneToTray(c, t.SeatBoxes, s.Options.SuppressTray);
+    if (s.Options.UltraReal) {
+        const int n = TrayPhotoNumber(gone, c.Decks);
+        const bool xt = s.SizeClass <= 1;
+        if (n != s.TrayPicShown) {
+            t.picDCP = program.Load((xt ? "xt" : "st") + std::to_string(n) + ".bmp");
+            const PhotoSet set = xt ? PhotoSet::Xt : PhotoSet::St;
+            AlignPhoto(t.picDCP, s.Adjust.Horizontal(set, PhotoObject::Tray, n),
+                       s.Adjust.Vertical(set, PhotoObject::Tray, n));
+        }
+        ComposePhoto(t, t.picDCP, t.PicDCP2dx, t.PicDCP2bx, TrayPhotoRect(s.SizeClass));
+        s.TrayPicShown = n;
+        return;
+    }
+    if (s.Options.HeadOn) {
+        const int g = gone == kShuffleDue ? 0 : gone;
+        if (c.CardsPerDeck * c.DecksInPlay - g == 1) return;
+        DrawRealTray(t, s.Real, HeadOnTrayPercent(gone, c.CardsPerDeck, s.Real.Layout.Capacity),
+                     CardsLeft(c));
+        return;
+    }
+    if (!s.Options.TrayShown || c.CardsDealt <= 0 || c.CardsDealt >= 9001) return;
+    if (!t.TrayLoaded) LoadClassicTray(t, data, s.SizeClass, s.Box);
+    if (gone < 1) return;
+    const TrayBox& b = s.Box;
+    const int v = ClassicTrayStack(gone, c.CardsPerDeck, s.LayoutScale, b.Limit, t.TableWidth);
+    const int y = b.Top + b.Fill - v + 3;
+    Blit(t.theback, b.Left + 2, y, b.Width - 4, v - 3, t.set0bmpd, 2, 0, Rop::Copy);
+    // The top card's edge, from the strip below the large ace on the card sheet.
+    const int sx = s.SizeClass >= 2 ? 3 : 4;
+    const int sh = s.SizeClass == 0 ? 5 : (s.SizeClass == 1 ? 7 : 9);
+    const int sw = s.CardSize.Width - sx;
+    Blit(t.cardarea, 0, 0, sw, sh, t.Slots[FaceDC], sx, 4 * s.CardSize.Height + 7, Rop::Copy);
+    Blit(t.theback, b.Left + 4, y + 1, sw, sh, t.cardarea, 0, 0, Rop::Copy);
+    if (mode != 3) ShowRect(t, b.Left + 2, y, b.Width - 4, v - 3);
+}
+
+void FillShoe(TableSurfaces& t, ShoeTray& s, const ShoeCounts& c, PictureLoader& data,
+              PictureLoader& program) {
+    if (c.CardsDealt == 1 && c.BurnCards > 0) FillTray(t, s, c, data, program, 0);
+    if (s.Options.UltraReal) {
+        const int n = ShoePhotoNumber(c.CardsDealt, c.Decks, s.Options.SuppressShoe);
+        const bool xt = s.SizeClass != 2;
+        if (n != s.ShoePicShown) {
+            t.picDCP2 = program.Load((s.SizeClass <= 1 ? "xt1" : "st1") + std::to_string(n) + ".bmp");
+            const PhotoSet set = xt ? PhotoSet::Xt : PhotoSet::St;
+            AlignPhoto(t.picDCP2, s.Adjust.Horizontal(set, PhotoObject::Shoe, n),
+                       s.Adjust.Vertical(set, PhotoObject::Shoe, n));
+        }
+        ComposePhoto(t, t.picDCP2, t.PicDCP2d, t.picDCP2b, ShoePhotoRect(s.SizeClass));
+        s.ShoePicShown = n;
+        if (s.RedrawCard) {
+            for (int slot : {186, 187, 188, 189, 124, 125, 126, 127, 128, 129}) {
+                if (CardCode(c, slot) > 0) s.RedrawCard(slot);
+            }
+        }
+        return;
+    }
+    if (s.Options.SuppressShoe) return;
+    DrawShoeGauge(t, s, c);
+}
+
+}  // namespace ovanta
