@@ -47,9 +47,9 @@ QImage InsuranceArc(int w, int h) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const double m = std::max(2.0, h / 30.0);
-    const double band = std::min(0.5 * h, 0.16 * w);
+    const double band = std::min(0.5 * h, 0.2 * w);
     const double halfChord = w / 2.0 - m;
-    const double sag = std::min(h - 2 * m - band, 0.3 * w);
+    const double sag = std::min(h - 2 * m - band, 0.25 * w);
     const double outer = (halfChord * halfChord + sag * sag) / (2 * sag);
     const double inner = outer - band;
     const double cx = w / 2.0, cy = h - m - outer;
