@@ -183,13 +183,13 @@ QImage UltraRealTable(int w, int h) {
     AddNoise(img, 6, 7u);
     p.begin(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    // The padded rail, a broad arc around the players' side.
-    const QRectF outer(-w * 0.15, -h * 0.95, w * 1.3, h * 1.9);
-    p.setPen(QPen(QColor(60, 24, 10), h * 0.09));
+    // A double gold line bowing above the players' betting spots; the padded rail itself is
+    // the bottom band laid over the picture.
+    const QRectF line(w * 0.5 - w * 0.865, -h * 0.2 - h * 0.98, w * 1.73, h * 1.96);
     p.setBrush(Qt::NoBrush);
-    p.drawArc(outer, 180 * 16, 180 * 16);
-    p.setPen(QPen(QColor(200, 160, 70), std::max(1.0, h / 300.0)));
-    p.drawArc(outer.adjusted(h * 0.045, h * 0.045, -h * 0.045, -h * 0.045), 180 * 16, 180 * 16);
+    p.setPen(QPen(QColor(200, 160, 70), std::max(1.5, h / 260.0)));
+    p.drawArc(line, 180 * 16, 180 * 16);
+    p.drawArc(line.adjusted(h * 0.014, h * 0.014, -h * 0.014, -h * 0.014), 180 * 16, 180 * 16);
     QFont font("DejaVu Serif", std::max(8, h / 28));
     font.setBold(true);
     p.setFont(font);
