@@ -260,6 +260,37 @@ TEST(AssetFiles, FeltBandsAndTheirMasksMatch) {
     EXPECT_TRUE(t9.width() >= 1280 && t9.height() >= 825);
 }
 
+// The side insurance pair goes on by AND then XOR at some widths: a real mask and a picture that
+// is black exactly where the mask is white; the opaque arcs keep the felt green at their corners.
+TEST(AssetFiles, InsurancePicturesAgreeWithTheirMask) {
+    const QImage picture = Load("back9am.bmp"), mask = Load("back9ar.bmp");
+    ASSERT_EQ(picture.size(), QSize(201, 300));
+    ASSERT_EQ(mask.size(), picture.size());
+    EXPECT_EQ(SpriteFaults(picture, {0, 0}, mask, {0, 0}, mask.size()), 0);
+    const int shown = CountBlack(mask, mask.rect());
+    EXPECT_GT(shown, 500);
+    EXPECT_LT(shown, mask.width() * mask.height() / 2);
+    // Where the mask lets the picture through, the picture has colour.
+    int coloured = 0;
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x)
+            coloured += IsBlack(mask.pixel(x, y)) && !IsBlack(picture.pixel(x, y)) ? 1 : 0;
+    EXPECT_EQ(coloured, shown);
+
+    const struct {
+        const char* name;
+        QSize size;
+    } opaque[] = {{"back6ar.bmp", {534, 64}}, {"back7ar.bmp", {854, 100}}, {"back8ar.bmp", {126, 188}}};
+    for (const auto& c : opaque) {
+        SCOPED_TRACE(c.name);
+        const QImage img = Load(c.name);
+        ASSERT_EQ(img.size(), c.size);
+        const QRect r = img.rect();
+        for (QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+            EXPECT_EQ(img.pixel(corner) & 0xffffff, 0x008000u);
+    }
+}
+
 TEST(AssetFiles, UltraRealPhotosAndMasksCoverTheirRectangles) {
     struct Case {
         const char* clear;

@@ -1,7 +1,9 @@
 #include "FeltArt.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <cmath>
 #include <stdexcept>
 
@@ -37,38 +39,96 @@ QImage Logo(bool vertical) {
     return img;
 }
 
-// An arc of text and a gold line, as printed on the felt for insurance.
+// The insurance line as the players see it from their seats: the text upright along an arc that
+// bows towards them, between two gold lines, drawn over transparent.
+QImage InsuranceArc(int w, int h) {
+    QImage img = NewCanvas(w, h);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const double m = std::max(2.0, h / 30.0);
+    const double band = std::min(0.5 * h, 0.2 * w);
+    const double halfChord = w / 2.0 - m;
+    const double sag = std::min(h - 2 * m - band, 0.25 * w);
+    const double outer = (halfChord * halfChord + sag * sag) / (2 * sag);
+    const double inner = outer - band;
+    const double cx = w / 2.0, cy = h - m - outer;
+    // The band's ends stay inside the picture at both radii.
+    double phi = std::asin(std::min(1.0, halfChord / outer));
+    while (phi > 0.05 && cy + inner * std::cos(phi) < m)
+        phi -= 0.005;
+    const double line = std::max(1.5, band / 16);
+    p.setPen(QPen(kGold, line, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    const int from = static_cast<int>(std::lround((270 - phi * 180 / M_PI) * 16));
+    const int span = static_cast<int>(std::lround(2 * phi * 180 / M_PI * 16));
+    for (double r : {outer, inner})
+        p.drawArc(QRectF(cx - r, cy - r, 2 * r, 2 * r), from, span);
+    for (int side : {-1, 1}) {
+        const double a = side * phi;
+        p.drawLine(QPointF(cx + inner * std::sin(a), cy + inner * std::cos(a)),
+                   QPointF(cx + outer * std::sin(a), cy + outer * std::cos(a)));
+    }
+
+    // Letters sized to the band's height and to the arc's length, spaced by their own widths.
+    const QString text = "INSURANCE PAYS 2 TO 1";
+    const double mid = (outer + inner) / 2;
+    const double room = 2 * (phi - 0.06) * mid;
+    QFont font("DejaVu Serif");
+    font.setBold(true);
+    font.setPixelSize(100);
+    QFontMetricsF probe(font);
+    const double spacing = 0.08;  // of the font size, between letters
+    const double longAt100 = probe.horizontalAdvance(text) + spacing * 100 * (text.size() - 1);
+    const double size = std::min(band * 0.62 / (probe.capHeight() / 100), 100 * room * 0.9 / longAt100);
+    font.setPixelSize(std::max(6, static_cast<int>(size)));
+    p.setFont(font);
+    const QFontMetricsF fm(font);
+    const double gap = spacing * font.pixelSize();
+    double length = gap * (text.size() - 1);
+    for (QChar c : text)
+        length += fm.horizontalAdvance(c);
+    const double baseline = mid + fm.capHeight() / 2;
+    p.setPen(kGold);
+    double along = -length / 2;
+    for (QChar c : text) {
+        const double adv = fm.horizontalAdvance(c);
+        const double a = (along + adv / 2) / mid;
+        p.save();
+        p.translate(cx + baseline * std::sin(a), cy + baseline * std::cos(a));
+        p.rotate(-a * 180 / M_PI);
+        p.drawText(QPointF(-adv / 2, 0), QString(c));
+        p.restore();
+        along += adv + gap;
+    }
+    // A small diamond at each end of the text.
+    p.setPen(Qt::NoPen);
+    p.setBrush(kGold);
+    const double d = fm.capHeight() * 0.3;
+    for (int side : {-1, 1}) {
+        const double a = side * (length / 2 + 2.2 * d) / mid;
+        if (std::abs(a) + d / mid > phi) continue;
+        p.save();
+        p.translate(cx + mid * std::sin(a), cy + mid * std::cos(a));
+        p.rotate(-a * 180 / M_PI);
+        p.drawPolygon(QPolygonF({QPointF(0, -d), QPointF(d, 0), QPointF(0, d), QPointF(-d, 0)}));
+        p.restore();
+    }
+    return img;
+}
+
+// For a side dealer: the players sit at the right, so the arc is turned a quarter to the left.
+QImage InsuranceArt(int w, int h, bool sideways) {
+    if (!sideways) return InsuranceArc(w, h);
+    return InsuranceArc(h, w).transformed(QTransform().rotate(-90));
+}
+
+// Opaque on the felt green, for the pieces copied straight onto the felt.
 QImage Insurance(int w, int h, bool sideways) {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(kFelt);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (sideways) {
-        p.translate(w, 0);
-        p.rotate(90);
-        std::swap(w, h);
-    }
-    const QString text = "INSURANCE PAYS 2 TO 1";
-    const QRectF arc(w * 0.04, -h * 1.2, w * 0.92, h * 2.0);
-    p.setPen(QPen(kGold, std::max(1.5, h / 40.0)));
-    p.drawArc(arc, 200 * 16, 140 * 16);
-    p.drawArc(arc.adjusted(-h * 0.22, -h * 0.22, h * 0.22, h * 0.22), 200 * 16, 140 * 16);
-    const double cx = arc.center().x(), cy = arc.center().y();
-    const double rx = arc.width() / 2 + h * 0.11, ry = arc.height() / 2 + h * 0.11;
-    QFont font("DejaVu Sans", std::max(6, static_cast<int>(h * 0.17)));
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(QColor(250, 235, 170));
-    const int n = static_cast<int>(text.size());
-    for (int i = 0; i < n; ++i) {
-        const double a = (240 + 60.0 * (i + 0.5) / n) * M_PI / 180;
-        const QPointF at(cx + std::cos(a) * rx, cy - std::sin(a) * ry);
-        p.save();
-        p.translate(at);
-        p.rotate(-(std::atan2(-std::sin(a) * ry, std::cos(a) * rx) * 180 / M_PI) + 90 - 180);
-        p.drawText(QRectF(-h * 0.1, -h * 0.1, h * 0.2, h * 0.2), Qt::AlignCenter, text.mid(i, 1));
-        p.restore();
-    }
+    p.drawImage(0, 0, InsuranceArt(w, h, sideways));
     return img;
 }
 
@@ -123,13 +183,13 @@ QImage UltraRealTable(int w, int h) {
     AddNoise(img, 6, 7u);
     p.begin(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    // The padded rail, a broad arc around the players' side.
-    const QRectF outer(-w * 0.15, -h * 0.95, w * 1.3, h * 1.9);
-    p.setPen(QPen(QColor(60, 24, 10), h * 0.09));
+    // A double gold line bowing above the players' betting spots; the padded rail itself is
+    // the bottom band laid over the picture.
+    const QRectF line(w * 0.5 - w * 0.865, -h * 0.2 - h * 0.98, w * 1.73, h * 1.96);
     p.setBrush(Qt::NoBrush);
-    p.drawArc(outer, 180 * 16, 180 * 16);
-    p.setPen(QPen(QColor(200, 160, 70), std::max(1.0, h / 300.0)));
-    p.drawArc(outer.adjusted(h * 0.045, h * 0.045, -h * 0.045, -h * 0.045), 180 * 16, 180 * 16);
+    p.setPen(QPen(QColor(200, 160, 70), std::max(1.5, h / 260.0)));
+    p.drawArc(line, 180 * 16, 180 * 16);
+    p.drawArc(line.adjusted(h * 0.014, h * 0.014, -h * 0.014, -h * 0.014), 180 * 16, 180 * 16);
     QFont font("DejaVu Serif", std::max(8, h / 28));
     font.setBold(true);
     p.setFont(font);
@@ -201,7 +261,11 @@ QImage MakeFeltPicture(const QString& name) {
     if (name == "back6ar.bmp") return Insurance(534, 64, false);
     if (name == "back7ar.bmp") return Insurance(854, 100, false);
     if (name == "back8ar.bmp") return Insurance(126, 188, true);
-    if (name == "back9ar.bmp" || name == "back9am.bmp") return Insurance(201, 300, true);
+    if (name == "back9ar.bmp" || name == "back9am.bmp") {
+        // Mask and picture of the sprite copy: the mask white where the felt shows through.
+        const SpritePair sp = SplitSprite(InsuranceArt(201, 300, true));
+        return name == "back9ar.bmp" ? sp.mask : sp.image;
+    }
     if (name == "backdcp8.bmp") return UltraRealTable(800, 516);
     if (name == "backdcp2.bmp") return UltraRealTable(1024, 660);
     if (name == "backdcp9.bmp") return UltraRealTable(1280, 825);
