@@ -1,6 +1,7 @@
 #include "graphics/RasterOp.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace ovanta {
 
@@ -49,16 +50,38 @@ void Blit(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, in
 }
 
 void StretchBlit(QImage& dst, DrawRect d, const QImage& src, DrawRect s, Rop rop) {
-    if (dst.isNull() || src.isNull() || d.W == 0 || d.H <= 0 || s.W <= 0 || s.H <= 0) return;
-    const bool mirror = d.W < 0;
-    if (mirror) {
-        // A negative width runs leftwards from x, as the GDI stretch does.
-        d.W = -d.W;
-        d.X = d.X - d.W + 1;
+    if (dst.isNull() || src.isNull() || d.W == 0 || d.H == 0 || s.W <= 0 || s.H <= 0) return;
+    if (s.X < 0 || s.Y < 0 || s.X >= src.width() || s.Y >= src.height()) return;
+    const int absWidth = std::abs(d.W);
+    const int absHeight = std::abs(d.H);
+    const int ownWidth = std::min(s.W, src.width() - s.X);
+    const int ownHeight = std::min(s.H, src.height() - s.Y);
+
+    QImage block;
+    if (rop == Rop::Copy) {
+        // Only the picture's own pixels, with the destination cut in proportion; they lie next to
+        // the corner the copy grows from.
+        const int destWidth = static_cast<int>(static_cast<long long>(absWidth) * ownWidth / s.W);
+        const int destHeight = static_cast<int>(static_cast<long long>(absHeight) * ownHeight / s.H);
+        if (destWidth <= 0 || destHeight <= 0) return;
+        block = src.copy(s.X, s.Y, ownWidth, ownHeight).convertToFormat(QImage::Format_RGB32);
+        if (block.width() != destWidth || block.height() != destHeight)
+            block = block.scaled(destWidth, destHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    } else {
+        // Beyond the picture: white under And, black under Invert, both leave the target alone.
+        block = QImage(s.W, s.H, QImage::Format_RGB32);
+        block.fill(rop == Rop::And ? Qt::white : Qt::black);
+        const QImage own = src.convertToFormat(QImage::Format_RGB32);
+        for (int row = 0; row < ownHeight; ++row)
+            std::copy_n(reinterpret_cast<const QRgb*>(own.constScanLine(s.Y + row)) + s.X, ownWidth,
+                        reinterpret_cast<QRgb*>(block.scanLine(row)));
+        if (block.width() != absWidth || block.height() != absHeight)
+            block = block.scaled(absWidth, absHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     }
-    const QImage part =
-        src.copy(s.X, s.Y, s.W, s.H).scaled(d.W, d.H, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    Blit(dst, d.X, d.Y, d.W, d.H, part.convertToFormat(QImage::Format_RGB32), 0, 0, rop, mirror);
+    if (d.W < 0 || d.H < 0) block = block.mirrored(d.W < 0, d.H < 0);
+    // A negative size ends the copy just before the corner: x - w .. x - 1.
+    Blit(dst, d.W < 0 ? d.X - block.width() : d.X, d.H < 0 ? d.Y - block.height() : d.Y, block.width(),
+         block.height(), block, 0, 0, rop);
 }
 
 QImage NewBitmap(int w, int h) {

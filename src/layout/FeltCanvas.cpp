@@ -9,6 +9,11 @@
 
 namespace ovanta {
 
+QColor FromColorRef(std::uint32_t colour) {
+    return QColor(static_cast<int>(colour & 0xffu), static_cast<int>((colour >> 8) & 0xffu),
+                  static_cast<int>((colour >> 16) & 0xffu));
+}
+
 namespace {
 
 QPainter& Prepare(QPainter& p, int width, std::uint32_t colour) {

@@ -4,12 +4,17 @@
 #include <cstdint>
 #include <string_view>
 
+#include <QColor>
 #include "graphics/PictureLoader.h"
-#include "layout/FeltBlit.h"
+
+#include "graphics/RasterOp.h"
 #include "layout/LayoutInputs.h"
 #include "layout/TableLayout.h"
 
 namespace ovanta {
+
+// A layout colour (0x00BBGGRR) as a Qt colour.
+QColor FromColorRef(std::uint32_t colour);
 
 // The felt being composed with the drawing state the felt steps share: the picture at the felt's
 // drawing scale (half size under the half-size felt), the pen width and the pictures.
@@ -52,7 +57,7 @@ class FeltCanvas {
 
     void Blit(int x, int y, int width, int height, const QImage& picture, int sourceWidth, int sourceHeight,
               Rop op) {
-        FeltBlit(m_image, x, y, width, height, picture, sourceWidth, sourceHeight, op);
+        StretchBlit(m_image, {x, y, width, height}, picture, {0, 0, sourceWidth, sourceHeight}, op);
     }
 
   private:

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "graphics/SurfaceOps.h"
-#include "layout/FeltBlit.h"
+#include "layout/FeltCanvas.h"
 #include "layout/FeltBuild.h"
 #include "layout/FeltTestSupport.h"
 #include "layout/LayoutTestSupport.h"

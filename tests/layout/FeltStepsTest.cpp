@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "layout/FeltBlit.h"
 #include "layout/FeltBuild.h"
+#include "layout/FeltCanvas.h"
 #include "layout/FeltTestSupport.h"
 #include "layout/LayoutTestSupport.h"
 
@@ -164,5 +164,9 @@ TEST(BankPlate, DarkRedExceptHeadOn) {
 }
 
 }  // namespace
+
+TEST(FeltCanvas, ColourRefIsRedGreenBlueFromTheLowByte) {
+    EXPECT_EQ(FromColorRef(Rgb(254, 246, 190)), QColor(254, 246, 190));
+}
 
 }  // namespace ovanta

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "layout/FeltBlit.h"
-#include "layout/LayoutInputs.h"
+#include <vector>
+
+#include "graphics/RasterOp.h"
 
 namespace ovanta {
 
@@ -31,36 +32,63 @@ std::vector<QRgb> Row(const QImage& image, int y, int from, int to) {
     return row;
 }
 
-TEST(FeltBlit, NegativeWidthMirrorsLeftwardsFromTheCorner) {
+TEST(StretchBlit, NegativeWidthMirrorsLeftwardsFromTheCorner) {
     QImage felt = Felt();
-    FeltBlit(felt, 10, 2, -4, 1, Strip(), 4, 1, Rop::Copy);
+    StretchBlit(felt, {10, 2, -4, 1}, Strip(), {0, 0, 4, 1}, Rop::Copy);
     const QImage s = Strip();
     EXPECT_EQ(Row(felt, 2, 5, 11),
               (std::vector<QRgb>{kFelt, s.pixel(3, 0), s.pixel(2, 0), s.pixel(1, 0), s.pixel(0, 0), kFelt}));
 }
 
-TEST(FeltBlit, NegativeHeightRunsUpwardsFromTheRow) {
+TEST(StretchBlit, NegativeHeightRunsUpwardsFromTheRow) {
     QImage column(1, 3, QImage::Format_RGB32);
     column.setPixel(0, 0, qRgb(1, 1, 1));
     column.setPixel(0, 1, qRgb(2, 2, 2));
     column.setPixel(0, 2, qRgb(3, 3, 3));
     QImage felt = Felt();
-    FeltBlit(felt, 0, 5, 1, -3, column, 1, 3, Rop::Copy);
+    StretchBlit(felt, {0, 5, 1, -3}, column, {0, 0, 1, 3}, Rop::Copy);
     EXPECT_EQ(felt.pixel(0, 5), kFelt);
     EXPECT_EQ(felt.pixel(0, 4), qRgb(1, 1, 1));
     EXPECT_EQ(felt.pixel(0, 2), qRgb(3, 3, 3));
 }
 
-TEST(FeltBlit, StretchingRepeatsPixels) {
+TEST(StretchBlit, NegativeSizesAtTheFarCornerTurnAWholePicture) {
+    // The 2 x 2 picture turned by 180 degrees fills a 2 x 2 target exactly from its far corner.
+    QImage square(2, 2, QImage::Format_RGB32);
+    square.setPixel(0, 0, qRgb(1, 0, 0));
+    square.setPixel(1, 0, qRgb(2, 0, 0));
+    square.setPixel(0, 1, qRgb(3, 0, 0));
+    square.setPixel(1, 1, qRgb(4, 0, 0));
+    QImage target(2, 2, QImage::Format_RGB32);
+    target.fill(kFelt);
+    StretchBlit(target, {2, 2, -2, -2}, square, {0, 0, 2, 2}, Rop::Copy);
+    EXPECT_EQ(target.pixel(0, 0), qRgb(4, 0, 0));
+    EXPECT_EQ(target.pixel(1, 0), qRgb(3, 0, 0));
+    EXPECT_EQ(target.pixel(1, 1), qRgb(1, 0, 0));
+}
+
+TEST(StretchBlit, SourceCornerOtherThanTheOrigin) {
     QImage felt = Felt();
-    FeltBlit(felt, 0, 0, 8, 2, Strip(), 4, 1, Rop::Copy);
+    StretchBlit(felt, {0, 0, -2, 1}, Strip(), {1, 0, 2, 1}, Rop::Copy);
+    StretchBlit(felt, {6, 0, 2, 1}, Strip(), {2, 0, 2, 1}, Rop::Copy);
+    EXPECT_EQ(felt.pixel(0, 0), kFelt);
+    EXPECT_EQ(felt.pixel(6, 0), qRgb(0, 0, 255));
+    EXPECT_EQ(felt.pixel(7, 0), qRgb(255, 255, 255));
+    StretchBlit(felt, {2, 1, -2, 1}, Strip(), {1, 0, 2, 1}, Rop::Copy);
+    EXPECT_EQ(felt.pixel(0, 1), qRgb(0, 0, 255));
+    EXPECT_EQ(felt.pixel(1, 1), qRgb(0, 255, 0));
+}
+
+TEST(StretchBlit, StretchingRepeatsPixels) {
+    QImage felt = Felt();
+    StretchBlit(felt, {0, 0, 8, 2}, Strip(), {0, 0, 4, 1}, Rop::Copy);
     EXPECT_EQ(felt.pixel(0, 1), qRgb(255, 0, 0));
     EXPECT_EQ(felt.pixel(1, 1), qRgb(255, 0, 0));
     EXPECT_EQ(felt.pixel(7, 0), qRgb(255, 255, 255));
     EXPECT_EQ(felt.pixel(8, 0), kFelt);
 }
 
-TEST(FeltBlit, MaskThenPictureShowsThePictureWhereTheMaskIsBlack) {
+TEST(StretchBlit, MaskThenPictureShowsThePictureWhereTheMaskIsBlack) {
     QImage mask(2, 1, QImage::Format_RGB32);
     mask.setPixel(0, 0, qRgb(255, 255, 255));
     mask.setPixel(1, 0, qRgb(0, 0, 0));
@@ -68,40 +96,36 @@ TEST(FeltBlit, MaskThenPictureShowsThePictureWhereTheMaskIsBlack) {
     picture.setPixel(0, 0, qRgb(0, 0, 0));
     picture.setPixel(1, 0, qRgb(200, 10, 10));
     QImage felt = Felt();
-    FeltBlit(felt, 3, 3, 2, 1, mask, 2, 1, Rop::And);
-    FeltBlit(felt, 3, 3, 2, 1, picture, 2, 1, Rop::Invert);
+    StretchBlit(felt, {3, 3, 2, 1}, mask, {0, 0, 2, 1}, Rop::And);
+    StretchBlit(felt, {3, 3, 2, 1}, picture, {0, 0, 2, 1}, Rop::Invert);
     EXPECT_EQ(felt.pixel(3, 3), kFelt);
     EXPECT_EQ(felt.pixel(4, 3), qRgb(200, 10, 10));
     EXPECT_EQ(qAlpha(felt.pixel(4, 3)), 255);
 }
 
-TEST(FeltBlit, PastThePictureTheFeltStays) {
+TEST(StretchBlit, PastThePictureTheFeltStays) {
     QImage black(2, 2, QImage::Format_RGB32);
     black.fill(Qt::black);
     QImage felt = Felt();
     // A mask copied 4 wider and higher than the picture: only its own pixels clear the felt.
-    FeltBlit(felt, 0, 0, 6, 6, black, 6, 6, Rop::And);
+    StretchBlit(felt, {0, 0, 6, 6}, black, {0, 0, 6, 6}, Rop::And);
     EXPECT_EQ(felt.pixel(1, 1), qRgb(0, 0, 0));
     EXPECT_EQ(felt.pixel(2, 2), kFelt);
     // An opaque copy draws only the picture's own part, next to the corner it grows from.
     QImage felt2 = Felt();
-    FeltBlit(felt2, 6, 6, -6, -6, Strip(), 8, 1, Rop::Copy);
+    StretchBlit(felt2, {6, 6, -6, -6}, Strip(), {0, 0, 8, 1}, Rop::Copy);
     EXPECT_EQ(felt2.pixel(5, 5), qRgb(255, 0, 0));
     EXPECT_EQ(felt2.pixel(2, 5), kFelt);
 }
 
-TEST(FeltBlit, OffTheEdgesAndEmptyPicturesDrawNothingAndDoNotFault) {
+TEST(StretchBlit, OffTheEdgesAndEmptyPicturesDrawNothingAndDoNotFault) {
     QImage felt = Felt();
-    FeltBlit(felt, -2, -1, 4, 3, Strip(), 4, 1, Rop::Copy);
+    StretchBlit(felt, {-2, -1, 4, 3}, Strip(), {0, 0, 4, 1}, Rop::Copy);
     EXPECT_EQ(felt.pixel(0, 0), qRgb(0, 0, 255));
-    FeltBlit(felt, 100, 100, 4, 1, Strip(), 4, 1, Rop::Copy);
-    FeltBlit(felt, 0, 0, 4, 1, QImage(), 4, 1, Rop::Copy);
-    FeltBlit(felt, 0, 0, 4, 1, Strip(), 0, 1, Rop::Copy);
+    StretchBlit(felt, {100, 100, 4, 1}, Strip(), {0, 0, 4, 1}, Rop::Copy);
+    StretchBlit(felt, {0, 0, 4, 1}, QImage(), {0, 0, 4, 1}, Rop::Copy);
+    StretchBlit(felt, {0, 0, 4, 1}, Strip(), {0, 0, 0, 1}, Rop::Copy);
     EXPECT_EQ(felt.pixel(5, 5), kFelt);
-}
-
-TEST(FeltBlit, ColourRefIsRedGreenBlueFromTheLowByte) {
-    EXPECT_EQ(FromColorRef(Rgb(254, 246, 190)), QColor(254, 246, 190));
 }
 
 }  // namespace
