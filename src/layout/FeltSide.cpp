@@ -69,63 +69,66 @@ bool InsuranceShown(const FeltCanvas& f) {
     return f.Option(O::Insurance) || f.Option(O::BustOut);
 }
 
+// The insurance picture is a mask and picture pair: the mask goes on with And, then the picture
+// with Invert at the same place, so the felt shows round it. Only the 640 table's own picture is a
+// plain copy.
+template <typename Draw>
+void DrawInsurancePieces(FeltCanvas& f, Draw draw) {
+    if (f.TW() == 640) {
+        const QImage pic = f.Picture("back8ar.bmp");
+        if (!pic.isNull()) draw(pic, Rop::Copy);
+        return;
+    }
+    for (auto [name, op] : {std::pair{"back9ar.bmp", Rop::And}, {"back9am.bmp", Rop::Invert}}) {
+        const QImage pic = f.Picture(name);
+        if (!pic.isNull()) draw(pic, op);
+    }
+}
+
 void DrawInsuranceLeft(FeltCanvas& f) {
     if (!InsuranceShown(f)) return;
     const int tw = f.TW();
     const int x = Round16(f.S(148));
     const int y = Round16(f.S(124));
-    if (tw == 1280) {
-        for (auto [name, op] : {std::pair{"back9ar.bmp", Rop::And}, {"back9am.bmp", Rop::Invert}}) {
-            const QImage pic = f.Picture(name);
-            if (pic.isNull()) continue;
-            const int w = pic.width();
-            const int h = pic.height();
-            f.Blit(x, y, Round16((w - 1) * 5.0 / 4.0), Round16(h * 5.0 / 4.0), pic, w - 1, h, op);
-        }
-        return;
-    }
-    const char* name = tw == 1024 || tw == 800 ? "back9ar.bmp" : tw == 640 ? "back8ar.bmp" : "back9am.bmp";
-    const QImage pic = f.Picture(name);
-    if (pic.isNull()) return;
-    const int w = pic.width();
-    const int h = pic.height();
     const double inv = f.InverseScale();
-    if (tw == 1024)
-        f.Blit(x, y, w - 1, h, pic, w - 1, h, Rop::Copy);
-    else if (tw == 800)
-        f.Blit(x, y, Round16(w * inv - 1), Round16(h * inv), pic, w - 1, h, Rop::Copy);
-    else if (tw == 640)
-        f.Blit(148, 124, w - 1, h, pic, w - 1, h, Rop::Copy);
-    else
-        f.Blit(x, y, Round16((w - 1) * tw / 1024.0), Round16((h - 1) * tw / 1024.0), pic, w - 1, h,
-               Rop::Copy);
+    DrawInsurancePieces(f, [&](const QImage& pic, Rop op) {
+        const int w = pic.width();
+        const int h = pic.height();
+        if (tw == 1280)
+            f.Blit(x, y, Round16((w - 1) * 5.0 / 4.0), Round16(h * 5.0 / 4.0), pic, w - 1, h, op);
+        else if (tw == 1024)
+            f.Blit(x, y, w - 1, h, pic, w - 1, h, op);
+        else if (tw == 800)
+            f.Blit(x, y, Round16(w * inv - 1), Round16(h * inv), pic, w - 1, h, op);
+        else if (tw == 640)
+            f.Blit(148, 124, w - 1, h, pic, w - 1, h, op);
+        else
+            f.Blit(x, y, Round16((w - 1) * tw / 1024.0), Round16((h - 1) * tw / 1024.0), pic, w - 1, h, op);
+    });
 }
 
 // Turned by 180 degrees: the corner given is the picture's bottom-right limit.
 void DrawInsuranceRight(FeltCanvas& f) {
     if (!InsuranceShown(f)) return;
     const int tw = f.TW();
-    const char* name = tw == 640                               ? "back8ar.bmp"
-                       : tw == 1024 || tw == 800 || tw == 1280 ? "back9ar.bmp"
-                                                               : "back9am.bmp";
-    const QImage pic = f.Picture(name);
-    if (pic.isNull()) return;
-    const int w = pic.width();
-    const int h = pic.height();
     const int x = Round16(f.S(507));
     const int y = Round16(f.S(293));
     const double inv = f.InverseScale();
-    if (tw == 1024)
-        f.Blit(x, y, -w, -h, pic, w, h, Rop::Copy);
-    else if (tw == 800)
-        f.Blit(x, y, Round16(-w * inv), Round16(-h * inv), pic, w, h, Rop::Copy);
-    else if (tw == 640)
-        f.Blit(507, 293, -w, -h, pic, w, h, Rop::Copy);
-    else if (tw == 1280)
-        // As at 1024, enlarged by 5/4 like the dealer-left table's picture at this width.
-        f.Blit(x, y, -Round16(w * 5.0 / 4.0), -Round16(h * 5.0 / 4.0), pic, w, h, Rop::Copy);
-    else
-        f.Blit(x, y, -Round16((w - 1) * tw / 1024.0), -Round16((h - 1) * tw / 1024.0), pic, w, h, Rop::Copy);
+    DrawInsurancePieces(f, [&](const QImage& pic, Rop op) {
+        const int w = pic.width();
+        const int h = pic.height();
+        if (tw == 1024)
+            f.Blit(x, y, -w, -h, pic, w, h, op);
+        else if (tw == 800)
+            f.Blit(x, y, Round16(-w * inv), Round16(-h * inv), pic, w, h, op);
+        else if (tw == 640)
+            f.Blit(507, 293, -w, -h, pic, w, h, op);
+        else if (tw == 1280)
+            // As at 1024, enlarged by 5/4 like the dealer-left table's picture at this width.
+            f.Blit(x, y, -Round16(w * 5.0 / 4.0), -Round16(h * 5.0 / 4.0), pic, w, h, op);
+        else
+            f.Blit(x, y, -Round16((w - 1) * tw / 1024.0), -Round16((h - 1) * tw / 1024.0), pic, w, h, op);
+    });
 }
 
 }  // namespace

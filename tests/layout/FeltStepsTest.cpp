@@ -115,17 +115,47 @@ TEST(FeltSide, FixedRingsMirrorAboutTheCentreLine) {
     EXPECT_EQ(left.Felt.pixel(194, 20), Felt(left.Layout));
 }
 
-TEST(FeltSide, RightInsuranceTurnedWithinItsCorner) {
+TEST(FeltSide, RightInsuranceTurnedWithinItsCornerByMaskAndPicture) {
     PictureFixture fixture;
+    // Mask black where the picture is, white at its second pixel, which the felt shows through.
+    QImage mask(200, 40, QImage::Format_RGB32);
+    mask.fill(Qt::black);
+    mask.setPixel(1, 0, qRgb(255, 255, 255));
     QImage pic(200, 40, QImage::Format_RGB32);
     pic.fill(Qt::blue);
     pic.setPixel(0, 0, qRgb(255, 0, 0));
-    fixture.Write("back9ar.bmp", pic);
+    pic.setPixel(1, 0, qRgb(0, 0, 0));
+    fixture.Write("back9ar.bmp", mask);
+    fixture.Write("back9am.bmp", pic);
     const Composed c = Compose(MakeInputs(2, 2, {O::Insurance}), fixture);
     EXPECT_EQ(c.Felt.pixel(810, 468), kRed);  // the picture's first pixel at the bottom-right limit
+    EXPECT_EQ(c.Felt.pixel(809, 468), Felt(c.Layout));
     EXPECT_EQ(c.Felt.pixel(611, 429), kBlue);
     EXPECT_EQ(c.Felt.pixel(811, 468), Felt(c.Layout));
     EXPECT_EQ(c.Felt.pixel(610, 429), Felt(c.Layout));
+}
+
+TEST(FeltSide, LeftInsuranceByMaskAndPictureExceptAt640) {
+    PictureFixture fixture;
+    QImage mask(41, 20, QImage::Format_RGB32);
+    mask.fill(Qt::white);
+    mask.setPixel(0, 0, qRgb(0, 0, 0));
+    QImage pic(41, 20, QImage::Format_RGB32);
+    pic.fill(Qt::black);
+    pic.setPixel(0, 0, qRgb(255, 0, 0));
+    fixture.Write("back9ar.bmp", mask);
+    fixture.Write("back9am.bmp", pic);
+    fixture.Write("back8ar.bmp", pic);
+    // 640, 800, 1024 and 1280 wide: the corner at round(148 s), round(124 s).
+    for (int sizeClass : {0, 1, 2, 3}) {
+        const Composed c = Compose(MakeInputs(1, sizeClass, {O::Insurance}), fixture);
+        const int x = c.Felt.width() == 640 ? 148 : Round16(c.Layout.FeltScale(148));
+        const int y = c.Felt.width() == 640 ? 124 : Round16(c.Layout.FeltScale(124));
+        SCOPED_TRACE(c.Felt.width());
+        EXPECT_EQ(c.Felt.pixel(x, y), kRed);
+        // A plain copy at 640 blackens the rest; elsewhere the white mask keeps the felt.
+        EXPECT_EQ(c.Felt.pixel(x + 5, y + 5), c.Felt.width() == 640 ? qRgb(0, 0, 0) : Felt(c.Layout));
+    }
 }
 
 TEST(BetCircles, SideRingsOnlyForTheGameInForce) {
