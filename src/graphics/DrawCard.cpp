@@ -248,7 +248,7 @@ struct CardDraw {
     // A dealer card moves from its old place to the new one.
     void MoveDealerCard(int x, int y) {
         Face(false);
-        if (Slot + 10 > HandCards::kLastSlot) return;
+        if (Slot + 10 >= kCardSlots) return;
         const Point16 old = C.Layout.CardPos(Slot + 10);
         RestoreFelt(T, old.X, old.Y, W, H);
         const int n8 = C.Options.PlayerSpeed * AnimSteps() * 8;
@@ -307,14 +307,17 @@ struct PlayerSizeGuard {
 
 void Draw(DrawCardContext& c, int slot, int card, int face) {
     TableSurfaces& t = c.Surfaces;
-    const bool valued = slot < 0 || c.Cards.Value(slot) != 0;
+    TableModel& m = c.Table;
+    // Slot -1 is a free place of no hand: nothing of it is kept in the table's card arrays.
+    const auto at = [](int cardSlot) { return static_cast<std::size_t>(cardSlot); };
+    const bool valued = slot < 0 || m.HandCardValues.at(at(slot)) != 0;
     if (!valued) return;
     const int seat = slot < 0 ? 0 : slot / 60;
     if (slot >= 0) {
-        c.Cards.FaceUp(slot) = static_cast<std::int16_t>(face);
-        const int value = c.Cards.Value(slot);
-        if (CountsWhenShown(slot, face, value, c.Cards.Seen(slot) != 'N')) {
-            c.Cards.Seen(slot) = 'Y';
+        m.CardFaceUp.at(at(slot)) = static_cast<std::int16_t>(face);
+        const int value = m.HandCardValues.at(at(slot));
+        if (CountsWhenShown(slot, face, value, m.HandCardSeen.at(at(slot)) != 'N')) {
+            m.HandCardSeen.at(at(slot)) = 'Y';
             if (c.CountCard) c.CountCard(card);
         }
     }
@@ -326,8 +329,8 @@ void Draw(DrawCardContext& c, int slot, int card, int face) {
                       ? c.Layout.SeatFan[static_cast<std::size_t>(seat)]
                       : 0;
     if (slot >= 0) {
-        pin.HandDoubled = c.Cards.HandDoubled.at(static_cast<std::size_t>(slot / 10)) == 1;
-        pin.FourthCardValue = c.Cards.Value(slot / 10 * 10 + 3);
+        pin.HandDoubled = m.DoubledHand.at(at(slot / 10)) == 1;
+        pin.FourthCardValue = m.HandCardValues.at(at(slot / 10 * 10 + 3));
     }
     pin.TournamentMode = c.Options.TournamentMode;
     pin.UltraReal = c.Face.UltraReal;
@@ -378,7 +381,7 @@ void Draw(DrawCardContext& c, int slot, int card, int face) {
 
 void DrawCard(DrawCardContext& c, int slot, int card, int face) {
     // Out-of-range slots and cards would index past the tables: draw nothing.
-    if (slot < HandCards::kFirstSlot || slot > HandCards::kLastSlot || card < 1 || card > 52) {
+    if (slot < -1 || slot >= kCardSlots || card < 1 || card > 52) {
         c.CardAnim = 0;
         return;
     }

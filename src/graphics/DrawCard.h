@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "graphics/AnimationWaits.h"
 #include "graphics/CardFace.h"
-#include "graphics/HandCards.h"
 #include "graphics/TableSurfaces.h"
 #include "layout/TableLayout.h"
+#include "platform/Waits.h"
+#include "round/TableModel.h"
 
 namespace ovanta {
 
@@ -27,8 +27,8 @@ struct DrawCardContext {
     TableSurfaces& Surfaces;
     CardFaceLayout& Face;  // the players' size and grid in force between calls
     const TableLayout& Layout;
-    HandCards& Cards;
-    AnimationWaits& Waits;
+    TableModel& Table;  // the cards on the table: codes, values, seen and face-up flags
+    ovanta::Waits& Waits;
     DrawCardOptions Options;
     // The animation wanted by the next call: 0 none, 1 turn in place, 2 hole-card turn, 3 move of a
     // dealer card from CardPos(slot + 10), 45 dealt from the shoe. Reset to 0 by every call.

@@ -64,6 +64,10 @@ struct TableModel {
     std::array<char, kCardSlots> HandCardSeen = AllNotSeen();
     // Keeps the card after the hand left the table (Log row, bonuses, missed-error report).
     std::array<std::int16_t, kCardSlots> HandCardCopy{};
+    // The card's place in the shoe, for the shuffle-tracking marks on its face.
+    std::array<std::int16_t, kCardSlots> HandCardShoePos{};
+    // 1 while the card lies face up, 0 face down (set by the card drawing).
+    std::array<std::int16_t, kCardSlots> CardFaceUp{};
 
     // Per hand slot.
     std::array<std::int16_t, kHandSlots> SeatKinds{};

@@ -8,6 +8,7 @@
 #include "graphics/DrawCard.h"
 #include "graphics/SpriteBuilder.h"
 #include "graphics/SurfaceOps.h"
+#include "platform/ImmediateWaits.h"
 
 namespace ovanta {
 namespace {
@@ -17,12 +18,13 @@ std::filesystem::path AssetFolder() {
     return a != nullptr ? a : "assets";
 }
 
-struct RecordedWaits : AnimationWaits {
-    std::vector<double> Waits;
-    int Delays = 0;
-    void AnimationDelay(double seconds) override { Waits.push_back(seconds); }
-    void Delay(double) override { ++Delays; }
-};
+// The times of the animation waits recorded so far.
+std::vector<double> AnimationTimes(const ImmediateWaits& waits) {
+    std::vector<double> times;
+    for (const ImmediateWaits::Call& call : waits.Calls())
+        if (call.Kind == Waits::WaitKind::Animation) times.push_back(call.Seconds);
+    return times;
+}
 
 // A table with sprites from the generated pictures, the arrays of a round and recorded counts,
 // sounds and waits.
@@ -31,8 +33,8 @@ struct CardTable {
     PictureLoader Pictures{AssetFolder(), nullptr};
     CardFaceLayout Face;
     TableLayout Layout;
-    HandCards Cards;
-    RecordedWaits Waits;
+    TableModel Cards;
+    ImmediateWaits Waits;
     std::vector<int> Counted;
     std::vector<std::string> Sounds;
     std::unique_ptr<DrawCardContext> C;
@@ -57,9 +59,10 @@ struct CardTable {
         C->PlaySound = [this](const std::string& file) { Sounds.push_back(file); };
     }
     void Deal(int slot, int card, int x, int y) {
-        Cards.Code(slot) = static_cast<std::int16_t>(card);
-        Cards.Value(slot) = static_cast<std::int16_t>(std::min((card - 1) % 13 + 1, 10));
-        Cards.Seen(slot) = 'N';
+        const auto i = static_cast<std::size_t>(slot);
+        Cards.HandCardCodes.at(i) = static_cast<std::int16_t>(card);
+        Cards.HandCardValues.at(i) = static_cast<std::int16_t>(std::min((card - 1) % 13 + 1, 10));
+        Cards.HandCardSeen.at(i) = 'N';
         Layout.CardPos(slot) = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
     }
 };
@@ -76,17 +79,19 @@ TEST_F(DrawCardTest, CountsACardTheFirstTimeItShowsFaceUp) {
     t.Deal(70, 5, 100, 100);
     DrawCard(*t.C, 70, 5, 0);
     EXPECT_TRUE(t.Counted.empty());
-    EXPECT_EQ(t.Cards.FaceUp(70), 0);
+    EXPECT_EQ(t.Cards.CardFaceUp[70], 0);
     DrawCard(*t.C, 70, 5, 1);
     DrawCard(*t.C, 70, 5, 1);
     EXPECT_EQ(t.Counted, std::vector<int>{5});
-    EXPECT_EQ(t.Cards.Seen(70), 'Y');
-    EXPECT_EQ(t.Cards.FaceUp(70), 1);
-    // A free place is drawn but never counted and keeps no face state.
+    EXPECT_EQ(t.Cards.HandCardSeen[70], 'Y');
+    EXPECT_EQ(t.Cards.CardFaceUp[70], 1);
+    // A free place is drawn but never counted, and no hand's card changes.
     t.Layout.CardPos(-1) = {300, 100};
+    const TableModel before = t.Cards;
     DrawCard(*t.C, -1, 9, 1);
     EXPECT_EQ(t.Counted.size(), 1u);
-    EXPECT_EQ(t.Cards.FaceUp(-1), 0);
+    EXPECT_EQ(t.Cards.CardFaceUp, before.CardFaceUp);
+    EXPECT_EQ(t.Cards.HandCardSeen, before.HandCardSeen);
     EXPECT_FALSE(t.T.SeatBoxes.IsEmpty(0));
 }
 
@@ -121,7 +126,7 @@ TEST_F(DrawCardTest, SeatBoxesAndDoubledThirdCard) {
     DrawCard(*t.C, 45, 3, 1);
     EXPECT_TRUE(t.T.SeatBoxes.IsEmpty(0));
     // Seat 1, upright; its hand was doubled, so the third card lies across.
-    t.Cards.HandDoubled[6] = 1;
+    t.Cards.DoubledHand[6] = 1;
     t.Layout.CardDrift = 5;
     t.Deal(62, 20, 100, 200);
     DrawCard(*t.C, 62, 20, 1);
@@ -139,7 +144,7 @@ TEST_F(DrawCardTest, TurnPlaysTheFlipSoundOnlyWithCardSounds) {
     DrawCard(*t.C, 0, 40, 1);
     EXPECT_TRUE(t.Sounds.empty());
     t.C->Options.CardSounds = true;
-    t.Cards.Seen(0) = 'N';
+    t.Cards.HandCardSeen[0] = 'N';
     t.C->CardAnim = 1;
     DrawCard(*t.C, 0, 40, 1);
     EXPECT_EQ(t.Sounds, std::vector<std::string>{"fl4.wav"});
@@ -154,16 +159,17 @@ TEST_F(DrawCardTest, DealFromTheShoeOnlyUnderUltraRealWithAnimation) {
     t.Deal(70, 8, 400, 400);
     t.C->CardAnim = 45;
     DrawCard(*t.C, 70, 8, 1);
-    EXPECT_TRUE(t.Waits.Waits.empty());  // option 152 off
+    EXPECT_TRUE(AnimationTimes(t.Waits).empty());  // option 152 off
 
     for (auto [speed, wait] : {std::pair{4, 0.0}, {16, 0.006}}) {
-        t.Waits.Waits.clear();
+        t.Waits.ClearCalls();
         t.C->Options.AnimateCards = true;
         t.C->Options.PlayerSpeed = speed;
         t.C->CardAnim = 45;
         DrawCard(*t.C, 70, 8, 1);
-        ASSERT_FALSE(t.Waits.Waits.empty());
-        EXPECT_DOUBLE_EQ(t.Waits.Waits.back(), wait);
+        const std::vector<double> times = AnimationTimes(t.Waits);
+        ASSERT_FALSE(times.empty());
+        EXPECT_DOUBLE_EQ(times.back(), wait);
         EXPECT_EQ(t.C->CardAnim, 0);
     }
     // The flight leaves the visible table clean outside the card.
@@ -202,11 +208,11 @@ TEST_F(DrawCardTest, RendersADealtHandToPng) {
     t.Deal(120, 1, 360, 300);
     t.Deal(121, 35, 380, 290);
     t.Deal(122, 49, 400, 280);
-    t.Cards.HandDoubled[12] = 1;
+    t.Cards.DoubledHand[12] = 1;
     t.Layout.CardDrift = 6;
     BeginBatchDraw(t.T);
     for (int s = 120; s <= 122; ++s)
-        DrawCard(*t.C, s, t.Cards.Code(s), 1);
+        DrawCard(*t.C, s, t.Cards.HandCardCodes.at(static_cast<std::size_t>(s)), 1);
     t.Deal(60, 24, 60, 200);
     t.Deal(61, 50, 60, 230);
     DrawCard(*t.C, 60, 24, 1);

@@ -52,6 +52,11 @@ TEST(TableModel, ANewModelIsAProgramStart) {
     EXPECT_TRUE(m.StepAllowed);
     EXPECT_FALSE(m.HandInProgress);
     EXPECT_TRUE(All(m.HandCardSeen, 'N'));
+    // Every card slot 0..480 has its face flag and shoe place, face down and unplaced at first.
+    EXPECT_EQ(m.CardFaceUp.size(), 481u);
+    EXPECT_EQ(m.HandCardShoePos.size(), 481u);
+    EXPECT_TRUE(All(m.CardFaceUp, std::int16_t{0}));
+    EXPECT_TRUE(All(m.HandCardShoePos, std::int16_t{0}));
     EXPECT_EQ(m.ActionBetKinds[0], 10);
     EXPECT_EQ(m.ActionBetKinds[1], 14);
     EXPECT_EQ(m.Bets.Total(), Money());
