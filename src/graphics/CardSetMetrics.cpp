@@ -159,7 +159,7 @@ CardSetFiles CardSetFileNames(const CardSetInputs& in) {
     f.Pips = "set" + t + (in.UltraReal ? "amz.bmp" : "am.bmp");
     if (in.HeadOn) f.BigPips = in.TableWidth == 1024 ? "set2am.bmp" : "set1am.bmp";
     if (FileClassOf(in) != 0) f.Hand = "set" + t + "xx.bmp";
-    f.SideFaces = "set" + t + "c1m.bmp";
+    f.SideFaces = "set" + t + (in.UltraReal ? "c1mz.bmp" : "c1m.bmp");
     f.Faces = "set" + t + (in.UltraReal ? "c2mz.bmp" : "c2m.bmp");
     f.TurnMarks = "set" + c + (in.HalfSizeFelt ? "c3m.bmp" : "c3.bmp");
     f.Courts = "set" + t + "b.bmp";

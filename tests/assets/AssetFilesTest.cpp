@@ -125,10 +125,9 @@ TEST(AssetFiles, UltraRealSheetsHoldTheDealersCards) {
 }
 
 TEST(AssetFiles, SidewaysSheetsHoldTurnedPictures) {
-    const CardCase cases[] = {{"set0c1m.bmp", 67, 92},
-                              {"set1c1m.bmp", 84, 115},
-                              {"set2c1m.bmp", 107, 147},
-                              {"set3c1m.bmp", 168, 230}};
+    const CardCase cases[] = {{"set0c1m.bmp", 67, 92},   {"set1c1m.bmp", 84, 115}, {"set2c1m.bmp", 107, 147},
+                              {"set3c1m.bmp", 168, 230}, {"set1c1mz.bmp", 78, 80}, {"set2c1mz.bmp", 100, 103},
+                              {"set3c1mz.bmp", 125, 129}};
     for (const CardCase& c : cases) {
         SCOPED_TRACE(c.sheet);
         const QImage s = Load(c.sheet);

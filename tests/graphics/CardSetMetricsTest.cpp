@@ -99,6 +99,7 @@ TEST(CardSetMetricsTest, FileNames) {
     const CardSetFiles ultra = CardSetFileNames({3, 1280, true, false, true, {125, 129}});
     EXPECT_EQ(ultra.Pips, "set3amz.bmp");
     EXPECT_EQ(ultra.Faces, "set3c2mz.bmp");
+    EXPECT_EQ(ultra.SideFaces, "set3c1mz.bmp");
     EXPECT_EQ(ultra.Hand, "set3xx.bmp");
     EXPECT_EQ(ultra.TurnMarks, "set2c3m.bmp");  // class 3 turn markers come from class 2 files
 

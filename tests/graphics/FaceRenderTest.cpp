@@ -68,9 +68,8 @@ TEST(FaceRenderTest, RendersEveryCardAtEachSize) {
         FaceTable f(c, 13 * step + 4, 12 * step + 4);
         CardFaceInputs in;
         BeginBatchDraw(f.T);
-        // Ultra-Real cards are never laid sideways: its card sheets have no sideways size.
-        const int rows = c.UltraReal ? 8 : 12;
-        for (int row = 0; row < rows; ++row) {
+        // Rows 8..11 sideways, at the player's size under Ultra-Real.
+        for (int row = 0; row < 12; ++row) {
             const bool sideways = row >= 8;
             const bool dealer = c.UltraReal && row >= 4 && row < 8;
             UltraRealSizeSwitch(f.Layout, dealer);

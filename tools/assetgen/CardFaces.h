@@ -10,7 +10,8 @@ namespace ovanta::assetgen {
 // the large ace of spades and the tray's top-card strip; Ultra-Real adds the dealer's cards.
 QImage MakeFaceSheet(const CardGeometry& g);
 
-// The sideways card sheet ("c1m"): the same pictures turned a quarter to the left.
+// The sideways card sheet ("c1m", or "c1mz" at the Ultra-Real player's size): the same pictures
+// turned a quarter to the left.
 QImage MakeSideSheet(const CardGeometry& g);
 
 // The court sheet ("b") of a file class: the plain table's column, the Ultra-Real

@@ -63,6 +63,7 @@ void Cards(int t, const Writer& out) {
         const CardGeometry ur = MakeCardGeometry(t, true);
         out.Picture(p + "amz.bmp", MakePipSheet(ur, MakeStripGeometry(t, true)));
         out.Picture(p + "c2mz.bmp", MakeFaceSheet(ur));
+        out.Picture(p + "c1mz.bmp", MakeSideSheet(ur));
         static const double f[4] = {1.0, 0.78, 1.0, 1.25};
         out.Picture(p + "xx.bmp", MakeHandSheet(f[t]));
     }

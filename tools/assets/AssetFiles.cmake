@@ -4,11 +4,11 @@ set(OVANTA_ASSET_GROUPS cards0 cards1 cards2 cards3 felts photos drilltray sound
 set(OVANTA_ASSETS_cards0 set0am.bmp set0c2m.bmp set0c1m.bmp set0c3.bmp set0c3m.bmp set0d.bmp set0b.bmp set0ch.bmp)
 foreach(t 1 2)
   set(OVANTA_ASSETS_cards${t})
-  foreach(part am c2m c1m c3 c3m d amz c2mz xx b ch)
+  foreach(part am c2m c1m c3 c3m d amz c2mz c1mz xx b ch)
     list(APPEND OVANTA_ASSETS_cards${t} set${t}${part}.bmp)
   endforeach()
 endforeach()
-set(OVANTA_ASSETS_cards3 set3am.bmp set3c2m.bmp set3c1m.bmp set3bx.bmp set3amz.bmp set3c2mz.bmp set3xx.bmp
+set(OVANTA_ASSETS_cards3 set3am.bmp set3c2m.bmp set3c1m.bmp set3bx.bmp set3amz.bmp set3c2mz.bmp set3c1mz.bmp set3xx.bmp
     set3b.bmp set3ch.bmp)
 
 set(OVANTA_ASSETS_felts ov.bmp ov2.bmp back4a.bmp back4ar.bmp back4ax.bmp back5a.bmp back5ar.bmp back5ax.bmp
