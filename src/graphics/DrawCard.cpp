@@ -290,6 +290,18 @@ struct CardDraw {
         }
     }
 
+    // The warped card over a face-down dealer card, one column narrower than its picture.
+    void Warp(DrawRect r) {
+        const QImage& warp = T.warp;
+        if (warp.isNull()) return;
+        BlitSurface(T, r.X, r.Y, warp.width() - 1, warp.height(), warp, 0, 0, Rop::Copy);
+        if (T.BatchDraw() || T.DrawDirect) {
+            AddDirtyRect(T, r.X, r.Y, warp.width() - 1, warp.height());
+        } else {
+            ShowRect(T, r.X, r.Y, warp.width() - 1, warp.height());
+        }
+    }
+
     void Put(DrawRect r, bool sideways, bool faceDown) {
         if (C.Face.UltraReal && !sideways) {
             PutUltraReal(r.X, r.Y, faceDown);
@@ -304,6 +316,15 @@ struct PlayerSizeGuard {
     CardFaceLayout& Face;
     ~PlayerSizeGuard() { UltraRealSizeSwitch(Face, false); }
 };
+
+// A dealer's first two cards, a peeked ten or ace, now and then warped on the Head-On table at 1024.
+bool Warped(DrawCardContext& c, int slot) {
+    if (!c.Options.WarpedCards || c.Surfaces.TableWidth != 1024 || slot < 0 || slot >= 2 || !c.Random)
+        return false;
+    if (c.Random() <= 0.75) return false;
+    const int value = c.Table.HandCardValues.at(static_cast<std::size_t>(slot));
+    return (value == 1 && c.Options.PeekOnAce) || (value == 10 && c.Options.PeekOnTen);
+}
 
 void Draw(DrawCardContext& c, int slot, int card, int face) {
     TableSurfaces& t = c.Surfaces;
@@ -353,6 +374,7 @@ void Draw(DrawCardContext& c, int slot, int card, int face) {
     if (face != 1) {
         d.Back(place.Sideways);
         d.Put(place.Rect, place.Sideways, true);
+        if (!place.Sideways && Warped(c, slot)) d.Warp(place.Rect);
         return;
     }
     if (place.Sideways) {

@@ -20,6 +20,9 @@ struct DrawCardOptions {
     int TournamentMode = 2;          // 2 = ordinary play
     int PlayerSpeed = 20;            // larger is slower
     bool SkipCardDrawing = false;    // count the cards but draw none
+    bool WarpedCards = false;        // options 151 and 150: warped tens and/or aces, Head-On
+    bool PeekOnAce = false;          // option 18
+    bool PeekOnTen = false;          // option 17
 };
 
 // Everything DrawCard reads and writes, handed in by the table or a drill.
@@ -39,6 +42,8 @@ struct DrawCardContext {
     std::function<void(const std::string& file)> PlaySound;
     // What the face shows besides rank and suit (nickname, tracking mark, option 182).
     std::function<CardFaceInputs(int slot, int card)> FaceInputs;
+    // A random number in [0, 1), for the warped card; unset: never warped.
+    std::function<double()> Random;
 };
 
 // Puts card 1..52 on the table at slot (-1..480) face up (1) or down (0), counting it the first

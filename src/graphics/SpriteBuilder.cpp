@@ -92,6 +92,13 @@ CardSetMetrics RebuildCards(TableSurfaces& t, PictureLoader& pictures, const Car
     FillSlot(t, TurnMarkDC, pictures.Load(files.TurnMarks, QSize(6 * m.TurnMarkSize, m.TurnMarkSize + 2)));
 
     BuildEdgeStrips(t, in, m);
+    // The warped card goes over the Head-On table's dealer cards at 1024 only; without its file
+    // the cards stay flat.
+    t.warp = QImage();
+    if (in.HeadOn && in.TableWidth == 1024) {
+        const QImage& warp = pictures.Load("warp.bmp", QSize(169, 230));
+        if (!pictures.IsMissing("warp.bmp")) t.warp = warp;
+    }
     if (!files.HeadOnCourts.empty()) {
         t.set0bmpb = pictures.Load(files.HeadOnCourts);
         t.set0bmpbx = pictures.Load(files.HeadOnSideCourts);

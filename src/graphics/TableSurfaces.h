@@ -67,6 +67,7 @@ struct TableSurfaces {
     QImage PicDCP2bx;  // clears the felt under the tray
     QImage PicDCP2dx;  // keeps the tray photo
     QImage cmdcont;    // the deal control bar with the shoe gauge
+    QImage warp;       // the warped face-down card of the Head-On table at 1024 (frmcust2); null: none
     QImage destpic;    // the realistic tray shown in its panel
     bool CardsDirty = true;
 

@@ -159,6 +159,18 @@ TEST(AssetFiles, CourtSheetsHoldEveryColumn) {
     EXPECT_GE(bx.height(), 103);
 }
 
+TEST(AssetFiles, WarpedCardIsTheHeadOnBackBentOverTheFelt) {
+    const QImage warp = Load("warp.bmp");
+    ASSERT_EQ(warp.size(), QSize(169, 230));
+    const QRgb felt = qRgb(0, 128, 0);
+    // The corners and the first column of the middle rows show the felt: the card bows right.
+    EXPECT_EQ(warp.pixel(0, 0), felt);
+    EXPECT_EQ(warp.pixel(0, 115), felt);
+    EXPECT_EQ(warp.pixel(1, 115), felt);
+    EXPECT_NE(warp.pixel(84, 115), felt);
+    EXPECT_NE(warp.pixel(168, 115), felt);
+}
+
 TEST(AssetFiles, PipSheetsPlaceLabelsAndDealControlWhereTheyAreRead) {
     // Upright label row, sideways label column, deal-control top (class 0, 1, 2).
     struct Case {

@@ -53,7 +53,7 @@ struct CardTable {
         Face = FaceLayoutFrom(RebuildCards(T, Pictures, in), sizeClass, ultraReal);
         Layout.SizeClass = sizeClass;
         C = std::make_unique<DrawCardContext>(
-            DrawCardContext{T, Face, Layout, Cards, Waits, {}, 0, {}, {}, {}});
+            DrawCardContext{T, Face, Layout, Cards, Waits, {}, 0, {}, {}, {}, {}});
         C->Options.UltraReal = ultraReal;
         C->CountCard = [this](int shown) { Counted.push_back(shown); };
         C->PlaySound = [this](const std::string& file) { Sounds.push_back(file); };
@@ -134,6 +134,42 @@ TEST_F(DrawCardTest, SeatBoxesAndDoubledThirdCard) {
     EXPECT_EQ(box.W, 92);
     EXPECT_EQ(box.H, 67);
     EXPECT_EQ(box.X, 83);  // round(100 - 12.5) = 88 (halves to even), less the drift
+}
+
+TEST_F(DrawCardTest, WarpedCardOverAPeekedDealerCardNowAndThen) {
+    const QRgb warpColour = qRgb(255, 0, 255);
+    struct Case {
+        int slot, card;
+        double random;
+        bool peekOnAce, peekOnTen, warped;
+    };
+    const Case cases[] = {
+        {1, 10, 0.8, false, true, true},   // a ten with peeking on tens
+        {0, 1, 0.9, true, false, true},    // an ace with peeking on aces
+        {1, 10, 0.75, true, true, false},  // the random number must be above 0.75
+        {1, 1, 0.8, false, true, false},   // an ace without peeking on aces
+        {1, 5, 0.8, true, true, false},    // neither ten nor ace
+        {2, 10, 0.8, true, true, false},   // not one of the dealer's first two cards
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.slot * 1000 + k.card);
+        CardTable t(2, 1024, 704, false, {107, 147});
+        t.T.warp = QImage(169, 230, QImage::Format_RGB32);
+        t.T.warp.fill(warpColour);
+        t.C->Options.WarpedCards = true;
+        t.C->Options.PeekOnAce = k.peekOnAce;
+        t.C->Options.PeekOnTen = k.peekOnTen;
+        t.C->Random = [&k] { return k.random; };
+        t.Deal(k.slot, k.card, 300, 100);
+        DrawCard(*t.C, k.slot, k.card, 0);
+        // The overlay is one column narrower than its picture.
+        EXPECT_EQ(t.T.theback.pixel(300 + 167, 100 + 229) == warpColour, k.warped);
+        EXPECT_NE(t.T.theback.pixel(300 + 168, 100 + 100), warpColour);
+        // Face up never.
+        t.T.theback.fill(Qt::black);
+        DrawCard(*t.C, k.slot, k.card, 1);
+        EXPECT_NE(t.T.theback.pixel(300 + 20, 100 + 20), warpColour);
+    }
 }
 
 TEST_F(DrawCardTest, TurnPlaysTheFlipSoundOnlyWithCardSounds) {

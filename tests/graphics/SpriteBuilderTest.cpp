@@ -48,5 +48,25 @@ TEST(SpriteBuilderTest, SmallestClassLoadsNoHandAndACleanDirtyFlagKeepsTheSprite
     EXPECT_TRUE(t.Slots[FaceDC].isNull());
 }
 
+TEST(SpriteBuilderTest, WarpedCardOnlyOnTheHeadOnTableAt1024AndOnlyFromItsFile) {
+    testing::TempFolder folder;
+    PictureLoader pictures(folder.Path(), nullptr);
+    TableSurfaces t;
+    const CardSetInputs headOn{2, 1024, false, true, false, {168, 230}};
+    RebuildCards(t, pictures, headOn);
+    EXPECT_TRUE(t.warp.isNull());  // no file: no overlay, not a placeholder
+
+    QImage warp(169, 230, QImage::Format_RGB32);
+    warp.fill(Qt::magenta);
+    ASSERT_TRUE(warp.save(QString::fromStdString((folder.Path() / "warp.bmp").string())));
+    PictureLoader withFile(folder.Path(), nullptr);
+    t.CardsDirty = true;
+    RebuildCards(t, withFile, headOn);
+    EXPECT_EQ(t.warp.size(), QSize(169, 230));
+    t.CardsDirty = true;
+    RebuildCards(t, withFile, {2, 1024, false, false, false, {107, 147}});
+    EXPECT_TRUE(t.warp.isNull());
+}
+
 }  // namespace
 }  // namespace ovanta

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "SpriteImage.h"
 #include "SuitArt.h"
@@ -116,6 +118,23 @@ QImage MakeSideSheet(const CardGeometry& g) {
     Blit(sheet, {0, 2 * w + 3}, face.mask);
     Blit(sheet, {4, 3 * (w + 1) + 3}, ace.copy(4, 2, h - 8, w - 4));
     return sheet;
+}
+
+QImage MakeWarpPicture() {
+    // The Head-On card at 1024 x 768 is 168 x 230; the picture is one column wider, copied one
+    // column narrower over a face-down card on the plain green felt of the warped-card table.
+    const int w = 168;
+    const int h = 230;
+    const QImage back = CardBack(w, h, false);
+    QImage warp(w + 1, h, QImage::Format_RGB32);
+    warp.fill(QColor(0, 128, 0));
+    QPainter p(&warp);
+    // Each row slides right by up to two pixels towards the middle: the card bows slightly.
+    for (int y = 0; y < h; ++y) {
+        const int bend = static_cast<int>(std::lround(2.0 * std::sin(std::numbers::pi * y / (h - 1))));
+        p.drawImage(QPoint(bend, y), back, QRect(0, y, w, 1));
+    }
+    return warp;
 }
 
 QImage MakeCourtPicture(int rank, int suit, int cw, int ch, int cardW, int cardH, int cx, int cy) {

@@ -27,6 +27,10 @@ QImage MakeHandSheet(double f);
 // Turn markers ("c3", or the plainer "c3m"): sprites of the four card orientations, then masks.
 QImage MakeTurnMarkSheet(int size, bool plain);
 
+// The warped face-down card of the Head-On table at 1024 x 768 ("warp"): 169 x 230 over the
+// table's green felt.
+QImage MakeWarpPicture();
+
 // One court picture, upright, in a cell of the court size, over white.
 QImage MakeCourtPicture(int rank, int suit, int cw, int ch, int cardW, int cardH, int cx, int cy);
 

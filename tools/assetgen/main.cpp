@@ -58,6 +58,7 @@ void Cards(int t, const Writer& out) {
         out.Picture(p + "c2m.bmp", MakeFaceSheet(headOn));
         out.Picture(p + "c1m.bmp", MakeSideSheet(headOn));
         out.Picture(p + "bx.bmp", MakeHeadOnSideCourts());
+        out.Picture("warp.bmp", MakeWarpPicture());
     }
     if (t >= 1) {
         const CardGeometry ur = MakeCardGeometry(t, true);

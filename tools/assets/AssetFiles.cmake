@@ -8,7 +8,7 @@ foreach(t 1 2)
     list(APPEND OVANTA_ASSETS_cards${t} set${t}${part}.bmp)
   endforeach()
 endforeach()
-set(OVANTA_ASSETS_cards3 set3am.bmp set3c2m.bmp set3c1m.bmp set3bx.bmp set3amz.bmp set3c2mz.bmp set3c1mz.bmp set3xx.bmp
+set(OVANTA_ASSETS_cards3 set3am.bmp set3c2m.bmp set3c1m.bmp set3bx.bmp set3amz.bmp set3c2mz.bmp set3c1mz.bmp set3xx.bmp warp.bmp
     set3b.bmp set3ch.bmp)
 
 set(OVANTA_ASSETS_felts ov.bmp ov2.bmp back4a.bmp back4ar.bmp back4ax.bmp back5a.bmp back5ar.bmp back5ax.bmp
