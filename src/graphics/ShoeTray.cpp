@@ -90,20 +90,36 @@ void DrawShoeGauge(TableSurfaces& t, ShoeTray& s, const ShoeCounts& c) {
     if (bar.isNull()) return;
     const int border = gb.Border;
     const int height = gb.Height;
+    // The pieces from the pip sheet: card edges ending at 9 x (chip width + 1) and the empty bar
+    // (from x 2) on one row, the shoe's front piece beside the full bar.
+    const QImage& sheet = s.Options.HeadOn ? t.Slots[BigPipDC] : t.Slots[PipDC];
+    const int edgesEnd = 9 * (s.ChipWidth + 1);
+    const int lowerRow = Round(s.GaugeTextureTop + bar.height() + 2);
+    const int frontWidth = Round(11 * s.LayoutScale);
+    const int frontX = Round(bar.width() + 2.0);
+    const auto cardEdges = [&](int x, int width) {
+        Blit(bar, x, border, width, height, sheet, edgesEnd - width, lowerRow, Rop::Copy);
+    };
+    const auto emptyTrough = [&](int x, int width) {
+        Blit(bar, x, border, width, height, sheet, 2 + x, lowerRow + border, Rop::Copy);
+    };
+    // The cards still in the shoe show their edges (e pixels), the dealt part the bar's empty
+    // trough, and the front piece stands at the boundary on the dealt side.
     int cutX = 0;
     if (leftDealer) {
-        // The shoe empties from the right.
-        Blit(bar, gb.RightEnd - e - 1, border, e + 1, height, t.theback, 0, 0, Rop::Copy);
-        if (e + 1 > 20) Blit(bar, gb.RightEnd - e + 19, border, e - 19, height, t.theback, 0, 0, Rop::Copy);
-        const int strip = gb.RightEnd - border - e;
-        Blit(bar, border, border, strip, height, t.Slots[PipDC], 9 * (s.ChipWidth + 1) - strip,
-             Round(s.GaugeTextureTop + bar.height() + 2), Rop::Copy);
+        // The shoe empties from the right: its cards lie against the right end.
+        const int boundary = gb.RightEnd - e - 1;
+        emptyTrough(border, boundary - border);
+        cardEdges(boundary, e + 1);
+        Blit(bar, boundary - frontWidth, border, frontWidth, height, sheet, frontX, s.GaugeTextureTop + 1,
+             Rop::Copy, true);
         cutX = gb.RightEnd - 1 - p;
     } else {
-        Blit(bar, gb.Margin - 1, border, e + 1, height, t.theback, s.cmdcontLeft, 0, Rop::Copy);
-        const QImage& sheet = s.Options.HeadOn ? t.Slots[BigPipDC] : t.Slots[PipDC];
-        Blit(bar, gb.Margin + e, border, Round(11 * s.LayoutScale), height, sheet, Round(bar.width() + 2.0),
-             s.GaugeTextureTop + 1, Rop::Copy);
+        // The shoe empties from the left: its cards lie against the left end.
+        cardEdges(gb.Margin - 1, e + 1);
+        Blit(bar, gb.Margin + e, border, frontWidth, height, sheet, frontX, s.GaugeTextureTop + 1, Rop::Copy);
+        const int dealtFrom = gb.Margin + e + frontWidth;
+        emptyTrough(dealtFrom, gb.RightEnd + 1 - dealtFrom);
         cutX = p + gb.Margin - 1;
     }
     if (c.CutCardOut > 0 || c.RoundsPerShoe > 0 || o.SuppressCutCard) return;

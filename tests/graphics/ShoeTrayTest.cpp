@@ -99,6 +99,74 @@ TEST(FillShoe, GaugeFollowsTheCardsAndMarksTheCut) {
     EXPECT_EQ(g.barRedraws, 0);
 }
 
+TEST(FillShoe, CardEdgesForTheCardsLeftAndTheEmptyTroughForTheDealtPart) {
+    // The pip sheet's pieces in colours of their own: the front piece beside the full bar, the
+    // empty bar from x 2 and the card edges ending at 9 x (chip width + 1) on the row below.
+    const QRgb front = qRgb(255, 0, 255);
+    const QRgb empty = qRgb(0, 255, 0);
+    const QRgb edges = qRgb(0, 0, 255);
+    for (int side : {0, 1, 2}) {
+        SCOPED_TRACE(side);
+        Gauge g;
+        g.s.DealerSide = side;
+        g.s.ChipWidth = 41;
+        QImage& sheet = g.t.Slots[PipDC];
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 400; ++x)
+                sheet.setPixel(x, y, y < 38 ? (x >= 202 ? front : qRgb(9, 9, 9)) : (x < 200 ? empty : edges));
+        g.c.CardsDealt = 0;  // six decks: e = 120 of the 160 pixels, the cut 90 in
+        PictureLoader none(Assets(), nullptr);
+        FillShoe(g.t, g.s, g.c, none, none);
+        const QImage& bar = g.t.cmdcont;
+        if (side == 1) {
+            // The cards lie against the right end; the front piece faces the dealt part.
+            EXPECT_EQ(bar.pixel(100, 10), edges);
+            EXPECT_EQ(bar.pixel(183, 10), edges);
+            EXPECT_EQ(bar.pixel(55, 10), front);
+            EXPECT_EQ(bar.pixel(20, 10), empty);
+            EXPECT_EQ(bar.pixel(184 - 1 - 90, 10), qRgb(255, 0, 0));
+        } else {
+            EXPECT_EQ(bar.pixel(15, 10), edges);
+            EXPECT_EQ(bar.pixel(130, 10), edges);
+            EXPECT_EQ(bar.pixel(140, 10), front);
+            EXPECT_EQ(bar.pixel(170, 10), empty);
+            EXPECT_EQ(bar.pixel(90 + 16 - 1, 10), qRgb(255, 0, 0));
+        }
+    }
+}
+
+// The gauge at several fills for each dealer side, from the generated pictures, for a person to
+// look at.
+TEST(FillShoe, RendersTheGaugeAtSeveralFills) {
+    PictureLoader data(Assets(), nullptr);
+    const QImage& sheet = data.Load("set1am.bmp");
+    if (data.IsMissing("set1am.bmp")) GTEST_SKIP() << "no generated assets";
+    const int fills[] = {0, 60, 120, 180, 234, 280, 312};
+    QImage sheetOut(3 * 210, static_cast<int>(std::size(fills)) * 40, QImage::Format_RGB32);
+    sheetOut.fill(Qt::white);
+    for (int side : {0, 1, 2}) {
+        int row = 0;
+        for (int dealt : fills) {
+            Gauge g;
+            g.t.Slots[PipDC] = sheet;
+            g.s.DealerSide = side;
+            g.s.ChipWidth = 41;
+            g.s.GaugeTextureTop = 275;
+            // The bar as the control-bar redraw leaves it: full, or empty with the dealer at the left.
+            Blit(g.t.cmdcont, 0, 0, 200, 36, sheet, side == 1 ? 2 : 1, side == 1 ? 313 : 275, Rop::Copy);
+            g.s.ShoeGaugeLast = -1;
+            g.c.CardsDealt = dealt;
+            FillShoe(g.t, g.s, g.c, data, data);
+            Blit(sheetOut, side * 210, row * 40, 200, 36, g.t.cmdcont, 0, 0, Rop::Copy);
+            ++row;
+        }
+    }
+    const char* out = std::getenv("OVANTA_TEST_OUTPUT");
+    const auto folder = std::filesystem::path(out != nullptr ? out : ".") / "graphics";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(sheetOut.save(QString::fromStdString((folder / "shoe-gauge.png").string())));
+}
+
 TEST(FillShoe, CutMomentRedrawsTheBarAndSuppressShoeDrawsNothing) {
     Gauge g;
     g.c.CardsDealt = 234;
