@@ -6,8 +6,10 @@
 
 #include "graphics/CardPut.h"
 #include "graphics/ChipDrawing.h"
+#include "graphics/DrawCard.h"
 #include "graphics/SpriteBuilder.h"
 #include "graphics/SurfaceOps.h"
+#include "platform/ImmediateWaits.h"
 
 namespace ovanta {
 namespace {
@@ -44,12 +46,46 @@ void BM_DrawCardWithRestore(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawCardWithRestore)->Unit(benchmark::kMicrosecond);
 
+// The generated pictures of the build; a missing folder gives placeholders.
+std::filesystem::path Assets() {
+    return OVANTA_ASSET_DIR;
+}
+
+// DrawCard of a face-up player card at size class 3 (face painted, masked onto the back buffer,
+// shown), then erased back to the clean felt and shown.
+void BM_DrawCardFaceUpWithRestore(benchmark::State& state) {
+    TableSurfaces t = Table();
+    PictureLoader pictures(Assets(), nullptr);
+    const CardSetMetrics m = RebuildCards(t, pictures, kClass3);
+    CardFaceLayout face = FaceLayoutFrom(m, 3, false);
+    TableLayout layout;
+    layout.SizeClass = 3;
+    TableModel table;
+    ImmediateWaits waits;
+    DrawCardContext c{t, face, layout, table, waits, {}, 0, {}, {}, {}, {}};
+    const int slot = 70;
+    layout.CardPos(slot) = {500, 300};
+    const int w = m.CardSize.Width;
+    const int h = m.CardSize.Height;
+    int card = 0;
+    for (auto _ : state) {
+        card = card % 52 + 1;
+        table.HandCardCodes[slot] = static_cast<std::int16_t>(card);
+        table.HandCardValues[slot] = static_cast<std::int16_t>(std::min((card - 1) % 13 + 1, 10));
+        DrawCard(c, slot, card, 1);
+        EraseShow(t, 500, 300, w, h);
+        benchmark::DoNotOptimize(t.frmtableX.constBits());
+    }
+}
+BENCHMARK(BM_DrawCardFaceUpWithRestore)->Unit(benchmark::kMicrosecond);
+
 // A whole sprite rebuild of one size class with the decoded pictures cached.
 void BM_RebuildCards(benchmark::State& state) {
     TableSurfaces t = Table();
-    PictureLoader pictures(std::filesystem::temp_directory_path() / "ovanta-bench-none", nullptr);
+    PictureLoader pictures(Assets(), nullptr);
     RebuildCards(t, pictures, kClass3);
     for (auto _ : state) {
+        t.CardsDirty = true;
         const CardSetMetrics m = RebuildCards(t, pictures, kClass3);
         benchmark::DoNotOptimize(m.CardSize.Width);
     }
