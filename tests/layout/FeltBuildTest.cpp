@@ -6,8 +6,8 @@
 #include <random>
 
 #include "graphics/SurfaceOps.h"
-#include "layout/FeltCanvas.h"
 #include "layout/FeltBuild.h"
+#include "layout/FeltCanvas.h"
 #include "layout/FeltTestSupport.h"
 #include "layout/LayoutTestSupport.h"
 
