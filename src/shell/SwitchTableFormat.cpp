@@ -82,7 +82,8 @@ void SetShoeTray(const LayoutInputs& in, const TableLayout& layout, const CardSe
     tray.TableWidth = layout.TableSize.Width;
     tray.SavedThickness = game.Player().TrayThickness;
     SetRealTrayLayout(shoe.Real, LayOutRealTray(tray));
-    LoadTrayFill(services.Surfaces, services.DataPictures);
+    // Only the Head-On table draws its own tray.
+    if (shoe.Options.HeadOn) LoadTrayFill(services.Surfaces, services.DataPictures);
 }
 
 void SetChips(const TableLayout& layout, const CardSetMetrics& metrics, Game& game, Services& services) {
