@@ -312,6 +312,9 @@ void Startup::OpenPlay(bool tournament) {
         m_services.Chips.Bankroll = m_game.Table.Bankroll;
         DrawBankroll(m_services.Surfaces, m_services.Chips, -1, 0);
         m_table->TableChanged(m_table->frmtableX().rect());
+        QLabel* status = m_table->Controls().statbox;
+        status->setStyleSheet(QStringLiteral("color: %1;").arg(ColorName(0xFFFFFF)));
+        status->setText(QStringLiteral(" Place your bets "));
     }
     if (m_hooks.OpeningPlay) m_hooks.OpeningPlay(tournament);
 }
