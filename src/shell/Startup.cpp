@@ -65,7 +65,7 @@ Startup::Startup(Game& game, Services& services, frmtable& table, frmBlack& back
                  SingleInstance& instance, Settings settings, StartupHooks hooks)
     : m_game(game),
       m_services(services),
-      m_table(&table),
+      m_table(table),
       m_backdrop(backdrop),
       m_instance(instance),
       m_settings(std::move(settings)),
@@ -97,7 +97,7 @@ Startup::Outcome Startup::Run() {
     // No player yet: option 194 reads off, so the backdrop is up unless both switches were given.
     startup.DrillsOnly = m_settings.DrillsOnly;
     startup.JournalOnly = m_settings.JournalOnly;
-    m_backdrop.SetTable(m_table);
+    m_backdrop.SetTable(&m_table);
     if (!(startup.DrillsOnly && startup.JournalOnly)) m_backdrop.ShowFor(PlayerRecord{});
 
     if (!startup.SetupShown) {
@@ -133,13 +133,13 @@ Startup::Outcome Startup::Run() {
     ShowAccuracy();
     m_services.Surfaces.CardsDirty = true;
 
-    m_table->setWindowTitle(QString::fromStdString(TableCaption(
+    m_table.setWindowTitle(QString::fromStdString(TableCaption(
         m_game.Start.Casino.CasinoName, m_game.Strategy.PlayStrategyName, player.BetStrategyName.Trimmed())));
     m_services.Effects.SetVolume(player.Volumes.Effects);
 
     const SizeMenuState sizes = SizeMenuFor(player.SizeClass, m_game.Start.MaxSizeClass);
     for (std::size_t k = 0; k < kSizeTools.size(); ++k) {
-        if (QAction* tool = m_table->Tools().Tool(QStringLiteral("size"), QString::fromUtf8(kSizeTools[k]))) {
+        if (QAction* tool = m_table.Tools().Tool(QStringLiteral("size"), QString::fromUtf8(kSizeTools[k]))) {
             tool->setVisible(sizes.Visible[k]);
             tool->setCheckable(true);
             tool->setChecked(sizes.Checked[k]);
@@ -156,32 +156,36 @@ Startup::Outcome Startup::Run() {
     }
 
     ResetTableModelAtStart(m_game.Table);
-    m_table->SetTableLoading(-1);
-    m_table->SetDrillsOnly(startup.DrillsOnly);
+    m_table.SetTableLoading(-1);
+    m_table.SetDrillsOnly(startup.DrillsOnly);
 
     if (const PlayerFileStatus saved = SavePlayer(m_services.Players, player, m_game.PlayerNumber());
         !saved.Ok)
         m_services.Messages.Inform(QString::fromStdString(saved.Message));
     if (m_hooks.SetupTournamentSeats) m_hooks.SetupTournamentSeats();
-    m_table->Controls().cmdCam->setVisible(GetOption(player, kCamouflage));
+    m_table.Controls().cmdCam->setVisible(GetOption(player, kCamouflage));
 
     startup.ChipValue = StartupState::ChipValuesOf(GetOption(player, kTwoFiftyChips));
     m_services.Chips.ChipValue = startup.ChipValue;
 
     ApplyMultipleActionFormat(player);
     std::int16_t format = player.TableFormat;
-    if (const std::string error = SwitchTableFormat(format, m_game, m_services, *m_table); !error.empty()) {
+    if (const std::string error = SwitchTableFormat(format, m_game, m_services, m_table); !error.empty()) {
         m_services.Messages.Inform(QString::fromStdString(error));
         return End(1);
     }
 
-    if (!startup.DrillsOnly && !startup.JournalOnly) m_table->show();
-    m_table->SetTableLoading(0);
+    if (!startup.DrillsOnly && !startup.JournalOnly) {
+        m_table.show();
+        // Its first activation opens play; ask for it, as no other window of ours holds the focus now.
+        m_table.activateWindow();
+    }
+    m_table.SetTableLoading(0);
     startup.StartingUp = false;
     if (m_hooks.MoveGenie) m_hooks.MoveGenie();
     ClearTableCards(m_game.Table);
 
-    TableControls& controls = m_table->Controls();
+    TableControls& controls = m_table.Controls();
     if (GetOption(player, kPlayButtons)) {
         for (QWidget* button :
              {static_cast<QWidget*>(controls.cmdstand), static_cast<QWidget*>(controls.cmdhit),
@@ -199,7 +203,7 @@ Startup::Outcome Startup::Run() {
     LoadBetPlan();
     if (!startup.DrillsOnly && !startup.JournalOnly) {
         m_game.Peek.Count = m_game.Count;
-        m_table->Peeks().ShowCountPeek(m_game.Peek);
+        m_table.Peeks().ShowCountPeek(m_game.Peek);
     }
 
     if (startup.DrillsOnly || startup.JournalOnly) {
@@ -222,7 +226,7 @@ Startup::Outcome Startup::Run() {
 
 // The toolbar's start captions and the panels' colours.
 void Startup::PrepareTable() {
-    ToolBands& tools = m_table->Tools();
+    ToolBands& tools = m_table.Tools();
     for (const char* name : {"cmdsplit", "Foul", "cmdsurrender", "cmddouble", "cmdstand", "cmdinsure"}) {
         if (QAction* tool = tools.Tool(QStringLiteral("Controls"), QString::fromLatin1(name)))
             tool->setText(QStringLiteral(" "));
@@ -237,7 +241,7 @@ void Startup::PrepareTable() {
 void Startup::ShowAccuracy() {
     const PanelColors colors = m_game.Startup.ErrorPanelColors;
     const auto& totals = m_game.WorkingTallies.SessionTotals;
-    TableControls& controls = m_table->Controls();
+    TableControls& controls = m_table.Controls();
     const auto show = [&](QLabel* panel, std::int32_t decisions, std::int32_t errors) {
         const auto text = AccuracyText(decisions, errors);
         panel->setStyleSheet(
@@ -250,7 +254,7 @@ void Startup::ShowAccuracy() {
 
 // Row labels of the statistics grids, and the rows the player hid.
 void Startup::LabelStatGrids() {
-    PeekPanels& peeks = m_table->Peeks();
+    PeekPanels& peeks = m_table.Peeks();
     const PlayerRecord& player = m_game.Player();
     for (int g = 0; g < kPeekGrids; ++g) {
         QTableWidget* grid = peeks.GN[static_cast<std::size_t>(g)];
@@ -297,7 +301,7 @@ void Startup::LoadBetPlan() {
     };
     const BetLoadResult result = LoadBetStrategy(m_game.Plan, player, context);
     if (result.status == BetLoadStatus::Loaded) {
-        m_table->setWindowTitle(QString::fromStdString(result.caption));
+        m_table.setWindowTitle(QString::fromStdString(result.caption));
     } else if (!result.message.empty()) {
         m_services.Messages.Inform(QString::fromStdString(result.message));
     }
@@ -305,14 +309,14 @@ void Startup::LoadBetPlan() {
 
 // The first activation: the bankroll goes on the table, then the round engine takes over.
 void Startup::OpenPlay(bool tournament) {
-    if (m_game.Startup.StartingUp || !m_table) return;
+    if (m_game.Startup.StartingUp) return;
     m_game.Table.GameStarted = true;
     m_game.Table.StepDepth = 0;
     if (!tournament) {
         m_services.Chips.Bankroll = m_game.Table.Bankroll;
         DrawBankroll(m_services.Surfaces, m_services.Chips, -1, 0);
-        m_table->TableChanged(m_table->frmtableX().rect());
-        QLabel* status = m_table->Controls().statbox;
+        m_table.TableChanged(m_table.frmtableX().rect());
+        QLabel* status = m_table.Controls().statbox;
         status->setStyleSheet(QStringLiteral("color: %1;").arg(ColorName(0xFFFFFF)));
         status->setText(QStringLiteral(" Place your bets "));
     }

@@ -69,7 +69,7 @@ class Startup : public QObject {
 
     Game& m_game;
     Services& m_services;
-    QPointer<frmtable> m_table;
+    frmtable& m_table;
     frmBlack& m_backdrop;
     SingleInstance& m_instance;
     Settings m_settings;

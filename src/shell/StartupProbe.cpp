@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
@@ -38,7 +37,8 @@ StartupHooks StartupProbe::Hooks(frmtable& table) {
         m_setupShownAt = Elapsed();
         Drive(who);
     };
-    QPointer<frmtable> window(&table);
+    // The timers below are children of the window they look at, so they end with it.
+    frmtable* window = &table;
     hooks.TableReady = [this, window] {
         const double ready = Elapsed();
         // The picture is taken once the first activation has put the bankroll on the table.
@@ -66,12 +66,12 @@ StartupHooks StartupProbe::Hooks(frmtable& table) {
 
 // Waits for each page of User Setup and answers it as a person would.
 void StartupProbe::Drive(frmwho& who) {
-    QPointer<frmwho> dialog(&who);
+    frmwho* dialog = &who;
     auto* timer = new QTimer(&who);
     timer->setInterval(kPollMs);
     bool shot = false;
     QObject::connect(timer, &QTimer::timeout, &who, [this, dialog, shot]() mutable {
-        if (!dialog || !dialog->isVisible()) return;
+        if (!dialog->isVisible()) return;
         switch (dialog->CurrentPage()) {
             case 1: {
                 if (!shot) {
