@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/BetPlan.h"
+#include "engine/CountState.h"
+#include "engine/PlayCheckTallies.h"
+#include "engine/StrategyState.h"
+#include "layout/TableLayout.h"
+#include "round/TableModel.h"
+#include "shell/PeekPanelModel.h"
+#include "shell/PlayerStartState.h"
+#include "shell/StartupFiles.h"
+#include "shell/StartupState.h"
+
+namespace ovanta {
+
+// The run state of the whole program in one object, created by the composition root and handed
+// by reference to whoever needs it. Plain data: the Qt services live in Services.
+struct Game {
+    // The current player (PlayerRecord, PlayerNumber, NamesHeaderRecord, bonuses, error tables),
+    // the money it brought to the table, the casino and the table size. The one copy of the player.
+    PlayerStartState Start;
+    StartupState Startup;
+    // The files the first opening of User Setup read (tray adjustments, Over/Under, index mask).
+    StartupFileState Files;
+
+    StrategyState Strategy;
+    CountState Count;
+    CountInputs CountIn;
+    BetPlan Plan;
+
+    TableModel Table;
+    TableLayout Layout;
+    // WorkingTallies and AccuracyCounts: the working copies of the record's DecisionTallies.
+    PlayCheckTallies WorkingTallies;
+    PeekPanelData Peek;
+
+    // Record 1 of the player's current shuffle file ("ush" + ShuffleNumber + ".dat"), as read;
+    // empty when there is none. The shuffle model decodes it.
+    std::vector<std::uint8_t> CurrentShuffle;
+
+    // The shortcuts every part uses.
+    PlayerRecord& Player() { return Start.Player; }
+    const PlayerRecord& Player() const { return Start.Player; }
+    int PlayerNumber() const { return Start.PlayerNumber; }
+};
+
+}  // namespace ovanta

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "shell/frmwhoHost.h"
+
+namespace ovanta {
+
+struct Game;
+struct Services;
+struct PlayerRecord;
+
+// User Setup's link to the program: the common look, help, the page sound and the strategy
+// loader. The casino map, online and rules windows are not part of the program yet and stay
+// no-ops.
+class ProgramWhoHost : public frmwhoHost {
+  public:
+    ProgramWhoHost(Game& game, Services& services) : m_game(game), m_services(services) {}
+
+    void StyleForm(QWidget& window) override;
+    void ShowHelp(int topic) override;
+    void PlayPageSound() override;
+    void ReloadStrategy() override;
+
+    // The colour scheme of the chosen player, for every window styled from now on.
+    void ApplyColorScheme(const PlayerRecord& record);
+    // The playing strategy's load message when it failed, else empty.
+    const std::string& StrategyMessage() const { return m_strategyMessage; }
+
+  private:
+    Game& m_game;
+    Services& m_services;
+    std::string m_strategyMessage;
+};
+
+}  // namespace ovanta

@@ -1,0 +1,38 @@
+#include "shell/Services.h"
+
+#include <cstdio>
+
+#include "shell/ColorScheme.h"
+#include "shell/Game.h"
+
+namespace ovanta {
+
+namespace {
+
+// A picture that cannot be read is drawn as a placeholder; say so once, for whoever runs it.
+void ReportMissingPicture(const std::string& message) {
+    std::fprintf(stderr, "ovanta: %s\n", message.c_str());
+}
+
+}  // namespace
+
+Services::Services(Game& game, Choices choices)
+    : DataFolder(std::move(choices.DataFolder)),
+      ProgramFolder(std::move(choices.ProgramFolder)),
+      Log(Database),
+      ProgramPictures(ProgramFolder, ReportMissingPicture),
+      DataPictures(DataFolder, ReportMissingPicture),
+      Sound(std::move(choices.Sound)),
+      Effects(*Sound, game.Start.Player, ProgramFolder),
+      TableWaits(std::move(choices.TableWaits)),
+      Help(ProgramFolder / "help"),
+      Look(std::make_unique<FormLook>()) {
+    Effects.SetReport([](const QString& text) { std::fprintf(stderr, "ovanta: %s\n", qPrintable(text)); });
+}
+
+Services::~Services() {
+    Database.Close();
+    Players.Close();
+}
+
+}  // namespace ovanta

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/PlayerFile.h"
+#include "graphics/ChipDrawing.h"
+#include "graphics/PictureLoader.h"
+#include "graphics/ShoeTray.h"
+#include "graphics/TableSurfaces.h"
+#include "layout/ShoeTrayMasks.h"
+#include "platform/BalloonSwitch.h"
+#include "platform/HelpService.h"
+#include "platform/LogDatabase.h"
+#include "platform/MessageBox.h"
+#include "platform/SoundEffects.h"
+#include "platform/SoundOutput.h"
+#include "platform/Speeds.h"
+#include "platform/Waits.h"
+#include "shell/PlayerLogDatabase.h"
+
+namespace ovanta {
+
+struct FormLook;
+struct Game;
+
+// The Qt services of the run, created in member order after the Game they serve and freed in
+// reverse. The composition root picks the sound output and the waits; tests pass recording and
+// immediate ones.
+struct Services {
+    struct Choices {
+        std::filesystem::path DataFolder;
+        std::filesystem::path ProgramFolder;
+        std::unique_ptr<SoundOutput> Sound;
+        std::unique_ptr<Waits> TableWaits;
+    };
+
+    Services(Game& game, Choices choices);
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+    ~Services();
+
+    std::filesystem::path DataFolder;
+    std::filesystem::path ProgramFolder;
+    MessageBox Messages;
+    PlayerFile Players;
+    LogDatabase Database;
+    PlayerLogDatabase Log;
+    // The table's pictures: the program's own, and the data folder's that a user may replace.
+    PictureLoader ProgramPictures;
+    PictureLoader DataPictures;
+    TableSurfaces Surfaces;
+    ShoeTrayMasks Masks;
+    ShoeTray Shoe;
+    ChipTable Chips;
+    Speeds Speed;
+    std::unique_ptr<SoundOutput> Sound;
+    SoundEffects Effects;
+    std::unique_ptr<Waits> TableWaits;
+    HelpService Help;
+    BalloonSwitch Balloons;
+    // Held apart: its colour type clashes with the layout's Rgb helper in one translation unit.
+    std::unique_ptr<FormLook> Look;
+};
+
+}  // namespace ovanta

@@ -1,0 +1,327 @@
+#include "shell/Startup.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolBar>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/BetStrategyLoad.h"
+#include "engine/DecisionTallies.h"
+#include "engine/Options.h"
+#include "engine/SessionStart.h"
+#include "graphics/ChipDrawing.h"
+#include "platform/SingleInstance.h"
+#include "round/TableModelReset.h"
+#include "shell/AccuracyPanels.h"
+#include "shell/Game.h"
+#include "shell/PeekPanels.h"
+#include "shell/ProgramWhoHost.h"
+#include "shell/Services.h"
+#include "shell/SizeMenu.h"
+#include "shell/StartupDefaults.h"
+#include "shell/SwitchTableFormat.h"
+#include "shell/TableCanvas.h"
+#include "shell/TableControls.h"
+#include "shell/TableTexts.h"
+#include "shell/ToolBands.h"
+#include "shell/frmBlack.h"
+#include "shell/frmtable.h"
+
+namespace ovanta {
+
+namespace {
+
+constexpr int kLogAllHands = 101;
+constexpr int kPlayButtons = 104;
+constexpr int kWarnOnError = 113;
+constexpr int kDisplayErrorRate = 119;
+constexpr int kCamouflage = 126;
+constexpr int kHeadOn = 150;
+constexpr int kTwoFiftyChips = 153;
+constexpr int kBalloonsOff = 165;
+constexpr int kUltraReal = 184;
+constexpr std::size_t kShuffleRecordLength = 6080;
+constexpr int kStatRowsPerGrid = 51;
+
+LogTimestamp Now() {
+    const QDateTime now = QDateTime::currentDateTime();
+    return {now.date().year(), now.date().month(),  now.date().day(),
+            now.time().hour(), now.time().minute(), now.time().second()};
+}
+
+QString ColorName(std::uint32_t rgb) {
+    return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
+                  static_cast<int>((rgb >> 16) & 0xFF))
+        .name();
+}
+
+}  // namespace
+
+Startup::Startup(Game& game, Services& services, frmtable& table, frmBlack& backdrop,
+                 SingleInstance& instance, Settings settings, StartupHooks hooks)
+    : m_game(game),
+      m_services(services),
+      m_table(table),
+      m_backdrop(backdrop),
+      m_instance(instance),
+      m_settings(std::move(settings)),
+      m_hooks(std::move(hooks)),
+      m_host(std::make_unique<ProgramWhoHost>(game, services)) {
+    connect(&table, &frmtable::OpeningPlay, this, &Startup::OpenPlay);
+    connect(&table, &frmtable::MoveHelper, this, [this] {
+        if (m_hooks.MoveGenie && !m_game.Startup.StartingUp) m_hooks.MoveGenie();
+    });
+}
+
+Startup::~Startup() = default;
+
+Startup::Outcome Startup::End(int exitCode) {
+    // Every file of the run is closed before the program ends.
+    m_services.Database.Close();
+    m_services.Players.Close();
+    return {false, exitCode};
+}
+
+Startup::Outcome Startup::Run() {
+    StartupState& startup = m_game.Startup;
+    PlayerRecord& player = m_game.Player();
+    startup = StartupState{};
+    startup.StartingUp = true;
+
+    if (m_instance.Acquire() == SingleInstance::Result::AlreadyRunning) return End(0);
+
+    // No player yet: option 194 reads off, so the backdrop is up unless both switches were given.
+    startup.DrillsOnly = m_settings.DrillsOnly;
+    startup.JournalOnly = m_settings.JournalOnly;
+    m_backdrop.SetTable(&m_table);
+    if (!(startup.DrillsOnly && startup.JournalOnly)) m_backdrop.ShowFor(PlayerRecord{});
+
+    if (!startup.SetupShown) {
+        frmwho::Settings setup = m_settings.Setup;
+        setup.DrillsOnly = startup.DrillsOnly;
+        setup.JournalOnly = startup.JournalOnly;
+        setup.SetupMode = frmwho::Mode::StartUp;
+        m_game.Start.DataFolder = m_services.DataFolder;
+        frmwho who(m_game.Start, m_services.Players, m_services.Log, m_services.Messages, *m_host, setup);
+        if (m_hooks.SetupShown) m_hooks.SetupShown(who);
+        who.exec();
+        m_host->ApplyColorScheme(player);
+        startup.SetupCancelled = who.SetupCancelled() || !who.PlayerStarted();
+        if (startup.SetupCancelled) {
+            m_backdrop.hide();
+            return End(0);
+        }
+        m_game.Files = who.StartupFiles();
+        m_backdrop.ShowFor(player);
+        startup.SetupShown = true;
+    }
+    // The money the player brought to the table.
+    m_game.Table.Bankroll = m_game.Start.Bankroll;
+    for (std::size_t seat = 0; seat < m_game.Start.SeatBankrolls.size(); ++seat)
+        m_game.Table.SeatBankrolls[seat] = m_game.Start.SeatBankrolls[seat];
+    m_game.Table.MarkersOutstanding = m_game.Start.MarkersOutstanding;
+
+    PrepareTable();
+    CompleteStartupDefaults(player);
+    startup.AnimSteps = StartupState::AnimStepsOf(player.SizeClass);
+    m_services.Balloons.SetOn(!GetOption(player, kBalloonsOff));
+    m_game.WorkingTallies = LoadDecisionTallies(player);
+    ShowAccuracy();
+    m_services.Surfaces.CardsDirty = true;
+
+    m_table.setWindowTitle(QString::fromStdString(TableCaption(
+        m_game.Start.Casino.CasinoName, m_game.Strategy.PlayStrategyName, player.BetStrategyName.Trimmed())));
+    m_services.Effects.SetVolume(player.Volumes.Effects);
+
+    const SizeMenuState sizes = SizeMenuFor(player.SizeClass, m_game.Start.MaxSizeClass);
+    for (std::size_t k = 0; k < kSizeTools.size(); ++k) {
+        if (QAction* tool = m_table.Tools().Tool(QStringLiteral("size"), QString::fromUtf8(kSizeTools[k]))) {
+            tool->setVisible(sizes.Visible[k]);
+            tool->setCheckable(true);
+            tool->setChecked(sizes.Checked[k]);
+        }
+    }
+    m_services.Surfaces.SeatBoxes.EmptyAll();
+
+    if (GetOption(player, kLogAllHands)) {
+        const LogRow row = SessionCheckpointRow(player, static_cast<std::int16_t>(m_game.PlayerNumber()),
+                                                player.SessionCounter, Now());
+        if (!m_services.Log.AppendRow(row))
+            m_services.Messages.Inform(
+                QString::fromStdString("The Log could not be written: " + m_services.Log.LastError()));
+    }
+
+    ResetTableModelAtStart(m_game.Table);
+    m_table.SetTableLoading(-1);
+    m_table.SetDrillsOnly(startup.DrillsOnly);
+
+    if (const PlayerFileStatus saved = SavePlayer(m_services.Players, player, m_game.PlayerNumber());
+        !saved.Ok)
+        m_services.Messages.Inform(QString::fromStdString(saved.Message));
+    if (m_hooks.SetupTournamentSeats) m_hooks.SetupTournamentSeats();
+    m_table.Controls().cmdCam->setVisible(GetOption(player, kCamouflage));
+
+    startup.ChipValue = StartupState::ChipValuesOf(GetOption(player, kTwoFiftyChips));
+    m_services.Chips.ChipValue = startup.ChipValue;
+
+    ApplyMultipleActionFormat(player);
+    std::int16_t format = player.TableFormat;
+    if (const std::string error = SwitchTableFormat(format, m_game, m_services, m_table); !error.empty()) {
+        m_services.Messages.Inform(QString::fromStdString(error));
+        return End(1);
+    }
+
+    if (!startup.DrillsOnly && !startup.JournalOnly) {
+        m_table.show();
+        // Its first activation opens play; ask for it, as no other window of ours holds the focus now.
+        m_table.activateWindow();
+    }
+    m_table.SetTableLoading(0);
+    startup.StartingUp = false;
+    if (m_hooks.MoveGenie) m_hooks.MoveGenie();
+    ClearTableCards(m_game.Table);
+
+    TableControls& controls = m_table.Controls();
+    if (GetOption(player, kPlayButtons)) {
+        for (QWidget* button :
+             {static_cast<QWidget*>(controls.cmdstand), static_cast<QWidget*>(controls.cmdhit),
+              static_cast<QWidget*>(controls.cmdSplit), static_cast<QWidget*>(controls.cmddouble)})
+            button->setVisible(true);
+    }
+    const ErrorPanelsShown panels = ErrorPanelsAtStart(
+        GetOption(player, kWarnOnError), GetOption(player, kDisplayErrorRate), m_game.Layout.DealerSide,
+        GetOption(player, kHeadOn), GetOption(player, kUltraReal));
+    controls.pnlerr->setVisible(panels.pnlerr);
+    controls.PnlErrB->setVisible(panels.PnlErrB);
+
+    LabelStatGrids();
+    ReadCurrentShuffle();
+    LoadBetPlan();
+    if (!startup.DrillsOnly && !startup.JournalOnly) {
+        m_game.Peek.Count = m_game.Count;
+        m_table.Peeks().ShowCountPeek(m_game.Peek);
+    }
+
+    if (startup.DrillsOnly || startup.JournalOnly) {
+        const std::function<void()>& screen = startup.DrillsOnly ? m_hooks.RunDrills : m_hooks.RunJournal;
+        if (screen) {
+            screen();
+        } else {
+            m_services.Messages.Inform(
+                startup.DrillsOnly ? QStringLiteral("The drills come in a later version of the program.")
+                                   : QStringLiteral("The session journal comes in a later version of the "
+                                                    "program."));
+        }
+        m_backdrop.hide();
+        return End(0);
+    }
+    if (player.NewSessionOnStart != 0 && m_hooks.StartNewSession) m_hooks.StartNewSession();
+    if (m_hooks.TableReady) m_hooks.TableReady();
+    return {true, 0};
+}
+
+// The toolbar's start captions and the panels' colours.
+void Startup::PrepareTable() {
+    ToolBands& tools = m_table.Tools();
+    for (const char* name : {"cmdsplit", "Foul", "cmdsurrender", "cmddouble", "cmdstand", "cmdinsure"}) {
+        if (QAction* tool = tools.Tool(QStringLiteral("Controls"), QString::fromLatin1(name)))
+            tool->setText(QStringLiteral(" "));
+    }
+    if (QAction* deal = tools.Tool(QStringLiteral("Controls"), QStringLiteral("cmdhit")))
+        deal->setText(QStringLiteral("&Deal"));
+    if (QToolBar* bar = tools.ControlsBar())
+        bar->setStyleSheet(QStringLiteral("QToolButton { color: %1; }").arg(ColorName(0xC0C0FF)));
+}
+
+// The accuracy panels show the player's record so far; with no decisions they keep their text.
+void Startup::ShowAccuracy() {
+    const PanelColors colors = m_game.Startup.ErrorPanelColors;
+    const auto& totals = m_game.WorkingTallies.SessionTotals;
+    TableControls& controls = m_table.Controls();
+    const auto show = [&](QLabel* panel, std::int32_t decisions, std::int32_t errors) {
+        const auto text = AccuracyText(decisions, errors);
+        panel->setStyleSheet(
+            QStringLiteral("background: %1; color: %2;").arg(ColorName(colors.Back), ColorName(colors.Fore)));
+        if (text) panel->setText(QString::fromStdString(*text));
+    };
+    show(controls.pnlerr, totals[0], totals[1]);
+    show(controls.PnlErrB, totals[2], totals[3]);
+}
+
+// Row labels of the statistics grids, and the rows the player hid.
+void Startup::LabelStatGrids() {
+    PeekPanels& peeks = m_table.Peeks();
+    const PlayerRecord& player = m_game.Player();
+    for (int g = 0; g < kPeekGrids; ++g) {
+        QTableWidget* grid = peeks.GN[static_cast<std::size_t>(g)];
+        if (grid == nullptr) continue;
+        const std::vector<std::string_view> labels = StatGridLabels(g);
+        if (grid->rowCount() < static_cast<int>(labels.size()))
+            grid->setRowCount(static_cast<int>(labels.size()));
+        if (grid->columnCount() < 1) grid->setColumnCount(1);
+        for (std::size_t r = 1; r < labels.size(); ++r) {
+            if (labels[r].empty()) continue;
+            grid->setItem(static_cast<int>(r), 0,
+                          new QTableWidgetItem(
+                              QString::fromUtf8(labels[r].data(), static_cast<qsizetype>(labels[r].size()))));
+        }
+        for (int r = 1; r < grid->rowCount() && r < kStatRowsPerGrid; ++r) {
+            const auto hidden = player.HiddenStatRows.at(static_cast<std::size_t>(g * kStatRowsPerGrid + r));
+            grid->setRowHidden(r, hidden != 0);
+        }
+    }
+}
+
+// Record 1 of the current shuffle file, when the player has one. Reading never creates it.
+void Startup::ReadCurrentShuffle() {
+    m_game.CurrentShuffle.clear();
+    const std::filesystem::path file =
+        m_services.DataFolder / ("ush" + std::to_string(m_game.Player().ShuffleNumber) + ".dat");
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return;
+    std::ifstream in(file, std::ios::binary);
+    std::vector<std::uint8_t> record(kShuffleRecordLength, 0);
+    in.read(reinterpret_cast<char*>(record.data()), static_cast<std::streamsize>(record.size()));
+    // A short file reads as its bytes followed by zeros, as a record past the end would.
+    if (in.gcount() > 0) m_game.CurrentShuffle = std::move(record);
+}
+
+void Startup::LoadBetPlan() {
+    PlayerRecord& player = m_game.Player();
+    BetStrategyContext context;
+    context.DataFolder = m_services.DataFolder;
+    context.CasinoName = m_game.Start.Casino.CasinoName;
+    context.PlayStrategyName = m_game.Strategy.PlayStrategyName;
+    context.SavePlayer = [this] {
+        return SavePlayer(m_services.Players, m_game.Player(), m_game.PlayerNumber()).Ok;
+    };
+    const BetLoadResult result = LoadBetStrategy(m_game.Plan, player, context);
+    if (result.status == BetLoadStatus::Loaded) {
+        m_table.setWindowTitle(QString::fromStdString(result.caption));
+    } else if (!result.message.empty()) {
+        m_services.Messages.Inform(QString::fromStdString(result.message));
+    }
+}
+
+// The first activation: the bankroll goes on the table, then the round engine takes over.
+void Startup::OpenPlay(bool tournament) {
+    if (m_game.Startup.StartingUp) return;
+    m_game.Table.GameStarted = true;
+    m_game.Table.StepDepth = 0;
+    if (!tournament) {
+        m_services.Chips.Bankroll = m_game.Table.Bankroll;
+        DrawBankroll(m_services.Surfaces, m_services.Chips, -1, 0);
+        m_table.TableChanged(m_table.frmtableX().rect());
+        QLabel* status = m_table.Controls().statbox;
+        status->setStyleSheet(
+            QStringLiteral("color: %1; background: %2;").arg(ColorName(0xFFFFFF), ColorName(0)));
+        status->setText(QStringLiteral(" Place your bets "));
+    }
+    if (m_hooks.OpeningPlay) m_hooks.OpeningPlay(tournament);
+}
+
+}  // namespace ovanta

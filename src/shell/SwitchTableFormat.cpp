@@ -1,0 +1,176 @@
+#include "shell/SwitchTableFormat.h"
+
+#include <QApplication>
+#include <QPushButton>
+
+#include "engine/Options.h"
+#include "graphics/SpriteBuilder.h"
+#include "layout/FeltBuild.h"
+#include "layout/LayoutBuild.h"
+#include "layout/PlayerLayoutInputs.h"
+#include "round/TableModelReset.h"
+#include "shell/Game.h"
+#include "shell/PeekPanels.h"
+#include "shell/Services.h"
+#include "shell/TableControls.h"
+#include "shell/frmtable.h"
+
+namespace ovanta {
+
+namespace {
+
+constexpr int kMultipleAction = 38;
+constexpr int kTournamentFormat = 7;
+
+// The build lays out the consistent options; the run goes on with them (the record in memory
+// follows the table in force) but nothing is written here.
+void KeepConsistentOptions(const LayoutInputs& requested, PlayerRecord& record) {
+    const LayoutInputs consistent = MakeConsistent(requested);
+    for (int n = 0; n <= kLastOption; ++n) {
+        if (consistent.Option(n) != requested.Option(n)) SetOption(record, n, consistent.Option(n));
+    }
+    record.Players = consistent.Players;
+    record.TournamentMode = consistent.TournamentMode;
+}
+
+void HourglassOn() {
+    if (QApplication::instance() != nullptr) QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+void HourglassOff() {
+    if (QApplication::instance() != nullptr) QApplication::restoreOverrideCursor();
+}
+
+CardSetInputs CardInputsOf(const LayoutInputs& in, const TableLayout& layout) {
+    CardSetInputs cards;
+    cards.SizeClass = layout.SizeClass;
+    cards.TableWidth = layout.TableSize.Width;
+    cards.UltraReal = layout.UltraReal;
+    cards.HeadOn = in.Option(LayoutOption::HeadOn);
+    cards.HalfSizeFelt = in.Option(LayoutOption::HalfSizeFelt);
+    cards.CardSize = {layout.CardSize.Width, layout.CardSize.Height};
+    return cards;
+}
+
+// The shoe and tray drawing's view of the new table.
+void SetShoeTray(const LayoutInputs& in, const TableLayout& layout, const CardSetMetrics& metrics, Game& game,
+                 Services& services) {
+    ShoeTray& shoe = services.Shoe;
+    const double scale = layout.LayoutScale(1.0);
+    shoe.SizeClass = layout.SizeClass;
+    shoe.LayoutScale = scale;
+    shoe.DealerSide = layout.DealerSide;
+    shoe.Gauge = layout.ShoeGauge;
+    shoe.GaugeTextureTop = metrics.GaugeTextureTop;
+    shoe.ChipWidth = layout.ChipSize.Width;
+    shoe.CardSize = {layout.CardSize.Width, layout.CardSize.Height};
+    shoe.cmdcontLeft = static_cast<int>(layout.Controls.cmdcont.Left);
+    shoe.Options.TrayShown = in.Option(LayoutOption::DiscardTrayShown);
+    shoe.Options.SuppressCutCard = in.Option(141);
+    shoe.Options.HeadOn = in.Option(LayoutOption::HeadOn);
+    shoe.Options.UltraReal = layout.UltraReal;
+    shoe.Options.SuppressShoe = in.Option(200);
+    shoe.Options.SuppressTray = in.Option(201);
+    shoe.Box = ClassicTrayPlace(scale, layout.DealerSide, layout.TableSize.Width);
+    shoe.TrayPicShown = 0;
+    shoe.ShoePicShown = 0;
+
+    LoadPhotoMasks(services.Surfaces, services.ProgramPictures, layout.SizeClass);
+    RealTrayLayoutInputs tray;
+    tray.LookBits = game.Player().TrayLookBits;
+    tray.DecksInPlay = game.Start.Run.DecksInPlay > 0 ? game.Start.Run.DecksInPlay : game.Player().Decks;
+    tray.Decks = game.Player().Decks;
+    tray.TableWidth = layout.TableSize.Width;
+    tray.SavedThickness = game.Player().TrayThickness;
+    SetRealTrayLayout(shoe.Real, LayOutRealTray(tray));
+    // Only the Head-On table draws its own tray.
+    if (shoe.Options.HeadOn) LoadTrayFill(services.Surfaces, services.DataPictures);
+}
+
+void SetChips(const TableLayout& layout, const CardSetMetrics& metrics, Game& game, Services& services) {
+    ChipTable& chips = services.Chips;
+    SetChipMetrics(chips, metrics, layout.SizeClass, layout.LayoutScale(1.0));
+    for (std::size_t k = 0; k < chips.BankPos.size(); ++k)
+        chips.BankPos[k] = {layout.BankPos[k].X, layout.BankPos[k].Y};
+    chips.BankTextPos = {layout.BankTextPos.X, layout.BankTextPos.Y};
+    chips.BankChipsShown.fill(-1);
+    chips.Bankroll = game.Table.Bankroll;
+}
+
+// Stakes that a new layout would clear go back to the bankroll they came from.
+void ReturnBetsBeforeLayout(TableModel& model) {
+    ReturnUserBetsToBankroll(model);
+    for (int seat = 1; seat <= 7; ++seat) {
+        for (int hand = FirstHandOfSeat(seat); hand < FirstHandOfSeat(seat) + 6 && hand < kHandSlots;
+             ++hand) {
+            const auto kind = model.SeatKinds.at(static_cast<std::size_t>(hand));
+            if (kind != SeatKind::Computer && kind != SeatKind::ComputerSplit) continue;
+            for (int k = 0; k < BetsTable::kKinds; ++k) {
+                if (k >= 5 && k <= 9) continue;  // the layout keeps these
+                model.SeatBankrolls.at(static_cast<std::size_t>(seat - 1)) += model.Bets(k, hand);
+                model.Bets(k, hand) = Money();
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& services, frmtable& table,
+                              const TableFormatHooks& hooks) {
+    PlayerRecord& player = game.Player();
+    if (table.isVisible() && table.isMinimized()) table.showNormal();
+    table.Peeks().pnlpeek->hide();
+
+    if (format == kTournamentFormat) {
+        if (hooks.TournamentSetUp) hooks.TournamentSetUp();
+        return {};
+    }
+    const int layoutFormat = format;
+    if (format == 6) {
+        SetOption(player, kMultipleAction, true);
+        format = 3;
+    } else {
+        SetOption(player, kMultipleAction, false);
+    }
+
+    table.Timer3().stop();
+    HourglassOn();
+    const LayoutInputs requested = LayoutInputsFromPlayer(player, player.SizeClass, layoutFormat);
+    const LayoutInputs in = MakeConsistent(requested);
+    TableLayout layout = game.Layout;
+    if (std::string error = BuildTableLayout(requested, layout, frmtable::TableDesign()); !error.empty()) {
+        HourglassOff();
+        return error;
+    }
+    KeepConsistentOptions(requested, player);
+
+    TableSurfaces& surfaces = services.Surfaces;
+    surfaces.TableWidth = layout.TableSize.Width;
+    surfaces.TableHeight = layout.TableSize.Height;
+    surfaces.DealerSide = layout.DealerSide;
+    const CardSetMetrics metrics = RebuildCards(surfaces, services.ProgramPictures, CardInputsOf(in, layout));
+
+    const QImage felt = ComposeFelt(in, layout, services.ProgramPictures);
+    FitBackBuffer(layout, felt, surfaces.theback);
+    StoreFelt(in, layout, surfaces);
+    DrawShoeBarStripes(in, layout, surfaces.theback);
+    services.Masks = LoadShoeTrayMasks(layout.SizeClass, services.ProgramPictures);
+    SetShoeTray(in, layout, metrics, game, services);
+    SetChips(layout, metrics, game, services);
+
+    table.ApplyLayout(layout, requested);
+    surfaces.frmtableX = surfaces.theback.copy();
+    table.ShowSurfaces(surfaces);
+
+    ReturnBetsBeforeLayout(game.Table);
+    game.Layout = layout;
+    TakeLayoutSeats(game.Layout, game.Table);
+
+    const bool surrender =
+        GetOption(player, 2) || GetOption(player, 34) || GetOption(player, 58) || GetOption(player, 61);
+    table.Controls().cmdsurrender->setVisible(surrender && !GetOption(player, 124));
+    HourglassOff();
+    return {};
+}
+
+}  // namespace ovanta

@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+#include <QTreeWidget>
+#include <memory>
+
+#include "base/FileLookup.h"
+#include "base/TempFolder.h"
+#include "engine/LogEncoding.h"
+#include "engine/Options.h"
+#include "graphics/ChipDrawing.h"
+#include "platform/DataFolder.h"
+#include "platform/ImmediateWaits.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SingleInstance.h"
+#include "shell/Game.h"
+#include "shell/Services.h"
+#include "shell/Startup.h"
+#include "shell/SwitchTableFormat.h"
+#include "shell/frmBlack.h"
+#include "shell/frmtable.h"
+#include "support/RecordingSoundOutput.h"
+#include "support/Screenshot.h"
+
+namespace ovanta {
+namespace {
+
+template <typename T>
+T* Child(QWidget& window, const char* name) {
+    T* child = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+void Click(QWidget& window, const char* name) {
+    if (auto* button = Child<QAbstractButton>(window, name)) QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void TypeName(QWidget& who, const QString& name) {
+    auto* names = Child<QLineEdit>(who, "optNames");
+    names->selectAll();
+    QTest::keyClicks(names, name);
+}
+
+// One run of the program, from the composition root's objects to the end of the run.
+struct ProgramRun {
+    ProgramRun(const std::filesystem::path& data, const std::filesystem::path& lockFolder)
+        : services(game, {data, ProgramFolder::Locate(), std::make_unique<test::RecordingSoundOutput>(),
+                          std::make_unique<ImmediateWaits>()}),
+          instance(QString::fromStdString(lockFolder.string())) {
+        services.Messages.InstallTestAnswers();
+        EXPECT_TRUE(services.Players.Open(ResolveFileNoCase(data, PlayerFile::kFileName)).Ok);
+        settings.Setup.TransitionTime = 0;
+        settings.Setup.IntroTime = 0;
+        settings.Setup.ScreenHeight = 1100;  // every size class fits
+        settings.Setup.FullColor = true;
+        settings.Setup.ProgramFolder = ProgramFolder::Locate();
+    }
+    // Runs the start with `answer` driving User Setup once its player list is up.
+    Startup::Outcome Start(std::function<void(frmwho&)> answer) {
+        StartupHooks hooks;
+        hooks.SetupShown = [&, answer](frmwho& who) {
+            setupShown = true;
+            QTimer::singleShot(0, &who, [&who, answer] {
+                if (QTest::qWaitFor([&] { return who.CurrentPage() == 1; })) answer(who);
+            });
+        };
+        startup = std::make_unique<Startup>(game, services, table, backdrop, instance, settings, hooks);
+        return startup->Run();
+    }
+
+    Game game;
+    Services services;
+    frmtable table;
+    frmBlack backdrop;
+    SingleInstance instance;
+    Startup::Settings settings;
+    std::unique_ptr<Startup> startup;
+    bool setupShown = false;
+};
+
+class StartupTest : public ::testing::Test {
+  protected:
+    StartupTest() {
+        DataFolder folder;
+        EXPECT_TRUE(folder.Open(m_data, ProgramFolder::StarterData(ProgramFolder::Locate())))
+            << folder.LastError();
+        std::filesystem::create_directories(m_lock);
+    }
+
+    int LogCount(const std::string& where) {
+        const QString name = QStringLiteral("startup-test");
+        int count = -1;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(QString::fromStdString((m_data / "logo.mdb").string()));
+            if (db.open()) {
+                QSqlQuery query(db);
+                if (query.exec(QString::fromStdString("SELECT COUNT(*) FROM Log WHERE " + where)) &&
+                    query.next())
+                    count = query.value(0).toInt();
+            }
+        }
+        QSqlDatabase::removeDatabase(name);
+        return count;
+    }
+
+    // New User "name" walks the format (Ultra-Real), expertise and casino pages.
+    static void NewUser(frmwho& who, const QString& name) {
+        TypeName(who, name);
+        Click(who, "cmdNew");
+        Click(who, "tab1pic9");
+        Click(who, "Command3D1_3");
+        auto* tree = Child<QTreeWidget>(who, "SST4");
+        QTreeWidgetItem* game = tree->topLevelItem(0);
+        while (game != nullptr && game->childCount() > 0)
+            game = game->child(0);
+        ASSERT_NE(game, nullptr);
+        tree->setCurrentItem(game);
+        Click(who, "Command1");
+    }
+
+    testing::TempFolder m_folder;
+    std::filesystem::path m_data = m_folder / "data";
+    std::filesystem::path m_lock = m_folder / "lock";
+};
+
+TEST_F(StartupTest, FirstStartCreatesAPlayerAndASecondStartResumesItsMoney) {
+    std::string casino;
+    {
+        ProgramRun run(m_data, m_lock);
+        const Startup::Outcome outcome =
+            run.Start([](frmwho& who) { NewUser(who, QStringLiteral("Alice")); });
+        ASSERT_TRUE(outcome.Continue);
+        EXPECT_TRUE(run.table.isVisible());
+        const PlayerRecord& player = run.game.Player();
+        casino = run.game.Start.Casino.CasinoName;
+        EXPECT_FALSE(casino.empty());
+        EXPECT_TRUE(run.table.windowTitle().startsWith(QStringLiteral("Casino Ovanta BJ, Casino: ") +
+                                                       QString::fromStdString(casino)))
+            << run.table.windowTitle().toStdString();
+        EXPECT_EQ(run.table.TableLoading(), 0);
+        EXPECT_FALSE(run.game.Startup.StartingUp);
+        EXPECT_EQ(run.game.Table.ShoeState.CardsDealt, 10000);
+        EXPECT_GT(run.game.Table.Bankroll, Money());
+        EXPECT_EQ(run.game.Table.Bankroll, run.game.Start.Bankroll);
+        EXPECT_TRUE(GetOption(player, 184));
+        ASSERT_TRUE(GetOption(player, 101));
+        EXPECT_EQ(LogCount("loguser = 2 AND logbj = 'C'"), 1);
+        // The start wrote the completed record.
+        PlayerRecord stored;
+        ASSERT_TRUE(run.services.Players.ReadPlayer(2, stored).Ok);
+        EXPECT_EQ(stored.Volumes.Effects, 76);
+        EXPECT_EQ(stored.KeyMap.At(0), 'G');
+
+        // The table at each size the Ultra-Real table allows, with its bankroll on it.
+        run.table.Activate();
+        if (const QString out = qEnvironmentVariable("OVANTA_TEST_OUTPUT"); !out.isEmpty())
+            QDir().mkpath(out + QStringLiteral("/startup"));
+        for (int sizeClass = 1; sizeClass <= 3; ++sizeClass) {
+            run.game.Player().SizeClass = static_cast<std::int16_t>(sizeClass);
+            std::int16_t format = run.game.Player().TableFormat;
+            ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+            DrawBankroll(run.services.Surfaces, run.services.Chips, -1, 0);
+            EXPECT_EQ(run.services.Surfaces.frmtableX.width(), run.game.Layout.TableSize.Width);
+            QApplication::processEvents();
+            test::SaveScreenshot(run.table, QStringLiteral("startup/table-size%1").arg(sizeClass));
+        }
+
+        LogRow hand;
+        hand.loguser = 2;
+        hand.logbj = 'N';
+        hand.logsession = player.SessionCounter;
+        hand.currentmoney = DoubledMoney(Money::FromWhole(1375));
+        ASSERT_TRUE(run.services.Log.AppendRow(hand));
+    }
+    ProgramRun second(m_data, m_lock);
+    ASSERT_TRUE(second.Start([](frmwho& who) { Click(who, "cmdPlay"); }).Continue);
+    EXPECT_EQ(second.game.Table.Bankroll, Money::FromWhole(1375));
+    EXPECT_EQ(second.game.Start.Casino.CasinoName, casino);
+    EXPECT_EQ(LogCount("loguser = 2 AND logbj = 'C'"), 2);
+}
+
+TEST_F(StartupTest, ASecondInstanceEndsQuietlyWhileTheFirstHoldsTheLock) {
+    SingleInstance first(QString::fromStdString(m_lock.string()));
+    ASSERT_EQ(first.Acquire(), SingleInstance::Result::Acquired);
+    ProgramRun run(m_data, m_lock);
+    const Startup::Outcome outcome = run.Start([](frmwho& who) { Click(who, "cmdCancel"); });
+    EXPECT_FALSE(outcome.Continue);
+    EXPECT_EQ(outcome.ExitCode, 0);
+    EXPECT_FALSE(run.setupShown);
+    EXPECT_TRUE(run.services.Messages.ShownBoxes().empty());
+    EXPECT_FALSE(run.table.isVisible());
+}
+
+TEST_F(StartupTest, RemoveAndResetInUserSetupAndExitEndsTheProgram) {
+    {
+        ProgramRun run(m_data, m_lock);
+        ASSERT_TRUE(run.Start([](frmwho& who) { NewUser(who, QStringLiteral("Alice")); }).Continue);
+    }
+    {
+        ProgramRun run(m_data, m_lock);
+        ASSERT_TRUE(run.Start([](frmwho& who) { NewUser(who, QStringLiteral("Bob")); }).Continue);
+    }
+    ProgramRun run(m_data, m_lock);
+    run.services.Messages.SetNextAnswer(MessageBox::Answer::Yes);
+    int listed = -1;
+    int pageAfterReset = -1;
+    const Startup::Outcome outcome = run.Start([&](frmwho& who) {
+        TypeName(who, QStringLiteral("Bob"));
+        Click(who, "cmdRemove");
+        listed = Child<QListWidget>(who, "optNamesList")->count();
+        TypeName(who, QStringLiteral("Alice"));
+        Click(who, "cmdReset");
+        pageAfterReset = who.CurrentPage();
+        Click(who, "cmdCancel");
+    });
+    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(pageAfterReset, 2);
+    EXPECT_FALSE(outcome.Continue);
+    EXPECT_EQ(outcome.ExitCode, 0);
+    EXPECT_FALSE(run.table.isVisible());
+    EXPECT_FALSE(run.services.Players.IsOpen());
+    EXPECT_FALSE(run.services.Players.FindPlayer("Bob"));
+}
+
+TEST_F(StartupTest, ARebuildPutsTheBetsBackWithoutSavingThePlayer) {
+    ProgramRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start([](frmwho& who) { NewUser(who, QStringLiteral("Alice")); }).Continue);
+    TableModel& model = run.game.Table;
+    const int user = model.UserSpots.First;
+    ASSERT_GT(user, 0);
+    // The betting phase seats the computer players; one sits here already.
+    int computer = 0;
+    for (int hand = 6; hand < 48 && computer == 0; hand += 6)
+        if (SeatOfHand(hand) != SeatOfHand(user) && SeatOfHand(hand) != SeatOfHand(model.UserSpots.Second))
+            computer = hand;
+    ASSERT_GT(computer, 0);
+    model.SeatKinds[static_cast<std::size_t>(computer)] = SeatKind::Computer;
+    const Money bankroll = model.Bankroll;
+    const int seat = SeatOfHand(computer);
+    const Money seatMoney = model.SeatBankrolls[static_cast<std::size_t>(seat - 1)];
+    model.Bets(2, user) = Money::FromWhole(25);
+    model.Bets(3, user) = Money::FromWhole(25);
+    model.Bets(2, computer) = Money::FromWhole(10);
+    PlayerRecord before;
+    ASSERT_TRUE(run.services.Players.ReadPlayer(run.game.PlayerNumber(), before).Ok);
+    run.game.Player().Players = 1;  // a change in memory that a rebuild must not write
+
+    std::int16_t format = run.game.Player().TableFormat;
+    ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+    EXPECT_EQ(model.Bankroll, bankroll + Money::FromWhole(50));
+    EXPECT_EQ(model.SeatBankrolls[static_cast<std::size_t>(seat - 1)], seatMoney + Money::FromWhole(10));
+    EXPECT_EQ(model.Bets(2, user), Money());
+    PlayerRecord after;
+    ASSERT_TRUE(run.services.Players.ReadPlayer(run.game.PlayerNumber(), after).Ok);
+    EXPECT_EQ(after.Players, before.Players);
+}
+
+TEST_F(StartupTest, FormatSixIsMultipleActionOnTheSevenSeatTable) {
+    ProgramRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start([](frmwho& who) { NewUser(who, QStringLiteral("Alice")); }).Continue);
+    SetOption(run.game.Player(), 184, false);
+    std::int16_t format = 6;
+    ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+    EXPECT_EQ(format, 3);
+    EXPECT_TRUE(GetOption(run.game.Player(), 38));
+    EXPECT_EQ(run.game.Layout.SeatCount, 7);
+    format = 1;
+    ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+    EXPECT_FALSE(GetOption(run.game.Player(), 38));
+    EXPECT_EQ(run.game.Layout.DealerSide, 1);
+    bool tournament = false;
+    format = 7;
+    ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table, {[&] { tournament = true; }}), "");
+    EXPECT_TRUE(tournament);
+}
+
+}  // namespace
+}  // namespace ovanta
