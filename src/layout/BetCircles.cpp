@@ -106,7 +106,7 @@ void DrawBankPlate(FeltCanvas& f) {
     const TableLayout& t = f.Layout();
     const auto& p = t.BankPlate;
     const bool cyan = f.TW() == 1024 && f.Option(O::MarbleBackground);
-    f.FilledBox(p[0], p[1], p[2], p[3], cyan ? Rgb(0, 255, 255) : Rgb(128, 0, 0));
+    f.FilledBox(p[0], p[1], p[2], p[3], cyan ? ColorRef(0, 255, 255) : ColorRef(128, 0, 0));
     // Head-On shows no plate.
     if (f.Option(O::HeadOn)) f.FilledBox(p[0], p[1], p[2], p[3], t.TableBackColor);
 }

@@ -31,8 +31,8 @@ void SetFonts(const LayoutInputs& in, const TableLayout& t, ControlLayout& c) {
     c.BetPanelFont = ClampTo16(DivideRoundHalfEven(bet * in.ScreenScaleQuarters, 4));
     c.LimitFontSize = in.Option(O::UltraReal) ? 6.0f * static_cast<float>(in.ScreenScaleQuarters) / 4.0f
                                               : static_cast<float>(c.TableFont);
-    c.ErrorPanelBackColor = in.Option(O::UltraReal) ? Rgb(128, 0, 0) : 0;
-    c.ErrorPanelForeColor = Rgb(255, 255, 255);
+    c.ErrorPanelBackColor = in.Option(O::UltraReal) ? ColorRef(128, 0, 0) : 0;
+    c.ErrorPanelForeColor = ColorRef(255, 255, 255);
 }
 
 void TournamentBoards(const LayoutInputs& in, const TableLayout& t, ControlLayout& c) {

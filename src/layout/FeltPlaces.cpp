@@ -105,12 +105,12 @@ void PlaceBankrollAndFeltScale(const LayoutInputs& in, TableLayout& t) {
     }
     t.RingRadius = ClampTo16((t.FeltScale.Numerator * 52) / t.FeltScale.Denominator);
 
-    t.BackForeColor = Rgb(0, 255, 0);
-    t.TableForeColor = Rgb(0, 255, 0);
+    t.BackForeColor = ColorRef(0, 255, 0);
+    t.TableForeColor = ColorRef(0, 255, 0);
     t.RingColor = t.BackForeColor;
     if (in.Option(LayoutOption::UltraReal)) {
-        t.RingColor = Rgb(254, 246, 190);
-        t.TableForeColor = Rgb(254, 246, 190);
+        t.RingColor = ColorRef(254, 246, 190);
+        t.TableForeColor = ColorRef(254, 246, 190);
     }
 }
 

@@ -14,10 +14,10 @@ void SetColours(const LayoutInputs& in, TableLayout& t) {
     t.FeltColor = in.FeltColor;
     t.RedColor = in.RedColor;
     if (in.Option(LayoutOption::HeadOn) && in.Option(LayoutOption::WarpedTensAces)) {
-        t.RedColor = Rgb(255, 0, 0);
-        t.FeltColor = Rgb(0, 128, 0);
+        t.RedColor = ColorRef(255, 0, 0);
+        t.FeltColor = ColorRef(0, 128, 0);
     }
-    t.TableBackColor = in.Option(LayoutOption::UltraReal) ? Rgb(0, 32, 0) : t.FeltColor;
+    t.TableBackColor = in.Option(LayoutOption::UltraReal) ? ColorRef(0, 32, 0) : t.FeltColor;
 }
 
 void SetShoeGauge(TableLayout& t) {

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/ColorRef.h"
+
 namespace ovanta {
 
 // Option numbers the layout reads.
@@ -39,11 +41,6 @@ constexpr int UltraReal = 184;
 constexpr int HelperHidden = 197;  // "Do not display Mira during play"
 }  // namespace LayoutOption
 
-constexpr std::uint32_t Rgb(int r, int g, int b) {
-    return static_cast<std::uint32_t>(r) | (static_cast<std::uint32_t>(g) << 8) |
-           (static_cast<std::uint32_t>(b) << 16);
-}
-
 // What the layout build reads of the player record and the run state. Field names are the
 // record's; the caller fills them from the record in force.
 struct LayoutInputs {
@@ -58,8 +55,8 @@ struct LayoutInputs {
     std::array<std::int16_t, 8> SeatSelection{};  // seats 1..7, element 0 unused
     std::array<std::int16_t, 8> TrackingDisplayFlags{};
     std::int16_t KeyCardSpan = 0;
-    std::uint32_t FeltColor = Rgb(0, 128, 0);
-    std::uint32_t RedColor = Rgb(255, 0, 0);
+    std::uint32_t FeltColor = ColorRef(0, 128, 0);
+    std::uint32_t RedColor = ColorRef(255, 0, 0);
     int ScreenScaleQuarters = 4;  // ScreenScale in quarters: 4 = 1, 5 = 1.25 (large fonts)
 
     bool Option(int number) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "base/ColorRef.h"
 #include "engine/Options.h"
 
 namespace ovanta {
@@ -13,10 +14,6 @@ constexpr int kRainbowBackground = 158;
 constexpr int kHalfSizeFelt = 123;
 constexpr int kMultipleAction = 38;
 constexpr std::int16_t kMultipleActionFormat = 6;
-
-constexpr std::int32_t Rgb(int r, int g, int b) {
-    return r | (g << 8) | (b << 16);
-}
 
 template <typename T>
 void DefaultIfZero(T& field, T value) {
@@ -35,13 +32,13 @@ void CompleteStartupDefaults(PlayerRecord& record) {
     DefaultIfZero(record.ThirdSeatSetting, std::int16_t{2});
     DefaultIfZero(record.BetUnit, std::int16_t{1});
 
-    record.TableForeColor = Rgb(0, 255, 0);
-    record.FeltColor = Rgb(0, 128, 0);
-    record.DealControlForeColor = Rgb(0, 0, 255);
-    record.RedColor = Rgb(255, 0, 0);
-    record.MoneyTextColor = Rgb(0, 0, 0);
-    record.DealControlBackColor = Rgb(0, 255, 255);
-    record.CutLineColor = Rgb(255, 0, 0);
+    record.TableForeColor = ColorRef(0, 255, 0);
+    record.FeltColor = ColorRef(0, 128, 0);
+    record.DealControlForeColor = ColorRef(0, 0, 255);
+    record.RedColor = ColorRef(255, 0, 0);
+    record.MoneyTextColor = ColorRef(0, 0, 0);
+    record.DealControlBackColor = ColorRef(0, 255, 255);
+    record.CutLineColor = ColorRef(255, 0, 0);
     SetOption(record, kRainbowBackground, false);
 
     DefaultIfZero(record.Volumes.Effects, std::int16_t{76});

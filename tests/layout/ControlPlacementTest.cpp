@@ -106,8 +106,8 @@ TEST(FeltScale, HalfSizeFeltOnlyAboveSixForty) {
     EXPECT_EQ(half.HumanCircle[0].X, full.HumanCircle[0].X) << "ring x stays full size";
     EXPECT_EQ(half.HumanCircle[0].Y, 310) << "ring y at the half scale: round(336 x 0.8 + 41)";
     EXPECT_FLOAT_EQ(half.BankPlate[0], full.BankPlate[0] / 2) << "the plate lies on the half-size felt";
-    EXPECT_EQ(BuildFresh(3, 0, {O::UltraReal}).RingColor, Rgb(254, 246, 190));
-    EXPECT_EQ(full.RingColor, Rgb(0, 255, 0));
+    EXPECT_EQ(BuildFresh(3, 0, {O::UltraReal}).RingColor, ColorRef(254, 246, 190));
+    EXPECT_EQ(full.RingColor, ColorRef(0, 255, 0));
 }
 
 TEST(Rings, UserRingCentresByDealerSide) {
@@ -205,7 +205,7 @@ TEST(Controls, LimitSignPlacements) {
     const ControlLayout ultra = BuildFresh(3, 1, {O::UltraReal}).Controls;
     EXPECT_EQ(ultra.cmdlimitback, (ControlRect{0, 0, 71, 71, true}));
     EXPECT_EQ(ultra.cmdlimit, (ControlRect{6, 6, 59, 59, true}));
-    EXPECT_EQ(ultra.ErrorPanelBackColor, Rgb(128, 0, 0));
+    EXPECT_EQ(ultra.ErrorPanelBackColor, ColorRef(128, 0, 0));
 
     const ControlLayout leftTray = BuildFresh(4, 0, {O::DiscardTrayShown}).Controls;
     EXPECT_FLOAT_EQ(leftTray.cmdlimitback.Left, 640 - 70);

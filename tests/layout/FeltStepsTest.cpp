@@ -196,7 +196,7 @@ TEST(BankPlate, DarkRedExceptHeadOn) {
 }  // namespace
 
 TEST(FeltCanvas, ColourRefIsRedGreenBlueFromTheLowByte) {
-    EXPECT_EQ(FromColorRef(Rgb(254, 246, 190)), QColor(254, 246, 190));
+    EXPECT_EQ(FromColorRef(ColorRef(254, 246, 190)), QColor(254, 246, 190));
 }
 
 }  // namespace ovanta
