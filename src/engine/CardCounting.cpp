@@ -8,6 +8,16 @@ namespace ovanta {
 
 namespace {
 
+// Card number 1..52 to its value 1..10, without a division on the hot path.
+constexpr std::array<std::int8_t, 53> kCardValues = [] {
+    std::array<std::int8_t, 53> values{};
+    for (int card = 1; card <= 52; ++card) {
+        const int rank = (card - 1) % 13 + 1;
+        values[static_cast<std::size_t>(card)] = static_cast<std::int8_t>(rank > 10 ? 10 : rank);
+    }
+    return values;
+}();
+
 // Saturating: a count never wraps.
 inline std::int16_t Clamp16(std::int64_t v) {
     return static_cast<std::int16_t>(v < INT16_MIN ? INT16_MIN : (v > INT16_MAX ? INT16_MAX : v));
@@ -191,8 +201,8 @@ void CountCard(int card, CountState& count, const StrategyState& strategy, const
                const PlayerRecord& player) {
     if (count.CountingOff) return;
     if (card >= 1) {
-        const int number = (card - 1) % 52 + 1;
-        const int v = GetCardValue(static_cast<std::int16_t>(number));
+        const int number = card <= 52 ? card : (card - 1) % 52 + 1;
+        const int v = kCardValues[static_cast<std::size_t>(number)];
         const bool lastTwoSuits = number >= 27;
         if (strategy.CountTags[v] == kColourRuleTag) {
             if (lastTwoSuits) count.RunningCount += 1.0F;
