@@ -1,6 +1,7 @@
 #include "graphics/CardSetMetrics.h"
 
 #include "base/Rounding.h"
+#include "layout/LayoutScale.h"
 
 namespace ovanta {
 
@@ -8,25 +9,6 @@ namespace {
 
 int Round(double v) {
     return static_cast<int>(RoundHalfEven(v));
-}
-
-struct Fraction {
-    int Num = 20;
-    int Den = 20;
-    double operator()(double v) const { return v * Num / Den; }
-};
-
-Fraction SpriteScaleOf(int sizeClass) {
-    switch (sizeClass) {
-        case 1:
-            return {25, 20};
-        case 2:
-            return {16, 10};
-        case 3:
-            return {20, 10};
-        default:
-            return {20, 20};
-    }
 }
 
 int FileClassOf(const CardSetInputs& in) {
@@ -94,16 +76,16 @@ PipGrid UltraRealPipGrid(int sizeClass, bool dealerCard, bool wideColumn) {
 
 CardSetMetrics ComputeCardSetMetrics(const CardSetInputs& in) {
     CardSetMetrics m;
-    const Fraction sprite = SpriteScaleOf(in.SizeClass);
+    const ScaleFraction sprite = SpriteScaleOf(in.SizeClass);
     const auto s0 = [&](double v) { return Round(sprite(v)); };
-    Fraction work = sprite;
-    if (in.HeadOn) work = in.TableWidth == 1024 ? Fraction{25, 10} : Fraction{16, 10};
+    ScaleFraction work = sprite;
+    if (in.HeadOn) work = in.TableWidth == 1024 ? ScaleFraction{25, 10} : ScaleFraction{16, 10};
     const auto s = [&](double v) { return Round(work(v)); };
     const bool wide1024 = in.TableWidth == 1024;
 
     m.FileClass = FileClassOf(in);
-    m.WorkScaleNumerator = work.Num;
-    m.WorkScaleDenominator = work.Den;
+    m.WorkScaleNumerator = work.Numerator;
+    m.WorkScaleDenominator = work.Denominator;
     m.TurnMarkSize = in.SizeClass == 3 ? 51 : s0(32);
     m.ChipSize = {s0(33), s0(25)};
     m.ChipEdge = Round(0.45 * m.ChipSize.Height);
@@ -132,7 +114,7 @@ CardSetMetrics ComputeCardSetMetrics(const CardSetInputs& in) {
                             : 6 * m.LabelCell.Width - 1;
     m.ChipStep = s0(3);
 
-    m.Grid = BasePipGrid(m.CardSize.Width, m.CardSize.Height, work.Num == 25);
+    m.Grid = BasePipGrid(m.CardSize.Width, m.CardSize.Height, work.Numerator == 25);
     m.DealerCardShift = m.CardSize.Width;
     if (in.UltraReal) m.DealerCardShift = in.SizeClass == 1 ? 73 : in.SizeClass == 3 ? 118 : 93;
     if (in.UltraReal) {
