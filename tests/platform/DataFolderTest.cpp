@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <fstream>
 #include <iterator>
 
 #include "platform/DataFolder.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -25,8 +25,7 @@ std::string ReadText(const fs::path& file) {
 class DataFolderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(m_temp.isValid());
-        m_root = fs::path(m_temp.path().toStdString());
+        m_root = m_temp.Path();
         m_starter = m_root / "assets" / "data";
         WriteText(m_starter / "back3b.rle", "casinos");
         WriteText(m_starter / "defush.dat", "shuffle");
@@ -35,7 +34,7 @@ class DataFolderTest : public ::testing::Test {
 
     fs::path Data() const { return m_root / "user data"; }
 
-    QTemporaryDir m_temp;
+    testing::TempFolder m_temp;
     fs::path m_root;
     fs::path m_starter;
 };

@@ -3,12 +3,12 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QVariant>
 #include <fstream>
 #include <iterator>
 
 #include "platform/LogDatabase.h"
+#include "support/TempFolder.h"
 
 namespace ovanta {
 namespace {
@@ -49,10 +49,7 @@ class RawConnection {
 
 class LogDatabaseTest : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
-    std::filesystem::path File() const {
-        return std::filesystem::path(m_dir.path().toStdString()) / LogDatabase::kFileName;
-    }
+    std::filesystem::path File() const { return m_dir.Path() / LogDatabase::kFileName; }
 
     static LogRow SampleRow(std::int16_t user, char kind) {
         LogRow row;
@@ -88,7 +85,7 @@ class LogDatabaseTest : public ::testing::Test {
         return row;
     }
 
-    QTemporaryDir m_dir;
+    testing::TempFolder m_dir;
 };
 
 TEST_F(LogDatabaseTest, MissingFileIsCreatedWithTheCurrentLayoutInWalMode) {
