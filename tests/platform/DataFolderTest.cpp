@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 #include "platform/DataFolder.h"
 #include "support/TempFolder.h"
@@ -19,7 +19,9 @@ void WriteText(const fs::path& file, const std::string& text) {
 
 std::string ReadText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 class DataFolderTest : public ::testing::Test {

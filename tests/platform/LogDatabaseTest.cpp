@@ -5,7 +5,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 #include "platform/LogDatabase.h"
 #include "support/TempFolder.h"
@@ -288,7 +288,9 @@ TEST_F(LogDatabaseTest, FileThatIsNoDataBaseIsReportedAndLeftAlone) {
     EXPECT_NE(db.LastError().find("log data base"), std::string::npos) << db.LastError();
     EXPECT_FALSE(db.IsOpen());
     std::ifstream in(File(), std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+    std::ostringstream stored;
+    stored << in.rdbuf();
+    EXPECT_EQ(stored.str(), text);
 }
 
 TEST_F(LogDatabaseTest, MissingFolderIsAnError) {
