@@ -5,6 +5,12 @@ target_compile_options(ovanta_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
   -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough -Wformat=2)
 
+# GCC 12 at -O2 reports -Wrestrict inside libstdc++'s own std::string code (for example
+# "L" + std::to_string(n)); it is a false positive of that compiler (GCC bug 105329), not a
+# fault of ours. Silenced only for GCC 12 Release builds so other builds still report it.
+target_compile_options(ovanta_options INTERFACE
+  $<$<AND:$<CONFIG:Release>,$<CXX_COMPILER_ID:GNU>,$<VERSION_GREATER_EQUAL:$<CXX_COMPILER_VERSION>,12>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>)
+
 if(OVANTA_SANITIZE)
   target_compile_options(ovanta_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                   -fno-sanitize-recover=undefined)

@@ -91,8 +91,7 @@ struct Fixed {
 
 // Rounds half to even to the given number of decimals.
 Fixed ToFixed(const Decimal& d, int decimals) {
-    std::string digits = d.digits;
-    if (digits.empty()) digits = "0";
+    std::string digits = d.digits.empty() ? std::string(1, '0') : d.digits;
     if (d.exponent >= 0) digits.append(static_cast<std::size_t>(d.exponent), '0');
     const std::size_t fractionLength = d.exponent < 0 ? static_cast<std::size_t>(-d.exponent) : 0;
     if (digits.size() <= fractionLength) digits.insert(0, fractionLength + 1 - digits.size(), '0');

@@ -43,9 +43,11 @@ void frmBlack::mousePressEvent(QMouseEvent* event) {
 }
 
 void frmBlack::FocusTable() {
-    if (!m_table || !m_table->isVisible()) return;
-    m_table->raise();
-    m_table->activateWindow();
+    // One read of the guarded pointer: it is checked and used as the same plain pointer.
+    QWidget* table = m_table.data();
+    if (table == nullptr || !table->isVisible()) return;
+    table->raise();
+    table->activateWindow();
 }
 
 }  // namespace ovanta

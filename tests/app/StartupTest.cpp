@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "base/FileLookup.h"
-#include "base/TempFolder.h"
 #include "engine/LogEncoding.h"
 #include "engine/Options.h"
 #include "graphics/ChipDrawing.h"
@@ -28,6 +27,7 @@
 #include "shell/frmtable.h"
 #include "support/RecordingSoundOutput.h"
 #include "support/Screenshot.h"
+#include "support/TempFolder.h"
 
 namespace ovanta {
 namespace {

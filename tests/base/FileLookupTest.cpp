@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/FileLookup.h"
-#include "base/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace ovanta {
 namespace {

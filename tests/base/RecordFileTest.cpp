@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "base/RecordFile.h"
-#include "base/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace ovanta {
 namespace {

@@ -24,7 +24,8 @@ std::vector<std::uint8_t> RandomBytes(std::mt19937& random, std::size_t maxSize)
 // Random files in place of a betting strategy: every load ends with a status, and a loaded plan
 // is whole; a refused one leaves the previous plan.
 TEST(BetCasinoDamagedFiles, RandomBetStrategyFilesGiveAStatusNeverACrash) {
-    const auto folder = testing::FreshTestFolder();
+    const testing::TempFolder scratch;
+    const auto& folder = scratch.Path();
     std::mt19937 random(20240611);
     BetStrategyContext context;
     context.DataFolder = folder;
@@ -68,7 +69,8 @@ struct NoFollowUp : CasinoApplyFollowUp {
 };
 
 TEST(BetCasinoDamagedFiles, RandomCasinoFilesGiveAStatusNeverACrash) {
-    const auto folder = testing::FreshTestFolder();
+    const testing::TempFolder scratch;
+    const auto& folder = scratch.Path();
     std::mt19937 random(777);
     for (int round = 0; round < 100; ++round) {
         testing::WriteBytes(folder / kCasinoFileDefault, RandomBytes(random, 5 * CasinoRecord::kSize));

@@ -10,22 +10,9 @@
 #include <vector>
 
 #include "base/RecordCodec.h"
+#include "support/TempFolder.h"
 
 namespace ovanta::testing {
-
-// A fresh folder per test under the build's test output (or the system temp folder).
-inline std::filesystem::path FreshTestFolder() {
-    const char* base = std::getenv("OVANTA_TEST_OUTPUT");
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "." + info->name();
-    for (char& c : name)
-        if (c == '/') c = '_';
-    const auto folder =
-        (base != nullptr ? std::filesystem::path(base) : std::filesystem::temp_directory_path()) / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 inline void WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -17,7 +17,7 @@ BetStrategyRecord SingleStrategy() {
 class BetStrategyLoadTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder = testing::FreshTestFolder();
+        folder = m_scratch.Path();
         context.DataFolder = folder;
         context.CasinoName = "Silver Mesa Casino";
         context.PlayStrategyName = "Basic Strategy";
@@ -38,6 +38,7 @@ class BetStrategyLoadTest : public ::testing::Test {
         return LoadBetStrategy(plan, player, context);
     }
 
+    testing::TempFolder m_scratch;
     std::filesystem::path folder;
     BetStrategyContext context;
     PlayerRecord player;

@@ -157,7 +157,8 @@ TEST(ApplyCasino, KeepRulesCursorAndBadDecksLeaveThePlayersValues) {
 }
 
 TEST(ReadCasino, ReadsRecordsByNumberAndKeepsTheBufferOtherwise) {
-    const auto folder = testing::FreshTestFolder();
+    const testing::TempFolder scratch;
+    const auto& folder = scratch.Path();
     CasinoRecord first = Casino({22}, 6);
     first.CasinoTitle.Assign("First");
     CasinoRecord second = Casino({22}, 2);

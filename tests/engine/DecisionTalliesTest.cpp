@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/DecisionTallies.h"
+#include "support/TempFolder.h"
 
 namespace ovanta {
 namespace {
@@ -47,9 +48,8 @@ TEST(DecisionTallies, LoadingTakesBackWhatWasCopied) {
 }
 
 TEST(DecisionTallies, SavedTalliesAreInThePlayersRecordOnDisk) {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "ovanta-tallies";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const ovanta::testing::TempFolder scratch;
+    const std::filesystem::path& folder = scratch.Path();
     PlayerFile file;
     ASSERT_TRUE(file.Open(folder / PlayerFile::kFileName).Ok);
     PlayerRecord record;

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "engine/PlayerFile.h"
+#include "support/TempFolder.h"
 
 namespace ovanta {
 namespace {
@@ -22,12 +22,7 @@ constexpr std::size_t kPasswordOffset = 4643;
 class PlayerFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const char* out = std::getenv("OVANTA_TEST_OUTPUT");
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = fs::path(out != nullptr ? out : fs::temp_directory_path().string()) / "engine" /
-                (std::string(info->test_suite_name()) + "." + info->name());
-        fs::remove_all(m_dir);
-        fs::create_directories(m_dir);
+        m_dir = m_scratch.Path();
         m_path = m_dir / "names.dat";
     }
 
@@ -58,6 +53,7 @@ class PlayerFileTest : public ::testing::Test {
         return bytes;
     }
 
+    ovanta::testing::TempFolder m_scratch;
     fs::path m_dir;
     fs::path m_path;
 };

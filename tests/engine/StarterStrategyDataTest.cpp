@@ -74,7 +74,7 @@ int UpCard(int column) {
 class StarterStrategyDataTest : public ::testing::TestWithParam<int> {
   protected:
     void SetUp() override {
-        folders.DataFolder = testing::FreshTestFolder();
+        folders.DataFolder = m_scratch.Path();
         for (const char* name : {"USP5.dat", "USP6.dat", "USP35.dat"})
             fs::copy_file(fs::path(OVANTA_STARTER_DATA_DIR) / name, folders.DataFolder / name);
         player = testing::TestPlayer(GetParam(), 6);
@@ -129,6 +129,7 @@ class StarterStrategyDataTest : public ::testing::TestWithParam<int> {
         }
     }
 
+    testing::TempFolder m_scratch;
     StrategyFolders folders;
     PlayerRecord player;
     StrategyState state;
@@ -151,8 +152,9 @@ TEST_P(StarterStrategyDataTest, HitsSoft17) {
 INSTANTIATE_TEST_SUITE_P(BasicStrategies, StarterStrategyDataTest, ::testing::Values(5, 6));
 
 TEST(StarterHiLoTest, IllustriousEighteenAndFabFourIndexes) {
+    const testing::TempFolder scratch;
     StrategyFolders folders;
-    folders.DataFolder = testing::FreshTestFolder();
+    folders.DataFolder = scratch.Path();
     for (const char* name : {"USP5.dat", "USP35.dat"})
         fs::copy_file(fs::path(OVANTA_STARTER_DATA_DIR) / name, folders.DataFolder / name);
     PlayerRecord player = testing::TestPlayer(35, 6);

@@ -94,7 +94,7 @@ TEST(ResolveDeckIndexTest, QcCodeByDecks) {
 class StrategyLoaderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folders.DataFolder = testing::FreshTestFolder();
+        folders.DataFolder = m_scratch.Path();
         base = UniformStrategy(kNeverAct, "Basic Strategy");
         WriteStrategy(folders.DataFolder, 5, base);
         mask = {};
@@ -107,6 +107,7 @@ class StrategyLoaderTest : public ::testing::Test {
         return state.IndexTables[kind][IndexCell(column, testing::RowOf(upCard))];
     }
 
+    testing::TempFolder m_scratch;
     StrategyFolders folders;
     PlayStrategyRecord base;
     PlayerRecord player = testing::TestPlayer();

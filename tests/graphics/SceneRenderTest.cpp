@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "base/TempFolder.h"
 #include "graphics/CardPut.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/SpriteBuilder.h"
 #include "graphics/SurfaceOps.h"
 #include "graphics/SyntheticSheets.h"
+#include "support/TempFolder.h"
 
 namespace ovanta {
 namespace {

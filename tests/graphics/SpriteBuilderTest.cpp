@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "base/TempFolder.h"
 #include "graphics/SpriteBuilder.h"
 #include "graphics/SyntheticSheets.h"
+#include "support/TempFolder.h"
 
 namespace ovanta {
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/RecordCodec.h"
-#include "base/TempFolder.h"
 #include "graphics/TrayAdjustTable.h"
+#include "support/TempFolder.h"
 
 namespace ovanta {
 namespace {

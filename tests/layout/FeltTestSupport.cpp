@@ -1,6 +1,5 @@
 #include "layout/FeltTestSupport.h"
 
-#include <QFile>
 #include <QPainter>
 
 #include "graphics/SurfaceOps.h"
@@ -18,11 +17,11 @@ std::filesystem::path ProgramPictureFolder() {
 PictureFixture::PictureFixture() = default;
 
 std::filesystem::path PictureFixture::Folder() const {
-    return std::filesystem::path(QFile::encodeName(m_dir.path()).toStdString());
+    return m_dir.Path();
 }
 
 void PictureFixture::Write(const std::string& name, const QImage& picture) const {
-    picture.save(m_dir.filePath(QString::fromStdString(name)), "BMP");
+    picture.save(QString::fromStdString((m_dir.Path() / name).string()), "BMP");
 }
 
 void PictureFixture::Solid(const std::string& name, int width, int height, QColor colour) const {

@@ -2,13 +2,13 @@
 
 #include <QImage>
 #include <QRect>
-#include <QTemporaryDir>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "graphics/PictureLoader.h"
 #include "graphics/TableSurfaces.h"
+#include "support/TempFolder.h"
 
 namespace ovanta {
 
@@ -25,7 +25,7 @@ class PictureFixture {
     void Solid(const std::string& name, int width, int height, QColor colour) const;
 
   private:
-    QTemporaryDir m_dir;
+    testing::TempFolder m_dir;
 };
 
 // Pictures read through a recorder of the reported messages.

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 #include "platform/DataFolder.h"
+#include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -19,14 +19,15 @@ void WriteText(const fs::path& file, const std::string& text) {
 
 std::string ReadText(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 class DataFolderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(m_temp.isValid());
-        m_root = fs::path(m_temp.path().toStdString());
+        m_root = m_temp.Path();
         m_starter = m_root / "assets" / "data";
         WriteText(m_starter / "back3b.rle", "casinos");
         WriteText(m_starter / "defush.dat", "shuffle");
@@ -35,7 +36,7 @@ class DataFolderTest : public ::testing::Test {
 
     fs::path Data() const { return m_root / "user data"; }
 
-    QTemporaryDir m_temp;
+    testing::TempFolder m_temp;
     fs::path m_root;
     fs::path m_starter;
 };

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "base/TempFolder.h"
 #include "platform/HelpService.h"
 #include "support/Screenshot.h"
+#include "support/TempFolder.h"
 
 namespace ovanta {
 namespace {

@@ -3,12 +3,12 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QVariant>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 #include "platform/LogDatabase.h"
+#include "support/TempFolder.h"
 
 namespace ovanta {
 namespace {
@@ -49,10 +49,7 @@ class RawConnection {
 
 class LogDatabaseTest : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
-    std::filesystem::path File() const {
-        return std::filesystem::path(m_dir.path().toStdString()) / LogDatabase::kFileName;
-    }
+    std::filesystem::path File() const { return m_dir.Path() / LogDatabase::kFileName; }
 
     static LogRow SampleRow(std::int16_t user, char kind) {
         LogRow row;
@@ -88,7 +85,7 @@ class LogDatabaseTest : public ::testing::Test {
         return row;
     }
 
-    QTemporaryDir m_dir;
+    testing::TempFolder m_dir;
 };
 
 TEST_F(LogDatabaseTest, MissingFileIsCreatedWithTheCurrentLayoutInWalMode) {
@@ -291,7 +288,9 @@ TEST_F(LogDatabaseTest, FileThatIsNoDataBaseIsReportedAndLeftAlone) {
     EXPECT_NE(db.LastError().find("log data base"), std::string::npos) << db.LastError();
     EXPECT_FALSE(db.IsOpen());
     std::ifstream in(File(), std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+    std::ostringstream stored;
+    stored << in.rdbuf();
+    EXPECT_EQ(stored.str(), text);
 }
 
 TEST_F(LogDatabaseTest, MissingFolderIsAnError) {

@@ -5,10 +5,10 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "base/TempFolder.h"
 #include "engine/Options.h"
 #include "platform/Notices.h"
 #include "support/RecordingSoundOutput.h"
+#include "support/TempFolder.h"
 
 namespace ovanta {
 namespace {

@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <optional>
 #include <thread>
 
 #include "platform/SingleInstance.h"
+#include "support/TempFolder.h"
 
 namespace ovanta {
 namespace {
@@ -19,12 +19,11 @@ class SingleInstanceTest : public ::testing::Test {
     void SetUp() override {
         // The program runs under this name; the lock must not depend on it matching the file name.
         QCoreApplication::setApplicationName(QStringLiteral("Casino Ovanta"));
-        ASSERT_TRUE(m_folder.isValid());
     }
-    QString Folder() const { return m_folder.path(); }
+    QString Folder() const { return QString::fromStdString(m_folder.Path().string()); }
 
   private:
-    QTemporaryDir m_folder;
+    testing::TempFolder m_folder;
 };
 
 // The id of a process that has ended.
@@ -118,13 +117,12 @@ TEST_F(SingleInstanceTest, AFolderThatCannotHoldTheLockDoesNotStopTheProgram) {
 
 TEST(SingleInstanceFolder, TheDefaultFolderIsTheRuntimeFolder) {
     const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
-    QFile::setPermissions(runtime.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
-    EXPECT_EQ(SingleInstance::DefaultLockFolder(), runtime.path());
-    EXPECT_TRUE(SingleInstance().LockFilePath().startsWith(runtime.path() + '/'));
+    const testing::TempFolder runtimeFolder;
+    const QString runtime = QString::fromStdString(runtimeFolder.Path().string());
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    EXPECT_EQ(SingleInstance::DefaultLockFolder(), runtime);
+    EXPECT_TRUE(SingleInstance().LockFilePath().startsWith(runtime + '/'));
     if (saved.isEmpty())
         qunsetenv("XDG_RUNTIME_DIR");
     else

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "base/TempFolder.h"
 #include "engine/Options.h"
 #include "platform/QtSoundOutput.h"
 #include "platform/SoundEffects.h"
 #include "support/RecordingSoundOutput.h"
+#include "support/TempFolder.h"
 
 namespace ovanta {
 namespace {

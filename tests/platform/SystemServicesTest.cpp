@@ -2,9 +2,9 @@
 
 #include <unistd.h>
 
-#include "base/TempFolder.h"
 #include "platform/SystemServices.h"
 #include "platform/WebPageOpener.h"
+#include "support/TempFolder.h"
 
 namespace ovanta {
 namespace {

@@ -7,12 +7,12 @@
 #include <QVariant>
 #include <string>
 
-#include "base/TempFolder.h"
 #include "engine/Options.h"
 #include "platform/LogDatabase.h"
 #include "shell/NewPlayer.h"
 #include "shell/PlayerLogDatabase.h"
 #include "shell/PlayerStart.h"
+#include "support/TempFolder.h"
 
 namespace ovanta::testing {
 

@@ -12,10 +12,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include "base/TempFolder.h"
 #include "engine/Options.h"
 #include "shell/StyleForm.h"
 #include "shell/ToggleBalloons.h"
+#include "support/TempFolder.h"
 
 namespace ovanta {
 namespace {

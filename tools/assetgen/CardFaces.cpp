@@ -8,6 +8,7 @@
 
 #include "SpriteImage.h"
 #include "SuitArt.h"
+#include "layout/LayoutScale.h"
 
 namespace ovanta::assetgen {
 
@@ -236,7 +237,7 @@ void DrawHand(QPainter& p, const QRectF& box, double spread) {
 }  // namespace
 
 QImage MakeHandSheet(double f) {
-    auto s = [f](double v) { return RoundEven(v * f); };
+    auto s = [f](double v) { return Round16(v * f); };
     QImage sheet(s(88) + s(86) + 1, s(138) + s(90) + 1, QImage::Format_RGB32);
     sheet.fill(Qt::black);
     {

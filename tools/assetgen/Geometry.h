@@ -2,24 +2,14 @@
 
 #include <QString>
 
+// The sizes below come from the program's own sprite metrics (compiled into this tool), so the
+// pictures always match what the table build cuts out of them.
 namespace ovanta::assetgen {
-
-// Halves to the even neighbour, as every scaled value of the table layout is rounded.
-int RoundEven(double v);
-
-// A scale fraction such as 25/20; Apply(v) is round(v x num / den).
-struct Scale {
-    int num = 20;
-    int den = 20;
-    double Value() const { return static_cast<double>(num) / den; }
-    int Apply(double v) const { return RoundEven(v * num / den); }
-};
 
 // Cell geometry of one card-set file class: pips, glyphs, court pictures and card faces.
 struct CardGeometry {
     QString fileClass;       // "0".."3"
     bool ultraReal = false;  // the "z" sheets and the two-column court pictures
-    Scale work;              // the working scale of the pip sheet
     int cardW = 0, cardH = 0;
     int dealerW = 0, dealerH = 0;  // Ultra-Real dealer cards
     int bigW = 0, bigH = 0, smallW = 0, smallH = 0, glyphW = 0, glyphH = 0;
@@ -47,7 +37,8 @@ CardGeometry MakeCardGeometry(int fileClass, bool ultraReal);
 // The label and deal-control geometry of a size class, as read with the sprite scale.
 StripGeometry MakeStripGeometry(int sizeClass, bool ultraReal);
 
-Scale SizeClassScale(int sizeClass);
+// Side of a turn marker of a size class.
+int TurnMarkSize(int sizeClass);
 
 struct ChipGeometry {
     int w = 0, h = 0, rowB = 0, step = 0, edge = 0;

@@ -8,6 +8,7 @@
 
 #include "SpriteImage.h"
 #include "SuitArt.h"
+#include "layout/LayoutScale.h"
 
 namespace ovanta::assetgen {
 
@@ -222,10 +223,10 @@ QImage MakePipSheet(const CardGeometry& g, const StripGeometry& strip) {
         }
         const int bw2 = static_cast<int>(std::ceil(strip.barW)),
                   bh2 = static_cast<int>(std::ceil(strip.barH));
-        const int leftY = RoundEven(strip.gaugeTop + strip.barH + 2);
+        const int leftY = Round16(strip.gaugeTop + strip.barH + 2);
         plan.Put({1, strip.gaugeTop}, BarBackground(strip, true, bw2, bh2));
         plan.Put({2, leftY}, BarBackground(strip, false, bw2, bh2));
-        plan.Put({RoundEven(strip.barW + 2), strip.gaugeTop + 1}, ShoeFront(strip.frontW, strip.gaugeHeight));
+        plan.Put({Round16(strip.barW + 2), strip.gaugeTop + 1}, ShoeFront(strip.frontW, strip.gaugeHeight));
         if (strip.glyphW > 0) plan.Put({strip.glyphX, 0}, Indicator(strip.glyphW, strip.glyphH));
         if (strip.cardStrip) {
             const int end = 9 * (strip.chipW + 1);

@@ -7,6 +7,7 @@
 
 #include "Geometry.h"
 #include "SpriteImage.h"
+#include "layout/LayoutScale.h"
 
 namespace ovanta::assetgen {
 
@@ -59,8 +60,8 @@ QImage MaskOf(const QPainterPath& path, int w, int h, bool keep) {
 }  // namespace
 
 QImage MakeClassicTray(int sizeClass) {
-    const Scale s = SizeClassScale(sizeClass);
-    const int limit = s.Apply(84), width = s.Apply(70);
+    const ScaleFraction s = LayoutScaleOf(sizeClass);
+    const int limit = Round16(s(84)), width = Round16(s(70));
     QImage img(width, 2 * limit + 2, QImage::Format_RGB32);
     img.fill(QColor(0, 128, 0));
     QPainter p(&img);

@@ -47,7 +47,7 @@ void Cards(int t, const Writer& out) {
         out.Picture(p + "am.bmp", MakePipSheet(plain, MakeStripGeometry(t, false)));
         out.Picture(p + "c2m.bmp", MakeFaceSheet(plain));
         out.Picture(p + "c1m.bmp", MakeSideSheet(plain));
-        const int markSize = SizeClassScale(c3Class).Apply(32);
+        const int markSize = TurnMarkSize(c3Class);
         out.Picture(p + "c3.bmp", MakeTurnMarkSheet(markSize, false));
         out.Picture(p + "c3m.bmp", MakeTurnMarkSheet(markSize, true));
         out.Picture(p + "d.bmp", MakeClassicTray(t));

@@ -2,25 +2,39 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace ovanta::testing {
 
-// A fresh folder per test, removed afterwards.
+// A scratch folder of its own for one test, under the system's temporary folder, removed when it
+// goes out of scope. (OVANTA_TEST_OUTPUT is for pictures a person looks at, not for scratch files.)
 class TempFolder {
   public:
     TempFolder() {
-        const char* root = std::getenv("OVANTA_TEST_OUTPUT");
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_path =
-            std::filesystem::path(root != nullptr ? root : std::filesystem::temp_directory_path().string()) /
-            "base" / (std::string(info->test_suite_name()) + "." + info->name());
-        std::filesystem::remove_all(m_path);
-        std::filesystem::create_directories(m_path);
+        std::string name = "ovanta-test";
+        if (info != nullptr) name += std::string("-") + info->test_suite_name() + "." + info->name();
+        for (char& c : name)
+            if (c == '/' || c == '\\') c = '_';
+        // A random suffix keeps parallel runs and repeated folders of one test apart.
+        std::random_device random;
+        const std::filesystem::path root = std::filesystem::temp_directory_path();
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const auto candidate = root / (name + "-" + std::to_string(random()));
+            std::error_code ec;
+            if (std::filesystem::create_directory(candidate, ec)) {
+                m_path = candidate;
+                return;
+            }
+        }
+        throw std::runtime_error("cannot make a temporary folder under " + root.string());
     }
     ~TempFolder() {
         std::error_code ec;
