@@ -222,6 +222,7 @@ ControlLayout DesignControls(const TableLayout& t) {
     c.cmdsurrender.Visible = false;  // shown by the format switch when surrender is offered
     c.cmderror.Visible = false;      // the dealer-error options show it
     c.cmdSBet.Visible = false;       // the tournament shows it
+    c.cmdmarker.Visible = false;     // the betting phase shows it when the money runs short
     c.cmdmarker.Height = f(24);
     c.statbox.Width = f(240);
     c.statbox.Left = (t.TableSize.Width - c.statbox.Width) / 2;

@@ -27,7 +27,7 @@ IndexMaskBlocks IndexMaskOf(const std::vector<std::uint8_t>& bytes) {
 }  // namespace
 
 void ProgramWhoHost::StyleForm(QWidget& window) {
-    ovanta::StyleForm(window, *m_services.Look, m_game.Player());
+    ovanta::StyleForm(window, m_services.Look, m_game.Player());
 }
 
 void ProgramWhoHost::ShowHelp(int topic) {
@@ -46,7 +46,7 @@ void ProgramWhoHost::ReloadStrategy() {
 }
 
 void ProgramWhoHost::ApplyColorScheme(const PlayerRecord& record) {
-    SetColorScheme(*m_services.Look, record);
+    SetColorScheme(m_services.Look, record);
 }
 
 }  // namespace ovanta

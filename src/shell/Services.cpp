@@ -25,8 +25,7 @@ Services::Services(Game& game, Choices choices)
       Sound(std::move(choices.Sound)),
       Effects(*Sound, game.Start.Player, ProgramFolder),
       TableWaits(std::move(choices.TableWaits)),
-      Help(ProgramFolder / "help"),
-      Look(std::make_unique<FormLook>()) {
+      Help(ProgramFolder / "help") {
     Effects.SetReport([](const QString& text) { std::fprintf(stderr, "ovanta: %s\n", qPrintable(text)); });
 }
 

@@ -17,11 +17,11 @@
 #include "platform/SoundOutput.h"
 #include "platform/Speeds.h"
 #include "platform/Waits.h"
+#include "shell/ColorScheme.h"
 #include "shell/PlayerLogDatabase.h"
 
 namespace ovanta {
 
-struct FormLook;
 struct Game;
 
 // The Qt services of the run, created in member order after the Game they serve and freed in
@@ -59,8 +59,7 @@ struct Services {
     std::unique_ptr<Waits> TableWaits;
     HelpService Help;
     BalloonSwitch Balloons;
-    // Held apart: its colour type clashes with the layout's Rgb helper in one translation unit.
-    std::unique_ptr<FormLook> Look;
+    FormLook Look;
 };
 
 }  // namespace ovanta

@@ -17,6 +17,7 @@
 #include "platform/SingleInstance.h"
 #include "round/TableModelReset.h"
 #include "shell/AccuracyPanels.h"
+#include "shell/ColorScheme.h"
 #include "shell/Game.h"
 #include "shell/PeekPanels.h"
 #include "shell/ProgramWhoHost.h"
@@ -131,11 +132,13 @@ Startup::Outcome Startup::Run() {
     m_services.Balloons.SetOn(!GetOption(player, kBalloonsOff));
     m_game.WorkingTallies = LoadDecisionTallies(player);
     ShowAccuracy();
+    ColorPanels();
     m_services.Surfaces.CardsDirty = true;
 
     m_table.setWindowTitle(QString::fromStdString(TableCaption(
         m_game.Start.Casino.CasinoName, m_game.Strategy.PlayStrategyName, player.BetStrategyName.Trimmed())));
     m_services.Effects.SetVolume(player.Volumes.Effects);
+    m_table.SetTableColors(player);
 
     const SizeMenuState sizes = SizeMenuFor(player.SizeClass, m_game.Start.MaxSizeClass);
     for (std::size_t k = 0; k < kSizeTools.size(); ++k) {
@@ -186,12 +189,13 @@ Startup::Outcome Startup::Run() {
     ClearTableCards(m_game.Table);
 
     TableControls& controls = m_table.Controls();
-    if (GetOption(player, kPlayButtons)) {
-        for (QWidget* button :
-             {static_cast<QWidget*>(controls.cmdstand), static_cast<QWidget*>(controls.cmdhit),
-              static_cast<QWidget*>(controls.cmdSplit), static_cast<QWidget*>(controls.cmddouble)})
-            button->setVisible(true);
-    }
+    // The play buttons are there only for the player who asked for them; surrender stays hidden
+    // while the discard tray is shown.
+    const bool playButtons = GetOption(player, kPlayButtons);
+    for (QWidget* button :
+         {static_cast<QWidget*>(controls.cmdstand), static_cast<QWidget*>(controls.cmdhit),
+          static_cast<QWidget*>(controls.cmdSplit), static_cast<QWidget*>(controls.cmddouble)})
+        button->setVisible(playButtons);
     const ErrorPanelsShown panels = ErrorPanelsAtStart(
         GetOption(player, kWarnOnError), GetOption(player, kDisplayErrorRate), m_game.Layout.DealerSide,
         GetOption(player, kHeadOn), GetOption(player, kUltraReal));
@@ -250,6 +254,26 @@ void Startup::ShowAccuracy() {
     };
     show(controls.pnlerr, totals[0], totals[1]);
     show(controls.PnlErrB, totals[2], totals[3]);
+}
+
+// The tournament boards take the window colours of the scheme in force.
+void Startup::ColorPanels() {
+    const ColorScheme& colors = m_services.Look.Colors;
+    TableControls& controls = m_table.Controls();
+    const auto paint = [](QWidget* panel, const Rgb& back) {
+        if (panel == nullptr) return;
+        QPalette palette = panel->palette();
+        palette.setColor(QPalette::Window, QColor(back.Red, back.Green, back.Blue));
+        palette.setColor(QPalette::Button, QColor(back.Red, back.Green, back.Blue));
+        panel->setPalette(palette);
+    };
+    for (QLabel* panel : controls.Panel3D1)
+        paint(panel, colors.FormColor);
+    for (QFrame* panel : controls.pnlt1)
+        paint(panel, colors.FormColor);
+    for (QLabel* panel : controls.pnltour)
+        paint(panel, colors.PanelColor);
+    paint(controls.cmdChips, colors.FormColor);
 }
 
 // Row labels of the statistics grids, and the rows the player hid.

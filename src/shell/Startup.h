@@ -62,6 +62,7 @@ class Startup : public QObject {
     Outcome End(int exitCode);
     void PrepareTable();
     void ShowAccuracy();
+    void ColorPanels();
     void LabelStatGrids();
     void ReadCurrentShuffle();
     void LoadBetPlan();

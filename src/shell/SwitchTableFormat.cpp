@@ -4,6 +4,8 @@
 #include <QPushButton>
 
 #include "engine/Options.h"
+#include "graphics/ControlBar.h"
+#include "graphics/RasterOp.h"
 #include "graphics/SpriteBuilder.h"
 #include "layout/FeltBuild.h"
 #include "layout/LayoutBuild.h"
@@ -12,6 +14,7 @@
 #include "shell/Game.h"
 #include "shell/PeekPanels.h"
 #include "shell/Services.h"
+#include "shell/TableCanvas.h"
 #include "shell/TableControls.h"
 #include "shell/frmtable.h"
 
@@ -113,6 +116,41 @@ void ReturnBetsBeforeLayout(TableModel& model) {
     }
 }
 
+// The shoe as the pictures see it: a shoe due for shuffling shows full.
+ShoeCounts ShoeCountsOf(const Game& game) {
+    const PlayerRecord& player = game.Player();
+    const Shoe& shoe = game.Table.ShoeState;
+    ShoeCounts c;
+    c.CardsDealt = shoe.ShuffleDue() ? 0 : shoe.CardsDealt;
+    c.CardsPerDeck = shoe.CardsPerDeck;
+    c.Decks = player.Decks > 0 ? player.Decks : c.Decks;
+    c.DecksInPlay = game.Start.Run.DecksInPlay > 0 ? game.Start.Run.DecksInPlay : c.Decks;
+    c.RoundsPerShoe = player.RoundsPerShoe;
+    c.BurnCards = player.BurnCards;
+    return c;
+}
+
+QRgb Stored(std::int32_t rgb) {
+    return qRgb(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+}
+
+// The deal control's picture, in the control's own size, shown on the control.
+void ShowControlBar(const TableLayout& layout, const CardSetMetrics& metrics, Game& game, Services& services,
+                    frmtable& table) {
+    TableSurfaces& surfaces = services.Surfaces;
+    const QRect place = ScreenRect(layout.Controls.cmdcont);
+    surfaces.cmdcont = NewBitmap(place.width(), place.height());
+    surfaces.cmdcont.fill(Stored(game.Player().DealControlBackColor));
+    ControlBarInputs bar;
+    bar.SizeClass = layout.SizeClass;
+    bar.DealerSide = layout.DealerSide;
+    bar.HeadOn = services.Shoe.Options.HeadOn;
+    bar.SpriteY = metrics.GaugeTextureTop;
+    bar.CutCardColor = Stored(game.Player().CutLineColor);
+    DrawControlBar(surfaces, bar);
+    table.Controls().cmdcont->SetSource(&surfaces.cmdcont);
+}
+
 }  // namespace
 
 std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& services, frmtable& table,
@@ -161,6 +199,11 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
     table.ApplyLayout(layout, requested);
     surfaces.frmtableX = surfaces.theback.copy();
     table.ShowSurfaces(surfaces);
+    ShowControlBar(layout, metrics, game, services, table);
+    // The empty tray and the shoe as the round left it (full at a new shoe).
+    const ShoeCounts counts = ShoeCountsOf(game);
+    DrawTray(surfaces, services.Shoe, counts, services.DataPictures, 0);
+    FillShoe(surfaces, services.Shoe, counts, services.DataPictures, services.ProgramPictures);
 
     ReturnBetsBeforeLayout(game.Table);
     game.Layout = layout;

@@ -26,6 +26,8 @@ void TableCanvas::paintEvent(QPaintEvent* event) {
     if (m_loading || picture.isNull()) return;
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (m_fill.isValid() && !picture.rect().contains(event->rect()))
+        painter.fillRect(QRegion(event->rect()).subtracted(picture.rect()).boundingRect(), m_fill);
     const QRect area = event->rect() & picture.rect();
     painter.drawImage(area.topLeft(), picture, area);
 }

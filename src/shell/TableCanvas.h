@@ -18,6 +18,11 @@ class TableCanvas : public QWidget {
     // Shows a picture owned by the drawing layer, as it is at each paint; null returns to the copy.
     void SetSource(const QImage* source);
     const QImage& Picture() const { return m_source ? *m_source : m_picture; }
+    // The colour of any part of the window the picture does not cover.
+    void SetFillColor(const QColor& color) {
+        m_fill = color;
+        update();
+    }
     // While the table is being built nothing is painted.
     void SetLoading(bool loading) { m_loading = loading; }
 
@@ -28,6 +33,7 @@ class TableCanvas : public QWidget {
     QImage m_picture;
     const QImage* m_source = nullptr;
     bool m_loading = false;
+    QColor m_fill;  // invalid: nothing is filled
 };
 
 }  // namespace ovanta

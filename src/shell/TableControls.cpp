@@ -1,5 +1,7 @@
 #include "shell/TableControls.h"
 
+#include <algorithm>
+
 #include "base/Rounding.h"
 
 namespace ovanta {
@@ -65,8 +67,7 @@ TableControls::TableControls(QWidget& canvas) : m_canvas(canvas) {
     cmdq = Panel(c, QStringLiteral("cmdq"), QStringLiteral("?"));
     cmdCam = Panel(c, QStringLiteral("cmdCam"), QStringLiteral("C"));
     cmdCam->setToolTip(QStringLiteral("Click here to indicate that your bet is a camouflage bet."));
-    cmdcont = Make<QFrame>(c, QStringLiteral("cmdcont"));
-    cmdcont->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    cmdcont = Make<TableCanvas>(c, QStringLiteral("cmdcont"));
     cmdcont->setFocusPolicy(Qt::StrongFocus);  // the deal control keeps the keyboard focus
     cmdlimitback = Make<QFrame>(c, QStringLiteral("cmdlimitback"));
     cmdlimitback->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -83,6 +84,10 @@ TableControls::TableControls(QWidget& canvas) : m_canvas(canvas) {
     cmddouble = Make<QPushButton>(c, QStringLiteral("cmddouble"), QStringLiteral("&Double"));
     cmdhit = Make<QPushButton>(c, QStringLiteral("cmdhit"), QStringLiteral("&Hit"));
     cmdstand = Make<QPushButton>(c, QStringLiteral("cmdstand"), QStringLiteral("&Stand"));
+    for (QWidget* hidden : {static_cast<QWidget*>(cmdsurrender), static_cast<QWidget*>(cmdSplit),
+                            static_cast<QWidget*>(cmddouble), static_cast<QWidget*>(cmdhit),
+                            static_cast<QWidget*>(cmdstand), static_cast<QWidget*>(cmdmarker)})
+        hidden->setVisible(false);
     cmdSBet = Panel(c, QStringLiteral("cmdSBet"), QStringLiteral("Secret Bet"));
     cmdSBet->setFocusPolicy(Qt::StrongFocus);
 
@@ -153,10 +158,14 @@ void TableControls::Place(const ControlLayout& l, bool tournament) {
             qobject_cast<QFrame*>(control))
             SetFontSize(control, l.TableFont);
     }
+    // Start-up shows the play buttons by the player's option and the betting phase the markers
+    // sign; a rebuild leaves them as they are.
+    const std::array<QWidget*, 6> ownedElsewhere = {cardarea, cmdstand,  cmdhit,
+                                                    cmdSplit, cmddouble, cmdmarker};
     for (const auto& [control, place] : Placements(l)) {
         control->setGeometry(ScreenRect(*place));
-        // The work picture is only drawn on, never shown.
-        if (control != cardarea) control->setVisible(place->Visible);
+        if (std::find(ownedElsewhere.begin(), ownedElsewhere.end(), control) == ownedElsewhere.end())
+            control->setVisible(place->Visible);
     }
     cmdGo->setGeometry(0, 0, cmdGoP->width(), cmdGoP->height());
     cmdStop->setGeometry(0, 0, cmdStopP->width(), cmdStopP->height());

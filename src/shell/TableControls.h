@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "layout/ControlLayout.h"
+#include "shell/TableCanvas.h"
 
 namespace ovanta {
 
@@ -35,7 +36,7 @@ class TableControls {
     QLabel* PnlErrB = nullptr;
     QLabel* cmdq = nullptr;
     QLabel* cmdCam = nullptr;
-    QFrame* cmdcont = nullptr;
+    TableCanvas* cmdcont = nullptr;  // shows the deal control's picture
     QFrame* cmdlimitback = nullptr;
     QLabel* cmdlimit = nullptr;
     QLabel* cmdmarker = nullptr;

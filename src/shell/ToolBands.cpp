@@ -2,6 +2,8 @@
 
 #include <QToolButton>
 
+#include "shell/SizeMenu.h"
+
 namespace ovanta {
 
 namespace {
@@ -9,6 +11,7 @@ namespace {
 const QString kMenuBand = QStringLiteral("Menu");
 const QString kControlsBand = QStringLiteral("Controls");
 const QString kPopBand = QStringLiteral("PopB");
+const QString kSizeBand = QStringLiteral("size");
 
 struct ToolDesign {
     const char* Name;
@@ -80,6 +83,16 @@ ToolBands::ToolBands(QMainWindow& window) : QObject(&window) {
             if (auto* button = qobject_cast<QToolButton*>(m_controls->widgetForAction(tool)))
                 button->setFocusPolicy(Qt::NoFocus);
         }
+    }
+
+    // The table sizes, under Options; start-up hides those the screen cannot show.
+    QMenu* sizes = m_menus[QStringLiteral("Options")]->addMenu(QStringLiteral("Table &Size"));
+    sizes->setObjectName(kSizeBand);
+    for (const std::string_view size : kSizeTools) {
+        const QString name = QString::fromLatin1(size.data(), static_cast<qsizetype>(size.size()));
+        QAction* tool = AddTool(kSizeBand, name, name, sizes);
+        tool->setCheckable(true);
+        sizes->addAction(tool);
     }
 
     m_popB = new QMenu(&window);

@@ -15,6 +15,17 @@ namespace {
 
 constexpr std::uint32_t kWhite = 16777215;
 
+QColor Stored(std::int32_t rgb) {
+    return {rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF};
+}
+
+void SetForeBack(QWidget& widget, std::int32_t fore, std::int32_t back) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, Stored(fore));
+    palette.setColor(QPalette::Window, Stored(back));
+    widget.setPalette(palette);
+}
+
 }  // namespace
 
 frmtable::frmtable(QWidget* parent) : QMainWindow(parent) {
@@ -75,6 +86,13 @@ void frmtable::ShowSurfaces(const TableSurfaces& surfaces) {
 
 void frmtable::TableChanged(const QRect& area) {
     m_canvas->update(area);
+}
+
+void frmtable::SetTableColors(const PlayerRecord& player) {
+    // The felt colour shows wherever the table picture does not reach; the canvas's palette is left
+    // alone, as every control on it would inherit it.
+    m_canvas->SetFillColor(Stored(player.FeltColor));
+    SetForeBack(*m_controls->cmdcont, player.DealControlForeColor, player.DealControlBackColor);
 }
 
 void frmtable::SetTableLoading(std::int16_t loading) {

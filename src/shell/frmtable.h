@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/PlayerRecord.h"
 #include "layout/ControlLayout.h"
 #include "layout/LayoutInputs.h"
 #include "layout/TableLayout.h"
@@ -42,6 +43,8 @@ class frmtable : public QMainWindow {
     // Shows the drawing layer's visible table; after drawing on it, TableChanged repaints.
     void ShowSurfaces(const TableSurfaces& surfaces);
     void TableChanged(const QRect& area);
+    // The window's text and felt colours and the deal control's, from the player's table colours.
+    void SetTableColors(const PlayerRecord& player);
 
     // What the peek panels show; owned by the caller and read whenever a panel opens.
     void SetPeekData(const PeekPanelData* peekData) { m_peekData = peekData; }

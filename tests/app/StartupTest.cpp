@@ -23,6 +23,7 @@
 #include "shell/Services.h"
 #include "shell/Startup.h"
 #include "shell/SwitchTableFormat.h"
+#include "shell/TableControls.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
 #include "support/RecordingSoundOutput.h"
@@ -281,6 +282,59 @@ TEST_F(StartupTest, FormatSixIsMultipleActionOnTheSevenSeatTable) {
     format = 7;
     ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table, {[&] { tournament = true; }}), "");
     EXPECT_TRUE(tournament);
+}
+
+// Every table format at every size it allows, built on a started player the way the player sees
+// it: the pictures go to OVANTA_TEST_OUTPUT/tables for looking at.
+TEST_F(StartupTest, EveryTableFormatShowsItsShoeTrayAndControlBarAtEverySize) {
+    struct Look {
+        const char* Name;
+        std::int16_t Format;
+        int Option;  // 0: none
+    };
+    static constexpr Look kLooks[] = {
+        {"top-six", 0, 0},    {"left-six", 1, 0},     {"right-six", 2, 0},       {"top-seven", 3, 0},
+        {"left-seven", 4, 0}, {"right-seven", 5, 0},  {"multiple-action", 6, 0}, {"tournament", 7, 0},
+        {"head-on", 0, 150},  {"ultra-real", 0, 184},
+    };
+    ProgramRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start([](frmwho& who) { NewUser(who, QStringLiteral("Alice")); }).Continue);
+    PlayerRecord& player = run.game.Player();
+    const PlayerRecord started = player;
+    const TableControls& controls = run.table.Controls();
+    for (const Look& look : kLooks) {
+        for (int sizeClass = 0; sizeClass <= 3; ++sizeClass) {
+            SCOPED_TRACE(::testing::Message() << look.Name << " class " << sizeClass);
+            player = started;
+            SetOption(player, 184, false);
+            if (look.Option != 0) SetOption(player, look.Option, true);
+            player.SizeClass = static_cast<std::int16_t>(sizeClass);
+            std::int16_t format = look.Format;
+            const TableFormatHooks tournament{[&] {
+                player.TournamentMode = 0;
+                player.TournamentPlayers = 6;
+                std::int16_t ordinary = 3;
+                ASSERT_EQ(SwitchTableFormat(ordinary, run.game, run.services, run.table), "");
+            }};
+            ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table, tournament), "");
+            // A size the table does not allow is built at one it does; that one is saved once.
+            if (run.game.Layout.SizeClass != sizeClass) continue;
+            const QImage& bar = run.services.Surfaces.cmdcont;
+            EXPECT_EQ(bar.size(), controls.cmdcont->size());
+            EXPECT_EQ(&controls.cmdcont->Picture(), &bar);
+            EXPECT_GT(bar.pixelColor(bar.width() / 2, bar.height() / 2).value(), 0);
+            EXPECT_FALSE(controls.cmdmarker->isVisible());
+            for (QWidget* control :
+                 {static_cast<QWidget*>(controls.cmdcont), static_cast<QWidget*>(controls.pnlerr),
+                  static_cast<QWidget*>(controls.statbox)})
+                EXPECT_TRUE(run.table.frmtableX().rect().contains(control->geometry()))
+                    << control->objectName().toStdString();
+            DrawBankroll(run.services.Surfaces, run.services.Chips, -1, 0);
+            QApplication::processEvents();
+            test::SaveScreenshot(run.table,
+                                 QStringLiteral("tables/%1-%2").arg(QLatin1String(look.Name)).arg(sizeClass));
+        }
+    }
 }
 
 }  // namespace

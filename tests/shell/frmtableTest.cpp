@@ -66,7 +66,12 @@ TEST(frmtable, PlacesEveryControlWhereTheLayoutPutsIt) {
             const TableControls& controls = table.Controls();
             for (const auto& [control, place] : controls.Placements(layout.Controls)) {
                 ExpectPlacedAt(*control, *place);
-                if (control != controls.cardarea) {
+                const bool playButton = control == controls.cmdstand || control == controls.cmdhit ||
+                                        control == controls.cmdSplit || control == controls.cmddouble;
+                if (playButton) {
+                    // Start-up shows them under the player's option; a layout never does.
+                    EXPECT_TRUE(control->isHidden()) << control->objectName().toStdString();
+                } else if (control != controls.cardarea) {
                     EXPECT_EQ(!control->isHidden(), place->Visible) << control->objectName().toStdString();
                 }
             }

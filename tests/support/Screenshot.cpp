@@ -1,6 +1,7 @@
 #include "support/Screenshot.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPixmap>
 
 namespace ovanta::test {
@@ -8,8 +9,10 @@ namespace ovanta::test {
 void SaveScreenshot(QWidget& window, const QString& name) {
     const QString folder = qEnvironmentVariable("OVANTA_TEST_OUTPUT");
     if (folder.isEmpty()) return;
-    QDir().mkpath(folder);
-    window.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")), "PNG");
+    const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
+    // The name may hold a subfolder.
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    window.grab().save(file, "PNG");
 }
 
 }  // namespace ovanta::test
