@@ -6,14 +6,19 @@
 
 namespace ovanta {
 
-PictureLoader::PictureLoader(std::filesystem::path folder, MessageFn onMissing)
-    : m_folder(std::move(folder)), m_onMissing(std::move(onMissing)) {}
+PictureLoader::PictureLoader(std::filesystem::path folder, MessageFn onMissing,
+                             std::filesystem::path fallback)
+    : m_folder(std::move(folder)), m_fallback(std::move(fallback)), m_onMissing(std::move(onMissing)) {}
 
 const QImage& PictureLoader::Load(const std::string& name, QSize placeholderSize) {
     if (auto it = m_cache.find(name); it != m_cache.end()) return it->second;
     QImage image;
-    if (const auto path = FindFileNoCase(m_folder, name)) {
-        image.load(QString::fromStdString(path->string()));
+    for (const std::filesystem::path* folder : {&m_folder, &m_fallback}) {
+        if (folder->empty()) continue;
+        if (const auto path = FindFileNoCase(*folder, name)) {
+            image.load(QString::fromStdString(path->string()));
+            if (!image.isNull()) break;
+        }
     }
     if (image.isNull()) {
         image = QImage(placeholderSize, QImage::Format_RGB32);

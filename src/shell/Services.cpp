@@ -21,7 +21,7 @@ Services::Services(Game& game, Choices choices)
       ProgramFolder(std::move(choices.ProgramFolder)),
       Log(Database),
       ProgramPictures(ProgramFolder, ReportMissingPicture),
-      DataPictures(DataFolder, ReportMissingPicture),
+      DataPictures(DataFolder, ReportMissingPicture, ProgramFolder),
       Sound(std::move(choices.Sound)),
       Effects(*Sound, game.Start.Player, ProgramFolder),
       TableWaits(std::move(choices.TableWaits)),

@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "graphics/PictureLoader.h"
+#include "support/TempFolder.h"
+
+namespace ovanta {
+namespace {
+
+void SavePicture(const std::filesystem::path& file, QColor colour) {
+    QImage image(4, 4, QImage::Format_RGB32);
+    image.fill(colour);
+    ASSERT_TRUE(image.save(QString::fromStdString(file.string()), "BMP"));
+}
+
+TEST(PictureLoaderTest, AUsersPictureReplacesTheProgramsAndTheProgramsFillsTheGaps) {
+    testing::TempFolder data;
+    testing::TempFolder program;
+    SavePicture(data.Path() / "back4a.bmp", Qt::red);
+    SavePicture(program.Path() / "BACK4A.bmp", Qt::blue);
+    SavePicture(program.Path() / "set2d.bmp", Qt::green);
+    std::vector<std::string> messages;
+    PictureLoader loader(
+        data.Path(), [&](const std::string& m) { messages.push_back(m); }, program.Path());
+
+    EXPECT_EQ(loader.Load("back4a.bmp").pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(loader.Load("set2d.bmp").pixelColor(1, 1), QColor(Qt::green));
+    EXPECT_EQ(loader.Load("missing.bmp", QSize(7, 5)).size(), QSize(7, 5));
+    EXPECT_TRUE(loader.IsMissing("missing.bmp"));
+    loader.Load("missing.bmp");
+    EXPECT_EQ(messages.size(), 1U);
+}
+
+}  // namespace
+}  // namespace ovanta
