@@ -340,10 +340,7 @@ void Startup::OpenPlay(bool tournament) {
         m_services.Chips.Bankroll = m_game.Table.Bankroll;
         DrawBankroll(m_services.Surfaces, m_services.Chips, -1, 0);
         m_table.TableChanged(m_table.frmtableX().rect());
-        QLabel* status = m_table.Controls().statbox;
-        status->setStyleSheet(
-            QStringLiteral("color: %1; background: %2;").arg(ColorName(0xFFFFFF), ColorName(0)));
-        status->setText(QStringLiteral(" Place your bets "));
+        m_table.ShowStatus(QStringLiteral(" Place your bets "), 0xFFFFFF);
     }
     if (m_hooks.OpeningPlay) m_hooks.OpeningPlay(tournament);
 }
