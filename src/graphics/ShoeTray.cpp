@@ -13,6 +13,9 @@ namespace ovanta {
 
 namespace {
 
+// CardsDealt above this means a shuffle is due.
+constexpr int kGaugeShuffleDue = 9000;
+
 int Round(double v) {
     return static_cast<int>(RoundHalfEven(v));
 }
@@ -61,23 +64,30 @@ void ComposePhoto(TableSurfaces& t, QImage& photo, const QImage& keep, const QIm
     Blit(t.theback, r.X, r.Y, r.W, r.H, t.PicDCP2c, 0, 0, Rop::Copy);
 }
 
+// The shoe's cards dealt as the gauge shows them: a shoe due for shuffling is refilled before the
+// next card, so it shows full.
+int GaugeCardsDealt(const ShoeCounts& c) {
+    return c.CardsDealt > kGaugeShuffleDue ? 0 : c.CardsDealt;
+}
+
 void DrawShoeGauge(TableSurfaces& t, ShoeTray& s, const ShoeCounts& c) {
     const ShoeTrayOptions& o = s.Options;
     const int cards = c.CardsPerDeck * c.DecksInPlay;
+    const int dealt = GaugeCardsDealt(c);
     double a = static_cast<double>(cards) * c.ShoePenetration / 100;
     if (c.RoundsPerShoe > 0 || o.SuppressCutCard) a = cards * (s.DealerSide == 1 ? 101.0 : 120.0) / 100;
     const ShoeGaugeBox& gb = s.Gauge;
-    const int p = 2 * Round(gb.Length * (a - c.CardsDealt - c.CutCardOut) / 832);
-    int e =
-        2 * std::max(1, Round(gb.Length * static_cast<double>(cards - c.CardsDealt - c.CutCardOut) / 832));
+    const int p = 2 * Round(gb.Length * (a - dealt - c.CutCardOut) / 832);
+    int e = 2 * std::max(1, Round(gb.Length * static_cast<double>(cards - dealt - c.CutCardOut) / 832));
 
     const bool leftDealer = s.DealerSide == 1;
-    const bool cutMoment =
-        (c.CutCardOut > 0 && (leftDealer || c.RoundsPerShoe == 0)) ||
-        (c.CardsDealt == Round(static_cast<double>(cards) * c.ShoePenetration / 100) && c.CutCardArmed &&
-         !o.SuppressCutCard && !c.ShuffleForced && (!leftDealer || c.RoundsPerShoe == 0));
+    const bool atCut = dealt == Round(static_cast<double>(cards) * c.ShoePenetration / 100) &&
+                       c.CutCardArmed && !o.SuppressCutCard && !c.ShuffleForced;
+    const bool cutMoment = (c.CutCardOut > 0 && (leftDealer || c.RoundsPerShoe == 0)) ||
+                           (atCut && (!leftDealer || c.RoundsPerShoe == 0));
     if (cutMoment) {
-        if (s.DrawControlBar) s.DrawControlBar();
+        // The bar shows the cut card only at the card that reaches it.
+        if (s.DrawControlBar) s.DrawControlBar(atCut && c.RoundsPerShoe == 0);
     } else {
         if (c.CutCardOut == 0 && p == s.ShoeGaugeLast) return;
         const int fell = s.ShoeGaugeLast - p;

@@ -26,7 +26,7 @@ struct ShoeTrayOptions {
 
 // The round's counts the pictures follow.
 struct ShoeCounts {
-    int CardsDealt = 0;  // 10000 = a shuffle is due
+    int CardsDealt = 0;  // above 9000 (10000) a shuffle is due: the gauge shows the shoe full
     int DecksInPlay = 6;
     int CardsPerDeck = 52;
     int Decks = 6;
@@ -63,8 +63,9 @@ struct ShoeTray {
     QRgb CutLineColor = 0xffff0000;
     ShoeTrayOptions Options;
     TrayAdjustTable Adjust;
-    // Redraws the deal control bar at the cut moment; redraws a card that lies over the shoe.
-    std::function<void()> DrawControlBar;
+    // Redraws the deal control bar at the cut moment (with the cut card when it is due); redraws a
+    // card that lies over the shoe.
+    std::function<void(bool cutCardDue)> DrawControlBar;
     std::function<void(int slot)> RedrawCard;
 
     // State.

@@ -237,8 +237,11 @@ void Startup::PrepareTable() {
     }
     if (QAction* deal = tools.Tool(QStringLiteral("Controls"), QStringLiteral("cmdhit")))
         deal->setText(QStringLiteral("&Deal"));
+    // Pink captions on a dark wine band, which keeps them readable next to the rail.
     if (QToolBar* bar = tools.ControlsBar())
-        bar->setStyleSheet(QStringLiteral("QToolButton { color: %1; }").arg(ColorName(0xC0C0FF)));
+        bar->setStyleSheet(QStringLiteral("QToolBar { background: %1; border: none; } "
+                                          "QToolButton { color: %2; background: transparent; }")
+                               .arg(ColorName(0x140C30), ColorName(0xC0C0FF)));
 }
 
 // The accuracy panels show the player's record so far; with no decisions they keep their text.
@@ -340,10 +343,7 @@ void Startup::OpenPlay(bool tournament) {
         m_services.Chips.Bankroll = m_game.Table.Bankroll;
         DrawBankroll(m_services.Surfaces, m_services.Chips, -1, 0);
         m_table.TableChanged(m_table.frmtableX().rect());
-        QLabel* status = m_table.Controls().statbox;
-        status->setStyleSheet(
-            QStringLiteral("color: %1; background: %2;").arg(ColorName(0xFFFFFF), ColorName(0)));
-        status->setText(QStringLiteral(" Place your bets "));
+        m_table.ShowStatus(QStringLiteral(" Place your bets "), 0xFFFFFF);
     }
     if (m_hooks.OpeningPlay) m_hooks.OpeningPlay(tournament);
 }

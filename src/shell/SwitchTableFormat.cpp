@@ -116,12 +116,12 @@ void ReturnBetsBeforeLayout(TableModel& model) {
     }
 }
 
-// The shoe as the pictures see it: a shoe due for shuffling shows full.
+// The shoe as the pictures see it.
 ShoeCounts ShoeCountsOf(const Game& game) {
     const PlayerRecord& player = game.Player();
     const Shoe& shoe = game.Table.ShoeState;
     ShoeCounts c;
-    c.CardsDealt = shoe.ShuffleDue() ? 0 : shoe.CardsDealt;
+    c.CardsDealt = shoe.CardsDealt;
     c.CardsPerDeck = shoe.CardsPerDeck;
     c.Decks = player.Decks > 0 ? player.Decks : c.Decks;
     c.DecksInPlay = game.Start.Run.DecksInPlay > 0 ? game.Start.Run.DecksInPlay : c.Decks;
@@ -134,7 +134,8 @@ QRgb Stored(std::int32_t rgb) {
     return qRgb(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
-// The deal control's picture, in the control's own size, shown on the control.
+// The deal control's picture, in the control's own size, shown on the control; the shoe gauge
+// redraws it with the cut card when the dealing reaches the cut.
 void ShowControlBar(const TableLayout& layout, const CardSetMetrics& metrics, Game& game, Services& services,
                     frmtable& table) {
     TableSurfaces& surfaces = services.Surfaces;
@@ -148,10 +149,24 @@ void ShowControlBar(const TableLayout& layout, const CardSetMetrics& metrics, Ga
     bar.SpriteY = metrics.GaugeTextureTop;
     bar.CutCardColor = Stored(game.Player().CutLineColor);
     DrawControlBar(surfaces, bar);
-    table.Controls().cmdcont->SetSource(&surfaces.cmdcont);
+    TableCanvas* control = table.Controls().cmdcont;
+    control->SetSource(&surfaces.cmdcont);
+    services.Shoe.DrawControlBar = [&surfaces, bar, control](bool cutCardDue) {
+        ControlBarInputs now = bar;
+        now.CutCardDue = cutCardDue;
+        DrawControlBar(surfaces, now);
+        control->update();
+    };
 }
 
 }  // namespace
+
+void ShowLimitSign(int pair, Game& game, frmtable& table) {
+    const LimitSignLook look = MakeLimitSign(game.Player(), pair, game.Layout.DealerSide);
+    game.Table.TableMinimum = look.TableMinimum;
+    game.Table.TableMaximum = look.TableMaximum;
+    table.ShowLimitSign(look);
+}
 
 std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& services, frmtable& table,
                               const TableFormatHooks& hooks) {
@@ -208,6 +223,7 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
     ReturnBetsBeforeLayout(game.Table);
     game.Layout = layout;
     TakeLayoutSeats(game.Layout, game.Table);
+    ShowLimitSign(player.LimitChoice, game, table);
 
     const bool surrender =
         GetOption(player, 2) || GetOption(player, 34) || GetOption(player, 58) || GetOption(player, 61);

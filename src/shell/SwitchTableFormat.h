@@ -16,6 +16,10 @@ struct TableFormatHooks {
     std::function<void()> TournamentSetUp;
 };
 
+// Sets TableMinimum and TableMaximum from limit pair `pair` (or the tournament limits) and shows
+// them on the table-limit sign.
+void ShowLimitSign(int pair, Game& game, frmtable& table);
+
 // The one caller of the layout build. Applies the format's rules (format 6 is format 3 with
 // Multiple Action; any other format turns Multiple Action off; format 7 goes to the tournament
 // set-up), then builds the table: geometry, card and chip sprites, felt, clean-felt store, shoe and

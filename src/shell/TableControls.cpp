@@ -84,9 +84,10 @@ TableControls::TableControls(QWidget& canvas) : m_canvas(canvas) {
     cmddouble = Make<QPushButton>(c, QStringLiteral("cmddouble"), QStringLiteral("&Double"));
     cmdhit = Make<QPushButton>(c, QStringLiteral("cmdhit"), QStringLiteral("&Hit"));
     cmdstand = Make<QPushButton>(c, QStringLiteral("cmdstand"), QStringLiteral("&Stand"));
-    for (QWidget* hidden : {static_cast<QWidget*>(cmdsurrender), static_cast<QWidget*>(cmdSplit),
-                            static_cast<QWidget*>(cmddouble), static_cast<QWidget*>(cmdhit),
-                            static_cast<QWidget*>(cmdstand), static_cast<QWidget*>(cmdmarker)})
+    for (QWidget* hidden :
+         {static_cast<QWidget*>(cmdsurrender), static_cast<QWidget*>(cmdSplit),
+          static_cast<QWidget*>(cmddouble), static_cast<QWidget*>(cmdhit), static_cast<QWidget*>(cmdstand),
+          static_cast<QWidget*>(cmdmarker), static_cast<QWidget*>(statbox)})
         hidden->setVisible(false);
     cmdSBet = Panel(c, QStringLiteral("cmdSBet"), QStringLiteral("Secret Bet"));
     cmdSBet->setFocusPolicy(Qt::StrongFocus);
@@ -158,10 +159,10 @@ void TableControls::Place(const ControlLayout& l, bool tournament) {
             qobject_cast<QFrame*>(control))
             SetFontSize(control, l.TableFont);
     }
-    // Start-up shows the play buttons by the player's option and the betting phase the markers
-    // sign; a rebuild leaves them as they are.
-    const std::array<QWidget*, 6> ownedElsewhere = {cardarea, cmdstand,  cmdhit,
-                                                    cmdSplit, cmddouble, cmdmarker};
+    // Start-up shows the play buttons by the player's option, the betting phase the markers sign
+    // and the status texts the status box; a rebuild leaves them as they are.
+    const std::array<QWidget*, 7> ownedElsewhere = {cardarea,  cmdstand,  cmdhit, cmdSplit,
+                                                    cmddouble, cmdmarker, statbox};
     for (const auto& [control, place] : Placements(l)) {
         control->setGeometry(ScreenRect(*place));
         if (std::find(ownedElsewhere.begin(), ownedElsewhere.end(), control) == ownedElsewhere.end())

@@ -5,6 +5,7 @@
 
 #include "graphics/TableSurfaces.h"
 #include "shell/PeekPanels.h"
+#include "shell/StatusBox.h"
 #include "shell/TableCanvas.h"
 #include "shell/TableControls.h"
 #include "shell/ToolBands.h"
@@ -93,6 +94,28 @@ void frmtable::SetTableColors(const PlayerRecord& player) {
     // alone, as every control on it would inherit it.
     m_canvas->SetFillColor(Stored(player.FeltColor));
     SetForeBack(*m_controls->cmdcont, player.DealControlForeColor, player.DealControlBackColor);
+}
+
+void frmtable::ShowLimitSign(const LimitSignLook& look) {
+    const auto back = static_cast<std::int32_t>(look.BackColor);
+    SetForeBack(*m_controls->cmdlimit, static_cast<std::int32_t>(look.ForeColor), back);
+    SetForeBack(*m_controls->cmdlimitback, 0, back);
+    m_controls->cmdlimit->setText(QString::fromStdString(look.Caption));
+}
+
+void frmtable::ShowStatus(const QString& text, std::uint32_t color) {
+    QLabel& box = *m_controls->statbox;
+    const bool notStarted = m_controls->cmdGo->text() == QStringLiteral("Start");
+    if (StatusSuppressed(text.toStdString(), m_tournament, notStarted, m_layout.UltraReal)) return;
+    if (text.isEmpty()) {
+        box.hide();
+        box.setText(QStringLiteral(" "));
+        return;
+    }
+    if (box.isVisible() && box.text() == text) return;
+    SetForeBack(box, static_cast<std::int32_t>(color), 0);
+    box.setText(text);
+    box.show();
 }
 
 void frmtable::SetTableLoading(std::int16_t loading) {

@@ -11,6 +11,7 @@
 #include "layout/ControlLayout.h"
 #include "layout/LayoutInputs.h"
 #include "layout/TableLayout.h"
+#include "shell/LimitSign.h"
 #include "shell/PeekPanelModel.h"
 #include "shell/TournamentOpening.h"
 
@@ -63,6 +64,11 @@ class frmtable : public QMainWindow {
     void SetDrillsOnly(bool drillsOnly) { m_drillsOnly = drillsOnly; }
     // The table's own mouse handling moves the window: resize events are ignored meanwhile.
     void SetMovingWindow(bool moving) { m_movingWindow = moving; }
+
+    // The table-limit sign's caption and colours.
+    void ShowLimitSign(const LimitSignLook& look);
+    // A status text in the status box (RGB as 0xBBGGRR); an empty text hides the box.
+    void ShowStatus(const QString& text, std::uint32_t color);
 
     // The window became active; the first time it opens play.
     void Activate();

@@ -15,6 +15,7 @@
 #include "engine/LogEncoding.h"
 #include "engine/Options.h"
 #include "graphics/ChipDrawing.h"
+#include "graphics/ShoeTray.h"
 #include "platform/DataFolder.h"
 #include "platform/ImmediateWaits.h"
 #include "platform/ProgramFolder.h"
@@ -163,6 +164,13 @@ TEST_F(StartupTest, FirstStartCreatesAPlayerAndASecondStartResumesItsMoney) {
 
         // The table at each size the Ultra-Real table allows, with its bankroll on it.
         run.table.Activate();
+        // The Ultra-Real table does not show the betting call, and its limit sign wraps.
+        EXPECT_NE(run.table.Controls().statbox->text(), QStringLiteral(" Place your bets "));
+        EXPECT_FALSE(run.table.Controls().statbox->isVisible());
+        EXPECT_TRUE(run.table.Controls().cmdlimit->text().startsWith(QStringLiteral("   Limit     $")))
+            << run.table.Controls().cmdlimit->text().toStdString();
+        EXPECT_GT(run.game.Table.TableMinimum, Money());
+        EXPECT_GE(run.game.Table.TableMaximum, run.game.Table.TableMinimum);
         if (const QString out = qEnvironmentVariable("OVANTA_TEST_OUTPUT"); !out.isEmpty())
             QDir().mkpath(out + QStringLiteral("/startup"));
         for (int sizeClass = 1; sizeClass <= 3; ++sizeClass) {
@@ -284,6 +292,39 @@ TEST_F(StartupTest, FormatSixIsMultipleActionOnTheSevenSeatTable) {
     EXPECT_TRUE(tournament);
 }
 
+// The deal control shows the cut card when the dealing reaches it; until then, its glyph.
+TEST_F(StartupTest, CrossingTheCutCardShowsItOnTheDealControl) {
+    ProgramRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start([](frmwho& who) { NewUser(who, QStringLiteral("Alice")); }).Continue);
+    PlayerRecord& player = run.game.Player();
+    SetOption(player, 184, false);
+    SetOption(player, 141, false);
+    player.SizeClass = 1;
+    const QRgb cutColor = qRgb(player.CutLineColor & 0xFF, (player.CutLineColor >> 8) & 0xFF,
+                               (player.CutLineColor >> 16) & 0xFF);
+    // The middle of the cut card's place at size class 1, by dealer side.
+    const struct {
+        std::int16_t Format;
+        QPoint Mark;
+    } cases[] = {{0, {8, 18}}, {1, {190, 17}}, {2, {8, 18}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Format);
+        std::int16_t format = c.Format;
+        ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+        ASSERT_EQ(run.game.Layout.SizeClass, 1);
+        const QImage& bar = run.services.Surfaces.cmdcont;
+        EXPECT_NE(bar.pixel(c.Mark), cutColor);
+        ShoeCounts counts;
+        counts.DecksInPlay = 6;
+        counts.ShoePenetration = 75;
+        counts.CardsDealt = 234;
+        counts.CutCardArmed = true;
+        FillShoe(run.services.Surfaces, run.services.Shoe, counts, run.services.DataPictures,
+                 run.services.ProgramPictures);
+        EXPECT_EQ(bar.pixel(c.Mark), cutColor);
+    }
+}
+
 // Every table format at every size it allows, built on a started player the way the player sees
 // it: the pictures go to OVANTA_TEST_OUTPUT/tables for looking at.
 TEST_F(StartupTest, EveryTableFormatShowsItsShoeTrayAndControlBarAtEverySize) {
@@ -324,6 +365,7 @@ TEST_F(StartupTest, EveryTableFormatShowsItsShoeTrayAndControlBarAtEverySize) {
             EXPECT_EQ(&controls.cmdcont->Picture(), &bar);
             EXPECT_GT(bar.pixelColor(bar.width() / 2, bar.height() / 2).value(), 0);
             EXPECT_FALSE(controls.cmdmarker->isVisible());
+            EXPECT_TRUE(controls.cmdlimit->text().contains(QStringLiteral("Limit")));
             for (QWidget* control :
                  {static_cast<QWidget*>(controls.cmdcont), static_cast<QWidget*>(controls.pnlerr),
                   static_cast<QWidget*>(controls.statbox)})

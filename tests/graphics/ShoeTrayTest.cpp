@@ -62,6 +62,7 @@ struct Gauge {
     ShoeTray s;
     ShoeCounts c;
     int barRedraws = 0;
+    bool cutShown = false;
 
     Gauge() {
         t.theback = Felt(800, 550);
@@ -73,7 +74,10 @@ struct Gauge {
         s.LayoutScale = 1.25;
         s.Gauge = {16, 4, 184, 160, 28};
         s.CutLineColor = qRgb(255, 0, 0);
-        s.DrawControlBar = [this] { ++barRedraws; };
+        s.DrawControlBar = [this](bool cutCardDue) {
+            ++barRedraws;
+            cutShown = cutCardDue;
+        };
         c.DecksInPlay = 6;
         c.ShoePenetration = 75;
     }
@@ -97,6 +101,20 @@ TEST(FillShoe, GaugeFollowsTheCardsAndMarksTheCut) {
     EXPECT_EQ(g.s.ShoeGaugeLast, 86);
     EXPECT_EQ(g.s.ShoeGaugeEnd, g.s.ShoeGaugeLast + 120 - 90);
     EXPECT_EQ(g.barRedraws, 0);
+}
+
+TEST(FillShoe, AShoeDueForShufflingShowsFull) {
+    for (int dealt : {10000, 9500}) {
+        Gauge g;
+        g.c.CardsDealt = dealt;
+        g.c.CutCardArmed = true;
+        PictureLoader none(Assets(), nullptr);
+        FillShoe(g.t, g.s, g.c, none, none);
+        EXPECT_EQ(g.s.ShoeGaugeLast, 2 * 45) << dealt;
+        EXPECT_EQ(g.s.ShoeGaugeEnd, 2 * 60) << dealt;
+        EXPECT_EQ(g.t.cmdcont.pixel(90 + 16 - 1, 10), qRgb(255, 0, 0)) << dealt;
+        EXPECT_EQ(g.barRedraws, 0);
+    }
 }
 
 TEST(FillShoe, CardEdgesForTheCardsLeftAndTheEmptyTroughForTheDealtPart) {
@@ -174,6 +192,13 @@ TEST(FillShoe, CutMomentRedrawsTheBarAndSuppressShoeDrawsNothing) {
     PictureLoader none(Assets(), nullptr);
     FillShoe(g.t, g.s, g.c, none, none);
     EXPECT_EQ(g.barRedraws, 1);
+    EXPECT_TRUE(g.cutShown);
+    // Past the cut the bar is redrawn without it.
+    g.c.CardsDealt = 240;
+    g.c.CutCardOut = 1;
+    FillShoe(g.t, g.s, g.c, none, none);
+    EXPECT_EQ(g.barRedraws, 2);
+    EXPECT_FALSE(g.cutShown);
     g.s.Options.SuppressShoe = true;
     g.s.ShoeGaugeLast = -5;
     FillShoe(g.t, g.s, g.c, none, none);

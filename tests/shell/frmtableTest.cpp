@@ -68,8 +68,9 @@ TEST(frmtable, PlacesEveryControlWhereTheLayoutPutsIt) {
                 ExpectPlacedAt(*control, *place);
                 const bool playButton = control == controls.cmdstand || control == controls.cmdhit ||
                                         control == controls.cmdSplit || control == controls.cmddouble;
-                if (playButton) {
-                    // Start-up shows them under the player's option; a layout never does.
+                if (playButton || control == controls.statbox) {
+                    // Start-up shows the buttons under the player's option and a status text shows
+                    // the box; a layout never does.
                     EXPECT_TRUE(control->isHidden()) << control->objectName().toStdString();
                 } else if (control != controls.cardarea) {
                     EXPECT_EQ(!control->isHidden(), place->Visible) << control->objectName().toStdString();

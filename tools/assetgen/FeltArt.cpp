@@ -206,17 +206,17 @@ QImage UltraRealTable(int w, int h) {
 }
 
 QImage Wedge(int w, int h) {
-    // Drawn with AND: white leaves the felt; the grey shade darkens it like a shadow.
+    // Drawn with AND along the top edge: white leaves the felt as it was, and one flat grey clears
+    // the same bits everywhere, so the felt under the wedge darkens evenly like a shadow. Shades
+    // or smoothed edges would clear different bits from pixel to pixel and show as rings.
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient shade(w / 2.0, 0, w / 2.0);
-    shade.setColorAt(0, QColor(120, 120, 120));
-    shade.setColorAt(1, QColor(255, 255, 255));
+    p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
-    p.setBrush(shade);
-    p.drawChord(QRectF(0, -h, w, 2 * h), 180 * 16, 180 * 16);
+    p.setBrush(QColor(0x67, 0x67, 0x67));
+    const QPointF wedge[] = {{0, 0}, {static_cast<double>(w), 0}, {w / 2.0, static_cast<double>(h)}};
+    p.drawPolygon(wedge, 3);
     return img;
 }
 

@@ -1,0 +1,54 @@
+#include "shell/LimitSign.h"
+
+#include "engine/Options.h"
+
+namespace ovanta {
+
+namespace {
+
+constexpr int kUltraReal = 184;
+constexpr int kOrdinaryPlay = 2;
+constexpr int kPairs = 6;
+constexpr std::uint32_t kBlack = 0;
+constexpr std::uint32_t kWhite = 16777215;
+
+}  // namespace
+
+std::uint32_t LimitSignBackColor(std::int64_t minimum) {
+    if (minimum <= 4) return 16776960;  // cyan
+    if (minimum <= 20) return 255;      // red
+    if (minimum <= 50) return 65280;    // green
+    if (minimum <= 100) return kBlack;
+    if (minimum <= 500) return 16711935;  // magenta
+    return 65535;                         // yellow
+}
+
+LimitSignLook MakeLimitSign(const PlayerRecord& player, int pair, int dealerSide) {
+    const bool tournament = player.TournamentMode != kOrdinaryPlay;
+    std::int64_t minimum = 0;
+    std::int64_t maximum = 0;
+    if (tournament) {
+        minimum = player.TournamentSettings.MinBet;
+        maximum = player.TournamentSettings.MaxBet;
+    } else {
+        // A damaged record must not send the sign outside the six pairs.
+        const auto k = static_cast<std::size_t>(pair >= 0 && pair < kPairs ? pair : 0);
+        minimum = player.TableLimits.at(2 * k);
+        maximum = player.TableLimits.at(2 * k + 1);
+    }
+    LimitSignLook look;
+    look.TableMinimum = Money::FromWhole(minimum);
+    look.TableMaximum = Money::FromWhole(maximum);
+    const std::string low = std::to_string(minimum);
+    const std::string high = std::to_string(maximum);
+    // The narrow sign of a side dealer or the Ultra-Real table wraps the spaced form.
+    if (!tournament && (dealerSide != 0 || GetOption(player, kUltraReal)))
+        look.Caption = "   Limit     $" + low + "  -  $" + high + "  ";
+    else
+        look.Caption = "Limit $" + low + "-$" + high;
+    look.BackColor = LimitSignBackColor(minimum);
+    look.ForeColor = look.BackColor == kBlack ? kWhite : kBlack;
+    return look;
+}
+
+}  // namespace ovanta
