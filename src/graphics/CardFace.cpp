@@ -137,7 +137,7 @@ int TextWidth(TableSurfaces& t, const QString& text) {
 }  // namespace
 
 int UltraRealSheetHeight(int sizeClass) {
-    return sizeClass == 3 ? 129 : sizeClass == 1 ? 80 : 103;
+    return UltraRealCardSize(sizeClass, false).Height;
 }
 
 CardFaceLayout FaceLayoutFrom(const CardSetMetrics& m, int sizeClass, bool ultraReal) {
