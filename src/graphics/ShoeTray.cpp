@@ -13,9 +13,6 @@ namespace ovanta {
 
 namespace {
 
-// CardsDealt above this means a shuffle is due.
-constexpr int kGaugeShuffleDue = 9000;
-
 int Round(double v) {
     return static_cast<int>(RoundHalfEven(v));
 }
@@ -67,7 +64,7 @@ void ComposePhoto(TableSurfaces& t, QImage& photo, const QImage& keep, const QIm
 // The shoe's cards dealt as the gauge shows them: a shoe due for shuffling is refilled before the
 // next card, so it shows full.
 int GaugeCardsDealt(const ShoeCounts& c) {
-    return c.CardsDealt > kGaugeShuffleDue ? 0 : c.CardsDealt;
+    return c.CardsDealt > Shoe::kShuffleDue ? 0 : c.CardsDealt;
 }
 
 void DrawShoeGauge(TableSurfaces& t, ShoeTray& s, const ShoeCounts& c) {
@@ -191,7 +188,8 @@ void AlignPhoto(QImage& photo, int horizontal, int vertical) {
 
 void DrawTray(TableSurfaces& t, ShoeTray& s, const ShoeCounts& c, PictureLoader& data, int mode) {
     if (s.Options.HeadOn) {
-        if (c.CardsDealt == 0 || c.CardsDealt == kShuffleDue) DrawRealTray(t, s.Real, 100, CardsLeft(c));
+        if (c.CardsDealt == 0 || c.CardsDealt == Shoe::kForceShuffle)
+            DrawRealTray(t, s.Real, 100, CardsLeft(c));
         return;
     }
     const int classDigit = s.SizeClass == 3 ? 2 : s.SizeClass;
@@ -228,13 +226,13 @@ void FillTray(TableSurfaces& t, ShoeTray& s, const ShoeCounts& c, PictureLoader&
         return;
     }
     if (s.Options.HeadOn) {
-        const int g = gone == kShuffleDue ? 0 : gone;
+        const int g = gone == Shoe::kForceShuffle ? 0 : gone;
         if (c.CardsPerDeck * c.DecksInPlay - g == 1) return;
         DrawRealTray(t, s.Real, HeadOnTrayPercent(gone, c.CardsPerDeck, s.Real.Layout.Capacity),
                      CardsLeft(c));
         return;
     }
-    if (!s.Options.TrayShown || c.CardsDealt <= 0 || c.CardsDealt >= 9001) return;
+    if (!s.Options.TrayShown || c.CardsDealt <= 0 || c.CardsDealt > Shoe::kShuffleDue) return;
     if (!t.TrayLoaded) LoadClassicTray(t, data, s.SizeClass, s.Box);
     if (gone < 1) return;
     const TrayBox& b = s.Box;

@@ -18,11 +18,11 @@ int Round(double v) {
 
 int TrayPhotoNumber(int gone, int decks) {
     if (decks > 6) {
-        if (gone == 0 || gone == kShuffleDue) return 485;
+        if (gone == 0 || gone == Shoe::kForceShuffle) return 485;
         if (gone <= 3) return 486;
         return std::min(549, 486 + Round(gone / 6.5));
     }
-    if (gone == 0 || gone == kShuffleDue) return 598;
+    if (gone == 0 || gone == Shoe::kForceShuffle) return 598;
     if (gone <= 3) return 597;
     return std::max(550, 597 - Round(gone / 6.5));
 }
@@ -31,7 +31,7 @@ int ShoePhotoNumber(int cardsDealt, int decks, bool suppressShoe) {
     int left = std::max(0, decks * 52 - cardsDealt);
     if (suppressShoe) left = 0;
     int n = 549 - Round(left / 6.5);
-    if (cardsDealt == kShuffleDue) n = 549;
+    if (cardsDealt == Shoe::kForceShuffle) n = 549;
     n = std::max(485, n);
     if (n == 549 && left > 0) n = 548;
     return n;
@@ -52,7 +52,7 @@ int ClassicTrayStack(int gone, int cardsPerDeck, double scale, int limit, int ta
 }
 
 double HeadOnTrayPercent(int gone, int cardsPerDeck, int trayCapacity) {
-    const int g = gone == kShuffleDue ? 0 : gone;
+    const int g = gone == Shoe::kForceShuffle ? 0 : gone;
     if (cardsPerDeck <= 0 || trayCapacity <= 0) return 100.0;
     return static_cast<double>(cardsPerDeck * trayCapacity - g) / trayCapacity / cardsPerDeck * 100.0;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "round/Shoe.h"
+
 namespace ovanta {
 
-// CardsDealt and tray counts use 10000 for "a shuffle is due".
-constexpr int kShuffleDue = 10000;
+// CardsDealt and tray counts of Shoe::kForceShuffle mean a shuffle comes before the next card.
 
 // Ultra-Real tray photo number for the cards gone to the tray: 485 (empty) .. 549 (full) for a
 // shoe of more than six decks, 598 (empty) down to 550 (full) otherwise.
