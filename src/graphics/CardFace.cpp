@@ -4,17 +4,13 @@
 #include <QPainter>
 #include <QString>
 
-#include "base/Rounding.h"
 #include "graphics/CardPut.h"
+#include "graphics/PixelRound.h"
 #include "graphics/SurfaceOps.h"
 
 namespace ovanta {
 
 namespace {
-
-int Round(double v) {
-    return static_cast<int>(RoundHalfEven(v));
-}
 
 enum class Pip { Upright, Inverted };
 
@@ -225,14 +221,14 @@ void PaintFace(TableSurfaces& t, const CardFaceLayout& layout, const CardFaceInp
     const int faceWidth = sideways ? h : w;
     if (in.BrandCardsWithNames) {
         const QString name = QString::fromStdString(in.Nickname).trimmed();
-        if (!name.isEmpty()) WriteText(t, Round((faceWidth - TextWidth(t, name)) / 2.0), 0, name, fore);
+        if (!name.isEmpty()) WriteText(t, RoundPixel((faceWidth - TextWidth(t, name)) / 2.0), 0, name, fore);
     }
     // Sideways cards carry no tracking mark, as the upright face alone writes it.
     if (in.MarkTheCards && !sideways && (in.ShoeMark == 1 || in.ShoeMark == 2)) {
         const QString mark = in.ShoeMark == 1 ? QStringLiteral("M") : QStringLiteral("K");
         const QColor colour = in.ShoeMark == 1 ? QColor(0, 128, 0) : QColor(0, 0, 255);
         WriteText(t, w - 15, 0, mark, colour);
-        WriteText(t, 2, Round(0.4 * h), mark, colour);
+        WriteText(t, 2, RoundPixel(0.4 * h), mark, colour);
     }
 }
 

@@ -1,16 +1,8 @@
 #include "graphics/CardPlacement.h"
 
-#include "base/Rounding.h"
+#include "graphics/PixelRound.h"
 
 namespace ovanta {
-
-namespace {
-
-int Round(double v) {
-    return static_cast<int>(RoundHalfEven(v));
-}
-
-}  // namespace
 
 CardPlace PlaceCard(const CardPlaceInputs& in) {
     CardPlace p;
@@ -26,16 +18,16 @@ CardPlace PlaceCard(const CardPlaceInputs& in) {
     const int w = in.W;
     const int h = in.H;
     if (!p.Sideways) {
-        if (p.Doubled && in.DealerSide > 0) y = Round((h - w + 1) / 2.0 + y);
+        if (p.Doubled && in.DealerSide > 0) y = RoundPixel((h - w + 1) / 2.0 + y);
         p.Rect = {x, y, w, h};
         return p;
     }
     // The card keeps its bottom edge and turns about its middle.
     y = y + h - w;
-    x = Round(x - (h - w) / 2.0);
+    x = RoundPixel(x - (h - w) / 2.0);
     if (p.Doubled) {
         x -= in.CardDrift;
-        y = Round(y - 0.3 * w);
+        y = RoundPixel(y - 0.3 * w);
     }
     p.Rect = {x, y, h, w};
     return p;
@@ -53,7 +45,7 @@ DealPacing DealPacingFor(int playerSpeed, int sizeClass) {
     if (playerSpeed < 5) t = 0;
     if (playerSpeed > 15) t = 0.004;
     d.Wait = t * 1.5;
-    d.Quarter = Round(d.Steps / 4.0);
+    d.Quarter = RoundPixel(d.Steps / 4.0);
     d.SizeFactor = sizeClass == 3 ? 1.25 : sizeClass == 1 ? 0.78 : 1.0;
     return d;
 }

@@ -1,15 +1,11 @@
 #include "graphics/CardSetMetrics.h"
 
-#include "base/Rounding.h"
+#include "graphics/PixelRound.h"
 #include "layout/LayoutScale.h"
 
 namespace ovanta {
 
 namespace {
-
-int Round(double v) {
-    return static_cast<int>(RoundHalfEven(v));
-}
 
 int FileClassOf(const CardSetInputs& in) {
     if (!in.HeadOn) return in.SizeClass;
@@ -22,15 +18,15 @@ PipGrid BasePipGrid(int w, int h, bool wideColumn) {
     PipGrid g;
     const double cw = w / 67.0;
     const double ch = h / 92.0;
-    g.X = {Round(13 * w / 67.0), Round(26 * w / 67.0), Round(39 * w / 67.0), Round(14 * w / 67.0),
-           Round((wideColumn ? 39 : 37) * w / 67.0)};
+    g.X = {RoundPixel(13 * w / 67.0), RoundPixel(26 * w / 67.0), RoundPixel(39 * w / 67.0),
+           RoundPixel(14 * w / 67.0), RoundPixel((wideColumn ? 39 : 37) * w / 67.0)};
     const std::array<int, 11> rows = {10, 19, 29, 38, 48, 57, 67, 25, 51, 12, 64};
     for (std::size_t i = 0; i < rows.size(); ++i)
-        g.Y[i] = Round(rows[i] * h / 92.0);
-    g.CornerPipTop = {Round(cw), Round(17 * ch)};
-    g.CornerPipBottom = {Round(54.5 * cw), Round(65 * ch)};
-    g.IndexGlyphTop = {Round(2.5 * cw), Round(4 * ch)};
-    g.IndexGlyphBottom = {Round(55.5 * cw), Round(76 * ch)};
+        g.Y[i] = RoundPixel(rows[i] * h / 92.0);
+    g.CornerPipTop = {RoundPixel(cw), RoundPixel(17 * ch)};
+    g.CornerPipBottom = {RoundPixel(54.5 * cw), RoundPixel(65 * ch)};
+    g.IndexGlyphTop = {RoundPixel(2.5 * cw), RoundPixel(4 * ch)};
+    g.IndexGlyphBottom = {RoundPixel(55.5 * cw), RoundPixel(76 * ch)};
     return g;
 }
 
@@ -50,8 +46,8 @@ PipGrid UltraRealPipGrid(int sizeClass, bool dealerCard, bool wideColumn) {
     const int w = c.Width;
     const int h = c.Height;
     PipGrid g = BasePipGrid(w, h, wideColumn);
-    g.IndexGlyphTop.Y = Round(4.0 * h / 92 + 1);
-    g.IndexGlyphBottom.Y = Round(76.0 * h / 92 - 3);
+    g.IndexGlyphTop.Y = RoundPixel(4.0 * h / 92 + 1);
+    g.IndexGlyphBottom.Y = RoundPixel(76.0 * h / 92 - 3);
     g.IndexGlyphTop.X -= 2;
     g.IndexGlyphBottom.X += 1;
     if (dealerCard) {
@@ -62,25 +58,25 @@ PipGrid UltraRealPipGrid(int sizeClass, bool dealerCard, bool wideColumn) {
             g.CornerPipBottom.X += 1;
         }
     }
-    g.X[3] = Round(14.0 * w / 67 - 4);
-    g.X[4] = Round(37.0 * w / 67 + 5);
+    g.X[3] = RoundPixel(14.0 * w / 67 - 4);
+    g.X[4] = RoundPixel(37.0 * w / 67 + 5);
     if (sizeClass == 1) {
         g.X[3] += 2;
         g.X[4] -= 1;
     }
-    g.Y[9] = Round(12.0 * h / 92 + 1);
+    g.Y[9] = RoundPixel(12.0 * h / 92 + 1);
     g.Y[3] -= 1;
-    g.Y[10] = Round(64.0 * h / 92 - 1);
+    g.Y[10] = RoundPixel(64.0 * h / 92 - 1);
     return g;
 }
 
 CardSetMetrics ComputeCardSetMetrics(const CardSetInputs& in) {
     CardSetMetrics m;
     const ScaleFraction sprite = SpriteScaleOf(in.SizeClass);
-    const auto s0 = [&](double v) { return Round(sprite(v)); };
+    const auto s0 = [&](double v) { return RoundPixel(sprite(v)); };
     ScaleFraction work = sprite;
     if (in.HeadOn) work = in.TableWidth == 1024 ? ScaleFraction{25, 10} : ScaleFraction{16, 10};
-    const auto s = [&](double v) { return Round(work(v)); };
+    const auto s = [&](double v) { return RoundPixel(work(v)); };
     const bool wide1024 = in.TableWidth == 1024;
 
     m.FileClass = FileClassOf(in);
@@ -88,27 +84,27 @@ CardSetMetrics ComputeCardSetMetrics(const CardSetInputs& in) {
     m.WorkScaleDenominator = work.Denominator;
     m.TurnMarkSize = in.SizeClass == 3 ? 51 : s0(32);
     m.ChipSize = {s0(33), s0(25)};
-    m.ChipEdge = Round(0.45 * m.ChipSize.Height);
+    m.ChipEdge = RoundPixel(0.45 * m.ChipSize.Height);
     m.CardSize = in.CardSize;
     if (in.HeadOn) m.CardSize = wide1024 ? PixelSize{168, 230} : PixelSize{107, 147};
 
     // The label cell is measured at the sprite scale even on the Head-On table.
     m.LabelCell.Width = s0(37) - (wide1024 ? 1 : 0);
     m.LabelCell.Height = s0(87);
-    if (in.UltraReal) m.LabelCell.Height = Round(0.7 * m.LabelCell.Height);
-    const int firstIndexRow = Round(sprite(10) + 2 * s0(17) + 2 * s0(11) + 1);
-    m.LabelCell.FirstRow = Round(sprite(12) + 4 * s0(13) + firstIndexRow + 1);
-    m.LabelCell.SecondRow = Round(sprite(11) + m.LabelCell.FirstRow + s0(78));
+    if (in.UltraReal) m.LabelCell.Height = RoundPixel(0.7 * m.LabelCell.Height);
+    const int firstIndexRow = RoundPixel(sprite(10) + 2 * s0(17) + 2 * s0(11) + 1);
+    m.LabelCell.FirstRow = RoundPixel(sprite(12) + 4 * s0(13) + firstIndexRow + 1);
+    m.LabelCell.SecondRow = RoundPixel(sprite(11) + m.LabelCell.FirstRow + s0(78));
     if (in.SizeClass == 1 || in.SizeClass == 3) m.LabelCell.SecondRow += 1;
 
     m.PipFlipOffset = s(78);
     m.Pips.BigPip = {s(16), s(17)};
     m.Pips.SmallPip = {s(12), s(11)};
     m.Pips.IndexGlyph = {s(10) - (in.HeadOn && wide1024 ? 1 : 0), s(13)};
-    m.Pips.IndexTop = Round(work(10) + 2 * m.Pips.BigPip.Height + 2 * m.Pips.SmallPip.Height + 1);
+    m.Pips.IndexTop = RoundPixel(work(10) + 2 * m.Pips.BigPip.Height + 2 * m.Pips.SmallPip.Height + 1);
     m.CourtPicture = {s(41) + (in.SizeClass == 3 ? 1 : 0), s(72)};
-    m.CourtOffset = {Round((m.CardSize.Width - m.CourtPicture.Width) / 2.0),
-                     Round((m.CardSize.Height - m.CourtPicture.Height) / 2.0)};
+    m.CourtOffset = {RoundPixel((m.CardSize.Width - m.CourtPicture.Width) / 2.0),
+                     RoundPixel((m.CardSize.Height - m.CourtPicture.Height) / 2.0)};
     m.GaugeTextureTop = (in.SizeClass == 0 || in.SizeClass == 2)
                             ? m.LabelCell.FirstRow + m.LabelCell.Height + 3
                             : 6 * m.LabelCell.Width - 1;
@@ -121,12 +117,12 @@ CardSetMetrics ComputeCardSetMetrics(const CardSetInputs& in) {
         PipGrid& g = m.Grid;
         const int w = m.CardSize.Width;
         const int h = m.CardSize.Height;
-        g.IndexGlyphTop = {g.IndexGlyphTop.X - 2, Round(4.0 * h / 92 + 1)};
-        g.IndexGlyphBottom = {g.IndexGlyphBottom.X + 1, Round(76.0 * h / 92 - 3)};
-        g.X[3] = Round(14.0 * w / 67 - 4);
-        g.X[4] = Round(37.0 * w / 67 + 5);
-        g.Y[9] = Round(12.0 * h / 92 + 1);
-        g.Y[10] = Round(64.0 * h / 92 - 1);
+        g.IndexGlyphTop = {g.IndexGlyphTop.X - 2, RoundPixel(4.0 * h / 92 + 1)};
+        g.IndexGlyphBottom = {g.IndexGlyphBottom.X + 1, RoundPixel(76.0 * h / 92 - 3)};
+        g.X[3] = RoundPixel(14.0 * w / 67 - 4);
+        g.X[4] = RoundPixel(37.0 * w / 67 + 5);
+        g.Y[9] = RoundPixel(12.0 * h / 92 + 1);
+        g.Y[10] = RoundPixel(64.0 * h / 92 - 1);
     } else if (in.SizeClass == 1) {
         m.Grid.X[3] -= 1;
         m.Grid.X[4] -= 2;

@@ -4,17 +4,13 @@
 #include <QPainter>
 
 #include "base/Format.h"
-#include "base/Rounding.h"
+#include "graphics/PixelRound.h"
 #include "graphics/RasterOp.h"
 #include "graphics/SurfaceOps.h"
 
 namespace ovanta {
 
 namespace {
-
-int Round(double v) {
-    return static_cast<int>(RoundHalfEven(v));
-}
 
 int ChipFace(const ChipTable& c, int stack) {
     if (stack == 7) return 0;
@@ -43,7 +39,7 @@ std::string AmountText(Money amount) {
 
 QFont MoneyFont(const ChipTable& c) {
     QFont font;
-    font.setPixelSize(std::max(8, Round(0.45 * c.ChipSize.Height)));
+    font.setPixelSize(std::max(8, RoundPixel(0.45 * c.ChipSize.Height)));
     font.setBold(true);
     return font;
 }
@@ -57,29 +53,29 @@ void WriteText(QImage& image, const QFont& font, QRgb color, int x, int y, const
 
 void DrawBankrollText(TableSurfaces& t, ChipTable& c, Money amount) {
     const int chipW = c.ChipSize.Width;
-    const int stripH = Round(0.6 * c.ChipSize.Height);
+    const int stripH = RoundPixel(0.6 * c.ChipSize.Height);
     const PixelPoint at = c.BankTextPos;
     const QFont font = MoneyFont(c);
     const QFontMetrics metrics(font);
     const QString amountText = QString::fromStdString(AmountText(amount));
     if (c.HumanPlayers < 2 || c.ActiveHuman < 1) {
-        const int stripW = Round(2.33 * chipW);
+        const int stripW = RoundPixel(2.33 * chipW);
         RestoreRect(t, t.theback, at.X, at.Y, stripW, stripH);
         if (c.Options.SuppressChipCount) return;
-        const int x = Round((2.33 * chipW - metrics.horizontalAdvance(amountText)) / 2 + at.X);
+        const int x = RoundPixel((2.33 * chipW - metrics.horizontalAdvance(amountText)) / 2 + at.X);
         WriteText(t.theback, font, c.MoneyTextColor, x, at.Y, amountText);
         ShowRect(t, at.X, at.Y, stripW, stripH);
         return;
     }
     const int left = at.X - 3 * chipW;
-    RestoreRect(t, t.theback, left, at.Y, Round(2.33 * chipW + 3 * chipW), stripH);
+    RestoreRect(t, t.theback, left, at.Y, RoundPixel(2.33 * chipW + 3 * chipW), stripH);
     if (!c.Options.SuppressChipCount && !c.HumanTurnOver) {
         const std::size_t seat = static_cast<std::size_t>(std::clamp(c.ActiveHuman, 1, 6));
         const QString name = QString::fromStdString(c.SeatPlayers[seat]).trimmed() + ":  ";
         WriteText(t.theback, font, c.MoneyTextColor, at.X - metrics.horizontalAdvance(name), at.Y,
                   name + amountText);
     }
-    ShowRect(t, left, at.Y, Round(2.3 * chipW + 3 * chipW), stripH);
+    ShowRect(t, left, at.Y, RoundPixel(2.3 * chipW + 3 * chipW), stripH);
 }
 
 }  // namespace
@@ -135,7 +131,7 @@ void DrawBankroll(TableSurfaces& t, ChipTable& c, int stack, int mode) {
         if (stack != -1 && stack != k) continue;
         int room = t.DealerSide == 0 ? c.BankPos[3].Y - c.BankPos[0].Y : c.BankPos[3].Y - c.BankPos[4].Y;
         if (k == 6) room *= 2;
-        if (k == 0 && t.DealerSide != 0) room = Round(room - 5 * c.LayoutScale);
+        if (k == 0 && t.DealerSide != 0) room = RoundPixel(room - 5 * c.LayoutScale);
         const PixelPoint at = c.BankPos[ku];
         if (!c.ChipsOnBankWindow) EraseRect(t, at.X, at.Y + chipH - room, chipW, room);
         int y = at.Y;

@@ -3,18 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "base/Rounding.h"
 #include "graphics/ChipSplit.h"
+#include "graphics/PixelRound.h"
 #include "graphics/RasterOp.h"
 #include "graphics/SurfaceOps.h"
 
 namespace ovanta {
 
 namespace {
-
-int Round(double v) {
-    return static_cast<int>(RoundHalfEven(v));
-}
 
 int SeatFanOf(const TableLayout& layout, int handSlot) {
     const int seat = handSlot / 6;
@@ -58,31 +54,31 @@ void MoveChips(TableSurfaces& t, const TableLayout& layout, const ChipTable& chi
     const int seat = flight.CurrentHand / 6;
     if (from == kChipPlaceDealer) {
         // The dealer pays from the chips at the seat's card column: show it before the flight.
-        sy = Round(SeatBetYOf(layout, seat) + 1.5 * chipH + chips.ChipStep);
+        sy = RoundPixel(SeatBetYOf(layout, seat) + 1.5 * chipH + chips.ChipStep);
         sx = BetPosOf(layout, 6 * seat).X + chipW;
         const int firstCardY = 60 * seat <= kLastCardSlot ? layout.CardPos(60 * seat).Y : sy;
         ShowRect(t, sx, sy - 2 * chipH, chipW, firstCardY - (sy - 2 * chipH));
     }
     if (to == kChipPlaceDealer) {
-        ey = Round(SeatBetYOf(layout, seat) + 0.5 * chipH);
-        ex = Round(BetPosOf(layout, flight.CurrentHand).X + 0.5 * chipW);
+        ey = RoundPixel(SeatBetYOf(layout, seat) + 0.5 * chipH);
+        ex = RoundPixel(BetPosOf(layout, flight.CurrentHand).X + 0.5 * chipW);
     }
     if (to == kChipPlaceHouse) {
         if (t.DealerSide == 0) {
-            ex = Round(w / 2.0);
-            ey = flight.HelperVisible ? Round(h / 5.0 - chipW / 2.0) : -chipH;
+            ex = RoundPixel(w / 2.0);
+            ey = flight.HelperVisible ? RoundPixel(h / 5.0 - chipW / 2.0) : -chipH;
         } else {
             ex = t.DealerSide == 1 ? 1 : w + chipW;
-            ey = Round(h / 2.0);
+            ey = RoundPixel(h / 2.0);
         }
     }
     if (from == kChipPlaceHouse) {
         if (t.DealerSide == 0) {
-            sx = Round(w / 2.0 - chipW / 2.0);
-            sy = flight.HelperVisible ? Round(h / 5.0) : -chipH;
+            sx = RoundPixel(w / 2.0 - chipW / 2.0);
+            sy = flight.HelperVisible ? RoundPixel(h / 5.0) : -chipH;
         } else {
             sx = t.DealerSide == 1 ? 1 : w + chipW;
-            sy = Round(h / 2.0);
+            sy = RoundPixel(h / 2.0);
         }
     }
     if (to == kChipPlaceBankroll) {
@@ -128,14 +124,14 @@ void MoveChips(TableSurfaces& t, const TableLayout& layout, const ChipTable& chi
         for (float x = static_cast<float>(sx);
              stepX > 0 ? x <= static_cast<float>(ex) : x >= static_cast<float>(ex); x += stepX) {
             y += stepY;
-            track(Round(x), Round(y));
+            track(RoundPixel(x), RoundPixel(y));
             waits.Delay(0.005);
         }
         if (flight.TrackTableMouse) flight.TrackTableMouse(1, 0, ex, ey);
     } else if (ddy != 0) {
         const float last = static_cast<float>(ey) + ddy / static_cast<float>(2 * steps);
         for (float y = static_cast<float>(sy); stepY > 0 ? y <= last : y >= last; y += stepY) {
-            track(sx, Round(y));
+            track(sx, RoundPixel(y));
             waits.Delay(0.005);
         }
     }

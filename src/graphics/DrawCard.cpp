@@ -2,19 +2,15 @@
 
 #include <cmath>
 
-#include "base/Rounding.h"
 #include "graphics/CardPlacement.h"
 #include "graphics/CardPut.h"
+#include "graphics/PixelRound.h"
 #include "graphics/RasterOp.h"
 #include "graphics/SurfaceOps.h"
 
 namespace ovanta {
 
 namespace {
-
-int Round(double v) {
-    return static_cast<int>(RoundHalfEven(v));
-}
 
 int Fix(double v) {
     return static_cast<int>(std::trunc(v));
@@ -85,7 +81,7 @@ struct CardDraw {
     PixelPoint FlightPoint(const Flight& f, int steps, int k) const {
         const PixelPoint s = f.Places.Start;
         const double div = static_cast<double>(steps) / k;
-        return {Round((X - s.X) / div + s.X), Round((Y - s.Y) / div + s.Y)};
+        return {RoundPixel((X - s.X) / div + s.X), RoundPixel((Y - s.Y) / div + s.Y)};
     }
 
     void HandOnShoe(PixelPoint at, int imageY, int maskY, int w, int h, double wait) {
@@ -104,7 +100,7 @@ struct CardDraw {
         fl.Active = true;
         fl.Pacing = DealPacingFor(C.Options.PlayerSpeed, C.Face.SizeClass);
         const double f = fl.Pacing.SizeFactor;
-        const auto F = [f](double v) { return Round(v * f); };
+        const auto F = [f](double v) { return RoundPixel(v * f); };
         const double t = fl.Pacing.Wait;
         const int s = fl.Pacing.Steps;
         const int q = fl.Pacing.Quarter;
@@ -114,7 +110,7 @@ struct CardDraw {
         const QImage& hand = T.Slots[HandDC];
         const DrawRect holding{0, F(138), F(86), F(90)};
         if (!faceUp) {
-            const int half = Round(s / 2.0);
+            const int half = RoundPixel(s / 2.0);
             for (int k = 7; k <= half; k += 2) {
                 const PixelPoint n = FlightPoint(fl, half, k);
                 Blit(T.frmtableX, n.X, n.Y, holding.W, holding.H, hand, holding.X, holding.Y, Rop::Copy);
@@ -126,14 +122,14 @@ struct CardDraw {
         }
         for (int k = 2; k <= q + 2; ++k) {
             const PixelPoint n = FlightPoint(fl, s, k);
-            const int wk = Round(86 * f - 86 * f / (q + 1) * (k - 1));
-            const int hk =
-                C.Face.SizeClass == 1 ? Round(90 * f + (9.0 * k - 9) / q) : Round(90 * f + 2 * (k - 1));
+            const int wk = RoundPixel(86 * f - 86 * f / (q + 1) * (k - 1));
+            const int hk = C.Face.SizeClass == 1 ? RoundPixel(90 * f + (9.0 * k - 9) / q)
+                                                 : RoundPixel(90 * f + 2 * (k - 1));
             if (k > 2) {
                 Restore(fl.Px, fl.Py, F(86), n.Y - fl.Py);
                 if (fl.Px < n.X) {
                     Restore(fl.Px, fl.Py, n.X - fl.Px, hk);
-                    Restore(n.X + wk, fl.Py, Round(W / 2.0), hk);
+                    Restore(n.X + wk, fl.Py, RoundPixel(W / 2.0), hk);
                 } else {
                     Restore(n.X + wk, fl.Py, F(86), hk);
                 }
@@ -153,12 +149,12 @@ struct CardDraw {
     void DealSecondHalf(Flight& fl) {
         if (!fl.Active) return;
         const double f = fl.Pacing.SizeFactor;
-        const int f86 = Round(86 * f);
+        const int f86 = RoundPixel(86 * f);
         const int s = fl.Pacing.Steps;
         const int q = fl.Pacing.Quarter;
         for (int k = q + 3; k <= s - 1; ++k) {
             const PixelPoint n = FlightPoint(fl, s, k);
-            const int wk = Round(static_cast<double>(k - q - 2) * W / (s - q - 4));
+            const int wk = RoundPixel(static_cast<double>(k - q - 2) * W / (s - q - 4));
             Restore(fl.Px, fl.Py, W, n.Y - fl.Py);
             if (fl.Px < n.X) {
                 Restore(fl.Px, fl.Py, n.X - fl.Px, fl.LastHeight);
@@ -172,7 +168,7 @@ struct CardDraw {
             fl.Pw = wk;
             C.Waits.AnimationDelay(fl.Pacing.Wait);
         }
-        Restore(fl.Px, fl.Py, Round(1.2 * W), H);
+        Restore(fl.Px, fl.Py, RoundPixel(1.2 * W), H);
     }
 
     int AnimSteps() const { return C.Face.SizeClass < 2 ? 3 : 2; }
@@ -186,8 +182,8 @@ struct CardDraw {
         RestoreFelt(T, x + W, y, W, H);
         if (!C.Options.FirstDealerCardUp) {
             for (int k = 1; k <= n1 - 1; ++k) {
-                const int was = Round(W - static_cast<double>(k - 1) * W / n1);
-                const int now = Round(W - static_cast<double>(k) * W / n1);
+                const int was = RoundPixel(W - static_cast<double>(k - 1) * W / n1);
+                const int now = RoundPixel(W - static_cast<double>(k) * W / n1);
                 Blit(T.fliparea, 0, 0, was, H, T.theback, x + W, y, Rop::Copy);
                 StretchTo(T.fliparea, {0, 0, now, H}, T.cardarea, {0, 0, W, H});
                 Blit(T.frmtableX, x + W, y, was, H, T.fliparea, 0, 0, Rop::Copy);
@@ -198,8 +194,8 @@ struct CardDraw {
         Face(false);
         const int first = C.Options.FirstDealerCardUp ? 1 : n2 - 1;
         for (int k = first; k >= 1; --k) {
-            const DrawRect d{Round(static_cast<double>(k) * W / n2 + x - 1), y,
-                             Round(static_cast<double>(n2 - k) * W / n2), H};
+            const DrawRect d{RoundPixel(static_cast<double>(k) * W / n2 + x - 1), y,
+                             RoundPixel(static_cast<double>(n2 - k) * W / n2), H};
             StretchTo(T.frmtableX, d, T.cardarea, {0, 0, W, H});
         }
     }
@@ -214,7 +210,7 @@ struct CardDraw {
         const int m = speed * AnimSteps();
         const int n2 = speed * AnimSteps() * 2;
         EnsureFlipArea();
-        for (int k = Round(n10 / 3.0); k <= n10; ++k) {
+        for (int k = RoundPixel(n10 / 3.0); k <= n10; ++k) {
             const double shown = static_cast<double>(k) * W / n10;
             Blit(T.frmtableX, Fix(x0 - shown), y, Fix(shown), H, T.cardarea, 0, 0, Rop::Copy);
         }
@@ -222,22 +218,22 @@ struct CardDraw {
         RestoreFelt(T, x0 - W, y, W, H);
         for (int j = 1; j <= m - 1; ++j) {
             Blit(T.fliparea, 0, 0, W, H, T.theback, x0 - W, y, Rop::Copy);
-            StretchTo(
-                T.fliparea,
-                {Round(static_cast<double>(j) * W / m / 2), 0, Round(W - static_cast<double>(j) * W / m), H},
-                T.cardarea, {0, 0, W, H});
+            StretchTo(T.fliparea,
+                      {RoundPixel(static_cast<double>(j) * W / m / 2), 0,
+                       RoundPixel(W - static_cast<double>(j) * W / m), H},
+                      T.cardarea, {0, 0, W, H});
             Blit(T.frmtableX, x0 - W, y, W, H, T.fliparea, 0, 0, Rop::Copy);
         }
         Restore(x0 - W, y, W, H);
         Face(false);
         for (int k = n2 - 1; k >= 1; --k) {
-            const DrawRect d{Round(static_cast<double>(k) * W / n2 / 2 + x0 - W), y,
-                             Round(static_cast<double>(n2 - k) * W / n2), H};
+            const DrawRect d{RoundPixel(static_cast<double>(k) * W / n2 / 2 + x0 - W), y,
+                             RoundPixel(static_cast<double>(n2 - k) * W / n2), H};
             StretchTo(T.frmtableX, d, T.cardarea, {0, 0, W, H});
         }
         int px = -1;
         for (int l = 1; l <= m; ++l) {
-            const int nx = Round((x - (x0 - W)) / (static_cast<double>(m) / l) + (x0 - W));
+            const int nx = RoundPixel((x - (x0 - W)) / (static_cast<double>(m) / l) + (x0 - W));
             Blit(T.frmtableX, nx, y0, W, H, T.cardarea, 0, 0, Rop::Copy);
             Restore(px, y0, nx - px, H);
             px = nx;
@@ -254,7 +250,7 @@ struct CardDraw {
         const int n8 = C.Options.PlayerSpeed * AnimSteps() * 8;
         int px = old.X;
         for (int d = 1; d <= n8; ++d) {
-            const int nx = Round((x - old.X) / (static_cast<double>(n8) / d) + old.X);
+            const int nx = RoundPixel((x - old.X) / (static_cast<double>(n8) / d) + old.X);
             Blit(T.frmtableX, nx, y, W, H, T.cardarea, 0, 0, Rop::Copy);
             // Refresh what the card leaves behind on either side, so a card moving left leaves no
             // trail either.

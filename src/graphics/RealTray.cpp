@@ -4,16 +4,12 @@
 #include <QPolygon>
 #include <algorithm>
 
-#include "base/Rounding.h"
+#include "graphics/PixelRound.h"
 #include "graphics/RasterOp.h"
 
 namespace ovanta {
 
 namespace {
-
-int Round(double v) {
-    return static_cast<int>(RoundHalfEven(v));
-}
 
 constexpr int kTrayWidth = 293;
 const QRgb kCyan = qRgb(0, 255, 255);
@@ -140,13 +136,13 @@ void UnloadTrayInside(RealTray& r) {
 void DrawRealTray(TableSurfaces& t, RealTray& r, double percent, int cardsLeftInShoe) {
     const RealTrayLayout& lay = r.Layout;
     const double p = 100 - (100 - percent) * static_cast<double>(lay.Thickness);
-    r.TrayPercentShown = Round(p);
+    r.TrayPercentShown = RoundPixel(p);
     const int top = lay.TrayTop;
     const int tt = top + 1;
     r.TrayMode = 3;
     const double g = RealTrayEmptyHeight(percent, lay, cardsLeftInShoe);
     if (g == r.TrayFillShown) return;
-    r.TrayFillShown = Round(g);
+    r.TrayFillShown = RoundPixel(g);
     if (r.set9p.isNull()) PaintStoredTrayPictures(r);
 
     const QImage& fill = t.Slots[TrayFillDC];
@@ -169,19 +165,19 @@ void DrawRealTray(TableSurfaces& t, RealTray& r, double percent, int cardsLeftIn
     }
     if (g < 326) Blit(b, 20, 336 - tt, 99, 108, fill, 126, 342, Rop::And);
     if (lay.Look[kMaterialTranslucent])
-        Blit(b, 19, Round(g + 8 - tt), 99, Round(328 - g), fill, 126, 5, Rop::And);
+        Blit(b, 19, RoundPixel(g + 8 - tt), 99, RoundPixel(328 - g), fill, 126, 5, Rop::And);
     if (g < 326) {
-        Blit(b, 118, Round(g + 112 - tt), 11, 10, r.set9p, 39, 111, Rop::Copy);
+        Blit(b, 118, RoundPixel(g + 112 - tt), 11, 10, r.set9p, 39, 111, Rop::Copy);
         // The top of the stack: edges and shading composed apart, then put through the mask.
         QImage edges = NewBitmap(272, 117);
         Blit(edges, 0, 0, 272, 117, mask, 1, 233, Rop::Copy);
         Blit(edges, 0, 0, 272, 117, mask, 2, 116, Rop::And);
-        Blit(b, 20, Round(g + 6 - tt), 270, 117, mask, 0, 1, Rop::And);
-        Blit(b, 20, Round(g + 7 - tt), 269, 115, edges, 1, 2, Rop::Invert);
+        Blit(b, 20, RoundPixel(g + 6 - tt), 270, 117, mask, 0, 1, Rop::And);
+        Blit(b, 20, RoundPixel(g + 7 - tt), 269, 115, edges, 1, 2, Rop::Invert);
     }
-    int foot = Round(326 - g);
+    int foot = RoundPixel(326 - g);
     if (309 - g > 0) {
-        Blit(b, 117, Round(g + 122 - tt), 173, Round(309 - g), r.set9n, 0, 9, Rop::Copy);
+        Blit(b, 117, RoundPixel(g + 122 - tt), 173, RoundPixel(309 - g), r.set9n, 0, 9, Rop::Copy);
         foot = 17;
     }
     if (g < 326) Blit(b, 117, 448 - foot - tt, 173, foot, r.set9n, 0, 335 - foot, Rop::Copy);

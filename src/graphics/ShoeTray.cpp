@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "base/Rounding.h"
+#include "graphics/PixelRound.h"
 #include "graphics/RasterOp.h"
 #include "graphics/SurfaceOps.h"
 #include "graphics/TrayMath.h"
@@ -12,10 +12,6 @@
 namespace ovanta {
 
 namespace {
-
-int Round(double v) {
-    return static_cast<int>(RoundHalfEven(v));
-}
 
 int CardCode(const ShoeCounts& c, int slot) {
     if (slot < 0 || static_cast<std::size_t>(slot) >= c.HandCardCodes.size()) return 0;
@@ -74,11 +70,11 @@ void DrawShoeGauge(TableSurfaces& t, ShoeTray& s, const ShoeCounts& c) {
     double a = static_cast<double>(cards) * c.ShoePenetration / 100;
     if (c.RoundsPerShoe > 0 || o.SuppressCutCard) a = cards * (s.DealerSide == 1 ? 101.0 : 120.0) / 100;
     const ShoeGaugeBox& gb = s.Gauge;
-    const int p = 2 * Round(gb.Length * (a - dealt - c.CutCardOut) / 832);
-    int e = 2 * std::max(1, Round(gb.Length * static_cast<double>(cards - dealt - c.CutCardOut) / 832));
+    const int p = 2 * RoundPixel(gb.Length * (a - dealt - c.CutCardOut) / 832);
+    int e = 2 * std::max(1, RoundPixel(gb.Length * static_cast<double>(cards - dealt - c.CutCardOut) / 832));
 
     const bool leftDealer = s.DealerSide == 1;
-    const bool atCut = dealt == Round(static_cast<double>(cards) * c.ShoePenetration / 100) &&
+    const bool atCut = dealt == RoundPixel(static_cast<double>(cards) * c.ShoePenetration / 100) &&
                        c.CutCardArmed && !o.SuppressCutCard && !c.ShuffleForced;
     const bool cutMoment = (c.CutCardOut > 0 && (leftDealer || c.RoundsPerShoe == 0)) ||
                            (atCut && (!leftDealer || c.RoundsPerShoe == 0));
@@ -101,9 +97,9 @@ void DrawShoeGauge(TableSurfaces& t, ShoeTray& s, const ShoeCounts& c) {
     // (from x 2) on one row, the shoe's front piece beside the full bar.
     const QImage& sheet = s.Options.HeadOn ? t.Slots[BigPipDC] : t.Slots[PipDC];
     const int edgesEnd = 9 * (s.ChipWidth + 1);
-    const int lowerRow = Round(s.GaugeTextureTop + bar.height() + 2);
-    const int frontWidth = Round(11 * s.LayoutScale);
-    const int frontX = Round(bar.width() + 2.0);
+    const int lowerRow = RoundPixel(s.GaugeTextureTop + bar.height() + 2);
+    const int frontWidth = RoundPixel(11 * s.LayoutScale);
+    const int frontX = RoundPixel(bar.width() + 2.0);
     const auto cardEdges = [&](int x, int width) {
         Blit(bar, x, border, width, height, sheet, edgesEnd - width, lowerRow, Rop::Copy);
     };
@@ -139,8 +135,8 @@ void DrawShoeGauge(TableSurfaces& t, ShoeTray& s, const ShoeCounts& c) {
 
 TrayBox ClassicTrayPlace(double scale, int dealerSide, int tableWidth) {
     TrayBox b;
-    b.Limit = Round(84 * scale);
-    b.Width = Round(70 * scale);
+    b.Limit = RoundPixel(84 * scale);
+    b.Width = RoundPixel(70 * scale);
     b.Left = dealerSide == 2 ? tableWidth - b.Width : 0;
     return b;
 }

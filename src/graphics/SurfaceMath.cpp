@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/Rounding.h"
+#include "graphics/PixelRound.h"
 
 namespace ovanta {
 
@@ -27,7 +27,7 @@ StretchCopy HalfSizeRestore(DrawRect r, bool evenHeight) {
         r.H += 1;
     }
     if (evenHeight && r.H % 2 != 0) r.H += 1;
-    const auto half = [](int v) { return static_cast<int>(RoundHalfEven(v / 2.0)); };
+    const auto half = [](int v) { return RoundPixel(v / 2.0); };
     return {r, {half(r.X), half(r.Y), half(r.W), half(r.H)}};
 }
 

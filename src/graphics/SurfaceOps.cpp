@@ -1,6 +1,6 @@
 #include "graphics/SurfaceOps.h"
 
-#include "base/Rounding.h"
+#include "graphics/PixelRound.h"
 #include "graphics/SurfaceMath.h"
 
 namespace ovanta {
@@ -101,7 +101,7 @@ void StretchBack(TableSurfaces& t, QImage& dc) {
     if (!t.HalfSizeFelt()) return;
     const int w = dc.width();
     const int h = dc.height();
-    const auto half = [](int v) { return static_cast<int>(RoundHalfEven(v / 2.0)); };
+    const auto half = [](int v) { return RoundPixel(v / 2.0); };
     StretchBlit(dc, {0, 0, w, h}, t.Slots[FeltDC], {0, 0, half(w), half(h)}, Rop::Copy);
 }
 

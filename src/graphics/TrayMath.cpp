@@ -3,34 +3,26 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "base/Rounding.h"
 #include "engine/Options.h"
+#include "graphics/PixelRound.h"
 
 namespace ovanta {
-
-namespace {
-
-int Round(double v) {
-    return static_cast<int>(RoundHalfEven(v));
-}
-
-}  // namespace
 
 int TrayPhotoNumber(int gone, int decks) {
     if (decks > 6) {
         if (gone == 0 || gone == Shoe::kForceShuffle) return 485;
         if (gone <= 3) return 486;
-        return std::min(549, 486 + Round(gone / 6.5));
+        return std::min(549, 486 + RoundPixel(gone / 6.5));
     }
     if (gone == 0 || gone == Shoe::kForceShuffle) return 598;
     if (gone <= 3) return 597;
-    return std::max(550, 597 - Round(gone / 6.5));
+    return std::max(550, 597 - RoundPixel(gone / 6.5));
 }
 
 int ShoePhotoNumber(int cardsDealt, int decks, bool suppressShoe) {
     int left = std::max(0, decks * 52 - cardsDealt);
     if (suppressShoe) left = 0;
-    int n = 549 - Round(left / 6.5);
+    int n = 549 - RoundPixel(left / 6.5);
     if (cardsDealt == Shoe::kForceShuffle) n = 549;
     n = std::max(485, n);
     if (n == 549 && left > 0) n = 548;
@@ -39,14 +31,14 @@ int ShoePhotoNumber(int cardsDealt, int decks, bool suppressShoe) {
 
 ClassicTray ClassicTrayBox(int decks, int cardsPerDeck, double scale, int limit, int tableHeight) {
     ClassicTray t;
-    t.Fill = std::min(Round(decks * 10 * scale * cardsPerDeck / 52.0 + 7 * scale), limit - 2);
+    t.Fill = std::min(RoundPixel(decks * 10 * scale * cardsPerDeck / 52.0 + 7 * scale), limit - 2);
     t.Top = tableHeight - t.Fill - 2;
     return t;
 }
 
 int ClassicTrayStack(int gone, int cardsPerDeck, double scale, int limit, int tableWidth) {
     if (cardsPerDeck <= 0) return 0;
-    int v = std::min(Round(gone * 10 * scale / cardsPerDeck + (7 * scale + 2)), limit - 2);
+    int v = std::min(RoundPixel(gone * 10 * scale / cardsPerDeck + (7 * scale + 2)), limit - 2);
     if (tableWidth != 1024) v += 1;
     return v;
 }
@@ -72,7 +64,7 @@ RealTrayLayout LayOutRealTray(const RealTrayLayoutInputs& in) {
     t.Thickness = in.SavedThickness;
     if (t.Thickness > 1 && in.TrayStyle == 100 && t.HeightDecks > 6) t.Thickness = 1.0F;
     t.Capacity = 8;
-    t.TrayTop = Round((8 - t.HeightDecks * static_cast<double>(t.Thickness)) * 326 / 8);
+    t.TrayTop = RoundPixel((8 - t.HeightDecks * static_cast<double>(t.Thickness)) * 326 / 8);
     if (t.HeightDecks != 8 && !t.Look[kTopNone]) t.TrayTop -= 9;
     t.PictureHeight = 448 - t.TrayTop;
     t.PanelHeight = 470 - t.TrayTop;
@@ -82,7 +74,7 @@ RealTrayLayout LayOutRealTray(const RealTrayLayoutInputs& in) {
 double RealTrayEmptyHeight(double percent, const RealTrayLayout& layout, int cardsLeftInShoe) {
     const double p = 100 - (100 - percent) * static_cast<double>(layout.Thickness);
     double g = (layout.HeightDecks != 8 || layout.Look[kTopNone]) ? p * 3.26 : p * 3.17 + 9;
-    if (cardsLeftInShoe != 2) g = 2.0 * (Round(g) / 2);
+    if (cardsLeftInShoe != 2) g = 2.0 * (RoundPixel(g) / 2);
     return g;
 }
 
