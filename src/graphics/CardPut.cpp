@@ -38,11 +38,7 @@ void PutComposedCard(TableSurfaces& t, int x, int y, int w, int h, bool sideways
     }
     const int rw = sideways ? h : w;
     const int rh = sideways ? w : h;
-    if (t.BatchDraw() || t.DrawDirect) {
-        AddDirtyRect(t, x, y, rw, rh);
-    } else {
-        ShowRect(t, x, y, rw, rh);
-    }
+    ShowOrCollect(t, x, y, rw, rh);
 }
 
 }  // namespace ovanta

@@ -279,11 +279,7 @@ struct CardDraw {
         } else {
             BlitSurface(T, x, y, W, H, T.cardarea, 0, 0, Rop::Invert);
         }
-        if (T.BatchDraw() || T.DrawDirect) {
-            AddDirtyRect(T, x, y, W, H);
-        } else {
-            ShowRect(T, x, y, W, H);
-        }
+        ShowOrCollect(T, x, y, W, H);
     }
 
     // The warped card over a face-down dealer card, one column narrower than its picture.
@@ -291,11 +287,7 @@ struct CardDraw {
         const QImage& warp = T.warp;
         if (warp.isNull()) return;
         BlitSurface(T, r.X, r.Y, warp.width() - 1, warp.height(), warp, 0, 0, Rop::Copy);
-        if (T.BatchDraw() || T.DrawDirect) {
-            AddDirtyRect(T, r.X, r.Y, warp.width() - 1, warp.height());
-        } else {
-            ShowRect(T, r.X, r.Y, warp.width() - 1, warp.height());
-        }
+        ShowOrCollect(T, r.X, r.Y, warp.width() - 1, warp.height());
     }
 
     void Put(DrawRect r, bool sideways, bool faceDown) {

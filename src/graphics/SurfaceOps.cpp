@@ -85,6 +85,14 @@ void AddDirtyRect(TableSurfaces& t, int x, int y, int w, int h) {
     AddDirty(t.DirtyRect, {x, y, w, h});
 }
 
+void ShowOrCollect(TableSurfaces& t, int x, int y, int w, int h) {
+    if (t.BatchDraw() || t.DrawDirect) {
+        AddDirtyRect(t, x, y, w, h);
+    } else {
+        ShowRect(t, x, y, w, h);
+    }
+}
+
 void BeginBatchDraw(TableSurfaces& t) {
     if (t.BatchDepth++ == 0) t.DirtyRect = {};
 }

@@ -19,6 +19,8 @@ void EraseShow(TableSurfaces& t, int x, int y, int w, int h);
 void ShowRect(TableSurfaces& t, int x, int y, int w, int h);
 void ShowLast(TableSurfaces& t);
 void AddDirtyRect(TableSurfaces& t, int x, int y, int w, int h);
+// Shows the rectangle at once, or collects it while a batch is open or drawing is direct.
+void ShowOrCollect(TableSurfaces& t, int x, int y, int w, int h);
 // Batches nest: only the outermost opening starts a fresh union and only its close shows it.
 void BeginBatchDraw(TableSurfaces& t);
 void EndBatchDraw(TableSurfaces& t);
