@@ -24,7 +24,7 @@ void Blit(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, in
 // picture's own pixels (the destination cut in proportion, next to the corner it grows from).
 void StretchBlit(QImage& dst, DrawRect d, const QImage& src, DrawRect s, Rop rop);
 
-// A new picture of the drawing format, filled black.
-QImage NewBitmap(int w, int h);
+// A new picture of the drawing format, at least 1 x 1, filled black or with the colour given.
+QImage NewBitmap(int w, int h, Qt::GlobalColor fill = Qt::black);
 
 }  // namespace ovanta

@@ -7,25 +7,19 @@ namespace ovanta {
 
 namespace {
 
-QImage Blank(int w, int h) {
-    QImage image(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
-
 void BuildCourts(TableSurfaces& t, PictureLoader& pictures, const CardSetInputs& in, const CardSetMetrics& m,
                  const CardSetFiles& files) {
     const int cw = m.CourtPicture.Width;
     const int ch = m.CourtPicture.Height;
     const QImage& sheet = pictures.Load(files.Courts, QSize(6 * cw + 3 * ch + 12, 3 * ch + 4 + 4 * (cw + 1)));
-    t.set0bmpb = Blank(in.UltraReal ? 2 * cw + 2 : cw + 2, 3 * ch + 4);
+    t.set0bmpb = NewBitmap(in.UltraReal ? 2 * cw + 2 : cw + 2, 3 * ch + 4, Qt::white);
     if (in.UltraReal) {
         const int sx = m.FileClass == 3 ? 105 : cw + 2;
         Blit(t.set0bmpb, 0, 0, 2 * cw + 1, 3 * ch + 4, sheet, sx, 0, Rop::Copy);
     } else if (m.FileClass != 3) {
         Blit(t.set0bmpb, 0, 0, cw + 1, 3 * ch + 4, sheet, 1, 0, Rop::Copy);
     }
-    t.set0bmpbx = Blank(3 * ch + 4, cw + 2);
+    t.set0bmpbx = NewBitmap(3 * ch + 4, cw + 2, Qt::white);
     Blit(t.set0bmpbx, 0, 0, 3 * ch + 4, cw + 2, sheet, 5 * cw + 6, 4 * (cw + 1), Rop::Copy);
 }
 
@@ -63,10 +57,10 @@ CardSetMetrics RebuildCards(TableSurfaces& t, PictureLoader& pictures, const Car
     const int w = m.CardSize.Width;
     const int h = m.CardSize.Height;
 
-    t.cardarea = Blank(h, h);
-    t.cardareav = in.UltraReal ? Blank(w, w) : Blank(12, w);
-    t.cardareah = in.UltraReal ? Blank(w, h) : Blank(w, 12);
-    t.savearea = Blank(m.ChipSize.Width, m.ChipSize.Height);
+    t.cardarea = NewBitmap(h, h, Qt::white);
+    t.cardareav = in.UltraReal ? NewBitmap(w, w, Qt::white) : NewBitmap(12, w, Qt::white);
+    t.cardareah = in.UltraReal ? NewBitmap(w, h, Qt::white) : NewBitmap(w, 12, Qt::white);
+    t.savearea = NewBitmap(m.ChipSize.Width, m.ChipSize.Height, Qt::white);
 
     t.set0bmpb = QImage();
     t.set0bmpbx = QImage();

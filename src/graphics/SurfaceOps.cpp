@@ -16,12 +16,6 @@ void StretchFromHalfFelt(TableSurfaces& t, QImage& dc, DrawRect r, bool evenHeig
     StretchBlit(dc, c.Dest, t.Slots[FeltDC], c.Source, Rop::Copy);
 }
 
-QImage Resized(int w, int h) {
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    return image;
-}
-
 }  // namespace
 
 void RestoreFelt(TableSurfaces& t, int x, int y, int w, int h) {
@@ -124,12 +118,12 @@ void FreeSprites(TableSurfaces& t) {
 }
 
 void ResetPics(TableSurfaces& t) {
-    t.thetable = Resized(100, 100);
-    t.theback = Resized(100, 100);
-    t.set0bmpb = Resized(100, 100);
-    t.set0bmpd = Resized(100, 100);
-    t.set0bmpbx = Resized(100, 100);
-    t.fliparea = Resized(10, 10);
+    t.thetable = NewBitmap(100, 100, Qt::white);
+    t.theback = NewBitmap(100, 100, Qt::white);
+    t.set0bmpb = NewBitmap(100, 100, Qt::white);
+    t.set0bmpd = NewBitmap(100, 100, Qt::white);
+    t.set0bmpbx = NewBitmap(100, 100, Qt::white);
+    t.fliparea = NewBitmap(10, 10, Qt::white);
     t.TrayLoaded = false;
     t.frmtableX.fill(Qt::white);
 }
