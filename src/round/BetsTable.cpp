@@ -3,16 +3,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "round/HandSlots.h"
+
 namespace ovanta {
 
 namespace {
 
-constexpr int kFirstSeatHand = 6;
-constexpr int kLastSeatHand = 47;
-
 int FirstHandOf(int seat) {
     if (seat < 1 || seat > 7) throw std::out_of_range("seat " + std::to_string(seat));
-    return 6 * seat;
+    return FirstHandOfSeat(seat);
 }
 
 }  // namespace

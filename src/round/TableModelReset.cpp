@@ -4,9 +4,6 @@ namespace ovanta {
 
 namespace {
 
-constexpr int kFirstSeatHand = 6;
-constexpr int kLastSeatHand = 47;
-
 // The user's seats (1..7), 0 for a seat not played.
 std::array<int, 3> UserSeatsOf(const UserSeats& spots) {
     return {SeatOfHand(spots.First), SeatOfHand(spots.Second), SeatOfHand(spots.Third)};
