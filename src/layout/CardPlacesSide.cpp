@@ -3,19 +3,11 @@
 #include <utility>
 
 #include "base/Rounding.h"
+#include "layout/CardPlaceSteps.h"
 
 namespace ovanta {
 
 namespace {
-
-void Put(TableLayout& t, int slot, int x, int y) {
-    t.CardPos(slot) = {ClampTo16(x), ClampTo16(y)};
-}
-
-void NoteRoomEnd(TableLayout& t, int seat, int k) {
-    if (k + 1 == t.HandRoom[static_cast<std::size_t>(6 * seat)])
-        t.RoomEndPos[static_cast<std::size_t>(seat)] = t.CardPos(60 * seat + k);
-}
 
 // The dealer's column: every place at one x, the cards along y.
 void DealerCardsSide(TableLayout& t, bool leftToRight) {
@@ -28,7 +20,7 @@ void DealerCardsSide(TableLayout& t, bool leftToRight) {
     if (leftToRight) {
         int y = left ? Round16(s(200)) : Round16(th - s(200) - w);
         for (int k = 0; k < 10; ++k) {
-            Put(t, k, x, y);
+            PutCardPos(t, k, x, y);
             y = Round16(y - s(18));
         }
         return;
@@ -38,7 +30,7 @@ void DealerCardsSide(TableLayout& t, bool leftToRight) {
     auto wideTemplate = [&](int firstSlot) {
         int y = y0;
         for (int k = 0; k < 4; ++k) {
-            Put(t, firstSlot + k, x, y);
+            PutCardPos(t, firstSlot + k, x, y);
             y = wideStep(y);
         }
     };
@@ -46,7 +38,7 @@ void DealerCardsSide(TableLayout& t, bool leftToRight) {
     std::swap(t.CardPos(10), t.CardPos(11));
     int y = y0;
     for (int k = 0; k < 10; ++k) {
-        Put(t, 20 + k, x, y);
+        PutCardPos(t, 20 + k, x, y);
         y = left ? Round16(y + s(20)) : Round16(y - s(20));
     }
     std::swap(t.CardPos(20), t.CardPos(21));
@@ -78,7 +70,7 @@ void FarEdgeSeats(TableLayout& t, int gap) {
         const int xs = x;
         const int ys = y;
         for (int k = 0; k < 10; ++k) {
-            Put(t, 60 * seat + k, x, y);
+            PutCardPos(t, 60 * seat + k, x, y);
             NoteRoomEnd(t, seat, k);
             x = Round16(x + dir * s(k <= 3 ? 19 : 17) + (left && k <= 3 ? 1 : 0));
             if (k < 3) y -= drift;
@@ -86,10 +78,10 @@ void FarEdgeSeats(TableLayout& t, int gap) {
         x = xs;
         y = ys;
         for (int k = 0; k < 10; ++k) {
-            Put(t, 60 * seat + 20 + k, x, y - d);
-            Put(t, 60 * seat + 30 + k, x, y - 2 * d);
-            Put(t, 60 * seat + 40 + k, x, y - 3 * d);
-            Put(t, 60 * seat + 10 + k, x, y - 3 * d);
+            PutCardPos(t, 60 * seat + 20 + k, x, y - d);
+            PutCardPos(t, 60 * seat + 30 + k, x, y - 2 * d);
+            PutCardPos(t, 60 * seat + 40 + k, x, y - 3 * d);
+            PutCardPos(t, 60 * seat + 10 + k, x, y - 3 * d);
             x = Round16(x + dir * s(k <= 3 ? 19 : 17));
             if (k < 3) x += drift;
         }
@@ -117,7 +109,7 @@ void ColumnSeats(TableLayout& t, int firstSeat, int secondSeat, int startX, int 
         const int xs = x;
         int y = y0;
         for (int k = 0; k < 10; ++k) {
-            Put(t, 60 * seat + k, x, y);
+            PutCardPos(t, 60 * seat + k, x, y);
             NoteRoomEnd(t, seat, k);
             y = Round16(y + dir * s(k <= 3 ? 19 : 17));
             if (k < 3) x += driftDir * drift;
@@ -125,10 +117,10 @@ void ColumnSeats(TableLayout& t, int firstSeat, int secondSeat, int startX, int 
         x = xs;
         y = y0;
         for (int k = 0; k < 10; ++k) {
-            Put(t, 60 * seat + 20 + k, x - d, y);
-            Put(t, 60 * seat + 30 + k, x - 2 * d, y);
-            Put(t, 60 * seat + 40 + k, x - 3 * d, y);
-            Put(t, 60 * seat + 10 + k, x - 3 * d, y);
+            PutCardPos(t, 60 * seat + 20 + k, x - d, y);
+            PutCardPos(t, 60 * seat + 30 + k, x - 2 * d, y);
+            PutCardPos(t, 60 * seat + 40 + k, x - 3 * d, y);
+            PutCardPos(t, 60 * seat + 10 + k, x - 3 * d, y);
             y = Round16(y + dir * s(k <= 3 ? 19 : 17));
             if (k < 3) x += driftDir * drift;
         }
@@ -154,13 +146,7 @@ void BetPlacesSide(TableLayout& t, int gap2) {
             const int design = (sc == 7 && (seat == 3 || seat == 5)) ? 122 : 112;
             x = left ? Round16(t.TableSize.Width - s(design)) : Round16(s(design) - 3 * cw);
         }
-        t.BetPos(hand) = {ClampTo16(x), ClampTo16(y)};
-        if (t.SeatMaySplit[static_cast<std::size_t>(seat)] == -1 ||
-            t.SeatKinds[static_cast<std::size_t>(hand)] == 1) {
-            for (int j = 1; j <= 3; ++j)
-                t.BetPos(hand + 1 + j) = {ClampTo16(x - j * cw), ClampTo16(y)};
-            t.BetPos(hand + 1) = {t.CardPos(10 * (hand + 1)).X, ClampTo16(y)};
-        }
+        PutSeatBets(t, seat, x, y);
         if (sc == 7) {
             if (seat == (left ? 2 : 6)) y += Round16(s(80));
             if (left ? (seat == 3 || seat == 4) : (seat == 5 || seat == 4)) y += Round16(gap2 - s(20));

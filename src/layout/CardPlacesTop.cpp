@@ -3,14 +3,11 @@
 #include <utility>
 
 #include "base/Rounding.h"
+#include "layout/CardPlaceSteps.h"
 
 namespace ovanta {
 
 namespace {
-
-void Put(TableLayout& t, int slot, int x, int y) {
-    t.CardPos(slot) = {ClampTo16(x), ClampTo16(y)};
-}
 
 void SwapSlots(TableLayout& t, int a, int b) {
     std::swap(t.CardPos(a), t.CardPos(b));
@@ -30,7 +27,7 @@ void DealerCardsTop(TableLayout& t, bool leftToRight, const DealerCorrections& c
     if (leftToRight) {
         int x = Round16(s(220));
         for (int k = 0; k < 10; ++k) {
-            Put(t, k, x, y0);
+            PutCardPos(t, k, x, y0);
             x = Round16(x + s(18));
         }
         t.CardPos(0).X = Round16(s(190));
@@ -41,7 +38,7 @@ void DealerCardsTop(TableLayout& t, bool leftToRight, const DealerCorrections& c
     auto wideTemplate = [&](int firstSlot) {
         int x = xr;
         for (int k = 0; k < 4; ++k) {
-            Put(t, firstSlot + k, x, y0);
+            PutCardPos(t, firstSlot + k, x, y0);
             x = Round16(s(2) + x - w);
             if (c.UltraReal) x = Round16(x - s(3));
             if (c.HeadOn) x = x - 10 + (tw < 1024 ? 2 : 0);
@@ -51,7 +48,7 @@ void DealerCardsTop(TableLayout& t, bool leftToRight, const DealerCorrections& c
     SwapSlots(t, 10, 11);
     int x = xr;
     for (int k = 0; k < 10; ++k) {
-        Put(t, 20 + k, x, y0);
+        PutCardPos(t, 20 + k, x, y0);
         x = Round16(x - s(20));
     }
     SwapSlots(t, 20, 21);
@@ -102,18 +99,17 @@ void MiddleSeats(const LayoutInputs& in, TableLayout& t) {
         const ColumnStep firstStep{t, headOn, t.UltraReal};
         const ColumnStep splitStep{t, headOn, false};
         for (int k = 0; k < 10; ++k) {
-            Put(t, 60 * seat + k, x, y);
-            if (k + 1 == t.HandRoom[static_cast<std::size_t>(6 * seat)])
-                t.RoomEndPos[static_cast<std::size_t>(seat)] = t.CardPos(60 * seat + k);
+            PutCardPos(t, 60 * seat + k, x, y);
+            NoteRoomEnd(t, seat, k);
             firstStep(k, x, y);
         }
         x = xs;
         y = ys;
         for (int k = 0; k < 10; ++k) {
-            Put(t, 60 * seat + 20 + k, x - d, y);
-            Put(t, 60 * seat + 30 + k, x - 2 * d, y);
-            Put(t, 60 * seat + 40 + k, x - 3 * d, y);
-            Put(t, 60 * seat + 10 + k, x - 3 * d, y);
+            PutCardPos(t, 60 * seat + 20 + k, x - d, y);
+            PutCardPos(t, 60 * seat + 30 + k, x - 2 * d, y);
+            PutCardPos(t, 60 * seat + 40 + k, x - 3 * d, y);
+            PutCardPos(t, 60 * seat + 10 + k, x - 3 * d, y);
             splitStep(k, x, y);
         }
 
@@ -141,9 +137,8 @@ void EndSeats(TableLayout& t) {
 
     auto row = [&](int seat, int x, double step, int extra) {
         for (int k = 0; k < 10; ++k) {
-            Put(t, 60 * seat + k, x, y);
-            if (k + 1 == t.HandRoom[static_cast<std::size_t>(6 * seat)])
-                t.RoomEndPos[static_cast<std::size_t>(seat)] = t.CardPos(60 * seat + k);
+            PutCardPos(t, 60 * seat + k, x, y);
+            NoteRoomEnd(t, seat, k);
             x = Round16(x + step + extra);
         }
     };
@@ -160,13 +155,7 @@ void BetPlacesTop(const LayoutInputs& in, TableLayout& t) {
         const int seat = hand / 6;
         int x = t.CardPos(10 * hand).X;
         if (sc == 6 && seat == 2) x += cw;
-        t.BetPos(hand) = {ClampTo16(x), ClampTo16(y)};
-        if (t.SeatMaySplit[static_cast<std::size_t>(seat)] == -1 ||
-            t.SeatKinds[static_cast<std::size_t>(hand)] == 1) {
-            for (int i = 1; i <= 3; ++i)
-                t.BetPos(hand + 1 + i) = {ClampTo16(x - i * cw), ClampTo16(y)};
-            t.BetPos(hand + 1) = {t.CardPos(10 * (hand + 1)).X, ClampTo16(y)};
-        }
+        PutSeatBets(t, seat, x, y);
         int step = Round16(s(14));
         if (sc == 7) {
             if (seat == 2 || seat == 5) step = Round16(s(70));
