@@ -8,6 +8,7 @@
 #include "graphics/RasterOp.h"
 #include "graphics/SurfaceOps.h"
 #include "graphics/TrayMath.h"
+#include "layout/ShoeTrayMasks.h"
 
 namespace ovanta {
 
@@ -155,11 +156,12 @@ int CardsGoneToTray(const ShoeCounts& c, const SeatBox& seats, bool suppressTray
 }
 
 void LoadPhotoMasks(TableSurfaces& t, PictureLoader& program, int sizeClass) {
-    const bool small = sizeClass == 1;
-    t.picDCP2b = program.Load(small ? "XTshoemask3.bmp" : "XTshoemask4.bmp");
-    t.PicDCP2d = program.Load(small ? "XTshoemask3b.bmp" : "XTshoemask4b.bmp");
-    t.PicDCP2bx = program.Load(small ? "XTdiscmask3.bmp" : "XTdiscmask4.bmp");
-    t.PicDCP2dx = program.Load(small ? "XTdiscmask3b.bmp" : "XTdiscmask4b.bmp");
+    // A missing mask must leave the felt alone, not AND it with the loader's grey placeholder.
+    const ShoeTrayMasks m = LoadShoeTrayMasks(sizeClass, program);
+    t.picDCP2b = m.picDCP2b;
+    t.PicDCP2d = m.PicDCP2d;
+    t.PicDCP2bx = m.PicDCP2bx;
+    t.PicDCP2dx = m.PicDCP2dx;
 }
 
 void AlignPhoto(QImage& photo, int horizontal, int vertical) {

@@ -6,6 +6,7 @@
 
 #include "graphics/RasterOp.h"
 #include "graphics/ShoeTray.h"
+#include "support/TempFolder.h"
 
 namespace ovanta {
 namespace {
@@ -240,6 +241,20 @@ TEST(FillTray, UltraRealPicksThePhotoByCardsGone) {
     // The felt stays where the mask keeps it: the photo rectangle's corner.
     EXPECT_EQ(p.t.frmtableX.pixel(84, 2), qRgb(16, 96, 40));
     EXPECT_NE(p.t.frmtableX.pixel(84 + 70, 2 + 96), qRgb(16, 96, 40));
+}
+
+TEST(FillTray, MissingMasksLeaveTheFeltAlone) {
+    // Without the mask files (and the photos) the tray must not darken the felt with the loader's
+    // grey placeholders.
+    const testing::TempFolder empty;
+    PhotoTable p;
+    PictureLoader none{empty.Path(), nullptr};
+    LoadPhotoMasks(p.t, none, 2);
+    p.c.Decks = 6;
+    p.c.CardsDealt = 40;
+    FillTray(p.t, p.s, p.c, none, none, 0);
+    for (const QPoint at : {QPoint(84, 2), QPoint(84 + 30, 2 + 30), QPoint(84 + 139, 2 + 192)})
+        EXPECT_EQ(p.t.frmtableX.pixel(at), qRgb(16, 96, 40)) << at.x() << "," << at.y();
 }
 
 TEST(FillShoe, UltraRealRedrawsTheCardsOverTheShoe) {
