@@ -84,7 +84,7 @@ void StretchBlit(QImage& dst, DrawRect d, const QImage& src, DrawRect s, Rop rop
          block.height(), block, 0, 0, rop);
 }
 
-QImage NewBitmap(int w, int h, Qt::GlobalColor fill) {
+QImage NewBitmap(int w, int h, const QColor& fill) {
     QImage image(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
     image.fill(fill);
     return image;

@@ -25,6 +25,6 @@ void Blit(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, in
 void StretchBlit(QImage& dst, DrawRect d, const QImage& src, DrawRect s, Rop rop);
 
 // A new picture of the drawing format, at least 1 x 1, filled black or with the colour given.
-QImage NewBitmap(int w, int h, Qt::GlobalColor fill = Qt::black);
+QImage NewBitmap(int w, int h, const QColor& fill = Qt::black);
 
 }  // namespace ovanta

@@ -29,12 +29,6 @@ void FilledBox(QImage& img, int x1, int y1, int x2, int y2, QRgb colour) {
     p.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), QColor(colour));
 }
 
-QImage Blank(int w, int h, QRgb colour) {
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(colour);
-    return img;
-}
-
 // The lid seen from above: a parallelogram over the stack's top, in a 183 x 122 cell.
 QPolygon LidShape(int dx, int dy) {
     return QPolygon({QPoint(dx + 4, dy + 121), QPoint(dx + 40, dy + 2), QPoint(dx + 182, dy + 2),
@@ -51,7 +45,7 @@ void SetRealTrayLayout(RealTray& r, const RealTrayLayout& layout) {
 void PaintStoredTrayPictures(RealTray& r) {
     // set9p: the front foot (0, 1), a corner (4, 110), the stack's edge marker (39, 111), and a
     // rivet as mask (25, 111) and image (14, 111).
-    r.set9p = Blank(110, 122, qRgb(0, 0, 0));
+    r.set9p = NewBitmap(110, 122);
     {
         QPainter p(&r.set9p);
         QLinearGradient foot(0, 1, 104, 105);
@@ -70,7 +64,7 @@ void PaintStoredTrayPictures(RealTray& r) {
         p.drawEllipse(QRect(15, 112, 8, 8));
     }
     // bigpic: the tray's left wall, smoked acrylic with a darker front edge in columns 1..8.
-    r.bigpic = Blank(121, 452, qRgb(176, 188, 204));
+    r.bigpic = NewBitmap(121, 452, QColor(176, 188, 204));
     {
         QPainter p(&r.bigpic);
         p.fillRect(QRect(1, 0, 8, 452), QColor(92, 98, 110));
@@ -78,7 +72,7 @@ void PaintStoredTrayPictures(RealTray& r) {
     }
     // bigpick: the solid wall's cap (1, 2) as an image over black, and the wall's front corner as
     // mask (3, 136) and image (3, 262).
-    r.bigpick = Blank(122, 376, qRgb(0, 0, 0));
+    r.bigpick = NewBitmap(122, 376);
     {
         QPainter p(&r.bigpick);
         // The same wall as bigpic's solid part, with its lit top rim.
@@ -95,14 +89,14 @@ void PaintStoredTrayPictures(RealTray& r) {
         p.drawPolygon(corner.translated(3, 262));
     }
     // bigpicd: the back wall of a three-sided tray.
-    r.bigpicd = Blank(120, 448, qRgb(160, 166, 176));
+    r.bigpicd = NewBitmap(120, 448, QColor(160, 166, 176));
     {
         QPainter p(&r.bigpicd);
         p.setPen(QColor(100, 106, 116));
         p.drawRect(2, 3, 116, 443);
     }
     // bigpicj: the translucent lid (0, 1) for AND; the solid lid as mask (0, 124) and image (2, 248).
-    r.bigpicj = Blank(186, 370, qRgb(255, 255, 255));
+    r.bigpicj = NewBitmap(186, 370, Qt::white);
     {
         QPainter p(&r.bigpicj);
         p.setPen(Qt::NoPen);
@@ -148,8 +142,7 @@ void DrawRealTray(TableSurfaces& t, RealTray& r, double percent, int cardsLeftIn
     const QImage& fill = t.Slots[TrayFillDC];
     const QImage& mask = t.Slots[TrayMaskDC];
     QImage& b = r.backpic;
-    b = NewBitmap(kTrayWidth, lay.PictureHeight);
-    b.fill(kGrey);
+    b = NewBitmap(kTrayWidth, lay.PictureHeight, QColor(kGrey));
 
     Blit(b, 182, 333 - tt, 104, 104, r.set9p, 0, 1, Rop::Copy);
     FilledBox(b, 0, 443 - tt, 292, 448 - tt, kGrey);
