@@ -2,6 +2,7 @@
 
 #include "graphics/PixelRound.h"
 #include "layout/LayoutScale.h"
+#include "layout/SpriteMetrics.h"
 
 namespace ovanta {
 
@@ -82,9 +83,11 @@ CardSetMetrics ComputeCardSetMetrics(const CardSetInputs& in) {
     m.FileClass = FileClassOf(in);
     m.WorkScaleNumerator = work.Numerator;
     m.WorkScaleDenominator = work.Denominator;
-    m.TurnMarkSize = in.SizeClass == 3 ? 51 : s0(32);
-    m.ChipSize = {s0(33), s0(25)};
-    m.ChipEdge = RoundPixel(0.45 * m.ChipSize.Height);
+    // The chip and turn-marker sizes are the layout's own.
+    const SpriteMetricsResult shared = SpriteMetrics(in.SizeClass, in.UltraReal, in.HeadOn);
+    m.TurnMarkSize = shared.TurnMarkSize;
+    m.ChipSize = {shared.ChipSize.Width, shared.ChipSize.Height};
+    m.ChipEdge = shared.ChipEdge;
     m.CardSize = in.CardSize;
     if (in.HeadOn) m.CardSize = wide1024 ? PixelSize{168, 230} : PixelSize{107, 147};
 
@@ -108,7 +111,7 @@ CardSetMetrics ComputeCardSetMetrics(const CardSetInputs& in) {
     m.GaugeTextureTop = (in.SizeClass == 0 || in.SizeClass == 2)
                             ? m.LabelCell.FirstRow + m.LabelCell.Height + 3
                             : 6 * m.LabelCell.Width - 1;
-    m.ChipStep = s0(3);
+    m.ChipStep = shared.ChipStep;
 
     m.Grid = BasePipGrid(m.CardSize.Width, m.CardSize.Height, work.Numerator == 25);
     m.DealerCardShift = m.CardSize.Width;
