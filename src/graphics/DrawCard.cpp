@@ -1,5 +1,6 @@
 #include "graphics/DrawCard.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "graphics/CardPlacement.h"
@@ -210,7 +211,8 @@ struct CardDraw {
         const int m = speed * AnimSteps();
         const int n2 = speed * AnimSteps() * 2;
         EnsureFlipArea();
-        for (int k = RoundPixel(n10 / 3.0); k <= n10; ++k) {
+        // From step 1 at least: a zero speed would divide 0 by 0 and cast the NaN to a pixel.
+        for (int k = std::max(1, RoundPixel(n10 / 3.0)); k <= n10; ++k) {
             const double shown = static_cast<double>(k) * W / n10;
             Blit(T.frmtableX, Fix(x0 - shown), y, Fix(shown), H, T.cardarea, 0, 0, Rop::Copy);
         }
