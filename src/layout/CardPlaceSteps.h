@@ -21,6 +21,15 @@ inline void NoteRoomEnd(TableLayout& t, int seat, int k) {
         t.RoomEndPos[static_cast<std::size_t>(seat)] = t.CardPos(60 * seat + k);
 }
 
+// Card k of the seat's split hands, beside card k of its first hand at (x, y): the second hand one
+// step (dx, dy) away, the third two steps, the fourth and the spare hand three.
+inline void PutSplitCards(TableLayout& t, int seat, int k, int x, int y, int dx, int dy) {
+    PutCardPos(t, 60 * seat + 20 + k, x + dx, y + dy);
+    PutCardPos(t, 60 * seat + 30 + k, x + 2 * dx, y + 2 * dy);
+    PutCardPos(t, 60 * seat + 40 + k, x + 3 * dx, y + 3 * dy);
+    PutCardPos(t, 60 * seat + 10 + k, x + 3 * dx, y + 3 * dy);
+}
+
 // The seat's main bet at (x, y); a seat that splits (or a human's) also gets the bets of its split
 // hands, one chip width apart to the left, the second hand's at its own first card.
 inline void PutSeatBets(TableLayout& t, int seat, int x, int y) {

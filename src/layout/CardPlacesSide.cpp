@@ -78,10 +78,7 @@ void FarEdgeSeats(TableLayout& t, int gap) {
         x = xs;
         y = ys;
         for (int k = 0; k < 10; ++k) {
-            PutCardPos(t, 60 * seat + 20 + k, x, y - d);
-            PutCardPos(t, 60 * seat + 30 + k, x, y - 2 * d);
-            PutCardPos(t, 60 * seat + 40 + k, x, y - 3 * d);
-            PutCardPos(t, 60 * seat + 10 + k, x, y - 3 * d);
+            PutSplitCards(t, seat, k, x, y, 0, -d);
             x = Round16(x + dir * s(k <= 3 ? 19 : 17));
             if (k < 3) x += drift;
         }
@@ -117,10 +114,7 @@ void ColumnSeats(TableLayout& t, int firstSeat, int secondSeat, int startX, int 
         x = xs;
         y = y0;
         for (int k = 0; k < 10; ++k) {
-            PutCardPos(t, 60 * seat + 20 + k, x - d, y);
-            PutCardPos(t, 60 * seat + 30 + k, x - 2 * d, y);
-            PutCardPos(t, 60 * seat + 40 + k, x - 3 * d, y);
-            PutCardPos(t, 60 * seat + 10 + k, x - 3 * d, y);
+            PutSplitCards(t, seat, k, x, y, -d, 0);
             y = Round16(y + dir * s(k <= 3 ? 19 : 17));
             if (k < 3) x += driftDir * drift;
         }

@@ -106,10 +106,7 @@ void MiddleSeats(const LayoutInputs& in, TableLayout& t) {
         x = xs;
         y = ys;
         for (int k = 0; k < 10; ++k) {
-            PutCardPos(t, 60 * seat + 20 + k, x - d, y);
-            PutCardPos(t, 60 * seat + 30 + k, x - 2 * d, y);
-            PutCardPos(t, 60 * seat + 40 + k, x - 3 * d, y);
-            PutCardPos(t, 60 * seat + 10 + k, x - 3 * d, y);
+            PutSplitCards(t, seat, k, x, y, -d, 0);
             splitStep(k, x, y);
         }
 
