@@ -341,7 +341,9 @@ void Draw(DrawCardContext& c, int slot, int card, int face) {
                       : 0;
     if (slot >= 0) {
         pin.HandDoubled = m.DoubledHand.at(at(slot / 10)) == 1;
-        pin.FourthCardValue = m.HandCardValues.at(at(slot / 10 * 10 + 3));
+        // Hand 48 holds a single card place (480): it has no fourth card.
+        const int fourth = FirstCardSlotOf(slot / 10) + 3;
+        if (fourth < kCardSlots) pin.FourthCardValue = m.HandCardValues.at(at(fourth));
     }
     pin.TournamentMode = c.Options.TournamentMode;
     pin.UltraReal = c.Face.UltraReal;

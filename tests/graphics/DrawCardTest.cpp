@@ -110,6 +110,16 @@ TEST_F(DrawCardTest, EmptySlotsAndBadArgumentsDrawNothing) {
     EXPECT_TRUE(t.Counted.empty());
 }
 
+TEST_F(DrawCardTest, TheLastCardSlotDraws) {
+    // Slot 480 is the only card of hand 48: its hand has no fourth card to look at.
+    CardTable t(0, 640, 440, false, {67, 92});
+    t.Deal(480, 7, 300, 200);
+    const QImage before = t.T.theback;
+    DrawCard(*t.C, 480, 7, 1);
+    EXPECT_EQ(t.Counted, std::vector<int>{7});
+    EXPECT_NE(t.T.theback, before);
+}
+
 TEST_F(DrawCardTest, SkippedDrawingStillCounts) {
     CardTable t(0, 640, 440, false, {67, 92});
     t.C->Options.SkipCardDrawing = true;
