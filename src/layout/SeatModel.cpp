@@ -151,10 +151,6 @@ void BuildSeatModel(const LayoutInputs& in, TableLayout& t) {
     }
 }
 
-}  // namespace ovanta
-
-namespace ovanta {
-
 namespace {
 
 // The design row of a user's ring by its seat's first hand; 0 when the table gives none.
