@@ -8,6 +8,7 @@
 #include "graphics/RasterOp.h"
 #include "graphics/SurfaceOps.h"
 #include "graphics/TrayMath.h"
+#include "layout/PhotoPlaces.h"
 #include "layout/ShoeTrayMasks.h"
 
 namespace ovanta {
@@ -28,27 +29,9 @@ int CardsLeft(const ShoeCounts& c) {
     return c.CardsPerDeck * c.DecksInPlay - c.CardsDealt;
 }
 
-// Where a photo goes and how large it is, by size class (Ultra-Real runs at classes 1..3).
-struct PhotoRect {
-    int X;
-    int Y;
-    int W;
-    int H;
-};
-
-PhotoRect TrayPhotoRect(int sizeClass) {
-    return sizeClass <= 1 ? PhotoRect{66, 2, 109, 151} : PhotoRect{84, 2, 140, 193};
-}
-
-PhotoRect ShoePhotoRect(int sizeClass) {
-    if (sizeClass <= 1) return {573, 8, 229, 144};
-    if (sizeClass == 2) return {734, 10, 293, 184};
-    return {918, 12, 366, 230};
-}
-
 // Lays a photo over the felt: AND the photo with the mask that keeps it, the felt with the
 // mask that clears it, then XOR the photo in.
-void ComposePhoto(TableSurfaces& t, QImage& photo, const QImage& keep, const QImage& clear, PhotoRect r) {
+void ComposePhoto(TableSurfaces& t, QImage& photo, const QImage& keep, const QImage& clear, PhotoPlace r) {
     Blit(photo, 0, 0, r.W, r.H, keep, 0, 0, Rop::And);
     t.PicDCP2c = NewBitmap(r.W, r.H);
     Blit(t.PicDCP2c, 0, 0, r.W, r.H, t.theback, r.X, r.Y, Rop::Copy);
@@ -219,7 +202,7 @@ void FillTray(TableSurfaces& t, ShoeTray& s, const ShoeCounts& c, PictureLoader&
             AlignPhoto(t.picDCP, s.Adjust.Horizontal(set, PhotoObject::Tray, n),
                        s.Adjust.Vertical(set, PhotoObject::Tray, n));
         }
-        ComposePhoto(t, t.picDCP, t.PicDCP2dx, t.PicDCP2bx, TrayPhotoRect(s.SizeClass));
+        ComposePhoto(t, t.picDCP, t.PicDCP2dx, t.PicDCP2bx, TrayPhotoPlace(s.SizeClass));
         s.TrayPicShown = n;
         return;
     }
@@ -258,7 +241,7 @@ void FillShoe(TableSurfaces& t, ShoeTray& s, const ShoeCounts& c, PictureLoader&
             AlignPhoto(t.picDCP2, s.Adjust.Horizontal(set, PhotoObject::Shoe, n),
                        s.Adjust.Vertical(set, PhotoObject::Shoe, n));
         }
-        ComposePhoto(t, t.picDCP2, t.PicDCP2d, t.picDCP2b, ShoePhotoRect(s.SizeClass));
+        ComposePhoto(t, t.picDCP2, t.PicDCP2d, t.picDCP2b, ShoePhotoPlace(s.SizeClass));
         s.ShoePicShown = n;
         if (s.RedrawCard) {
             for (int slot : {186, 187, 188, 189, 124, 125, 126, 127, 128, 129}) {

@@ -1,6 +1,7 @@
 #include "layout/ControlPlacement.h"
 
 #include "base/Rounding.h"
+#include "layout/PhotoPlaces.h"
 
 namespace ovanta {
 
@@ -375,11 +376,11 @@ void PlacePeekPanels(const LayoutInputs& in, const ControlDesign& d, TableLayout
     Rect16& z3 = t.PeekZones[3];
     const int chipH = t.ChipSize.Height;
     if (ultraReal) {
-        const bool small = t.SizeClass == 1;
-        z3.Left = small ? 66 : 84;
+        const PhotoPlace tray = TrayPhotoPlace(t.SizeClass == 1 ? 1 : 3);
+        z3.Left = ClampTo16(tray.X);
         z3.Top = Round16(0.6 * chipH);
-        z3.Right = ClampTo16(z3.Left + (small ? 109 : 140));
-        z3.Bottom = ClampTo16(z3.Top + (small ? 151 : 193));
+        z3.Right = ClampTo16(z3.Left + tray.W);
+        z3.Bottom = ClampTo16(z3.Top + tray.H);
     } else {
         z3.Left = t.DealerSide == 2 ? Round16(w - w0 - 4) : std::int16_t{0};
         z3.Top = t.PeekZones[2].Top;

@@ -1,5 +1,7 @@
 #include "layout/ShoeTrayMasks.h"
 
+#include "layout/PhotoPlaces.h"
+
 namespace ovanta {
 
 namespace {
@@ -16,8 +18,11 @@ QImage LoadOr(PictureLoader& pictures, const std::string& name, QSize size, bool
 
 ShoeTrayMasks LoadShoeTrayMasks(int sizeClass, PictureLoader& pictures) {
     const bool small = sizeClass == 1;
-    const QSize shoe = small ? QSize(229, 144) : QSize(366, 230);
-    const QSize tray = small ? QSize(109, 151) : QSize(140, 193);
+    // A stand-in covers the largest photo of its set.
+    const PhotoPlace shoePhoto = ShoePhotoPlace(small ? 1 : 3);
+    const PhotoPlace trayPhoto = TrayPhotoPlace(small ? 1 : 3);
+    const QSize shoe(shoePhoto.W, shoePhoto.H);
+    const QSize tray(trayPhoto.W, trayPhoto.H);
     ShoeTrayMasks m;
     m.picDCP2b = LoadOr(pictures, small ? "XTshoemask3.bmp" : "XTshoemask4.bmp", shoe, true);
     m.PicDCP2d = LoadOr(pictures, small ? "XTshoemask3b.bmp" : "XTshoemask4b.bmp", shoe, false);
