@@ -26,7 +26,8 @@ struct ShoeTrayOptions {
 
 // The round's counts the pictures follow.
 struct ShoeCounts {
-    int CardsDealt = 0;  // above 9000 (10000) a shuffle is due: the gauge shows the shoe full
+    // Above Shoe::kShuffleDue a shuffle is due (Shoe::kForceShuffle: forced); the gauge shows it full.
+    int CardsDealt = 0;
     int DecksInPlay = 6;
     int CardsPerDeck = 52;
     int Decks = 6;
@@ -83,7 +84,8 @@ TrayBox ClassicTrayPlace(double scale, int dealerSide, int tableWidth);
 // Cards gone to the tray: dealt less those still on the table (0 under option 201).
 int CardsGoneToTray(const ShoeCounts& c, const SeatBox& seats, bool suppressTray);
 
-// Loads the four photo masks for the size class (at every layout build).
+// Loads the four photo masks for the size class (at every layout build); a mask that cannot be
+// read is replaced by one that leaves the felt alone and shows nothing of the photo.
 void LoadPhotoMasks(TableSurfaces& t, PictureLoader& program, int sizeClass);
 
 // Moves a photo by the alignment entries: horizontal c < 1 right by |c|, c >= 1 left; vertical
