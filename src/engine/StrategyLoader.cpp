@@ -369,8 +369,9 @@ StrategyLoadResult ReloadStrategy(StrategyState& state, const PlayerRecord& play
 void BuildSideCountTables(StrategyState& state) {
     SideCountTables& side = state.SideCount;
     const PlayStrategyRecord& record = state.StrategyBuffer;
+    // Every rank is set afresh: a reload with another side-count strategy must not keep the old ranks.
     for (int i = 0; i <= 9; ++i)
-        if (record.SideCountCards[static_cast<std::size_t>(i)] != 0) side.SideCountRanks[i + 1] = 1;
+        side.SideCountRanks[i + 1] = record.SideCountCards[static_cast<std::size_t>(i)] != 0 ? 1 : 0;
     auto& t = side.Tables;
     for (int k = 0; k <= 9; ++k) {
         const int b = 30 * (k == 9 ? 0 : k + 1);
