@@ -74,16 +74,4 @@ std::optional<std::int32_t> RoundTo32(double value) {
     return RoundChecked<std::int32_t>(value);
 }
 
-std::int16_t ClampTo16(std::int64_t value) {
-    if (value < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
-    if (value > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
-    return static_cast<std::int16_t>(value);
-}
-
-std::int32_t ClampTo32(std::int64_t value) {
-    if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-    if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(value);
-}
-
 }  // namespace ovanta

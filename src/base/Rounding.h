@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 namespace ovanta {
@@ -20,8 +21,18 @@ std::optional<std::int32_t> NarrowTo32(std::int64_t value);
 std::optional<std::int16_t> RoundTo16(double value);
 std::optional<std::int32_t> RoundTo32(double value);
 
-// Saturating narrowing, for values where clamping is the sensible answer.
-std::int16_t ClampTo16(std::int64_t value);
-std::int32_t ClampTo32(std::int64_t value);
+// Saturating narrowing, for values where clamping is the sensible answer. Inline: the count
+// clamps with it on every card.
+constexpr std::int16_t ClampTo16(std::int64_t value) {
+    if (value < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
+    if (value > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
+    return static_cast<std::int16_t>(value);
+}
+
+constexpr std::int32_t ClampTo32(std::int64_t value) {
+    if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(value);
+}
 
 }  // namespace ovanta

@@ -1,12 +1,11 @@
 #include "engine/BetStrategyLoad.h"
 
-#include "base/FileLookup.h"
-
 #include <algorithm>
-#include <limits>
 #include <vector>
 
+#include "base/FileLookup.h"
 #include "base/RecordFile.h"
+#include "base/Rounding.h"
 #include "engine/PlayerRecord.h"
 
 namespace ovanta {
@@ -44,10 +43,9 @@ bool ShuffleBetCodeOf(const BetStrategyRecord& record, std::int16_t& code) {
     }
     // The editor shows 0 hands as 1; without this the code would turn negative.
     const int hands = record.ShuffleBetHands == 0 ? 1 : record.ShuffleBetHands;
-    const int value = hands * 1000 + record.ShuffleBetUnits - 1000;
-    if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
-        return false;
-    code = static_cast<std::int16_t>(value);
+    const auto value = NarrowTo16(std::int64_t{hands} * 1000 + record.ShuffleBetUnits - 1000);
+    if (!value) return false;
+    code = *value;
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/Rounding.h"
+
 namespace ovanta {
 
 namespace {
@@ -19,12 +21,8 @@ constexpr std::array<std::int8_t, 53> kCardValues = [] {
 }();
 
 // Saturating: a count never wraps.
-inline std::int16_t Clamp16(std::int64_t v) {
-    return static_cast<std::int16_t>(v < INT16_MIN ? INT16_MIN : (v > INT16_MAX ? INT16_MAX : v));
-}
-
 inline std::int16_t Add16(std::int16_t a, int b) {
-    return Clamp16(std::int64_t{a} + b);
+    return ClampTo16(std::int64_t{a} + b);
 }
 
 // The true-count division setting: 0 round (halves to even), 1 truncate, other floor. Kept free of
@@ -41,7 +39,7 @@ inline std::int16_t Divide(double value, int division) {
     } else if (division != 1 && static_cast<double>(whole) > value) {
         --whole;  // floor
     }
-    return Clamp16(whole);
+    return ClampTo16(whole);
 }
 
 inline std::int16_t Round16(double value) {
@@ -56,7 +54,7 @@ inline std::int16_t WholePoints(std::int32_t tenths) {
         ++whole;
     else if (rest < -5 || (rest == -5 && (whole & 1) != 0))
         --whole;
-    return Clamp16(whole);
+    return ClampTo16(whole);
 }
 
 inline bool CardsRemain(const CountInputs& table) {
@@ -90,7 +88,7 @@ inline float RemainingDecks(int decks, int cardsDealt, CountState& count, const 
         else if (settings.RemainingCards == 2)
             seen -= table.SlotCards;
     }
-    count.CardsSeenEstimate = Clamp16(seen);
+    count.CardsSeenEstimate = ClampTo16(seen);
     const int cardsPerDeck = table.CardsPerDeck > 0 ? table.CardsPerDeck : 52;
     const float perDeck = static_cast<float>(cardsPerDeck);
     float rem = static_cast<float>(decks * cardsPerDeck - seen) / perDeck;

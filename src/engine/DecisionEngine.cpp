@@ -83,8 +83,9 @@ void Decision::AdjustBySideCount(int sideTable, int element) {
     cs.RunningCount += static_cast<float>(adjustment);
     CountCard(0, cs, s, t, p);
     c = cs.TrueCount;
+    // The derived counts stay adjusted until DecidePlay recomputes them from the restored count;
+    // no step reads them in between.
     cs.RunningCount = remembered;
-    CountCard(0, cs, s, t, p);
 }
 
 void Decision::SwitchDepthMember() {

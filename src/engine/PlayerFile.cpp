@@ -6,14 +6,6 @@
 
 namespace ovanta {
 
-namespace {
-
-std::string NumberText(int n) {
-    return std::to_string(n);
-}
-
-}  // namespace
-
 PlayerFileStatus PlayerFile::Fail(std::string message) const {
     return PlayerFileStatus{false, std::move(message)};
 }
@@ -57,7 +49,7 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
                     "kept.";
     } else if (length / kRecordLength > static_cast<std::uint64_t>(kLastPlayer)) {
         m_warning = "The player file " + name + " holds more records than can be used; the players after " +
-                    NumberText(kLastPlayer) + " were ignored.";
+                    std::to_string(kLastPlayer) + " were ignored.";
     }
     return {true, m_warning};
 }
@@ -104,7 +96,7 @@ PlayerFileStatus PlayerFile::ReadPlayer(int playerNumber, PlayerRecord& record) 
     record = PlayerRecord{};
     if (!IsOpen()) return Fail("The player file is not open.");
     if (playerNumber < kFirstPlayer || playerNumber > LastCompletePlayer())
-        return Fail("Player " + NumberText(playerNumber) + " is not in the player file.");
+        return Fail("Player " + std::to_string(playerNumber) + " is not in the player file.");
     std::vector<std::uint8_t> bytes(kRecordLength);
     if (!m_players.Read(playerNumber, bytes))
         return Fail("The player file could not be read (" + m_players.LastError() + ").");
@@ -115,10 +107,10 @@ PlayerFileStatus PlayerFile::ReadPlayer(int playerNumber, PlayerRecord& record) 
 PlayerFileStatus PlayerFile::WritePlayer(int playerNumber, const PlayerRecord& record) {
     if (!IsOpen()) return Fail("The player file is not open.");
     if (playerNumber < kFirstPlayer || playerNumber > kLastPlayer)
-        return Fail("Player number " + NumberText(playerNumber) + " is outside the player file.");
+        return Fail("Player number " + std::to_string(playerNumber) + " is outside the player file.");
     // Only existing players or the next new one: a gap or an incomplete record stays as it is.
     if (playerNumber > LastCompletePlayer() && playerNumber != NextPlayerNumber())
-        return Fail("Player " + NumberText(playerNumber) + " is not in the player file.");
+        return Fail("Player " + std::to_string(playerNumber) + " is not in the player file.");
 
     // The password of the online service lives in memory only.
     PlayerRecord onDisk = record;

@@ -81,10 +81,6 @@ IndexTableSet SelectVariantTables(const PlayStrategyRecord& r, int decks, bool h
     return tables;
 }
 
-std::optional<std::int16_t> Round16(double v) {
-    return RoundTo16(v);
-}
-
 // Running-count strategies: the pivot and the codes that depend on it. False on an overflow.
 bool ResolvePivots(StrategyValues& values, const PlayStrategyRecord& r, int decks) {
     std::int64_t sum = 0;
@@ -92,11 +88,11 @@ bool ResolvePivots(StrategyValues& values, const PlayStrategyRecord& r, int deck
         sum += values.CountTags[i] == kColourRuleTag ? 5 : values.CountTags[i];
         sum += values.SecondCountTags[i] == kColourRuleTag ? 5 : values.SecondCountTags[i];
     }
-    const auto half = Round16(static_cast<double>(sum) / 2.0);
+    const auto half = RoundTo16(static_cast<double>(sum) / 2.0);
     if (!half) return false;
     const auto deckTags = NarrowTo16((std::int64_t{values.CountTags[10]} * 4 + *half) * 4);
     if (!deckTags) return false;
-    const auto pivot = Round16(static_cast<double>(*deckTags) * decks / 10.0);
+    const auto pivot = RoundTo16(static_cast<double>(*deckTags) * decks / 10.0);
     if (!pivot) return false;
     const auto realPivot =
         NarrowTo16(std::int64_t{r.StartCounts[static_cast<std::size_t>(decks - 1)]} + *pivot);
@@ -106,9 +102,9 @@ bool ResolvePivots(StrategyValues& values, const PlayStrategyRecord& r, int deck
     values.RealPivot = *realPivot;
 
     const double insurance = r.InsuranceByDecks[static_cast<std::size_t>(decks - 1)] / 10.0;
-    const auto insuranceCode = Round16(insurance);
-    const auto negInsuranceCode = Round16(-insurance);
-    const auto negInsuranceStand = Round16(1.0 - insurance);
+    const auto insuranceCode = RoundTo16(insurance);
+    const auto negInsuranceCode = RoundTo16(-insurance);
+    const auto negInsuranceStand = RoundTo16(1.0 - insurance);
     if (!insuranceCode || !negInsuranceCode || !negInsuranceStand) return false;
     for (int kind = 0; kind < kTableKinds; ++kind)
         for (std::int16_t& cell : values.IndexTables[kind]) {
@@ -369,8 +365,9 @@ StrategyLoadResult ReloadStrategy(StrategyState& state, const PlayerRecord& play
 void BuildSideCountTables(StrategyState& state) {
     SideCountTables& side = state.SideCount;
     const PlayStrategyRecord& record = state.StrategyBuffer;
+    // Every rank is set afresh: a reload with another side-count strategy must not keep the old ranks.
     for (int i = 0; i <= 9; ++i)
-        if (record.SideCountCards[static_cast<std::size_t>(i)] != 0) side.SideCountRanks[i + 1] = 1;
+        side.SideCountRanks[i + 1] = record.SideCountCards[static_cast<std::size_t>(i)] != 0 ? 1 : 0;
     auto& t = side.Tables;
     for (int k = 0; k <= 9; ++k) {
         const int b = 30 * (k == 9 ? 0 : k + 1);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BetCasinoTestFiles.h"
 #include "engine/PlayerFile.h"
 #include "support/TempFolder.h"
 
@@ -30,10 +31,7 @@ class PlayerFileTest : public ::testing::Test {
         std::ifstream in(m_path, std::ios::binary);
         return Bytes(std::istreambuf_iterator<char>(in), {});
     }
-    void WriteFile(const Bytes& bytes) const {
-        std::ofstream out(m_path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
+    void WriteFile(const Bytes& bytes) const { testing::WriteBytes(m_path, bytes); }
 
     static PlayerRecord Named(const std::string& name) {
         PlayerRecord r;

@@ -354,5 +354,20 @@ TEST_F(StrategyLoaderTest, SideCountStrategyFillsTheAdjustmentTables) {
     EXPECT_EQ(state.PlayStrategyName, "Active");
 }
 
+TEST_F(StrategyLoaderTest, ReloadWithAnotherSideCountStrategyDropsTheOldRanks) {
+    PlayStrategyRecord aces = UniformStrategy(0, "Aces");
+    aces.SideCountCards[0] = -1;
+    WriteStrategy(folders.DataFolder, 300, aces);
+    PlayStrategyRecord fives = UniformStrategy(0, "Fives");
+    fives.SideCountCards[4] = -1;
+    WriteStrategy(folders.DataFolder, 301, fives);
+    player.SideCountStrategyNumber = 300;
+    ASSERT_TRUE(Load(UniformStrategy(0, "Active")).Ok);
+    player.SideCountStrategyNumber = 301;
+    ASSERT_TRUE(Load(UniformStrategy(0, "Active")).Ok);
+    EXPECT_EQ(state.SideCount.SideCountRanks[1], 0);
+    EXPECT_EQ(state.SideCount.SideCountRanks[5], 1);
+}
+
 }  // namespace
 }  // namespace ovanta

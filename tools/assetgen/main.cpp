@@ -27,7 +27,7 @@ namespace {
 class Writer {
   public:
     explicit Writer(QString dir) : m_dir(std::move(dir)) {}
-    void Picture(const QString& name, const QImage& img) const { SavePicture(img, m_dir + "/" + name); }
+    void Picture(const QString& name, const QImage& img) const { SavePicture(img, Path(name)); }
     QString Path(const QString& name) const { return m_dir + "/" + name; }
     void Data(const QString& name, const QByteArray& bytes) const {
         QFile f(Path(name));
@@ -198,8 +198,8 @@ int main(int argc, char** argv) {
     QDir().mkpath(dir);
     const Writer out(dir);
     try {
-        if (group.startsWith("cards")) {
-            Cards(group.mid(5).toInt(), out);
+        if (group.size() == 6 && group.startsWith("cards") && group[5] >= '0' && group[5] <= '3') {
+            Cards(group[5].digitValue(), out);
         } else if (group == "felts") {
             Felts(out);
         } else if (group == "photos") {

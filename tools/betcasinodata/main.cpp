@@ -2,7 +2,6 @@
 // assets/betting/ and assets/casinos/.
 //   betcasinodata <assets folder> <output data folder>
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -14,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "base/NumberParse.h"
 #include "base/RecordCodec.h"
+#include "base/Rounding.h"
 #include "engine/BetStrategyRecord.h"
 #include "engine/CasinoRecord.h"
 #include "engine/CasinoState.h"
@@ -32,12 +33,9 @@ std::string Trim(const std::string& s) {
 }
 
 std::int16_t ToInt16(const std::string& text, const std::string& what) {
-    const std::string t = Trim(text);
-    int value = 0;
-    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (ec != std::errc() || end != t.data() + t.size() || value < -32768 || value > 32767)
-        throw std::runtime_error("bad number for " + what + ": '" + text + "'");
-    return static_cast<std::int16_t>(value);
+    const auto value = ParseNumber<std::int16_t>(Trim(text));
+    if (!value) throw std::runtime_error("bad number for " + what + ": '" + text + "'");
+    return *value;
 }
 
 std::vector<std::string> Words(const std::string& text) {
@@ -160,8 +158,11 @@ std::vector<CasinoRecord> ReadCasinos(const fs::path& path) {
         c.CasinoTitle.Assign(row.at("Title"));
         c.CasinoCity.Assign(row.at("City"));
         c.PenetrationClass.Assign(row.at("Class"));
-        c.MapX = static_cast<std::int16_t>(ToInt16(row.at("Region"), "Region") * 1000 +
-                                           ToInt16(row.at("MapX"), "MapX") / 2);
+        // The region rides in the thousands of MapX; a region too large would wrap it round.
+        const auto mapX =
+            NarrowTo16(ToInt16(row.at("Region"), "Region") * 1000 + ToInt16(row.at("MapX"), "MapX") / 2);
+        if (!mapX) throw std::runtime_error("Region and MapX out of range: " + lines[n]);
+        c.MapX = *mapX;
         c.MapY = static_cast<std::int16_t>(ToInt16(row.at("MapY"), "MapY") / 2);
         for (int i = 0; i < CasinoRecord::kRuleFlagCount; ++i)
             c.CasinoRuleFlags.Set(static_cast<std::size_t>(i), 'N');

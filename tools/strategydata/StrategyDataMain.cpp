@@ -7,17 +7,19 @@
 
 #include <array>
 #include <cctype>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "base/NumberParse.h"
 #include "base/RecordCodec.h"
+#include "base/Rounding.h"
 #include "engine/IndexCodes.h"
 #include "engine/PlayStrategyRecord.h"
 
@@ -50,7 +52,7 @@ int ColumnOf(int kind, const std::string& label) {
     auto pairValue = [](char c) { return c == 'A' ? 1 : (c == 'T' ? 10 : c - '0'); };
     const bool isNumber = !label.empty() && std::isdigit(static_cast<unsigned char>(label[0])) &&
                           label.find_first_not_of("0123456789") == std::string::npos;
-    const int total = isNumber ? std::stoi(label) : -1;
+    const int total = isNumber ? ovanta::ParseNumber<std::int32_t>(label).value_or(-1) : -1;
     const bool soft = label.size() == 2 && label[0] == 'A';
     const bool pair = label.size() == 2 && label[0] == label[1];
     switch (kind) {
@@ -97,12 +99,15 @@ bool ParseCell(const std::string& token, char act, std::int16_t current, std::in
         }
         return false;
     } else if (token[0] == 'r') {
-        out = static_cast<std::int16_t>(std::stoi(token.substr(1)) - ovanta::kReversedBias);
+        const auto index = ovanta::ParseNumber<std::int32_t>(token.substr(1));
+        const auto stored =
+            index ? ovanta::NarrowTo16(std::int64_t{*index} - ovanta::kReversedBias) : std::nullopt;
+        if (!stored) return false;
+        out = *stored;
     } else {
-        std::size_t used = 0;
-        const int v = std::stoi(token, &used);
-        if (used != token.size()) return false;
-        out = static_cast<std::int16_t>(v);
+        const auto value = ovanta::ParseNumber<std::int16_t>(token);
+        if (!value) return false;
+        out = *value;
     }
     return true;
 }
@@ -121,13 +126,22 @@ std::vector<std::string> Split(const std::string& line, char separator = ' ') {
     return parts;
 }
 
-std::int16_t Tenths(const std::string& token) {
-    return static_cast<std::int16_t>(std::lround(std::stod(token) * 10.0));
-}
-
 [[noreturn]] void Fail(const std::string& where, const std::string& message) {
     std::cerr << where << ": " << message << "\n";
     std::exit(1);
+}
+
+std::int16_t Whole(const std::string& token, const std::string& where) {
+    const auto value = ovanta::ParseNumber<std::int16_t>(token);
+    if (!value) Fail(where, "bad number " + token);
+    return *value;
+}
+
+std::int16_t Tenths(const std::string& token, const std::string& where) {
+    const auto value = ovanta::ParseNumber<double>(token);
+    const auto tenths = value ? ovanta::RoundTo16(*value * 10.0) : std::nullopt;
+    if (!tenths) Fail(where, "bad number " + token);
+    return *tenths;
 }
 
 // Every variant starts as "never act"; the overlays and the pairs' surrender cells as "no entry".
@@ -164,14 +178,14 @@ void SetHeader(PlayStrategyRecord& record, const std::string& key, const std::ve
         record.StrategyText.Assign(rest);
     } else if (key == "conversion") {
         need(1);
-        record.ConversionUnit = static_cast<std::int16_t>(std::stoi(values[0]));
+        record.ConversionUnit = Whole(values[0], where);
     } else if (key == "variant-deck-split") {
         need(1);
-        record.VariantDeckSplit = static_cast<std::int16_t>(std::stoi(values[0]));
+        record.VariantDeckSplit = Whole(values[0], where);
     } else if (key == "tags") {  // points for A, 2..9, T
         need(10);
         for (std::size_t i = 0; i < 10; ++i)
-            record.TagValues[i + 1] = Tenths(values[i]);
+            record.TagValues[i + 1] = Tenths(values[i], where);
     } else if (key == "insurance") {
         need(1);
         if (values[0] == "never")
@@ -187,11 +201,11 @@ void SetHeader(PlayStrategyRecord& record, const std::string& key, const std::ve
     } else if (key == "insurance-decks") {  // true count for 1..8 decks
         need(8);
         for (std::size_t i = 0; i < 8; ++i)
-            record.InsuranceByDecks[i] = Tenths(values[i]);
+            record.InsuranceByDecks[i] = Tenths(values[i], where);
     } else if (key == "start-counts") {  // 1..8 decks
         need(8);
         for (std::size_t i = 0; i < 8; ++i)
-            record.StartCounts[i] = static_cast<std::int16_t>(std::stoi(values[i]));
+            record.StartCounts[i] = Whole(values[i], where);
         record.StartCountOneDeck = record.StartCounts[0];
     } else {
         Fail(where, "unknown key " + key);
