@@ -14,6 +14,7 @@
 #include "engine/Options.h"
 #include "engine/SessionStart.h"
 #include "graphics/ChipDrawing.h"
+#include "layout/FeltCanvas.h"
 #include "platform/SingleInstance.h"
 #include "round/TableModelReset.h"
 #include "shell/AccuracyPanels.h"
@@ -55,9 +56,7 @@ LogTimestamp Now() {
 }
 
 QString ColorName(std::uint32_t rgb) {
-    return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
-                  static_cast<int>((rgb >> 16) & 0xFF))
-        .name();
+    return FromColorRef(rgb).name();
 }
 
 }  // namespace
