@@ -23,7 +23,6 @@ namespace ovanta {
 
 namespace {
 
-constexpr int kMultipleAction = 38;
 constexpr int kTournamentFormat = 7;
 
 // The build lays out the consistent options; the run goes on with them (the record in memory
@@ -177,10 +176,10 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
     }
     const int layoutFormat = format;
     if (format == 6) {
-        SetOption(player, kMultipleAction, true);
+        SetOption(player, LayoutOption::MultipleAction, true);
         format = 3;
     } else {
-        SetOption(player, kMultipleAction, false);
+        SetOption(player, LayoutOption::MultipleAction, false);
     }
 
     table.Timer3().stop();
