@@ -44,6 +44,7 @@ int main(int argc, char* argv[]) {
         return Refuse(earlyMessages, dataFolder.LastError(), 1);
 
     ovanta::Game game;
+    // The one scale of every wait of the run.
     ovanta::Speeds speeds;
     ovanta::Services services(game,
                               {dataFolder.Path(), programFolder, std::make_unique<ovanta::QtSoundOutput>(),

@@ -188,7 +188,7 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
             const std::string oldLog =
                 "L" + std::to_string(session) + "." + std::to_string(state.PlayerNumber + 100);
             std::error_code ignored;
-            std::filesystem::remove(state.DataFolder / oldLog, ignored);
+            std::filesystem::remove(ResolveFileNoCase(state.DataFolder, oldLog), ignored);
         }
         if (GetOption(player, kOptionLogging)) player.SessionCounter = ClampTo32(std::int64_t{session} + 1);
         player.TournamentMode = kTournamentOff;

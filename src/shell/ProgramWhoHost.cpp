@@ -1,5 +1,6 @@
 #include "shell/ProgramWhoHost.h"
 
+#include "base/RecordCodec.h"
 #include "engine/StrategyLoader.h"
 #include "shell/ColorScheme.h"
 #include "shell/Game.h"
@@ -10,17 +11,12 @@ namespace ovanta {
 
 namespace {
 
-// PMask.dat's first record: eight blocks of 100 little-endian 16-bit cells.
-IndexMaskBlocks IndexMaskOf(const std::vector<std::uint8_t>& bytes) {
+// PMask.dat's first record: eight blocks of 100 little-endian 16-bit cells; a short record
+// leaves the rest zero.
+IndexMaskBlocks IndexMaskOf(std::vector<std::uint8_t> bytes) {
+    bytes.resize(codec::EncodedSizeOf<IndexMaskBlocks>::value, 0);
     IndexMaskBlocks mask{};
-    std::size_t at = 0;
-    for (auto& block : mask) {
-        for (auto& cell : block) {
-            if (at + 1 >= bytes.size()) return mask;
-            cell = static_cast<std::int16_t>(bytes[at] | (bytes[at + 1] << 8));
-            at += 2;
-        }
-    }
+    codec::Load(bytes.data(), mask);
     return mask;
 }
 

@@ -15,7 +15,6 @@
 #include "platform/MessageBox.h"
 #include "platform/SoundEffects.h"
 #include "platform/SoundOutput.h"
-#include "platform/Speeds.h"
 #include "platform/Waits.h"
 #include "shell/ColorScheme.h"
 #include "shell/PlayerLogDatabase.h"
@@ -53,7 +52,6 @@ struct Services {
     ShoeTrayMasks Masks;
     ShoeTray Shoe;
     ChipTable Chips;
-    Speeds Speed;
     std::unique_ptr<SoundOutput> Sound;
     SoundEffects Effects;
     std::unique_ptr<Waits> TableWaits;

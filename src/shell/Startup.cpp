@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "base/FileLookup.h"
 #include "engine/BetStrategyLoad.h"
 #include "engine/DecisionTallies.h"
 #include "engine/Options.h"
 #include "engine/SessionStart.h"
 #include "graphics/ChipDrawing.h"
+#include "layout/FeltCanvas.h"
 #include "platform/SingleInstance.h"
 #include "round/TableModelReset.h"
 #include "shell/AccuracyPanels.h"
@@ -55,9 +57,7 @@ LogTimestamp Now() {
 }
 
 QString ColorName(std::uint32_t rgb) {
-    return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF),
-                  static_cast<int>((rgb >> 16) & 0xFF))
-        .name();
+    return FromColorRef(rgb).name();
 }
 
 }  // namespace
@@ -306,11 +306,11 @@ void Startup::LabelStatGrids() {
 // Record 1 of the current shuffle file, when the player has one. Reading never creates it.
 void Startup::ReadCurrentShuffle() {
     m_game.CurrentShuffle.clear();
-    const std::filesystem::path file =
-        m_services.DataFolder / ("ush" + std::to_string(m_game.Player().ShuffleNumber) + ".dat");
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return;
-    std::ifstream in(file, std::ios::binary);
+    // Like every data file, it may be spelt in any letter case.
+    const std::optional<std::filesystem::path> file =
+        FindFileNoCase(m_services.DataFolder, "ush" + std::to_string(m_game.Player().ShuffleNumber) + ".dat");
+    if (!file) return;
+    std::ifstream in(*file, std::ios::binary);
     std::vector<std::uint8_t> record(kShuffleRecordLength, 0);
     in.read(reinterpret_cast<char*>(record.data()), static_cast<std::streamsize>(record.size()));
     // A short file reads as its bytes followed by zeros, as a record past the end would.

@@ -2,6 +2,7 @@
 
 #include "base/FileLookup.h"
 #include "base/FixedText.h"
+#include "base/RecordCodec.h"
 #include "base/RecordFile.h"
 #include "shell/PlayerCompanionFiles.h"
 
@@ -26,8 +27,7 @@ void ReadTrayAdjust(const std::filesystem::path& programFolder, StartupFileState
         messages.push_back("The tray table adjfile.bbb is incomplete.");
         return;
     }
-    for (std::size_t i = 0; i < state.TrayAdjustTable.size(); ++i)
-        state.TrayAdjustTable[i] = static_cast<std::int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    codec::Load(bytes.data(), state.TrayAdjustTable);
 }
 
 void ReadOverUnder(const std::filesystem::path& dataFolder, StartupFileState& state) {

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <cstdio>
 
+#include "shell/NewPlayer.h"
 #include "shell/frmtable.h"
 
 namespace ovanta {
@@ -80,7 +81,7 @@ void StartupProbe::Drive(frmwho& who) {
                 }
                 auto* names = dialog->findChild<QLineEdit*>(QStringLiteral("optNames"));
                 m_setupClosedAt = Elapsed();
-                if (names != nullptr && names->text() == QStringLiteral("Type Name Here")) {
+                if (names != nullptr && names->text() == QLatin1String(kTypeNameHere)) {
                     names->setText(QStringLiteral("Probe"));
                     Click(*dialog, "cmdNew");
                 } else {

@@ -8,6 +8,7 @@
 #include "graphics/RasterOp.h"
 #include "graphics/SpriteBuilder.h"
 #include "layout/FeltBuild.h"
+#include "layout/FeltCanvas.h"
 #include "layout/LayoutBuild.h"
 #include "layout/PlayerLayoutInputs.h"
 #include "round/TableModelReset.h"
@@ -22,7 +23,6 @@ namespace ovanta {
 
 namespace {
 
-constexpr int kMultipleAction = 38;
 constexpr int kTournamentFormat = 7;
 
 // The build lays out the consistent options; the run goes on with them (the record in memory
@@ -130,10 +130,6 @@ ShoeCounts ShoeCountsOf(const Game& game) {
     return c;
 }
 
-QRgb Stored(std::int32_t rgb) {
-    return qRgb(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
 // The deal control's picture, in the control's own size, shown on the control; the shoe gauge
 // redraws it with the cut card when the dealing reaches the cut.
 void ShowControlBar(const TableLayout& layout, const CardSetMetrics& metrics, Game& game, Services& services,
@@ -141,13 +137,13 @@ void ShowControlBar(const TableLayout& layout, const CardSetMetrics& metrics, Ga
     TableSurfaces& surfaces = services.Surfaces;
     const QRect place = ScreenRect(layout.Controls.cmdcont);
     surfaces.cmdcont = NewBitmap(place.width(), place.height());
-    surfaces.cmdcont.fill(Stored(game.Player().DealControlBackColor));
+    surfaces.cmdcont.fill(FromColorRef(game.Player().DealControlBackColor));
     ControlBarInputs bar;
     bar.SizeClass = layout.SizeClass;
     bar.DealerSide = layout.DealerSide;
     bar.HeadOn = services.Shoe.Options.HeadOn;
     bar.SpriteY = metrics.GaugeTextureTop;
-    bar.CutCardColor = Stored(game.Player().CutLineColor);
+    bar.CutCardColor = FromColorRef(game.Player().CutLineColor).rgb();
     DrawControlBar(surfaces, bar);
     TableCanvas* control = table.Controls().cmdcont;
     control->SetSource(&surfaces.cmdcont);
@@ -180,10 +176,10 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
     }
     const int layoutFormat = format;
     if (format == 6) {
-        SetOption(player, kMultipleAction, true);
+        SetOption(player, LayoutOption::MultipleAction, true);
         format = 3;
     } else {
-        SetOption(player, kMultipleAction, false);
+        SetOption(player, LayoutOption::MultipleAction, false);
     }
 
     table.Timer3().stop();

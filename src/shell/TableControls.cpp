@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Rounding.h"
+#include "layout/FeltCanvas.h"
 
 namespace ovanta {
 
@@ -10,11 +11,6 @@ namespace {
 
 int Edge(float value) {
     return static_cast<int>(RoundHalfEven(value));
-}
-
-QColor ColorOf(std::uint32_t rgb) {
-    return QColor(static_cast<int>(rgb & 0xff), static_cast<int>((rgb >> 8) & 0xff),
-                  static_cast<int>((rgb >> 16) & 0xff));
 }
 
 template <typename T, typename... Args>
@@ -34,8 +30,8 @@ QLabel* Panel(QWidget* parent, const QString& name, const QString& caption = {})
 
 void SetColours(QWidget* control, std::uint32_t back, std::uint32_t fore) {
     QPalette palette = control->palette();
-    palette.setColor(QPalette::Window, ColorOf(back));
-    palette.setColor(QPalette::WindowText, ColorOf(fore));
+    palette.setColor(QPalette::Window, FromColorRef(back));
+    palette.setColor(QPalette::WindowText, FromColorRef(fore));
     control->setPalette(palette);
 }
 

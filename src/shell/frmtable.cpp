@@ -4,6 +4,7 @@
 #include <QEvent>
 
 #include "graphics/TableSurfaces.h"
+#include "layout/FeltCanvas.h"
 #include "shell/PeekPanels.h"
 #include "shell/StatusBox.h"
 #include "shell/TableCanvas.h"
@@ -16,14 +17,10 @@ namespace {
 
 constexpr std::uint32_t kWhite = 16777215;
 
-QColor Stored(std::int32_t rgb) {
-    return {rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF};
-}
-
 void SetForeBack(QWidget& widget, std::int32_t fore, std::int32_t back) {
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, Stored(fore));
-    palette.setColor(QPalette::Window, Stored(back));
+    palette.setColor(QPalette::WindowText, FromColorRef(fore));
+    palette.setColor(QPalette::Window, FromColorRef(back));
     widget.setPalette(palette);
 }
 
@@ -92,7 +89,7 @@ void frmtable::TableChanged(const QRect& area) {
 void frmtable::SetTableColors(const PlayerRecord& player) {
     // The felt colour shows wherever the table picture does not reach; the canvas's palette is left
     // alone, as every control on it would inherit it.
-    m_canvas->SetFillColor(Stored(player.FeltColor));
+    m_canvas->SetFillColor(FromColorRef(player.FeltColor));
     SetForeBack(*m_controls->cmdcont, player.DealControlForeColor, player.DealControlBackColor);
 }
 

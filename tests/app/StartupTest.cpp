@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QTest>
 #include <QTreeWidget>
+#include <fstream>
 #include <memory>
 
 #include "base/FileLookup.h"
@@ -195,6 +196,26 @@ TEST_F(StartupTest, FirstStartCreatesAPlayerAndASecondStartResumesItsMoney) {
     EXPECT_EQ(second.game.Table.Bankroll, Money::FromWhole(1375));
     EXPECT_EQ(second.game.Start.Casino.CasinoName, casino);
     EXPECT_EQ(LogCount("loguser = 2 AND logbj = 'C'"), 2);
+}
+
+TEST_F(StartupTest, TheCurrentShuffleIsReadWhateverTheLetterCaseOfItsFile) {
+    std::int16_t shuffle = 0;
+    {
+        ProgramRun run(m_data, m_lock);
+        ASSERT_TRUE(run.Start([](frmwho& who) { NewUser(who, QStringLiteral("Carol")); }).Continue);
+        EXPECT_TRUE(run.game.CurrentShuffle.empty());
+        shuffle = run.game.Player().ShuffleNumber;
+    }
+    {
+        std::ofstream out(m_data / ("USH" + std::to_string(shuffle) + ".DAT"), std::ios::binary);
+        out.write("\x07\x08\x09", 3);
+    }
+    ProgramRun second(m_data, m_lock);
+    ASSERT_TRUE(second.Start([](frmwho& who) { Click(who, "cmdPlay"); }).Continue);
+    ASSERT_EQ(second.game.CurrentShuffle.size(), 6080u);
+    EXPECT_EQ(second.game.CurrentShuffle[0], 7);
+    EXPECT_EQ(second.game.CurrentShuffle[2], 9);
+    EXPECT_EQ(second.game.CurrentShuffle[3], 0);
 }
 
 TEST_F(StartupTest, ASecondInstanceEndsQuietlyWhileTheFirstHoldsTheLock) {

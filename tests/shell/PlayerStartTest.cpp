@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/LogEncoding.h"
 #include "shell/PlayerCompanionFiles.h"
@@ -70,6 +71,22 @@ TEST_F(PlayerStartTest, RemovedNumbersAreNeverGivenAgain) {
     EXPECT_EQ(NewPlayer("D"), 5);
     EXPECT_EQ(Start(PlayerStartMode::Play, "C").Outcome, Outcome::NoPlayer);
     EXPECT_EQ(m_state.PlayerNumber, -1);
+}
+
+TEST_F(PlayerStartTest, AutoDeleteRemovesTheOldSessionLogInAnyLetterCase) {
+    const int alice = NewPlayer("Alice");
+    FinishSetup(alice);
+    EditPlayer(alice, [](PlayerRecord& record) {
+        record.SessionCounter = 4;
+        SetOption(record, 115, true);
+    });
+    const std::filesystem::path oldLog = m_folder / "l4.102";
+    { std::ofstream(oldLog) << "session"; }
+    const std::filesystem::path otherLog = m_folder / "L3.102";
+    { std::ofstream(otherLog) << "session"; }
+    EXPECT_EQ(Start(PlayerStartMode::AfterCasino, "Alice").Outcome, Outcome::Ready);
+    EXPECT_FALSE(std::filesystem::exists(oldLog));
+    EXPECT_TRUE(std::filesystem::exists(otherLog));
 }
 
 TEST_F(PlayerStartTest, PendingPagesComeBeforeTheTable) {
