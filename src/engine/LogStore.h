@@ -12,6 +12,15 @@ class LogStore {
   public:
     virtual ~LogStore() = default;
 
+    // Which of a player's rows a last-row look-up wants.
+    enum class RowKind {
+        AnyRow,
+        // Hand and opening rows: logbj neither "C" nor "X" (the bankroll in ordinary play).
+        NotCheckpoint,
+        // Checkpoint and tournament rows: logbj "C" or "X" (the bankroll in tournament play).
+        CheckpointOrTournament,
+    };
+
     // Deletes every Log row of one player. False with LastError() on a data base error.
     virtual bool DeleteUserRows(std::int16_t loguser) = 0;
     // Appends a row (its IDNL is ignored); the new key goes to *idnl when given.

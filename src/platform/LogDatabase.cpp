@@ -347,16 +347,16 @@ bool LogDatabase::AppendRow(const LogRow& row, std::int64_t* idnl) {
     return true;
 }
 
-bool LogDatabase::LastRowOfUser(std::int16_t loguser, RowFilter filter, std::optional<LogRow>& found) {
+bool LogDatabase::LastRowOfUser(std::int16_t loguser, RowKind kind, std::optional<LogRow>& found) {
     found.reset();
     QString condition;
-    switch (filter) {
-        case RowFilter::AnyRow:
+    switch (kind) {
+        case RowKind::AnyRow:
             break;
-        case RowFilter::NotCheckpoint:
+        case RowKind::NotCheckpoint:
             condition = QStringLiteral(" AND (logbj IS NULL OR logbj NOT IN ('C', 'X'))");
             break;
-        case RowFilter::CheckpointOrTournament:
+        case RowKind::CheckpointOrTournament:
             condition = QStringLiteral(" AND logbj IN ('C', 'X')");
             break;
     }

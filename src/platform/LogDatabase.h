@@ -23,15 +23,6 @@ class LogDatabase final : public LogStore {
     static constexpr std::string_view kFileName = "logo.mdb";
     static constexpr int kLogSchemaVersion = 4;
 
-    // Which of a player's rows LastRowOfUser looks for.
-    enum class RowFilter {
-        AnyRow,
-        // Hand and opening rows: logbj neither "C" nor "X" (the bankroll in ordinary play).
-        NotCheckpoint,
-        // Checkpoint and tournament rows: logbj "C" or "X" (the bankroll in tournament play).
-        CheckpointOrTournament,
-    };
-
     LogDatabase();
     ~LogDatabase() override;
     LogDatabase(const LogDatabase&) = delete;
@@ -54,7 +45,7 @@ class LogDatabase final : public LogStore {
 
     // The player's latest row (highest IDNL) of the kind asked for; found is false when the
     // player has none. False on a data base error.
-    bool LastRowOfUser(std::int16_t loguser, RowFilter filter, std::optional<LogRow>& found);
+    bool LastRowOfUser(std::int16_t loguser, RowKind kind, std::optional<LogRow>& found);
     // Whether the Log table holds any row at all.
     bool HasRows(bool& any);
 

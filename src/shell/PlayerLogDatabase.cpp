@@ -9,10 +9,7 @@ bool PlayerLogDatabase::Open(const std::filesystem::path& dataFolder) {
 }
 
 bool PlayerLogDatabase::LastRowOfUser(std::int16_t loguser, RowKind kind, std::optional<LogRow>& found) {
-    LogDatabase::RowFilter filter = LogDatabase::RowFilter::AnyRow;
-    if (kind == RowKind::NotCheckpoint) filter = LogDatabase::RowFilter::NotCheckpoint;
-    if (kind == RowKind::CheckpointOrTournament) filter = LogDatabase::RowFilter::CheckpointOrTournament;
-    return m_database.LastRowOfUser(loguser, filter, found);
+    return m_database.LastRowOfUser(loguser, kind, found);
 }
 
 }  // namespace ovanta

@@ -14,13 +14,6 @@ namespace ovanta {
 // Qt library; the start itself is plain logic over this interface.
 class PlayerStartLog : public LogStore {
   public:
-    // Which of a player's rows LastRowOfUser looks for.
-    enum class RowKind {
-        AnyRow,
-        NotCheckpoint,           // hand and opening rows: logbj neither "C" nor "X"
-        CheckpointOrTournament,  // logbj "C" or "X"
-    };
-
     // Opens (creating or upgrading when needed) the log of the data folder; it stays open.
     virtual bool Open(const std::filesystem::path& dataFolder) = 0;
     virtual bool IsOpen() const = 0;

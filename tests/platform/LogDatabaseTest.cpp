@@ -156,7 +156,7 @@ TEST_F(LogDatabaseTest, EmptyParmsGetsTheCurrentVersionWithoutTouchingStoredValu
     ASSERT_TRUE(db.Open(File())) << db.LastError();
     EXPECT_EQ(db.SchemaVersion(), 4);
     std::optional<LogRow> last;
-    ASSERT_TRUE(db.LastRowOfUser(2, LogDatabase::RowFilter::AnyRow, last));
+    ASSERT_TRUE(db.LastRowOfUser(2, LogDatabase::RowKind::AnyRow, last));
     ASSERT_TRUE(last.has_value());
     EXPECT_EQ(last->Hands, "T6v9");
     EXPECT_EQ(last->logsplit, 'Y');
@@ -174,7 +174,7 @@ TEST_F(LogDatabaseTest, RowsRoundTripWithRisingKeys) {
     EXPECT_GT(second, first);
 
     std::optional<LogRow> read;
-    ASSERT_TRUE(db.LastRowOfUser(3, LogDatabase::RowFilter::AnyRow, read));
+    ASSERT_TRUE(db.LastRowOfUser(3, LogDatabase::RowKind::AnyRow, read));
     ASSERT_TRUE(read.has_value());
     written.IDNL = second;
     EXPECT_EQ(*read, written);
@@ -188,7 +188,7 @@ TEST_F(LogDatabaseTest, UnfilledColumnsReadZeroAndNoValue) {
     sparse.logbj = 'C';
     ASSERT_TRUE(db.AppendRow(sparse));
     std::optional<LogRow> read;
-    ASSERT_TRUE(db.LastRowOfUser(2, LogDatabase::RowFilter::AnyRow, read));
+    ASSERT_TRUE(db.LastRowOfUser(2, LogDatabase::RowKind::AnyRow, read));
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->currentmoney, 0);
     EXPECT_FALSE(read->Hands.has_value());
@@ -210,19 +210,18 @@ TEST_F(LogDatabaseTest, LastRowIsThePlayersOwnAndHonoursTheRowKind) {
     add(3, 'N', 40);  // another player wrote last
 
     struct Case {
-        LogDatabase::RowFilter filter;
+        LogDatabase::RowKind kind;
         std::int32_t session;
     };
-    for (const Case c :
-         {Case{LogDatabase::RowFilter::AnyRow, 7}, Case{LogDatabase::RowFilter::NotCheckpoint, 5},
-          Case{LogDatabase::RowFilter::CheckpointOrTournament, 7}}) {
+    for (const Case c : {Case{LogDatabase::RowKind::AnyRow, 7}, Case{LogDatabase::RowKind::NotCheckpoint, 5},
+                         Case{LogDatabase::RowKind::CheckpointOrTournament, 7}}) {
         std::optional<LogRow> last;
-        ASSERT_TRUE(db.LastRowOfUser(2, c.filter, last));
+        ASSERT_TRUE(db.LastRowOfUser(2, c.kind, last));
         ASSERT_TRUE(last.has_value());
-        EXPECT_EQ(last->logsession, c.session) << static_cast<int>(c.filter);
+        EXPECT_EQ(last->logsession, c.session) << static_cast<int>(c.kind);
     }
     std::optional<LogRow> none;
-    ASSERT_TRUE(db.LastRowOfUser(4, LogDatabase::RowFilter::AnyRow, none));
+    ASSERT_TRUE(db.LastRowOfUser(4, LogDatabase::RowKind::AnyRow, none));
     EXPECT_FALSE(none.has_value());
 }
 
@@ -234,9 +233,9 @@ TEST_F(LogDatabaseTest, DeletingAPlayersRowsLeavesOtherPlayersRows) {
     ASSERT_TRUE(db.AppendRow(SampleRow(2, 'C')));
     ASSERT_TRUE(db.DeleteUserRows(2)) << db.LastError();
     std::optional<LogRow> row;
-    ASSERT_TRUE(db.LastRowOfUser(2, LogDatabase::RowFilter::AnyRow, row));
+    ASSERT_TRUE(db.LastRowOfUser(2, LogDatabase::RowKind::AnyRow, row));
     EXPECT_FALSE(row.has_value());
-    ASSERT_TRUE(db.LastRowOfUser(3, LogDatabase::RowFilter::AnyRow, row));
+    ASSERT_TRUE(db.LastRowOfUser(3, LogDatabase::RowKind::AnyRow, row));
     EXPECT_TRUE(row.has_value());
 }
 
@@ -269,7 +268,7 @@ TEST_F(LogDatabaseTest, NamesWithQuotesAreStoredAsTyped) {
         row.Hands = "A'v\"T";
         ASSERT_TRUE(db.AppendRow(row));
         std::optional<LogRow> read;
-        ASSERT_TRUE(db.LastRowOfUser(2, LogDatabase::RowFilter::AnyRow, read));
+        ASSERT_TRUE(db.LastRowOfUser(2, LogDatabase::RowKind::AnyRow, read));
         ASSERT_TRUE(read.has_value());
         EXPECT_EQ(read->Hands, "A'v\"T");
     }
@@ -301,7 +300,7 @@ TEST_F(LogDatabaseTest, MissingFolderIsAnError) {
     // Calls on a closed data base fail cleanly.
     EXPECT_FALSE(db.AppendRow(LogRow{}));
     std::optional<LogRow> row;
-    EXPECT_FALSE(db.LastRowOfUser(2, LogDatabase::RowFilter::AnyRow, row));
+    EXPECT_FALSE(db.LastRowOfUser(2, LogDatabase::RowKind::AnyRow, row));
     std::int32_t trip = 5;
     EXPECT_FALSE(db.AddTrip(trip, "Trip1"));
     EXPECT_EQ(trip, 5);
