@@ -168,7 +168,7 @@ Startup::Outcome Startup::Run() {
     if (m_hooks.SetupTournamentSeats) m_hooks.SetupTournamentSeats();
     m_table.Controls().cmdCam->setVisible(GetOption(player, kCamouflage));
 
-    startup.ChipValue = StartupState::ChipValuesOf(GetOption(player, kTwoFiftyChips));
+    startup.ChipValue = StandardChipValues(GetOption(player, kTwoFiftyChips));
     m_services.Chips.ChipValue = startup.ChipValue;
 
     ApplyMultipleActionFormat(player);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "base/Money.h"
+#include "graphics/ChipSplit.h"
 
 namespace ovanta {
 
@@ -26,12 +26,10 @@ struct StartupState {
     int CascadeOffset = 28;                        // pixels right and down of the opening window
     PanelColors ErrorPanelColors = {0x000000, 0xFFFFFF};
     std::int16_t AnimSteps = 3;
-    std::array<Money, 7> ChipValue = ChipValuesOf(false);
+    ChipValues ChipValue = StandardChipValues(false);
 
     // 3 animation steps on the two small size classes, 2 above.
     static std::int16_t AnimStepsOf(int sizeClass) { return sizeClass < 2 ? 3 : 2; }
-    // 1000, 500, 100, 25, 5, 1 and 0.50, or 2.50 when "$2.50 chips exist".
-    static std::array<Money, 7> ChipValuesOf(bool twoFiftyChips);
 };
 
 }  // namespace ovanta

@@ -68,12 +68,12 @@ TEST(SizeMenu, HidesSizesTheScreenCannotTakeButChecksTheCurrentOne) {
 }
 
 TEST(StartupState, ChipValuesAndAnimationSteps) {
-    const auto plain = StartupState::ChipValuesOf(false);
+    const auto plain = StandardChipValues(false);
     EXPECT_EQ(plain[0], Money::FromWhole(1000));
     EXPECT_EQ(plain[3], Money::FromWhole(25));
     EXPECT_EQ(plain[5], Money::FromWhole(1));
     EXPECT_EQ(plain[6], Money::FromCents(50));
-    EXPECT_EQ(StartupState::ChipValuesOf(true)[6], Money::FromCents(250));
+    EXPECT_EQ(StandardChipValues(true)[6], Money::FromCents(250));
     EXPECT_EQ(StartupState::AnimStepsOf(0), 3);
     EXPECT_EQ(StartupState::AnimStepsOf(1), 3);
     EXPECT_EQ(StartupState::AnimStepsOf(2), 2);
