@@ -47,8 +47,12 @@ class TempFolder {
     std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
 
     void WriteFile(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-        std::ofstream out(m_path / name, std::ios::binary);
+        // A fixture that was not written would make the test check the wrong thing: stop it here.
+        const std::filesystem::path file = m_path / name;
+        std::ofstream out(file, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) throw std::runtime_error("cannot write the test file " + file.string());
     }
     std::vector<std::uint8_t> ReadFile(const std::string& name) const {
         std::ifstream in(m_path / name, std::ios::binary);
