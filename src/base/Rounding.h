@@ -35,4 +35,9 @@ constexpr std::int32_t ClampTo32(std::int64_t value) {
     return static_cast<std::int32_t>(value);
 }
 
+// Half to even, clamped to int's range (NaN gives 0): pixel measures, font sizes, widths.
+inline int RoundToInt(double value) {
+    return ClampTo32(RoundHalfEven(value));
+}
+
 }  // namespace ovanta

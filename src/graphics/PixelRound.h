@@ -4,9 +4,10 @@
 
 namespace ovanta {
 
-// A computed pixel position or size, rounded half to even as every drawing measure is.
+// A computed pixel position or size, rounded half to even as every drawing measure is. The
+// drawing's own name for RoundToInt.
 inline int RoundPixel(double v) {
-    return static_cast<int>(RoundHalfEven(v));
+    return RoundToInt(v);
 }
 
 }  // namespace ovanta

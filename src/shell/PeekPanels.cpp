@@ -18,10 +18,6 @@ const char* const kTrackingCaptions[8] = {"Show Tens (nines)", "Show Aces",     
                                           "Show Segments",     "Always Visible", "Magnifier On",
                                           "Show Marked",       "Mark the Cards"};
 
-int Whole(double value) {
-    return static_cast<int>(RoundHalfEven(value));
-}
-
 }  // namespace
 
 PeekPanels::PeekPanels(QWidget& canvas) : m_canvas(canvas) {
@@ -86,7 +82,8 @@ void PeekPanels::Place(const TableLayout& layout) {
     pnlpeek->setVisible(false);
     for (int i = 0; i < 8; ++i) {
         QLabel* line = pnlPeekA[static_cast<std::size_t>(i)];
-        line->setGeometry(4, Whole((130.0 * i / 7.6 + 5) * s), Whole(171 * s - 8), Whole(130.0 / 7.6 * s));
+        line->setGeometry(4, RoundToInt((130.0 * i / 7.6 + 5) * s), RoundToInt(171 * s - 8),
+                          RoundToInt(130.0 / 7.6 * s));
         SetFontSize(line, c.TableFont);
     }
     for (std::size_t n = 0; n < kPanels; ++n) {
@@ -118,8 +115,8 @@ void PeekPanels::FitGrid(int panel) {
     grid->setGeometry(1, 1, frame->width() - 2, frame->height() - alter->height() - 1);
     alter->move((frame->width() - alter->width()) / 2, frame->height() - alter->height());
     const int width = grid->width();
-    grid->setColumnWidth(0, Whole(3.0 / 5.0 * width));
-    grid->setColumnWidth(1, Whole(2.0 / 5.0 * width - 24));
+    grid->setColumnWidth(0, RoundToInt(3.0 / 5.0 * width));
+    grid->setColumnWidth(1, RoundToInt(2.0 / 5.0 * width - 24));
 }
 
 void PeekPanels::FillGrid(int grid, const std::vector<PeekGridRow>& rows) {

@@ -126,8 +126,8 @@ void ApplySizeClass(PlayerStartState& state) {
         tableFont = 10;
         panelFont = 12;
     }
-    state.TableFont = static_cast<int>(RoundHalfEven(tableFont * state.ScreenScale));
-    state.BetPanelFont = static_cast<int>(RoundHalfEven(panelFont * state.ScreenScale));
+    state.TableFont = RoundToInt(tableFont * state.ScreenScale);
+    state.BetPanelFont = RoundToInt(panelFont * state.ScreenScale);
 }
 
 PlayerFileStatus PreparePlayerFiles(PlayerStartState& state, PlayerStartServices& services) {

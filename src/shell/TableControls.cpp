@@ -9,10 +9,6 @@ namespace ovanta {
 
 namespace {
 
-int Edge(float value) {
-    return static_cast<int>(RoundHalfEven(value));
-}
-
 template <typename T, typename... Args>
 T* Make(QWidget* parent, const QString& name, Args&&... args) {
     T* control = new T(std::forward<Args>(args)..., parent);
@@ -48,9 +44,9 @@ void SetFontSize(QWidget* control, double points) {
 }
 
 QRect ScreenRect(const ControlRect& r) {
-    const int left = Edge(r.Left);
-    const int top = Edge(r.Top);
-    return {left, top, Edge(r.Left + r.Width) - left, Edge(r.Top + r.Height) - top};
+    const int left = RoundToInt(r.Left);
+    const int top = RoundToInt(r.Top);
+    return {left, top, RoundToInt(r.Left + r.Width) - left, RoundToInt(r.Top + r.Height) - top};
 }
 
 TableControls::TableControls(QWidget& canvas) : m_canvas(canvas) {

@@ -24,6 +24,22 @@ TEST(Rounding, RoundHalfEvenSaturatesAndIgnoresNaN) {
     EXPECT_EQ(RoundHalfEven(std::nan("")), 0);
 }
 
+TEST(Rounding, RoundToIntGoesHalfToEvenAndClampsToIntsRange) {
+    const struct {
+        double value;
+        int expected;
+    } cases[] = {{2.5, 2},
+                 {3.5, 4},
+                 {-2.5, -2},
+                 {-2.6, -3},
+                 {2147483646.5, 2147483646},
+                 {1e12, std::numeric_limits<int>::max()},
+                 {-1e12, std::numeric_limits<int>::min()},
+                 {std::nan(""), 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RoundToInt(c.value), c.expected) << c.value;
+}
+
 TEST(Rounding, DivisionRoundsHalfToEvenWithAnySigns) {
     const struct {
         std::int64_t numerator, denominator, expected;

@@ -28,10 +28,6 @@ std::filesystem::path OutputFolder() {
     return folder;
 }
 
-int Round(double v) {
-    return static_cast<int>(RoundHalfEven(v));
-}
-
 const QRgb kFelt = qRgb(16, 96, 40);
 
 struct Table {
@@ -95,15 +91,15 @@ TEST(TraySceneTest, ClassicTrayAndGauge) {
             s.ChipWidth = m.ChipSize.Width;
             s.GaugeTextureTop = m.GaugeTextureTop;
             // The control bar as the deal control draws it, with a full gauge.
-            const int barW = Round(160 * c.Scale);
-            const int barH = Round(29 * c.Scale);
+            const int barW = RoundToInt(160 * c.Scale);
+            const int barH = RoundToInt(29 * c.Scale);
             t.cmdcont = NewBitmap(barW, barH);
             Blit(t.cmdcont, 0, 0, barW, barH, t.Slots[PipDC], 0, m.GaugeTextureTop, Rop::Copy);
-            s.Gauge.Border = static_cast<std::int16_t>(Round(3 * c.Scale));
-            s.Gauge.Margin = static_cast<std::int16_t>(Round(13 * c.Scale));
+            s.Gauge.Border = static_cast<std::int16_t>(RoundToInt(3 * c.Scale));
+            s.Gauge.Margin = static_cast<std::int16_t>(RoundToInt(13 * c.Scale));
             s.Gauge.RightEnd = static_cast<std::int16_t>(barW - s.Gauge.Margin);
             s.Gauge.Length =
-                static_cast<std::int16_t>(Round(barW - s.Gauge.Margin - s.Gauge.Border - 9 * c.Scale));
+                static_cast<std::int16_t>(RoundToInt(barW - s.Gauge.Margin - s.Gauge.Border - 9 * c.Scale));
             s.Gauge.Height = static_cast<std::int16_t>(barH - 2 * s.Gauge.Border);
             ShoeCounts counts;
             counts.CardsDealt = gone;
