@@ -20,9 +20,8 @@ void BM_BuildTableWithFelt(benchmark::State& state) {
                                    {});
     ovanta::TableLayout layout;
     ovanta::TableSurfaces surfaces;
-    ovanta::ShoeTrayMasks masks;
     for (auto _ : state) {
-        const std::string error = ovanta::BuildTableWithFelt(inputs, layout, pictures, surfaces, masks);
+        const std::string error = ovanta::BuildTableWithFelt(inputs, layout, pictures, surfaces);
         benchmark::DoNotOptimize(error);
         benchmark::DoNotOptimize(surfaces.theback.constBits());
     }

@@ -88,14 +88,13 @@ void StoreFelt(const LayoutInputs& inputs, const TableLayout& t, TableSurfaces& 
 }
 
 std::string BuildTableWithFelt(const LayoutInputs& inputs, TableLayout& layout, PictureLoader& pictures,
-                               TableSurfaces& surfaces, ShoeTrayMasks& masks) {
-    if (std::string error = BuildTableLayout(inputs, layout); !error.empty()) return error;
+                               TableSurfaces& surfaces, const ControlDesign& design) {
+    if (std::string error = BuildTableLayout(inputs, layout, design); !error.empty()) return error;
     const LayoutInputs in = MakeConsistent(inputs);
     const QImage felt = ComposeFelt(in, layout, pictures);
     FitBackBuffer(layout, felt, surfaces.theback);
     StoreFelt(in, layout, surfaces);
     DrawShoeBarStripes(in, layout, surfaces.theback);
-    masks = LoadShoeTrayMasks(layout.SizeClass, pictures);
     return {};
 }
 

@@ -5,8 +5,8 @@
 
 #include "graphics/PictureLoader.h"
 #include "graphics/TableSurfaces.h"
+#include "layout/ControlLayout.h"
 #include "layout/LayoutInputs.h"
-#include "layout/ShoeTrayMasks.h"
 #include "layout/TableLayout.h"
 
 namespace ovanta {
@@ -30,10 +30,11 @@ void StoreFelt(const LayoutInputs& inputs, const TableLayout& layout, TableSurfa
 // part of the clean felt. Nothing on the Ultra-Real table, whose bar is hidden.
 void DrawShoeBarStripes(const LayoutInputs& inputs, const TableLayout& layout, QImage& theback);
 
-// The whole layout build with its drawing: geometry, felt, back buffer, clean-felt store and the
-// shoe and tray masks. Money and the saved record are not touched. Returns the geometry's error
-// text (nothing drawn) or empty; missing pictures are reported through the loader.
+// The whole layout build with its drawing: geometry (with the table window's control design),
+// felt, back buffer, clean-felt store and the deal bar's stripes. Money and the saved record are
+// not touched. Returns the geometry's error text (nothing drawn) or empty; missing pictures are
+// reported through the loader.
 std::string BuildTableWithFelt(const LayoutInputs& inputs, TableLayout& layout, PictureLoader& pictures,
-                               TableSurfaces& surfaces, ShoeTrayMasks& masks);
+                               TableSurfaces& surfaces, const ControlDesign& design = {});
 
 }  // namespace ovanta

@@ -8,7 +8,6 @@
 #include "graphics/PictureLoader.h"
 #include "graphics/ShoeTray.h"
 #include "graphics/TableSurfaces.h"
-#include "layout/ShoeTrayMasks.h"
 #include "platform/BalloonSwitch.h"
 #include "platform/HelpService.h"
 #include "platform/LogDatabase.h"
@@ -49,7 +48,6 @@ struct Services {
     PictureLoader ProgramPictures;
     PictureLoader DataPictures;
     TableSurfaces Surfaces;
-    ShoeTrayMasks Masks;
     ShoeTray Shoe;
     ChipTable Chips;
     std::unique_ptr<SoundOutput> Sound;

@@ -187,23 +187,15 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
     const LayoutInputs requested = LayoutInputsFromPlayer(player, player.SizeClass, layoutFormat);
     const LayoutInputs in = MakeConsistent(requested);
     TableLayout layout = game.Layout;
-    if (std::string error = BuildTableLayout(requested, layout, frmtable::TableDesign()); !error.empty()) {
+    TableSurfaces& surfaces = services.Surfaces;
+    if (std::string error = BuildTableWithFelt(requested, layout, services.ProgramPictures, surfaces,
+                                               frmtable::TableDesign());
+        !error.empty()) {
         HourglassOff();
         return error;
     }
     KeepConsistentOptions(requested, player);
-
-    TableSurfaces& surfaces = services.Surfaces;
-    surfaces.TableWidth = layout.TableSize.Width;
-    surfaces.TableHeight = layout.TableSize.Height;
-    surfaces.DealerSide = layout.DealerSide;
     const CardSetMetrics metrics = RebuildCards(surfaces, services.ProgramPictures, CardInputsOf(in, layout));
-
-    const QImage felt = ComposeFelt(in, layout, services.ProgramPictures);
-    FitBackBuffer(layout, felt, surfaces.theback);
-    StoreFelt(in, layout, surfaces);
-    DrawShoeBarStripes(in, layout, surfaces.theback);
-    services.Masks = LoadShoeTrayMasks(layout.SizeClass, services.ProgramPictures);
     SetShoeTray(in, layout, metrics, game, services);
     SetChips(layout, metrics, game, services);
 

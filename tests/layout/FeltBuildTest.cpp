@@ -10,6 +10,7 @@
 #include "layout/FeltCanvas.h"
 #include "layout/FeltTestSupport.h"
 #include "layout/LayoutTestSupport.h"
+#include "layout/ShoeTrayMasks.h"
 
 namespace ovanta {
 
@@ -85,7 +86,9 @@ struct Drawing {
 };
 
 std::string Build(const LayoutInputs& in, TableLayout& layout, PictureLoader& pictures, Drawing& drawing) {
-    return BuildTableWithFelt(in, layout, pictures, drawing.Surfaces, drawing.Masks);
+    std::string error = BuildTableWithFelt(in, layout, pictures, drawing.Surfaces);
+    if (error.empty()) drawing.Masks = LoadShoeTrayMasks(layout.SizeClass, pictures);
+    return error;
 }
 
 class FeltOfEveryFormat : public ::testing::TestWithParam<int> {};
