@@ -13,8 +13,8 @@ void BM_BuildTableWithFelt(benchmark::State& state) {
     ovanta::LayoutInputs inputs;
     inputs.SizeClass = 3;
     inputs.TableFormat = static_cast<int>(state.range(0));
-    inputs.SetOption(ovanta::LayoutOption::Insurance, true);
-    inputs.SetOption(ovanta::LayoutOption::UltraReal, state.range(1) != 0);
+    inputs.SetOption(ovanta::Opt::Insurance, true);
+    inputs.SetOption(ovanta::Opt::UltraReal, state.range(1) != 0);
     const QByteArray chosen = qgetenv("OVANTA_FELT_PICTURES");
     ovanta::PictureLoader pictures(chosen.isEmpty() ? std::string(OVANTA_ASSET_DIR) : chosen.toStdString(),
                                    {});

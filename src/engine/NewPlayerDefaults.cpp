@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 
 namespace ovanta {
@@ -59,10 +60,13 @@ void ApplyNewPlayerDefaults(PlayerRecord& record, std::string_view name, int max
     record.DealerErrorSetting = 50;
     record.StartingMoneyWhole = 1000;
 
-    for (const int option : {100, 135, 157, 175, 170, 177, 169, 113, 171})
+    for (const int option : {Opt::SoundOn, Opt::ChipPickUpAid, Opt::Option157, Opt::TossBlackjacksEarly,
+                             Opt::Option170, Opt::AnimateChips, Opt::KeypadBetting,
+                             Opt::WarningOnStrategyError, Opt::DealerPointsOutStupidPlays})
         SetOption(record, option, true);
-    SetOption(record, hasSoundInput ? 166 : 100, true);
-    for (const int option : {101, 110, 124, 137, 152})
+    SetOption(record, hasSoundInput ? Opt::SoundDevice : Opt::SoundOn, true);
+    for (const int option : {Opt::LogAllHands, Opt::DealerDoesntWaitForBet, Opt::DiscardTrayShown, Opt::Beeps,
+                             Opt::AnimateCards})
         SetOption(record, option, true);
 
     record.CustomCells.fill(-32000);

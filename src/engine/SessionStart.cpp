@@ -2,14 +2,13 @@
 
 #include "base/Rounding.h"
 #include "engine/LogEncoding.h"
+#include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 
 namespace ovanta {
 
 namespace {
 
-constexpr int kOptionLogging = 101;
-constexpr int kOptionAutoDeleteLogs = 115;
 constexpr std::int16_t kTournamentOff = 2;
 // Stands for "none yet" in the low bet and bankroll low figures.
 constexpr std::int64_t kNoneYet = 99999999;
@@ -50,12 +49,12 @@ void ResetSessionExtremes(PlayerRecord& record) {
 SessionStartResult StartSessionLog(PlayerRecord& record, int playerNumber, const LogTimestamp& today,
                                    LogStore& log) {
     SessionStartResult result;
-    if (GetOption(record, kOptionLogging)) {
+    if (GetOption(record, Opt::LogAllHands)) {
         const std::optional<std::int16_t> user = NarrowTo16(playerNumber);
         const std::optional<std::int32_t> session = NarrowTo32(std::int64_t{record.SessionCounter} + 1);
         if (!user || *user < 2) return {false, false, "No player is started: the session cannot be logged."};
         if (!session) return {false, false, "The session counter is full: the session cannot be logged."};
-        if (GetOption(record, kOptionAutoDeleteLogs) && !log.DeleteUserRows(*user))
+        if (GetOption(record, Opt::AutoDeleteLogs) && !log.DeleteUserRows(*user))
             return {false, false, log.LastError()};
         if (!log.AppendRow(SessionCheckpointRow(record, *user, *session, today)))
             return {false, false, log.LastError()};

@@ -5,6 +5,7 @@
 
 #include "base/Rounding.h"
 #include "engine/IndexRules.h"
+#include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 
 namespace ovanta {
@@ -12,9 +13,6 @@ namespace ovanta {
 namespace {
 
 constexpr int kBaseStrategyNumber = 5;
-constexpr int kOptionDoubleAfterSplit = 0;
-constexpr int kOptionHitSoft17 = 6;
-constexpr int kOptionNoHoleCard = 23;
 
 struct IndexSetChoice {
     bool Fab4 = false;
@@ -251,9 +249,9 @@ bool LoadInto(StrategyState& next, const PlayerRecord& player, const IndexMaskBl
     values.InsuranceByHand = record.InsuranceByHand;
     values.StartCounts = record.StartCounts;
 
-    const bool h17 = GetOption(player, kOptionHitSoft17);
-    const bool das = GetOption(player, kOptionDoubleAfterSplit);
-    const bool noHoleCard = GetOption(player, kOptionNoHoleCard);
+    const bool h17 = GetOption(player, Opt::DealerHitsSoft17);
+    const bool das = GetOption(player, Opt::DoubleDownAfterSplit);
+    const bool noHoleCard = GetOption(player, Opt::NoDealerHoleCard);
     values.IndexTables = SelectVariantTables(record, decks, h17, das, noHoleCard);
     const IndexTableSet base = SelectVariantTables(baseRecord, decks, h17, das, noHoleCard);
 

@@ -4,7 +4,7 @@
 
 namespace ovanta {
 
-namespace O = LayoutOption;
+namespace O = Opt;
 
 namespace {
 

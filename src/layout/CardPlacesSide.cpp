@@ -171,7 +171,7 @@ void PlaceCardsSide(const LayoutInputs& in, TableLayout& t) {
         for (int i = 1; i <= 5; ++i)
             t.HandRoom[static_cast<std::size_t>(hand + i)] = t.HandRoom[static_cast<std::size_t>(hand)];
 
-    DealerCardsSide(t, in.Option(LayoutOption::DealerCardsLeftToRight));
+    DealerCardsSide(t, in.Option(Opt::DealerCardsLeftToRight));
     FarEdgeSeats(t, gap);
 
     const int gap2 = sc == 7 ? Round16(2 * w + s(7)) : Round16(s(6) + 2 * w);

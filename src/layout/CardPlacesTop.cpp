@@ -78,7 +78,7 @@ struct ColumnStep {
 
 void MiddleSeats(const LayoutInputs& in, TableLayout& t) {
     const ScaleFraction s = t.LayoutScale;
-    const bool headOn = in.Option(LayoutOption::HeadOn);
+    const bool headOn = in.Option(Opt::HeadOn);
     const int sc = t.SeatCount;
     const int tw = t.TableSize.Width;
     const int w = t.CardSize.Width;
@@ -165,7 +165,7 @@ void BetPlacesTop(const LayoutInputs& in, TableLayout& t) {
     }
     t.BetPos(6 * sc) = {ClampTo16(1 - cw), Round16(s(56))};
     t.BetPos(6) = {ClampTo16(t.TableSize.Width - 2 * cw - 1), Round16(s(56))};
-    if (in.Option(LayoutOption::HeadOn)) {
+    if (in.Option(Opt::HeadOn)) {
         const std::int16_t rowY = t.TableSize.Width < 1024 ? Round16(s(340)) : Round16(s(355));
         for (int hand = 18; hand <= 22; ++hand)
             t.BetPos(hand).Y = rowY;
@@ -185,12 +185,12 @@ void PlaceSeatBetHeights(const LayoutInputs& in, TableLayout& t) {
         for (int i = 0; i < 4; ++i)
             t.SeatBetY[static_cast<std::size_t>(i + 1)] = Round16(s(heights[i]));
     }
-    if (in.Option(LayoutOption::HeadOn)) t.SeatBetY[2] = Round16(s(120));
+    if (in.Option(Opt::HeadOn)) t.SeatBetY[2] = Round16(s(120));
 }
 
 void PlaceCardsTop(const LayoutInputs& in, TableLayout& t) {
     const ScaleFraction s = t.LayoutScale;
-    const bool headOn = in.Option(LayoutOption::HeadOn);
+    const bool headOn = in.Option(Opt::HeadOn);
     t.CardDrift = headOn ? Round16(s(19)) : t.SeatCount == 7 ? std::int16_t{0} : Round16(s(12));
     for (int hand = 6; hand <= 42; hand += 6)
         for (int i = 1; i <= 5; ++i)
@@ -198,9 +198,9 @@ void PlaceCardsTop(const LayoutInputs& in, TableLayout& t) {
 
     DealerCorrections c;
     if (t.UltraReal) c.RowY = t.SizeClass == 1 ? 123 : t.SizeClass == 3 ? 196 : 161;
-    c.UltraReal = in.Option(LayoutOption::UltraReal);
+    c.UltraReal = in.Option(Opt::UltraReal);
     c.HeadOn = headOn;
-    DealerCardsTop(t, in.Option(LayoutOption::DealerCardsLeftToRight), c);
+    DealerCardsTop(t, in.Option(Opt::DealerCardsLeftToRight), c);
     MiddleSeats(in, t);
     EndSeats(t);
     BetPlacesTop(in, t);

@@ -7,7 +7,7 @@ namespace ovanta {
 
 namespace {
 
-namespace O = LayoutOption;
+namespace O = Opt;
 
 void SetFonts(const LayoutInputs& in, const TableLayout& t, ControlLayout& c) {
     int table = 8;

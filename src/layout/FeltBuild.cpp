@@ -15,7 +15,7 @@ QImage ComposeFelt(const LayoutInputs& inputs, const TableLayout& layout, Pictur
         case 0:
             DrawFeltTop(felt);
             DrawFeltMarkings(felt);
-            if (!in.Option(LayoutOption::HeadOn)) DrawBottomBand(felt);
+            if (!in.Option(Opt::HeadOn)) DrawBottomBand(felt);
             break;
         case 1:
             DrawFeltLeft(felt);
@@ -40,7 +40,7 @@ void FitBackBuffer(const TableLayout& layout, const QImage& felt, QImage& thebac
 }
 
 void DrawShoeBarStripes(const LayoutInputs& inputs, const TableLayout& layout, QImage& theback) {
-    if (inputs.Option(LayoutOption::UltraReal)) return;
+    if (inputs.Option(Opt::UltraReal)) return;
     const ControlRect& bar = layout.Controls.cmdcont;
     const double left = bar.Left;
     const double right = left + bar.Width - 2;
@@ -58,7 +58,7 @@ void StoreFelt(const LayoutInputs& inputs, const TableLayout& t, TableSurfaces& 
     surfaces.TableHeight = t.TableSize.Height;
     surfaces.DealerSide = t.DealerSide;
     surfaces.FeltSplit = t.FeltSplit;
-    surfaces.HalfSizeFeltOption = inputs.Option(LayoutOption::HalfSizeFelt);
+    surfaces.HalfSizeFeltOption = inputs.Option(Opt::HalfSizeFelt);
     QImage& dealerPiece = surfaces.Slots[FeltDC];
     dealerPiece = QImage();
     surfaces.thetable = QImage();

@@ -3,7 +3,7 @@
 
 namespace ovanta {
 
-namespace O = LayoutOption;
+namespace O = Opt;
 
 namespace {
 
@@ -54,7 +54,7 @@ void DrawActionBoxes(FeltCanvas& f) {
         const auto& place = t.ActionBetPos[static_cast<std::size_t>(c.Seat)];
         const double x = place[0] / d;
         const double rows[] = {c.FirstRow, place[1] / d, place[2] / d};
-        const int rowCount = f.Option(O::MultipleActionTwoBets) ? 2 : 3;
+        const int rowCount = f.Option(O::MultipleAction1Or2Bets) ? 2 : 3;
         for (int row = 0; row < rowCount; ++row)
             f.Box(x - h, rows[row] - h, x + h, rows[row] + h, t.RingColor);
     }

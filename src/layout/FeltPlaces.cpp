@@ -47,11 +47,11 @@ void RingsTop(const LayoutInputs& in, TableLayout& t) {
     const ScaleFraction fs = t.FeltScale;
     const int cw = t.ChipSize.Width;
     const double r = t.RingRadius;
-    if (!in.Option(LayoutOption::MultipleAction)) {
+    if (!in.Option(Opt::MultipleAction)) {
         const bool seven = t.SeatCount == 7;
         t.HumanCircle[0] = {ClampTo16(t.BetPos(18).X + cw), RingY(t, seven ? 336 : 348)};
         t.HumanCircle[1] = {ClampTo16(t.BetPos(24).X + cw), RingY(t, seven ? 356 : 348)};
-        if (in.Option(LayoutOption::HeadOn)) t.HumanCircle[0].Y = RingY(t, 326);
+        if (in.Option(Opt::HeadOn)) t.HumanCircle[0].Y = RingY(t, 326);
         return;
     }
     const double divisor = t.FeltFactor;
@@ -98,7 +98,7 @@ void PlaceBankrollAndFeltScale(const LayoutInputs& in, TableLayout& t) {
     t.FeltScale = t.LayoutScale;
     t.FeltSize = t.TableSize;
     t.FeltFactor = 1;
-    if (t.TableSize.Width > 640 && in.Option(LayoutOption::HalfSizeFelt)) {
+    if (t.TableSize.Width > 640 && in.Option(Opt::HalfSizeFelt)) {
         t.FeltScale.Denominator *= 2;
         t.FeltFactor = 2;
         t.FeltSize = TableSizeOf(t.FeltScale);
@@ -108,7 +108,7 @@ void PlaceBankrollAndFeltScale(const LayoutInputs& in, TableLayout& t) {
     t.BackForeColor = ColorRef(0, 255, 0);
     t.TableForeColor = ColorRef(0, 255, 0);
     t.RingColor = t.BackForeColor;
-    if (in.Option(LayoutOption::UltraReal)) {
+    if (in.Option(Opt::UltraReal)) {
         t.RingColor = ColorRef(254, 246, 190);
         t.TableForeColor = ColorRef(254, 246, 190);
     }
@@ -122,13 +122,12 @@ void PlaceFeltRings(const LayoutInputs& in, TableLayout& t) {
 }
 
 void PlaceSideBetRings(const LayoutInputs& in, TableLayout& t) {
-    if (in.Option(LayoutOption::MultipleAction) || in.TournamentMode != 2) return;
+    if (in.Option(Opt::MultipleAction) || in.TournamentMode != 2) return;
     const double cw = t.ChipSize.Width;
     for (std::size_t k = 0; k < t.SideBetPos.size(); ++k) {
         const Point16 c = t.HumanCircle[k];
         // Head-On: the first seat's rings sit clear of the large cards.
-        const double spread =
-            1.6 * cw + (k == 0 && in.Option(LayoutOption::HeadOn) ? t.CardSize.Width / 2.0 : 0.0);
+        const double spread = 1.6 * cw + (k == 0 && in.Option(Opt::HeadOn) ? t.CardSize.Width / 2.0 : 0.0);
         t.SideBetPos[k] = {ClampTo16(c.Y - t.RingRadius), Round16(c.X - spread), Round16(c.X + spread)};
     }
 }

@@ -3,7 +3,7 @@
 
 namespace ovanta {
 
-namespace O = LayoutOption;
+namespace O = Opt;
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 namespace ovanta {
 
-namespace O = LayoutOption;
+namespace O = Opt;
 
 namespace {
 

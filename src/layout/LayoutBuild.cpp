@@ -13,11 +13,11 @@ namespace {
 void SetColours(const LayoutInputs& in, TableLayout& t) {
     t.FeltColor = in.FeltColor;
     t.RedColor = in.RedColor;
-    if (in.Option(LayoutOption::HeadOn) && in.Option(LayoutOption::WarpedTensAces)) {
+    if (in.Option(Opt::HeadOn) && in.Option(Opt::WarpedTensAces)) {
         t.RedColor = ColorRef(255, 0, 0);
         t.FeltColor = ColorRef(0, 128, 0);
     }
-    t.TableBackColor = in.Option(LayoutOption::UltraReal) ? ColorRef(0, 32, 0) : t.FeltColor;
+    t.TableBackColor = in.Option(Opt::UltraReal) ? ColorRef(0, 32, 0) : t.FeltColor;
 }
 
 void SetShoeGauge(TableLayout& t) {
@@ -52,15 +52,14 @@ std::string BuildTableLayout(const LayoutInputs& inputs, TableLayout& t, const C
     t.SizeClass = in.SizeClass;
     t.SeatCount = SeatCountOf(in.TableFormat);
     t.DealerSide = DealerSideOf(in.TableFormat);
-    t.UltraReal = in.Option(LayoutOption::UltraReal);
+    t.UltraReal = in.Option(Opt::UltraReal);
     t.LayoutScale = LayoutScaleOf(in.SizeClass);
     t.TableSize = TableSizeOf(t.LayoutScale);
     SetColours(in, t);
 
     LayoutControls(in, design, t);
 
-    const SpriteMetricsResult sprites =
-        SpriteMetrics(in.SizeClass, t.UltraReal, in.Option(LayoutOption::HeadOn));
+    const SpriteMetricsResult sprites = SpriteMetrics(in.SizeClass, t.UltraReal, in.Option(Opt::HeadOn));
     t.CardSize = sprites.CardSize;
     t.ChipSize = sprites.ChipSize;
     t.ChipStep = sprites.ChipStep;

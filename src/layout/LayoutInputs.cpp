@@ -30,7 +30,7 @@ std::string CheckLayoutInputs(const LayoutInputs& inputs) {
 }
 
 LayoutInputs MakeConsistent(const LayoutInputs& inputs) {
-    namespace O = LayoutOption;
+    namespace O = Opt;
     LayoutInputs r = inputs;
     const bool multipleActionTable = r.TableFormat == 6;
     r.SetOption(O::MultipleAction, multipleActionTable);
@@ -38,7 +38,7 @@ LayoutInputs MakeConsistent(const LayoutInputs& inputs) {
 
     if (r.Option(O::HeadOn)) {
         for (int n : {O::DealerErrors, O::MultipleAction, O::DealerCardsLeftToRight, O::PlayersComeAndGo,
-                      O::Option104, O::TippingAllowed, O::TippingOnDoubleAndSplit})
+                      O::PlayButtons, O::TippingAllowed, O::TippingOnDoubleAndSplit})
             r.SetOption(n, false);
         r.TournamentMode = 2;
     }
@@ -50,7 +50,7 @@ LayoutInputs MakeConsistent(const LayoutInputs& inputs) {
     if (r.Option(O::UltraReal) && oneHuman && r.Players > seatCount - 4)
         r.Players = static_cast<std::int16_t>(seatCount - 3);
     if (r.Option(O::MultipleAction)) {
-        for (int n : {O::TippingAllowed, O::DealerErrors, O::CardsFaceDown, O::DealerPeeksOn10,
+        for (int n : {O::TippingAllowed, O::DealerErrors, O::CardsDealtFaceDown, O::DealerPeeksOn10,
                       O::DealerPeeksOnAce, O::TippingOnDoubleAndSplit, O::DoubleExposure, O::OverUnder13,
                       O::RoyalMatch, O::TwentyOneMadness, O::Super7s, O::RedBlack})
             r.SetOption(n, false);

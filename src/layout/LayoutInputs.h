@@ -6,40 +6,9 @@
 #include <string>
 
 #include "base/ColorRef.h"
+#include "engine/OptionNumbers.h"
 
 namespace ovanta {
-
-// Option numbers the layout reads.
-namespace LayoutOption {
-constexpr int DealerPeeksOnAce = 18;
-constexpr int DealerPeeksOn10 = 17;
-constexpr int CardsFaceDown = 7;
-constexpr int OverUnder13 = 11;
-constexpr int DoubleExposure = 14;
-constexpr int Insurance = 20;
-constexpr int MultipleAction = 38;
-constexpr int RoyalMatch = 39;
-constexpr int BustOut = 54;
-constexpr int Super7s = 55;
-constexpr int RedBlack = 56;
-constexpr int MultipleActionTwoBets = 66;
-constexpr int TwentyOneMadness = 97;
-constexpr int Option104 = 104;
-constexpr int PlayersComeAndGo = 105;
-constexpr int TippingAllowed = 106;
-constexpr int TippingOnDoubleAndSplit = 108;
-constexpr int DealerErrors = 111;
-constexpr int HalfSizeFelt = 123;
-constexpr int DiscardTrayShown = 124;
-constexpr int OneHumanPlayer = 128;
-constexpr int DealerCardsLeftToRight = 130;
-constexpr int SuppressChipCount = 148;
-constexpr int MarbleBackground = 149;
-constexpr int HeadOn = 150;
-constexpr int WarpedTensAces = 151;
-constexpr int UltraReal = 184;
-constexpr int HelperHidden = 197;  // "Do not display Mira during play"
-}  // namespace LayoutOption
 
 // What the layout build reads of the player record and the run state. Field names are the
 // record's; the caller fills them from the record in force.

@@ -19,7 +19,7 @@ void MarkUser(TableLayout& t, int hand, std::int16_t kind) {
 }
 
 void SeatModelTop(const LayoutInputs& in, TableLayout& t) {
-    namespace O = LayoutOption;
+    namespace O = Opt;
     const int sc = t.SeatCount;
     t.SeatFan[0] = 4;
     t.SeatFan[1] = 2;
@@ -89,7 +89,7 @@ void SeatModelLeft(const LayoutInputs& in, TableLayout& t) {
     t.SeatMaySplit[2] = -1;
     for (int s : {3, 4, 5})
         t.SeatMayDouble[static_cast<std::size_t>(s)] = -1;
-    if (in.Option(LayoutOption::OneHumanPlayer)) {
+    if (in.Option(Opt::OneHumanPlayer)) {
         t.UserSpots.First = static_cast<std::int16_t>(6 * sc);
     } else {
         t.UserSpots.First = static_cast<std::int16_t>(6 * sc - 6);
@@ -114,7 +114,7 @@ void SeatModelRight(const LayoutInputs& in, TableLayout& t) {
     t.SeatMayDouble[3] = t.SeatMayDouble[4] = -1;
     t.UserSpots.First = 6;
     MarkUser(t, 6, 1);
-    if (!in.Option(LayoutOption::OneHumanPlayer)) {
+    if (!in.Option(Opt::OneHumanPlayer)) {
         t.UserSpots.Second = 12;
         MarkUser(t, 12, 1);
     }
@@ -142,7 +142,7 @@ void BuildSeatModel(const LayoutInputs& in, TableLayout& t) {
     else
         SeatModelRight(in, t);
 
-    if (in.Option(LayoutOption::HeadOn)) {
+    if (in.Option(Opt::HeadOn)) {
         t.SeatKinds.fill(0);
         MarkUser(t, t.UserSpots.First, 1);
         t.UserSpots.Second = 0;

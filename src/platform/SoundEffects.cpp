@@ -4,14 +4,12 @@
 
 #include "base/AsciiCase.h"
 #include "base/FileLookup.h"
+#include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 
 namespace ovanta {
 
 namespace {
-constexpr int kSoundOn = 100;
-constexpr int kSoundDevice = 166;
-constexpr int kAdjustVolumes = 181;
 constexpr int kFullChannel = 65535;
 }  // namespace
 
@@ -46,8 +44,8 @@ int SoundEffects::ChannelVolume(std::int16_t level) {
 }
 
 void SoundEffects::PlaySoundEffect(std::int16_t code) {
-    if (!GetOption(m_record, kSoundOn) || code == 0) return;
-    if (code == kPointerMove || !GetOption(m_record, kSoundDevice)) return;
+    if (!GetOption(m_record, Opt::SoundOn) || code == 0) return;
+    if (code == kPointerMove || !GetOption(m_record, Opt::SoundDevice)) return;
     const Effect effect = EffectOf(code);
     if (effect.File.empty()) return;
     if (code == kStupid && m_helperShown && m_helperShown()) return;
@@ -55,11 +53,11 @@ void SoundEffects::PlaySoundEffect(std::int16_t code) {
 }
 
 void SoundEffects::PlayNoticeSound() {
-    if (GetOption(m_record, kSoundOn)) PlayFile("DRIP2.wav", false);
+    if (GetOption(m_record, Opt::SoundOn)) PlayFile("DRIP2.wav", false);
 }
 
 void SoundEffects::SetVolume(std::int16_t level) {
-    if (!GetOption(m_record, kAdjustVolumes)) return;
+    if (!GetOption(m_record, Opt::AdjustVolumes)) return;
     m_output.SetVolume(static_cast<double>(ChannelVolume(level)) / kFullChannel);
 }
 

@@ -1,16 +1,15 @@
 #include "shell/ColorScheme.h"
 
+#include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "platform/Speeds.h"
 
 namespace ovanta {
 
-namespace {
-constexpr int kOldGreyBackground = 187;
-}  // namespace
+namespace {}  // namespace
 
 void SetColorScheme(FormLook& look, const PlayerRecord& record) {
-    if (GetOption(record, kOldGreyBackground) || look.LowColor) {
+    if (GetOption(record, Opt::OldGreyBackground) || look.LowColor) {
         look.Colors = {{192, 192, 192}, {192, 192, 192}, {0, 0, 0}};
     } else {
         look.Colors = ColorScheme{};

@@ -1,12 +1,12 @@
 #include "shell/LimitSign.h"
 
+#include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 
 namespace ovanta {
 
 namespace {
 
-constexpr int kUltraReal = 184;
 constexpr int kOrdinaryPlay = 2;
 constexpr int kPairs = 6;
 constexpr std::uint32_t kBlack = 0;
@@ -42,7 +42,7 @@ LimitSignLook MakeLimitSign(const PlayerRecord& player, int pair, int dealerSide
     const std::string low = std::to_string(minimum);
     const std::string high = std::to_string(maximum);
     // The narrow sign of a side dealer or the Ultra-Real table wraps the spaced form.
-    if (!tournament && (dealerSide != 0 || GetOption(player, kUltraReal)))
+    if (!tournament && (dealerSide != 0 || GetOption(player, Opt::UltraReal)))
         look.Caption = "   Limit     $" + low + "  -  $" + high + "  ";
     else
         look.Caption = "Limit $" + low + "-$" + high;

@@ -8,6 +8,7 @@
 #include "base/Rounding.h"
 #include "engine/CasinoRules.h"
 #include "engine/LogEncoding.h"
+#include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/TableSettings.h"
 #include "shell/NewPlayer.h"
@@ -17,9 +18,6 @@ namespace ovanta {
 
 namespace {
 
-constexpr int kOptionLogging = 101;
-constexpr int kOptionAutoDeleteLogs = 115;
-constexpr int kOptionRealisticTable = 184;
 constexpr std::int16_t kTournamentOff = 2;
 constexpr std::int16_t kNoCasinoRecord = -1;
 
@@ -106,7 +104,7 @@ void ReadPlayersCasino(PlayerStartState& state) {
 
 void ApplySizeClass(PlayerStartState& state) {
     PlayerRecord& player = state.Player;
-    if (player.SizeClass == 0 && GetOption(player, kOptionRealisticTable)) player.SizeClass = 1;
+    if (player.SizeClass == 0 && GetOption(player, Opt::UltraReal)) player.SizeClass = 1;
     const int maxClass = std::clamp(state.MaxSizeClass, 0, kSizeClassCount - 1);
     // A damaged class is fitted too: it indexes the scale tables.
     player.SizeClass = static_cast<std::int16_t>(std::clamp<int>(player.SizeClass, 0, maxClass));
@@ -184,13 +182,13 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
         if (!reset.Ok) return Failed(reset.Message);
     }
     if (mode == PlayerStartMode::Reset || mode == PlayerStartMode::AfterCasino) {
-        if (GetOption(player, kOptionAutoDeleteLogs)) {
+        if (GetOption(player, Opt::AutoDeleteLogs)) {
             const std::string oldLog =
                 "L" + std::to_string(session) + "." + std::to_string(state.PlayerNumber + 100);
             std::error_code ignored;
             std::filesystem::remove(ResolveFileNoCase(state.DataFolder, oldLog), ignored);
         }
-        if (GetOption(player, kOptionLogging)) player.SessionCounter = ClampTo32(std::int64_t{session} + 1);
+        if (GetOption(player, Opt::LogAllHands)) player.SessionCounter = ClampTo32(std::int64_t{session} + 1);
         player.TournamentMode = kTournamentOff;
         if (const PlayerFileStatus saved = SavePlayer(players, player, state.PlayerNumber); !saved.Ok)
             return Failed(saved.Message);
@@ -213,7 +211,7 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
 
     const auto user = static_cast<std::int16_t>(state.PlayerNumber);
     std::optional<LogRow> current;
-    if (GetOption(player, kOptionLogging)) {
+    if (GetOption(player, Opt::LogAllHands)) {
         if (!ResumeFromLog(mode, state, services, user, current))
             return Failed("The log data base could not be read: " + log.LastError());
     } else if (!log.LastRowOfUser(user, PlayerStartLog::RowKind::AnyRow, current)) {
@@ -230,8 +228,9 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
     if (player.ErrorTablesSetting > 0)
         CompanionFiles::ReadErrorTables(state.DataFolder, state.PlayerNumber, state.ErrorTables);
     ApplySizeClass(state);
-    if (!GetOption(player, 65) && !GetOption(player, 66) && !GetOption(player, 67))
-        SetOption(player, 67, true);
+    if (!GetOption(player, Opt::MultipleAction1To3Bets) && !GetOption(player, Opt::MultipleAction1Or2Bets) &&
+        !GetOption(player, Opt::MultipleAction2Or3Bets))
+        SetOption(player, Opt::MultipleAction2Or3Bets, true);
 
     if (player.NewPlayerFlags.At(1) == 'Y') return {PlayerStartOutcome::TableFormatPage, {}};
     if (player.NewPlayerFlags.At(0) == 'Y') return {PlayerStartOutcome::CasinoPage, {}};

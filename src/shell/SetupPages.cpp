@@ -7,16 +7,12 @@
 #include "base/NumberParse.h"
 #include "base/RecordFile.h"
 #include "engine/CasinoRecord.h"
+#include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 
 namespace ovanta::SetupPages {
 
-namespace {
-
-constexpr int kOptionHeadOn = 150;
-constexpr int kOptionRealisticTable = 184;
-
-}  // namespace
+namespace {}  // namespace
 
 const std::vector<FormatPicture>& FormatPictures() {
     static const std::vector<FormatPicture> pictures = {
@@ -76,18 +72,18 @@ FormatChoice ChooseTableFormat(PlayerRecord& player, int picture, int tableWidth
             "size is set to 800x600 or higher. (See OPTIONS - TABLE SIZE on the main menu.)",
             true};
 
-    SetOption(player, kOptionRealisticTable, ultraReal);
+    SetOption(player, Opt::UltraReal, ultraReal);
     player.TableFormat = chosen->TableFormat;
     if (picture == kHeadOnPicture) {
-        SetOption(player, kOptionHeadOn, true);
-        SetOption(player, 111, false);
-        SetOption(player, 38, false);
-        SetOption(player, 130, true);
-        SetOption(player, 105, false);
-        SetOption(player, 104, false);
+        SetOption(player, Opt::HeadOn, true);
+        SetOption(player, Opt::DealerErrors, false);
+        SetOption(player, Opt::MultipleAction, false);
+        SetOption(player, Opt::DealerCardsLeftToRight, true);
+        SetOption(player, Opt::PlayersComeAndGo, false);
+        SetOption(player, Opt::PlayButtons, false);
         player.TournamentMode = 2;
     } else {
-        SetOption(player, kOptionHeadOn, false);
+        SetOption(player, Opt::HeadOn, false);
     }
     player.NewPlayerFlags.Set(1, 'N');
     return {true, {}};
@@ -97,7 +93,7 @@ void ChooseExpertise(PlayerRecord& player, int expertise) {
     if (expertise < 1 || expertise > 3) return;
     player.Expertise = static_cast<std::int16_t>(expertise);
     // Novices hear their totals; the others lose the result signs.
-    SetOption(player, expertise == 1 ? 172 : 109, true);
+    SetOption(player, expertise == 1 ? Opt::VoiceHandTotals : Opt::SuppressResultSigns, true);
 }
 
 std::vector<CasinoNode> LoadCasinoTree(const std::filesystem::path& dataFolder, const std::string& fileName) {

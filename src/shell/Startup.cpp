@@ -12,6 +12,7 @@
 #include "base/FileLookup.h"
 #include "engine/BetStrategyLoad.h"
 #include "engine/DecisionTallies.h"
+#include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/SessionStart.h"
 #include "graphics/ChipDrawing.h"
@@ -38,15 +39,6 @@ namespace ovanta {
 
 namespace {
 
-constexpr int kLogAllHands = 101;
-constexpr int kPlayButtons = 104;
-constexpr int kWarnOnError = 113;
-constexpr int kDisplayErrorRate = 119;
-constexpr int kCamouflage = 126;
-constexpr int kHeadOn = 150;
-constexpr int kTwoFiftyChips = 153;
-constexpr int kBalloonsOff = 165;
-constexpr int kUltraReal = 184;
 constexpr std::size_t kShuffleRecordLength = 6080;
 constexpr int kStatRowsPerGrid = 51;
 
@@ -129,7 +121,7 @@ Startup::Outcome Startup::Run() {
     PrepareTable();
     CompleteStartupDefaults(player);
     startup.AnimSteps = StartupState::AnimStepsOf(player.SizeClass);
-    m_services.Balloons.SetOn(!GetOption(player, kBalloonsOff));
+    m_services.Balloons.SetOn(!GetOption(player, Opt::BalloonsOff));
     m_game.WorkingTallies = LoadDecisionTallies(player);
     ShowAccuracy();
     ColorPanels();
@@ -150,7 +142,7 @@ Startup::Outcome Startup::Run() {
     }
     m_services.Surfaces.SeatBoxes.EmptyAll();
 
-    if (GetOption(player, kLogAllHands)) {
+    if (GetOption(player, Opt::LogAllHands)) {
         const LogRow row = SessionCheckpointRow(player, static_cast<std::int16_t>(m_game.PlayerNumber()),
                                                 player.SessionCounter, Now());
         if (!m_services.Log.AppendRow(row))
@@ -166,9 +158,9 @@ Startup::Outcome Startup::Run() {
         !saved.Ok)
         m_services.Messages.Inform(QString::fromStdString(saved.Message));
     if (m_hooks.SetupTournamentSeats) m_hooks.SetupTournamentSeats();
-    m_table.Controls().cmdCam->setVisible(GetOption(player, kCamouflage));
+    m_table.Controls().cmdCam->setVisible(GetOption(player, Opt::CamouflageButton));
 
-    startup.ChipValue = StandardChipValues(GetOption(player, kTwoFiftyChips));
+    startup.ChipValue = StandardChipValues(GetOption(player, Opt::TwoFiftyChips));
     m_services.Chips.ChipValue = startup.ChipValue;
 
     ApplyMultipleActionFormat(player);
@@ -191,14 +183,14 @@ Startup::Outcome Startup::Run() {
     TableControls& controls = m_table.Controls();
     // The play buttons are there only for the player who asked for them; surrender stays hidden
     // while the discard tray is shown.
-    const bool playButtons = GetOption(player, kPlayButtons);
+    const bool playButtons = GetOption(player, Opt::PlayButtons);
     for (QWidget* button :
          {static_cast<QWidget*>(controls.cmdstand), static_cast<QWidget*>(controls.cmdhit),
           static_cast<QWidget*>(controls.cmdSplit), static_cast<QWidget*>(controls.cmddouble)})
         button->setVisible(playButtons);
     const ErrorPanelsShown panels = ErrorPanelsAtStart(
-        GetOption(player, kWarnOnError), GetOption(player, kDisplayErrorRate), m_game.Layout.DealerSide,
-        GetOption(player, kHeadOn), GetOption(player, kUltraReal));
+        GetOption(player, Opt::WarningOnStrategyError), GetOption(player, Opt::DisplayErrorRate),
+        m_game.Layout.DealerSide, GetOption(player, Opt::HeadOn), GetOption(player, Opt::UltraReal));
     controls.pnlerr->setVisible(panels.pnlerr);
     controls.PnlErrB->setVisible(panels.PnlErrB);
 

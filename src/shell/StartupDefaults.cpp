@@ -3,16 +3,13 @@
 #include <cstdint>
 
 #include "base/ColorRef.h"
+#include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 
 namespace ovanta {
 
 namespace {
 
-constexpr int kDiscardTrayShown = 124;
-constexpr int kRainbowBackground = 158;
-constexpr int kHalfSizeFelt = 123;
-constexpr int kMultipleAction = 38;
 constexpr std::int16_t kMultipleActionFormat = 6;
 
 template <typename T>
@@ -28,7 +25,7 @@ void CompleteStartupDefaults(PlayerRecord& record) {
             record.KeyMap.Set(i, kDefaultTableKeys[i]);
     }
     DefaultIfZero(record.SegmentSettings[PlayerRecord::kSegmentSize], std::int16_t{26});
-    SetOption(record, kDiscardTrayShown, true);
+    SetOption(record, Opt::DiscardTrayShown, true);
     DefaultIfZero(record.ThirdSeatSetting, std::int16_t{2});
     DefaultIfZero(record.BetUnit, std::int16_t{1});
 
@@ -39,7 +36,7 @@ void CompleteStartupDefaults(PlayerRecord& record) {
     record.MoneyTextColor = ColorRef(0, 0, 0);
     record.DealControlBackColor = ColorRef(0, 255, 255);
     record.CutLineColor = ColorRef(255, 0, 0);
-    SetOption(record, kRainbowBackground, false);
+    SetOption(record, Opt::RainbowBackground, false);
 
     DefaultIfZero(record.Volumes.Effects, std::int16_t{76});
     DefaultIfZero(record.Volumes.Voice, std::int16_t{82});
@@ -48,14 +45,14 @@ void CompleteStartupDefaults(PlayerRecord& record) {
     DefaultIfZero(record.WongLevel, std::int16_t{4});
     DefaultIfZero(record.TrayThickness, 1.0f);
     DefaultIfZero(record.TrueCountSettings.LastDeck, std::int16_t{1});
-    SetOption(record, kHalfSizeFelt, false);
+    SetOption(record, Opt::HalfSizeFelt, false);
     DefaultIfZero(record.DealPercent, std::int16_t{60});
     // A record that never had the name holds zero bytes rather than blanks; both are unnamed.
     if (record.SeatPlayers.Name[0].IsBlank()) record.SeatPlayers.Name[0].Assign("Player 1");
 }
 
 void ApplyMultipleActionFormat(PlayerRecord& record) {
-    if (GetOption(record, kMultipleAction)) record.TableFormat = kMultipleActionFormat;
+    if (GetOption(record, Opt::MultipleAction)) record.TableFormat = kMultipleActionFormat;
 }
 
 }  // namespace ovanta

@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 
+#include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 
 namespace ovanta {
@@ -24,8 +25,6 @@ namespace ovanta {
 namespace {
 
 constexpr const char* kKindProperty = "ovantaControlKind";
-constexpr int kNonBoldFonts = 186;
-constexpr int kOldGreyBackground = 187;
 constexpr int kNormalTwipsPerPixel = 15;
 
 QColor ToQColor(const Rgb& c) {
@@ -133,8 +132,8 @@ void StyleForm(QWidget& window, FormLook& look, const PlayerRecord& record) {
     look.TransitionTime = PageTransitionTime(record);
     const ColorScheme& colours = look.Colors;
     const QColor form = ToQColor(colours.FormColor);
-    const bool boldFonts = !GetOption(record, kNonBoldFonts);
-    const bool greyLook = GetOption(record, kOldGreyBackground) || look.LowColor;
+    const bool boldFonts = !GetOption(record, Opt::UseNonBoldFonts);
+    const bool greyLook = GetOption(record, Opt::OldGreyBackground) || look.LowColor;
     SetBackground(window, form);
 
     for (QWidget* control : window.findChildren<QWidget*>()) {

@@ -48,8 +48,8 @@ CardSetInputs CardInputsOf(const LayoutInputs& in, const TableLayout& layout) {
     cards.SizeClass = layout.SizeClass;
     cards.TableWidth = layout.TableSize.Width;
     cards.UltraReal = layout.UltraReal;
-    cards.HeadOn = in.Option(LayoutOption::HeadOn);
-    cards.HalfSizeFelt = in.Option(LayoutOption::HalfSizeFelt);
+    cards.HeadOn = in.Option(Opt::HeadOn);
+    cards.HalfSizeFelt = in.Option(Opt::HalfSizeFelt);
     cards.CardSize = {layout.CardSize.Width, layout.CardSize.Height};
     return cards;
 }
@@ -67,12 +67,12 @@ void SetShoeTray(const LayoutInputs& in, const TableLayout& layout, const CardSe
     shoe.ChipWidth = layout.ChipSize.Width;
     shoe.CardSize = {layout.CardSize.Width, layout.CardSize.Height};
     shoe.cmdcontLeft = static_cast<int>(layout.Controls.cmdcont.Left);
-    shoe.Options.TrayShown = in.Option(LayoutOption::DiscardTrayShown);
-    shoe.Options.SuppressCutCard = in.Option(141);
-    shoe.Options.HeadOn = in.Option(LayoutOption::HeadOn);
+    shoe.Options.TrayShown = in.Option(Opt::DiscardTrayShown);
+    shoe.Options.SuppressCutCard = in.Option(Opt::SuppressCutCard);
+    shoe.Options.HeadOn = in.Option(Opt::HeadOn);
     shoe.Options.UltraReal = layout.UltraReal;
-    shoe.Options.SuppressShoe = in.Option(200);
-    shoe.Options.SuppressTray = in.Option(201);
+    shoe.Options.SuppressShoe = in.Option(Opt::SuppressShoe);
+    shoe.Options.SuppressTray = in.Option(Opt::SuppressDiscardTray);
     shoe.Box = ClassicTrayPlace(scale, layout.DealerSide, layout.TableSize.Width);
     shoe.TrayPicShown = 0;
     shoe.ShoePicShown = 0;
@@ -176,10 +176,10 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
     }
     const int layoutFormat = format;
     if (format == 6) {
-        SetOption(player, LayoutOption::MultipleAction, true);
+        SetOption(player, Opt::MultipleAction, true);
         format = 3;
     } else {
-        SetOption(player, LayoutOption::MultipleAction, false);
+        SetOption(player, Opt::MultipleAction, false);
     }
 
     table.Timer3().stop();
@@ -214,8 +214,9 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
     ShowLimitSign(player.LimitChoice, game, table);
 
     const bool surrender =
-        GetOption(player, 2) || GetOption(player, 34) || GetOption(player, 58) || GetOption(player, 61);
-    table.Controls().cmdsurrender->setVisible(surrender && !GetOption(player, 124));
+        GetOption(player, Opt::LateSurrender) || GetOption(player, Opt::EarlySurrenderVs10) ||
+        GetOption(player, Opt::MacaoSurrender) || GetOption(player, Opt::SurrenderAnyNumberOfCards);
+    table.Controls().cmdsurrender->setVisible(surrender && !GetOption(player, Opt::DiscardTrayShown));
     HourglassOff();
     return {};
 }

@@ -1,15 +1,14 @@
 #include "shell/ToggleBalloons.h"
 
+#include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 
 namespace ovanta {
 
-namespace {
-constexpr int kBalloonsOff = 165;
-}  // namespace
+namespace {}  // namespace
 
 bool BalloonsOff(const PlayerRecord& record) {
-    return GetOption(record, kBalloonsOff);
+    return GetOption(record, Opt::BalloonsOff);
 }
 
 void ColorBalloonButton(QAbstractButton& button, const PlayerRecord& record) {
@@ -23,7 +22,7 @@ void ColorBalloonButton(QAbstractButton& button, const PlayerRecord& record) {
 PlayerFileStatus ToggleBalloons(QAbstractButton& button, PlayerRecord& record, BalloonSwitch& balloons,
                                 PlayerFile& file, int playerNumber) {
     const bool turnOn = BalloonsOff(record);
-    SetOption(record, kBalloonsOff, !turnOn);
+    SetOption(record, Opt::BalloonsOff, !turnOn);
     balloons.SetOn(turnOn);
     ColorBalloonButton(button, record);
     return SavePlayer(file, record, playerNumber);

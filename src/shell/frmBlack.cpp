@@ -3,13 +3,12 @@
 #include <QEvent>
 #include <QMouseEvent>
 
+#include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 
 namespace ovanta {
 
-namespace {
-constexpr int kDontBlackout = 194;
-}  // namespace
+namespace {}  // namespace
 
 frmBlack::frmBlack(QWidget* table) : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_table(table) {
     setObjectName(QStringLiteral("frmBlack"));
@@ -20,7 +19,7 @@ frmBlack::frmBlack(QWidget* table) : QWidget(nullptr, Qt::Tool | Qt::FramelessWi
 }
 
 bool frmBlack::Wanted(const PlayerRecord& record) {
-    return !GetOption(record, kDontBlackout);
+    return !GetOption(record, Opt::DontBlackoutWindows);
 }
 
 void frmBlack::ShowFor(const PlayerRecord& record) {

@@ -61,7 +61,7 @@ void frmtable::ApplyLayout(const TableLayout& layout, const LayoutInputs& reques
     const LayoutInputs inputs = MakeConsistent(requested);
     m_layout = layout;
     m_tournament = inputs.TournamentMode != 2;
-    m_dealerErrors = inputs.Option(LayoutOption::DealerErrors);
+    m_dealerErrors = inputs.Option(Opt::DealerErrors);
     const Size16 inner = layout.WindowInnerSize.Width > 0 ? layout.WindowInnerSize : layout.TableSize;
     m_canvas->setFixedSize(inner.Width, inner.Height);
     QFont font = this->font();

@@ -22,6 +22,7 @@
 #include "base/FileLookup.h"
 #include "engine/CasinoApplyFollowUp.h"
 #include "engine/CasinoRules.h"
+#include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/TableSettings.h"
 #include "platform/MessageBox.h"
@@ -44,7 +45,6 @@ constexpr int kPageCount = 6;
 constexpr std::int16_t kNoCasino = 9999;
 constexpr std::int16_t kMapsMarker = -1;
 constexpr std::int16_t kOnlineMarker = -2;
-constexpr int kOptionBalloonsOff = 165;
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -731,7 +731,7 @@ void frmwho::FinishCasino() {
 
 void frmwho::cmdball_Click() {
     m_balloonsOn = !m_balloonsOn;
-    SetOption(m_state.Player, kOptionBalloonsOff, !m_balloonsOn);
+    SetOption(m_state.Player, Opt::BalloonsOff, !m_balloonsOn);
 }
 
 bool frmwho::eventFilter(QObject* watched, QEvent* event) {

@@ -9,7 +9,7 @@ namespace ovanta {
 
 namespace {
 
-namespace O = LayoutOption;
+namespace O = Opt;
 
 Point16 P(int x, int y) {
     return {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};

@@ -16,7 +16,7 @@ namespace ovanta {
 
 namespace {
 
-namespace O = LayoutOption;
+namespace O = Opt;
 
 struct FeltCase {
     const char* Name;

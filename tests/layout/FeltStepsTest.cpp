@@ -9,7 +9,7 @@ namespace ovanta {
 
 namespace {
 
-namespace O = LayoutOption;
+namespace O = Opt;
 
 const QRgb kRed = qRgb(255, 0, 0);
 const QRgb kBlue = qRgb(0, 0, 255);
@@ -93,7 +93,7 @@ TEST(FeltTop, MultipleActionTwoBetsDrawsNoThirdBox) {
     PictureFixture none;
     for (bool twoBets : {false, true}) {
         const Composed c =
-            Compose(twoBets ? MakeInputs(6, 0, {O::MultipleActionTwoBets}) : MakeInputs(6, 0), none);
+            Compose(twoBets ? MakeInputs(6, 0, {O::MultipleAction1Or2Bets}) : MakeInputs(6, 0), none);
         const auto& seat5 = c.Layout.ActionBetPos[5];
         const int h = Round16(0.75 * c.Layout.RingRadius);
         const QRgb edge = c.Felt.pixel(seat5[0], seat5[2] - h);

@@ -12,7 +12,7 @@ namespace ovanta {
 
 namespace {
 
-namespace O = LayoutOption;
+namespace O = Opt;
 
 struct GoldenTable {
     const char* name;

@@ -11,7 +11,7 @@ namespace ovanta {
 
 namespace {
 
-namespace O = LayoutOption;
+namespace O = Opt;
 
 std::vector<int> V(const auto& array) {
     return std::vector<int>(array.begin(), array.end());

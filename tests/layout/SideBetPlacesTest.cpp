@@ -6,7 +6,7 @@ namespace ovanta {
 
 namespace {
 
-namespace O = LayoutOption;
+namespace O = Opt;
 
 TEST(SideBetPlaces, BesideEachUserRing) {
     const TableLayout t = BuildFresh(3, 0);

@@ -58,7 +58,7 @@ TEST(frmtable, PlacesEveryControlWhereTheLayoutPutsIt) {
     for (int format = 0; format <= 6; ++format) {
         for (int sizeClass = 0; sizeClass < kSizeClassCount; ++sizeClass) {
             SCOPED_TRACE(testing::Message() << "format " << format << " class " << sizeClass);
-            const LayoutInputs in = Inputs(format, sizeClass, {LayoutOption::DiscardTrayShown});
+            const LayoutInputs in = Inputs(format, sizeClass, {Opt::DiscardTrayShown});
             const TableLayout layout = Build(in);
             frmtable table;
             table.ApplyLayout(layout, in);
@@ -86,7 +86,7 @@ TEST(frmtable, PlacesEveryControlWhereTheLayoutPutsIt) {
 }
 
 TEST(frmtable, ATournamentShowsItsBoardsAndAReLayoutHidesThemAgain) {
-    LayoutInputs in = Inputs(0, 1, {LayoutOption::SuppressChipCount});
+    LayoutInputs in = Inputs(0, 1, {Opt::SuppressChipCount});
     in.TournamentMode = 0;
     in.TournamentPlayers = 6;
     frmtable table;
@@ -153,7 +153,7 @@ TEST(frmtable, WithoutDealerErrorsTheFoulToolIsBlankAndDisabledInBothBands) {
     EXPECT_FALSE(table.Tools().Tool("PopB", "Foul")->isEnabled());
 
     frmtable errors;
-    const LayoutInputs on = Inputs(1, 1, {LayoutOption::DealerErrors});
+    const LayoutInputs on = Inputs(1, 1, {Opt::DealerErrors});
     errors.ApplyLayout(Build(on), on);
     EXPECT_EQ(errors.Tools().Tool("Controls", "Foul")->text(), "&Foul");
     EXPECT_TRUE(errors.Tools().Tool("Controls", "Foul")->isEnabled());
@@ -213,7 +213,7 @@ TEST(frmtable, ShowsTheDrawingLayersVisibleTableAsItIsNow) {
 
 TEST(frmtable, TheFirstActivationOpensPlayOnce) {
     frmtable table;
-    const LayoutInputs in = Inputs(0, 1, {LayoutOption::DealerErrors});
+    const LayoutInputs in = Inputs(0, 1, {Opt::DealerErrors});
     table.ApplyLayout(Build(in), in);
     QSignalSpy opening(&table, &frmtable::OpeningPlay);
     QSignalSpy helper(&table, &frmtable::MoveHelper);
@@ -415,7 +415,7 @@ TEST(frmtable, ScreenshotsForEachDealerSideAndSize) {
     static const char* const kSides[] = {"top", "left", "right"};
     for (int side = 0; side < 3; ++side) {
         for (int sizeClass = 0; sizeClass < kSizeClassCount; ++sizeClass) {
-            const LayoutInputs in = Inputs(side, sizeClass, {LayoutOption::DiscardTrayShown});
+            const LayoutInputs in = Inputs(side, sizeClass, {Opt::DiscardTrayShown});
             const TableLayout layout = Build(in);
             frmtable table;
             table.ApplyLayout(layout, in);
