@@ -13,9 +13,9 @@ LayoutInputs MakeInputs(int tableFormat, int sizeClass, std::initializer_list<in
     return in;
 }
 
-TableLayout BuildFresh(const LayoutInputs& inputs) {
+TableLayout BuildFresh(const LayoutInputs& inputs, const ControlDesign& design) {
     TableLayout layout;
-    const std::string error = BuildTableLayout(inputs, layout);
+    const std::string error = BuildTableLayout(inputs, layout, design);
     EXPECT_EQ(error, "");
     return layout;
 }

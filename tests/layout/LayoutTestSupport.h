@@ -8,7 +8,7 @@ namespace ovanta {
 
 LayoutInputs MakeInputs(int tableFormat, int sizeClass, std::initializer_list<int> options = {});
 // A fresh layout built from the inputs; the test fails when the build refuses them.
-TableLayout BuildFresh(const LayoutInputs& inputs);
+TableLayout BuildFresh(const LayoutInputs& inputs, const ControlDesign& design = {});
 TableLayout BuildFresh(int tableFormat, int sizeClass, std::initializer_list<int> options = {});
 
 }  // namespace ovanta

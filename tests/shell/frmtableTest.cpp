@@ -10,6 +10,7 @@
 
 #include "graphics/TableSurfaces.h"
 #include "layout/LayoutBuild.h"
+#include "layout/LayoutTestSupport.h"
 #include "shell/PeekPanels.h"
 #include "shell/TableCanvas.h"
 #include "shell/TableControls.h"
@@ -18,19 +19,8 @@
 namespace ovanta {
 namespace {
 
-LayoutInputs Inputs(int tableFormat, int sizeClass, std::initializer_list<int> options = {}) {
-    LayoutInputs in;
-    in.TableFormat = tableFormat;
-    in.SizeClass = sizeClass;
-    for (int option : options)
-        in.SetOption(option, true);
-    return in;
-}
-
 TableLayout Build(const LayoutInputs& in) {
-    TableLayout layout;
-    EXPECT_EQ(BuildTableLayout(in, layout, frmtable::TableDesign()), "");
-    return layout;
+    return BuildFresh(in, frmtable::TableDesign());
 }
 
 // The window puts every edge within half a pixel of the unrounded place the layout computed.
@@ -58,7 +48,7 @@ TEST(frmtable, PlacesEveryControlWhereTheLayoutPutsIt) {
     for (int format = 0; format <= 6; ++format) {
         for (int sizeClass = 0; sizeClass < kSizeClassCount; ++sizeClass) {
             SCOPED_TRACE(testing::Message() << "format " << format << " class " << sizeClass);
-            const LayoutInputs in = Inputs(format, sizeClass, {Opt::DiscardTrayShown});
+            const LayoutInputs in = MakeInputs(format, sizeClass, {Opt::DiscardTrayShown});
             const TableLayout layout = Build(in);
             frmtable table;
             table.ApplyLayout(layout, in);
@@ -86,7 +76,7 @@ TEST(frmtable, PlacesEveryControlWhereTheLayoutPutsIt) {
 }
 
 TEST(frmtable, ATournamentShowsItsBoardsAndAReLayoutHidesThemAgain) {
-    LayoutInputs in = Inputs(0, 1, {Opt::SuppressChipCount});
+    LayoutInputs in = MakeInputs(0, 1, {Opt::SuppressChipCount});
     in.TournamentMode = 0;
     in.TournamentPlayers = 6;
     frmtable table;
@@ -98,7 +88,7 @@ TEST(frmtable, ATournamentShowsItsBoardsAndAReLayoutHidesThemAgain) {
     EXPECT_FALSE(table.Tools().Tool("Menu", "File")->isVisible());
     EXPECT_TRUE(table.Tools().Tool("Menu", "Help")->isVisible());
 
-    const LayoutInputs ordinary = Inputs(0, 1);
+    const LayoutInputs ordinary = MakeInputs(0, 1);
     table.ApplyLayout(Build(ordinary), ordinary);
     for (QWidget* board : {static_cast<QWidget*>(c.pnlt1[0]), static_cast<QWidget*>(c.pnlt1[2]),
                            static_cast<QWidget*>(c.pnltour[3]), static_cast<QWidget*>(c.cmdGoP)})
@@ -126,7 +116,7 @@ TEST(frmtable, ToolWidthsFollowTheSizeClass) {
     for (int pass = 0; pass < 2; ++pass) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.SizeClass);
-            const LayoutInputs in = Inputs(0, c.SizeClass);
+            const LayoutInputs in = MakeInputs(0, c.SizeClass);
             table.ApplyLayout(Build(in), in);
             EXPECT_EQ(tools.ToolWidth("Menu"), c.Menu);
             EXPECT_EQ(tools.ToolWidth("cmdhit"), c.Hit);
@@ -138,14 +128,14 @@ TEST(frmtable, ToolWidthsFollowTheSizeClass) {
             EXPECT_EQ(tools.Tool("Controls", "Cards")->isVisible(), c.Cards);
         }
     }
-    const LayoutInputs large = Inputs(0, 3);
+    const LayoutInputs large = MakeInputs(0, 3);
     table.ApplyLayout(Build(large), large);
     EXPECT_EQ(tools.ToolWidth("Dummy3"), 198);
 }
 
 TEST(frmtable, WithoutDealerErrorsTheFoulToolIsBlankAndDisabledInBothBands) {
     frmtable table;
-    const LayoutInputs in = Inputs(1, 1);
+    const LayoutInputs in = MakeInputs(1, 1);
     table.ApplyLayout(Build(in), in);
     QAction* foul = table.Tools().Tool("Controls", "Foul");
     EXPECT_EQ(foul->text(), " ");
@@ -153,7 +143,7 @@ TEST(frmtable, WithoutDealerErrorsTheFoulToolIsBlankAndDisabledInBothBands) {
     EXPECT_FALSE(table.Tools().Tool("PopB", "Foul")->isEnabled());
 
     frmtable errors;
-    const LayoutInputs on = Inputs(1, 1, {Opt::DealerErrors});
+    const LayoutInputs on = MakeInputs(1, 1, {Opt::DealerErrors});
     errors.ApplyLayout(Build(on), on);
     EXPECT_EQ(errors.Tools().Tool("Controls", "Foul")->text(), "&Foul");
     EXPECT_TRUE(errors.Tools().Tool("Controls", "Foul")->isEnabled());
@@ -182,7 +172,7 @@ TEST(frmtable, PaintsTheGivenPictureOneToOne) {
 
     // On the table window the picture shows wherever no control covers it.
     frmtable table;
-    const LayoutInputs in = Inputs(0, 1);
+    const LayoutInputs in = MakeInputs(0, 1);
     table.ApplyLayout(Build(in), in);
     table.SetTablePicture(picture);
     const QImage shown = table.frmtableX().grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -200,7 +190,7 @@ TEST(frmtable, PaintsTheGivenPictureOneToOne) {
 
 TEST(frmtable, ShowsTheDrawingLayersVisibleTableAsItIsNow) {
     frmtable table;
-    const LayoutInputs in = Inputs(0, 0);
+    const LayoutInputs in = MakeInputs(0, 0);
     table.ApplyLayout(Build(in), in);
     TableSurfaces surfaces;
     surfaces.frmtableX = PlainFelt({640, 440});
@@ -213,7 +203,7 @@ TEST(frmtable, ShowsTheDrawingLayersVisibleTableAsItIsNow) {
 
 TEST(frmtable, TheFirstActivationOpensPlayOnce) {
     frmtable table;
-    const LayoutInputs in = Inputs(0, 1, {Opt::DealerErrors});
+    const LayoutInputs in = MakeInputs(0, 1, {Opt::DealerErrors});
     table.ApplyLayout(Build(in), in);
     QSignalSpy opening(&table, &frmtable::OpeningPlay);
     QSignalSpy helper(&table, &frmtable::MoveHelper);
@@ -243,7 +233,7 @@ TEST(frmtable, AWindowClosedForGoodWhilePlayOpensIsLeftAlone) {
 }
 
 TEST(frmtable, TheFirstActivationOfATournamentSetsItsBoards) {
-    LayoutInputs in = Inputs(0, 1);
+    LayoutInputs in = MakeInputs(0, 1);
     in.TournamentMode = 0;
     in.TournamentPlayers = 4;
     frmtable table;
@@ -270,7 +260,7 @@ TEST(frmtable, TheFirstActivationOfATournamentSetsItsBoards) {
 
 TEST(frmtable, HoveringTheAccuracyPanelShowsTheAccuracyGridAlone) {
     frmtable table;
-    const LayoutInputs in = Inputs(0, 1);
+    const LayoutInputs in = MakeInputs(0, 1);
     table.ApplyLayout(Build(in), in);
     table.show();
     PeekPanelData data;
@@ -312,7 +302,7 @@ TEST(frmtable, PeekPanelsCarryTheirRowLabelsFromTheStart) {
 
 TEST(frmtable, APeekPanelInTheCentreLeftGoesBackToItsOwnPlace) {
     frmtable table;
-    const LayoutInputs in = Inputs(0, 0);
+    const LayoutInputs in = MakeInputs(0, 0);
     const TableLayout layout = Build(in);
     table.ApplyLayout(layout, in);
     table.show();
@@ -339,7 +329,7 @@ TEST(frmtable, APeekPanelInTheCentreLeftGoesBackToItsOwnPlace) {
 
 TEST(frmtable, TheCountPanelShowsTheCountLinesAndAClickHidesIt) {
     frmtable table;
-    const LayoutInputs in = Inputs(0, 1);
+    const LayoutInputs in = MakeInputs(0, 1);
     table.ApplyLayout(Build(in), in);
     table.show();
     PeekPanelData data;
@@ -358,7 +348,7 @@ TEST(frmtable, TheCountPanelShowsTheCountLinesAndAClickHidesIt) {
 }
 
 TEST(frmtable, TrackingOptionsComeFromThePlayersSwitches) {
-    LayoutInputs in = Inputs(2, 1);
+    LayoutInputs in = MakeInputs(2, 1);
     in.TrackingDisplayFlags[4] = -1;
     in.KeyCardSpan = 0;
     frmtable table;
@@ -415,7 +405,7 @@ TEST(frmtable, ScreenshotsForEachDealerSideAndSize) {
     static const char* const kSides[] = {"top", "left", "right"};
     for (int side = 0; side < 3; ++side) {
         for (int sizeClass = 0; sizeClass < kSizeClassCount; ++sizeClass) {
-            const LayoutInputs in = Inputs(side, sizeClass, {Opt::DiscardTrayShown});
+            const LayoutInputs in = MakeInputs(side, sizeClass, {Opt::DiscardTrayShown});
             const TableLayout layout = Build(in);
             frmtable table;
             table.ApplyLayout(layout, in);
