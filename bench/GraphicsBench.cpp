@@ -4,12 +4,12 @@
 #include <QImage>
 #include <filesystem>
 
+#include "base/ImmediateWaits.h"
 #include "graphics/CardPut.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/DrawCard.h"
 #include "graphics/SpriteBuilder.h"
 #include "graphics/SurfaceOps.h"
-#include "platform/ImmediateWaits.h"
 
 namespace ovanta {
 namespace {
@@ -62,7 +62,7 @@ void BM_DrawCardFaceUpWithRestore(benchmark::State& state) {
     layout.SizeClass = 3;
     TableModel table;
     ImmediateWaits waits;
-    DrawCardContext c{t, face, layout, table, waits, {}, 0, {}, {}, {}, {}};
+    DrawCardContext c{t, face, layout, table, waits, {}, 0, {}, {}, {}};
     const int slot = 70;
     layout.CardPos(slot) = {500, 300};
     const int w = m.CardSize.Width;

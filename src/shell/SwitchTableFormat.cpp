@@ -210,7 +210,7 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
 
     ReturnBetsBeforeLayout(game.Table);
     game.Layout = layout;
-    TakeLayoutSeats(game.Layout, game.Table);
+    TakeLayoutSeats(game.Layout.SeatKinds, game.Layout.UserSpots, game.Layout.SeatCount, game.Table);
     ShowLimitSign(player.LimitChoice, game, table);
 
     const bool surrender =

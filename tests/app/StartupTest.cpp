@@ -13,12 +13,12 @@
 #include <memory>
 
 #include "base/FileLookup.h"
+#include "base/ImmediateWaits.h"
 #include "engine/LogEncoding.h"
 #include "engine/Options.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/ShoeTray.h"
 #include "platform/DataFolder.h"
-#include "platform/ImmediateWaits.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
 #include "shell/Game.h"
