@@ -102,10 +102,9 @@ void BM_DrawBankroll(benchmark::State& state) {
         chips.BankPos[static_cast<std::size_t>(k)] = {700 + 70 * k, 800};
     chips.BankPos[0].Y = 740;
     chips.BankTextPos = {900, 850};
-    chips.Bankroll = Money::FromCents(163150);
     for (auto _ : state) {
         chips.BankChipsShown.fill(-1);
-        DrawBankroll(t, chips, -1, 0);
+        DrawBankroll(t, chips, Money::FromCents(163150), -1, 0);
     }
 }
 BENCHMARK(BM_DrawBankroll)->Unit(benchmark::kMicrosecond);

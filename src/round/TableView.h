@@ -63,6 +63,8 @@ class TableView {
     virtual void FocusDealControl() = 0;
     // One of the five action buttons with its toolbar tool.
     virtual void SetActionButton(ActionButton button, bool enabled) = 0;
+    // Whether a button is on the control bar at all (the play buttons only for who asked for them).
+    virtual void ShowActionButton(ActionButton button, bool shown) = 0;
 
     // The status box (RGB as 0xBBGGRR); an empty text hides it.
     virtual void ShowStatus(const std::string& text, std::uint32_t color) = 0;
@@ -96,6 +98,7 @@ class TableView {
     virtual void ShowCountPeek() = 0;
     virtual void ShowPeekPanel(int panel) = 0;
     virtual void HidePeekPanels() = 0;
+    virtual void HideCountPeek() = 0;
 
     // A hand's result label ("Win", "Bust" ...); an empty text takes it away.
     virtual void ShowResult(int hand, const std::string& text, std::uint32_t color) = 0;

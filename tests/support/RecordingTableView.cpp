@@ -120,6 +120,9 @@ void RecordingTableView::FocusDealControl() {
 void RecordingTableView::SetActionButton(ActionButton button, bool enabled) {
     Record(std::string("SetActionButton ") + ButtonName(button) + " " + OnOff(enabled));
 }
+void RecordingTableView::ShowActionButton(ActionButton button, bool shown) {
+    Record(std::string("ShowActionButton ") + ButtonName(button) + " " + OnOff(shown));
+}
 void RecordingTableView::ShowStatus(const std::string& text, std::uint32_t color) {
     Record("ShowStatus \"" + text + "\" " + Num(color));
 }
@@ -168,6 +171,9 @@ void RecordingTableView::ShowPeekPanel(int panel) {
 }
 void RecordingTableView::HidePeekPanels() {
     Record("HidePeekPanels");
+}
+void RecordingTableView::HideCountPeek() {
+    Record("HideCountPeek");
 }
 void RecordingTableView::ShowResult(int hand, const std::string& text, std::uint32_t color) {
     Record("ShowResult " + Num(hand) + " \"" + text + "\" " + Num(color));

@@ -21,6 +21,7 @@ class RecordingTableView : public TableView {
     void SetCaption(TableControl control, const std::string& caption, int index) override;
     void FocusDealControl() override;
     void SetActionButton(ActionButton button, bool enabled) override;
+    void ShowActionButton(ActionButton button, bool shown) override;
     void ShowStatus(const std::string& text, std::uint32_t color) override;
     void ShowLimitSign(const std::string& caption, std::uint32_t backColor, std::uint32_t foreColor) override;
     void DrawCard(int slot, int card, bool faceUp, CardAnimation animation) override;
@@ -36,6 +37,7 @@ class RecordingTableView : public TableView {
     void ShowCountPeek() override;
     void ShowPeekPanel(int panel) override;
     void HidePeekPanels() override;
+    void HideCountPeek() override;
     void ShowResult(int hand, const std::string& text, std::uint32_t color) override;
     void ClearResults() override;
     void PlaySound(const std::string& file) override;
