@@ -15,7 +15,7 @@
 #include "engine/Options.h"
 #include "engine/SessionStart.h"
 #include "graphics/ChipDrawing.h"
-#include "layout/FeltCanvas.h"
+#include "graphics/FeltCanvas.h"
 #include "platform/SingleInstance.h"
 #include "round/TableModelReset.h"
 #include "round/TableView.h"

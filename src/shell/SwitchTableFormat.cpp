@@ -5,10 +5,10 @@
 
 #include "engine/Options.h"
 #include "graphics/ControlBar.h"
+#include "graphics/FeltBuild.h"
+#include "graphics/FeltCanvas.h"
 #include "graphics/RasterOp.h"
 #include "graphics/SpriteBuilder.h"
-#include "layout/FeltBuild.h"
-#include "layout/FeltCanvas.h"
 #include "layout/LayoutBuild.h"
 #include "layout/PlayerLayoutInputs.h"
 #include "round/TableModelReset.h"

@@ -4,8 +4,8 @@
 #include <QEvent>
 #include <QTableWidget>
 
+#include "graphics/FeltCanvas.h"
 #include "graphics/TableSurfaces.h"
-#include "layout/FeltCanvas.h"
 #include "shell/PeekPanels.h"
 #include "shell/StatusBox.h"
 #include "shell/TableCanvas.h"
