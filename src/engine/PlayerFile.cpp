@@ -57,19 +57,18 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
         }
         return {};
     }
+    const bool headerShort = length < NamesHeaderRecord::kSize;
+    const bool headerDamaged = headerShort || !HeaderParses();
+    const bool tailIncomplete = length > kRecordLength && length % kRecordLength != 0;
+    const std::vector<int> unreadable = UnreadablePlayers();
     std::string damage;
-    bool headerDamaged = false;
-    if (length < NamesHeaderRecord::kSize) {
-        damage = "its first record is incomplete";
-        headerDamaged = true;
-    } else if (!HeaderParses()) {
-        damage = "its first record cannot be read";
-        headerDamaged = true;
-    } else if (length > kRecordLength && length % kRecordLength != 0) {
-        damage = "its last record is incomplete";
-    } else if (const int unreadable = FirstUnreadablePlayer(); unreadable != 0) {
-        damage = "the record of player " + std::to_string(unreadable) + " cannot be read and is left out";
-    }
+    const auto add = [&damage](const std::string& what) { damage += (damage.empty() ? "" : "; ") + what; };
+    if (headerShort) add("its first record is incomplete");
+    if (!headerShort && headerDamaged) add("its first record cannot be read");
+    if (tailIncomplete) add("its last record is incomplete");
+    if (!unreadable.empty())
+        add(std::to_string(unreadable.size()) + " player record(s) cannot be read (the first is player " +
+            std::to_string(unreadable.front()) + ")");
     if (!damage.empty()) {
         // The file as found is kept before anything can write to it.
         std::string error;
@@ -79,24 +78,19 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
             return Fail("The player file " + name + " is damaged (" + damage +
                         ") and a copy of it could not be kept (" + error + "); nothing was changed.");
         }
+        // Mended, so that the next start does not find the same damage again.
+        std::error_code ec;
+        if (tailIncomplete) std::filesystem::resize_file(path, length - length % kRecordLength, ec);
+        for (const int n : unreadable)
+            RemovePlayer(n);
+        if (headerDamaged && !m_header.Write(1, EncodeRecord(NewHeader()))) {
+            const std::string writeError = m_header.LastError();
+            Close();
+            return Fail("The player file " + name + " could not be written (" + writeError + ").");
+        }
         m_damagedCopy = copy;
         m_warning = "The player file " + name + " is damaged: " + damage + ". The file as it was is kept as " +
-                    copy.filename().string() + " beside it.";
-        if (headerDamaged) {
-            if (!m_header.Write(1, EncodeRecord(NewHeader()))) {
-                const std::string writeError = m_header.LastError();
-                Close();
-                return Fail("The player file " + name + " could not be written (" + writeError + ").");
-            }
-            m_warning += " Its first record was made new.";
-        } else {
-            if (length > kRecordLength && length % kRecordLength != 0) {
-                // Cut back to whole records, so that the next start does not find it damaged again.
-                std::error_code ec;
-                std::filesystem::resize_file(path, length - length % kRecordLength, ec);
-            }
-            m_warning += " The players that could be read are kept.";
-        }
+                    copy.filename().string() + " beside it; the players that could be read are kept.";
     } else if (length / kRecordLength > static_cast<std::uint64_t>(kLastPlayer)) {
         m_warning = "The player file " + name + " holds more records than can be used; the players after " +
                     std::to_string(kLastPlayer) + " were ignored.";
@@ -120,13 +114,22 @@ bool PlayerFile::HeaderParses() {
            header.LastShuffleNumber >= 0 && header.LastMultiStrategyNumber >= 0;
 }
 
-int PlayerFile::FirstUnreadablePlayer() {
+std::filesystem::path PlayerFile::KeepDamagedCopyOnce() {
+    if (m_damagedCopy.empty() && IsOpen()) {
+        std::string error;
+        m_damagedCopy = KeepDamagedCopy(Path(), std::chrono::system_clock::now(), error);
+    }
+    return m_damagedCopy;
+}
+
+std::vector<int> PlayerFile::UnreadablePlayers() {
+    std::vector<int> numbers;
     const int last = LastCompletePlayer();
     PlayerRecord record;
     for (int n = kFirstPlayer; n <= last; ++n) {
-        if (!ReadPlayer(n, record).Ok || !TextParses(record.PlayerName.bytes)) return n;
+        if (!ReadPlayer(n, record).Ok || !TextParses(record.PlayerName.bytes)) numbers.push_back(n);
     }
-    return 0;
+    return numbers;
 }
 
 std::filesystem::path KeepDamagedCopy(const std::filesystem::path& file,

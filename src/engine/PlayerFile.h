@@ -49,6 +49,9 @@ class PlayerFile {
     const std::string& Warning() const { return m_warning; }
     // The copy Open kept of a damaged file; empty otherwise.
     const std::filesystem::path& DamagedCopy() const { return m_damagedCopy; }
+    // Keeps a copy of the open file as found damaged later (a record out of range), once per
+    // open; the copy's path, or empty when it could not be made.
+    std::filesystem::path KeepDamagedCopyOnce();
 
     // The header as new-file values when record 1 is incomplete (Ok false, nothing written).
     PlayerFileStatus ReadHeader(NamesHeaderRecord& header);
@@ -77,8 +80,8 @@ class PlayerFile {
   private:
     PlayerFileStatus Fail(std::string message) const;
     bool HeaderParses();
-    // The first complete player record that cannot be read, or 0.
-    int FirstUnreadablePlayer();
+    // The complete player records whose name cannot be read.
+    std::vector<int> UnreadablePlayers();
 
     RecordFile m_players;  // whole 8780-byte records
     RecordFile m_header;   // the 252 bytes of record 1

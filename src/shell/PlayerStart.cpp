@@ -187,6 +187,8 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
     if (std::string refusal = CheckPlayerRecordRanges(player); !refusal.empty()) {
         player = PlayerRecord{};
         state.PlayerNumber = -1;
+        if (const std::filesystem::path copy = players.KeepDamagedCopyOnce(); !copy.empty())
+            refusal += " The player file as it is now is kept as " + copy.filename().string() + ".";
         return Failed(std::move(refusal));
     }
     if (mode == PlayerStartMode::Reset || mode == PlayerStartMode::AfterCasino) {
