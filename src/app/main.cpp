@@ -40,8 +40,9 @@ int main(int argc, char* argv[]) {
             std::fputs(ovanta::CommandLine::Usage(programName).toLocal8Bit().constData(), stdout);
             return 0;
         case ovanta::CommandLine::Action::Version:
-            std::fputs(ovanta::CommandLine::VersionText(QStringLiteral(OVANTA_VERSION)).toLocal8Bit().constData(),
-                       stdout);
+            std::fputs(
+                ovanta::CommandLine::VersionText(QStringLiteral(OVANTA_VERSION)).toLocal8Bit().constData(),
+                stdout);
             return 0;
         case ovanta::CommandLine::Action::Error:
             std::fprintf(stderr, "ovanta: %s\n\n%s", commandLine.Error().c_str(),
@@ -59,7 +60,8 @@ int main(int argc, char* argv[]) {
 
     ovanta::DataFolder dataFolder;
     const std::filesystem::path programFolder = ovanta::ProgramFolder::Locate();
-    if (!dataFolder.Prepare(commandLine.DataFolder())) return Refuse(earlyMessages, dataFolder.LastError(), 1);
+    if (!dataFolder.Prepare(commandLine.DataFolder()))
+        return Refuse(earlyMessages, dataFolder.LastError(), 1);
 
     // One program per data folder: a second start hands over to the running one before it
     // copies or opens anything there.

@@ -89,8 +89,9 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
             return Fail("The player file " + name + " could not be written (" + writeError + ").");
         }
         m_damagedCopy = copy;
-        m_warning = "The player file " + name + " is damaged: " + damage + ". The file as it was is kept as " +
-                    copy.filename().string() + " beside it; the players that could be read are kept.";
+        m_warning = "The player file " + name + " is damaged: " + damage +
+                    ". The file as it was is kept as " + copy.filename().string() +
+                    " beside it; the players that could be read are kept.";
     } else if (length / kRecordLength > static_cast<std::uint64_t>(kLastPlayer)) {
         m_warning = "The player file " + name + " holds more records than can be used; the players after " +
                     std::to_string(kLastPlayer) + " were ignored.";

@@ -38,7 +38,8 @@ class MessageBox {
 
     // A titled question or error box ("Delete Confirm", "Input Error", ...); returns the button
     // pressed, or the refusing one (No, Cancel) when the box is closed from its title bar.
-    Answer Ask(const QString& title, const QString& text, Buttons buttons, Icon icon, QWidget* parent = nullptr);
+    Answer Ask(const QString& title, const QString& text, Buttons buttons, Icon icon,
+               QWidget* parent = nullptr);
     // "Input Error" with the exclamation icon and an OK button.
     void InputError(const QString& text, QWidget* parent = nullptr) {
         Ask(QStringLiteral("Input Error"), text, Buttons::Ok, Icon::Exclamation, parent);

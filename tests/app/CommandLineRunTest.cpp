@@ -59,8 +59,10 @@ TEST(CommandLineRun, HelpVersionAndUnknownOptionsEndAtOnceAndMakeNoFolder) {
         const ovanta::testing::TempFolder home;
         const Run run = RunProgram(home.Path(), c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
-        EXPECT_EQ(run.out.contains(QStringLiteral("Usage: ovanta")), c.usageOnStdout) << run.out.toStdString();
-        EXPECT_EQ(run.err.contains(QStringLiteral("Usage: ovanta")), c.usageOnStderr) << run.err.toStdString();
+        EXPECT_EQ(run.out.contains(QStringLiteral("Usage: ovanta")), c.usageOnStdout)
+            << run.out.toStdString();
+        EXPECT_EQ(run.err.contains(QStringLiteral("Usage: ovanta")), c.usageOnStderr)
+            << run.err.toStdString();
         EXPECT_TRUE((run.out + run.err).contains(QLatin1String(c.text)));
         EXPECT_TRUE(std::filesystem::is_empty(home.Path())) << "a folder was made";
         EXPECT_FALSE(std::filesystem::exists(home.Path() / "somewhere"));

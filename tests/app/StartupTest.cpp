@@ -4,17 +4,17 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
-#include <QTreeWidget>
-#include <QPainter>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <fstream>
-#include <random>
 #include <memory>
+#include <random>
 
 #include "base/FileLookup.h"
 #include "engine/LogEncoding.h"
@@ -442,8 +442,9 @@ TEST_F(StartupTest, ADamagedPlayerFileIsKeptAsideAndUserSetupStaysUp) {
         ProgramRun run(m_data, m_lock);
         EXPECT_EQ(run.services.Players.DamagedCopy().empty(), !c.damagedAtOpen);
         if (c.damagedAtOpen) {
-            EXPECT_NE(run.services.Players.Warning().find(run.services.Players.DamagedCopy().filename().string()),
-                      std::string::npos);
+            EXPECT_NE(
+                run.services.Players.Warning().find(run.services.Players.DamagedCopy().filename().string()),
+                std::string::npos);
         }
         int pageAfterPlay = -1;
         const Startup::Outcome outcome = run.Start([&](frmwho& who) {
@@ -463,7 +464,8 @@ TEST_F(StartupTest, ADamagedPlayerFileIsKeptAsideAndUserSetupStaysUp) {
             ASSERT_FALSE(shown.empty());
             const QString text = shown.back().text;
             EXPECT_TRUE(text.contains(QStringLiteral("TableFormat"))) << text.toStdString();
-            EXPECT_TRUE(text.contains(QString::fromStdString(copy.filename().string()))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QString::fromStdString(copy.filename().string())))
+                << text.toStdString();
         }
     }
 }

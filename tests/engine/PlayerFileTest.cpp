@@ -340,10 +340,8 @@ TEST_F(PlayerFileTest, ADamagedFileIsKeptAsADatedCopyBeforeAnythingIsWritten) {
         std::size_t players;  // listed after the open
     };
     const Case cases[] = {
-        {"truncated", truncated, 1},
-        {"random", random, 0},
-        {"short header", Bytes(100, 'x'), 0},
-        {"header does not parse", badHeader, 2},
+        {"truncated", truncated, 1},          {"random", random, 0},
+        {"short header", Bytes(100, 'x'), 0}, {"header does not parse", badHeader, 2},
         {"unreadable name", badName, 1},
     };
     for (const Case& c : cases) {

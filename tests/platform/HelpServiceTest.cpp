@@ -4,10 +4,10 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTimer>
-#include <QUrl>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
 #include <fstream>
 #include <sstream>
 
