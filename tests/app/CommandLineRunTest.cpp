@@ -9,14 +9,14 @@
 namespace ovanta {
 namespace {
 
-struct Run {
+struct ProgramResult {
     int exitCode = -1;
     QString out;
     QString err;
 };
 
 // Runs the program with a home of its own, so that any folder it makes shows up there.
-Run RunProgram(const std::filesystem::path& home, const QStringList& arguments) {
+ProgramResult RunProgram(const std::filesystem::path& home, const QStringList& arguments) {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), QString::fromStdString(home.string()));
@@ -27,7 +27,7 @@ Run RunProgram(const std::filesystem::path& home, const QStringList& arguments) 
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(OVANTA_PROGRAM), arguments);
-    Run run;
+    ProgramResult run;
     if (!process.waitForFinished(60000)) {
         process.kill();
         process.waitForFinished();
@@ -57,7 +57,7 @@ TEST(CommandLineRun, HelpVersionAndUnknownOptionsEndAtOnceAndMakeNoFolder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
         const ovanta::testing::TempFolder home;
-        const Run run = RunProgram(home.Path(), c.arguments);
+        const ProgramResult run = RunProgram(home.Path(), c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
         EXPECT_EQ(run.out.contains(QStringLiteral("Usage: ovanta")), c.usageOnStdout)
             << run.out.toStdString();
