@@ -447,15 +447,16 @@ TEST_F(StartupTest, ADamagedPlayerFileIsKeptAsideAndUserSetupStaysUp) {
                 std::string::npos);
         }
         int pageAfterPlay = -1;
+        std::filesystem::path copy;
         const Startup::Outcome outcome = run.Start([&](frmwho& who) {
             TypeName(who, QStringLiteral("Alice"));
             Click(who, "cmdPlay");
             pageAfterPlay = who.CurrentPage();
+            copy = run.services.Players.DamagedCopy();
             who.reject();
         });
         EXPECT_FALSE(outcome.Continue);
         EXPECT_EQ(pageAfterPlay, 1);  // still choosing a player
-        const std::filesystem::path copy = run.services.Players.DamagedCopy();
         ASSERT_FALSE(copy.empty());
         EXPECT_TRUE(std::filesystem::exists(copy));
         EXPECT_TRUE(copy.filename().string().starts_with("names.dat.damaged-"));

@@ -118,6 +118,9 @@ TEST_F(PlayerFileTest, SavePlayerWritesTheWholeRecordByteForByteButNotThePasswor
     Bytes fixture(kLen);
     for (std::size_t i = 0; i < kLen; ++i)
         fixture[i] = static_cast<std::uint8_t>(i * 31 + i / 251 + 1);
+    // A name of letters: control bytes there would make the record unreadable.
+    for (std::size_t i = 0; i < 30; ++i)
+        fixture[i] = static_cast<std::uint8_t>('A' + i);
     Bytes bytes = FileWith({Named("Ann")});
     bytes.insert(bytes.end(), fixture.begin(), fixture.end());
     WriteFile(bytes);
@@ -180,7 +183,7 @@ TEST_F(PlayerFileTest, SameNamesFindTheLowestLivePlayerAndRemovalKeepsNumbers) {
     EXPECT_EQ(number, 6);  // the removed number is not given again
 }
 
-TEST_F(PlayerFileTest, IncompleteLastRecordIsIgnoredAndNeverOverwritten) {
+TEST_F(PlayerFileTest, AnIncompleteLastRecordIsKeptAsideThenCutOff) {
     Bytes bytes = FileWith({Named("Ann"), Named("Bob")});
     const Bytes cy = EncodeRecord(Named("Cy"));
     bytes.insert(bytes.end(), cy.begin(), cy.begin() + 100);
@@ -189,43 +192,39 @@ TEST_F(PlayerFileTest, IncompleteLastRecordIsIgnoredAndNeverOverwritten) {
     PlayerFile file;
     const PlayerFileStatus status = file.Open(m_path);
     ASSERT_TRUE(status.Ok);
-    EXPECT_NE(status.Message, "");
+    EXPECT_NE(status.Message.find("last record is incomplete"), std::string::npos) << status.Message;
     EXPECT_EQ(file.Warning(), status.Message);
+    std::ifstream in(file.DamagedCopy(), std::ios::binary);
+    EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), bytes);
 
     std::vector<PlayerListEntry> players;
     EXPECT_TRUE(file.ListPlayers(players).Ok);
     EXPECT_EQ(players.size(), 2U);
     EXPECT_EQ(file.FindPlayer("Cy"), std::nullopt);
-    PlayerRecord r;
-    EXPECT_FALSE(file.ReadPlayer(4, r).Ok);
-    EXPECT_FALSE(SavePlayer(file, Named("Cy"), 4).Ok);
-    EXPECT_EQ(FileBytes(), bytes);
-
+    const Bytes after = FileBytes();
+    ASSERT_EQ(after.size(), 3 * kLen);
+    EXPECT_TRUE(std::equal(after.begin(), after.end(), bytes.begin()));
     int number = 0;
     ASSERT_TRUE(file.AppendPlayer(Named("Dee"), number).Ok);
-    EXPECT_EQ(number, 5);
-    const Bytes after = FileBytes();
-    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), after.begin()));
-    EXPECT_EQ(after.size(), 5 * kLen);
-    EXPECT_EQ(file.FindPlayer("Dee"), 5);
+    EXPECT_EQ(number, 4);
+    EXPECT_EQ(file.FindPlayer("Dee"), 4);
 }
 
-TEST_F(PlayerFileTest, ShortHeaderIsReportedAndLeftAlone) {
+TEST_F(PlayerFileTest, AShortHeaderIsKeptAsideThenMadeNew) {
     const Bytes bytes(100, 'x');
     WriteFile(bytes);
     PlayerFile file;
     const PlayerFileStatus status = file.Open(m_path);
     ASSERT_TRUE(status.Ok);
-    EXPECT_NE(status.Message, "");
+    EXPECT_NE(status.Message.find("first record is incomplete"), std::string::npos) << status.Message;
+    std::ifstream in(file.DamagedCopy(), std::ios::binary);
+    EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), bytes);
     NamesHeaderRecord header;
-    const PlayerFileStatus read = file.ReadHeader(header);
-    EXPECT_FALSE(read.Ok);
-    EXPECT_NE(read.Message, "");
+    EXPECT_TRUE(file.ReadHeader(header).Ok);
     EXPECT_EQ(header, PlayerFile::NewHeader());
     std::vector<PlayerListEntry> players;
     EXPECT_TRUE(file.ListPlayers(players).Ok);
     EXPECT_TRUE(players.empty());
-    EXPECT_EQ(FileBytes(), bytes);
     EXPECT_EQ(file.NextPlayerNumber(), 2);
 }
 

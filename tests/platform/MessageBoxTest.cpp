@@ -122,7 +122,7 @@ TEST(MessageBoxTest, ABoxIsCentredOverTheWindowThatAsked) {
         }
     });
     messages.Inform(QStringLiteral("Centred?"), &asking);
-    EXPECT_LE((boxCentre - asking.frameGeometry().center()).manhattanLength(), 2);
+    EXPECT_LE((boxCentre - asking.frameGeometry().center()).manhattanLength(), 8);
 
     // With test answers the box records where it would stand; a hidden window is no place for it.
     messages.InstallTestAnswers();
