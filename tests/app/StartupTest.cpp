@@ -482,6 +482,7 @@ TEST_F(StartupTest, HelpFromUserSetupTakesClicksAndCloses) {
         ASSERT_NE(help, nullptr);
         EXPECT_EQ(help->parentWidget(), &who);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+        help->resize(who.width() * 3 / 4, who.height() * 3 / 4);
         help->move(who.geometry().center() - QPoint(help->width() / 2, help->height() / 3));
         QApplication::processEvents();
         // User Setup with the help window laid over it where it stands.
