@@ -55,6 +55,7 @@ inline constexpr int AnimateCards = 152;
 inline constexpr int TwoFiftyChips = 153;  // "$2.50 chips exist"
 inline constexpr int Option157 = 157;      // on for new players; no caption known
 inline constexpr int RainbowBackground = 158;
+inline constexpr int MaximiseOnSmallScreen = 162;  // set by the player start, not a Settings box
 inline constexpr int BalloonsOff = 165;
 inline constexpr int SoundDevice = 166;  // a sound device exists; gates the sound effects
 inline constexpr int KeypadBetting = 169;

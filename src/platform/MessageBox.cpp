@@ -39,7 +39,7 @@ QMessageBox::Icon ToQtIcon(MessageBox::Icon icon) {
 
 }  // namespace
 
-void MessageBox::Inform(const QString& text) {
+void MessageBox::NoticeBox(const QString& text) {
     Show({QStringLiteral("Message"), text, Buttons::Ok, Icon::Information});
 }
 

@@ -9,7 +9,7 @@ void Notices::ShowMessage(const QString& text) {
     if (m_boxOpen) return;
     m_boxOpen = true;
     if (m_sounds != nullptr) m_sounds->PlayNoticeSound();
-    m_boxes.Inform(text);
+    m_boxes.NoticeBox(text);
     m_boxOpen = false;
     m_messageClosedAt = m_clock();
 }

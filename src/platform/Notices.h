@@ -31,6 +31,9 @@ class Notices {
     void ShowMessage(const QString& text);
     void Inform(const QString& text) { ShowMessage(text); }
 
+    // The system message box, for questions and titled input errors.
+    MessageBox& Boxes() const { return m_boxes; }
+
     const QString& MessageText() const { return m_messageText; }
     bool BoxOpen() const { return m_boxOpen; }
 
