@@ -86,7 +86,7 @@ int main(int argc, char* argv[]) {
     const ovanta::PlayerFileStatus opened =
         services.Players.Open(ovanta::ResolveFileNoCase(dataFolder.Path(), ovanta::PlayerFile::kFileName));
     if (!opened.Ok) return Refuse(services.Messages, opened.Message, 1);
-    if (!opened.Message.empty()) services.Messages.Inform(QString::fromStdString(opened.Message));
+    if (!opened.Message.empty()) services.Notices.ShowMessage(QString::fromStdString(opened.Message));
 
     ovanta::frmtable table;
     services.Messages.SetOwner(&table);

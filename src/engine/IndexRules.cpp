@@ -9,10 +9,11 @@ namespace ovanta {
 std::int16_t ClampIndex(std::int16_t value, std::int16_t indexFloor, std::int16_t indexCeiling) {
     if (value == kNoEntry) return value;
     if (IsReversedIndex(value)) {
-        // A reversed index is judged by the count it names, like any other index.
+        // A reversed index acts below its threshold, so the sides swap: a threshold above the
+        // ceiling always acts, one below the floor never does.
         const int threshold = value + kReversedBias;
-        if (threshold > indexCeiling) return kNeverAct;
-        if (threshold < indexFloor) return kAlwaysAct;
+        if (threshold > indexCeiling) return kAlwaysAct;
+        if (threshold < indexFloor) return kNeverAct;
         return value;
     }
     if (value < indexFloor) return kAlwaysAct;

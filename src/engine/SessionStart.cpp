@@ -35,6 +35,17 @@ LogRow SessionCheckpointRow(const PlayerRecord& record, std::int16_t playerNumbe
     return row;
 }
 
+LogRow StartupCheckpointRow(const PlayerRecord& record, std::int16_t playerNumber, const LogTimestamp& now) {
+    LogRow row;
+    row.loguser = playerNumber;
+    row.logsession = record.SessionCounter;
+    row.trip = record.TripNumber;
+    row.LogDate = now;
+    row.logcasnam = record.CasinoNumber;
+    row.logbj = 'C';
+    return row;
+}
+
 void ResetSessionExtremes(PlayerRecord& record) {
     auto& figures = record.SessionExtremes;
     figures.Rounds = 0;

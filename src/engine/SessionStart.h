@@ -21,6 +21,10 @@ struct SessionStartResult {
 LogRow SessionCheckpointRow(const PlayerRecord& record, std::int16_t playerNumber, std::int32_t session,
                             const LogTimestamp& today);
 
+// The checkpoint row of a program start (option 101): the player, its session and trip, the casino
+// and the date with the time of day; every other column keeps the table's default.
+LogRow StartupCheckpointRow(const PlayerRecord& record, std::int16_t playerNumber, const LogTimestamp& now);
+
 // Rounds, bet sum, top bet, low bet, bankroll high, bankroll low, bankroll sum back to
 // 0, 0, 0, none, 0, none, 0.
 void ResetSessionExtremes(PlayerRecord& record);

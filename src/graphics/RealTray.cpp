@@ -194,6 +194,7 @@ void DrawRealTray(TableSurfaces& t, RealTray& r, double percent, int cardsLeftIn
     Blit(b, 118, 436 - tt, 10, 10, r.set9p, 14, 111, Rop::Invert);
 
     t.destpic = b.copy(0, 0, kTrayWidth, lay.PictureHeight);
+    if (r.Shown) r.Shown();
 }
 
 }  // namespace ovanta

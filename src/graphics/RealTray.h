@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <functional>
 
 #include "graphics/PictureLoader.h"
 #include "graphics/TableSurfaces.h"
@@ -24,6 +25,9 @@ struct RealTray {
     QImage bigpicj;
     QImage set9n;    // the tiled inside (frmt3)
     QImage backpic;  // work picture, 293 wide
+
+    // Called when destpic was drawn anew, so that the table shows it.
+    std::function<void()> Shown;
 };
 
 // Applies a new layout and forces the next drawing.

@@ -71,6 +71,29 @@ RealTrayLayout LayOutRealTray(const RealTrayLayoutInputs& in) {
     return t;
 }
 
+RealTrayPlaces PlaceRealTray(const RealTrayLayout& tray, bool headOn, int dealerSide, int tableWidth,
+                             int tableHeight, const ControlRect& cmdhide, const ControlRect& cmdcust) {
+    RealTrayPlaces p{{2, 232, 314, static_cast<float>(tray.PanelHeight), headOn},
+                     {7, 242, 293, static_cast<float>(tray.PictureHeight), headOn},
+                     cmdhide,
+                     cmdcust};
+    const auto h = static_cast<float>(tableHeight);
+    if (tableWidth != 1024) {
+        p.picBox.Top = h - p.picBox.Height;
+        p.destpic.Top = p.picBox.Top + 5;
+    }
+    if (!headOn) {
+        p.picBox.Top = h - p.picBox.Height;
+        p.destpic.Top = p.picBox.Top + 10;
+        p.picBox.Left = dealerSide == 2 ? static_cast<float>(tableWidth) - p.picBox.Width : 0;
+        p.destpic.Left = p.picBox.Left + 5;
+        p.cmdhide.Left = p.cmdcust.Left = p.picBox.Left + 4;
+        p.cmdcust.Top = h - p.cmdhide.Height - 4;
+        p.cmdhide.Top = p.cmdcust.Top - p.cmdcust.Height;
+    }
+    return p;
+}
+
 double RealTrayEmptyHeight(double percent, const RealTrayLayout& layout, int cardsLeftInShoe) {
     const double p = 100 - (100 - percent) * static_cast<double>(layout.Thickness);
     double g = (layout.HeightDecks != 8 || layout.Look[kTopNone]) ? p * 3.26 : p * 3.17 + 9;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout/ControlLayout.h"
 #include "round/Shoe.h"
 
 namespace ovanta {
@@ -62,6 +63,15 @@ struct RealTrayLayout {
 };
 
 RealTrayLayout LayOutRealTray(const RealTrayLayoutInputs& in);
+
+// Where the tray panel picBox, the tray picture destpic in it and the panel's Hide and Customize
+// buttons sit on the table. On the Head-On table the panel and picture show; elsewhere they are
+// placed along the bottom edge (at the right with the dealer at the right) for when they are shown.
+struct RealTrayPlaces {
+    ControlRect picBox, destpic, cmdhide, cmdcust;
+};
+RealTrayPlaces PlaceRealTray(const RealTrayLayout& tray, bool headOn, int dealerSide, int tableWidth,
+                             int tableHeight, const ControlRect& cmdhide, const ControlRect& cmdcust);
 
 // The even-rounded empty height g of the drawn tray; exact when two cards are left in the shoe.
 double RealTrayEmptyHeight(double percent, const RealTrayLayout& layout, int cardsLeftInShoe);

@@ -40,7 +40,7 @@ QMessageBox::Icon ToQtIcon(MessageBox::Icon icon) {
 
 }  // namespace
 
-void MessageBox::Inform(const QString& text, QWidget* parent) {
+void MessageBox::NoticeBox(const QString& text, QWidget* parent) {
     Show({QStringLiteral("Message"), text, Buttons::Ok, Icon::Information, CentreFor(parent)});
 }
 

@@ -8,8 +8,8 @@
 
 namespace ovanta {
 
-// Every notice, question and input error of the program goes through one MessageBox, created by
-// the composition root and handed to the windows. Tests install answers instead of real boxes.
+// Every notice (through Notices), question and input error of the program goes through one MessageBox,
+// created by the composition root and handed to the windows. Tests install answers instead of real boxes.
 class MessageBox {
   public:
     enum class Buttons { Ok, OkCancel, YesNo };
@@ -32,9 +32,9 @@ class MessageBox {
     // in front, else the active window, else the owner, normally the table window.
     void SetOwner(QWidget* owner) { m_owner = owner; }
 
-    // The program's notice box: caption "Message", the text and one OK button.
-    void Inform(const QString& text, QWidget* parent = nullptr);
-    void ShowMessage(const QString& text, QWidget* parent = nullptr) { Inform(text, parent); }
+    // The notice box itself: caption "Message", the text and one OK button. The program's notices
+    // go through Notices, which drops quick repeats and plays the notice sound.
+    void NoticeBox(const QString& text, QWidget* parent = nullptr);
 
     // A titled question or error box ("Delete Confirm", "Input Error", ...); returns the button
     // pressed, or the refusing one (No, Cancel) when the box is closed from its title bar.

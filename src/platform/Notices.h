@@ -28,8 +28,12 @@ class Notices {
 
     // Returns when the box was closed, or at once when the text is dropped as a repeat or a box is
     // already open (a notice asked for from inside an open box is not shown).
-    void ShowMessage(const QString& text);
-    void Inform(const QString& text) { ShowMessage(text); }
+    // The box is centred over `parent` when given (see MessageBox).
+    void ShowMessage(const QString& text, QWidget* parent = nullptr);
+    void Inform(const QString& text, QWidget* parent = nullptr) { ShowMessage(text, parent); }
+
+    // The system message box, for questions and titled input errors.
+    MessageBox& Boxes() const { return m_boxes; }
 
     const QString& MessageText() const { return m_messageText; }
     bool BoxOpen() const { return m_boxOpen; }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Random.h"
 #include "engine/BetPlan.h"
 #include "engine/CountState.h"
 #include "engine/PlayCheckTallies.h"
@@ -36,6 +37,8 @@ struct Game {
     // WorkingTallies and AccuracyCounts: the working copies of the record's DecisionTallies.
     PlayCheckTallies WorkingTallies;
     PeekPanelData Peek;
+    // The run's one random engine; tests seed it.
+    RandomEngine Random;
 
     // Record 1 of the player's current shuffle file ("ush" + ShuffleNumber + ".dat"), as read;
     // empty when there is none. The shuffle model decodes it.

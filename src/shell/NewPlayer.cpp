@@ -4,6 +4,7 @@
 #include "engine/NewPlayerDefaults.h"
 #include "engine/TableSettings.h"
 #include "shell/PlayerCompanionFiles.h"
+#include "shell/SizeMenu.h"
 
 namespace ovanta {
 
@@ -50,6 +51,7 @@ PlayerFileStatus CreatePlayer(PlayerStartState& state, PlayerStartServices& serv
     state.SessionTallies = PlayCheckTallies{};
     state.Player.NewPlayerFlags.Set(2, 'Y');
     state.Player.NewPlayerFlags.Set(3, 'Y');
+    SwitchOnSmallScreenOption(state.Player, state.ScreenWidth);
 
     status = CompanionFiles::CopyDefaultBonuses(state.DataFolder, number, state.Bonuses);
     if (!status.Ok) return status;

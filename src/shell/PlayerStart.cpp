@@ -14,6 +14,7 @@
 #include "engine/TableSettings.h"
 #include "shell/NewPlayer.h"
 #include "shell/PlayerCompanionFiles.h"
+#include "shell/SizeMenu.h"
 
 namespace ovanta {
 
@@ -238,6 +239,7 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
     if (player.ErrorTablesSetting > 0)
         CompanionFiles::ReadErrorTables(state.DataFolder, state.PlayerNumber, state.ErrorTables);
     ApplySizeClass(state);
+    SwitchOnSmallScreenOption(player, state.ScreenWidth);
     if (!GetOption(player, Opt::MultipleAction1To3Bets) && !GetOption(player, Opt::MultipleAction1Or2Bets) &&
         !GetOption(player, Opt::MultipleAction2Or3Bets))
         SetOption(player, Opt::MultipleAction2Or3Bets, true);

@@ -39,6 +39,7 @@ struct PlayerStartState {
     CasinoState Casino;
 
     // Screen facts, fixed at start-up.
+    int ScreenWidth = 1280;  // pixels
     int MaxSizeClass = 0;
     double ScreenScale = 1.0;
     bool HasSoundInput = false;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/PlayerPace.h"
 #include "shell/ColorScheme.h"
 #include "shell/Game.h"
 
@@ -24,9 +25,18 @@ Services::Services(Game& game, Choices choices)
       DataPictures(DataFolder, ReportMissingPicture, ProgramFolder),
       Sound(std::move(choices.Sound)),
       Effects(*Sound, game.Start.Player, ProgramFolder),
+      Notices(Messages),
       TableWaits(std::move(choices.TableWaits)),
       Help(ProgramFolder / "help") {
     Effects.SetReport([](const QString& text) { std::fprintf(stderr, "ovanta: %s\n", qPrintable(text)); });
+    Notices.SetSounds(&Effects);
+    // The waits of table play: held chips stretch them, and option 139 redraws the computer
+    // players' pace after every Delay.
+    TableWaits->SetChipsHeld([&game] { return game.Table.DragState == DragStates::ChipsHeld; });
+    TableWaits->SetAfterDelay([&game] {
+        RandomizePlayerDelay(game.Player(), game.Start.Run.DealerDelay, game.Start.Run.PlayerDelay,
+                             game.Random);
+    });
 }
 
 Services::~Services() {

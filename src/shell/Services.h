@@ -13,6 +13,7 @@
 #include "platform/HelpService.h"
 #include "platform/LogDatabase.h"
 #include "platform/MessageBox.h"
+#include "platform/Notices.h"
 #include "platform/SoundEffects.h"
 #include "platform/SoundOutput.h"
 #include "shell/ColorScheme.h"
@@ -52,6 +53,8 @@ struct Services {
     ChipTable Chips;
     std::unique_ptr<SoundOutput> Sound;
     SoundEffects Effects;
+    // Every notice of the program (ShowMessage, Inform) goes here, never straight to Messages.
+    ::ovanta::Notices Notices;
     std::unique_ptr<Waits> TableWaits;
     HelpService Help;
     BalloonSwitch Balloons;

@@ -87,7 +87,7 @@ Startup::Outcome Startup::Run() {
     // No player yet: option 194 reads off, so the backdrop is up unless both switches were given.
     startup.DrillsOnly = m_settings.DrillsOnly;
     startup.JournalOnly = m_settings.JournalOnly;
-    m_backdrop.SetTable(&m_table);
+    m_backdrop.FollowTable(m_table, player);
     if (!(startup.DrillsOnly && startup.JournalOnly)) m_backdrop.ShowFor(PlayerRecord{});
 
     if (!startup.SetupShown) {
@@ -96,7 +96,7 @@ Startup::Outcome Startup::Run() {
         setup.JournalOnly = startup.JournalOnly;
         setup.SetupMode = frmwho::Mode::StartUp;
         m_game.Start.DataFolder = m_services.DataFolder;
-        frmwho who(m_game.Start, m_services.Players, m_services.Log, m_services.Messages, *m_host, setup);
+        frmwho who(m_game.Start, m_services.Players, m_services.Log, m_services.Notices, *m_host, setup);
         if (m_hooks.SetupShown) m_hooks.SetupShown(who);
         who.exec();
         m_host->ApplyColorScheme(player);
@@ -140,20 +140,21 @@ Startup::Outcome Startup::Run() {
     m_services.Surfaces.SeatBoxes.EmptyAll();
 
     if (GetOption(player, Opt::LogAllHands)) {
-        const LogRow row = SessionCheckpointRow(player, static_cast<std::int16_t>(m_game.PlayerNumber()),
-                                                player.SessionCounter, Now());
+        const LogRow row =
+            StartupCheckpointRow(player, static_cast<std::int16_t>(m_game.PlayerNumber()), Now());
         if (!m_services.Log.AppendRow(row))
-            m_services.Messages.Inform(
+            m_services.Notices.ShowMessage(
                 QString::fromStdString("The Log could not be written: " + m_services.Log.LastError()));
     }
 
     ResetTableModelAtStart(m_game.Table);
+    m_game.Random.Seed(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
     m_table.SetTableLoading(-1);
     m_table.SetDrillsOnly(startup.DrillsOnly);
 
     if (const PlayerFileStatus saved = SavePlayer(m_services.Players, player, m_game.PlayerNumber());
         !saved.Ok)
-        m_services.Messages.Inform(QString::fromStdString(saved.Message));
+        m_services.Notices.ShowMessage(QString::fromStdString(saved.Message));
     if (m_hooks.SetupTournamentSeats) m_hooks.SetupTournamentSeats();
     TableView& view = m_table.View();
     view.ShowControl(TableControl::Camouflage, GetOption(player, Opt::CamouflageButton));
@@ -164,9 +165,10 @@ Startup::Outcome Startup::Run() {
     ApplyMultipleActionFormat(player);
     std::int16_t format = player.TableFormat;
     if (const std::string error = SwitchTableFormat(format, m_game, m_services, m_table); !error.empty()) {
-        m_services.Messages.Inform(QString::fromStdString(error));
+        m_services.Notices.ShowMessage(QString::fromStdString(error));
         return End(1);
     }
+    MaximizeSmallScreen(m_game, m_table);
 
     if (!startup.DrillsOnly && !startup.JournalOnly) {
         m_table.show();
@@ -195,6 +197,7 @@ Startup::Outcome Startup::Run() {
     LoadBetPlan();
     if (!startup.DrillsOnly && !startup.JournalOnly) {
         m_game.Peek.Count = m_game.Count;
+        m_game.Peek.SegmentRowHidden = player.HiddenStatRows.at(PlayerRecord::HiddenStatRowIndex(3, 24)) != 0;
         m_table.SetPeekData(&m_game.Peek);
         view.ShowCountPeek();
     }
@@ -204,7 +207,7 @@ Startup::Outcome Startup::Run() {
         if (screen) {
             screen();
         } else {
-            m_services.Messages.Inform(
+            m_services.Notices.ShowMessage(
                 startup.DrillsOnly ? QStringLiteral("The drills come in a later version of the program.")
                                    : QStringLiteral("The session journal comes in a later version of the "
                                                     "program."));
@@ -257,7 +260,7 @@ void Startup::LabelStatGrids() {
     const PlayerRecord& player = m_game.Player();
     m_table.LabelStatGrids([&player](int grid, int row) {
         if (row >= kStatRowsPerGrid) return false;
-        return player.HiddenStatRows.at(static_cast<std::size_t>(grid * kStatRowsPerGrid + row)) != 0;
+        return player.HiddenStatRows.at(PlayerRecord::HiddenStatRowIndex(grid, row)) != 0;
     });
 }
 
@@ -288,7 +291,7 @@ void Startup::LoadBetPlan() {
     if (result.status == BetLoadStatus::Loaded) {
         m_table.setWindowTitle(QString::fromStdString(result.caption));
     } else if (!result.message.empty()) {
-        m_services.Messages.Inform(QString::fromStdString(result.message));
+        m_services.Notices.ShowMessage(QString::fromStdString(result.message));
     }
 }
 

@@ -15,6 +15,8 @@
 #include "round/TableView.h"
 #include "shell/Game.h"
 #include "shell/Services.h"
+#include "shell/SizeMenu.h"
+#include "shell/TableCanvas.h"
 #include "shell/TableControls.h"
 #include "shell/frmtable.h"
 #include "shell/frmtableView.h"
@@ -79,14 +81,20 @@ void SetShoeTray(const LayoutInputs& in, const TableLayout& layout, const CardSe
 
     LoadPhotoMasks(services.Surfaces, services.ProgramPictures, layout.SizeClass);
     RealTrayLayoutInputs tray;
-    tray.LookBits = game.Player().TrayLookBits;
+    // The layout lays out the table's own tray look.
+    tray.LookBits = game.Player().TableTrayLookBits;
     tray.DecksInPlay = game.Start.Run.DecksInPlay > 0 ? game.Start.Run.DecksInPlay : game.Player().Decks;
     tray.Decks = game.Player().Decks;
     tray.TableWidth = layout.TableSize.Width;
     tray.SavedThickness = game.Player().TrayThickness;
     SetRealTrayLayout(shoe.Real, LayOutRealTray(tray));
-    // Only the Head-On table draws its own tray.
-    if (shoe.Options.HeadOn) LoadTrayFill(services.Surfaces, services.DataPictures);
+    // Only the Head-On table draws its own tray; the tiled inside is built once and kept for it.
+    if (shoe.Options.HeadOn) {
+        LoadTrayFill(services.Surfaces, services.DataPictures);
+        if (shoe.Real.set9n.isNull()) LoadTrayInside(shoe.Real, services.DataPictures);
+    } else {
+        UnloadTrayInside(shoe.Real);
+    }
 }
 
 void SetChips(const TableLayout& layout, const CardSetMetrics& metrics, Services& services) {
@@ -200,6 +208,11 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
     SetChips(layout, metrics, services);
 
     table.ApplyLayout(layout, requested);
+    table.PlaceTray(PlaceRealTray(services.Shoe.Real.Layout, in.Option(Opt::HeadOn), layout.DealerSide,
+                                  layout.TableSize.Width, layout.TableSize.Height, layout.Controls.cmdhide,
+                                  layout.Controls.cmdcust),
+                    &surfaces.destpic);
+    services.Shoe.Real.Shown = [&table] { table.TrayChanged(); };
     surfaces.frmtableX = surfaces.theback.copy();
     table.ShowSurfaces(surfaces);
     table.ViewAdapter().SetChipDrawing(&surfaces, &services.Chips);
@@ -219,7 +232,13 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
         GetOption(player, Opt::MacaoSurrender) || GetOption(player, Opt::SurrenderAnyNumberOfCards);
     view.ShowActionButton(ActionButton::Surrender, surrender && !GetOption(player, Opt::DiscardTrayShown));
     HourglassOff();
+    MaximizeSmallScreen(game, table);
     return {};
+}
+
+void MaximizeSmallScreen(const Game& game, frmtable& table) {
+    if (MaximisesOnSmallScreen(game.Player(), game.Start.MaxSizeClass, game.Start.ScreenWidth))
+        table.setWindowState(table.windowState() | Qt::WindowMaximized);
 }
 
 }  // namespace ovanta

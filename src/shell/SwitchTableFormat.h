@@ -29,4 +29,8 @@ void ShowLimitSign(int pair, Game& game, frmtable& table);
 std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& services, frmtable& table,
                               const TableFormatHooks& hooks = {});
 
+// Maximises the table window under option 162 when the table has the largest size the screen
+// allows and the screen is under 1025 pixels wide; otherwise leaves it as it is.
+void MaximizeSmallScreen(const Game& game, frmtable& table);
+
 }  // namespace ovanta

@@ -106,6 +106,16 @@ TableControls::TableControls(QWidget& canvas) : m_canvas(canvas) {
     cmdStop = Make<QPushButton>(cmdStopP, QStringLiteral("cmdStop"), QStringLiteral("Stop"));
     cmdChips = Make<QPushButton>(pnlt1[2], QStringLiteral("cmdChips"), QStringLiteral("Chips"));
     cmdChips->setToolTip(QStringLiteral("Show the other players bankrolls"));
+    picBox = Make<QFrame>(c, QStringLiteral("picBox"));
+    picBox->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    picBox->setAutoFillBackground(true);
+    SetColours(picBox, 0xC0C0C0, 0);
+    picBox->setVisible(false);
+    destpic = Make<TableCanvas>(c, QStringLiteral("destpic"));
+    destpic->setVisible(false);
+    // The panel's buttons stand over it.
+    cmdhide->raise();
+    cmdcust->raise();
 }
 
 std::vector<std::pair<QWidget*, const ControlRect*>> TableControls::Placements(const ControlLayout& l) const {

@@ -59,6 +59,9 @@ class TableControls {
     QPushButton* cmdStop = nullptr;
     QPushButton* cmdChips = nullptr;  // inside pnlt1(2)
     QLabel* cardarea = nullptr;
+    // The Head-On tray: its panel and the picture in it, placed by the tray layout.
+    QFrame* picBox = nullptr;
+    TableCanvas* destpic = nullptr;
 
   private:
     QWidget& m_canvas;

@@ -5,10 +5,9 @@
 
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "shell/frmtable.h"
 
 namespace ovanta {
-
-namespace {}  // namespace
 
 frmBlack::frmBlack(QWidget* table) : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_table(table) {
     setObjectName(QStringLiteral("frmBlack"));
@@ -16,6 +15,15 @@ frmBlack::frmBlack(QWidget* table) : QWidget(nullptr, Qt::Tool | Qt::FramelessWi
     black.setColor(QPalette::Window, Qt::black);
     setPalette(black);
     setAutoFillBackground(true);
+}
+
+void frmBlack::FollowTable(frmtable& table, const PlayerRecord& record) {
+    SetTable(&table);
+    connect(&table, &frmtable::Minimised, this, &QWidget::hide);
+    connect(&table, &frmtable::Restored, this, [this, &table, &record] {
+        // A hidden table (the drills or the journal alone) keeps the backdrop as it is.
+        if (table.isVisible()) ShowFor(record);
+    });
 }
 
 bool frmBlack::Wanted(const PlayerRecord& record) {

@@ -7,6 +7,8 @@
 
 namespace ovanta {
 
+class frmtable;
+
 // The black backdrop behind the table: a plain maximised black window without border, kept out
 // of the task bar. Whenever it is activated or clicked it hands the focus back to the table, so it
 // never stays in front of it. Option 194 ("Don't blackout Windows") turns it off.
@@ -17,6 +19,9 @@ class frmBlack : public QWidget {
     explicit frmBlack(QWidget* table = nullptr);
 
     void SetTable(QWidget* table) { m_table = table; }
+    // Follows the table window: minimising it takes the backdrop away, restoring it brings the
+    // backdrop back for the player (the run's one record, read at each restore).
+    void FollowTable(frmtable& table, const PlayerRecord& record);
     // Shows it maximised, unless the player turned the backdrop off; then it is hidden.
     void ShowFor(const PlayerRecord& record);
     static bool Wanted(const PlayerRecord& record);

@@ -146,6 +146,23 @@ void frmtable::TableChanged(const QRect& area) {
     m_canvas->update(area);
 }
 
+void frmtable::PlaceTray(const RealTrayPlaces& places, const QImage* trayPicture) {
+    TableControls& c = *m_controls;
+    const std::pair<QWidget*, const ControlRect*> placed[] = {{c.picBox, &places.picBox},
+                                                              {c.destpic, &places.destpic},
+                                                              {c.cmdhide, &places.cmdhide},
+                                                              {c.cmdcust, &places.cmdcust}};
+    for (const auto& [control, place] : placed) {
+        control->setGeometry(ScreenRect(*place));
+        control->setVisible(place->Visible);
+    }
+    c.destpic->SetSource(trayPicture);
+}
+
+void frmtable::TrayChanged() {
+    m_controls->destpic->update();
+}
+
 void frmtable::SetTableColors(const PlayerRecord& player) {
     // The felt colour shows wherever the table picture does not reach; the canvas's palette is left
     // alone, as every control on it would inherit it.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/PlayerRecord.h"
+#include "graphics/TrayMath.h"
 #include "layout/ControlLayout.h"
 #include "layout/LayoutInputs.h"
 #include "layout/TableLayout.h"
@@ -47,6 +48,11 @@ class frmtable : public QMainWindow {
     // Shows the drawing layer's visible table; after drawing on it, TableChanged repaints.
     void ShowSurfaces(const TableSurfaces& surfaces);
     void TableChanged(const QRect& area);
+    // The tray panel, its picture (the drawing layer's tray picture, shown as it is at each paint)
+    // and its buttons where the tray layout puts them; panel and picture show on the Head-On table.
+    void PlaceTray(const RealTrayPlaces& places, const QImage* trayPicture);
+    // The tray picture was drawn anew.
+    void TrayChanged();
     // The window's text and felt colours and the deal control's, from the player's table colours.
     void SetTableColors(const PlayerRecord& player);
 

@@ -26,6 +26,7 @@
 #include "engine/Options.h"
 #include "engine/TableSettings.h"
 #include "platform/MessageBox.h"
+#include "platform/Notices.h"
 #include "shell/NewPlayer.h"
 #include "shell/PageTransition.h"
 #include "shell/SetupPages.h"
@@ -97,13 +98,13 @@ QLabel* WrappedLabel(const QString& text, const char* objectName, const char* ro
 
 }  // namespace
 
-frmwho::frmwho(PlayerStartState& state, PlayerFile& players, PlayerStartLog& log, MessageBox& messages,
+frmwho::frmwho(PlayerStartState& state, PlayerFile& players, PlayerStartLog& log, Notices& notices,
                frmwhoHost& host, const Settings& settings, QWidget* parent)
     : QDialog(parent),
       m_state(state),
       m_players(players),
       m_log(log),
-      m_messages(messages),
+      m_notices(notices),
       m_host(host),
       m_settings(settings),
       m_services{players, log, Today(), [this] { m_host.ReloadStrategy(); }} {
@@ -443,7 +444,7 @@ void frmwho::Load() {
 
     if (!TableFullColor() && m_state.Player.ColorWarningShown != -1) {
         m_state.Player.ColorWarningShown = -1;
-        m_messages.Ask(
+        m_notices.Boxes().Ask(
             QStringLiteral("User Setup"),
             QStringLiteral("You are operating in 256 color mode. The screens will be far easier to "
                            "read if you switch to 16k color mode or higher."),
@@ -454,6 +455,8 @@ void frmwho::Load() {
     const int height =
         m_settings.ScreenHeight.value_or(screen != nullptr ? screen->geometry().height() : 480);
     m_state.MaxSizeClass = UserSetupModel::MaxSizeClassFor(height);
+    m_state.ScreenWidth =
+        m_settings.ScreenWidth.value_or(screen != nullptr ? screen->geometry().width() : 640);
     LoadSST4();
 
     m_state.PlayerNumber = 1;
@@ -512,7 +515,7 @@ void frmwho::ShowStatus(const PlayerFileStatus& status) {
 }
 
 void frmwho::ShowMessage(const std::string& text) {
-    m_messages.ShowMessage(Q(text), this);
+    m_notices.ShowMessage(Q(text), this);
 }
 
 void frmwho::showEvent(QShowEvent* event) {
@@ -611,8 +614,8 @@ void frmwho::cmdReset_Click() {
 }
 
 void frmwho::cmdRemove_Click() {
-    if (!m_messages.Confirm(QStringLiteral("Confirm Remove"),
-                            QStringLiteral("Are you sure you want to remove this name?")))
+    if (!m_notices.Boxes().Confirm(QStringLiteral("Confirm Remove"),
+                                   QStringLiteral("Are you sure you want to remove this name?")))
         return;
     const PlayerFileStatus removed =
         m_model.RemovePlayer(m_players, m_state.DataFolder, m_optNames->text().toStdString());
@@ -631,8 +634,8 @@ void frmwho::tab1pic_Click(int picture) {
         SetupPages::ChooseTableFormat(m_state.Player, picture, m_state.TableSize.Width, TableFullColor());
     if (!choice.Accepted) {
         if (choice.InErrorBox)
-            m_messages.Ask(QStringLiteral("Error"), Q(choice.Message), MessageBox::Buttons::Ok,
-                           MessageBox::Icon::Exclamation);
+            m_notices.Boxes().Ask(QStringLiteral("Error"), Q(choice.Message), MessageBox::Buttons::Ok,
+                                  MessageBox::Icon::Exclamation);
         else if (!choice.Message.empty())
             ShowMessage(choice.Message);
         return;
@@ -707,7 +710,7 @@ void frmwho::PickCasino(int mode) {
     RecordFile file;
     if (!OpenCasinoFile(file, m_state.DataFolder, casino) ||
         ReadCasino(casino, file, *pick.RecordNumber) != CasinoReadStatus::Read) {
-        m_messages.ShowMessage(
+        m_notices.ShowMessage(
             QStringLiteral("The casino data base %1 could not be read.").arg(Q(casino.CasinoFileName)));
         return;
     }

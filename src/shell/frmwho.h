@@ -23,7 +23,7 @@ class QTreeWidget;
 
 namespace ovanta {
 
-class MessageBox;
+class Notices;
 class PageTransition;
 class frmwhoHost;
 
@@ -50,11 +50,13 @@ class frmwho : public QDialog {
         int IntroTime = 1500;
         // The screen height that sets the largest size class; the window's screen when empty.
         std::optional<int> ScreenHeight;
+        // The screen width that decides the small-screen maximising; the window's screen when empty.
+        std::optional<int> ScreenWidth;
         // Whether the display shows 16-bit colour or more; asked of the screen when empty.
         std::optional<bool> FullColor;
     };
 
-    frmwho(PlayerStartState& state, PlayerFile& players, PlayerStartLog& log, MessageBox& messages,
+    frmwho(PlayerStartState& state, PlayerFile& players, PlayerStartLog& log, Notices& notices,
            frmwhoHost& host, const Settings& settings, QWidget* parent = nullptr);
     ~frmwho() override;
 
@@ -110,7 +112,7 @@ class frmwho : public QDialog {
     PlayerStartState& m_state;
     PlayerFile& m_players;
     PlayerStartLog& m_log;
-    MessageBox& m_messages;
+    Notices& m_notices;  // notices; its Boxes() for questions and titled errors
     frmwhoHost& m_host;
     Settings m_settings;
     PlayerStartServices m_services;

@@ -27,6 +27,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
 #include "shell/Game.h"
+#include "shell/PeekPanels.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
 #include "shell/SwitchTableFormat.h"
@@ -69,6 +70,7 @@ struct ProgramRun {
         settings.Setup.TransitionTime = 0;
         settings.Setup.IntroTime = 0;
         settings.Setup.ScreenHeight = 1100;  // every size class fits
+        settings.Setup.ScreenWidth = 1600;   // no small-screen maximising
         settings.Setup.FullColor = true;
         settings.Setup.ProgramFolder = ProgramFolder::Locate();
     }
@@ -161,6 +163,8 @@ TEST_F(StartupTest, FirstStartCreatesAPlayerAndASecondStartResumesItsMoney) {
         EXPECT_GT(run.game.Table.Bankroll, Money());
         EXPECT_EQ(run.game.Table.Bankroll, run.game.Start.Bankroll);
         EXPECT_TRUE(GetOption(player, 184));
+        EXPECT_FALSE(GetOption(player, 162));
+        EXPECT_FALSE(run.table.windowState() & Qt::WindowMaximized);
         ASSERT_TRUE(GetOption(player, 101));
         EXPECT_EQ(LogCount("loguser = 2 AND logbj = 'C'"), 1);
         // The start wrote the completed record.
@@ -199,10 +203,79 @@ TEST_F(StartupTest, FirstStartCreatesAPlayerAndASecondStartResumesItsMoney) {
         ASSERT_TRUE(run.services.Log.AppendRow(hand));
     }
     ProgramRun second(m_data, m_lock);
+    {
+        // Rows the player hid in the statistics grids: row 4 of grid 2 and row 1 of grid 0.
+        PlayerRecord stored;
+        ASSERT_TRUE(second.services.Players.ReadPlayer(2, stored).Ok);
+        stored.HiddenStatRows[PlayerRecord::HiddenStatRowIndex(2, 4)] = -1;
+        stored.HiddenStatRows[PlayerRecord::HiddenStatRowIndex(0, 1)] = -1;
+        ASSERT_TRUE(SavePlayer(second.services.Players, stored, 2).Ok);
+    }
     ASSERT_TRUE(second.Start([](frmwho& who) { Click(who, "cmdPlay"); }).Continue);
+    const auto& grids = frmtableProbe::Peeks(second.table).GN;
+    EXPECT_TRUE(grids[2]->isRowHidden(4));
+    EXPECT_FALSE(grids[2]->isRowHidden(1));
+    EXPECT_TRUE(grids[0]->isRowHidden(1));
+    EXPECT_FALSE(grids[0]->isRowHidden(4));
     EXPECT_EQ(second.game.Table.Bankroll, Money::FromWhole(1375));
     EXPECT_EQ(second.game.Start.Casino.CasinoName, casino);
     EXPECT_EQ(LogCount("loguser = 2 AND logbj = 'C'"), 2);
+}
+
+// A screen under 1025 pixels switches option 162 on for a new player and maximises the table at
+// the largest size the screen allows.
+TEST_F(StartupTest, ASmallScreenMaximisesTheTable) {
+    ProgramRun run(m_data, m_lock);
+    run.settings.Setup.ScreenWidth = 1024;
+    ASSERT_TRUE(run.Start([](frmwho& who) { NewUser(who, QStringLiteral("Alice")); }).Continue);
+    EXPECT_TRUE(GetOption(run.game.Player(), 162));
+    ASSERT_EQ(run.game.Player().SizeClass, run.game.Start.MaxSizeClass);
+    EXPECT_TRUE(run.table.windowState() & Qt::WindowMaximized);
+}
+
+// Held chips stretch the table's waits, and option 139 draws the computer players' pace anew
+// after every Delay.
+TEST_F(StartupTest, TheTablesWaitsSeeHeldChipsAndRedrawThePlayersPace) {
+    ProgramRun run(m_data, m_lock);
+    auto& waits = static_cast<ImmediateWaits&>(*run.services.TableWaits);
+    run.game.Table.DragState = DragStates::ChipsHeld;
+    waits.PausableWait(1);
+    run.game.Table.DragState = DragStates::Idle;
+    waits.AnimationDelay(1);
+    ASSERT_EQ(waits.Calls().size(), 2u);
+    EXPECT_TRUE(waits.Calls()[0].ChipsHeld);
+    EXPECT_FALSE(waits.Calls()[1].ChipsHeld);
+
+    TableRunState& pace = run.game.Start.Run;
+    pace.DealerDelay = 1.0F;
+    pace.PlayerDelay = 0.0F;
+    waits.Delay(0);
+    EXPECT_EQ(pace.PlayerDelay, 0.0F);  // option 139 off
+    SetOption(run.game.Player(), 139, true);
+    run.game.Random.Seed(7);
+    waits.Delay(0);
+    const float first = pace.PlayerDelay;
+    EXPECT_GE(first, 0.2F);
+    EXPECT_LT(first, 3.4F);
+    waits.Delay(0);
+    EXPECT_NE(pace.PlayerDelay, first);
+}
+
+// The program's notices go through the notice box's repeat rule, not straight to the box: a
+// drills-only start without a player says so through it, and a notice asked for twice at once
+// shows once.
+TEST_F(StartupTest, NoticesGoThroughTheNoticeBoxsRepeatRule) {
+    ProgramRun run(m_data, m_lock);
+    run.settings.DrillsOnly = true;
+    EXPECT_FALSE(run.Start([](frmwho& who) { Click(who, "cmdCancel"); }).Continue);
+    const auto& boxes = run.services.Messages.ShownBoxes();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.back().title, QStringLiteral("Message"));
+    EXPECT_EQ(boxes.back().text, run.services.Notices.MessageText());
+    const std::size_t shown = boxes.size();
+    run.services.Notices.ShowMessage(QStringLiteral("Stats reset"));
+    run.services.Notices.ShowMessage(QStringLiteral("Stats reset"));
+    EXPECT_EQ(boxes.size(), shown + 1);
 }
 
 TEST_F(StartupTest, TheCurrentShuffleIsReadWhateverTheLetterCaseOfItsFile) {
@@ -399,6 +472,15 @@ TEST_F(StartupTest, EveryTableFormatShowsItsShoeTrayAndControlBarAtEverySize) {
                   static_cast<QWidget*>(controls.statbox)})
                 EXPECT_TRUE(run.table.frmtableX().rect().contains(control->geometry()))
                     << control->objectName().toStdString();
+            // The Head-On table shows its drawn tray in its panel; no other table does.
+            const bool headOn = look.Option == 150;
+            EXPECT_EQ(controls.picBox->isVisible(), headOn);
+            EXPECT_EQ(controls.destpic->isVisible(), headOn);
+            if (headOn) {
+                EXPECT_FALSE(run.services.Shoe.Real.set9n.isNull());
+                EXPECT_EQ(controls.destpic->size(), QSize(293, run.services.Shoe.Real.Layout.PictureHeight));
+                EXPECT_EQ(controls.destpic->Picture().size(), controls.destpic->size());
+            }
             DrawBankroll(run.services.Surfaces, run.services.Chips, run.game.Table.Bankroll, -1, 0);
             QApplication::processEvents();
             test::SaveScreenshot(run.table,

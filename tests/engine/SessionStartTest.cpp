@@ -87,6 +87,17 @@ TEST(StartSessionLog, WritesTheCheckpointRowAndCountsTheSession) {
     EXPECT_EQ(log.calls, (std::vector<std::string>{"append 4"}));
 }
 
+TEST(StartupCheckpointRow, CarriesTheDateAndTimeAndLeavesTheRestToTheTable) {
+    LogRow expected;
+    expected.logbj = 'C';
+    expected.logcasnam = 9999;
+    expected.loguser = 4;
+    expected.logsession = 7;
+    expected.trip = 3;
+    expected.LogDate = kToday;  // to the second
+    EXPECT_EQ(StartupCheckpointRow(LoggingPlayer(), 4, kToday), expected);
+}
+
 TEST(StartSessionLog, StartingBankrollOfTheRow) {
     struct Case {
         std::int16_t tournamentMode;

@@ -74,10 +74,20 @@ TEST(ClampIndexTest, Table) {
         {kNoEntry, -5, 5, kNoEntry},
         {-32000, -5, 5, kAlwaysAct},
         {9999, -5, 5, 9999},
-        // Reversed indexes are judged by the count they name.
-        {100 - 31500, -99, 98, kNeverAct},
+        // Normal indexes at a reduced floor and ceiling.
+        {5, -5, 5, 5},
+        {-5, -5, 5, -5},
+        {6, -5, 5, kNeverAct},
+        {-6, -5, 5, kAlwaysAct},
+        // Reversed indexes act below the threshold: above the ceiling always, below the floor never.
+        {100 - 31500, -99, 98, kAlwaysAct},
         {-3 - 31500, -99, 98, -3 - 31500},
-        {-6 - 31500, -5, 98, kAlwaysAct},
+        {5 - 31500, -5, 5, 5 - 31500},
+        {-5 - 31500, -5, 5, -5 - 31500},
+        {6 - 31500, -5, 5, kAlwaysAct},
+        {-6 - 31500, -5, 5, kNeverAct},
+        {-31001, -5, 5, kAlwaysAct},
+        {-31999, -5, 5, kNeverAct},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ClampIndex(c.value, c.floor, c.ceiling), c.expected) << c.value;

@@ -50,6 +50,39 @@ std::int32_t LookBits(std::initializer_list<int> flags) {
     return bits;
 }
 
+TEST(TrayMathTest, RealTrayPanelAndButtonPlaces) {
+    RealTrayLayoutInputs in;
+    in.LookBits = 0;  // six decks high with a top: TrayTop 73
+    const RealTrayLayout tray = LayOutRealTray(in);
+    const ControlRect button{0, 0, 70, 23, false};
+    const struct {
+        bool HeadOn;
+        int DealerSide, Width, Height;
+        ControlRect Box, Picture;
+        float ButtonLeft, HideTop, CustomizeTop;
+    } cases[] = {
+        // Head-On at 1024: the design places; the buttons keep theirs.
+        {true, 0, 1024, 704, {2, 232, 314, 397, true}, {7, 242, 293, 375, true}, 0, 0, 0},
+        // Head-On on a smaller table: the panel stands on the bottom edge.
+        {true, 0, 800, 550, {2, 153, 314, 397, true}, {7, 158, 293, 375, true}, 0, 0, 0},
+        // Elsewhere, hidden, at the bottom left or, with the dealer at the right, bottom right.
+        {false, 1, 1024, 704, {0, 307, 314, 397, false}, {5, 317, 293, 375, false}, 4, 654, 677},
+        {false, 2, 800, 550, {486, 153, 314, 397, false}, {491, 163, 293, 375, false}, 490, 500, 523},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.HeadOn << " " << c.DealerSide << " " << c.Width);
+        const RealTrayPlaces p =
+            PlaceRealTray(tray, c.HeadOn, c.DealerSide, c.Width, c.Height, button, button);
+        EXPECT_EQ(p.picBox, c.Box);
+        EXPECT_EQ(p.destpic, c.Picture);
+        EXPECT_EQ(p.cmdhide.Left, c.ButtonLeft);
+        EXPECT_EQ(p.cmdcust.Left, c.ButtonLeft);
+        EXPECT_EQ(p.cmdhide.Top, c.HideTop);
+        EXPECT_EQ(p.cmdcust.Top, c.CustomizeTop);
+        EXPECT_FALSE(p.cmdhide.Visible);
+    }
+}
+
 TEST(TrayMathTest, RealTrayTopAndHeight) {
     RealTrayLayoutInputs in;
     in.LookBits = LookBits({kFullHeight, kHandHeld});

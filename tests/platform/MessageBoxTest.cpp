@@ -23,7 +23,7 @@ TEST(MessageBox, QueuedAnswersAreTakenInOrderAndTheBoxesRecorded) {
 
     EXPECT_TRUE(messages.Confirm("Delete Confirm", "Are you sure you want to delete strategy 12"));
     EXPECT_FALSE(messages.Confirm("Confirm Remove", "Are you sure you want to remove this name?"));
-    messages.Inform("Stats reset for script A");
+    messages.NoticeBox("Stats reset for script A");
     messages.InputError("Non-numeric character found in DECKS box");
 
     const auto& shown = messages.ShownBoxes();
@@ -86,7 +86,7 @@ TEST(MessageBox, ShowsARealNoticeBoxWithOneOkButton) {
     MessageBox messages;
     BoxPresser presser{"&OK", {}, {}, Qt::AutoText, "message-box-notice"};
     presser.Arm();
-    messages.Inform("Show <b>this</b> as typed");
+    messages.NoticeBox("Show <b>this</b> as typed");
     EXPECT_EQ(presser.title, "Message");
     EXPECT_EQ(presser.text, "Show <b>this</b> as typed");
     EXPECT_EQ(presser.format, Qt::PlainText);
@@ -121,14 +121,14 @@ TEST(MessageBoxTest, ABoxIsCentredOverTheWindowThatAsked) {
             box->reject();
         }
     });
-    messages.Inform(QStringLiteral("Centred?"), &asking);
+    messages.NoticeBox(QStringLiteral("Centred?"), &asking);
     EXPECT_LE((boxCentre - asking.frameGeometry().center()).manhattanLength(), 8);
 
     // With test answers the box records where it would stand; a hidden window is no place for it.
     messages.InstallTestAnswers();
-    messages.Inform(QStringLiteral("a"), &asking);
+    messages.NoticeBox(QStringLiteral("a"), &asking);
     EXPECT_EQ(messages.ShownBoxes().back().over, &asking);
-    messages.Inform(QStringLiteral("b"), &hidden);
+    messages.NoticeBox(QStringLiteral("b"), &hidden);
     EXPECT_NE(messages.ShownBoxes().back().over, &hidden);
     EXPECT_NE(messages.ShownBoxes().back().over, nullptr);
 }

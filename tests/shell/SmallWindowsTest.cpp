@@ -10,6 +10,7 @@
 #include "engine/Options.h"
 #include "shell/frmBlack.h"
 #include "shell/frmabout.h"
+#include "shell/frmtable.h"
 #include "support/Screenshot.h"
 
 namespace ovanta {
@@ -72,6 +73,24 @@ TEST(frmBlackTest, OptionTurnsTheBackdropOff) {
     EXPECT_TRUE(black.isVisible());
     SetOption(record, 194, true);
     black.ShowFor(record);
+    EXPECT_FALSE(black.isVisible());
+}
+
+TEST(frmBlackTest, MinimisingTheTableTakesTheBackdropAwayAndRestoringBringsItBack) {
+    frmtable table;
+    table.show();
+    PlayerRecord record;
+    frmBlack black;
+    black.FollowTable(table, record);
+    black.ShowFor(record);
+    table.setWindowState(Qt::WindowMinimized);
+    EXPECT_FALSE(black.isVisible());
+    table.setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(black.isVisible());
+    // The player turned the backdrop off meanwhile: the restore leaves it away.
+    table.setWindowState(Qt::WindowMinimized);
+    SetOption(record, 194, true);
+    table.setWindowState(Qt::WindowNoState);
     EXPECT_FALSE(black.isVisible());
 }
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
 #include "shell/AccuracyPanels.h"
 #include "shell/CardNames.h"
 #include "shell/SizeMenu.h"
@@ -65,6 +67,43 @@ TEST(SizeMenu, HidesSizesTheScreenCannotTakeButChecksTheCurrentOne) {
     EXPECT_EQ(small.Visible, (std::array<bool, 4>{true, false, false, false}));
     EXPECT_EQ(small.Checked, (std::array<bool, 4>{true, false, false, false}));
     EXPECT_EQ(SizeMenuFor(1, 3).Visible, (std::array<bool, 4>{true, true, true, true}));
+}
+
+TEST(SmallScreen, ANarrowScreenSwitchesTheMaximiseOptionOnUnlessLocked) {
+    const struct {
+        int Width;
+        char Locked;
+        bool On;
+    } cases[] = {{1199, ' ', true}, {1200, ' ', false}, {800, 'Y', false}, {800, 'N', true}};
+    for (const auto& c : cases) {
+        PlayerRecord player;
+        player.Option162Locked.Set(0, c.Locked);
+        SwitchOnSmallScreenOption(player, c.Width);
+        EXPECT_EQ(GetOption(player, Opt::MaximiseOnSmallScreen), c.On) << c.Width << c.Locked;
+    }
+    // A wide screen leaves an option the player has alone.
+    PlayerRecord on;
+    SetOption(on, Opt::MaximiseOnSmallScreen, true);
+    SwitchOnSmallScreenOption(on, 1600);
+    EXPECT_TRUE(GetOption(on, Opt::MaximiseOnSmallScreen));
+}
+
+TEST(SmallScreen, MaximisesOnlyTheLargestSizeOnAScreenUnder1025Pixels) {
+    const struct {
+        bool Option;
+        int SizeClass, MaxSizeClass, Width;
+        bool Maximised;
+    } cases[] = {
+        {true, 2, 2, 1024, true},  {true, 2, 2, 1025, false}, {true, 1, 2, 1024, false},
+        {false, 2, 2, 800, false}, {true, 0, 0, 640, true},
+    };
+    for (const auto& c : cases) {
+        PlayerRecord player;
+        SetOption(player, Opt::MaximiseOnSmallScreen, c.Option);
+        player.SizeClass = static_cast<std::int16_t>(c.SizeClass);
+        EXPECT_EQ(MaximisesOnSmallScreen(player, c.MaxSizeClass, c.Width), c.Maximised)
+            << c.Option << " " << c.SizeClass << "/" << c.MaxSizeClass << " " << c.Width;
+    }
 }
 
 TEST(StartupState, ChipValuesAndAnimationSteps) {

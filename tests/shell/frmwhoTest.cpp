@@ -14,6 +14,7 @@
 #include "engine/LogEncoding.h"
 #include "engine/SessionStart.h"
 #include "platform/MessageBox.h"
+#include "platform/Notices.h"
 #include "shell/ShellTestFixture.h"
 #include "shell/frmwho.h"
 #include "shell/frmwhoHost.h"
@@ -74,7 +75,7 @@ class frmwhoTest : public PlayerFolderTest {
 
     std::unique_ptr<frmwho> Open(frmwho::Mode mode = frmwho::Mode::StartUp) {
         m_settings.SetupMode = mode;
-        auto who = std::make_unique<frmwho>(m_state, m_players, m_log, m_messages, m_host, m_settings);
+        auto who = std::make_unique<frmwho>(m_state, m_players, m_log, m_notices, m_host, m_settings);
         who->show();
         if (mode == frmwho::Mode::StartUp) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return who->CurrentPage() == 1; }));
@@ -117,6 +118,7 @@ class frmwhoTest : public PlayerFolderTest {
     }
 
     MessageBox m_messages;
+    Notices m_notices{m_messages};
     RecordingHost m_host;
     frmwho::Settings m_settings;
 };
@@ -296,7 +298,7 @@ TEST_F(frmwhoTest, FromTheMenuOnlyTheExpertiseIsChosen) {
 TEST_F(frmwhoTest, ADrillsOnlyFirstStartStops) {
     m_settings.DrillsOnly = true;
     m_settings.SetupMode = frmwho::Mode::StartUp;
-    frmwho who(m_state, m_players, m_log, m_messages, m_host, m_settings);
+    frmwho who(m_state, m_players, m_log, m_notices, m_host, m_settings);
     EXPECT_EQ(who.exec(), QDialog::Rejected);
     EXPECT_TRUE(who.SetupCancelled());
     EXPECT_EQ(LastBox(), "You must initialize OV by entering OVBJ before you can use the drills.");
