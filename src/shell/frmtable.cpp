@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFontMetrics>
 
 #include "graphics/TableSurfaces.h"
 #include "layout/FeltCanvas.h"
@@ -97,7 +98,20 @@ void frmtable::ShowLimitSign(const LimitSignLook& look) {
     const auto back = static_cast<std::int32_t>(look.BackColor);
     SetForeBack(*m_controls->cmdlimit, static_cast<std::int32_t>(look.ForeColor), back);
     SetForeBack(*m_controls->cmdlimitback, 0, back);
-    m_controls->cmdlimit->setText(QString::fromStdString(look.Caption));
+    QLabel& sign = *m_controls->cmdlimit;
+    sign.setText(QString::fromStdString(look.Caption));
+    // The sign is small at the small sizes: the font shrinks until the wrapped caption fits, so no
+    // figure is cut off.
+    QFont font = sign.font();
+    const QRect room = sign.contentsRect();
+    const auto fits = [&] {
+        const QRect needed =
+            QFontMetrics(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, sign.text());
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    while (!room.isEmpty() && font.pointSizeF() > 5.0 && !fits())
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    sign.setFont(font);
 }
 
 void frmtable::ShowStatus(const QString& text, std::uint32_t color) {
