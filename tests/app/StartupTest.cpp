@@ -17,13 +17,13 @@
 #include <random>
 
 #include "base/FileLookup.h"
+#include "base/ImmediateWaits.h"
 #include "engine/LogEncoding.h"
 #include "engine/Options.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/ShoeTray.h"
 #include "platform/DataFolder.h"
 #include "platform/HelpWindow.h"
-#include "platform/ImmediateWaits.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
 #include "shell/Game.h"
@@ -36,6 +36,7 @@
 #include "support/RecordingSoundOutput.h"
 #include "support/Screenshot.h"
 #include "support/TempFolder.h"
+#include "support/frmtableProbe.h"
 
 namespace ovanta {
 namespace {
@@ -171,10 +172,11 @@ TEST_F(StartupTest, FirstStartCreatesAPlayerAndASecondStartResumesItsMoney) {
         // The table at each size the Ultra-Real table allows, with its bankroll on it.
         run.table.Activate();
         // The Ultra-Real table does not show the betting call, and its limit sign wraps.
-        EXPECT_NE(run.table.Controls().statbox->text(), QStringLiteral(" Place your bets "));
-        EXPECT_FALSE(run.table.Controls().statbox->isVisible());
-        EXPECT_TRUE(run.table.Controls().cmdlimit->text().startsWith(QStringLiteral("   Limit     $")))
-            << run.table.Controls().cmdlimit->text().toStdString();
+        EXPECT_NE(frmtableProbe::Controls(run.table).statbox->text(), QStringLiteral(" Place your bets "));
+        EXPECT_FALSE(frmtableProbe::Controls(run.table).statbox->isVisible());
+        EXPECT_TRUE(
+            frmtableProbe::Controls(run.table).cmdlimit->text().startsWith(QStringLiteral("   Limit     $")))
+            << frmtableProbe::Controls(run.table).cmdlimit->text().toStdString();
         EXPECT_GT(run.game.Table.TableMinimum, Money());
         EXPECT_GE(run.game.Table.TableMaximum, run.game.Table.TableMinimum);
         if (const QString out = qEnvironmentVariable("OVANTA_TEST_OUTPUT"); !out.isEmpty())
@@ -183,7 +185,7 @@ TEST_F(StartupTest, FirstStartCreatesAPlayerAndASecondStartResumesItsMoney) {
             run.game.Player().SizeClass = static_cast<std::int16_t>(sizeClass);
             std::int16_t format = run.game.Player().TableFormat;
             ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
-            DrawBankroll(run.services.Surfaces, run.services.Chips, -1, 0);
+            DrawBankroll(run.services.Surfaces, run.services.Chips, run.game.Table.Bankroll, -1, 0);
             EXPECT_EQ(run.services.Surfaces.frmtableX.width(), run.game.Layout.TableSize.Width);
             QApplication::processEvents();
             test::SaveScreenshot(run.table, QStringLiteral("startup/table-size%1").arg(sizeClass));
@@ -368,7 +370,7 @@ TEST_F(StartupTest, EveryTableFormatShowsItsShoeTrayAndControlBarAtEverySize) {
     ASSERT_TRUE(run.Start([](frmwho& who) { NewUser(who, QStringLiteral("Alice")); }).Continue);
     PlayerRecord& player = run.game.Player();
     const PlayerRecord started = player;
-    const TableControls& controls = run.table.Controls();
+    const TableControls& controls = frmtableProbe::Controls(run.table);
     for (const Look& look : kLooks) {
         for (int sizeClass = 0; sizeClass <= 3; ++sizeClass) {
             SCOPED_TRACE(::testing::Message() << look.Name << " class " << sizeClass);
@@ -397,7 +399,7 @@ TEST_F(StartupTest, EveryTableFormatShowsItsShoeTrayAndControlBarAtEverySize) {
                   static_cast<QWidget*>(controls.statbox)})
                 EXPECT_TRUE(run.table.frmtableX().rect().contains(control->geometry()))
                     << control->objectName().toStdString();
-            DrawBankroll(run.services.Surfaces, run.services.Chips, -1, 0);
+            DrawBankroll(run.services.Surfaces, run.services.Chips, run.game.Table.Bankroll, -1, 0);
             QApplication::processEvents();
             test::SaveScreenshot(run.table,
                                  QStringLiteral("tables/%1-%2").arg(QLatin1String(look.Name)).arg(sizeClass));
