@@ -104,4 +104,31 @@ inline constexpr int HelperHidden = 197;  // "Do not display Mira during play"
 inline constexpr int SuppressShoe = 200;
 inline constexpr int SuppressDiscardTray = 201;
 
+// Hand play and the play checker.
+inline constexpr int ResplitToFourHands = 3;
+inline constexpr int ResplitAces = 4;
+inline constexpr int MultipleDrawsAfterAceSplit = 13;
+inline constexpr int DoubleOnAnyNumberOfCards = 15;
+inline constexpr int FiveCardsUnbustedWins = 26;
+inline constexpr int SixCardsUnbustedWins = 27;
+inline constexpr int SevenCardsUnbustedWins = 28;
+inline constexpr int DoubleDownOnThreeCards = 50;
+inline constexpr int BustedBetsRemainIfNoPeek = 51;
+inline constexpr int NoBlackjackBonus = 53;
+inline constexpr int SurrenderOnSplitSecondCard = 62;  // no check box in the Settings dialog
+inline constexpr int ResplitToThreeHands = 79;
+inline constexpr int AllowPartialDoubleDown = 83;  // "Allow partial double down bet"
+inline constexpr int SurrenderAfterDouble = 89;
+inline constexpr int SixCards20OrLessWins = 90;  // "Six cards 20 or less wins"
+inline constexpr int HitAfterDoubleDown = 98;
+inline constexpr int DealerMakesObviousPlays = 103;
+inline constexpr int PeekAtDoubleDownCard = 132;  // "Peek at DD card"
+inline constexpr int AllowPlayCorrection = 133;
+inline constexpr int DoubleDownDealtFaceUp = 134;
+inline constexpr int HandOverSign = 138;  // "Sign"
+inline constexpr int InsurancePayoffErrors = 188;
+inline constexpr int BlackjackPayoffErrors = 189;
+inline constexpr int NoPayoffOnWin = 190;
+inline constexpr int BustOn21OrLess = 191;
+
 }  // namespace ovanta::Opt
