@@ -13,7 +13,7 @@ struct TableModel;
 struct BustOutSpot {
     int Hand = 0;
     Money Stake;
-    Money Paid;                    // to Bankroll: 3 x stake on a dealer bust, the stake back when no card came
+    Money Paid;  // to Bankroll: 3 x stake on a dealer bust, the stake back when no card came
     std::int64_t logoverunder = 0;  // added to the hand's record; logsidebet becomes "B"
 };
 

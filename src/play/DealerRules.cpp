@@ -56,7 +56,8 @@ bool AnyHandLive(const TableModel& table, int kind, const std::array<bool, 7>& s
         const bool surrendered = seatSurrendered[static_cast<std::size_t>(SeatOfHand(hand) - 1)];
         if (surrendered && !(dealerMayHaveBlackjack && !options.On(Opt::PlayerBlackjackAlwaysWins))) continue;
         const int slot = FirstCardSlotOf(hand);
-        const bool aceTen = IsAceTen(values[static_cast<std::size_t>(slot)], values[static_cast<std::size_t>(slot + 1)]);
+        const bool aceTen =
+            IsAceTen(values[static_cast<std::size_t>(slot)], values[static_cast<std::size_t>(slot + 1)]);
         if (aceTen && !dealerAceTen) {
             if (hand % 6 != 0) return true;
             continue;
@@ -77,7 +78,8 @@ bool DealerTakesSecondCard(int nextPlace, int dealerTotal, const OptionFlags& op
 }
 
 bool DealerBlackjack(int dealerTotal, int upCardValue, const OptionFlags& options) {
-    return dealerTotal == 21 && !options.On(Opt::SevenAndAHalf) && !options.On(Opt::PlayerBlackjackAlwaysWins) &&
+    return dealerTotal == 21 && !options.On(Opt::SevenAndAHalf) &&
+           !options.On(Opt::PlayerBlackjackAlwaysWins) &&
            (upCardValue == 1 || !options.On(Opt::Player21TiesDealer10UpBlackjack));
 }
 
@@ -91,7 +93,8 @@ bool DrawnDealerBlackjack(int placeDrawn, int dealerCards, int dealerTotal, int 
 DealerAction DealerDrawDecision(HandTotals dealer, const OptionFlags& options) {
     if (dealer.Best > BustLimitFor(options)) return DealerAction::Bust;
     if ((options.On(Opt::SevenAndAHalf) && dealer.Best > 9) || dealer.Hard > 16) return DealerAction::Stand;
-    if (dealer.Hard == 7 && dealer.Best == 17 && !options.On(Opt::DealerHitsSoft17)) return DealerAction::Stand;
+    if (dealer.Hard == 7 && dealer.Best == 17 && !options.On(Opt::DealerHitsSoft17))
+        return DealerAction::Stand;
     if (dealer.Best > 17) return DealerAction::Stand;
     return DealerAction::Hit;
 }

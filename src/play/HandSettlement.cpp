@@ -207,7 +207,8 @@ void Work::Compare(int d, int limit) {
             SettleLosingHand(true);
         return;
     }
-    const bool wins = (*this)[h + 3] == Money() && ((d < p || d > limit) || (blackjack && !facts.DealerHasBlackjack));
+    const bool wins =
+        (*this)[h + 3] == Money() && ((d < p || d > limit) || (blackjack && !facts.DealerHasBlackjack));
     if (wins) {
         Win(d);
         return;
@@ -245,10 +246,11 @@ void Work::Compare(int d, int limit) {
 
 void Work::Win(int d) {
     const int p = out.PlayerTotal;
-    if (On(Opt::NoPayoffOnWin) && ErrorFree() && table.SeatKinds[static_cast<std::size_t>(hand)] == SeatKind::Human &&
-        (*this)[6] == Money() && (*this)[5] == Money() && (*this)[0] == Money() && n >= 3 &&
-        facts.SeatSplitCount[static_cast<std::size_t>(SeatOfHand(hand))] <= 1 && d <= 21 && p == d + 1 && p <= 21 &&
-        random.Rnd() < 2 * facts.DealerErrorRate) {
+    if (On(Opt::NoPayoffOnWin) && ErrorFree() &&
+        table.SeatKinds[static_cast<std::size_t>(hand)] == SeatKind::Human && (*this)[6] == Money() &&
+        (*this)[5] == Money() && (*this)[0] == Money() && n >= 3 &&
+        facts.SeatSplitCount[static_cast<std::size_t>(SeatOfHand(hand))] <= 1 && d <= 21 && p == d + 1 &&
+        p <= 21 && random.Rnd() < 2 * facts.DealerErrorRate) {
         RecordError(table.Bets(2, hand), "Winning hand not paid");
         out.PlayerTotal = p - 1;
         out.ResultText = " Push ";
@@ -295,7 +297,8 @@ void Work::PayBlackjack() {
         else
             (*this)[h + 3] = (*this)[h + 2].MulDiv(6, 5);
         // Half rounding: to the nearest half, halves of a half to even.
-        (*this)[4] = Money::FromRaw(DivideRoundHalfEven((*this)[4].Raw() * 2, Money::kScale) * (Money::kScale / 2));
+        (*this)[4] =
+            Money::FromRaw(DivideRoundHalfEven((*this)[4].Raw() * 2, Money::kScale) * (Money::kScale / 2));
         out.logbj = '4';
     } else {
         if (first)
@@ -339,14 +342,15 @@ HandSettlement SettleHand(const TableModel& table, int hand, const DealerHandFac
     const Money zero;
     const bool firstHand = hand % 6 == 0;
 
-    if (!firstHand && facts.DealerHasBlackjack && work[6] > zero && !options.On(Opt::DealerBlackjackWinsAll)) {
+    if (!firstHand && facts.DealerHasBlackjack && work[6] > zero &&
+        !options.On(Opt::DealerBlackjackWinsAll)) {
         out.BankrollChange = work[6];
         work[6] = zero;
     }
 
-    const bool due = work[5] > zero || (work[h + 2] > zero && table.HandHasCards(hand) && work[h + 3] == zero &&
-                                        (firstHand || !facts.DealerHasBlackjack ||
-                                         options.On(Opt::DealerBlackjackWinsAll)));
+    const bool due = work[5] > zero ||
+                     (work[h + 2] > zero && table.HandHasCards(hand) && work[h + 3] == zero &&
+                      (firstHand || !facts.DealerHasBlackjack || options.On(Opt::DealerBlackjackWinsAll)));
     if (due) {
         out.Settled = true;
         const int slot = FirstCardSlotOf(hand);
@@ -360,7 +364,8 @@ HandSettlement SettleHand(const TableModel& table, int hand, const DealerHandFac
                          (facts.SeatSplitCount[static_cast<std::size_t>(seat)] == 0 ||
                           options.On(Opt::SplitTensThenAceIsBlackjack));
 
-        const bool surrendered = seat >= 1 && seat <= 7 && facts.SeatSurrendered[static_cast<std::size_t>(seat - 1)];
+        const bool surrendered =
+            seat >= 1 && seat <= 7 && facts.SeatSurrendered[static_cast<std::size_t>(seat - 1)];
         if (surrendered && (!facts.DealerHasBlackjack || options.On(Opt::LateSurrender) ||
                             options.On(Opt::EarlySurrenderVs10) ||
                             (options.On(Opt::EarlySurrender) && facts.UpCardValue == 1))) {

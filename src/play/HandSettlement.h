@@ -44,7 +44,7 @@ struct DealerHandFacts {
     std::array<bool, 7> SeatSurrendered{};    // seat - 1
     std::array<int, 8> SeatSplitCount{};      // by seat
     double DealerErrorRate = 0;
-    bool ErrorPending = false;          // at most one simulated error at a time
+    bool ErrorPending = false;         // at most one simulated error at a time
     std::int64_t CurrentLogRowId = 0;  // the Log's current row, recorded with an error under option 101
 };
 
@@ -52,9 +52,9 @@ struct DealerHandFacts {
 // (ApplyHandSettlement), moves the chips, then calls the result settlement with ResultText.
 struct HandSettlement {
     int Hand = 0;
-    bool Settled = false;        // false: passed over, no result
+    bool Settled = false;         // false: passed over, no result
     std::string_view ResultText;  // " Win ", " Bonus ", " Push ", " Lose ", " Bust ", " 21 "; empty: none
-    bool RunSurrender = false;   // the caller settles the deferred surrender (after the money here)
+    bool RunSurrender = false;    // the caller settles the deferred surrender (after the money here)
     std::vector<BetChange> Changes;
     Money BankrollChange;  // a split hand's tip returned on a dealer blackjack
     Money PayoutChips;     // chips from the rack to the hand for " 21 " and " Bonus "

@@ -78,7 +78,8 @@ bool BonusFlag(const BonusRecord& r, int set, int column, int row) {
 
 std::int32_t BonusAmount(const BonusRecord& r, int set, int column, int row) {
     if (!InRange(set, column, 5, row)) return 0;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(Load(r, kAmountsAt + 4 * Cell(set, column, 5, row), 4)));
+    return static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(Load(r, kAmountsAt + 4 * Cell(set, column, 5, row), 4)));
 }
 
 void SetBonusSelection(BonusRecord& r, int set, int column, int row, std::int16_t value) {
@@ -87,7 +88,8 @@ void SetBonusSelection(BonusRecord& r, int set, int column, int row, std::int16_
 }
 
 void SetBonusFlag(BonusRecord& r, int set, int column, int row, bool on) {
-    if (InRange(set, column, 5, row)) Store(r, kFlagsAt + 2 * Cell(set, column, 5, row), on ? 0xFFFFu : 0u, 2);
+    if (InRange(set, column, 5, row))
+        Store(r, kFlagsAt + 2 * Cell(set, column, 5, row), on ? 0xFFFFu : 0u, 2);
 }
 
 void SetBonusAmount(BonusRecord& r, int set, int column, int row, std::int32_t value) {
@@ -133,7 +135,8 @@ bool BonusRowFits(const BonusRecord& r, int set, int row, const BonusHand& hand,
     for (int column : {Exact1, Exact2, Exact3}) {
         const int p = BonusSelection(r, set, column, row);
         if (p == 0) continue;
-        auto* it = std::find_if(list.begin(), list.begin() + cards, [p](std::int16_t c) { return CardFits(c, p); });
+        auto* it =
+            std::find_if(list.begin(), list.begin() + cards, [p](std::int16_t c) { return CardFits(c, p); });
         if (it == list.begin() + cards) return false;
         *it = 0;
     }

@@ -43,9 +43,9 @@ struct BonusHand {
 bool BonusRowFits(const BonusRecord& r, int set, int row, const BonusHand& hand, bool won);
 
 struct BonusPayment {
-    Money Added;                // to BetsTable kind 4 of the hand
+    Money Added;  // to BetsTable kind 4 of the hand
     int RowsPaid = 0;
-    std::string_view Text;      // " Bonus " when a row paid, else the text passed in
+    std::string_view Text;  // " Bonus " when a row paid, else the text passed in
 };
 // Every switched-on row that fits pays and the rows add up: round(main bet, halves to even) x Pays / 2
 // + "$ Bonus", in 64-bit arithmetic (saturating). Once a row paid, the text is " Bonus " and counts

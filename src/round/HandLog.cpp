@@ -59,11 +59,11 @@ char LogStatFor(std::string_view resultText, Money groupMainBet) {
 
 bool HandLogStaged(const LogStageInputs& in, const OptionFlags& options) {
     if (in.Hand <= 0) return false;
-    const bool surrenderFinal = in.ResultText == " Surrender " && !options.On(Opt::MultipleAction) &&
-                                (options.On(Opt::EarlySurrender) ||
-                                 (options.On(Opt::LateSurrender) && !in.UnpeekedHoleCard));
-    const bool final = in.ResultText == " Bust " || in.ResultText == " 21 " || in.DealerHandNumber > 0 ||
-                       surrenderFinal;
+    const bool surrenderFinal =
+        in.ResultText == " Surrender " && !options.On(Opt::MultipleAction) &&
+        (options.On(Opt::EarlySurrender) || (options.On(Opt::LateSurrender) && !in.UnpeekedHoleCard));
+    const bool final =
+        in.ResultText == " Bust " || in.ResultText == " 21 " || in.DealerHandNumber > 0 || surrenderFinal;
     if (!final) return false;
     return in.SeatKind == SeatKind::Human || (in.SeatKind == SeatKind::HumanSplit && in.LoggedBet > 0);
 }
@@ -98,7 +98,8 @@ void StageHandLog(HandLogRecord& record, const TableModel& table, const StageFac
         record.logbet = 2 * facts.DealerHandBets[static_cast<std::size_t>(facts.DealerHandNumber - 1)];
     record.currentmoney = DoubledMoney(LoggedMoney(table, hand));
     record.logmarkers = DoubledMoney(table.MarkersOutstanding);
-    if (table.Bets(facts.SettleKindBase, hand) > Money() && table.Bets(facts.SettleKindBase + 1, hand) == Money()) {
+    if (table.Bets(facts.SettleKindBase, hand) > Money() &&
+        table.Bets(facts.SettleKindBase + 1, hand) == Money()) {
         record.logdd = 'N';
         record.logsplit = 'N';
     }

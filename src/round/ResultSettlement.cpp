@@ -12,7 +12,8 @@ bool IsWinningText(std::string_view text) {
 bool RemoveAtSettlement(const ResultFacts& facts, const OptionFlags& options) {
     const bool multiple = options.On(Opt::MultipleAction);
     const bool discardNow = facts.Seat1DiscardedLast || (!facts.FinalSettlement && facts.Text == " Bust ");
-    const bool noPending = !facts.UnpeekedHoleCard || (!multiple && !options.On(Opt::BustedBetsRemainIfNoPeek));
+    const bool noPending =
+        !facts.UnpeekedHoleCard || (!multiple && !options.On(Opt::BustedBetsRemainIfNoPeek));
     if (discardNow && noPending) return true;
     if (facts.Text == " Surrender " && !multiple &&
         (options.On(Opt::EarlySurrender) || (options.On(Opt::LateSurrender) && !facts.UnpeekedHoleCard)))

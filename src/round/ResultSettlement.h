@@ -18,15 +18,16 @@ struct ResultFacts {
     int Hand = 0;
     std::string_view Text;  // after the custom bonuses
     int SeatSplitCount = 0;
-    bool FinalSettlement = false;   // the settlement after the dealer's play, not a bust or surrender during play
+    bool FinalSettlement =
+        false;  // the settlement after the dealer's play, not a bust or surrender during play
     bool UnpeekedHoleCard = false;
     bool Seat1DiscardedLast = false;  // the setting "Cards in Seat 1 discarded last" is on
-    Money HandMainBet;                 // the main bet taken before the settlement
+    Money HandMainBet;                // the main bet taken before the settlement
 };
 
 struct ResultPlan {
-    Money RackToHand;    // " Win ": kinds 1 + 3 of the hand
-    Money HandToRack;    // a lost hand of a seat that did not split; half of a surrender
+    Money RackToHand;            // " Win ": kinds 1 + 3 of the hand
+    Money HandToRack;            // a lost hand of a seat that did not split; half of a surrender
     bool MergeWinnings = false;  // a seat that split two or three times keeps winnings as stakes
     bool Remove = false;         // the hand's cards go now; else they stay until the round-end sweep
 };

@@ -78,7 +78,7 @@ SideBetResults SettleSideBets(Money secondStake, Money firstStake, std::int16_t 
 
     if (secondStake > Money()) {
         if ((overUnder && totals.Hard > 13) || (redBlack && IsBlack(upCode) && upValue != 2))
-            out.Second = Win(secondStake, 2, '8');
+            out.Second = Win(secondStake, 4, '8');
         else if (overUnder || redBlack)
             out.Second = Lose(secondStake, '8');
     }
@@ -86,8 +86,9 @@ SideBetResults SettleSideBets(Money secondStake, Money firstStake, std::int16_t 
     if (firstStake > Money() && !options.On(Opt::Super7s)) {
         const bool royal = options.On(Opt::RoyalMatch);
         const bool madness = options.On(Opt::TwentyOneMadness);
-        const bool win = (overUnder && totals.Hard < 13) || (madness && totals.Hard == 11 && totals.Best == 21) ||
-                         (royal && SuitOf(code1) == SuitOf(code2)) || (redBlack && !IsBlack(upCode) && upValue != 2);
+        const bool win =
+            (overUnder && totals.Hard < 13) || (madness && totals.Hard == 11 && totals.Best == 21) ||
+            (royal && SuitOf(code1) == SuitOf(code2)) || (redBlack && !IsBlack(upCode) && upValue != 2);
         if (win) {
             int halves = 4;
             char code = '9';
@@ -105,7 +106,8 @@ SideBetResults SettleSideBets(Money secondStake, Money firstStake, std::int16_t 
                 halves = 2 * MadnessFactor(madnessDraw);
                 out.ShowMadnessBonus = true;
             }
-            if (overUnder && options.On(Opt::UnderPairOfAcesPays7To1) && ValueOf(code1) == 1 && ValueOf(code2) == 1)
+            if (overUnder && options.On(Opt::UnderPairOfAcesPays7To1) && ValueOf(code1) == 1 &&
+                ValueOf(code2) == 1)
                 halves = 16;
             out.First = Win(firstStake, halves, code);
         } else {

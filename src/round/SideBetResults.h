@@ -25,7 +25,7 @@ struct SideBetResults {
     RingResult First;   // kind 9: Under, Red, Royal Match, 21 Madness
     // Both rings' results add up, so the Log's readers see the hand's whole side-bet result.
     std::int64_t logoverunder = 0;
-    char logsidebet = 'N';  // the first ring's code when it settled, else the second's
+    char logsidebet = 'N';          // the first ring's code when it settled, else the second's
     bool ShowMadnessBonus = false;  // show First.FactorHalves / 2 followed by ":1 Bonus"
 };
 

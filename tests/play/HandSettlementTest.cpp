@@ -345,7 +345,7 @@ TEST(SettleHand, BlackjackOnSecondDealerHandRoundsItsOwnPayout) {
     table.facts.ActionBetAmounts = {D(5), D(5), D(5)};
     const HandSettlement s = table.Settle();
     EXPECT_EQ(s.ResultText, " 21 ");
-    EXPECT_EQ(table.t.Bets(17, 6), D(8));  // 7.50 up to 8
+    EXPECT_EQ(table.t.Bets(17, 6), D(8));    // 7.50 up to 8
     EXPECT_EQ(table.t.Bets(5, 6), Money());  // 2.50 - 2.50, not re-rounded
     EXPECT_EQ(table.t.Bets(4, 6), Money());
 }
