@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 
-#include "layout/FeltBuild.h"
+#include "graphics/FeltBuild.h"
 
 namespace {
 

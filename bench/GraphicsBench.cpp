@@ -4,12 +4,12 @@
 #include <QImage>
 #include <filesystem>
 
+#include "base/ImmediateWaits.h"
 #include "graphics/CardPut.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/DrawCard.h"
 #include "graphics/SpriteBuilder.h"
 #include "graphics/SurfaceOps.h"
-#include "platform/ImmediateWaits.h"
 
 namespace ovanta {
 namespace {
@@ -62,7 +62,7 @@ void BM_DrawCardFaceUpWithRestore(benchmark::State& state) {
     layout.SizeClass = 3;
     TableModel table;
     ImmediateWaits waits;
-    DrawCardContext c{t, face, layout, table, waits, {}, 0, {}, {}, {}, {}};
+    DrawCardContext c{t, face, layout, table, waits, {}, 0, {}, {}, {}};
     const int slot = 70;
     layout.CardPos(slot) = {500, 300};
     const int w = m.CardSize.Width;
@@ -102,10 +102,9 @@ void BM_DrawBankroll(benchmark::State& state) {
         chips.BankPos[static_cast<std::size_t>(k)] = {700 + 70 * k, 800};
     chips.BankPos[0].Y = 740;
     chips.BankTextPos = {900, 850};
-    chips.Bankroll = Money::FromCents(163150);
     for (auto _ : state) {
         chips.BankChipsShown.fill(-1);
-        DrawBankroll(t, chips, -1, 0);
+        DrawBankroll(t, chips, Money::FromCents(163150), -1, 0);
     }
 }
 BENCHMARK(BM_DrawBankroll)->Unit(benchmark::kMicrosecond);

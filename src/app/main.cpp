@@ -30,17 +30,49 @@ int Refuse(ovanta::MessageBox& messages, const std::string& text, int exitCode) 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // Read before any window system is needed: --help and --version work without a display and
+    // touch no folder.
+    const QStringList arguments = ovanta::CommandLine::FromMain(argc, argv);
+    const ovanta::CommandLine commandLine = ovanta::CommandLine::Parse(arguments);
+    const QString programName = arguments.isEmpty() ? QString() : arguments.front();
+    switch (commandLine.RequestedAction()) {
+        case ovanta::CommandLine::Action::Help:
+            std::fputs(ovanta::CommandLine::Usage(programName).toLocal8Bit().constData(), stdout);
+            return 0;
+        case ovanta::CommandLine::Action::Version:
+            std::fputs(
+                ovanta::CommandLine::VersionText(QStringLiteral(OVANTA_VERSION)).toLocal8Bit().constData(),
+                stdout);
+            return 0;
+        case ovanta::CommandLine::Action::Error:
+            std::fprintf(stderr, "ovanta: %s\n\n%s", commandLine.Error().c_str(),
+                         ovanta::CommandLine::Usage(programName).toLocal8Bit().constData());
+            return 2;
+        case ovanta::CommandLine::Action::Run:
+            break;
+    }
+
     ovanta::StartupProbe probe;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Casino Ovanta"));
+    QApplication::setApplicationVersion(QStringLiteral(OVANTA_VERSION));
     ovanta::MessageBox earlyMessages;
-
-    const ovanta::CommandLine commandLine = ovanta::CommandLine::Parse(QApplication::arguments());
-    if (!commandLine.Error().empty()) return Refuse(earlyMessages, commandLine.Error(), 2);
 
     ovanta::DataFolder dataFolder;
     const std::filesystem::path programFolder = ovanta::ProgramFolder::Locate();
-    if (!dataFolder.Open(commandLine.DataFolder(), ovanta::ProgramFolder::StarterData(programFolder)))
+    if (!dataFolder.Prepare(commandLine.DataFolder()))
+        return Refuse(earlyMessages, dataFolder.LastError(), 1);
+
+    // One program per data folder: a second start hands over to the running one before it
+    // copies or opens anything there.
+    ovanta::SingleInstance instance(QString::fromStdString(dataFolder.Path().string()));
+    if (instance.Acquire() == ovanta::SingleInstance::Result::AlreadyRunning) {
+        if (!instance.HandOver())
+            std::fprintf(stderr, "ovanta: Casino Ovanta is already running on %s.\n",
+                         dataFolder.Path().string().c_str());
+        return 0;
+    }
+    if (!dataFolder.Seed(ovanta::ProgramFolder::StarterData(programFolder)))
         return Refuse(earlyMessages, dataFolder.LastError(), 1);
 
     ovanta::Game game;
@@ -62,7 +94,9 @@ int main(int argc, char* argv[]) {
     QApplication::instance()->installEventFilter(&services.Balloons);
     QObject::connect(&table, &ovanta::frmtable::Unloading, &app, &QApplication::quit);
 
-    ovanta::SingleInstance instance;
+    instance.Listen();
+    QObject::connect(&instance, &ovanta::SingleInstance::StartHandedOver, &table,
+                     [&table] { ovanta::SingleInstance::BringToFront(&table); });
     ovanta::Startup::Settings settings;
     settings.DrillsOnly = commandLine.DrillsOnly();
     settings.JournalOnly = commandLine.JournalOnly();

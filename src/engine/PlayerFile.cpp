@@ -2,9 +2,25 @@
 
 #include <algorithm>
 #include <array>
+#include <ctime>
+#include <system_error>
 #include <utility>
 
 namespace ovanta {
+
+namespace {
+
+// Stored names are Windows-1252 text padded with blanks or zero bytes; control bytes mean the
+// bytes were never a name.
+template <std::size_t N>
+bool TextParses(const std::array<char, N>& bytes) {
+    return std::none_of(bytes.begin(), bytes.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return (b >= 0x01 && b < 0x20) || b == 0x7F;
+    });
+}
+
+}  // namespace
 
 PlayerFileStatus PlayerFile::Fail(std::string message) const {
     return PlayerFileStatus{false, std::move(message)};
@@ -41,12 +57,41 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
         }
         return {};
     }
-    if (length < NamesHeaderRecord::kSize) {
-        m_warning = "The player file " + name + " is damaged: its first record is incomplete.";
-    } else if (length > kRecordLength && length % kRecordLength != 0) {
-        m_warning = "The player file " + name +
-                    " is damaged: its last record is incomplete and was ignored; the other players are "
-                    "kept.";
+    const bool headerShort = length < NamesHeaderRecord::kSize;
+    const bool headerDamaged = headerShort || !HeaderParses();
+    const bool tailIncomplete = length > kRecordLength && length % kRecordLength != 0;
+    const std::vector<int> unreadable = UnreadablePlayers();
+    std::string damage;
+    const auto add = [&damage](const std::string& what) { damage += (damage.empty() ? "" : "; ") + what; };
+    if (headerShort) add("its first record is incomplete");
+    if (!headerShort && headerDamaged) add("its first record cannot be read");
+    if (tailIncomplete) add("its last record is incomplete");
+    if (!unreadable.empty())
+        add(std::to_string(unreadable.size()) + " player record(s) cannot be read (the first is player " +
+            std::to_string(unreadable.front()) + ")");
+    if (!damage.empty()) {
+        // The file as found is kept before anything can write to it.
+        std::string error;
+        const std::filesystem::path copy = KeepDamagedCopy(path, std::chrono::system_clock::now(), error);
+        if (copy.empty()) {
+            Close();
+            return Fail("The player file " + name + " is damaged (" + damage +
+                        ") and a copy of it could not be kept (" + error + "); nothing was changed.");
+        }
+        // Mended, so that the next start does not find the same damage again.
+        std::error_code ec;
+        if (tailIncomplete) std::filesystem::resize_file(path, length - length % kRecordLength, ec);
+        for (const int n : unreadable)
+            RemovePlayer(n);
+        if (headerDamaged && !m_header.Write(1, EncodeRecord(NewHeader()))) {
+            const std::string writeError = m_header.LastError();
+            Close();
+            return Fail("The player file " + name + " could not be written (" + writeError + ").");
+        }
+        m_damagedCopy = copy;
+        m_warning = "The player file " + name + " is damaged: " + damage +
+                    ". The file as it was is kept as " + copy.filename().string() +
+                    " beside it; the players that could be read are kept.";
     } else if (length / kRecordLength > static_cast<std::uint64_t>(kLastPlayer)) {
         m_warning = "The player file " + name + " holds more records than can be used; the players after " +
                     std::to_string(kLastPlayer) + " were ignored.";
@@ -58,6 +103,54 @@ void PlayerFile::Close() {
     m_players.Close();
     m_header.Close();
     m_warning.clear();
+    m_damagedCopy.clear();
+}
+
+bool PlayerFile::HeaderParses() {
+    std::array<std::uint8_t, NamesHeaderRecord::kSize> bytes{};
+    if (!m_header.Read(1, bytes)) return false;
+    const auto header = DecodeRecord<NamesHeaderRecord>(bytes);
+    return TextParses(header.LastPlayerName.bytes) && header.LastUserStrategyNumber >= 0 &&
+           header.LastTestScriptNumber >= 0 && header.LastBetStrategyNumber >= 0 &&
+           header.LastShuffleNumber >= 0 && header.LastMultiStrategyNumber >= 0;
+}
+
+std::filesystem::path PlayerFile::KeepDamagedCopyOnce() {
+    if (m_damagedCopy.empty() && IsOpen()) {
+        std::string error;
+        m_damagedCopy = KeepDamagedCopy(Path(), std::chrono::system_clock::now(), error);
+    }
+    return m_damagedCopy;
+}
+
+std::vector<int> PlayerFile::UnreadablePlayers() {
+    std::vector<int> numbers;
+    const int last = LastCompletePlayer();
+    PlayerRecord record;
+    for (int n = kFirstPlayer; n <= last; ++n) {
+        if (!ReadPlayer(n, record).Ok || !TextParses(record.PlayerName.bytes)) numbers.push_back(n);
+    }
+    return numbers;
+}
+
+std::filesystem::path KeepDamagedCopy(const std::filesystem::path& file,
+                                      std::chrono::system_clock::time_point when, std::string& error) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = file.filename().string() + ".damaged-" + stamp;
+    std::error_code ec;
+    // Two damaged starts in one second each keep their own copy.
+    for (int n = 1; n <= 100; ++n) {
+        std::filesystem::path copy = file.parent_path() / (n == 1 ? base : base + "-" + std::to_string(n));
+        if (std::filesystem::exists(copy, ec)) continue;
+        if (std::filesystem::copy_file(file, copy, std::filesystem::copy_options::none, ec)) return copy;
+        if (ec && ec != std::errc::file_exists) break;
+    }
+    error = ec ? ec.message() : "no free name";
+    return {};
 }
 
 int PlayerFile::LastCompletePlayer() const {
@@ -148,7 +241,9 @@ PlayerFileStatus PlayerFile::ListPlayers(std::vector<PlayerListEntry>& players) 
     for (int n = kFirstPlayer; n <= last; ++n) {
         PlayerFileStatus status = ReadPlayer(n, record);
         if (!status.Ok) return status;
-        if (record.PlayerRemoved != -1) players.push_back({n, record.PlayerName.Trimmed()});
+        // An unreadable name belongs to a damaged record; it cannot be chosen anyway.
+        if (record.PlayerRemoved != -1 && TextParses(record.PlayerName.bytes))
+            players.push_back({n, record.PlayerName.Trimmed()});
     }
     return {true, m_warning};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -36,14 +37,21 @@ class PlayerFile {
     static constexpr int kLastPlayer = 32767;  // player numbers are int16 elsewhere
 
     // Opens the file, creating it with a new header when it is missing or empty. A damaged file
-    // still opens (Ok, with a Message saying what will be ignored); Ok is false only when the
-    // file cannot be used at all.
+    // (truncated, a first record that does not parse, an unreadable player name) is first kept as
+    // "names.dat.damaged-<date>-<time>" beside it, then still opens (Ok, with a Message naming
+    // the copy and saying what will be ignored); a damaged first record is then made new. Ok is
+    // false when the file cannot be used at all or the copy cannot be made.
     PlayerFileStatus Open(const std::filesystem::path& path);
     void Close();
     bool IsOpen() const { return m_players.IsOpen(); }
     const std::filesystem::path& Path() const { return m_players.Path(); }
     // What Open found damaged; empty for a sound file.
     const std::string& Warning() const { return m_warning; }
+    // The copy Open kept of a damaged file; empty otherwise.
+    const std::filesystem::path& DamagedCopy() const { return m_damagedCopy; }
+    // Keeps a copy of the open file as found damaged later (a record out of range), once per
+    // open; the copy's path, or empty when it could not be made.
+    std::filesystem::path KeepDamagedCopyOnce();
 
     // The header as new-file values when record 1 is incomplete (Ok false, nothing written).
     PlayerFileStatus ReadHeader(NamesHeaderRecord& header);
@@ -71,11 +79,20 @@ class PlayerFile {
 
   private:
     PlayerFileStatus Fail(std::string message) const;
+    bool HeaderParses();
+    // The complete player records whose name cannot be read.
+    std::vector<int> UnreadablePlayers();
 
     RecordFile m_players;  // whole 8780-byte records
     RecordFile m_header;   // the 252 bytes of record 1
     std::string m_warning;
+    std::filesystem::path m_damagedCopy;
 };
+
+// Copies `file` to "<name>.damaged-<yyyymmdd>-<hhmmss>" (local time of `when`) beside it, never
+// over an existing file. The copy's path, or empty with `error` set.
+std::filesystem::path KeepDamagedCopy(const std::filesystem::path& file,
+                                      std::chrono::system_clock::time_point when, std::string& error);
 
 // Writes the whole record as player playerNumber and flushes it to disk.
 PlayerFileStatus SavePlayer(PlayerFile& file, const PlayerRecord& record, int playerNumber);

@@ -33,10 +33,6 @@ CardPlace PlaceCard(const CardPlaceInputs& in) {
     return p;
 }
 
-bool CountsWhenShown(int slot, int face, int cardValue, bool seen) {
-    return slot >= 0 && face == 1 && !seen && cardValue > 0 && cardValue < 11;
-}
-
 DealPacing DealPacingFor(int playerSpeed, int sizeClass) {
     DealPacing d;
     d.Steps = playerSpeed < 8 ? 36 : 54;

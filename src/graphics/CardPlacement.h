@@ -30,9 +30,6 @@ struct CardPlace {
 
 CardPlace PlaceCard(const CardPlaceInputs& in);
 
-// A card is counted the first time it shows face up; slot -1 and empty slots never count.
-bool CountsWhenShown(int slot, int face, int cardValue, bool seen);
-
 // Animation pacing of the deal: steps S, wait t in seconds, quarter Q, size factor f.
 struct DealPacing {
     int Steps = 54;

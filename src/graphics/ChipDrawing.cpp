@@ -109,9 +109,8 @@ void DrawChip(TableSurfaces& t, const ChipTable& c, int x, int y, int stack, int
     Blit(*target, x, y + h - edge, w, edge, sheet, faceX(face), row + h - edge, Rop::Invert, mirror);
 }
 
-void DrawBankroll(TableSurfaces& t, ChipTable& c, int stack, int mode) {
+void DrawBankroll(TableSurfaces& t, ChipTable& c, Money amount, int stack, int mode) {
     c.MoneyTextColor = (t.TableWidth == 1024 && c.Options.MarbleBackground) ? 0xff000000U : 0xffffffffU;
-    const Money amount = c.OtherSeatShown ? c.OtherSeatMoney : c.Bankroll;
     if (stack == -1) {
         BankrollSplitInputs in;
         in.Amount = amount;

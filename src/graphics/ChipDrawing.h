@@ -41,9 +41,6 @@ struct ChipTable {
     std::array<PixelPoint, 7> BankPos{};
     PixelPoint BankTextPos;
 
-    Money Bankroll;
-    bool OtherSeatShown = false;
-    Money OtherSeatMoney;
     int HumanPlayers = 1;
     int ActiveHuman = 0;
     bool HumanTurnOver = false;
@@ -64,8 +61,9 @@ void SetChipMetrics(ChipTable& chips, const CardSetMetrics& m, int sizeClass, do
 // its top-left corner at (x, y); layer 0 is the top chip of a stack.
 void DrawChip(TableSurfaces& t, const ChipTable& chips, int x, int y, int stack, int layer);
 
-// stack -1 re-splits the bankroll and redraws every changed stack, 0..6 redraws that stack if its
-// count changed; mode 3 leaves the stacks on the back buffer. The amount text is always rewritten.
-void DrawBankroll(TableSurfaces& t, ChipTable& chips, int stack, int mode);
+// Draws amount (the bankroll, or another seat's money while that is shown) as the bankroll stacks:
+// stack -1 re-splits it and redraws every changed stack, 0..6 redraws that stack if its count
+// changed; mode 3 leaves the stacks on the back buffer. The amount text is always rewritten.
+void DrawBankroll(TableSurfaces& t, ChipTable& chips, Money amount, int stack, int mode);
 
 }  // namespace ovanta

@@ -3,11 +3,11 @@
 #include <functional>
 
 #include "base/Money.h"
+#include "base/Waits.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/HeldChipStack.h"
 #include "graphics/TableSurfaces.h"
 #include "layout/TableLayout.h"
-#include "platform/Waits.h"
 
 namespace ovanta {
 

@@ -318,21 +318,12 @@ bool Warped(DrawCardContext& c, int slot) {
 
 void Draw(DrawCardContext& c, int slot, int card, int face) {
     TableSurfaces& t = c.Surfaces;
-    TableModel& m = c.Table;
+    const TableModel& m = c.Table;
     // Slot -1 is a free place of no hand: nothing of it is kept in the table's card arrays.
     const auto at = [](int cardSlot) { return static_cast<std::size_t>(cardSlot); };
     const bool valued = slot < 0 || m.HandCardValues.at(at(slot)) != 0;
     if (!valued) return;
     const int seat = slot < 0 ? 0 : slot / 60;
-    if (slot >= 0) {
-        m.CardFaceUp.at(at(slot)) = static_cast<std::int16_t>(face);
-        const int value = m.HandCardValues.at(at(slot));
-        if (CountsWhenShown(slot, face, value, m.HandCardSeen.at(at(slot)) != 'N')) {
-            m.HandCardSeen.at(at(slot)) = 'Y';
-            if (c.CountCard) c.CountCard(card);
-        }
-    }
-    if (c.Options.SkipCardDrawing) return;
 
     CardPlaceInputs pin;
     pin.Slot = slot;

@@ -6,10 +6,10 @@
 
 #include "graphics/PixelRound.h"
 #include "graphics/RasterOp.h"
+#include "graphics/ShoeTrayMasks.h"
 #include "graphics/SurfaceOps.h"
 #include "graphics/TrayMath.h"
 #include "layout/PhotoPlaces.h"
-#include "layout/ShoeTrayMasks.h"
 
 namespace ovanta {
 

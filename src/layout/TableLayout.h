@@ -5,6 +5,7 @@
 
 #include "layout/ControlLayout.h"
 #include "layout/LayoutScale.h"
+#include "round/HandSlots.h"
 
 namespace ovanta {
 
@@ -22,17 +23,9 @@ struct Rect16 {
     friend bool operator==(const Rect16&, const Rect16&) = default;
 };
 
-constexpr int kHandSlots = 49;  // 0 dealer, 6s..6s+5 seat s
 constexpr int kFirstCardSlot = -1;
 constexpr int kLastCardSlot = 480;
 constexpr int kFirstBetSlot = -2;
-
-struct UserSeats {
-    std::int16_t First = 0;   // first hand slot of the user's first seat
-    std::int16_t Second = 0;  // 0 = no second seat
-    std::int16_t Third = 0;   // 0 = none
-    friend bool operator==(const UserSeats&, const UserSeats&) = default;
-};
 
 // The two side-bet rings beside one of the user's main rings: x full size, y at the felt's drawing
 // scale, as the main ring's centre.

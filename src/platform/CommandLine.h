@@ -6,15 +6,31 @@
 
 namespace ovanta {
 
-// What the program was started with. Arguments it does not know are ignored.
+// What the program was started with.
 class CommandLine {
   public:
+    // What the start asks for besides running.
+    enum class Action {
+        Run,
+        Help,     // "--help" / "-h": the usage on stdout, exit 0
+        Version,  // "--version" / "-v": the version on stdout, exit 0
+        Error,    // an unknown option or a malformed one: Error() and the usage on stderr, exit 2
+    };
+
     // `arguments` as QCoreApplication::arguments() gives them, the program's name first.
     static CommandLine Parse(const QStringList& arguments);
+    // The arguments of main(), readable before any application object exists.
+    static QStringList FromMain(int argc, const char* const* argv);
 
+    // The usage text; `program` is the name the program was started under.
+    static QString Usage(const QString& program);
+    // "Casino Ovanta <version>".
+    static QString VersionText(const QString& version);
+
+    Action RequestedAction() const { return m_action; }
     // "--data DIR" (or "--data=DIR"): the data folder to use; empty for the default one.
     const std::filesystem::path& DataFolder() const { return m_dataFolder; }
-    // Empty unless an argument was malformed; then the message says which.
+    // Empty unless an argument was unknown or malformed; then the message says which.
     const std::string& Error() const { return m_error; }
     // "/DR": only the drills run, then the program ends. "/JR": only the session journal; with
     // both the drills run. Each counts only as a whole argument in capitals: on Linux a path
@@ -23,6 +39,7 @@ class CommandLine {
     bool JournalOnly() const { return m_journalOnly; }
 
   private:
+    Action m_action = Action::Run;
     std::filesystem::path m_dataFolder;
     std::string m_error;
     bool m_drillsOnly = false;

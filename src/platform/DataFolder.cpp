@@ -70,6 +70,10 @@ bool DataFolder::Fail(const std::string& message) {
 }
 
 bool DataFolder::Open(const fs::path& requested, const fs::path& starterData) {
+    return Prepare(requested) && Seed(starterData);
+}
+
+bool DataFolder::Prepare(const fs::path& requested) {
     m_lastError.clear();
     std::error_code ec;
     fs::path folder = requested.empty() ? DefaultPath() : requested;
@@ -85,7 +89,7 @@ bool DataFolder::Open(const fs::path& requested, const fs::path& starterData) {
         fs::create_directories(folder, ec);
         if (ec) return Fail("The data folder " + folder.string() + " cannot be created: " + ec.message());
     }
-    return Seed(starterData);
+    return true;
 }
 
 bool DataFolder::Seed(const fs::path& starterData) {

@@ -22,13 +22,16 @@ class DataFolder {
     // every file of `starterData` not handed to it before. A missing starter folder seeds
     // nothing. False with a message in LastError() when the folder cannot be made or seeded.
     bool Open(const std::filesystem::path& requested, const std::filesystem::path& starterData);
+    // Open's two halves, so that the folder's lock can be taken before anything is copied in:
+    // Prepare makes the folder, Seed copies the starter data into it.
+    bool Prepare(const std::filesystem::path& requested);
+    bool Seed(const std::filesystem::path& starterData);
 
     const std::filesystem::path& Path() const { return m_path; }
     std::filesystem::path File(std::string_view name) const { return m_path / name; }
     const std::string& LastError() const { return m_lastError; }
 
   private:
-    bool Seed(const std::filesystem::path& starterData);
     bool Fail(const std::string& message);
 
     std::filesystem::path m_path;

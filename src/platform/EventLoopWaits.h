@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Speeds.h"
-#include "platform/Waits.h"
+#include "base/Speeds.h"
+#include "base/Waits.h"
 
 namespace ovanta {
 

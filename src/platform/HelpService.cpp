@@ -1,5 +1,6 @@
 #include "platform/HelpService.h"
 
+#include <QApplication>
 #include <QToolTip>
 #include <QUrl>
 
@@ -24,7 +25,16 @@ QString HelpService::MissingPagesNote() const {
 }
 
 HelpWindow& HelpService::OpenWindow() {
-    if (!m_window) m_window = new HelpWindow;
+    // Over a modal dialog the help must belong to that dialog, or the dialog blocks its input.
+    QWidget* owner = QApplication::activeModalWidget();
+    if (!m_window) {
+        m_window = new HelpWindow(owner);
+    } else if (m_window->parentWidget() != owner) {
+        const QRect where = m_window->geometry();
+        const bool shown = m_window->isVisible();
+        m_window->setParent(owner, Qt::Window);
+        if (shown) m_window->setGeometry(where);
+    }
     // A balloon still showing would cover the page.
     QToolTip::hideText();
     return *m_window;
@@ -36,12 +46,9 @@ void HelpService::ShowHelp(int contextNumber) {
     if (!page.empty()) {
         window.ShowPage(page);
     } else if (FileExists(ContentsPage())) {
-        const QString contents =
-            QUrl::fromLocalFile(QString::fromStdString(ContentsPage().string())).toString();
-        window.ShowNote(QStringLiteral("<p>There is no help page for topic %1 yet.</p>"
-                                       "<p>See the <a href=\"%2\">contents</a>.</p>")
-                            .arg(contextNumber)
-                            .arg(contents.toHtmlEscaped()));
+        window.ShowPage(ContentsPage(),
+                        QStringLiteral("There is no help page for topic %1 yet; here are the contents.")
+                            .arg(contextNumber));
     } else {
         window.ShowNote(MissingPagesNote());
     }

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <filesystem>
 
+class QLabel;
 class QTextBrowser;
 
 namespace ovanta {
@@ -14,15 +15,18 @@ class HelpWindow : public QWidget {
   public:
     explicit HelpWindow(QWidget* parent = nullptr);
 
-    void ShowPage(const std::filesystem::path& page);
+    // `notice`: a line shown above the page (why this page is shown); empty for none.
+    void ShowPage(const std::filesystem::path& page, const QString& notice = {});
     // A short note in place of a page that is not there.
     void ShowNote(const QString& html);
     // Shows the window in front, keeping the size the user gave it.
     void Present();
 
     QTextBrowser& Browser() const { return *m_browser; }
+    QLabel& Notice() const { return *m_notice; }
 
   private:
+    QLabel* m_notice = nullptr;
     QTextBrowser* m_browser = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/MessageBox.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -39,12 +40,23 @@ QMessageBox::Icon ToQtIcon(MessageBox::Icon icon) {
 
 }  // namespace
 
-void MessageBox::Inform(const QString& text) {
-    Show({QStringLiteral("Message"), text, Buttons::Ok, Icon::Information});
+void MessageBox::Inform(const QString& text, QWidget* parent) {
+    Show({QStringLiteral("Message"), text, Buttons::Ok, Icon::Information, CentreFor(parent)});
 }
 
-MessageBox::Answer MessageBox::Ask(const QString& title, const QString& text, Buttons buttons, Icon icon) {
-    return Show({title, text, buttons, icon});
+MessageBox::Answer MessageBox::Ask(const QString& title, const QString& text, Buttons buttons, Icon icon,
+                                   QWidget* parent) {
+    return Show({title, text, buttons, icon, CentreFor(parent)});
+}
+
+QWidget* MessageBox::CentreFor(QWidget* parent) const {
+    // A hidden window (the table during User Setup) is no place for a box.
+    const auto usable = [](QWidget* w) { return w != nullptr && w->isVisible() ? w->window() : nullptr; };
+    if (QWidget* w = usable(parent)) return w;
+    if (QWidget* w = usable(QApplication::activeModalWidget())) return w;
+    if (QWidget* w = usable(QApplication::activeWindow())) return w;
+    if (QWidget* w = usable(m_owner.data())) return w;
+    return parent != nullptr ? parent->window() : m_owner.data();
 }
 
 void MessageBox::SetNextAnswer(Answer answer) {
@@ -63,7 +75,7 @@ MessageBox::Answer MessageBox::TakeTestAnswer(const Shown& box) {
 MessageBox::Answer MessageBox::Show(const Shown& box) {
     if (m_testAnswers) return TakeTestAnswer(box);
 
-    QMessageBox dialog(ToQtIcon(box.icon), box.title, box.text, QMessageBox::NoButton, m_owner.data());
+    QMessageBox dialog(ToQtIcon(box.icon), box.title, box.text, QMessageBox::NoButton, box.over.data());
     // Plain text: file names and typed values must show as typed, never as markup.
     dialog.setTextFormat(Qt::PlainText);
     QAbstractButton* yes = nullptr;
@@ -81,6 +93,13 @@ MessageBox::Answer MessageBox::Show(const Shown& box) {
             yes = dialog.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
             dialog.setEscapeButton(dialog.addButton(QStringLiteral("&No"), QMessageBox::NoRole));
             break;
+    }
+    if (box.over != nullptr) {
+        // Centred ourselves: not every window manager centres a dialog over its parent.
+        dialog.adjustSize();
+        QRect frame = dialog.frameGeometry();
+        frame.moveCenter(box.over->frameGeometry().center());
+        dialog.move(frame.topLeft());
     }
     dialog.exec();
     QCoreApplication::processEvents();

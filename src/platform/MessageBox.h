@@ -22,28 +22,35 @@ class MessageBox {
         QString text;
         Buttons buttons = Buttons::Ok;
         Icon icon = Icon::None;
+        // The window the box is centred over.
+        QPointer<QWidget> over;
     };
 
     explicit MessageBox(QWidget* owner = nullptr) : m_owner(owner) {}
 
-    // Boxes are centred on the owner, normally the table window.
+    // Boxes are centred over the window that asks (`parent`); without one over the modal dialog
+    // in front, else the active window, else the owner, normally the table window.
     void SetOwner(QWidget* owner) { m_owner = owner; }
 
     // The program's notice box: caption "Message", the text and one OK button.
-    void Inform(const QString& text);
-    void ShowMessage(const QString& text) { Inform(text); }
+    void Inform(const QString& text, QWidget* parent = nullptr);
+    void ShowMessage(const QString& text, QWidget* parent = nullptr) { Inform(text, parent); }
 
     // A titled question or error box ("Delete Confirm", "Input Error", ...); returns the button
     // pressed, or the refusing one (No, Cancel) when the box is closed from its title bar.
-    Answer Ask(const QString& title, const QString& text, Buttons buttons, Icon icon);
+    Answer Ask(const QString& title, const QString& text, Buttons buttons, Icon icon,
+               QWidget* parent = nullptr);
     // "Input Error" with the exclamation icon and an OK button.
-    void InputError(const QString& text) {
-        Ask(QStringLiteral("Input Error"), text, Buttons::Ok, Icon::Exclamation);
+    void InputError(const QString& text, QWidget* parent = nullptr) {
+        Ask(QStringLiteral("Input Error"), text, Buttons::Ok, Icon::Exclamation, parent);
     }
     // A Yes/No question with the question icon; true for Yes.
-    bool Confirm(const QString& title, const QString& text) {
-        return Ask(title, text, Buttons::YesNo, Icon::Question) == Answer::Yes;
+    bool Confirm(const QString& title, const QString& text, QWidget* parent = nullptr) {
+        return Ask(title, text, Buttons::YesNo, Icon::Question, parent) == Answer::Yes;
     }
+
+    // The window a box asked for by `parent` is centred over (see SetOwner).
+    QWidget* CentreFor(QWidget* parent) const;
 
     // Test seam. Once answers are installed no real box is shown: each box takes the next queued
     // answer, or the refusing one (OK for a one-button box) when none is queued.

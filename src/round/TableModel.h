@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "base/Money.h"
-#include "layout/TableLayout.h"
 #include "round/BetsTable.h"
 #include "round/HandSlots.h"
 #include "round/Shoe.h"
@@ -40,6 +39,10 @@ constexpr int SecondSeatExtras = 7;  // 7, 8, 9
 constexpr int ThirdSeatExtras = 10;  // 10, 11, 12
 constexpr int ThirdSeatMain = 20;
 }  // namespace LastBetSlot
+
+// Where the round stands; the flags the behaviour names (HandInProgress, StepAllowed...) stay
+// beside it.
+enum class RoundPhase { Idle, Betting, Dealing, Insurance, Players, Dealer, Settling };
 
 // The table during play: cards, seats, money, shoe and the flags that keep the re-entrant round
 // flow in order. Every part of the table reads and writes it in place; the flags, not locks, keep
@@ -89,6 +92,9 @@ struct TableModel {
     Shoe ShoeState;
 
     // Turn and re-entry flags.
+    RoundPhase Phase = RoundPhase::Idle;
+    // Bumped whenever the round moves on; a flow resumed after a wait compares it (RoundEpochCheck).
+    std::uint32_t RoundEpoch = 0;
     bool HandInProgress = false;
     bool StepAllowed = true;
     bool ContinueRequested = false;

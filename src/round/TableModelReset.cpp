@@ -49,10 +49,11 @@ void ForgetTableCards(TableModel& model) {
     model.HandCardCopy.fill(0);
 }
 
-void TakeLayoutSeats(const TableLayout& layout, TableModel& model) {
-    model.SeatKinds = layout.SeatKinds;
-    model.UserSpots = layout.UserSpots;
-    model.SeatCount = static_cast<std::int16_t>(layout.SeatCount);
+void TakeLayoutSeats(const std::array<std::int16_t, kHandSlots>& seatKinds, const UserSeats& userSpots,
+                     int seatCount, TableModel& model) {
+    model.SeatKinds = seatKinds;
+    model.UserSpots = userSpots;
+    model.SeatCount = static_cast<std::int16_t>(seatCount);
     model.Bets.ClearForLayout();
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "layout/TableLayout.h"
 #include "round/TableModel.h"
 
 namespace ovanta {
@@ -18,7 +17,8 @@ void ResetHandsForDeal(TableModel& model);
 void ForgetTableCards(TableModel& model);
 // A new table layout: the seats it laid out, and the main bets, doubles and winnings cleared
 // (insurance, tips and side bets stay).
-void TakeLayoutSeats(const TableLayout& layout, TableModel& model);
+void TakeLayoutSeats(const std::array<std::int16_t, kHandSlots>& seatKinds, const UserSeats& userSpots,
+                     int seatCount, TableModel& model);
 
 // The bet tools: every kind of the user's hands except insurance and tip winnings goes back to
 // Bankroll.

@@ -1,8 +1,8 @@
 #include "shell/ColorScheme.h"
 
+#include "base/Speeds.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
-#include "platform/Speeds.h"
 
 namespace ovanta {
 

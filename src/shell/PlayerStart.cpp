@@ -10,6 +10,7 @@
 #include "engine/LogEncoding.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "engine/PlayerRecordCheck.h"
 #include "engine/TableSettings.h"
 #include "shell/NewPlayer.h"
 #include "shell/PlayerCompanionFiles.h"
@@ -180,6 +181,15 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
     if (mode == PlayerStartMode::Reset) {
         const PlayerFileStatus reset = ResetPlayerDefaults(state, services, player.PlayerName.Trimmed());
         if (!reset.Ok) return Failed(reset.Message);
+    }
+    // Refused before anything is written back or sized from it (a reset has mended it by now);
+    // User Setup stays up for another choice.
+    if (std::string refusal = CheckPlayerRecordRanges(player); !refusal.empty()) {
+        player = PlayerRecord{};
+        state.PlayerNumber = -1;
+        if (const std::filesystem::path copy = players.KeepDamagedCopyOnce(); !copy.empty())
+            refusal += " The player file as it is now is kept as " + copy.filename().string() + ".";
+        return Failed(std::move(refusal));
     }
     if (mode == PlayerStartMode::Reset || mode == PlayerStartMode::AfterCasino) {
         if (GetOption(player, Opt::AutoDeleteLogs)) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "base/Waits.h"
 #include "engine/PlayerFile.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/PictureLoader.h"
@@ -14,7 +15,6 @@
 #include "platform/MessageBox.h"
 #include "platform/SoundEffects.h"
 #include "platform/SoundOutput.h"
-#include "platform/Waits.h"
 #include "shell/ColorScheme.h"
 #include "shell/PlayerLogDatabase.h"
 

@@ -4,7 +4,6 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QToolBar>
 #include <filesystem>
 #include <fstream>
@@ -16,20 +15,18 @@
 #include "engine/Options.h"
 #include "engine/SessionStart.h"
 #include "graphics/ChipDrawing.h"
-#include "layout/FeltCanvas.h"
+#include "graphics/FeltCanvas.h"
 #include "platform/SingleInstance.h"
 #include "round/TableModelReset.h"
+#include "round/TableView.h"
 #include "shell/AccuracyPanels.h"
 #include "shell/ColorScheme.h"
 #include "shell/Game.h"
-#include "shell/PeekPanels.h"
 #include "shell/ProgramWhoHost.h"
 #include "shell/Services.h"
 #include "shell/SizeMenu.h"
 #include "shell/StartupDefaults.h"
 #include "shell/SwitchTableFormat.h"
-#include "shell/TableCanvas.h"
-#include "shell/TableControls.h"
 #include "shell/TableTexts.h"
 #include "shell/ToolBands.h"
 #include "shell/frmBlack.h"
@@ -158,7 +155,8 @@ Startup::Outcome Startup::Run() {
         !saved.Ok)
         m_services.Messages.Inform(QString::fromStdString(saved.Message));
     if (m_hooks.SetupTournamentSeats) m_hooks.SetupTournamentSeats();
-    m_table.Controls().cmdCam->setVisible(GetOption(player, Opt::CamouflageButton));
+    TableView& view = m_table.View();
+    view.ShowControl(TableControl::Camouflage, GetOption(player, Opt::CamouflageButton));
 
     startup.ChipValue = StandardChipValues(GetOption(player, Opt::TwoFiftyChips));
     m_services.Chips.ChipValue = startup.ChipValue;
@@ -180,26 +178,25 @@ Startup::Outcome Startup::Run() {
     if (m_hooks.MoveGenie) m_hooks.MoveGenie();
     ClearTableCards(m_game.Table);
 
-    TableControls& controls = m_table.Controls();
     // The play buttons are there only for the player who asked for them; surrender stays hidden
     // while the discard tray is shown.
     const bool playButtons = GetOption(player, Opt::PlayButtons);
-    for (QWidget* button :
-         {static_cast<QWidget*>(controls.cmdstand), static_cast<QWidget*>(controls.cmdhit),
-          static_cast<QWidget*>(controls.cmdSplit), static_cast<QWidget*>(controls.cmddouble)})
-        button->setVisible(playButtons);
+    for (ActionButton button :
+         {ActionButton::Stand, ActionButton::Hit, ActionButton::Split, ActionButton::Double})
+        view.ShowActionButton(button, playButtons);
     const ErrorPanelsShown panels = ErrorPanelsAtStart(
         GetOption(player, Opt::WarningOnStrategyError), GetOption(player, Opt::DisplayErrorRate),
         m_game.Layout.DealerSide, GetOption(player, Opt::HeadOn), GetOption(player, Opt::UltraReal));
-    controls.pnlerr->setVisible(panels.pnlerr);
-    controls.PnlErrB->setVisible(panels.PnlErrB);
+    view.ShowControl(TableControl::ErrorPanel, panels.pnlerr);
+    view.ShowControl(TableControl::ErrorPanelB, panels.PnlErrB);
 
     LabelStatGrids();
     ReadCurrentShuffle();
     LoadBetPlan();
     if (!startup.DrillsOnly && !startup.JournalOnly) {
         m_game.Peek.Count = m_game.Count;
-        m_table.Peeks().ShowCountPeek(m_game.Peek);
+        m_table.SetPeekData(&m_game.Peek);
+        view.ShowCountPeek();
     }
 
     if (startup.DrillsOnly || startup.JournalOnly) {
@@ -240,59 +237,28 @@ void Startup::PrepareTable() {
 void Startup::ShowAccuracy() {
     const PanelColors colors = m_game.Startup.ErrorPanelColors;
     const auto& totals = m_game.WorkingTallies.SessionTotals;
-    TableControls& controls = m_table.Controls();
-    const auto show = [&](QLabel* panel, std::int32_t decisions, std::int32_t errors) {
+    const auto show = [&](int panel, std::int32_t decisions, std::int32_t errors) {
         const auto text = AccuracyText(decisions, errors);
-        panel->setStyleSheet(
-            QStringLiteral("background: %1; color: %2;").arg(ColorName(colors.Back), ColorName(colors.Fore)));
-        if (text) panel->setText(QString::fromStdString(*text));
+        m_table.ShowAccuracyPanel(panel, colors.Back, colors.Fore, text ? &*text : nullptr);
     };
-    show(controls.pnlerr, totals[0], totals[1]);
-    show(controls.PnlErrB, totals[2], totals[3]);
+    show(0, totals[0], totals[1]);
+    show(1, totals[2], totals[3]);
 }
 
 // The tournament boards take the window colours of the scheme in force.
 void Startup::ColorPanels() {
     const ColorScheme& colors = m_services.Look.Colors;
-    TableControls& controls = m_table.Controls();
-    const auto paint = [](QWidget* panel, const Rgb& back) {
-        if (panel == nullptr) return;
-        QPalette palette = panel->palette();
-        palette.setColor(QPalette::Window, QColor(back.Red, back.Green, back.Blue));
-        palette.setColor(QPalette::Button, QColor(back.Red, back.Green, back.Blue));
-        panel->setPalette(palette);
-    };
-    for (QLabel* panel : controls.Panel3D1)
-        paint(panel, colors.FormColor);
-    for (QFrame* panel : controls.pnlt1)
-        paint(panel, colors.FormColor);
-    for (QLabel* panel : controls.pnltour)
-        paint(panel, colors.PanelColor);
-    paint(controls.cmdChips, colors.FormColor);
+    const auto color = [](const Rgb& c) { return QColor(c.Red, c.Green, c.Blue); };
+    m_table.ColorPanels(color(colors.FormColor), color(colors.PanelColor));
 }
 
 // Row labels of the statistics grids, and the rows the player hid.
 void Startup::LabelStatGrids() {
-    PeekPanels& peeks = m_table.Peeks();
     const PlayerRecord& player = m_game.Player();
-    for (int g = 0; g < kPeekGrids; ++g) {
-        QTableWidget* grid = peeks.GN[static_cast<std::size_t>(g)];
-        if (grid == nullptr) continue;
-        const std::vector<std::string_view> labels = StatGridLabels(g);
-        if (grid->rowCount() < static_cast<int>(labels.size()))
-            grid->setRowCount(static_cast<int>(labels.size()));
-        if (grid->columnCount() < 1) grid->setColumnCount(1);
-        for (std::size_t r = 1; r < labels.size(); ++r) {
-            if (labels[r].empty()) continue;
-            grid->setItem(static_cast<int>(r), 0,
-                          new QTableWidgetItem(
-                              QString::fromUtf8(labels[r].data(), static_cast<qsizetype>(labels[r].size()))));
-        }
-        for (int r = 1; r < grid->rowCount() && r < kStatRowsPerGrid; ++r) {
-            const auto hidden = player.HiddenStatRows.at(static_cast<std::size_t>(g * kStatRowsPerGrid + r));
-            grid->setRowHidden(r, hidden != 0);
-        }
-    }
+    m_table.LabelStatGrids([&player](int grid, int row) {
+        if (row >= kStatRowsPerGrid) return false;
+        return player.HiddenStatRows.at(static_cast<std::size_t>(grid * kStatRowsPerGrid + row)) != 0;
+    });
 }
 
 // Record 1 of the current shuffle file, when the player has one. Reading never creates it.
@@ -332,9 +298,7 @@ void Startup::OpenPlay(bool tournament) {
     m_game.Table.GameStarted = true;
     m_game.Table.StepDepth = 0;
     if (!tournament) {
-        m_services.Chips.Bankroll = m_game.Table.Bankroll;
-        DrawBankroll(m_services.Surfaces, m_services.Chips, -1, 0);
-        m_table.TableChanged(m_table.frmtableX().rect());
+        m_table.View().DrawBankroll(m_game.Table.Bankroll, -1, DrawMode::Show);
         m_table.ShowStatus(QStringLiteral(" Place your bets "), 0xFFFFFF);
     }
     if (m_hooks.OpeningPlay) m_hooks.OpeningPlay(tournament);

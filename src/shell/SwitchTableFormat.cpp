@@ -1,23 +1,23 @@
 #include "shell/SwitchTableFormat.h"
 
 #include <QApplication>
-#include <QPushButton>
+#include <QPointer>
 
 #include "engine/Options.h"
 #include "graphics/ControlBar.h"
+#include "graphics/FeltBuild.h"
+#include "graphics/FeltCanvas.h"
 #include "graphics/RasterOp.h"
 #include "graphics/SpriteBuilder.h"
-#include "layout/FeltBuild.h"
-#include "layout/FeltCanvas.h"
 #include "layout/LayoutBuild.h"
 #include "layout/PlayerLayoutInputs.h"
 #include "round/TableModelReset.h"
+#include "round/TableView.h"
 #include "shell/Game.h"
-#include "shell/PeekPanels.h"
 #include "shell/Services.h"
-#include "shell/TableCanvas.h"
 #include "shell/TableControls.h"
 #include "shell/frmtable.h"
+#include "shell/frmtableView.h"
 
 namespace ovanta {
 
@@ -89,14 +89,13 @@ void SetShoeTray(const LayoutInputs& in, const TableLayout& layout, const CardSe
     if (shoe.Options.HeadOn) LoadTrayFill(services.Surfaces, services.DataPictures);
 }
 
-void SetChips(const TableLayout& layout, const CardSetMetrics& metrics, Game& game, Services& services) {
+void SetChips(const TableLayout& layout, const CardSetMetrics& metrics, Services& services) {
     ChipTable& chips = services.Chips;
     SetChipMetrics(chips, metrics, layout.SizeClass, layout.LayoutScale(1.0));
     for (std::size_t k = 0; k < chips.BankPos.size(); ++k)
         chips.BankPos[k] = {layout.BankPos[k].X, layout.BankPos[k].Y};
     chips.BankTextPos = {layout.BankTextPos.X, layout.BankTextPos.Y};
     chips.BankChipsShown.fill(-1);
-    chips.Bankroll = game.Table.Bankroll;
 }
 
 // Stakes that a new layout would clear go back to the bankroll they came from.
@@ -145,13 +144,13 @@ void ShowControlBar(const TableLayout& layout, const CardSetMetrics& metrics, Ga
     bar.SpriteY = metrics.GaugeTextureTop;
     bar.CutCardColor = FromColorRef(game.Player().CutLineColor).rgb();
     DrawControlBar(surfaces, bar);
-    TableCanvas* control = table.Controls().cmdcont;
-    control->SetSource(&surfaces.cmdcont);
-    services.Shoe.DrawControlBar = [&surfaces, bar, control](bool cutCardDue) {
+    table.SetControlBarPicture(&surfaces.cmdcont);
+    const QPointer<frmtable> window(&table);
+    services.Shoe.DrawControlBar = [&surfaces, bar, window](bool cutCardDue) {
         ControlBarInputs now = bar;
         now.CutCardDue = cutCardDue;
         DrawControlBar(surfaces, now);
-        control->update();
+        if (window) window->ControlBarChanged();
     };
 }
 
@@ -168,7 +167,8 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
                               const TableFormatHooks& hooks) {
     PlayerRecord& player = game.Player();
     if (table.isVisible() && table.isMinimized()) table.showNormal();
-    table.Peeks().pnlpeek->hide();
+    TableView& view = table.View();
+    view.HideCountPeek();
 
     if (format == kTournamentFormat) {
         if (hooks.TournamentSetUp) hooks.TournamentSetUp();
@@ -182,7 +182,7 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
         SetOption(player, Opt::MultipleAction, false);
     }
 
-    table.Timer3().stop();
+    view.ShowTurnMarker(0);
     HourglassOn();
     const LayoutInputs requested = LayoutInputsFromPlayer(player, player.SizeClass, layoutFormat);
     const LayoutInputs in = MakeConsistent(requested);
@@ -197,11 +197,12 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
     KeepConsistentOptions(requested, player);
     const CardSetMetrics metrics = RebuildCards(surfaces, services.ProgramPictures, CardInputsOf(in, layout));
     SetShoeTray(in, layout, metrics, game, services);
-    SetChips(layout, metrics, game, services);
+    SetChips(layout, metrics, services);
 
     table.ApplyLayout(layout, requested);
     surfaces.frmtableX = surfaces.theback.copy();
     table.ShowSurfaces(surfaces);
+    table.ViewAdapter().SetChipDrawing(&surfaces, &services.Chips);
     ShowControlBar(layout, metrics, game, services, table);
     // The empty tray and the shoe as the round left it (full at a new shoe).
     const ShoeCounts counts = ShoeCountsOf(game);
@@ -210,13 +211,13 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
 
     ReturnBetsBeforeLayout(game.Table);
     game.Layout = layout;
-    TakeLayoutSeats(game.Layout, game.Table);
+    TakeLayoutSeats(game.Layout.SeatKinds, game.Layout.UserSpots, game.Layout.SeatCount, game.Table);
     ShowLimitSign(player.LimitChoice, game, table);
 
     const bool surrender =
         GetOption(player, Opt::LateSurrender) || GetOption(player, Opt::EarlySurrenderVs10) ||
         GetOption(player, Opt::MacaoSurrender) || GetOption(player, Opt::SurrenderAnyNumberOfCards);
-    table.Controls().cmdsurrender->setVisible(surrender && !GetOption(player, Opt::DiscardTrayShown));
+    view.ShowActionButton(ActionButton::Surrender, surrender && !GetOption(player, Opt::DiscardTrayShown));
     HourglassOff();
     return {};
 }

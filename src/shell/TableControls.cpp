@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/Rounding.h"
-#include "layout/FeltCanvas.h"
+#include "graphics/FeltCanvas.h"
 
 namespace ovanta {
 

@@ -2,14 +2,18 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QTableWidget>
 
+#include "graphics/FeltCanvas.h"
 #include "graphics/TableSurfaces.h"
-#include "layout/FeltCanvas.h"
 #include "shell/PeekPanels.h"
 #include "shell/StatusBox.h"
 #include "shell/TableCanvas.h"
 #include "shell/TableControls.h"
+#include "shell/TableTexts.h"
 #include "shell/ToolBands.h"
+#include "shell/frmtableView.h"
 
 namespace ovanta {
 
@@ -38,6 +42,7 @@ frmtable::frmtable(QWidget* parent) : QMainWindow(parent) {
     m_controls->pnlerr->setMouseTracking(true);
     m_peeks->pnlpeek->installEventFilter(this);
 
+    m_view = std::make_unique<frmtableView>(*this);
     m_timer1.setSingleShot(true);
     m_timer2.setInterval(60000);
 
@@ -47,6 +52,61 @@ frmtable::frmtable(QWidget* parent) : QMainWindow(parent) {
 }
 
 frmtable::~frmtable() = default;
+
+TableView& frmtable::View() {
+    return *m_view;
+}
+
+void frmtable::ShowAccuracyPanel(int panel, std::uint32_t back, std::uint32_t fore, const std::string* text) {
+    QLabel* label = panel == 0 ? m_controls->pnlerr : m_controls->PnlErrB;
+    label->setStyleSheet(QStringLiteral("background: %1; color: %2;")
+                             .arg(FromColorRef(back).name(), FromColorRef(fore).name()));
+    if (text) label->setText(QString::fromStdString(*text));
+}
+
+void frmtable::ColorPanels(const QColor& form, const QColor& panelColor) {
+    const auto paint = [](QWidget* panel, const QColor& back) {
+        if (panel == nullptr) return;
+        QPalette palette = panel->palette();
+        palette.setColor(QPalette::Window, back);
+        palette.setColor(QPalette::Button, back);
+        panel->setPalette(palette);
+    };
+    for (QLabel* panel : m_controls->Panel3D1)
+        paint(panel, form);
+    for (QFrame* panel : m_controls->pnlt1)
+        paint(panel, form);
+    for (QLabel* panel : m_controls->pnltour)
+        paint(panel, panelColor);
+    paint(m_controls->cmdChips, form);
+}
+
+void frmtable::LabelStatGrids(const std::function<bool(int grid, int row)>& hidden) {
+    for (int g = 0; g < kPeekGrids; ++g) {
+        QTableWidget* grid = m_peeks->GN[static_cast<std::size_t>(g)];
+        if (grid == nullptr) continue;
+        const std::vector<std::string_view> labels = StatGridLabels(g);
+        if (grid->rowCount() < static_cast<int>(labels.size()))
+            grid->setRowCount(static_cast<int>(labels.size()));
+        if (grid->columnCount() < 1) grid->setColumnCount(1);
+        for (std::size_t r = 1; r < labels.size(); ++r) {
+            if (labels[r].empty()) continue;
+            grid->setItem(static_cast<int>(r), 0,
+                          new QTableWidgetItem(
+                              QString::fromUtf8(labels[r].data(), static_cast<qsizetype>(labels[r].size()))));
+        }
+        for (int r = 1; r < grid->rowCount(); ++r)
+            grid->setRowHidden(r, hidden(g, r));
+    }
+}
+
+void frmtable::SetControlBarPicture(const QImage* picture) {
+    m_controls->cmdcont->SetSource(picture);
+}
+
+void frmtable::ControlBarChanged() {
+    m_controls->cmdcont->update();
+}
 
 ControlDesign frmtable::TableDesign() {
     ControlDesign design;
@@ -97,7 +157,20 @@ void frmtable::ShowLimitSign(const LimitSignLook& look) {
     const auto back = static_cast<std::int32_t>(look.BackColor);
     SetForeBack(*m_controls->cmdlimit, static_cast<std::int32_t>(look.ForeColor), back);
     SetForeBack(*m_controls->cmdlimitback, 0, back);
-    m_controls->cmdlimit->setText(QString::fromStdString(look.Caption));
+    QLabel& sign = *m_controls->cmdlimit;
+    sign.setText(QString::fromStdString(look.Caption));
+    // The sign is small at the small sizes: the font shrinks until the wrapped caption fits, so no
+    // figure is cut off.
+    QFont font = sign.font();
+    const QRect room = sign.contentsRect();
+    const auto fits = [&] {
+        const QRect needed =
+            QFontMetrics(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, sign.text());
+        return needed.width() <= room.width() && needed.height() <= room.height();
+    };
+    while (!room.isEmpty() && font.pointSizeF() > 5.0 && !fits())
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    sign.setFont(font);
 }
 
 void frmtable::ShowStatus(const QString& text, std::uint32_t color) {

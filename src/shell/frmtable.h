@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/PlayerRecord.h"
 #include "layout/ControlLayout.h"
@@ -22,6 +23,8 @@ struct TableSurfaces;
 class TableControls;
 class PeekPanels;
 class ToolBands;
+class frmtableView;
+class TableView;
 
 // The table window: the program's main window, open for the whole run. It shows the table
 // picture it is given and the controls the layout placed, and hands what happens on it to the
@@ -75,13 +78,25 @@ class frmtable : public QMainWindow {
     // The pointer moves over the play-accuracy panel.
     void AccuracyHover();
 
+    // What the round and the table dialogs draw and switch on the table; the widgets stay here.
+    TableView& View();
+    frmtableView& ViewAdapter() { return *m_view; }
+    // Plays a sound of the program's sounds; unset: silent.
+    void SetSoundPlayer(std::function<void(const std::string&)> play) { m_playSound = std::move(play); }
+    void PlaySoundFile(const std::string& file) {
+        if (m_playSound) m_playSound(file);
+    }
+
+    // Start-up's window work: the accuracy panels' colours and texts, the tournament boards'
+    // colours, the statistics grids' row labels and hidden rows, the deal control's picture.
+    void ShowAccuracyPanel(int panel, std::uint32_t back, std::uint32_t fore, const std::string* text);
+    void ColorPanels(const QColor& form, const QColor& panel);
+    void LabelStatGrids(const std::function<bool(int grid, int row)>& hidden);
+    void SetControlBarPicture(const QImage* picture);
+    void ControlBarChanged();
+
     TableCanvas& frmtableX() const { return *m_canvas; }
-    TableControls& Controls() const { return *m_controls; }
-    PeekPanels& Peeks() const { return *m_peeks; }
     ToolBands& Tools() const { return *m_tools; }
-    QTimer& Timer1() { return m_timer1; }
-    QTimer& Timer2() { return m_timer2; }
-    QTimer& Timer3() { return m_timer3; }
 
   signals:
     // Every activation moves the helper character.
@@ -101,6 +116,10 @@ class frmtable : public QMainWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    friend class frmtableView;
+    // Tests look at the widgets through it; the program's code goes through View().
+    friend struct frmtableProbe;
+
     TableCanvas* m_canvas = nullptr;
     std::unique_ptr<TableControls> m_controls;
     std::unique_ptr<PeekPanels> m_peeks;
@@ -118,6 +137,8 @@ class frmtable : public QMainWindow {
     QTimer m_timer1;  // the round engine's one-shot step timer
     QTimer m_timer2;  // tournament minutes
     QTimer m_timer3;  // the turn marker's keep-alive
+    std::unique_ptr<frmtableView> m_view;
+    std::function<void(const std::string&)> m_playSound;
 };
 
 }  // namespace ovanta

@@ -131,6 +131,9 @@ frmwho::frmwho(PlayerStartState& state, PlayerFile& players, PlayerStartLog& log
     connect(m_timer1, &QTimer::timeout, this, [this] { DoTran1(kPlayerPage); });
 
     m_host.StyleForm(*this);
+    // Enter is the dialog's (keyPressEvent), not whichever button holds the focus.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
     Load();
 }
 
@@ -202,7 +205,6 @@ QWidget* frmwho::BuildPlayerPage() {
     m_nameList->setObjectName(QStringLiteral("optNamesList"));
     connect(m_nameList, &QListWidget::currentTextChanged, m_optNames, &QLineEdit::setText);
     connect(m_nameList, &QListWidget::itemDoubleClicked, this, &frmwho::cmdPlay_Click);
-    connect(m_optNames, &QLineEdit::returnPressed, this, &frmwho::cmdPlay_Click);
     names->addWidget(m_optNames);
     names->addWidget(m_nameList);
     body->addLayout(names, 1);
@@ -510,7 +512,7 @@ void frmwho::ShowStatus(const PlayerFileStatus& status) {
 }
 
 void frmwho::ShowMessage(const std::string& text) {
-    m_messages.ShowMessage(Q(text));
+    m_messages.ShowMessage(Q(text), this);
 }
 
 void frmwho::showEvent(QShowEvent* event) {
@@ -746,6 +748,12 @@ void frmwho::keyPressEvent(QKeyEvent* event) {
     }
     // Escape is Exit's business, not a silent close.
     if (event->key() == Qt::Key_Escape) return;
+    // "Click Play or just hit Enter": on the player page Enter plays, wherever the focus is.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        m_vtab1->currentIndex() == kPlayerPage) {
+        cmdPlay_Click();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -4,21 +4,26 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTextBrowser>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <fstream>
 #include <memory>
+#include <random>
 
 #include "base/FileLookup.h"
+#include "base/ImmediateWaits.h"
 #include "engine/LogEncoding.h"
 #include "engine/Options.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/ShoeTray.h"
 #include "platform/DataFolder.h"
-#include "platform/ImmediateWaits.h"
+#include "platform/HelpWindow.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
 #include "shell/Game.h"
@@ -31,6 +36,7 @@
 #include "support/RecordingSoundOutput.h"
 #include "support/Screenshot.h"
 #include "support/TempFolder.h"
+#include "support/frmtableProbe.h"
 
 namespace ovanta {
 namespace {
@@ -166,10 +172,11 @@ TEST_F(StartupTest, FirstStartCreatesAPlayerAndASecondStartResumesItsMoney) {
         // The table at each size the Ultra-Real table allows, with its bankroll on it.
         run.table.Activate();
         // The Ultra-Real table does not show the betting call, and its limit sign wraps.
-        EXPECT_NE(run.table.Controls().statbox->text(), QStringLiteral(" Place your bets "));
-        EXPECT_FALSE(run.table.Controls().statbox->isVisible());
-        EXPECT_TRUE(run.table.Controls().cmdlimit->text().startsWith(QStringLiteral("   Limit     $")))
-            << run.table.Controls().cmdlimit->text().toStdString();
+        EXPECT_NE(frmtableProbe::Controls(run.table).statbox->text(), QStringLiteral(" Place your bets "));
+        EXPECT_FALSE(frmtableProbe::Controls(run.table).statbox->isVisible());
+        EXPECT_TRUE(
+            frmtableProbe::Controls(run.table).cmdlimit->text().startsWith(QStringLiteral("   Limit     $")))
+            << frmtableProbe::Controls(run.table).cmdlimit->text().toStdString();
         EXPECT_GT(run.game.Table.TableMinimum, Money());
         EXPECT_GE(run.game.Table.TableMaximum, run.game.Table.TableMinimum);
         if (const QString out = qEnvironmentVariable("OVANTA_TEST_OUTPUT"); !out.isEmpty())
@@ -178,7 +185,7 @@ TEST_F(StartupTest, FirstStartCreatesAPlayerAndASecondStartResumesItsMoney) {
             run.game.Player().SizeClass = static_cast<std::int16_t>(sizeClass);
             std::int16_t format = run.game.Player().TableFormat;
             ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
-            DrawBankroll(run.services.Surfaces, run.services.Chips, -1, 0);
+            DrawBankroll(run.services.Surfaces, run.services.Chips, run.game.Table.Bankroll, -1, 0);
             EXPECT_EQ(run.services.Surfaces.frmtableX.width(), run.game.Layout.TableSize.Width);
             QApplication::processEvents();
             test::SaveScreenshot(run.table, QStringLiteral("startup/table-size%1").arg(sizeClass));
@@ -363,7 +370,7 @@ TEST_F(StartupTest, EveryTableFormatShowsItsShoeTrayAndControlBarAtEverySize) {
     ASSERT_TRUE(run.Start([](frmwho& who) { NewUser(who, QStringLiteral("Alice")); }).Continue);
     PlayerRecord& player = run.game.Player();
     const PlayerRecord started = player;
-    const TableControls& controls = run.table.Controls();
+    const TableControls& controls = frmtableProbe::Controls(run.table);
     for (const Look& look : kLooks) {
         for (int sizeClass = 0; sizeClass <= 3; ++sizeClass) {
             SCOPED_TRACE(::testing::Message() << look.Name << " class " << sizeClass);
@@ -392,12 +399,110 @@ TEST_F(StartupTest, EveryTableFormatShowsItsShoeTrayAndControlBarAtEverySize) {
                   static_cast<QWidget*>(controls.statbox)})
                 EXPECT_TRUE(run.table.frmtableX().rect().contains(control->geometry()))
                     << control->objectName().toStdString();
-            DrawBankroll(run.services.Surfaces, run.services.Chips, -1, 0);
+            DrawBankroll(run.services.Surfaces, run.services.Chips, run.game.Table.Bankroll, -1, 0);
             QApplication::processEvents();
             test::SaveScreenshot(run.table,
                                  QStringLiteral("tables/%1-%2").arg(QLatin1String(look.Name)).arg(sizeClass));
         }
     }
+}
+
+// What a damaged names.dat leaves: a dated copy beside it, a message naming it, and User Setup
+// still up for another choice.
+TEST_F(StartupTest, ADamagedPlayerFileIsKeptAsideAndUserSetupStaysUp) {
+    {
+        ProgramRun run(m_data, m_lock);
+        ASSERT_TRUE(run.Start([](frmwho& who) { NewUser(who, QStringLiteral("Alice")); }).Continue);
+    }
+    const std::filesystem::path names = ResolveFileNoCase(m_data, PlayerFile::kFileName);
+    std::vector<char> sound(std::filesystem::file_size(names));
+    std::ifstream(names, std::ios::binary).read(sound.data(), static_cast<std::streamsize>(sound.size()));
+    std::vector<char> random(2 * PlayerRecord::kSize + 333);
+    std::mt19937 rng(11);
+    for (char& b : random)
+        b = static_cast<char>(rng());
+    std::vector<char> outOfRange = sound;
+    outOfRange[PlayerRecord::kSize + 452] = 42;  // Alice's TableFormat, int16 little-endian
+    outOfRange[PlayerRecord::kSize + 453] = 0;
+    struct Case {
+        const char* what;
+        std::vector<char> bytes;
+        bool damagedAtOpen;
+    };
+    const Case cases[] = {
+        {"truncated", std::vector<char>(sound.begin(), sound.end() - 500), true},
+        {"random", random, true},
+        {"table format out of range", outOfRange, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : std::filesystem::directory_iterator(m_data))
+            if (entry.path().filename().string().starts_with("names.dat.damaged-"))
+                std::filesystem::remove(entry.path());
+        std::ofstream(names, std::ios::binary | std::ios::trunc)
+            .write(c.bytes.data(), static_cast<std::streamsize>(c.bytes.size()));
+        ProgramRun run(m_data, m_lock);
+        EXPECT_EQ(run.services.Players.DamagedCopy().empty(), !c.damagedAtOpen);
+        if (c.damagedAtOpen) {
+            EXPECT_NE(
+                run.services.Players.Warning().find(run.services.Players.DamagedCopy().filename().string()),
+                std::string::npos);
+        }
+        int pageAfterPlay = -1;
+        std::filesystem::path copy;
+        const Startup::Outcome outcome = run.Start([&](frmwho& who) {
+            TypeName(who, QStringLiteral("Alice"));
+            Click(who, "cmdPlay");
+            pageAfterPlay = who.CurrentPage();
+            copy = run.services.Players.DamagedCopy();
+            who.reject();
+        });
+        EXPECT_FALSE(outcome.Continue);
+        EXPECT_EQ(pageAfterPlay, 1);  // still choosing a player
+        ASSERT_FALSE(copy.empty());
+        EXPECT_TRUE(std::filesystem::exists(copy));
+        EXPECT_TRUE(copy.filename().string().starts_with("names.dat.damaged-"));
+        if (!c.damagedAtOpen) {
+            const auto& shown = run.services.Messages.ShownBoxes();
+            ASSERT_FALSE(shown.empty());
+            const QString text = shown.back().text;
+            EXPECT_TRUE(text.contains(QStringLiteral("TableFormat"))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QString::fromStdString(copy.filename().string())))
+                << text.toStdString();
+        }
+    }
+}
+
+// The help window asked for from User Setup belongs to it, takes clicks and closes; the picture
+// shows it over User Setup.
+TEST_F(StartupTest, HelpFromUserSetupTakesClicksAndCloses) {
+    ProgramRun run(m_data, m_lock);
+    bool checked = false;
+    run.Start([&](frmwho& who) {
+        QTest::mouseClick(Child<QToolButton>(who, "cmdhelp"), Qt::LeftButton);
+        HelpWindow* help = run.services.Help.Window();
+        ASSERT_NE(help, nullptr);
+        EXPECT_EQ(help->parentWidget(), &who);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(help));
+        help->resize(who.width() * 3 / 4, who.height() * 3 / 4);
+        help->move(who.geometry().center() - QPoint(help->width() / 2, help->height() / 3));
+        QApplication::processEvents();
+        // User Setup with the help window laid over it where it stands.
+        QImage picture = who.grab().toImage();
+        {
+            QPainter painter(&picture);
+            painter.drawImage(help->geometry().topLeft() - who.geometry().topLeft(), help->grab().toImage());
+        }
+        if (const QString out = qEnvironmentVariable("OVANTA_TEST_OUTPUT"); !out.isEmpty())
+            picture.save(out + QStringLiteral("/help-over-user-setup.png"));
+        QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("HelpContents")), Qt::LeftButton);
+        EXPECT_EQ(help->Browser().source().fileName(), QStringLiteral("index.html"));
+        QTest::mouseClick(help->findChild<QPushButton*>(QStringLiteral("HelpClose")), Qt::LeftButton);
+        EXPECT_FALSE(help->isVisible());
+        checked = true;
+        who.reject();
+    });
+    EXPECT_TRUE(checked);
 }
 
 }  // namespace

@@ -118,6 +118,9 @@ TEST_F(PlayerFileTest, SavePlayerWritesTheWholeRecordByteForByteButNotThePasswor
     Bytes fixture(kLen);
     for (std::size_t i = 0; i < kLen; ++i)
         fixture[i] = static_cast<std::uint8_t>(i * 31 + i / 251 + 1);
+    // A name of letters: control bytes there would make the record unreadable.
+    for (std::size_t i = 0; i < 30; ++i)
+        fixture[i] = static_cast<std::uint8_t>('A' + i);
     Bytes bytes = FileWith({Named("Ann")});
     bytes.insert(bytes.end(), fixture.begin(), fixture.end());
     WriteFile(bytes);
@@ -180,7 +183,7 @@ TEST_F(PlayerFileTest, SameNamesFindTheLowestLivePlayerAndRemovalKeepsNumbers) {
     EXPECT_EQ(number, 6);  // the removed number is not given again
 }
 
-TEST_F(PlayerFileTest, IncompleteLastRecordIsIgnoredAndNeverOverwritten) {
+TEST_F(PlayerFileTest, AnIncompleteLastRecordIsKeptAsideThenCutOff) {
     Bytes bytes = FileWith({Named("Ann"), Named("Bob")});
     const Bytes cy = EncodeRecord(Named("Cy"));
     bytes.insert(bytes.end(), cy.begin(), cy.begin() + 100);
@@ -189,43 +192,39 @@ TEST_F(PlayerFileTest, IncompleteLastRecordIsIgnoredAndNeverOverwritten) {
     PlayerFile file;
     const PlayerFileStatus status = file.Open(m_path);
     ASSERT_TRUE(status.Ok);
-    EXPECT_NE(status.Message, "");
+    EXPECT_NE(status.Message.find("last record is incomplete"), std::string::npos) << status.Message;
     EXPECT_EQ(file.Warning(), status.Message);
+    std::ifstream in(file.DamagedCopy(), std::ios::binary);
+    EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), bytes);
 
     std::vector<PlayerListEntry> players;
     EXPECT_TRUE(file.ListPlayers(players).Ok);
     EXPECT_EQ(players.size(), 2U);
     EXPECT_EQ(file.FindPlayer("Cy"), std::nullopt);
-    PlayerRecord r;
-    EXPECT_FALSE(file.ReadPlayer(4, r).Ok);
-    EXPECT_FALSE(SavePlayer(file, Named("Cy"), 4).Ok);
-    EXPECT_EQ(FileBytes(), bytes);
-
+    const Bytes after = FileBytes();
+    ASSERT_EQ(after.size(), 3 * kLen);
+    EXPECT_TRUE(std::equal(after.begin(), after.end(), bytes.begin()));
     int number = 0;
     ASSERT_TRUE(file.AppendPlayer(Named("Dee"), number).Ok);
-    EXPECT_EQ(number, 5);
-    const Bytes after = FileBytes();
-    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), after.begin()));
-    EXPECT_EQ(after.size(), 5 * kLen);
-    EXPECT_EQ(file.FindPlayer("Dee"), 5);
+    EXPECT_EQ(number, 4);
+    EXPECT_EQ(file.FindPlayer("Dee"), 4);
 }
 
-TEST_F(PlayerFileTest, ShortHeaderIsReportedAndLeftAlone) {
+TEST_F(PlayerFileTest, AShortHeaderIsKeptAsideThenMadeNew) {
     const Bytes bytes(100, 'x');
     WriteFile(bytes);
     PlayerFile file;
     const PlayerFileStatus status = file.Open(m_path);
     ASSERT_TRUE(status.Ok);
-    EXPECT_NE(status.Message, "");
+    EXPECT_NE(status.Message.find("first record is incomplete"), std::string::npos) << status.Message;
+    std::ifstream in(file.DamagedCopy(), std::ios::binary);
+    EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), bytes);
     NamesHeaderRecord header;
-    const PlayerFileStatus read = file.ReadHeader(header);
-    EXPECT_FALSE(read.Ok);
-    EXPECT_NE(read.Message, "");
+    EXPECT_TRUE(file.ReadHeader(header).Ok);
     EXPECT_EQ(header, PlayerFile::NewHeader());
     std::vector<PlayerListEntry> players;
     EXPECT_TRUE(file.ListPlayers(players).Ok);
     EXPECT_TRUE(players.empty());
-    EXPECT_EQ(FileBytes(), bytes);
     EXPECT_EQ(file.NextPlayerNumber(), 2);
 }
 
@@ -302,18 +301,95 @@ TEST_F(PlayerFileTest, DamagedFilesNeverCrash) {
             ASSERT_TRUE(SavePlayer(file, r, *found).Ok);
             ASSERT_TRUE(file.RemovePlayer(*found).Ok);
         }
-        const int expectedNext =
-            static_cast<int>(std::max<std::size_t>((bytes.size() + kLen - 1) / kLen + 1, 2));
+        const int expectedNext = file.NextPlayerNumber();
         int number = 0;
         ASSERT_TRUE(file.AppendPlayer(Named("Zed"), number).Ok);
         ASSERT_EQ(number, expectedNext) << round;
-        // What was there before stays, apart from records the steps above rewrote.
-        const Bytes after = FileBytes();
-        ASSERT_GE(after.size(), bytes.size());
-        if (!found && bytes.size() >= NamesHeaderRecord::kSize) {
+        if (!file.DamagedCopy().empty()) {
+            // A damaged file is kept as it was found before anything wrote to it.
+            std::ifstream in(file.DamagedCopy(), std::ios::binary);
+            ASSERT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), bytes) << round;
+            fs::remove(file.DamagedCopy());
+        } else if (!found && bytes.size() >= NamesHeaderRecord::kSize) {
+            // What was there before stays, apart from records the steps above rewrote.
+            const Bytes after = FileBytes();
+            ASSERT_GE(after.size(), bytes.size());
             ASSERT_TRUE(std::equal(bytes.begin(), bytes.end(), after.begin())) << round;
         }
     }
+}
+
+// Damage found at open: the file as found is kept beside it under a dated name before anything
+// is written, and the message names that copy.
+TEST_F(PlayerFileTest, ADamagedFileIsKeptAsADatedCopyBeforeAnythingIsWritten) {
+    const Bytes sound = FileWith({Named("Ann"), Named("Bob")});
+    Bytes truncated = sound;
+    truncated.resize(sound.size() - 100);
+    Bytes random(3 * kLen + 77);
+    std::mt19937 rng(7);
+    for (auto& b : random)
+        b = static_cast<std::uint8_t>(rng());
+    Bytes badHeader = sound;
+    badHeader[3] = 0x07;  // a control byte inside the last player's name
+    Bytes badName = sound;
+    badName[kLen + 2] = 0x01;
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        std::size_t players;  // listed after the open
+    };
+    const Case cases[] = {
+        {"truncated", truncated, 1},          {"random", random, 0},
+        {"short header", Bytes(100, 'x'), 0}, {"header does not parse", badHeader, 2},
+        {"unreadable name", badName, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : fs::directory_iterator(m_dir))
+            fs::remove(entry.path());
+        WriteFile(c.bytes);
+        PlayerFile file;
+        const PlayerFileStatus status = file.Open(m_path);
+        ASSERT_TRUE(status.Ok) << status.Message;
+        const fs::path copy = file.DamagedCopy();
+        ASSERT_FALSE(copy.empty());
+        EXPECT_EQ(copy.parent_path(), m_dir);
+        EXPECT_TRUE(copy.filename().string().starts_with("names.dat.damaged-")) << copy;
+        EXPECT_NE(status.Message.find(copy.filename().string()), std::string::npos) << status.Message;
+        std::ifstream in(copy, std::ios::binary);
+        EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), c.bytes);
+        std::vector<PlayerListEntry> players;
+        EXPECT_TRUE(file.ListPlayers(players).Ok);
+        EXPECT_EQ(players.size(), c.players);
+        NamesHeaderRecord header;
+        EXPECT_TRUE(file.ReadHeader(header).Ok);
+        file.Close();
+        // Mended once, the next open finds nothing more to keep.
+        EXPECT_TRUE(file.Open(m_path).Ok);
+        EXPECT_TRUE(file.DamagedCopy().empty()) << file.Warning();
+    }
+
+    // A sound file makes no copy.
+    for (const auto& entry : fs::directory_iterator(m_dir))
+        fs::remove(entry.path());
+    WriteFile(sound);
+    PlayerFile file;
+    EXPECT_EQ(file.Open(m_path).Message, "");
+    EXPECT_TRUE(file.DamagedCopy().empty());
+}
+
+TEST_F(PlayerFileTest, ADamagedCopyNeverReplacesAnEarlierOne) {
+    WriteFile(Bytes(10, 'a'));
+    const auto when = std::chrono::system_clock::now();
+    std::string error;
+    const fs::path first = KeepDamagedCopy(m_path, when, error);
+    WriteFile(Bytes(20, 'b'));
+    const fs::path second = KeepDamagedCopy(m_path, when, error);
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(fs::file_size(first), 10u);
+    EXPECT_EQ(fs::file_size(second), 20u);
 }
 
 }  // namespace

@@ -57,14 +57,6 @@ TEST(CardPlacementTest, SlotMinusOneAndBurnCardSlots) {
     EXPECT_TRUE(PlaceCard(Card(39, 0)).GrowsSeatBox);
 }
 
-TEST(CardPlacementTest, CountedOnceFaceUp) {
-    EXPECT_TRUE(CountsWhenShown(3, 1, 10, false));
-    EXPECT_FALSE(CountsWhenShown(3, 1, 10, true));
-    EXPECT_FALSE(CountsWhenShown(3, 0, 10, false));
-    EXPECT_FALSE(CountsWhenShown(-1, 1, 10, false));
-    EXPECT_FALSE(CountsWhenShown(3, 1, 0, false));
-}
-
 TEST(CardPlacementTest, DealPacing) {
     EXPECT_EQ(DealPacingFor(4, 0).Wait, 0);
     EXPECT_EQ(DealPacingFor(4, 0).Steps, 36);

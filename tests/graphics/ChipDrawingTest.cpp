@@ -66,8 +66,7 @@ TEST_F(ChipDrawingTest, NeatChipsAreNeitherMirroredNorTurned) {
 }
 
 TEST_F(ChipDrawingTest, BankrollStacksAndText) {
-    chips.Bankroll = Money::FromWhole(1000);
-    DrawBankroll(t, chips, -1, 0);
+    DrawBankroll(t, chips, Money::FromWhole(1000), -1, 0);
     EXPECT_EQ(chips.BankChipCounts[1], 5);
     EXPECT_EQ(chips.BankChipsShown[5], 1);
     EXPECT_NE(t.frmtableX.pixel(100 + 60 + chips.ChipSize.Width / 2, 600 + chips.ChipSize.Height / 2), kFelt);
@@ -76,8 +75,7 @@ TEST_F(ChipDrawingTest, BankrollStacksAndText) {
 
     // An unchanged stack draws no chips but the amount is written again.
     t.theback.fill(kFelt);
-    chips.Bankroll = Money::FromWhole(2000);
-    DrawBankroll(t, chips, 2, 3);
+    DrawBankroll(t, chips, Money::FromWhole(2000), 2, 3);
     EXPECT_EQ(t.theback.pixel(100 + 120 + chips.ChipSize.Width / 2, 600 + chips.ChipSize.Height / 2), kFelt);
     bool textDrawn = false;
     for (int x = 300; x < 300 + 2 * chips.ChipSize.Width; ++x) {

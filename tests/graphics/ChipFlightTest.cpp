@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "base/ImmediateWaits.h"
 #include "graphics/ChipFlight.h"
-#include "platform/ImmediateWaits.h"
 
 namespace ovanta {
 namespace {

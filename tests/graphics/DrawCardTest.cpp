@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "base/ImmediateWaits.h"
 #include "graphics/DrawCard.h"
 #include "graphics/SpriteBuilder.h"
 #include "graphics/SurfaceOps.h"
-#include "platform/ImmediateWaits.h"
 
 namespace ovanta {
 namespace {
@@ -35,7 +35,6 @@ struct CardTable {
     TableLayout Layout;
     TableModel Cards;
     ImmediateWaits Waits;
-    std::vector<int> Counted;
     std::vector<std::string> Sounds;
     std::unique_ptr<DrawCardContext> C;
 
@@ -53,9 +52,8 @@ struct CardTable {
         Face = FaceLayoutFrom(RebuildCards(T, Pictures, in), sizeClass, ultraReal);
         Layout.SizeClass = sizeClass;
         C = std::make_unique<DrawCardContext>(
-            DrawCardContext{T, Face, Layout, Cards, Waits, {}, 0, {}, {}, {}, {}});
+            DrawCardContext{T, Face, Layout, Cards, Waits, {}, 0, {}, {}, {}});
         C->Options.UltraReal = ultraReal;
-        C->CountCard = [this](int shown) { Counted.push_back(shown); };
         C->PlaySound = [this](const std::string& file) { Sounds.push_back(file); };
     }
     void Deal(int slot, int card, int x, int y) {
@@ -74,24 +72,20 @@ class DrawCardTest : public ::testing::Test {
     }
 };
 
-TEST_F(DrawCardTest, CountsACardTheFirstTimeItShowsFaceUp) {
+TEST_F(DrawCardTest, DrawingLeavesTheModelAsItIs) {
+    // The deal step took, turned and counted the card; drawing it face down or up changes nothing.
     CardTable t(0, 640, 440, false, {67, 92});
     t.Deal(70, 5, 100, 100);
-    DrawCard(*t.C, 70, 5, 0);
-    EXPECT_TRUE(t.Counted.empty());
-    EXPECT_EQ(t.Cards.CardFaceUp[70], 0);
-    DrawCard(*t.C, 70, 5, 1);
-    DrawCard(*t.C, 70, 5, 1);
-    EXPECT_EQ(t.Counted, std::vector<int>{5});
-    EXPECT_EQ(t.Cards.HandCardSeen[70], 'Y');
-    EXPECT_EQ(t.Cards.CardFaceUp[70], 1);
-    // A free place is drawn but never counted, and no hand's card changes.
-    t.Layout.CardPos(-1) = {300, 100};
     const TableModel before = t.Cards;
-    DrawCard(*t.C, -1, 9, 1);
-    EXPECT_EQ(t.Counted.size(), 1u);
+    const QImage felt = t.T.theback;
+    DrawCard(*t.C, 70, 5, 0);
+    DrawCard(*t.C, 70, 5, 1);
+    EXPECT_NE(t.T.theback, felt);
     EXPECT_EQ(t.Cards.CardFaceUp, before.CardFaceUp);
     EXPECT_EQ(t.Cards.HandCardSeen, before.HandCardSeen);
+    // A free place of no hand is drawn too.
+    t.Layout.CardPos(-1) = {300, 100};
+    DrawCard(*t.C, -1, 9, 1);
     EXPECT_FALSE(t.T.SeatBoxes.IsEmpty(0));
 }
 
@@ -107,7 +101,6 @@ TEST_F(DrawCardTest, EmptySlotsAndBadArgumentsDrawNothing) {
         EXPECT_EQ(t.C->CardAnim, 0);
     }
     EXPECT_EQ(t.T.theback, before);
-    EXPECT_TRUE(t.Counted.empty());
 }
 
 TEST_F(DrawCardTest, TheLastCardSlotDraws) {
@@ -116,18 +109,7 @@ TEST_F(DrawCardTest, TheLastCardSlotDraws) {
     t.Deal(480, 7, 300, 200);
     const QImage before = t.T.theback;
     DrawCard(*t.C, 480, 7, 1);
-    EXPECT_EQ(t.Counted, std::vector<int>{7});
     EXPECT_NE(t.T.theback, before);
-}
-
-TEST_F(DrawCardTest, SkippedDrawingStillCounts) {
-    CardTable t(0, 640, 440, false, {67, 92});
-    t.C->Options.SkipCardDrawing = true;
-    t.Deal(70, 12, 100, 100);
-    const QImage before = t.T.theback;
-    DrawCard(*t.C, 70, 12, 1);
-    EXPECT_EQ(t.Counted, std::vector<int>{12});
-    EXPECT_EQ(t.T.theback, before);
 }
 
 TEST_F(DrawCardTest, SeatBoxesAndDoubledThirdCard) {
@@ -268,7 +250,6 @@ TEST_F(DrawCardTest, RendersADealtHandToPng) {
     const auto folder = std::filesystem::path(out != nullptr ? out : ".") / "graphics";
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(t.T.frmtableX.save(QString::fromStdString((folder / "dealt-hand.png").string())));
-    EXPECT_EQ(t.Counted, (std::vector<int>{13, 1, 35, 49, 24, 50}));
 }
 
 }  // namespace

@@ -80,8 +80,7 @@ TEST(SceneRenderTest, RendersEachSizeClassToPng) {
         chips.BankPos[0].Y = at(400) + 1;
         chips.BankPos[3].Y = at(400) + 1 + at(60);
         chips.BankTextPos = {at(430), at(415)};
-        chips.Bankroll = Money::FromCents(163150);
-        DrawBankroll(t, chips, -1, 0);
+        DrawBankroll(t, chips, Money::FromCents(163150), -1, 0);
         // A bet of three stacks in a circle.
         for (int layer = 5; layer >= 0; --layer) {
             DrawChip(t, chips, at(300), at(260) - (5 - layer) * m.ChipStep, 3, layer);

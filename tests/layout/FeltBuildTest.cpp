@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <random>
 
+#include "graphics/FeltBuild.h"
+#include "graphics/FeltCanvas.h"
+#include "graphics/ShoeTrayMasks.h"
 #include "graphics/SurfaceOps.h"
-#include "layout/FeltBuild.h"
-#include "layout/FeltCanvas.h"
 #include "layout/FeltTestSupport.h"
 #include "layout/LayoutTestSupport.h"
-#include "layout/ShoeTrayMasks.h"
 
 namespace ovanta {
 

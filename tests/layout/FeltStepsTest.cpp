@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "layout/FeltBuild.h"
-#include "layout/FeltCanvas.h"
+#include "graphics/FeltBuild.h"
+#include "graphics/FeltCanvas.h"
 #include "layout/FeltTestSupport.h"
 #include "layout/LayoutTestSupport.h"
 

@@ -11,14 +11,15 @@ struct CommandLineCase {
     bool fails;
 };
 
-TEST(CommandLine, ReadsTheDataFolderAndIgnoresTheRest) {
+TEST(CommandLine, ReadsTheDataFolderAndRefusesUnknownOptions) {
     const CommandLineCase cases[] = {
         {{"ovanta"}, "", false},
         {{"ovanta", "--data", "/tmp/ov"}, "/tmp/ov", false},
         {{"ovanta", "--data=/tmp/ov two"}, "/tmp/ov two", false},
-        {{"ovanta", "/DR", "-x", "--data", "rel/dir", "/JR"}, "rel/dir", false},
+        {{"ovanta", "/DR", "--data", "rel/dir", "/JR"}, "rel/dir", false},
         {{"ovanta", "--data", "first", "--data", "second"}, "second", false},
-        {{"ovanta", "--DATA", "ignored"}, "", false},
+        {{"ovanta", "/DR", "-x"}, "", true},
+        {{"ovanta", "--DATA", "unknown"}, "", true},
         {{"ovanta", "--data"}, "", true},
         {{"ovanta", "--data="}, "", true},
         {{"ovanta", "--data", ""}, "", true},
@@ -61,6 +62,30 @@ TEST(CommandLine, StartSwitchesCountOnlyAsWholeCapitalArguments) {
 
 TEST(CommandLine, TheProgramNameIsNotAnOption) {
     EXPECT_EQ(CommandLine::Parse({"--data"}).Error(), "");
+}
+
+TEST(CommandLine, HelpVersionAndUnknownOptionsAreActions) {
+    using Action = CommandLine::Action;
+    const std::pair<QStringList, Action> cases[] = {
+        {{"ovanta"}, Action::Run},
+        {{"ovanta", "--help"}, Action::Help},
+        {{"ovanta", "-h", "--data", "x"}, Action::Help},
+        {{"ovanta", "--version"}, Action::Version},
+        {{"ovanta", "-v"}, Action::Version},
+        {{"ovanta", "--bogus"}, Action::Error},
+        {{"ovanta", "--help", "--bogus"}, Action::Error},
+    };
+    for (const auto& [arguments, action] : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const CommandLine line = CommandLine::Parse(arguments);
+        EXPECT_EQ(line.RequestedAction(), action);
+        EXPECT_EQ(line.Error().empty(), action != Action::Error);
+    }
+    EXPECT_NE(CommandLine::Parse({"ovanta", "--bogus"}).Error().find("bogus"), std::string::npos);
+    const QString usage = CommandLine::Usage(QStringLiteral("/usr/bin/ovanta"));
+    EXPECT_TRUE(usage.startsWith(QStringLiteral("Usage: ovanta "))) << usage.toStdString();
+    for (const char* part : {"--data DIR", "--help", "--version", "/DR", "/JR"})
+        EXPECT_TRUE(usage.contains(QLatin1String(part))) << part;
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
 #include <fstream>
 #include <sstream>
 
@@ -57,12 +63,53 @@ TEST(HelpServiceTest, ShowsThePageOfAContextInOneWindow) {
     EXPECT_EQ(window->Browser().documentTitle(), "The table");
 }
 
-TEST(HelpServiceTest, ContextWithoutAPageLeadsToTheContents) {
+TEST(HelpServiceTest, ContextWithoutAPageShowsTheContentsWithALineSayingSo) {
     HelpService help(kHelpPages);
     help.ShowHelp(250);
-    const QString shown = help.Window()->Browser().toPlainText();
-    EXPECT_TRUE(shown.contains(QStringLiteral("no help page for topic 250"))) << shown.toStdString();
+    HelpWindow& window = *help.Window();
+    EXPECT_EQ(window.Browser().source(),
+              QUrl::fromLocalFile(QString::fromStdString(help.ContentsPage().string())));
+    EXPECT_TRUE(window.Notice().isVisible());
+    EXPECT_TRUE(window.Notice().text().contains(QStringLiteral("no help page for topic 250")))
+        << window.Notice().text().toStdString();
+    // A page that exists shows without the line.
+    help.ShowHelp(HelpService::kTableHelp);
+    EXPECT_FALSE(window.Notice().isVisible());
     EXPECT_TRUE(help.PageFor(-1).empty());
+}
+
+// Help asked for from a modal dialog must take input: it belongs to that dialog.
+TEST(HelpServiceTest, HelpOverAModalDialogTakesClicksAndCloses) {
+    HelpService help(kHelpPages);
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("User Setup"));
+    dialog.resize(640, 480);
+    bool checked = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &dialog; }));
+        help.ShowHelp(250);
+        HelpWindow* window = help.Window();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->parentWidget(), &dialog);
+        EXPECT_TRUE(window->isWindow());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        // The contents button leads to the contents; the click goes through the window system, so
+        // a window blocked by the dialog would not get it.
+        help.ShowHelp(HelpService::kHowToPlayHelp);
+        auto* contents = window->findChild<QPushButton*>(QStringLiteral("HelpContents"));
+        ASSERT_NE(contents, nullptr);
+        QTest::mouseClick(contents, Qt::LeftButton);
+        EXPECT_EQ(window->Browser().source().fileName(), QStringLiteral("index.html"));
+        test::SaveScreenshot(*window, QStringLiteral("help-over-user-setup"));
+        auto* close = window->findChild<QPushButton*>(QStringLiteral("HelpClose"));
+        ASSERT_NE(close, nullptr);
+        QTest::mouseClick(close, Qt::LeftButton);
+        EXPECT_FALSE(window->isVisible());
+        checked = true;
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_TRUE(checked);
 }
 
 TEST(HelpServiceTest, MissingHelpFolderSaysSo) {

@@ -105,5 +105,33 @@ TEST(MessageBox, ARealQuestionBoxAnswersTheButtonPressed) {
     EXPECT_EQ(messages.Ask("Warning", "Go on?", Buttons::OkCancel, Icon::Exclamation), Answer::Cancel);
 }
 
+TEST(MessageBoxTest, ABoxIsCentredOverTheWindowThatAsked) {
+    QWidget table;
+    table.setGeometry(0, 0, 1000, 700);
+    table.show();
+    QWidget asking;
+    asking.setGeometry(600, 400, 300, 200);
+    asking.show();
+    QWidget hidden;
+    MessageBox messages(&table);
+    QPoint boxCentre;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxCentre = box->frameGeometry().center();
+            box->reject();
+        }
+    });
+    messages.Inform(QStringLiteral("Centred?"), &asking);
+    EXPECT_LE((boxCentre - asking.frameGeometry().center()).manhattanLength(), 8);
+
+    // With test answers the box records where it would stand; a hidden window is no place for it.
+    messages.InstallTestAnswers();
+    messages.Inform(QStringLiteral("a"), &asking);
+    EXPECT_EQ(messages.ShownBoxes().back().over, &asking);
+    messages.Inform(QStringLiteral("b"), &hidden);
+    EXPECT_NE(messages.ShownBoxes().back().over, &hidden);
+    EXPECT_NE(messages.ShownBoxes().back().over, nullptr);
+}
+
 }  // namespace
 }  // namespace ovanta

@@ -2,7 +2,11 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
+#include <QTest>
+#include <QWidget>
 #include <optional>
 #include <thread>
 
@@ -115,18 +119,58 @@ TEST_F(SingleInstanceTest, AFolderThatCannotHoldTheLockDoesNotStopTheProgram) {
     EXPECT_EQ(nowhere.TryAcquire(), Result::Unavailable);
 }
 
-TEST(SingleInstanceFolder, TheDefaultFolderIsTheRuntimeFolder) {
-    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
-    const testing::TempFolder runtimeFolder;
-    const QString runtime = QString::fromStdString(runtimeFolder.Path().string());
-    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
-    EXPECT_EQ(SingleInstance::DefaultLockFolder(), runtime);
-    EXPECT_TRUE(SingleInstance().LockFilePath().startsWith(runtime + '/'));
-    if (saved.isEmpty())
-        qunsetenv("XDG_RUNTIME_DIR");
-    else
-        qputenv("XDG_RUNTIME_DIR", saved);
+TEST_F(SingleInstanceTest, ASecondStartOnTheSameFolderHandsOverAndRaisesTheFirst) {
+    SingleInstance first(Folder());
+    ASSERT_EQ(first.TryAcquire(), Result::Acquired);
+    ASSERT_TRUE(first.Listen());
+    QWidget window;
+    window.showMinimized();
+    int handedOver = 0;
+    QObject::connect(&first, &SingleInstance::StartHandedOver, &window, [&] {
+        ++handedOver;
+        SingleInstance::BringToFront(&window);
+    });
+
+    // The same folder by another name meets the same instance.
+    SingleInstance second(Folder() + QStringLiteral("/./"));
+    EXPECT_EQ(second.ServerName(), first.ServerName());
+    ASSERT_EQ(second.Acquire(), Result::AlreadyRunning);
+    EXPECT_TRUE(second.HandOver());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return handedOver == 1; }));
+    EXPECT_FALSE(window.isMinimized());
+
+    // Another data folder runs beside it.
+    const testing::TempFolder other;
+    SingleInstance elsewhere(QString::fromStdString(other.Path().string()));
+    EXPECT_NE(elsewhere.ServerName(), first.ServerName());
+    EXPECT_EQ(elsewhere.Acquire(), Result::Acquired);
+    EXPECT_TRUE(elsewhere.Listen());
+}
+
+TEST_F(SingleInstanceTest, APeerThatDoesNotGreetIsIgnored) {
+    SingleInstance first(Folder());
+    ASSERT_EQ(first.TryAcquire(), Result::Acquired);
+    ASSERT_TRUE(first.Listen());
+    int handedOver = 0;
+    QObject::connect(&first, &SingleInstance::StartHandedOver, [&] { ++handedOver; });
+    for (const QByteArray& message : {QByteArray("GET / HTTP/1.0\r\n\r\n"), QByteArray(64, '\0')}) {
+        QLocalSocket stranger;
+        stranger.connectToServer(first.ServerName());
+        ASSERT_TRUE(stranger.waitForConnected(2000));
+        stranger.write(message);
+        stranger.waitForBytesWritten(2000);
+        QTest::qWait(50);
+    }
+    EXPECT_EQ(handedOver, 0);
+    // Without a running instance there is no one to hand over to.
+    const testing::TempFolder empty;
+    EXPECT_FALSE(SingleInstance(QString::fromStdString(empty.Path().string())).HandOver());
+}
+
+TEST_F(SingleInstanceTest, TheLockLivesInTheDataFolder) {
+    SingleInstance instance(Folder());
+    EXPECT_EQ(QFileInfo(instance.LockFilePath()).absolutePath(), QFileInfo(Folder()).absoluteFilePath());
+    EXPECT_LE(instance.ServerName().size(), 40);
 }
 
 }  // namespace

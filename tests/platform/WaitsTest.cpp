@@ -2,8 +2,8 @@
 
 #include <QTimer>
 
+#include "base/ImmediateWaits.h"
 #include "platform/EventLoopWaits.h"
-#include "platform/ImmediateWaits.h"
 
 namespace ovanta {
 namespace {

@@ -1,4 +1,5 @@
 #include "shell/frmtable.h"
+#include "support/frmtableProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ TEST(frmtable, PlacesEveryControlWhereTheLayoutPutsIt) {
             frmtable table;
             table.ApplyLayout(layout, in);
             EXPECT_EQ(table.frmtableX().size(), QSize(layout.TableSize.Width, layout.TableSize.Height));
-            const TableControls& controls = table.Controls();
+            const TableControls& controls = frmtableProbe::Controls(table);
             for (const auto& [control, place] : controls.Placements(layout.Controls)) {
                 ExpectPlacedAt(*control, *place);
                 const bool playButton = control == controls.cmdstand || control == controls.cmdhit ||
@@ -66,7 +67,7 @@ TEST(frmtable, PlacesEveryControlWhereTheLayoutPutsIt) {
                     EXPECT_EQ(!control->isHidden(), place->Visible) << control->objectName().toStdString();
                 }
             }
-            const PeekPanels& peeks = table.Peeks();
+            const PeekPanels& peeks = frmtableProbe::Peeks(table);
             ExpectPlacedAt(*peeks.pnlpeek, layout.Controls.pnlpeek);
             for (std::size_t n = 0; n < PeekPanels::kPanels; ++n)
                 ExpectPlacedAt(*peeks.pnlPeekN[n], layout.Controls.pnlPeekN[n]);
@@ -81,7 +82,7 @@ TEST(frmtable, ATournamentShowsItsBoardsAndAReLayoutHidesThemAgain) {
     in.TournamentPlayers = 6;
     frmtable table;
     table.ApplyLayout(Build(in), in);
-    const TableControls& c = table.Controls();
+    const TableControls& c = frmtableProbe::Controls(table);
     EXPECT_TRUE(c.pnlt1[0]->isVisibleTo(&table));
     EXPECT_EQ(c.pnlt1[2]->geometry(), c.pnlt1[0]->geometry());  // the cover hides the chip counts
     EXPECT_EQ(c.cmdGo->geometry(), QRect(QPoint(0, 0), c.cmdGoP->size()));
@@ -213,8 +214,8 @@ TEST(frmtable, TheFirstActivationOpensPlayOnce) {
     EXPECT_FALSE(opening[0][0].toBool());
     EXPECT_EQ(helper.count(), 2);
     EXPECT_EQ(table.GameStarted(), -1);
-    EXPECT_TRUE(table.Controls().cmderror->isVisibleTo(&table));
-    EXPECT_EQ(table.Peeks().pnlpeek->height(), 183);  // 146 x 1.25, rounded
+    EXPECT_TRUE(frmtableProbe::Controls(table).cmderror->isVisibleTo(&table));
+    EXPECT_EQ(frmtableProbe::Peeks(table).pnlpeek->height(), 183);  // 146 x 1.25, rounded
 
     frmtable drills;
     QSignalSpy none(&drills, &frmtable::OpeningPlay);
@@ -250,7 +251,7 @@ TEST(frmtable, TheFirstActivationOfATournamentSetsItsBoards) {
     ASSERT_EQ(status.count(), 1);
     EXPECT_EQ(status[0][0].toString(), " Press START to begin tournament ");
     EXPECT_EQ(status[0][1].value<std::uint32_t>(), 16777215u);
-    const TableControls& c = table.Controls();
+    const TableControls& c = frmtableProbe::Controls(table);
     EXPECT_EQ(c.cmdGo->text(), "Start");
     EXPECT_EQ(c.Panel3D1[7]->text(), "Minutes");
     EXPECT_EQ(c.pnltour[1]->text(), "250");
@@ -267,12 +268,12 @@ TEST(frmtable, HoveringTheAccuracyPanelShowsTheAccuracyGridAlone) {
     data.Tallies.SessionTotals = {30, 2, 0, 0};
     data.Tallies.SessionTallies[3][1] = 5;
     table.SetPeekData(&data);
-    PeekPanels& peeks = table.Peeks();
+    PeekPanels& peeks = frmtableProbe::Peeks(table);
     peeks.ShowPeekPanel(0, data);
 
     QMouseEvent move(QEvent::MouseMove, QPointF(3, 3), QPointF(3, 3), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
-    QApplication::sendEvent(table.Controls().pnlerr, &move);
+    QApplication::sendEvent(frmtableProbe::Controls(table).pnlerr, &move);
     EXPECT_TRUE(peeks.pnlPeekN[2]->isVisible());
     EXPECT_FALSE(peeks.pnlPeekN[0]->isVisible());
     EXPECT_EQ(Cell(*peeks.GN[2], 0, 0), "Play Correct");
@@ -282,13 +283,13 @@ TEST(frmtable, HoveringTheAccuracyPanelShowsTheAccuracyGridAlone) {
 
     peeks.HideAll();
     data.ErrorGridOff = true;
-    QApplication::sendEvent(table.Controls().pnlerr, &move);
+    QApplication::sendEvent(frmtableProbe::Controls(table).pnlerr, &move);
     EXPECT_FALSE(peeks.pnlPeekN[2]->isVisible());
 }
 
 TEST(frmtable, PeekPanelsCarryTheirRowLabelsFromTheStart) {
     frmtable table;
-    const PeekPanels& peeks = table.Peeks();
+    const PeekPanels& peeks = frmtableProbe::Peeks(table);
     for (int grid = 0; grid < kPeekGrids; ++grid) {
         const std::vector<std::string> labels = PeekRowLabels(grid);
         const QTableWidget& g = *peeks.GN[static_cast<std::size_t>(grid)];
@@ -308,7 +309,7 @@ TEST(frmtable, APeekPanelInTheCentreLeftGoesBackToItsOwnPlace) {
     table.show();
     PeekPanelData data;
     data.ShoeCards = {1, 2, 3};
-    PeekPanels& peeks = table.Peeks();
+    PeekPanels& peeks = frmtableProbe::Peeks(table);
     peeks.ShowPeekPanel(10, data);
     EXPECT_EQ(peeks.pnlPeekN[0]->geometry(), QRect(73, 220, 203, 220));
     EXPECT_EQ(Cell(*peeks.GN[0], 14, 1), "3");
@@ -335,7 +336,7 @@ TEST(frmtable, TheCountPanelShowsTheCountLinesAndAClickHidesIt) {
     PeekPanelData data;
     data.Count.RunningCount = 2.5f;
     data.CountConversion = 2;
-    PeekPanels& peeks = table.Peeks();
+    PeekPanels& peeks = frmtableProbe::Peeks(table);
     peeks.ShowCountPeek(data);
     peeks.pnlpeek->show();
     EXPECT_EQ(peeks.pnlPeekA[1]->text(), "Running Count: 2.5");
@@ -353,7 +354,7 @@ TEST(frmtable, TrackingOptionsComeFromThePlayersSwitches) {
     in.KeyCardSpan = 0;
     frmtable table;
     table.ApplyLayout(Build(in), in);
-    const PeekPanels& peeks = table.Peeks();
+    const PeekPanels& peeks = frmtableProbe::Peeks(table);
     EXPECT_TRUE(peeks.opts[4]->isChecked());
     EXPECT_EQ(peeks.opts[4]->text(), "Always Visible");
     EXPECT_FALSE(peeks.opts[0]->isChecked());
@@ -370,10 +371,10 @@ TEST(frmtable, RedrawHandAndUnloadReachTheirOwners) {
 
     QSignalSpy unloading(&table, &frmtable::Unloading);
     table.show();
-    table.Timer2().start();
+    frmtableProbe::Timer2(table).start();
     table.close();
     EXPECT_EQ(unloading.count(), 1);
-    EXPECT_FALSE(table.Timer2().isActive());
+    EXPECT_FALSE(frmtableProbe::Timer2(table).isActive());
 }
 
 TEST(frmtable, MinimisingStopsTheStepTimer) {
@@ -381,20 +382,20 @@ TEST(frmtable, MinimisingStopsTheStepTimer) {
     table.show();
     QSignalSpy minimised(&table, &frmtable::Minimised);
     QSignalSpy restored(&table, &frmtable::Restored);
-    table.Timer1().start(100000);
+    frmtableProbe::Timer1(table).start(100000);
     table.setWindowState(Qt::WindowMinimized);
     EXPECT_EQ(minimised.count(), 1);
-    EXPECT_FALSE(table.Timer1().isActive());
+    EXPECT_FALSE(frmtableProbe::Timer1(table).isActive());
     table.setWindowState(Qt::WindowNoState);
     EXPECT_EQ(restored.count(), 1);
-    EXPECT_FALSE(table.Timer1().isActive());  // the round engine arms it at its next step
+    EXPECT_FALSE(frmtableProbe::Timer1(table).isActive());  // the round engine arms it at its next step
 
     // While the table's own mouse handling moves the window, state changes are not acted on.
     table.SetMovingWindow(true);
-    table.Timer1().start(100000);
+    frmtableProbe::Timer1(table).start(100000);
     table.setWindowState(Qt::WindowMinimized);
     EXPECT_EQ(minimised.count(), 1);
-    EXPECT_TRUE(table.Timer1().isActive());
+    EXPECT_TRUE(frmtableProbe::Timer1(table).isActive());
 }
 
 TEST(frmtable, ScreenshotsForEachDealerSideAndSize) {

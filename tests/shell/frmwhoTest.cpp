@@ -243,6 +243,26 @@ TEST_F(frmwhoTest, RemoveAsksResetReturnsToTheSetUpPagesAndWrongNamesAreRefused)
     EXPECT_FALSE(who->PlayerStarted());
 }
 
+// "Click Play or just hit Enter": Enter plays the chosen player whichever control has the focus.
+TEST_F(frmwhoTest, EnterPlaysWhereverTheFocusIs) {
+    for (const char* name : {"Alice", "Bob"})
+        FinishSetup(NewPlayer(name));
+    EndRun();
+    for (const char* focus : {"optNames", "optNamesList", "cmdNew", "cmdRemove"}) {
+        SCOPED_TRACE(focus);
+        auto who = Open();
+        TypeName(*who, QStringLiteral("Bob"));
+        QWidget* control = Child<QWidget>(*who, focus);
+        ASSERT_NE(control, nullptr);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return who->PlayerStarted(); })) << LastBox();
+        EXPECT_EQ(m_state.Player.PlayerName.Trimmed(), "Bob");
+        EXPECT_EQ(Child<QListWidget>(*who, "optNamesList")->count(), 2);
+        EndRun();
+    }
+}
+
 TEST_F(frmwhoTest, TheFormatPageRefusesWhatTheTableSizeCannotShow) {
     m_settings.ScreenHeight = 480;  // 640 x 440 only
     auto who = Open();

@@ -1,5 +1,5 @@
 #include "base/Rounding.h"
-#include "layout/FeltSteps.h"
+#include "graphics/FeltSteps.h"
 #include "layout/LayoutScale.h"
 
 namespace ovanta {

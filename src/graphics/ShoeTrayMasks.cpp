@@ -1,4 +1,4 @@
-#include "layout/ShoeTrayMasks.h"
+#include "graphics/ShoeTrayMasks.h"
 
 #include "layout/PhotoPlaces.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ImmediateWaits.h"
+#include "base/ImmediateWaits.h"
 
 namespace ovanta {
 

@@ -1,9 +1,9 @@
-#include "layout/FeltBuild.h"
+#include "graphics/FeltBuild.h"
 
 #include <QPainter>
 
 #include "base/Rounding.h"
-#include "layout/FeltSteps.h"
+#include "graphics/FeltSteps.h"
 #include "layout/LayoutBuild.h"
 
 namespace ovanta {

@@ -1,7 +1,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 
-#include "layout/FeltSteps.h"
+#include "graphics/FeltSteps.h"
 #include "layout/LayoutScale.h"
 
 namespace ovanta {

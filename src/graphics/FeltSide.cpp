@@ -1,4 +1,4 @@
-#include "layout/FeltSteps.h"
+#include "graphics/FeltSteps.h"
 #include "layout/LayoutScale.h"
 
 namespace ovanta {

@@ -1,4 +1,4 @@
-#include "layout/FeltCanvas.h"
+#include "graphics/FeltCanvas.h"
 
 #include <QFont>
 #include <QPainter>

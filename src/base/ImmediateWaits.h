@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/Waits.h"
+#include "base/Waits.h"
 
 namespace ovanta {
 

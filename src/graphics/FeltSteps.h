@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout/FeltCanvas.h"
+#include "graphics/FeltCanvas.h"
 
 namespace ovanta {
 

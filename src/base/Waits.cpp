@@ -1,4 +1,4 @@
-#include "platform/Waits.h"
+#include "base/Waits.h"
 
 #include <cmath>
 

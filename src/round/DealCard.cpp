@@ -1,0 +1,29 @@
+#include "round/DealCard.h"
+
+#include "base/Waits.h"
+#include "round/RoundGuards.h"
+
+namespace ovanta {
+
+DealResult DealCard(RoundContext& c, int slot, int face, double delay, CardAnimation animation) {
+    DealResult result;
+    result.Card = DealCardToSlot(c.Table, c.Counting, slot, face);
+    if (!result.Card.Dealt) return result;
+    if (!c.SkipDrawing) c.View.DrawCard(slot, result.Card.Card, face == 1, animation);
+    if (delay > 0) {
+        const RoundEpochCheck epoch(c.Table);
+        c.RoundWaits.Delay(delay);
+        result.MovedOn = epoch.MovedOn();
+    }
+    return result;
+}
+
+bool TurnCard(RoundContext& c, int slot, int face, CardAnimation animation) {
+    const bool counted = ShowCard(c.Table, c.Counting, slot, face);
+    const auto at = static_cast<std::size_t>(slot);
+    if (!c.SkipDrawing && slot >= 0 && slot < kCardSlots && c.Table.HandCardValues[at] != 0)
+        c.View.DrawCard(slot, c.Table.HandCardCodes[at], face == 1, animation);
+    return counted;
+}
+
+}  // namespace ovanta

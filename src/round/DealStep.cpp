@@ -1,0 +1,84 @@
+#include "round/DealStep.h"
+
+#include <cstddef>
+
+#include "engine/CardCounting.h"
+#include "round/HandSlots.h"
+
+namespace ovanta {
+
+namespace {
+
+std::size_t At(int slot) {
+    return static_cast<std::size_t>(slot);
+}
+
+// Card slots 0..479 feed the count's remaining-decks estimate; 480 is no hand's place.
+bool CountedPlace(int slot) {
+    return slot >= 0 && slot < kCardSlots - 1;
+}
+
+}  // namespace
+
+int CardPointValue(int card) {
+    return card < 1 || card > 52 ? 0 : GetCardValue(static_cast<std::int16_t>(card));
+}
+
+bool CountsWhenShown(int slot, int face, int cardValue, bool seen) {
+    return slot >= 0 && face == 1 && !seen && cardValue > 0 && cardValue < 11;
+}
+
+bool PutCardInSlot(TableModel& table, CountInputs& inputs, int slot, int card, int shoePos) {
+    if (slot < 0 || slot >= kCardSlots || card < 1 || card > 52) return false;
+    const bool wasEmpty = table.HandCardValues[At(slot)] == 0;
+    table.HandCardCodes[At(slot)] = static_cast<std::int16_t>(card);
+    table.HandCardValues[At(slot)] = static_cast<std::int16_t>(CardPointValue(card));
+    table.HandCardCopy[At(slot)] = static_cast<std::int16_t>(card);
+    table.HandCardShoePos[At(slot)] = static_cast<std::int16_t>(shoePos);
+    const bool wasHidden = !wasEmpty && table.HandCardSeen[At(slot)] == 'N';
+    table.HandCardSeen[At(slot)] = 'N';
+    table.CardFaceUp[At(slot)] = 0;
+    if (CountedPlace(slot)) {
+        if (wasEmpty) ++inputs.SlotCards;
+        if (!wasHidden) ++inputs.SlotCardsFaceDown;
+    }
+    return true;
+}
+
+bool ShowCard(TableModel& table, CountContext& counting, int slot, int face) {
+    if (slot < 0 || slot >= kCardSlots) return false;
+    const int value = table.HandCardValues[At(slot)];
+    if (value == 0) return false;
+    table.CardFaceUp[At(slot)] = static_cast<std::int16_t>(face == 1 ? 1 : 0);
+    if (!CountsWhenShown(slot, face, value, table.HandCardSeen[At(slot)] != 'N')) return false;
+    table.HandCardSeen[At(slot)] = 'Y';
+    if (CountedPlace(slot) && counting.Inputs.SlotCardsFaceDown > 0) --counting.Inputs.SlotCardsFaceDown;
+    CountCard(table.HandCardCodes[At(slot)], counting.Count, counting.Strategy, counting.Inputs,
+              counting.Player);
+    return true;
+}
+
+void ClearSlotCards(CountInputs& inputs) {
+    inputs.SlotCards = 0;
+    inputs.SlotCardsFaceDown = 0;
+}
+
+DealtCard DealCardToSlot(TableModel& table, CountContext& counting, int slot, int face) {
+    DealtCard dealt;
+    Shoe& shoe = table.ShoeState;
+    if (slot < 0 || slot >= kCardSlots || shoe.ShuffleDue() || shoe.CardsDealt < 0) return dealt;
+    const auto position = static_cast<std::size_t>(shoe.CardsDealt);
+    if (position >= shoe.ShoeCards.size()) return dealt;
+    const int card = shoe.ShoeCards[position];
+    if (!PutCardInSlot(table, counting.Inputs, slot, card, shoe.CardsDealt)) return dealt;
+    shoe.ShoeCards[position] = 0;
+    ++shoe.CardsDealt;
+    // The count's divisor reads the cards dealt; the shoe is its owner.
+    counting.Inputs.CardsDealt = shoe.CardsDealt;
+    dealt.Dealt = true;
+    dealt.Card = card;
+    dealt.Counted = ShowCard(table, counting, slot, face);
+    return dealt;
+}
+
+}  // namespace ovanta

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "round/RoundContext.h"
+#include "round/TableModel.h"
+
+namespace ovanta {
+
+// Point value 1 (ace) .. 10 of card code 1..52 (suit x 13 + rank); 0 for no card.
+int CardPointValue(int card);
+
+// Whether a card shown at slot with face counts now: a hand's card (slot >= 0), face up, with a
+// value, not seen before.
+bool CountsWhenShown(int slot, int face, int cardValue, bool seen);
+
+// Puts card 1..52 from shoe position shoePos into card slot 0..480: code, value, kept copy and
+// shoe position; not seen, face down. False (and nothing changes) for a slot or card out of range.
+bool PutCardInSlot(TableModel& table, CountInputs& inputs, int slot, int card, int shoePos);
+
+// The card at slot now lies face up (1) or down (0). The first time it shows face up it is marked
+// seen and counted. True when it was counted now.
+bool ShowCard(TableModel& table, CountContext& counting, int slot, int face);
+
+struct DealtCard {
+    bool Dealt = false;
+    int Card = 0;
+    bool Counted = false;
+};
+
+// The table's cards left their places (with ResetHandsForDeal or a forced shuffle): the count's
+// tally of cards on the places starts again.
+void ClearSlotCards(CountInputs& inputs);
+
+// Takes the shoe's next card into slot and shows it with face. Nothing is dealt when the shoe is
+// spent or a shuffle is due (the flow shuffles first), or the slot is out of range.
+DealtCard DealCardToSlot(TableModel& table, CountContext& counting, int slot, int face);
+
+}  // namespace ovanta

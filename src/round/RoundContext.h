@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/CountState.h"
+#include "engine/PlayerRecord.h"
+#include "engine/StrategyState.h"
+#include "round/TableModel.h"
+
+namespace ovanta {
+
+class LogStore;
+class RandomEngine;
+class TableView;
+class Waits;
+struct TableLayout;
+
+// What the count of a shown card needs: the count itself and what it reads.
+struct CountContext {
+    CountState& Count;
+    CountInputs& Inputs;
+    const StrategyState& Strategy;
+    const PlayerRecord& Player;
+};
+
+// Everything a round procedure may touch. Narrow on purpose: no Game, no Services, so a round
+// runs headless against a recording view with instant waits.
+struct RoundContext {
+    TableModel& Table;
+    CountContext Counting;
+    const TableLayout& Layout;
+    TableView& View;
+    Waits& RoundWaits;
+    RandomEngine& Random;
+    LogStore& Log;
+    // Drills and fast play run the model steps without drawing them.
+    bool SkipDrawing = false;
+};
+
+}  // namespace ovanta

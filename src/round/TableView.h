@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/Money.h"
+#include "round/BetsTable.h"
+
+namespace ovanta {
+
+// The table window's controls that the round and the table dialogs show, hide, enable or label.
+enum class TableControl {
+    StatusBox,        // statbox
+    ErrorPanel,       // pnlerr
+    ErrorPanelB,      // PnlErrB
+    Question,         // cmdq
+    Camouflage,       // cmdCam
+    DealControl,      // cmdcont
+    LimitSign,        // cmdlimit with cmdlimitback
+    Marker,           // cmdmarker
+    DealerError,      // cmderror
+    Tray,             // cmdTray
+    HideCustomize,    // cmdhide
+    Customize,        // cmdcust
+    SideBet,          // cmdSBet
+    Go,               // cmdGo with cmdGoP
+    Stop,             // cmdStop with cmdStopP
+    Chips,            // cmdChips
+    CardArea,         // cardarea
+    TournamentBoard,  // pnltour(0..7); an index names one
+    TournamentPanel,  // pnlt1(0..2)
+    TablePanel,       // Panel3D1(0..9)
+};
+
+// The control-bar buttons a hand's play switches, each with its toolbar tool.
+enum class ActionButton { Hit, Stand, Double, Split, Surrender };
+
+// How a card arrives at its place.
+enum class CardAnimation {
+    None,
+    TurnInPlace,     // the up card turns where it lies
+    TurnHoleCard,    // the hole card slides out, turns and slides home
+    MoveDealerCard,  // a dealer card moves from the place ten slots on
+    FromShoe,        // dealt from the shoe with the dealer's hand (Ultra-Real, animated)
+};
+
+// Where a drawing goes: 0 shows it at once, 2 collects it for a batched show, 3 leaves it on the
+// back buffer only.
+enum class DrawMode { Show = 0, Remember = 1, Collect = 2, BackOnly = 3 };
+
+// Every drawing and control call the round flow and the table dialogs make on the table. No Qt
+// types: the round runs headless against a recording fake, and the table window implements it
+// through one adapter. Calls draw what the model already says; none changes the game.
+class TableView {
+  public:
+    virtual ~TableView() = default;
+
+    // Controls. index picks a member of a control array (TournamentBoard, TournamentPanel,
+    // TablePanel); other controls ignore it.
+    virtual void ShowControl(TableControl control, bool shown, int index = 0) = 0;
+    virtual void EnableControl(TableControl control, bool enabled, int index = 0) = 0;
+    virtual void SetCaption(TableControl control, const std::string& caption, int index = 0) = 0;
+    virtual void FocusDealControl() = 0;
+    // One of the five action buttons with its toolbar tool.
+    virtual void SetActionButton(ActionButton button, bool enabled) = 0;
+    // Whether a button is on the control bar at all (the play buttons only for who asked for them).
+    virtual void ShowActionButton(ActionButton button, bool shown) = 0;
+
+    // The status box (RGB as 0xBBGGRR); an empty text hides it.
+    virtual void ShowStatus(const std::string& text, std::uint32_t color) = 0;
+    // The table-limit sign's caption and colours (RGB as 0xBBGGRR).
+    virtual void ShowLimitSign(const std::string& caption, std::uint32_t backColor,
+                               std::uint32_t foreColor) = 0;
+
+    // Cards: the card code (1..52) at a card slot (-1..480), face up or down, as the model holds it.
+    virtual void DrawCard(int slot, int card, bool faceUp, CardAnimation animation) = 0;
+    // Restores the felt under the first eight card places of a hand.
+    virtual void ClearHandCards(int hand) = 0;
+    // The felt under every seat box between rounds, with what must stay.
+    virtual void RestoreDirtyAreas() = 0;
+    virtual void BeginBatchDraw() = 0;
+    virtual void EndBatchDraw() = 0;
+
+    // Chips and money: the amounts come as arguments, the view keeps only what it last drew.
+    // stack -1 redraws every bankroll stack, 0..6 that stack.
+    virtual void DrawBankroll(Money bankroll, int stack, DrawMode mode) = 0;
+    // hand -1 every hand, 0 none; mode as the hand-money drawing's (0, 1, 2, 3, 5, 8, 9).
+    virtual void DrawHandMoney(const BetsTable& bets, int hand, int mode) = 0;
+    // A seat's money text beside its circles.
+    virtual void ShowSeatMoney(int seat, Money amount) = 0;
+
+    // The turn marker beside card slot 1..480; 0 removes it.
+    virtual void ShowTurnMarker(int slot) = 0;
+    // The shoe and tray pictures after cards left the shoe or the table (mode as DrawMode).
+    virtual void DrawShoeAndTray(int cardsDealt, DrawMode mode) = 0;
+
+    // The count panel, peek panel n (0..4, or 10..13 in the centre-left), or none.
+    virtual void ShowCountPeek() = 0;
+    virtual void ShowPeekPanel(int panel) = 0;
+    virtual void HidePeekPanels() = 0;
+    virtual void HideCountPeek() = 0;
+
+    // A hand's result label ("Win", "Bust" ...); an empty text takes it away.
+    virtual void ShowResult(int hand, const std::string& text, std::uint32_t color) = 0;
+    virtual void ClearResults() = 0;
+
+    // A sound file of the program's sounds, played asynchronously.
+    virtual void PlaySound(const std::string& file) = 0;
+
+    // The round engine's one-shot step timer (Timer1) and the tournament minutes (Timer2).
+    virtual void ArmStepTimer(int milliseconds) = 0;
+    virtual void StopStepTimer() = 0;
+    virtual void SetTournamentClock(bool running) = 0;
+};
+
+}  // namespace ovanta

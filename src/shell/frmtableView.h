@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+
+#include "round/TableView.h"
+
+class QWidget;
+
+namespace ovanta {
+
+class frmtable;
+struct DrawCardContext;
+struct TableSurfaces;
+struct ChipTable;
+
+// The table window's side of TableView: the one place that turns the round's calls into widget
+// and drawing work. The drawing layer is attached once the table is built.
+class frmtableView : public TableView {
+  public:
+    explicit frmtableView(frmtable& window) : m_window(window) {}
+
+    // The card drawing and the chips of the table in force; unset: nothing is drawn.
+    void SetCardDrawing(std::function<DrawCardContext*()> cards) { m_cards = std::move(cards); }
+    void SetChipDrawing(TableSurfaces* surfaces, ChipTable* chips) {
+        m_surfaces = surfaces;
+        m_chips = chips;
+    }
+
+    void ShowControl(TableControl control, bool shown, int index) override;
+    void EnableControl(TableControl control, bool enabled, int index) override;
+    void SetCaption(TableControl control, const std::string& caption, int index) override;
+    void FocusDealControl() override;
+    void SetActionButton(ActionButton button, bool enabled) override;
+    void ShowActionButton(ActionButton button, bool shown) override;
+    void ShowStatus(const std::string& text, std::uint32_t color) override;
+    void ShowLimitSign(const std::string& caption, std::uint32_t backColor, std::uint32_t foreColor) override;
+    void DrawCard(int slot, int card, bool faceUp, CardAnimation animation) override;
+    void ClearHandCards(int hand) override;
+    void RestoreDirtyAreas() override;
+    void BeginBatchDraw() override;
+    void EndBatchDraw() override;
+    void DrawBankroll(Money bankroll, int stack, DrawMode mode) override;
+    void DrawHandMoney(const BetsTable& bets, int hand, int mode) override;
+    void ShowSeatMoney(int seat, Money amount) override;
+    void ShowTurnMarker(int slot) override;
+    void DrawShoeAndTray(int cardsDealt, DrawMode mode) override;
+    void ShowCountPeek() override;
+    void ShowPeekPanel(int panel) override;
+    void HidePeekPanels() override;
+    void HideCountPeek() override;
+    void ShowResult(int hand, const std::string& text, std::uint32_t color) override;
+    void ClearResults() override;
+    void PlaySound(const std::string& file) override;
+    void ArmStepTimer(int milliseconds) override;
+    void StopStepTimer() override;
+    void SetTournamentClock(bool running) override;
+
+  private:
+    QWidget* Control(TableControl control, int index) const;
+    QWidget* Button(ActionButton button) const;
+
+    frmtable& m_window;
+    std::function<DrawCardContext*()> m_cards;
+    TableSurfaces* m_surfaces = nullptr;
+    ChipTable* m_chips = nullptr;
+};
+
+}  // namespace ovanta
