@@ -3,6 +3,7 @@
 #include "engine/CountState.h"
 #include "engine/PlayerRecord.h"
 #include "engine/StrategyState.h"
+#include "round/OptionFlags.h"
 #include "round/TableModel.h"
 
 namespace ovanta {
@@ -31,6 +32,9 @@ struct RoundContext {
     Waits& RoundWaits;
     RandomEngine& Random;
     LogStore& Log;
+    // The options in force: the player's flags with the run-time overlay (options the engine
+    // switches for the run only, never saved).
+    OptionFlags& Options;
     // Drills and fast play run the model steps without drawing them.
     bool SkipDrawing = false;
 };

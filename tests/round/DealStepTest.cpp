@@ -40,6 +40,7 @@ struct Round {
     ImmediateWaits waits;
     RandomEngine random{7};
     NoLog log;
+    OptionFlags options;
     RoundContext Context(TableModel& m, Counting& k);
 };
 
@@ -52,7 +53,7 @@ struct Counting {
 };
 
 RoundContext Round::Context(TableModel& m, Counting& k) {
-    return {m, k.Context(), layout, view, waits, random, log};
+    return {m, k.Context(), layout, view, waits, random, log, options};
 }
 
 TEST(DealStep, CardPointValues) {
