@@ -5,6 +5,7 @@
 
 #include "base/Money.h"
 #include "round/BetsTable.h"
+#include "round/BettorWalk.h"
 #include "round/HandSlots.h"
 #include "round/Shoe.h"
 
@@ -103,6 +104,16 @@ struct TableModel {
     bool InsuranceOfferOpen = false;
     bool TableAway = false;
     bool GameStarted = false;
+
+    // Betting phase: reseating, team play and the tournament bettor walk between its stops.
+    bool ReseatRequested = false;
+    bool TeamPlayActive = false;
+    bool PlaceBetsSpoken = false;
+    // A computer player's bet was sized under the end-of-round rule (read by the play-out).
+    bool EndGamePhase = false;
+    // The pause after an ordinary computer bet runs (read by the table's mouse handling).
+    bool ComputerBetWait = false;
+    BettorWalk BetWalk;
 
     static std::array<char, kCardSlots> AllNotSeen() {
         std::array<char, kCardSlots> seen{};
