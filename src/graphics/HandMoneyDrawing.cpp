@@ -16,8 +16,8 @@ namespace ovanta {
 namespace {
 
 std::int32_t Twice(Money amount) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(2 * amount.Raw() / Money::kScale, -2147483647,
-                                                              2147483647));
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(2 * amount.Raw() / Money::kScale, -2147483647, 2147483647));
 }
 
 int SeatFanOf(const TableLayout& layout, int seat) {
@@ -97,8 +97,8 @@ Base StackBase(const TableLayout& layout, const ChipTable& chips, int hand, int 
             break;
     }
     // Stakes lie to the left, winnings beside them; a fanned seat spreads them wider.
-    static constexpr bool kEven[] = {true, false, true, false, false, false, true, false, false, false,
-                                     true, false, true, false, true, false, true, false};
+    static constexpr bool kEven[] = {true,  false, true,  false, false, false, true,  false, false,
+                                     false, true,  false, true,  false, true,  false, true,  false};
     if (kind != 4 && kind != 5 && kind != 8 && kind != 9) {
         if (kEven[kind]) {
             b.X += w;
@@ -182,7 +182,8 @@ void DrawHandMoney(TableSurfaces& t, const ChipTable& chips, const TableLayout& 
     }
 }
 
-void DrawSeatMoney(TableSurfaces& t, const ChipTable& chips, const TableLayout& layout, int seat, Money amount) {
+void DrawSeatMoney(TableSurfaces& t, const ChipTable& chips, const TableLayout& layout, int seat,
+                   Money amount) {
     if (seat < 1 || seat > 7) return;
     const int w = chips.ChipSize.Width;
     const int h = chips.ChipSize.Height;
@@ -208,8 +209,8 @@ void DrawSeatMoney(TableSurfaces& t, const ChipTable& chips, const TableLayout& 
     ShowRect(t, x0, y0, boxW, boxH);
 }
 
-void RestoreDirtyAreas(TableSurfaces& t, const ChipTable& chips, const TableLayout& layout, HandMoneyState& state,
-                       const BetsTable& bets) {
+void RestoreDirtyAreas(TableSurfaces& t, const ChipTable& chips, const TableLayout& layout,
+                       HandMoneyState& state, const BetsTable& bets) {
     for (int i = 0; i < SeatBox::kSeats; ++i) {
         if (t.SeatBoxes.IsEmpty(i)) continue;
         DrawRect box = t.SeatBoxes.Box(i);

@@ -73,7 +73,8 @@ void WalkToAGoodTable(RoundContext& ctx, BettingSettings& settings, const Bettin
         ctx.View.DrawShoeAndTray(table.ShoeState.CardsDealt, DrawMode::Show);
         ctx.View.ShowStatus("", kWhite);
         if (ctx.Options.On(Opt::TeamPlayShowsCount)) ctx.View.ShowCountPeek();
-        if (Ordinary(settings) && !ctx.Options.On(kAlwaysPeekAtCount)) ctx.View.ShowStatus(kPlaceYourBets, kWhite);
+        if (Ordinary(settings) && !ctx.Options.On(kAlwaysPeekAtCount))
+            ctx.View.ShowStatus(kPlaceYourBets, kWhite);
     }
     table.TeamPlayActive = false;
 }
@@ -117,7 +118,8 @@ BettingOutcome OrdinaryBets(RoundContext& ctx, const BettingSettings& settings, 
         DrawHandMoney(ctx, hand, 0);
         table.ComputerBetWait = true;
         const bool quick = (*bet == Money() || table.ContinueRequested) && table.GameStarted;
-        const bool movedOn = quick ? EventsMovedRoundOn(ctx) : WaitMovedRoundOn(ctx, hooks, settings.PlayerDelay);
+        const bool movedOn =
+            quick ? EventsMovedRoundOn(ctx) : WaitMovedRoundOn(ctx, hooks, settings.PlayerDelay);
         table.ComputerBetWait = false;
         if (movedOn || table.StepAllowed || table.TableAway || !table.GameStarted)
             return BettingOutcome::Interrupted;
@@ -188,8 +190,9 @@ BettingOutcome WalkBettors(RoundContext& ctx, const BettingSettings& settings, c
                 const TournamentBet bet = SizeTournamentBet(BetInputs(ctx, t, seat));
                 if (bet.EndGamePhase) table.EndGamePhase = true;
                 const std::size_t i = static_cast<std::size_t>(seat - 1);
-                t.SecretBetThisRound[i] = DecideSecretBet(t.SecretBetAllowed, bet.Bet, t.SecretBetUsed[i],
-                                                          t.FixedHands, t.MinutesPlayed, t.RoundLength, ctx.Random);
+                t.SecretBetThisRound[i] =
+                    DecideSecretBet(t.SecretBetAllowed, bet.Bet, t.SecretBetUsed[i], t.FixedHands,
+                                    t.MinutesPlayed, t.RoundLength, ctx.Random);
                 if (t.SecretBetThisRound[i]) t.SecretBetUsed[i] = true;
                 TakeTournamentBet(table, seat, bet.Bet);
                 DrawHandMoney(ctx, step.Slot, 0);
@@ -260,7 +263,8 @@ BettingOutcome RunBettingPhase(RoundContext& ctx, BettingSettings& settings, con
             if (walked != BettingOutcome::Done) return walked;
             return Close(ctx, hooks);
         }
-        table.HumanPlayers = static_cast<std::int16_t>(CountHumanPlayers(tournament->SeatHuman, tournament->SeatInPlay));
+        table.HumanPlayers =
+            static_cast<std::int16_t>(CountHumanPlayers(tournament->SeatHuman, tournament->SeatInPlay));
         if (ApplyHumansTournamentOptions(ctx.Options, table.HumanPlayers)) ctx.View.StopStepTimer();
     }
 

@@ -13,8 +13,8 @@ struct RoundContext;
 
 // A tournament table's figures that the bettor walk reads and writes. Seats 1..6 at [seat - 1].
 struct TournamentBetting {
-    bool Running = false;     // started and not paused: the Go button reads "Pause"
-    bool FixedHands = false;  // a fixed number of hands per round; else a timed round
+    bool Running = false;                     // started and not paused: the Go button reads "Pause"
+    bool FixedHands = false;                  // a fixed number of hands per round; else a timed round
     std::array<std::int16_t, 6> SeatHuman{};  // 2 "Human Player"
     std::array<std::int16_t, 6> RiskLevel{1, 1, 1, 1, 1, 1};
     std::array<std::int16_t, 6> Aggression{4, 4, 4, 4, 4, 4};

@@ -20,10 +20,10 @@ std::optional<int> StepTimerInterval(bool gameStarted, const OptionFlags& option
 void ArmStepTimer(RoundContext& ctx, bool playing, float betInsureTime);
 
 enum class StepTimerTick {
-    KeepTicking,     // a hand runs: the tick is ignored, the timer stays on
-    Queued,          // a betting phase runs: it runs the step when it ends
-    ResumeBettors,   // turn-taking waits at a bettor: the walk goes on
-    Deal,            // the dealer deals
+    KeepTicking,    // a hand runs: the tick is ignored, the timer stays on
+    Queued,         // a betting phase runs: it runs the step when it ends
+    ResumeBettors,  // turn-taking waits at a bettor: the walk goes on
+    Deal,           // the dealer deals
 };
 
 // A tick of the step timer. Every outcome but KeepTicking has switched the timer off.

@@ -1,9 +1,9 @@
 #include "shell/frmtableView.h"
 
+#include "base/Rounding.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/DrawCard.h"
 #include "graphics/SurfaceOps.h"
-#include "base/Rounding.h"
 #include "shell/PeekPanels.h"
 #include "shell/TableControls.h"
 #include "shell/ToolBands.h"
@@ -167,7 +167,8 @@ void frmtableView::ShowStatus(const std::string& text, std::uint32_t color) {
     const TableLayout& layout = m_window.m_layout;
     const ControlRect& placed = layout.Controls.statbox;
     const int textWidth = box.fontMetrics().horizontalAdvance(box.text()) + 2 * box.margin() + 6;
-    const bool acrossTop = placed.Width == layout.Controls.cmdlimitback.Width && placed.Left == layout.Controls.cmdlimitback.Left;
+    const bool acrossTop = placed.Width == layout.Controls.cmdlimitback.Width &&
+                           placed.Left == layout.Controls.cmdlimitback.Left;
     int left = box.x();
     if (!acrossTop) {
         double h = (m_window.m_canvas->width() - textWidth) / 2.0;

@@ -45,7 +45,9 @@ class BettingFlow : public ::testing::Test {
         };
         hooks.StepRound = [this] { ++steps; };
     }
-    RoundContext Context() { return {table, {count, inputs, strategy, player}, layout, view, waits, random, log, options}; }
+    RoundContext Context() {
+        return {table, {count, inputs, strategy, player}, layout, view, waits, random, log, options};
+    }
     BettingOutcome Run() {
         RoundContext ctx = Context();
         return RunBettingPhase(ctx, settings, hooks);
@@ -219,8 +221,8 @@ TEST(StepTimer, IntervalOnlyUnderOption110WhilePlaying) {
         float seconds;
         std::optional<int> ms;
     } cases[] = {
-        {true, &on, true, 1.5F, 1500},      {true, &on, true, 14.0F, 14000},
-        {true, &on, true, 0.0025F, 2},      {true, &off, true, 1.5F, std::nullopt},
+        {true, &on, true, 1.5F, 1500},          {true, &on, true, 14.0F, 14000},
+        {true, &on, true, 0.0025F, 2},          {true, &off, true, 1.5F, std::nullopt},
         {false, &on, true, 1.5F, std::nullopt}, {true, &on, false, 1.5F, std::nullopt},
     };
     for (const auto& c : cases)
@@ -284,7 +286,8 @@ TEST_F(BettingFlow, RebetReturnsOnlyTheUsersChipsAndReplacesThem) {
     int notEnough = 0;
     int deals = 0;
     RoundContext ctx = Context();
-    RunRebet(ctx, false, [&] { ++notEnough; }, [&] { ++deals; });
+    RunRebet(
+        ctx, false, [&] { ++notEnough; }, [&] { ++deals; });
     EXPECT_EQ(table.Bets(2, 18), W(25));
     EXPECT_EQ(table.Bets(2, 30), Money());
     EXPECT_EQ(table.Bets(2, 24), W(40));  // the computer seat keeps its chips

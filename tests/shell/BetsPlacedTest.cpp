@@ -42,8 +42,12 @@ TEST(BetsPlaced, ABettingPhaseDrawsTheBetsOnTheirCirclesAndThePlaceYourBetsBox) 
     TableSurfaces surfaces;
     PictureLoader loader(pictures.Path(), [](const std::string&) {});
     ASSERT_EQ(BuildTableWithFelt(in, layout, loader, surfaces), "");
-    const CardSetMetrics m = ComputeCardSetMetrics(
-        {sizeClass, layout.TableSize.Width, false, false, false, {layout.CardSize.Width, layout.CardSize.Height}});
+    const CardSetMetrics m = ComputeCardSetMetrics({sizeClass,
+                                                    layout.TableSize.Width,
+                                                    false,
+                                                    false,
+                                                    false,
+                                                    {layout.CardSize.Width, layout.CardSize.Height}});
     ChipTable chips;
     SetChipMetrics(chips, m, sizeClass, layout.LayoutScale(1.0));
     chips.TableMinimum = Money::FromWhole(10);
@@ -76,7 +80,8 @@ TEST(BetsPlaced, ABettingPhaseDrawsTheBetsOnTheirCirclesAndThePlaceYourBetsBox) 
     model.UserSpots = layout.UserSpots;
     model.SeatKinds[static_cast<std::size_t>(user)] = SeatKind::Human;
     for (int seat : {1, 2, 6})
-        if (FirstHandOfSeat(seat) != user) model.SeatKinds[static_cast<std::size_t>(FirstHandOfSeat(seat))] = SeatKind::Computer;
+        if (FirstHandOfSeat(seat) != user)
+            model.SeatKinds[static_cast<std::size_t>(FirstHandOfSeat(seat))] = SeatKind::Computer;
     model.Bets(2, user) = Money::FromCents(3750);
     model.Bets(5, user) = Money::FromWhole(5);
 
@@ -88,7 +93,8 @@ TEST(BetsPlaced, ABettingPhaseDrawsTheBetsOnTheirCirclesAndThePlaceYourBetsBox) 
     RandomEngine random(3);
     NoLog log;
     OptionFlags options;
-    RoundContext ctx{model, {count, inputs, strategy, player}, layout, table.View(), waits, random, log, options};
+    RoundContext ctx{model,  {count, inputs, strategy, player}, layout, table.View(), waits, random, log,
+                     options};
     table.View().ShowStatus(" Place your bets ", 0xFFFFFF);
     BettingSettings settings;
     settings.Players = 3;
