@@ -12,15 +12,16 @@
 #include "graphics/ControlBar.h"
 #include "graphics/FeltBuild.h"
 #include "graphics/RasterOp.h"
-#include "graphics/SyntheticSheets.h"
+#include "graphics/SpriteBuilder.h"
 #include "layout/LayoutTestSupport.h"
+#include "platform/ProgramFolder.h"
 #include "round/BettingPhase.h"
 #include "round/HandMoney.h"
 #include "round/RoundContext.h"
 #include "shell/TableCanvas.h"
+#include "shell/TableControls.h"
 #include "shell/frmtable.h"
 #include "shell/frmtableView.h"
-#include "support/TempFolder.h"
 #include "support/frmtableProbe.h"
 
 namespace ovanta {
@@ -35,35 +36,34 @@ class NoLog : public LogStore {
 
 // The table window with its felt and chips, a betting phase run on it through its TableView.
 TEST(BetsPlaced, ABettingPhaseDrawsTheBetsOnTheirCirclesAndThePlaceYourBetsBox) {
-    testing::TempFolder pictures;
     const int sizeClass = 1;
     const LayoutInputs in = MakeInputs(0, sizeClass);
     TableLayout layout;
     TableSurfaces surfaces;
-    PictureLoader loader(pictures.Path(), [](const std::string&) {});
-    ASSERT_EQ(BuildTableWithFelt(in, layout, loader, surfaces), "");
-    const CardSetMetrics m = ComputeCardSetMetrics({sizeClass,
-                                                    layout.TableSize.Width,
-                                                    false,
-                                                    false,
-                                                    false,
-                                                    {layout.CardSize.Width, layout.CardSize.Height}});
+    // The program's own pictures, as the build made them.
+    PictureLoader loader(ProgramFolder::Locate(), [](const std::string&) {});
+    ASSERT_EQ(BuildTableWithFelt(in, layout, loader, surfaces, frmtable::TableDesign()), "");
+    const CardSetMetrics m = RebuildCards(surfaces, loader,
+                                          {sizeClass,
+                                           layout.TableSize.Width,
+                                           false,
+                                           false,
+                                           false,
+                                           {layout.CardSize.Width, layout.CardSize.Height}});
     ChipTable chips;
     SetChipMetrics(chips, m, sizeClass, layout.LayoutScale(1.0));
     chips.TableMinimum = Money::FromWhole(10);
-    surfaces.set0bmpch = testing::SyntheticChipSheet(m);
 
     frmtable table;
     table.ApplyLayout(layout, in);
-    const QRect bar = QRect(0, 0, static_cast<int>(layout.Controls.cmdcont.Width),
-                            static_cast<int>(layout.Controls.cmdcont.Height));
+    const QRect bar = ScreenRect(layout.Controls.cmdcont);
     surfaces.cmdcont = NewBitmap(bar.width(), bar.height(), QColor(0, 0, 128));
-    surfaces.Slots[PipDC] = NewBitmap(1200, 600, QColor(96, 96, 96));
     ControlBarInputs barInputs;
     barInputs.SizeClass = sizeClass;
     barInputs.SpriteY = m.GaugeTextureTop;
     DrawControlBar(surfaces, barInputs);
     table.SetControlBarPicture(&surfaces.cmdcont);
+    surfaces.frmtableX = surfaces.theback.copy();
     table.ShowSurfaces(surfaces);
     table.ViewAdapter().SetChipDrawing(&surfaces, &chips);
     table.show();
@@ -106,15 +106,20 @@ TEST(BetsPlaced, ABettingPhaseDrawsTheBetsOnTheirCirclesAndThePlaceYourBetsBox) 
     // Chips lie at every betting circle that holds a bet, and nowhere else.
     const auto chipsAt = [&](int hand) {
         const Point16 at = layout.BetPos(hand);
-        const int x = at.X + chips.ChipSize.Width + chips.ChipSize.Width / 2;
-        const int y = at.Y + chips.ChipSize.Height / 2;
-        return surfaces.frmtableX.pixel(x, y) != feltOnly.pixel(x, y);
+        const QRect stack(at.X + chips.ChipSize.Width, at.Y, chips.ChipSize.Width, chips.ChipSize.Height);
+        int changed = 0;
+        for (int y = stack.top(); y <= stack.bottom(); ++y)
+            for (int x = stack.left(); x <= stack.right(); ++x)
+                changed +=
+                    surfaces.frmtableX.valid(x, y) && surfaces.frmtableX.pixel(x, y) != feltOnly.pixel(x, y);
+        return changed > stack.width() * stack.height() / 3;
     };
     for (int seat : {1, 2, 6}) {
         const int hand = FirstHandOfSeat(seat);
         if (hand == user) continue;
         EXPECT_EQ(model.Bets(2, hand), Money::FromWhole(15)) << seat;
-        EXPECT_TRUE(chipsAt(hand)) << seat;
+        EXPECT_TRUE(chipsAt(hand)) << seat << " at " << layout.BetPos(hand).X << "," << layout.BetPos(hand).Y
+                                   << " chip " << chips.ChipSize.Width << "x" << chips.ChipSize.Height;
     }
     EXPECT_TRUE(chipsAt(user));
     EXPECT_FALSE(chipsAt(FirstHandOfSeat(3) == user ? FirstHandOfSeat(5) : FirstHandOfSeat(3)));
