@@ -45,6 +45,23 @@ const char* ToolName(ActionButton b) {
     return "";
 }
 
+// The tool's caption while its button is on; a switched-off tool shows one blank.
+const char* ToolCaption(ActionButton b) {
+    switch (b) {
+        case ActionButton::Hit:
+            return "&Hit";
+        case ActionButton::Stand:
+            return "&Stand";
+        case ActionButton::Double:
+            return "&Double";
+        case ActionButton::Split:
+            return "S&plit";
+        case ActionButton::Surrender:
+            return "Su&rrender";
+    }
+    return " ";
+}
+
 template <typename Array>
 QWidget* Member(const Array& controls, int index) {
     if (index < 0 || index >= static_cast<int>(controls.size())) return nullptr;
@@ -147,10 +164,21 @@ void frmtableView::FocusDealControl() {
 }
 
 void frmtableView::SetActionButton(ActionButton button, bool enabled) {
-    Button(button)->setEnabled(enabled);
+    QWidget* widget = Button(button);
+    if (widget->isEnabled() == enabled) return;
+    widget->setEnabled(enabled);
     if (QAction* tool =
-            m_window.m_tools->Tool(QStringLiteral("Controls"), QString::fromLatin1(ToolName(button))))
+            m_window.m_tools->Tool(QStringLiteral("Controls"), QString::fromLatin1(ToolName(button)))) {
         tool->setEnabled(enabled);
+        tool->setText(enabled ? QString::fromLatin1(ToolCaption(button)) : QStringLiteral(" "));
+    }
+}
+
+void frmtableView::SetInsureTool(bool open) {
+    if (QAction* tool = m_window.m_tools->Tool(QStringLiteral("Controls"), QStringLiteral("cmdinsure"))) {
+        tool->setEnabled(open);
+        tool->setText(open ? QStringLiteral("&Insure") : QStringLiteral(" "));
+    }
 }
 
 void frmtableView::ShowActionButton(ActionButton button, bool shown) {

@@ -8,6 +8,7 @@
 #include "engine/OptionNumbers.h"
 #include "engine/StrategyTestSupport.h"
 #include "layout/TableLayout.h"
+#include "round/ActionButtons.h"
 #include "round/BettingPhase.h"
 #include "round/HandMoney.h"
 #include "round/RoundContext.h"
@@ -307,6 +308,20 @@ TEST_F(BettingFlow, RebetDuringAHandDoesNothing) {
     RunRebet(ctx, false, {}, [&] { ++deals; });
     EXPECT_EQ(deals, 0);
     EXPECT_TRUE(view.Calls().empty());
+}
+
+TEST_F(BettingFlow, ActionButtonsGoOnOnlyAtTheUsersTurnAndOffAlways) {
+    RoundContext ctx = Context();
+    table.SetCurrentHand(12);  // a computer seat's turn
+    table.SeatKinds[12] = SeatKind::Computer;
+    EXPECT_FALSE(SetActionButton(ctx, ActionButton::Hit, true));
+    EXPECT_TRUE(SetActionButton(ctx, ActionButton::Hit, false));
+    table.SetCurrentHand(25);  // the user's split hand: the seat's first hand decides
+    EXPECT_TRUE(SetActionButton(ctx, ActionButton::Double, true));
+    table.InsuranceOfferOpen = true;
+    SetInsureTool(ctx);
+    EXPECT_EQ(view.Calls(), (std::vector<std::string>{"SetActionButton Hit off", "SetActionButton Double on",
+                                                      "SetInsureTool on"}));
 }
 
 TEST(HandMoney, SeatMoneyCountsEveryOccupiedHandButTheTip) {
