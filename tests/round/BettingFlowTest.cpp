@@ -150,6 +150,39 @@ TEST_F(BettingFlow, TooFewComputerPlayersAreReseatedAtFreeSeats) {
     EXPECT_EQ(waitsFor.size(), 3u);
 }
 
+TEST_F(BettingFlow, TeamPlayBackCountsUntilTheCountReachesTheEntryLevel) {
+    table.TeamPlayActive = true;
+    table.ShoeState.CardsDealt = 0;
+    settings.CountTags[10] = -10;
+    settings.WongLevel = 3;
+    settings.Decks = 6;
+    std::int16_t trueCount = 0;
+    int batches = 0;
+    hooks.DealBackCountBatch = [&] {
+        ++batches;
+        ++trueCount;
+        table.ShoeState.CardsDealt = static_cast<std::int16_t>(table.ShoeState.CardsDealt + 8);
+    };
+    hooks.TrueCount = [&] { return trueCount; };
+    EXPECT_EQ(Run(), BettingOutcome::Done);
+    EXPECT_EQ(batches, 3);
+    EXPECT_FALSE(table.TeamPlayActive);
+    const std::vector<std::string> status = view.CallsOf("ShowStatus");
+    ASSERT_EQ(status.size(), 3u);
+    EXPECT_EQ(status[0], "ShowStatus \" Looking for a good table \" 16777215");
+    EXPECT_EQ(status[2], "ShowStatus \" Place your bets \" 16777215");
+}
+
+TEST_F(BettingFlow, TeamPlayWithoutTagsForTensOrFivesOnlyClearsTheFlag) {
+    table.TeamPlayActive = true;
+    int batches = 0;
+    hooks.DealBackCountBatch = [&] { ++batches; };
+    EXPECT_EQ(Run(), BettingOutcome::Done);
+    EXPECT_EQ(batches, 0);
+    EXPECT_FALSE(table.TeamPlayActive);
+    EXPECT_TRUE(view.CallsOf("ShowStatus").empty());
+}
+
 TEST_F(BettingFlow, TheMarkersButtonShowsWhenTheUserCannotMakeTheMinimum) {
     table.Bankroll = W(5);
     EXPECT_EQ(Run(), BettingOutcome::Done);
