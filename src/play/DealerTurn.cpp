@@ -90,6 +90,9 @@ bool RunDealerTurn(RoundContext& c, RoundFlow& flow) {
     const int hands = DealerHandCount(c.Options);
     for (int d = 1; d <= hands; ++d) {
         if (!PlayDealerHand(c, flow, d)) return false;
+        // No card came to settle the Bust Out stakes on: they go back before the hands are settled,
+        // so none is taken as an insurance stake.
+        if (t.BustOutOffered && !SettleBustOutStakes(c, std::nullopt)) return false;
         if (!SettleDealerHand(c, flow)) return false;
         if (d < hands) {
             // Multiple Action: every hand stays for the next dealer hand; the results go.
@@ -150,7 +153,9 @@ bool PlayDealerHand(RoundContext& c, RoundFlow& flow, int d) {
         const DealerAction action = DealerDrawDecision(dealer, o);
         if (action == DealerAction::Bust) return SettleHandResult(c, flow.Settle, " Bust ", 0, true);
         if (action == DealerAction::Stand || next >= 10) return true;
-        if (DealCard(c, next, 1, flow.Delays.Dealer).MovedOn) return false;
+        const DealResult dealt = DealCard(c, next, 1, flow.Delays.Dealer);
+        if (dealt.MovedOn) return false;
+        if (!dealt.Card.Dealt) return true;  // the shoe ran out: the dealer stands on what he holds
         if (t.BustOutOffered && !SettleBustOutStakes(c, t.HandCardValues[At(next)])) return false;
         dealer = DealerTotals(c);
         int held = 0;

@@ -31,6 +31,7 @@ struct Walk {
     RoundFlow& flow;
     TableModel& t;
     PlayOutStop stop = PlayOutStop::RoundOver;
+    bool shoeOut = false;
 
     bool On(int n) const { return c.Options.On(n); }
     HandTotals Totals(int slot) const { return TotalHand(t, slot, TotalFor::Player, c.Options); }
@@ -70,7 +71,14 @@ struct Walk {
 bool Walk::HitOne(int v, bool sideways) {
     const int slot = t.NextCardSlot;
     t.NextCardSlot = static_cast<std::int16_t>(slot + 1);
-    if (DealCard(c, slot, 1, flow.Delays.Dealer).MovedOn) return false;
+    const DealResult dealt = DealCard(c, slot, 1, flow.Delays.Dealer);
+    if (dealt.MovedOn) return false;
+    if (!dealt.Card.Dealt) {
+        // The shoe ran out: the hand stands on what it holds rather than wait for a card.
+        t.NextCardSlot = static_cast<std::int16_t>(slot);
+        shoeOut = true;
+        return true;
+    }
     const HandTotals totals = Totals(FirstCardSlotOf(v));
     if (!IsBust(totals.Best, c.Options) || !BustSettledAtOnce(sideways, c.Options)) return true;
     TakeBustStakes(t.Bets, v, BustTakesStakes(t.Bets(5, v), c.Options));
@@ -234,7 +242,7 @@ Step Walk::ComputerDraw(int v, int w) {
                     (cards == 7 && On(Opt::SevenCardsUnbustedWins)) ||
                     (Value(w) == 1 && t.CurrentSplitCount > 0 && !On(Opt::MultipleDrawsAfterAceSplit));
         }
-        if (stand) return Step::Continue;
+        if (stand || shoeOut) return Step::Continue;
         c.View.ShowTurnMarker(t.NextCardSlot);
         if (!HitOne(v, false)) return Halt(PlayOutStop::MovedOn);
     }
@@ -253,6 +261,7 @@ Step Walk::TournamentPlay(int v, int w) {
         if (action == 0) {
             c.View.ShowTurnMarker(t.NextCardSlot);
             if (!HitOne(v, false)) return Halt(PlayOutStop::MovedOn);
+            if (shoeOut) return Step::Continue;
         } else if (action == 2 && first) {
             SetBet(t.Bets, 0, v, t.Bets(2, v));
             t.SeatBankrolls[At(seat - 1)] -= t.Bets(2, v);
@@ -275,6 +284,8 @@ bool PayBlackjackNow(RoundContext& c, RoundFlow& flow, int hand) {
     TableModel& t = c.Table;
     DealerHandFacts facts;
     facts.DealerHandNumber = 1;
+    // Settled as the blackjack it is, before the dealer's hand exists.
+    facts.DealerMayHaveBlackjack = true;
     facts.UpCardValue = t.HandCardValues[0];
     facts.ActionBetAmounts = t.ActionBetAmounts;
     facts.SeatSurrendered = t.SeatSurrendered;
