@@ -187,6 +187,10 @@ bool SettleDealerHand(RoundContext& c, RoundFlow& flow) {
         facts.SeatSplitCount[At(s)] = t.SeatSplitCount[At(s)];
     facts.DealerErrorRate = flow.DealerErrorRate;
     for (int hand : SettlementOrder()) {
+        // A hand without cards, insurance or tip has nothing to settle.
+        if (!t.HandHasCards(hand) && t.Bets(5, hand) == Money() && t.Bets(6, hand) == Money() &&
+            !c.Options.On(Opt::MultipleAction))
+            continue;
         facts.ErrorPending = flow.PendingError.Pending();
         facts.CurrentLogRowId = flow.Settle.LastLogRowId;
         const HandSettlement settled = SettleHand(t, hand, facts, c.Options, c.Random);

@@ -103,6 +103,7 @@ struct Soak : RoundFixture {
         }
         table.HandInProgress = true;
         view.Clear();
+        waits.ClearCalls();
     }
 
     void Deal() {

@@ -2,6 +2,7 @@
 
 #include "play/PlayOut.h"
 #include "play/RoundFixture.h"
+#include "round/CustomBonus.h"
 #include "round/SettleResult.h"
 
 namespace ovanta {
@@ -238,6 +239,32 @@ TEST(PlayOut, TheSweepMovesEveryCardToTheTray) {
     EXPECT_EQ(CardsOnTable(f.table), 0);
     EXPECT_EQ(f.table.TrayCards, 6 + f.table.ShoeState.CardsDealt);
     EXPECT_EQ(f.table.Phase, RoundPhase::Idle);
+}
+
+TEST(PlayOut, CustomBonusPaysAWinningSuitedHand) {
+    const struct {
+        int code2;
+        const char* result;
+        Money bonus;
+        char logstat;
+    } cases[] = {{9, " Bonus ", Dollars(10), 'X'}, {35, " Win ", Money(), 'W'}};
+    for (const auto& k : cases) {
+        RoundFixture f;
+        BonusRecord bonuses{};
+        SetBonusFlag(bonuses, 0, BonusColumn::On, 0, true);
+        SetBonusFlag(bonuses, 0, BonusColumn::Win, 0, true);
+        SetBonusSelection(bonuses, 0, BonusColumn::Suit, 0, 1);  // one suit
+        SetBonusAmount(bonuses, 0, BonusColumn::Pays, 0, 2);     // 2:2, even money
+        f.flow.Settle.Bonuses = &bonuses;
+        f.options.Set(Opt::DealerMakesObviousPlays);
+        f.Seat(kUser, SeatKind::Human, 10, 10, k.code2);
+        f.Dealer(10, 7);
+        EXPECT_EQ(f.Play(), PlayOutStop::RoundOver);
+        EXPECT_EQ(f.view.CallsOf(std::string("ShowResult 6 \"") + k.result).size(), 1u) << k.code2;
+        EXPECT_EQ(f.Bet(4, kUser), k.bonus);
+        ASSERT_EQ(f.log.Rows.size(), 1u);
+        EXPECT_EQ(f.log.Rows[0].logstat, k.logstat);
+    }
 }
 
 }  // namespace
