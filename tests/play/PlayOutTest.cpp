@@ -241,6 +241,24 @@ TEST(PlayOut, TheSweepMovesEveryCardToTheTray) {
     EXPECT_EQ(f.table.Phase, RoundPhase::Idle);
 }
 
+TEST(PlayOut, MultipleActionPlaysThreeDealerHandsFromOneUpCard) {
+    RoundFixture f;
+    f.options.Set(Opt::MultipleAction);
+    f.Seat(kComputer, SeatKind::Computer, 10, 10, 9);
+    SetBet(f.table.Bets, 12, kComputer, Dollars(10));
+    SetBet(f.table.Bets, 16, kComputer, Dollars(10));
+    f.Place(0, 10);
+    f.Shoe({7, 10, 6, 10});  // 17; 20; 16 then bust
+    EXPECT_EQ(f.Play(), PlayOutStop::RoundOver);
+    EXPECT_EQ(f.Bet(3, kComputer), Dollars(10));
+    EXPECT_EQ(f.Bet(12, kComputer), Money());
+    EXPECT_EQ(f.Bet(17, kComputer), Dollars(10));
+    for (const char* status : {"Dealer's 1st Hand", "Dealer's 2nd Hand", "Dealer's 3rd Hand"})
+        EXPECT_EQ(f.view.CallsOf(std::string("ShowStatus \"") + status).size(), 1u) << status;
+    EXPECT_EQ(CardsOnTable(f.table), 0);
+    EXPECT_EQ(f.table.TrayCards, 3 + 4);
+}
+
 TEST(PlayOut, CustomBonusPaysAWinningSuitedHand) {
     const struct {
         int code2;
