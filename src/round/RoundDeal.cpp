@@ -71,6 +71,7 @@ DealOutcome RoundEngine::DealOpening() {
         if (draw) view.RestoreDirtyAreas();
     }
     t.HandCardCopy.fill(0);
+    if (m_hooks.PlaceDealerCards) m_hooks.PlaceDealerCards();
 
     GatherStakes();
     if (draw) {

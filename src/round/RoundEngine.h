@@ -52,6 +52,8 @@ struct RoundHooks {
     std::function<void(int hand)> CheckNoInsurance;
     std::function<bool()> Minimised;
     std::function<void()> SideBetResults;
+    // The dealer's card places for the new round (the layout's owner moves them).
+    std::function<void()> PlaceDealerCards;
     // Seconds since midnight; unset: the system clock.
     std::function<double()> Clock;
 };

@@ -168,9 +168,17 @@ void SetCardDrawing(const LayoutInputs& in, const CardSetMetrics& metrics, Game&
                     frmtable& table) {
     if (!services.TableWaits) return;
     const PlayerRecord& player = game.Player();
-    services.CardFace = FaceLayoutFrom(metrics, in.SizeClass, in.Option(Opt::UltraReal));
-    services.CardDrawing = std::make_unique<DrawCardContext>(DrawCardContext{
-        services.Surfaces, services.CardFace, game.Layout, game.Table, *services.TableWaits, {}, 0, {}, {}, {}});
+    services.CardFace = FaceLayoutFrom(metrics, game.Layout.SizeClass, in.Option(Opt::UltraReal));
+    services.CardDrawing = std::make_unique<DrawCardContext>(DrawCardContext{services.Surfaces,
+                                                                             services.CardFace,
+                                                                             game.Layout,
+                                                                             game.Table,
+                                                                             *services.TableWaits,
+                                                                             {},
+                                                                             0,
+                                                                             {},
+                                                                             {},
+                                                                             {}});
     DrawCardOptions& o = services.CardDrawing->Options;
     o.UltraReal = in.Option(Opt::UltraReal);
     o.AnimateCards = GetOption(player, Opt::AnimateCards);
@@ -247,7 +255,6 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
     surfaces.frmtableX = surfaces.theback.copy();
     table.ShowSurfaces(surfaces);
     table.ViewAdapter().SetChipDrawing(&surfaces, &services.Chips);
-    SetCardDrawing(in, metrics, game, services, table);
     ShowControlBar(layout, metrics, game, services, table);
     // The empty tray and the shoe as the round left it (full at a new shoe).
     const ShoeCounts counts = ShoeCountsOf(game);
@@ -258,6 +265,7 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
     game.Layout = layout;
     TakeLayoutSeats(game.Layout.SeatKinds, game.Layout.UserSpots, game.Layout.SeatCount, game.Table);
     ShowLimitSign(player.LimitChoice, game, table);
+    SetCardDrawing(in, metrics, game, services, table);
 
     const bool surrender =
         GetOption(player, Opt::LateSurrender) || GetOption(player, Opt::EarlySurrenderVs10) ||

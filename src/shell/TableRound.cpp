@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "engine/Options.h"
 #include "engine/OptionNumbers.h"
+#include "engine/Options.h"
 #include "shell/Game.h"
 #include "shell/Services.h"
 #include "shell/frmtable.h"
@@ -31,6 +31,18 @@ TableRound::TableRound(Game& game, Services& services, frmtable& table, QObject*
     hooks.Minimised = [window] { return window && window->isMinimized(); };
     hooks.ShowMessage = [&services](const std::string& text) {
         services.Notices.ShowMessage(QString::fromStdString(text));
+    };
+    hooks.PlaceDealerCards = [this] {
+        // The dealer's cards go to the template places unless they are laid left to right; under
+        // Double Exposure at the top the first two take the wide places.
+        TableLayout& layout = m_game.Layout;
+        if (m_options.On(Opt::DealerCardsLeftToRight)) return;
+        for (int k = 0; k < 5; ++k)
+            layout.CardPos(k) = layout.CardPos(30 + k);
+        if (m_options.On(Opt::DoubleExposure) && layout.DealerSide == 0) {
+            layout.CardPos(1) = layout.CardPos(10);
+            layout.CardPos(0) = layout.CardPos(11);
+        }
     };
     connect(&table, &frmtable::OpeningPlay, this, [this](bool) { OpenPlay(); });
     connect(&table.StepTimer(), &QTimer::timeout, this, &TableRound::StepTimerFired);
