@@ -40,6 +40,7 @@ bool RoundEngine::InsuranceAndPeek() {
         const RoundEpochCheck epoch(t);
         if (draw) view.ShowStatus(" Insurance? ", StatusColour::White);
         t.InsuranceOfferOpen = true;
+        if (draw) view.SetInsureTool(true);
         for (int hand = 6; hand <= 42; hand += 6)
             if (t.SeatKinds[At(hand)] == SeatKind::Human && m_hooks.ExposeHeldCards)
                 m_hooks.ExposeHeldCards(FirstCardSlotOf(hand), "U");
@@ -60,10 +61,14 @@ bool RoundEngine::InsuranceAndPeek() {
         }
         if (epoch.MovedOn()) {
             t.InsuranceOfferOpen = false;
+            if (draw) view.SetInsureTool(false);
             return false;
         }
         t.InsuranceOfferOpen = false;
-        if (draw) view.ShowStatus("", StatusColour::White);
+        if (draw) {
+            view.SetInsureTool(false);
+            view.ShowStatus("", StatusColour::White);
+        }
         const int keptUp = FirstHandFaceUp(t, o);
         for (int hand = 6; hand <= 42; hand += 6)
             if (t.SeatKinds[At(hand)] == SeatKind::Human && hand != keptUp && m_hooks.ExposeHeldCards)

@@ -5,6 +5,7 @@
 
 #include "base/Money.h"
 #include "round/BetsTable.h"
+#include "round/BettorWalk.h"
 #include "round/HandLog.h"
 #include "round/HandSlots.h"
 #include "round/Shoe.h"
@@ -129,6 +130,15 @@ struct TableModel {
     std::int16_t DecksInPlay = 6;
     std::int16_t ShuffleDepth = 0;
     std::int16_t DiscardCount = 0;  // cards in the discard tray since the shuffle
+    // Betting phase: reseating, team play and the tournament bettor walk between its stops.
+    bool ReseatRequested = false;
+    bool TeamPlayActive = false;
+    bool PlaceBetsSpoken = false;
+    // A computer player's bet was sized under the end-of-round rule (read by the play-out).
+    bool EndGamePhase = false;
+    // The pause after an ordinary computer bet runs (read by the table's mouse handling).
+    bool ComputerBetWait = false;
+    BettorWalk BetWalk;
 
     static std::array<char, kCardSlots> AllNotSeen() {
         std::array<char, kCardSlots> seen{};

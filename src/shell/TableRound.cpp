@@ -6,7 +6,7 @@
 
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/Services.h"
 #include "shell/frmtable.h"
 
