@@ -90,18 +90,17 @@ void DrawBottomBand(FeltCanvas& f) {
         if (!mask.isNull()) {
             const int w = mask.width();
             const int h = mask.height();
-            f.Blit(0, th - h, w, h, mask, w, h, Rop::And);
+            f.Blit(0, th - h, w, h, mask, w, h, Rop::Multiply);
             // At 800 the holder reads 401 wide from here on, 399 of them mirrored.
             const int mirrorWidth = w800 ? 401 : w;
             const int mirrorSource = w800 ? 399 : w - 2;
-            f.Blit(tw, th - h, -mirrorWidth, bandHeight(h), mask, mirrorSource, h, Rop::And);
+            f.Blit(tw, th - h, -mirrorWidth, bandHeight(h), mask, mirrorSource, h, Rop::Multiply);
         }
         if (!pic.isNull()) {
             const int w = w800 ? 401 : pic.width();
             const int h = pic.height();
-            f.Blit(0, th - h, w, h, pic, w, h, Rop::Invert);
-            f.Blit(tw, bandTop(h), -Round16(tw / 2.0), bandHeight(h), pic, w800 ? 399 : w - 2, h,
-                   Rop::Invert);
+            f.Blit(0, th - h, w, h, pic, w, h, Rop::Add);
+            f.Blit(tw, bandTop(h), -Round16(tw / 2.0), bandHeight(h), pic, w800 ? 399 : w - 2, h, Rop::Add);
         }
         return;
     }
@@ -113,8 +112,8 @@ void DrawBottomBand(FeltCanvas& f) {
         f.Blit(0, bandTop(h), halfWidth, bandHeight(h), img, w, h, op);
         f.Blit(tw - 1, bandTop(h), -halfWidth, bandHeight(h), img, w, h, op);
     };
-    bothHalves(sizing, Rop::And);
-    bothHalves(f.Picture("back5a.bmp"), Rop::Invert);
+    bothHalves(sizing, Rop::Multiply);
+    bothHalves(f.Picture("back5a.bmp"), Rop::Add);
 }
 
 }  // namespace ovanta

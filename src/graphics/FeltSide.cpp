@@ -59,10 +59,10 @@ void DrawEdgeBand(FeltCanvas& f, Side dealer) {
             f.Blit(width, th - 1, -width, lowerHeight, img, w, h - 2, op);
         }
     };
-    pass(mask, Rop::And);
+    pass(mask, Rop::Multiply);
     const bool marble = f.Option(O::MarbleBackground) && tw == 1024;
     const QImage band = f.Picture(marble ? "back4ax.bmp" : "back4a.bmp");
-    if (!band.isNull() && band.height() >= 3) pass(band, Rop::Invert);
+    if (!band.isNull() && band.height() >= 3) pass(band, Rop::Add);
 }
 
 bool InsuranceShown(const FeltCanvas& f) {

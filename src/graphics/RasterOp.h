@@ -6,10 +6,13 @@
 
 namespace ovanta {
 
-// The three raster operations the table drawing uses. A sprite goes over a picture as its mask
+// The raster operations the table drawing uses. A sprite goes over a picture as its mask
 // with And (black where opaque, white where transparent), then its image with Invert (black
-// where transparent).
-enum class Rop { Copy, And, Invert };
+// where transparent). A sprite with smoothed edges goes on the same way with Multiply and Add: its
+// mask grey where an edge pixel is partly covered (the share of the picture under it kept), its
+// image premultiplied, so the two passes blend the edge. On a two-valued mask and an image black
+// where the mask is white they give the same pixels as And and Invert.
+enum class Rop { Copy, And, Invert, Multiply, Add };
 
 // Copies (sx, sy, w, h) of src to (x, y) of dst, clipped to both pictures. Both pictures are
 // Format_RGB32; a null picture copies nothing. mirror flips the copy left to right.

@@ -132,7 +132,7 @@ QImage Insurance(int w, int h, bool sideways) {
     return img;
 }
 
-// Rail picture drawn with alpha; the band files are its image and mask.
+// Rail picture drawn with alpha; the band files are its image and a soft mask, blended on the felt.
 QImage RailBand(int w, int h, bool edge, bool marble) {
     QImage img = NewCanvas(w, h);
     QPainter p(&img);
@@ -249,13 +249,13 @@ QImage MakeFeltPicture(const QString& name) {
     if (name == "ov.bmp") return Logo(false);
     if (name == "ov2.bmp") return Logo(true);
     if (name == "back4ar.bmp" || name == "back4a.bmp" || name == "back4ax.bmp") {
-        const SpritePair sp = SplitSprite(RailBand(96, 353, true, name == "back4ax.bmp"));
+        const SpritePair sp = SplitSoftSprite(RailBand(96, 353, true, name == "back4ax.bmp"));
         return name == "back4ar.bmp" ? sp.mask : sp.image;
     }
     if (name.startsWith("back5a")) {
         const bool w800 = name.contains("800");
         const SpritePair sp =
-            SplitSprite(RailBand(w800 ? 401 : 512, w800 ? 64 : 80, false, name == "back5ax.bmp"));
+            SplitSoftSprite(RailBand(w800 ? 401 : 512, w800 ? 64 : 80, false, name == "back5ax.bmp"));
         return name.startsWith("back5ar") ? sp.mask : sp.image;
     }
     if (name == "back6ar.bmp") return Insurance(534, 64, false);
