@@ -94,8 +94,12 @@ void StretchBlit(QImage& dst, DrawRect d, const QImage& src, DrawRect s, Rop rop
         for (int row = 0; row < ownHeight; ++row)
             std::copy_n(reinterpret_cast<const QRgb*>(own.constScanLine(s.Y + row)) + s.X, ownWidth,
                         reinterpret_cast<QRgb*>(block.scanLine(row)));
+        // A blended copy is scaled smoothly, or stretching would put steps back into its edges;
+        // mask and premultiplied image interpolate alike, so they still match.
+        const bool blend = rop == Rop::Multiply || rop == Rop::Add;
         if (block.width() != absWidth || block.height() != absHeight)
-            block = block.scaled(absWidth, absHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            block = block.scaled(absWidth, absHeight, Qt::IgnoreAspectRatio,
+                                 blend ? Qt::SmoothTransformation : Qt::FastTransformation);
     }
     if (d.W < 0 || d.H < 0) block = block.mirrored(d.W < 0, d.H < 0);
     // A negative size ends the copy just before the corner: x - w .. x - 1.
