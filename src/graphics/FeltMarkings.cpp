@@ -95,8 +95,9 @@ void DrawBottomBand(FeltCanvas& f) {
         const int picH = pic.height();
         f.Blit(0, th - maskH, maskW, maskH, mask, maskW, maskH, Rop::Multiply);
         if (!pic.isNull()) f.Blit(0, th - picH, picW, picH, pic, picW, picH, Rop::Add);
-        // At 800 the holder reads 401 wide from here on, 399 of them mirrored.
-        const int mirrorWidth = w800 ? 401 : maskW;
+        // Mirrored, the mask covers the columns its picture covers (half the table): at 800 a mask
+        // one column wider would clear a column of the left half that nothing draws again.
+        const int mirrorWidth = w800 ? Round16(tw / 2.0) : maskW;
         const int mirrorSource = w800 ? 399 : maskW - 2;
         f.Blit(tw, th - maskH, -mirrorWidth, bandHeight(maskH), mask, mirrorSource, maskH, Rop::Multiply);
         if (!pic.isNull())
