@@ -8,8 +8,15 @@ namespace ovanta {
 
 namespace {
 
+// The classic table of the largest size deals the 1.6-scale cards (107 x 147): its sheets, pips and
+// courts are those of size class 2. The class-3 sheets hold the Head-On 1024 cards, so reading them
+// at the classic card size scrambled every face.
+int CardClassOf(const CardSetInputs& in) {
+    return in.SizeClass == 3 && !in.HeadOn && !in.UltraReal ? 2 : in.SizeClass;
+}
+
 int FileClassOf(const CardSetInputs& in) {
-    if (!in.HeadOn) return in.SizeClass;
+    if (!in.HeadOn) return CardClassOf(in);
     return in.TableWidth >= 1024 ? 3 : 2;
 }
 
@@ -73,7 +80,8 @@ PipGrid UltraRealPipGrid(int sizeClass, bool dealerCard, bool wideColumn) {
 
 CardSetMetrics ComputeCardSetMetrics(const CardSetInputs& in) {
     CardSetMetrics m;
-    const ScaleFraction sprite = SpriteScaleOf(in.SizeClass);
+    const int cardClass = CardClassOf(in);
+    const ScaleFraction sprite = SpriteScaleOf(cardClass);
     const auto s0 = [&](double v) { return RoundPixel(sprite(v)); };
     ScaleFraction work = sprite;
     if (in.HeadOn) work = in.TableWidth == 1024 ? ScaleFraction{25, 10} : ScaleFraction{16, 10};
@@ -98,19 +106,18 @@ CardSetMetrics ComputeCardSetMetrics(const CardSetInputs& in) {
     const int firstIndexRow = RoundPixel(sprite(10) + 2 * s0(17) + 2 * s0(11) + 1);
     m.LabelCell.FirstRow = RoundPixel(sprite(12) + 4 * s0(13) + firstIndexRow + 1);
     m.LabelCell.SecondRow = RoundPixel(sprite(11) + m.LabelCell.FirstRow + s0(78));
-    if (in.SizeClass == 1 || in.SizeClass == 3) m.LabelCell.SecondRow += 1;
+    if (cardClass == 1 || cardClass == 3) m.LabelCell.SecondRow += 1;
 
     m.PipFlipOffset = s(78);
     m.Pips.BigPip = {s(16), s(17)};
     m.Pips.SmallPip = {s(12), s(11)};
     m.Pips.IndexGlyph = {s(10) - (in.HeadOn && wide1024 ? 1 : 0), s(13)};
     m.Pips.IndexTop = RoundPixel(work(10) + 2 * m.Pips.BigPip.Height + 2 * m.Pips.SmallPip.Height + 1);
-    m.CourtPicture = {s(41) + (in.SizeClass == 3 ? 1 : 0), s(72)};
+    m.CourtPicture = {s(41) + (cardClass == 3 ? 1 : 0), s(72)};
     m.CourtOffset = {RoundPixel((m.CardSize.Width - m.CourtPicture.Width) / 2.0),
                      RoundPixel((m.CardSize.Height - m.CourtPicture.Height) / 2.0)};
-    m.GaugeTextureTop = (in.SizeClass == 0 || in.SizeClass == 2)
-                            ? m.LabelCell.FirstRow + m.LabelCell.Height + 3
-                            : 6 * m.LabelCell.Width - 1;
+    m.GaugeTextureTop = (cardClass == 0 || cardClass == 2) ? m.LabelCell.FirstRow + m.LabelCell.Height + 3
+                                                           : 6 * m.LabelCell.Width - 1;
     m.ChipStep = shared.ChipStep;
 
     m.Grid = BasePipGrid(m.CardSize.Width, m.CardSize.Height, work.Numerator == 25);

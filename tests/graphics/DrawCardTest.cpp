@@ -252,5 +252,21 @@ TEST_F(DrawCardTest, RendersADealtHandToPng) {
     ASSERT_TRUE(t.T.frmtableX.save(QString::fromStdString((folder / "dealt-hand.png").string())));
 }
 
+// The classic table of the largest size deals 107 x 147 cards like size class 2; its faces must be
+// the class-2 faces, not cut from the Head-On sheets that share the class-3 file names.
+TEST_F(DrawCardTest, ClassicLargestTableDrawsTheSameFacesAsItsCardSize) {
+    for (int card : {1, 9, 12, 23, 45}) {
+        SCOPED_TRACE(card);
+        CardTable large(3, 1280, 880, false, {107, 147});
+        CardTable reference(2, 1280, 880, false, {107, 147});
+        for (CardTable* t : {&large, &reference}) {
+            t->Deal(70, card, 200, 300);
+            DrawCard(*t->C, 70, card, 1);
+        }
+        const QRect r(200, 300, 107, 147);
+        EXPECT_EQ(large.T.frmtableX.copy(r), reference.T.frmtableX.copy(r));
+    }
+}
+
 }  // namespace
 }  // namespace ovanta
