@@ -148,8 +148,9 @@ void RoundEngine::RoundBookkeeping() {
         t.DoubledHand[At(hand)] = 0;
         auto& kind = t.SeatKinds[At(hand)];
         if (kind == SeatKind::HumanSplit || kind == SeatKind::ComputerSplit) kind = SeatKind::Empty;
-        t.HandLogRecords[At(hand)] = PreparedHandLogRecord(m_c.Counting.Count.TrueCount, t.ShoeState.CardsDealt,
-                                                     m_settings.Shoe.Decks, t.ShoeState.ShoeRound);
+        t.HandLogRecords[At(hand)] =
+            PreparedHandLogRecord(m_c.Counting.Count.TrueCount, t.ShoeState.CardsDealt, m_settings.Shoe.Decks,
+                                  t.ShoeState.ShoeRound);
     }
 }
 
@@ -173,6 +174,7 @@ DealOutcome RoundEngine::InitialDeal() {
         if (!m_c.SkipDrawing) m_c.View.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
     }
     t.DealerBlackjack = false;
+    t.DealerHasBlackjack = t.DealerBlackjackCopy = t.DealerMayHaveBlackjack = false;
     const PeekFlips flips = DrawPeekFlips(m_c.Random);
     DealPlanInputs in;
     in.SeatCount = t.SeatCount;

@@ -103,7 +103,9 @@ bool RoundEngine::InsuranceAndPeek() {
         }
         if (draw) view.ShowStatus("", 0);
     }
-    t.UnpeekedHoleCard = UnpeekedHoleCard(o, up, peeked);
+    t.DealerMayHaveBlackjack = UnpeekedHoleCard(o, up, peeked);
+    // The hand-over: the play-out reads its own flag for the peek's finding.
+    t.DealerHasBlackjack = t.DealerBlackjack;
 
     t.SetCurrentHand(t.FirstToAct[1] - 1);
     t.LastHandToPlay = kLastSeatHand;

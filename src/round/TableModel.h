@@ -108,8 +108,10 @@ struct TableModel {
 
     // The deal and the dealer's peek (RoundEngine): what the play-out and the settlement read.
     std::int16_t DealerUpCard = 0;  // 1 (ace) .. 10 of card slot 0
-    bool DealerBlackjack = false;   // the peek found a blackjack
-    bool UnpeekedHoleCard = false;  // an ace or ten up that the dealer did not peek at
+    // The peek found a blackjack. The play-out's DealerHasBlackjack is set from it at the hand-over
+    // (it is cleared again for a 2nd and 3rd dealer hand); an unpeeked ace or ten up is
+    // DealerMayHaveBlackjack below, written by the peek.
+    bool DealerBlackjack = false;
     std::int16_t LastHandToPlay = 47;
     bool RotationWrapped = false;
     std::int16_t DealRotation = 6;  // Rotate Deal: first hand dealt last round

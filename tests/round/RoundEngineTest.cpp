@@ -256,7 +256,7 @@ TEST(DealRound, DealsInSeatOrderWithTheHoleCardDown) {
     EXPECT_EQ(h.Table.FirstToAct[1], 6);
     EXPECT_EQ(h.Table.CurrentHand, 5);  // the hand before the first dealt: play starts at 6
     EXPECT_EQ(h.Table.HandCardSeen[1], 'N');
-    EXPECT_FALSE(h.Table.UnpeekedHoleCard);
+    EXPECT_FALSE(h.Table.DealerMayHaveBlackjack);
     EXPECT_EQ(h.Table.Phase, RoundPhase::Players);
     EXPECT_EQ(h.CardsInShoe() + h.CardsOnTable(), h.CardsExpected());
 }
@@ -364,7 +364,8 @@ TEST(DealRound, InsuranceOfferAndPeek) {
         EXPECT_EQ(Has(h.View.Calls(), "ShowStatus \" Insurance? \" 16777215"), aceUp) << c.name;
         EXPECT_EQ(h.NoInsuranceChecks.size(), aceUp && !c.insure ? 1u : 0u) << c.name;
         EXPECT_EQ(h.Table.DealerBlackjack, c.dealerBlackjack) << c.name;
-        EXPECT_EQ(h.Table.UnpeekedHoleCard, c.unpeeked) << c.name;
+        EXPECT_EQ(h.Table.DealerHasBlackjack, c.dealerBlackjack) << c.name;
+        EXPECT_EQ(h.Table.DealerMayHaveBlackjack, c.unpeeked) << c.name;
         if (c.status) {
             EXPECT_TRUE(Has(h.View.Calls(), std::string("ShowStatus \"") + c.status + "\" 16777215"))
                 << c.name;
