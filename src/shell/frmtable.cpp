@@ -7,6 +7,7 @@
 
 #include "graphics/FeltCanvas.h"
 #include "graphics/TableSurfaces.h"
+#include "shell/LimitSign.h"
 #include "shell/PeekPanels.h"
 #include "shell/StatusBox.h"
 #include "shell/TableCanvas.h"
@@ -175,18 +176,19 @@ void frmtable::ShowLimitSign(const LimitSignLook& look) {
     SetForeBack(*m_controls->cmdlimit, static_cast<std::int32_t>(look.ForeColor), back);
     SetForeBack(*m_controls->cmdlimitback, 0, back);
     QLabel& sign = *m_controls->cmdlimit;
-    sign.setText(QString::fromStdString(look.Caption));
-    // The sign is small at the small sizes: the font shrinks until the wrapped caption fits, so no
-    // figure is cut off.
+    sign.setText(QString::fromStdString(LimitSignText(look.Caption)));
+    // The sign is small: its text takes the largest bold font that fits, so it reads at every size.
     QFont font = sign.font();
+    font.setBold(true);
     const QRect room = sign.contentsRect();
     const auto fits = [&] {
         const QRect needed =
             QFontMetrics(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, sign.text());
         return needed.width() <= room.width() && needed.height() <= room.height();
     };
-    while (!room.isEmpty() && font.pointSizeF() > 5.0 && !fits())
-        font.setPointSizeF(font.pointSizeF() - 0.5);
+    font.setPixelSize(std::max(6, room.height() / 2));
+    while (!room.isEmpty() && font.pixelSize() > 6 && !fits())
+        font.setPixelSize(font.pixelSize() - 1);
     sign.setFont(font);
 }
 

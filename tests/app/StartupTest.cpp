@@ -20,13 +20,13 @@
 #include "base/ImmediateWaits.h"
 #include "engine/LogEncoding.h"
 #include "engine/Options.h"
+#include "game/Game.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/ShoeTray.h"
 #include "platform/DataFolder.h"
 #include "platform/HelpWindow.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
-#include "game/Game.h"
 #include "shell/PeekPanels.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
@@ -179,7 +179,7 @@ TEST_F(StartupTest, FirstStartCreatesAPlayerAndASecondStartResumesItsMoney) {
         EXPECT_NE(frmtableProbe::Controls(run.table).statbox->text(), QStringLiteral(" Place your bets "));
         EXPECT_FALSE(frmtableProbe::Controls(run.table).statbox->isVisible());
         EXPECT_TRUE(
-            frmtableProbe::Controls(run.table).cmdlimit->text().startsWith(QStringLiteral("   Limit     $")))
+            frmtableProbe::Controls(run.table).cmdlimit->text().startsWith(QStringLiteral("Limit\n$")))
             << frmtableProbe::Controls(run.table).cmdlimit->text().toStdString();
         EXPECT_GT(run.game.Table.TableMinimum, Money());
         EXPECT_GE(run.game.Table.TableMaximum, run.game.Table.TableMinimum);
