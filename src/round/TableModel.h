@@ -102,7 +102,11 @@ struct TableModel {
     std::int16_t DragState = DragStates::Idle;
     bool InsuranceOfferOpen = false;
     bool TableAway = false;
+    // Set by the table window's first activation (before play opens, so a nested activation
+    // cannot open it twice); the one started flag of the run.
     bool GameStarted = false;
+    // The Go button offers "Start": a tournament has not begun, so the status box keeps quiet.
+    bool TournamentStartPending = true;
 
     static std::array<char, kCardSlots> AllNotSeen() {
         std::array<char, kCardSlots> seen{};

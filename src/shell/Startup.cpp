@@ -14,6 +14,7 @@
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/SessionStart.h"
+#include "game/Game.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/FeltCanvas.h"
 #include "platform/SingleInstance.h"
@@ -21,7 +22,6 @@
 #include "round/TableView.h"
 #include "shell/AccuracyPanels.h"
 #include "shell/ColorScheme.h"
-#include "game/Game.h"
 #include "shell/ProgramWhoHost.h"
 #include "shell/Services.h"
 #include "shell/SizeMenu.h"
@@ -151,6 +151,7 @@ Startup::Outcome Startup::Run() {
     m_game.Random.Seed(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
     m_table.SetTableLoading(-1);
     m_table.SetDrillsOnly(startup.DrillsOnly);
+    m_table.SetTableModel(&m_game.Table);
 
     if (const PlayerFileStatus saved = SavePlayer(m_services.Players, player, m_game.PlayerNumber());
         !saved.Ok)
@@ -298,7 +299,6 @@ void Startup::LoadBetPlan() {
 // The first activation: the bankroll goes on the table, then the round engine takes over.
 void Startup::OpenPlay(bool tournament) {
     if (m_game.Startup.StartingUp) return;
-    m_game.Table.GameStarted = true;
     m_game.Table.StepDepth = 0;
     if (!tournament) {
         m_table.View().DrawBankroll(m_game.Table.Bankroll, -1, DrawMode::Show);

@@ -25,6 +25,7 @@
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/TableSettings.h"
+#include "layout/LayoutScale.h"
 #include "platform/MessageBox.h"
 #include "platform/Notices.h"
 #include "shell/NewPlayer.h"
@@ -630,8 +631,9 @@ void frmwho::cmdCancel_Click() {
 }
 
 void frmwho::tab1pic_Click(int picture) {
-    const SetupPages::FormatChoice choice =
-        SetupPages::ChooseTableFormat(m_state.Player, picture, m_state.TableSize.Width, TableFullColor());
+    const SetupPages::FormatChoice choice = SetupPages::ChooseTableFormat(
+        m_state.Player, picture, TableSizeOf(LayoutScaleOf(m_state.Player.SizeClass)).Width,
+        TableFullColor());
     if (!choice.Accepted) {
         if (choice.InErrorBox)
             m_notices.Boxes().Ask(QStringLiteral("Error"), Q(choice.Message), MessageBox::Buttons::Ok,
