@@ -5,6 +5,7 @@
 
 #include "base/Money.h"
 #include "round/BetsTable.h"
+#include "round/BettorWalk.h"
 #include "round/HandSlots.h"
 #include "round/Shoe.h"
 
@@ -107,6 +108,16 @@ struct TableModel {
     bool GameStarted = false;
     // The Go button offers "Start": a tournament has not begun, so the status box keeps quiet.
     bool TournamentStartPending = true;
+
+    // Betting phase: reseating, team play and the tournament bettor walk between its stops.
+    bool ReseatRequested = false;
+    bool TeamPlayActive = false;
+    bool PlaceBetsSpoken = false;
+    // A computer player's bet was sized under the end-of-round rule (read by the play-out).
+    bool EndGamePhase = false;
+    // The pause after an ordinary computer bet runs (read by the table's mouse handling).
+    bool ComputerBetWait = false;
+    BettorWalk BetWalk;
 
     static std::array<char, kCardSlots> AllNotSeen() {
         std::array<char, kCardSlots> seen{};
