@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "base/FileLookup.h"
+#include "base/RecordFile.h"
 #include "engine/BetStrategyLoad.h"
 #include "engine/DecisionTallies.h"
 #include "engine/OptionNumbers.h"
@@ -272,11 +273,11 @@ void Startup::ReadCurrentShuffle() {
     const std::optional<std::filesystem::path> file =
         FindFileNoCase(m_services.DataFolder, "ush" + std::to_string(m_game.Player().ShuffleNumber) + ".dat");
     if (!file) return;
-    std::ifstream in(*file, std::ios::binary);
+    RecordFile shuffles;
+    if (!shuffles.Open(*file, kShuffleRecordLength, RecordFile::OpenMode::ReadOnly)) return;
     std::vector<std::uint8_t> record(kShuffleRecordLength, 0);
-    in.read(reinterpret_cast<char*>(record.data()), static_cast<std::streamsize>(record.size()));
     // A short file reads as its bytes followed by zeros, as a record past the end would.
-    if (in.gcount() > 0) m_game.CurrentShuffle = std::move(record);
+    if (shuffles.ReadAvailable(1, record) > 0) m_game.CurrentShuffle = std::move(record);
 }
 
 void Startup::LoadBetPlan() {
