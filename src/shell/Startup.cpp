@@ -9,11 +9,13 @@
 #include <fstream>
 
 #include "base/FileLookup.h"
+#include "base/RecordFile.h"
 #include "engine/BetStrategyLoad.h"
 #include "engine/DecisionTallies.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/SessionStart.h"
+#include "game/Game.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/FeltCanvas.h"
 #include "platform/SingleInstance.h"
@@ -21,7 +23,6 @@
 #include "round/TableView.h"
 #include "shell/AccuracyPanels.h"
 #include "shell/ColorScheme.h"
-#include "game/Game.h"
 #include "shell/ProgramWhoHost.h"
 #include "shell/Services.h"
 #include "shell/SizeMenu.h"
@@ -151,6 +152,7 @@ Startup::Outcome Startup::Run() {
     m_game.Random.Seed(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
     m_table.SetTableLoading(-1);
     m_table.SetDrillsOnly(startup.DrillsOnly);
+    m_table.SetTableModel(&m_game.Table);
 
     if (const PlayerFileStatus saved = SavePlayer(m_services.Players, player, m_game.PlayerNumber());
         !saved.Ok)
@@ -271,11 +273,11 @@ void Startup::ReadCurrentShuffle() {
     const std::optional<std::filesystem::path> file =
         FindFileNoCase(m_services.DataFolder, "ush" + std::to_string(m_game.Player().ShuffleNumber) + ".dat");
     if (!file) return;
-    std::ifstream in(*file, std::ios::binary);
+    RecordFile shuffles;
+    if (!shuffles.Open(*file, kShuffleRecordLength, RecordFile::OpenMode::ReadOnly)) return;
     std::vector<std::uint8_t> record(kShuffleRecordLength, 0);
-    in.read(reinterpret_cast<char*>(record.data()), static_cast<std::streamsize>(record.size()));
     // A short file reads as its bytes followed by zeros, as a record past the end would.
-    if (in.gcount() > 0) m_game.CurrentShuffle = std::move(record);
+    if (shuffles.ReadAvailable(1, record) > 0) m_game.CurrentShuffle = std::move(record);
 }
 
 void Startup::LoadBetPlan() {
@@ -298,7 +300,6 @@ void Startup::LoadBetPlan() {
 // The first activation: the bankroll goes on the table, then the round engine takes over.
 void Startup::OpenPlay(bool tournament) {
     if (m_game.Startup.StartingUp) return;
-    m_game.Table.GameStarted = true;
     m_game.Table.StepDepth = 0;
     if (!tournament) {
         m_table.View().DrawBankroll(m_game.Table.Bankroll, -1, DrawMode::Show);

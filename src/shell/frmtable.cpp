@@ -194,7 +194,7 @@ void frmtable::ShowLimitSign(const LimitSignLook& look) {
 
 void frmtable::ShowStatus(const QString& text, std::uint32_t color) {
     QLabel& box = *m_controls->statbox;
-    const bool notStarted = m_controls->cmdGo->text() == QStringLiteral("Start");
+    const bool notStarted = m_model == nullptr || m_model->TournamentStartPending;
     if (StatusSuppressed(text.toStdString(), m_tournament, notStarted, m_layout.UltraReal)) return;
     if (text.isEmpty()) {
         box.hide();
@@ -224,9 +224,9 @@ void frmtable::RedrawHand(std::int16_t& handSlot) {
 void frmtable::Activate() {
     if (m_drillsOnly) return;
     emit MoveHelper();
-    if (m_gameStarted) return;
+    if (GameStarted()) return;
     m_controls->cmdcont->setFocus();
-    m_gameStarted = -1;
+    if (m_model) m_model->GameStarted = true;
     if (!m_tournament) {
         QAction* menu = m_tools->Tool(QStringLiteral("Controls"), QStringLiteral("Menu"));
         menu->setText(QStringLiteral("&Menu"));
@@ -236,6 +236,7 @@ void frmtable::Activate() {
         const TournamentOpening opening = OpenTournament(*m_tournamentBoard);
         m_controls->Panel3D1[7]->setText(QString::fromStdString(opening.CountLabel));
         m_controls->cmdGo->setText(QString::fromStdString(opening.GoCaption));
+        if (m_model) m_model->TournamentStartPending = opening.GoCaption == "Start";
         for (std::size_t k = 0; k < opening.BoardValues.size(); ++k)
             m_controls->pnltour[k]->setText(QString::fromStdString(opening.BoardValues[k]));
         emit StatusRequested(QString::fromStdString(opening.StatusText), kWhite);

@@ -25,6 +25,7 @@
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/TableSettings.h"
+#include "layout/LayoutScale.h"
 #include "platform/MessageBox.h"
 #include "platform/Notices.h"
 #include "shell/NewPlayer.h"
@@ -630,8 +631,9 @@ void frmwho::cmdCancel_Click() {
 }
 
 void frmwho::tab1pic_Click(int picture) {
-    const SetupPages::FormatChoice choice =
-        SetupPages::ChooseTableFormat(m_state.Player, picture, m_state.TableSize.Width, TableFullColor());
+    const SetupPages::FormatChoice choice = SetupPages::ChooseTableFormat(
+        m_state.Player, picture, TableSizeOf(LayoutScaleOf(m_state.Player.SizeClass)).Width,
+        TableFullColor());
     if (!choice.Accepted) {
         if (choice.InErrorBox)
             m_notices.Boxes().Ask(QStringLiteral("Error"), Q(choice.Message), MessageBox::Buttons::Ok,
@@ -652,33 +654,35 @@ void frmwho::Command3D1_Click(int expertise) {
     DoTran1(kCasinoPage);
 }
 
-void frmwho::cmdMap_Click(int mapType) {
-    if (m_busy) return;
+// The casino windows answer by writing a record number over the marker; the marker never stays
+// in the record, and a choice goes on to the casino's follow-up.
+void frmwho::ChooseCasinoThrough(std::int16_t marker, const std::function<void()>& choose) {
     const std::int16_t before = m_state.Player.CasinoNumber;
-    m_state.Player.CasinoNumber = kMapsMarker;
-    m_busy = true;
-    m_host.ShowCasinoMaps(mapType, m_state);
-    m_busy = false;
-    if (m_state.Player.CasinoNumber == kMapsMarker) {
-        // No choice: the marker never stays in the record.
+    m_state.Player.CasinoNumber = marker;
+    choose();
+    if (m_state.Player.CasinoNumber == marker) {
         m_state.Player.CasinoNumber = before;
         return;
     }
     FinishCasino();
 }
 
+void frmwho::cmdMap_Click(int mapType) {
+    if (m_busy) return;
+    ChooseCasinoThrough(kMapsMarker, [this, mapType] {
+        m_busy = true;
+        m_host.ShowCasinoMaps(mapType, m_state);
+        m_busy = false;
+    });
+}
+
 void frmwho::cmdTS_Click() {
     if (m_busy) return;
-    const std::int16_t before = m_state.Player.CasinoNumber;
-    m_state.Player.CasinoNumber = kOnlineMarker;
-    m_busy = true;
-    m_host.ShowOnlineConditions(m_state);
-    m_busy = false;
-    if (m_state.Player.CasinoNumber == kOnlineMarker) {
-        m_state.Player.CasinoNumber = before;
-        return;
-    }
-    FinishCasino();
+    ChooseCasinoThrough(kOnlineMarker, [this] {
+        m_busy = true;
+        m_host.ShowOnlineConditions(m_state);
+        m_busy = false;
+    });
 }
 
 void frmwho::cmdRules_Click() {
@@ -686,14 +690,7 @@ void frmwho::cmdRules_Click() {
 }
 
 void frmwho::Command1_Click() {
-    const std::int16_t before = m_state.Player.CasinoNumber;
-    m_state.Player.CasinoNumber = kMapsMarker;
-    PickCasino(3);
-    if (m_state.Player.CasinoNumber == kMapsMarker) {
-        m_state.Player.CasinoNumber = before;
-        return;
-    }
-    FinishCasino();
+    ChooseCasinoThrough(kMapsMarker, [this] { PickCasino(3); });
 }
 
 void frmwho::PickCasino(int mode) {

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "engine/PlayerFile.h"
@@ -105,6 +106,7 @@ class frmwho : public QDialog {
     void cmdRules_Click();
     void Command1_Click();
     void cmdball_Click();
+    void ChooseCasinoThrough(std::int16_t marker, const std::function<void()>& choose);
     void PickCasino(int mode);
     void FinishCasino();
     bool TableFullColor() const;

@@ -189,7 +189,8 @@ TEST_F(StartupTest, FirstStartCreatesAPlayerAndASecondStartResumesItsMoney) {
             run.game.Player().SizeClass = static_cast<std::int16_t>(sizeClass);
             std::int16_t format = run.game.Player().TableFormat;
             ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
-            DrawBankroll(run.services.Surfaces, run.services.Chips, run.game.Table.Bankroll, -1, 0);
+            DrawBankroll(run.services.Surfaces, run.services.Chips, run.game.Table.Bankroll,
+                         run.game.Table.TableMinimum, -1, 0);
             EXPECT_EQ(run.services.Surfaces.frmtableX.width(), run.game.Layout.TableSize.Width);
             QApplication::processEvents();
             test::SaveScreenshot(run.table, QStringLiteral("startup/table-size%1").arg(sizeClass));
@@ -481,7 +482,8 @@ TEST_F(StartupTest, EveryTableFormatShowsItsShoeTrayAndControlBarAtEverySize) {
                 EXPECT_EQ(controls.destpic->size(), QSize(293, run.services.Shoe.Real.Layout.PictureHeight));
                 EXPECT_EQ(controls.destpic->Picture().size(), controls.destpic->size());
             }
-            DrawBankroll(run.services.Surfaces, run.services.Chips, run.game.Table.Bankroll, -1, 0);
+            DrawBankroll(run.services.Surfaces, run.services.Chips, run.game.Table.Bankroll,
+                         run.game.Table.TableMinimum, -1, 0);
             QApplication::processEvents();
             test::SaveScreenshot(run.table,
                                  QStringLiteral("tables/%1-%2").arg(QLatin1String(look.Name)).arg(sizeClass));

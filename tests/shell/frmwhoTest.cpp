@@ -13,6 +13,7 @@
 #include "engine/CasinoRecord.h"
 #include "engine/LogEncoding.h"
 #include "engine/SessionStart.h"
+#include "layout/LayoutScale.h"
 #include "platform/MessageBox.h"
 #include "platform/Notices.h"
 #include "shell/ShellTestFixture.h"
@@ -177,7 +178,7 @@ TEST_F(frmwhoTest, FirstStartNewUserWalksTheSetUpPagesAndASecondStartResumesTheM
     EXPECT_TRUE(GetOption(stored, 184));
     EXPECT_EQ(stored.SessionCounter, 1);
     EXPECT_EQ(m_state.Casino.CasinoName, "Silver Spur Double Deck");
-    EXPECT_EQ(m_state.TableSize.Width, 1024);
+    EXPECT_EQ(TableSizeOf(LayoutScaleOf(m_state.Player.SizeClass)).Width, 1024);
     EXPECT_EQ(LogCount("loguser = 2 AND logbj = 'N' AND currentmoney = 2000"), 1);
 
     // The program start then opens the session with its checkpoint row.
