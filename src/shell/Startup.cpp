@@ -1,7 +1,6 @@
 #include "shell/Startup.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolBar>
@@ -40,10 +39,9 @@ namespace {
 constexpr std::size_t kShuffleRecordLength = 6080;
 constexpr int kStatRowsPerGrid = 51;
 
-LogTimestamp Now() {
-    const QDateTime now = QDateTime::currentDateTime();
-    return {now.date().year(), now.date().month(),  now.date().day(),
-            now.time().hour(), now.time().minute(), now.time().second()};
+LogTimestamp Now(const Clock& clock) {
+    const LocalTime now = clock.LocalNow();
+    return {now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second};
 }
 
 QString ColorName(std::uint32_t rgb) {
@@ -96,6 +94,7 @@ Startup::Outcome Startup::Run() {
         setup.DrillsOnly = startup.DrillsOnly;
         setup.JournalOnly = startup.JournalOnly;
         setup.SetupMode = frmwho::Mode::StartUp;
+        setup.Time = m_settings.Time;
         m_game.Start.DataFolder = m_services.DataFolder;
         frmwho who(m_game.Start, m_services.Players, m_services.Log, m_services.Notices, *m_host, setup);
         if (m_hooks.SetupShown) m_hooks.SetupShown(who);
@@ -141,15 +140,17 @@ Startup::Outcome Startup::Run() {
     m_services.Surfaces.SeatBoxes.EmptyAll();
 
     if (GetOption(player, Opt::LogAllHands)) {
-        const LogRow row =
-            StartupCheckpointRow(player, static_cast<std::int16_t>(m_game.PlayerNumber()), Now());
+        const LogRow row = StartupCheckpointRow(player, static_cast<std::int16_t>(m_game.PlayerNumber()),
+                                                Now(*m_settings.Time));
         if (!m_services.Log.AppendRow(row))
             m_services.Notices.ShowMessage(
                 QString::fromStdString("The Log could not be written: " + m_services.Log.LastError()));
     }
 
     ResetTableModelAtStart(m_game.Table);
-    m_game.Random.Seed(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+    m_game.Random.Seed(static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(m_settings.Time->WallNow().time_since_epoch())
+            .count()));
     m_table.SetTableLoading(-1);
     m_table.SetDrillsOnly(startup.DrillsOnly);
     m_table.SetTableModel(&m_game.Table);

@@ -12,6 +12,8 @@
 
 #include "engine/CasinoRecord.h"
 #include "engine/LogEncoding.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
 #include "engine/SessionStart.h"
 #include "layout/LayoutScale.h"
 #include "platform/MessageBox.h"
@@ -46,8 +48,7 @@ T* Child(QWidget& window, const char* name) {
 class frmwhoTest : public PlayerFolderTest {
   protected:
     frmwhoTest() {
-        m_settings.TransitionTime = 0;
-        m_settings.IntroTime = 0;
+        m_settings.Timing.Factor = 0;
         m_settings.ScreenHeight = 800;  // size class 2: a 1024 x 704 table
         m_settings.FullColor = true;
         m_settings.ProgramFolder = m_folder.Path();
@@ -123,6 +124,30 @@ class frmwhoTest : public PlayerFolderTest {
     RecordingHost m_host;
     frmwho::Settings m_settings;
 };
+
+// The balloon buttons flip the program's one switch, all of them together, and save nothing.
+TEST_F(frmwhoTest, BalloonButtonFlipsTheSharedSwitchWithoutSaving) {
+    auto who = Open();
+    const QList<QToolButton*> balls = who->findChildren<QToolButton*>(QStringLiteral("cmdball"));
+    ASSERT_EQ(balls.size(), 4);  // one in each page footer
+    const auto colours = [&](const QColor& expected) {
+        for (QToolButton* ball : balls)
+            EXPECT_EQ(ball->palette().color(QPalette::Button), expected);
+    };
+    colours(QColor(0, 0, 255));
+    const int written = m_players.NextPlayerNumber();
+
+    QTest::mouseClick(balls.front(), Qt::LeftButton);
+    EXPECT_FALSE(m_host.Balloons().IsOn());
+    EXPECT_TRUE(GetOption(m_state.Player, Opt::BalloonsOff));
+    colours(QColor(192, 192, 192));
+
+    QTest::mouseClick(balls.front(), Qt::LeftButton);
+    EXPECT_TRUE(m_host.Balloons().IsOn());
+    EXPECT_FALSE(GetOption(m_state.Player, Opt::BalloonsOff));
+    colours(QColor(0, 0, 255));
+    EXPECT_EQ(m_players.NextPlayerNumber(), written);
+}
 
 TEST_F(frmwhoTest, FirstStartNewUserWalksTheSetUpPagesAndASecondStartResumesTheMoney) {
     auto who = Open();
