@@ -139,7 +139,8 @@ class HandPlayWindowTest : public ::testing::Test {
             table.View().ShowActionButton(b, true);
     }
 
-    // The dealer's seven and hole card, the user's cards, then the shoe's next cards.
+    // The dealer's seven and hole card (in the model only: the dealer's places come with the deal),
+    // the user's cards, then the shoe's next cards.
     void Deal(std::vector<int> userCards, std::vector<int> shoe) {
         TableModel& t = game.Table;
         CountContext k{game.Count, game.CountIn, game.Strategy, game.Player()};
@@ -149,8 +150,6 @@ class HandPlayWindowTest : public ::testing::Test {
         PutCardInSlot(t, game.CountIn, 0, 7, pos++);
         PutCardInSlot(t, game.CountIn, 1, 12, pos++);
         ShowCard(t, k, 0, 1);
-        table.View().DrawCard(0, 7, true, CardAnimation::None);
-        table.View().DrawCard(1, 12, false, CardAnimation::None);
         for (std::size_t i = 0; i < userCards.size(); ++i) {
             const int slot = hand * 10 + static_cast<int>(i);
             PutCardInSlot(t, game.CountIn, slot, userCards[i], pos++);
@@ -223,31 +222,35 @@ class HandPlayWindowTest : public ::testing::Test {
     int playOuts = 0;
 };
 
-TEST_F(HandPlayWindowTest, AWrongHitShowsTheAdviceAndCountsInTheErrorTables) {
+TEST_F(HandPlayWindowTest, AWrongPlayShowsTheAdviceAndCountsInTheErrorTablesARightOneDoesNot) {
     StartTable();
-    Deal({10, 8}, {2});  // hard 18 against a seven: stand
+    Deal({10, 2}, {2});  // hard 12 against a seven: hit, and hit again on 14
     bool shot = false;
     services.TableWaits->SetAfterDelay([&] {
         // The two-second error display: the advice is up now.
-        if (!shot && frmtableProbe::Controls(table).pnlerr->text() == QStringLiteral("Stand")) {
+        if (!shot && frmtableProbe::Controls(table).pnlerr->text() == QStringLiteral("Hit")) {
             shot = true;
+            // The play buttons stand over the accuracy panel; the ordinary table has none (its
+            // toolbar plays), so the picture shows the panel as a player sees it.
+            for (const ActionButton b : {ActionButton::Hit, ActionButton::Stand, ActionButton::Double,
+                                         ActionButton::Split, ActionButton::Surrender})
+                table.View().ShowActionButton(b, false);
             Shot(QStringLiteral("play-advice"));
         }
     });
     const int before = ErrorsOnRecord();
     Press(ActionButton::Hit);
-    EXPECT_TRUE(shot);
     EXPECT_EQ(game.Table.HandCardValues[static_cast<std::size_t>(hand * 10 + 2)], 2);
+    EXPECT_TRUE(remarks.empty());
+    EXPECT_FALSE(shot);
+    EXPECT_EQ(ErrorsOnRecord(), before);
+
+    Press(ActionButton::Stand);  // 14 against a seven: wrong
+    EXPECT_TRUE(shot);
     ASSERT_FALSE(remarks.empty());
-    EXPECT_NE(remarks.back().find("Stand"), std::string::npos) << remarks.back();
+    EXPECT_NE(remarks.back().find("Hit"), std::string::npos) << remarks.back();
     EXPECT_EQ(ErrorsOnRecord(), before + 1);
     EXPECT_EQ(host->LastWriteError(), "");
-
-    // Standing on 20 is right: no advice, nothing more on record.
-    remarks.clear();
-    Press(ActionButton::Stand);
-    EXPECT_TRUE(remarks.empty());
-    EXPECT_EQ(ErrorsOnRecord(), before + 1);
     EXPECT_EQ(playOuts, 1);
     EXPECT_EQ(tallies.SessionTotals[0], 2);
     EXPECT_EQ(tallies.SessionTotals[1], 1);
