@@ -10,7 +10,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/QtSoundOutput.h"
 #include "platform/SingleInstance.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
 #include "shell/StartupProbe.h"

@@ -221,6 +221,10 @@ bool LogDatabase::PrepareSchema() {
         if (wal.value(0).toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0)
             return Fail(
                 QStringLiteral("the data base stays in journal mode %1").arg(wal.value(0).toString()));
+        // Under WAL a commit stays atomic and the file consistent without a sync per row; only the
+        // last rows before a power cut may be lost. A row per hand would otherwise wait on the disk.
+        if (!wal.exec(QStringLiteral("PRAGMA synchronous=NORMAL")))
+            return Fail(QStringLiteral("setting the sync level failed: %1").arg(wal.lastError().text()));
     }
     if (!db.transaction()) return Fail(QStringLiteral("BEGIN failed: %1").arg(db.lastError().text()));
     if (!CreateMissingTables(db)) {

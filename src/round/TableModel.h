@@ -5,6 +5,8 @@
 
 #include "base/Money.h"
 #include "round/BetsTable.h"
+#include "round/BettorWalk.h"
+#include "round/HandLog.h"
 #include "round/HandSlots.h"
 #include "round/Shoe.h"
 
@@ -103,6 +105,34 @@ struct TableModel {
     bool InsuranceOfferOpen = false;
     bool TableAway = false;
     bool GameStarted = false;
+
+    // Betting phase: reseating, team play and the tournament bettor walk between its stops.
+    bool ReseatRequested = false;
+    bool TeamPlayActive = false;
+    bool PlaceBetsSpoken = false;
+    // A computer player's bet was sized under the end-of-round rule (read by the play-out).
+    bool EndGamePhase = false;
+    // The pause after an ordinary computer bet runs (read by the table's mouse handling).
+    bool ComputerBetWait = false;
+    BettorWalk BetWalk;
+
+    // Play-out, dealer and settlement: what the play-out, the dealer's turn and the settlement share
+    // within one round. The deal resets them.
+    bool DealerHasBlackjack = false;      // cleared at the start of the 2nd and 3rd dealer hand
+    bool DealerBlackjackCopy = false;     // the round's dealer blackjack, kept until the next deal
+    bool DealerMayHaveBlackjack = false;  // ace or ten up, not peeked: blackjacks wait for the dealer
+    bool BustOutOffered = false;          // from the Bust Out offer to the dealer's first drawn card
+    bool UserToPlay = false;              // a user's hand waits for an action
+    std::int16_t LastHandToPlay = kLastSeatHand;
+    bool RotationWrapped = false;
+    std::int16_t NextCardSlot = 0;
+    std::int16_t CurrentSplitCount = 0;
+    std::array<std::int16_t, 8> SeatSplitCount{};  // by seat
+    std::array<bool, 7> SeatSurrendered{};         // seat - 1
+    std::array<std::int16_t, kHandSlots> DoubleCardSideways{};
+    std::array<Money, 3> ActionBetAmounts{};                 // the user's bets against dealer hands 1..3
+    std::array<HandLogRecord, kHandSlots> HandLogRecords{};  // the staged Log row per hand
+    std::int16_t TrayCards = 0;                              // cards in the discard tray since the shuffle
 
     static std::array<char, kCardSlots> AllNotSeen() {
         std::array<char, kCardSlots> seen{};

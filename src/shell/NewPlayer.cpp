@@ -3,7 +3,7 @@
 #include "base/FileLookup.h"
 #include "engine/NewPlayerDefaults.h"
 #include "engine/TableSettings.h"
-#include "shell/PlayerCompanionFiles.h"
+#include "engine/PlayerCompanionFiles.h"
 #include "shell/SizeMenu.h"
 
 namespace ovanta {

@@ -13,7 +13,7 @@
 #include "engine/PlayerRecordCheck.h"
 #include "engine/TableSettings.h"
 #include "shell/NewPlayer.h"
-#include "shell/PlayerCompanionFiles.h"
+#include "engine/PlayerCompanionFiles.h"
 #include "shell/SizeMenu.h"
 
 namespace ovanta {

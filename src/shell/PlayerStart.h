@@ -7,7 +7,7 @@
 #include "engine/LogTimestamp.h"
 #include "engine/PlayerFile.h"
 #include "shell/PlayerStartLog.h"
-#include "shell/PlayerStartState.h"
+#include "game/PlayerStartState.h"
 
 namespace ovanta {
 

@@ -3,7 +3,7 @@
 #include "base/RecordCodec.h"
 #include "engine/StrategyLoader.h"
 #include "shell/ColorScheme.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/Services.h"
 #include "shell/StyleForm.h"
 

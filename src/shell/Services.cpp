@@ -4,7 +4,7 @@
 
 #include "engine/PlayerPace.h"
 #include "shell/ColorScheme.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 
 namespace ovanta {
 

@@ -21,7 +21,7 @@
 #include "round/TableView.h"
 #include "shell/AccuracyPanels.h"
 #include "shell/ColorScheme.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/ProgramWhoHost.h"
 #include "shell/Services.h"
 #include "shell/SizeMenu.h"

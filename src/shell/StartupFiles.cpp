@@ -4,7 +4,7 @@
 #include "base/FixedText.h"
 #include "base/RecordCodec.h"
 #include "base/RecordFile.h"
-#include "shell/PlayerCompanionFiles.h"
+#include "engine/PlayerCompanionFiles.h"
 
 namespace ovanta {
 

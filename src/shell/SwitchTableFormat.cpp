@@ -13,7 +13,7 @@
 #include "layout/PlayerLayoutInputs.h"
 #include "round/TableModelReset.h"
 #include "round/TableView.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/Services.h"
 #include "shell/SizeMenu.h"
 #include "shell/TableCanvas.h"

@@ -2,7 +2,7 @@
 
 #include "base/FileLookup.h"
 #include "shell/NewPlayer.h"
-#include "shell/PlayerCompanionFiles.h"
+#include "engine/PlayerCompanionFiles.h"
 
 namespace ovanta {
 

@@ -1,5 +1,6 @@
 #include "shell/frmtableView.h"
 
+#include "base/Rounding.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/DrawCard.h"
 #include "graphics/SurfaceOps.h"
@@ -42,6 +43,23 @@ const char* ToolName(ActionButton b) {
             return "cmdsurrender";
     }
     return "";
+}
+
+// The tool's caption while its button is on; a switched-off tool shows one blank.
+const char* ToolCaption(ActionButton b) {
+    switch (b) {
+        case ActionButton::Hit:
+            return "&Hit";
+        case ActionButton::Stand:
+            return "&Stand";
+        case ActionButton::Double:
+            return "&Double";
+        case ActionButton::Split:
+            return "S&plit";
+        case ActionButton::Surrender:
+            return "Su&rrender";
+    }
+    return " ";
 }
 
 template <typename Array>
@@ -146,10 +164,21 @@ void frmtableView::FocusDealControl() {
 }
 
 void frmtableView::SetActionButton(ActionButton button, bool enabled) {
-    Button(button)->setEnabled(enabled);
+    QWidget* widget = Button(button);
+    if (widget->isEnabled() == enabled) return;
+    widget->setEnabled(enabled);
     if (QAction* tool =
-            m_window.m_tools->Tool(QStringLiteral("Controls"), QString::fromLatin1(ToolName(button))))
+            m_window.m_tools->Tool(QStringLiteral("Controls"), QString::fromLatin1(ToolName(button)))) {
         tool->setEnabled(enabled);
+        tool->setText(enabled ? QString::fromLatin1(ToolCaption(button)) : QStringLiteral(" "));
+    }
+}
+
+void frmtableView::SetInsureTool(bool open) {
+    if (QAction* tool = m_window.m_tools->Tool(QStringLiteral("Controls"), QStringLiteral("cmdinsure"))) {
+        tool->setEnabled(open);
+        tool->setText(open ? QStringLiteral("&Insure") : QStringLiteral(" "));
+    }
 }
 
 void frmtableView::ShowActionButton(ActionButton button, bool shown) {
@@ -158,6 +187,25 @@ void frmtableView::ShowActionButton(ActionButton button, bool shown) {
 
 void frmtableView::ShowStatus(const std::string& text, std::uint32_t color) {
     m_window.ShowStatus(QString::fromStdString(text), color);
+    QLabel& box = *m_window.m_controls->statbox;
+    if (text.empty() || !box.isVisible()) return;
+    // Sized to the text and centred over the table, beside the dealer when the dealer sits at a side.
+    // The layout placed it across the top under Multiple Action and on the Head-On table; only the
+    // width follows the text there.
+    const TableLayout& layout = m_window.m_layout;
+    const ControlRect& placed = layout.Controls.statbox;
+    const int textWidth = box.fontMetrics().horizontalAdvance(box.text()) + 2 * box.margin() + 6;
+    const bool acrossTop = placed.Width == layout.Controls.cmdlimitback.Width &&
+                           placed.Left == layout.Controls.cmdlimitback.Left;
+    int left = box.x();
+    if (!acrossTop) {
+        double h = (m_window.m_canvas->width() - textWidth) / 2.0;
+        if (layout.DealerSide == 1) h -= layout.LayoutScale(55);
+        if (layout.DealerSide == 2) h += layout.LayoutScale(55);
+        left = static_cast<int>(RoundHalfEven(h));
+    }
+    box.setGeometry(left, box.y(), acrossTop ? box.width() : textWidth, box.height());
+    box.raise();
 }
 
 void frmtableView::ShowLimitSign(const std::string& caption, std::uint32_t backColor,
@@ -190,7 +238,9 @@ void frmtableView::ClearHandCards(int hand) {
 }
 
 void frmtableView::RestoreDirtyAreas() {
-    // The seat boxes' clean-up comes with the round's table clean-up.
+    if (m_surfaces == nullptr || m_chips == nullptr) return;
+    ovanta::RestoreDirtyAreas(*m_surfaces, *m_chips, m_window.m_layout, m_money, m_betsShown);
+    m_window.TableChanged(m_window.m_canvas->rect());
 }
 
 void frmtableView::BeginBatchDraw() {
@@ -207,11 +257,18 @@ void frmtableView::DrawBankroll(Money bankroll, int stack, DrawMode mode) {
     m_window.TableChanged(m_window.m_canvas->rect());
 }
 
-void frmtableView::DrawHandMoney(const BetsTable&, int, int) {
-    // The bet stacks come with the hand-money drawing.
+void frmtableView::DrawHandMoney(const BetsTable& bets, int hand, int mode) {
+    m_betsShown = bets;
+    if (m_surfaces == nullptr || m_chips == nullptr) return;
+    ovanta::DrawHandMoney(*m_surfaces, *m_chips, m_window.m_layout, m_money, bets, hand, mode);
+    if (mode != static_cast<int>(DrawMode::BackOnly)) m_window.TableChanged(m_window.m_canvas->rect());
 }
 
-void frmtableView::ShowSeatMoney(int, Money) {}
+void frmtableView::ShowSeatMoney(int seat, Money amount) {
+    if (m_surfaces == nullptr || m_chips == nullptr) return;
+    DrawSeatMoney(*m_surfaces, *m_chips, m_window.m_layout, seat, amount);
+    m_window.TableChanged(m_window.m_canvas->rect());
+}
 
 void frmtableView::ShowTurnMarker(int slot) {
     // The marker's keep-alive runs while a marker is shown.

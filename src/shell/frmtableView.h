@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "graphics/HandMoneyDrawing.h"
 #include "round/TableView.h"
 
 class QWidget;
@@ -26,11 +27,15 @@ class frmtableView : public TableView {
         m_chips = chips;
     }
 
+    // Under Multiple Action the bet stacks of the second and third dealer hands are drawn too.
+    void SetMultipleAction(bool on) { m_money.MultipleAction = on; }
+
     void ShowControl(TableControl control, bool shown, int index) override;
     void EnableControl(TableControl control, bool enabled, int index) override;
     void SetCaption(TableControl control, const std::string& caption, int index) override;
     void FocusDealControl() override;
     void SetActionButton(ActionButton button, bool enabled) override;
+    void SetInsureTool(bool open) override;
     void ShowActionButton(ActionButton button, bool shown) override;
     void ShowStatus(const std::string& text, std::uint32_t color) override;
     void ShowLimitSign(const std::string& caption, std::uint32_t backColor, std::uint32_t foreColor) override;
@@ -63,6 +68,10 @@ class frmtableView : public TableView {
     std::function<DrawCardContext*()> m_cards;
     TableSurfaces* m_surfaces = nullptr;
     ChipTable* m_chips = nullptr;
+    // What the bet stacks show now, and the bets they were last drawn from (the clean-up redraws
+    // them after restoring the felt).
+    HandMoneyState m_money;
+    BetsTable m_betsShown;
 };
 
 }  // namespace ovanta

@@ -26,7 +26,7 @@
 #include "platform/HelpWindow.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
-#include "shell/Game.h"
+#include "game/Game.h"
 #include "shell/PeekPanels.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "engine/LogEncoding.h"
-#include "shell/PlayerCompanionFiles.h"
+#include "engine/PlayerCompanionFiles.h"
 #include "shell/ShellTestFixture.h"
 
 namespace ovanta::testing {

@@ -8,7 +8,7 @@
 #include "shell/AccuracyPanels.h"
 #include "shell/CardNames.h"
 #include "shell/SizeMenu.h"
-#include "shell/StartupState.h"
+#include "game/StartupState.h"
 #include "shell/TableTexts.h"
 
 namespace ovanta {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Options.h"
-#include "shell/PlayerCompanionFiles.h"
+#include "engine/PlayerCompanionFiles.h"
 #include "shell/SetupPages.h"
 #include "shell/ShellTestFixture.h"
 #include "shell/StartupFiles.h"

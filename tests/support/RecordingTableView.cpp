@@ -120,6 +120,9 @@ void RecordingTableView::FocusDealControl() {
 void RecordingTableView::SetActionButton(ActionButton button, bool enabled) {
     Record(std::string("SetActionButton ") + ButtonName(button) + " " + OnOff(enabled));
 }
+void RecordingTableView::SetInsureTool(bool open) {
+    Record(std::string("SetInsureTool ") + OnOff(open));
+}
 void RecordingTableView::ShowActionButton(ActionButton button, bool shown) {
     Record(std::string("ShowActionButton ") + ButtonName(button) + " " + OnOff(shown));
 }

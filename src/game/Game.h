@@ -8,12 +8,12 @@
 #include "engine/CountState.h"
 #include "engine/PlayCheckTallies.h"
 #include "engine/StrategyState.h"
+#include "game/PeekPanelData.h"
+#include "game/PlayerStartState.h"
+#include "game/StartupFileState.h"
+#include "game/StartupState.h"
 #include "layout/TableLayout.h"
 #include "round/TableModel.h"
-#include "shell/PeekPanelModel.h"
-#include "shell/PlayerStartState.h"
-#include "shell/StartupFiles.h"
-#include "shell/StartupState.h"
 
 namespace ovanta {
 

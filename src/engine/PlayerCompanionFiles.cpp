@@ -1,4 +1,4 @@
-#include "shell/PlayerCompanionFiles.h"
+#include "engine/PlayerCompanionFiles.h"
 
 #include <vector>
 

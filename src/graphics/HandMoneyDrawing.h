@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "base/Money.h"
+#include "round/BetsTable.h"
+
+namespace ovanta {
+
+struct TableSurfaces;
+struct ChipTable;
+struct TableLayout;
+
+// What the hand-money drawing keeps of what is on the screen, per hand slot 0..48.
+struct HandMoneyState {
+    // Twice the amount last drawn per bet kind and hand; a stack is redrawn when it differs.
+    std::array<std::array<std::int32_t, BetsTable::kKinds>, BetsTable::kHands> BetsDrawn{};
+    std::array<std::int16_t, BetsTable::kHands> StackTop{};  // highest chip drawn; 0 none yet
+    bool MultipleAction = false;                             // option 38
+};
+
+// Draws the chip stacks of one hand (hand -1 every hand, 0 none) at their places by bet kind.
+// mode 0 erases the hand's chip area first and shows it, 2 collects the shown area for a batched
+// show, 3 leaves it on the back buffer, 5, 8 and 9 only the insurance or that side bet.
+void DrawHandMoney(TableSurfaces& t, const ChipTable& chips, const TableLayout& layout, HandMoneyState& state,
+                   const BetsTable& bets, int hand, int mode);
+
+// A seat's money text under its first circle ("$##,##0", with cents when it has a fraction).
+void DrawSeatMoney(TableSurfaces& t, const ChipTable& chips, const TableLayout& layout, int seat,
+                   Money amount);
+
+// Between rounds: the felt under every seat box comes back, the stacks are redrawn on the back
+// buffer and each box is shown and emptied.
+void RestoreDirtyAreas(TableSurfaces& t, const ChipTable& chips, const TableLayout& layout,
+                       HandMoneyState& state, const BetsTable& bets);
+
+}  // namespace ovanta

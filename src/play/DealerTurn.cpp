@@ -1,0 +1,227 @@
+#include "play/DealerTurn.h"
+
+#include "base/Waits.h"
+#include "engine/OptionNumbers.h"
+#include "play/BustOut.h"
+#include "play/DealerRules.h"
+#include "play/HandSettlement.h"
+#include "round/DealCard.h"
+#include "round/HandRules.h"
+#include "round/RoundGuards.h"
+#include "round/TableView.h"
+
+namespace ovanta {
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kCyan = 0xFFFF00;
+constexpr std::uint32_t kGreen = 0x00FF00;
+constexpr std::uint32_t kYellow = 0x00FFFF;
+
+std::size_t At(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+HandTotals DealerTotals(const RoundContext& c) {
+    return TotalHand(c.Table, 0, TotalFor::Dealer, c.Options);
+}
+
+bool Wait(RoundContext& c, double seconds) {
+    const RoundEpochCheck epoch(c.Table);
+    c.RoundWaits.Delay(seconds);
+    return !epoch.MovedOn();
+}
+
+// Settles the Bust Out stakes on the dealer's first drawn card (none: the stakes go back).
+bool SettleBustOutStakes(RoundContext& c, std::optional<int> firstDrawnValue) {
+    TableModel& t = c.Table;
+    t.BustOutOffered = false;
+    const BustOutSettlement settled = SettleBustOut(t, firstDrawnValue);
+    for (const BustOutSpot& spot : settled.Spots) {
+        HandLogRecord& record = t.HandLogRecords[At(spot.Hand)];
+        record.logsidebet = 'B';
+        record.logoverunder += spot.logoverunder;
+    }
+    ApplyBustOut(t, settled);
+    for (const BustOutSpot& spot : settled.Spots) {
+        c.View.DrawHandMoney(t.Bets, spot.Hand, 2);
+        if (spot.Paid > Money()) {
+            if (!Wait(c, 0.5)) return false;
+            c.View.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+        }
+    }
+    return true;
+}
+
+// The hole card turns face up on the table.
+void RepositionDealerCards(RoundContext& c) {
+    if (c.Options.On(Opt::NoDealerHoleCard) || c.Options.On(Opt::DoubleExposure)) return;
+    if (c.Table.HandCardValues[1] == 0) return;
+    const CardAnimation how =
+        c.Options.On(Opt::DealerCardsLeftToRight) ? CardAnimation::None : CardAnimation::TurnHoleCard;
+    TurnCard(c, 1, 1, how);
+}
+
+}  // namespace
+
+bool RunDealerTurn(RoundContext& c, RoundFlow& flow) {
+    TableModel& t = c.Table;
+    t.Phase = RoundPhase::Dealer;
+    c.View.ShowTurnMarker(0);
+    if (!Wait(c, flow.Delays.Dealer / 3)) return false;
+    t.SetCurrentHand(0);
+    if (c.Options.On(Opt::NoDealerHoleCard) && !c.Options.On(Opt::MultipleAction) &&
+        t.HandCardValues[1] == 0 && NoHoleCardSecondCardDue(t, t.SeatSurrendered, c.Options)) {
+        if (DealCard(c, 1, 1, flow.Delays.Dealer).MovedOn) return false;
+    }
+    RepositionDealerCards(c);
+    if (!Wait(c, flow.Delays.Dealer)) return false;
+    if (BustOutOfferDue(DealerTotals(c), c.Options)) {
+        c.View.ShowStatus(" Bust Out? ", kWhite);
+        t.InsuranceOfferOpen = true;
+        t.BustOutOffered = true;
+        const RoundEpochCheck epoch(t);
+        if (flow.Hooks.WaitForBustOut) flow.Hooks.WaitForBustOut(c, flow.Delays.BetInsure);
+        if (epoch.MovedOn()) return false;
+        t.InsuranceOfferOpen = false;
+        c.View.ShowStatus("", kWhite);
+    }
+    const int hands = DealerHandCount(c.Options);
+    for (int d = 1; d <= hands; ++d) {
+        if (!PlayDealerHand(c, flow, d)) return false;
+        // No card came to settle the Bust Out stakes on: they go back before the hands are settled,
+        // so none is taken as an insurance stake.
+        if (t.BustOutOffered && !SettleBustOutStakes(c, std::nullopt)) return false;
+        if (!SettleDealerHand(c, flow)) return false;
+        if (d < hands) {
+            // Multiple Action: every hand stays for the next dealer hand; the results go.
+            c.View.ClearResults();
+        }
+    }
+    EndRound(c, flow);
+    return true;
+}
+
+bool PlayDealerHand(RoundContext& c, RoundFlow& flow, int d) {
+    TableModel& t = c.Table;
+    const OptionFlags& o = c.Options;
+    t.DealerHandNumber = static_cast<std::int16_t>(d);
+    int next = FirstDealerDrawPlace(o);
+    const int kind = DealerHandKindOf(d);
+    t.SettleKindBase = static_cast<std::int16_t>(kind);
+    if (d > 1) {
+        t.DealerHasBlackjack = false;
+        if (t.UserSpots.First > 0) {
+            HandLogRecord& first = t.HandLogRecords[At(t.UserSpots.First)];
+            first.logins = first.logbj = 'N';
+        }
+        int moved = 0;
+        for (int s = 1; s < 10; ++s) {
+            if (t.HandCardValues[At(s)] > 0) ++moved;
+            t.HandCardValues[At(s)] = 0;
+            t.HandCardCodes[At(s)] = 0;
+            t.HandCardCopy[At(s)] = 0;
+            t.HandCardSeen[At(s)] = 'N';
+        }
+        t.TrayCards = static_cast<std::int16_t>(t.TrayCards + moved);
+        if (!Wait(c, flow.Delays.Dealer)) return false;
+        c.View.ClearHandCards(0);
+        c.View.DrawCard(0, t.HandCardCodes[0], true, CardAnimation::None);
+    }
+    if (DealerHandCount(o) > 1) {
+        static const char* const names[] = {"Dealer's 1st Hand", "Dealer's 2nd Hand", "Dealer's 3rd Hand"};
+        static const std::uint32_t colors[] = {kCyan, kGreen, kYellow};
+        c.View.ShowStatus(names[d - 1], colors[d - 1]);
+        if (!Wait(c, flow.Delays.Dealer)) return false;
+    }
+    if (!AnyHandLive(t, kind, t.SeatSurrendered, t.DealerMayHaveBlackjack, o)) return true;
+
+    HandTotals dealer = DealerTotals(c);
+    if (next == 1 && DealerTakesSecondCard(next, dealer.Best, o)) {
+        if (DealCard(c, 1, 1, flow.Delays.Dealer).MovedOn) return false;
+        dealer = DealerTotals(c);
+        next = 2;
+    }
+    if (flow.Hooks.DealerVoice) flow.Hooks.DealerVoice(c, 0);
+    const int up = t.HandCardValues[0];
+    if (t.HandCardValues[2] == 0 && DealerBlackjack(dealer.Best, up, o)) {
+        t.DealerHasBlackjack = t.DealerBlackjackCopy = true;
+        c.View.ShowStatus(" Dealer has Blackjack ", kWhite);
+    }
+    for (;;) {
+        const DealerAction action = DealerDrawDecision(dealer, o);
+        if (action == DealerAction::Bust) return SettleHandResult(c, flow.Settle, " Bust ", 0, true);
+        if (action == DealerAction::Stand || next >= 10) return true;
+        const DealResult dealt = DealCard(c, next, 1, flow.Delays.Dealer);
+        if (dealt.MovedOn) return false;
+        if (!dealt.Card.Dealt) return true;  // the shoe ran out: the dealer stands on what he holds
+        if (t.BustOutOffered && !SettleBustOutStakes(c, t.HandCardValues[At(next)])) return false;
+        dealer = DealerTotals(c);
+        int held = 0;
+        for (int s = 0; s < 10; ++s)
+            held += t.HandCardValues[At(s)] > 0 ? 1 : 0;
+        if (DrawnDealerBlackjack(next, held, dealer.Best, up, o)) {
+            t.DealerHasBlackjack = t.DealerBlackjackCopy = true;
+            c.View.ShowStatus(" Dealer has Blackjack ", kWhite);
+            return true;
+        }
+        ++next;
+        if (flow.Hooks.DealerVoice) flow.Hooks.DealerVoice(c, 0);
+    }
+}
+
+bool SettleDealerHand(RoundContext& c, RoundFlow& flow) {
+    TableModel& t = c.Table;
+    t.Phase = RoundPhase::Settling;
+    DealerHandFacts facts;
+    facts.DealerHandNumber = t.DealerHandNumber;
+    facts.DealerTotal = DealerTotals(c).Best;
+    facts.UpCardValue = t.HandCardValues[0];
+    facts.DealerHasBlackjack = t.DealerHasBlackjack;
+    facts.DealerBlackjackCopy = t.DealerBlackjackCopy;
+    facts.DealerMayHaveBlackjack = t.DealerMayHaveBlackjack;
+    facts.ActionBetAmounts = t.ActionBetAmounts;
+    facts.SeatSurrendered = t.SeatSurrendered;
+    for (int s = 0; s < 8; ++s)
+        facts.SeatSplitCount[At(s)] = t.SeatSplitCount[At(s)];
+    facts.DealerErrorRate = flow.DealerErrorRate;
+    for (int hand : SettlementOrder()) {
+        // A hand without cards, insurance or tip has nothing to settle.
+        if (!t.HandHasCards(hand) && t.Bets(5, hand) == Money() && t.Bets(6, hand) == Money() &&
+            !c.Options.On(Opt::MultipleAction))
+            continue;
+        facts.ErrorPending = flow.PendingError.Pending();
+        facts.CurrentLogRowId = flow.Settle.LastLogRowId;
+        const HandSettlement settled = SettleHand(t, hand, facts, c.Options, c.Random);
+        if (!settled.Settled && settled.Changes.empty() && settled.BankrollChange == Money()) continue;
+        t.SetCurrentHand(hand);
+        t.HandMainBet = t.Bets(t.SettleKindBase + 2, hand);
+        ApplyHandSettlement(t, settled);
+        HandLogRecord& record = t.HandLogRecords[At(hand)];
+        if (settled.logbj) record.logbj = *settled.logbj;
+        if (settled.logins) record.logins = *settled.logins;
+        if (settled.NewError) flow.PendingError = *settled.NewError;
+        if (settled.PayoutChips > Money() || settled.InsuranceChips > Money())
+            c.View.DrawHandMoney(t.Bets, hand, 1);
+        if (settled.RunSurrender && flow.Hooks.SettleSurrender) flow.Hooks.SettleSurrender(c, hand);
+        if (!settled.ResultText.empty() && !SettleHandResult(c, flow.Settle, settled.ResultText, hand, true))
+            return false;
+        if (settled.RedrawMoney) c.View.DrawHandMoney(t.Bets, SeatOfHand(hand) * 6, 1);
+    }
+    return true;
+}
+
+void EndRound(RoundContext& c, RoundFlow& flow) {
+    TableModel& t = c.Table;
+    if (t.BustOutOffered) SettleBustOutStakes(c, std::nullopt);
+    SweepTable(c);
+    c.View.ShowStatus("", kWhite);
+    t.DealerHandNumber = 0;
+    t.SettleKindBase = 0;
+    t.HandInProgress = false;
+    MoveRoundTo(t, RoundPhase::Idle);
+    if (flow.Hooks.RoundEnded) flow.Hooks.RoundEnded(c);
+}
+
+}  // namespace ovanta

@@ -1,0 +1,335 @@
+#include "play/PlayOut.h"
+
+#include "base/Waits.h"
+#include "engine/OptionNumbers.h"
+#include "layout/TableLayout.h"
+#include "play/DealerTurn.h"
+#include "play/HandActions.h"
+#include "play/HandSettlement.h"
+#include "round/BetAmounts.h"
+#include "round/DealCard.h"
+#include "round/HandRules.h"
+#include "round/RoundGuards.h"
+#include "round/TableView.h"
+
+namespace ovanta {
+
+namespace {
+
+constexpr int kOptionExceptDealerBlackjack = 57;  // "Except Dlr BJ"
+constexpr int kOptionInsureThenSurrender = 48;
+
+std::size_t At(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+// A hand's step ends with one of these; Continue walks on to the next hand.
+enum class Step { Continue, Stop };
+
+struct Walk {
+    RoundContext& c;
+    RoundFlow& flow;
+    TableModel& t;
+    PlayOutStop stop = PlayOutStop::RoundOver;
+    bool shoeOut = false;
+
+    bool On(int n) const { return c.Options.On(n); }
+    HandTotals Totals(int slot) const { return TotalHand(t, slot, TotalFor::Player, c.Options); }
+    std::int16_t Value(int slot) const { return t.HandCardValues[At(slot)]; }
+    int HandRoom(int hand) const {
+        const int room = c.Layout.HandRoom[At(hand)];
+        return room > 0 ? room : 10;
+    }
+    Step Halt(PlayOutStop why) {
+        stop = why;
+        return Step::Stop;
+    }
+    void Expose(int slot, const char* marks) {
+        if (flow.Hooks.ExposeHeldCards) flow.Hooks.ExposeHeldCards(c, slot, marks);
+    }
+    void Voice(int slot) {
+        if (flow.Hooks.DealerVoice) flow.Hooks.DealerVoice(c, slot);
+    }
+    bool SplitLimitAllows() const {
+        const int n = t.CurrentSplitCount;
+        return n == 0 || (n < 3 && On(Opt::ResplitToFourHands)) || (n < 2 && On(Opt::ResplitToThreeHands));
+    }
+    bool SplitButtonAllowed(int w) const {
+        return MaySplit(t, w, c.Options) &&
+               (Value(w) != 1 || On(Opt::ResplitAces) || t.CurrentSplitCount == 0) && SplitLimitAllows();
+    }
+
+    Step StartHand(int v);
+    Step UserHand(int v, int w);
+    Step ComputerHand(int v, int w);
+    Step ComputerDraw(int v, int w);
+    Step TournamentPlay(int v, int w);
+    // One card to the hand being played; a bust is settled at once. False: the round moved on.
+    bool HitOne(int v, bool sideways);
+};
+
+bool Walk::HitOne(int v, bool sideways) {
+    const int slot = t.NextCardSlot;
+    t.NextCardSlot = static_cast<std::int16_t>(slot + 1);
+    const DealResult dealt = DealCard(c, slot, 1, flow.Delays.Dealer);
+    if (dealt.MovedOn) return false;
+    if (!dealt.Card.Dealt) {
+        // The shoe ran out: the hand stands on what it holds rather than wait for a card.
+        t.NextCardSlot = static_cast<std::int16_t>(slot);
+        shoeOut = true;
+        return true;
+    }
+    const HandTotals totals = Totals(FirstCardSlotOf(v));
+    if (!IsBust(totals.Best, c.Options) || !BustSettledAtOnce(sideways, c.Options)) return true;
+    TakeBustStakes(t.Bets, v, BustTakesStakes(t.Bets(5, v), c.Options));
+    return SettleHandResult(c, flow.Settle, " Bust ", v, false);
+}
+
+Step Walk::StartHand(int v) {
+    c.View.SetActionButton(ActionButton::Double, false);
+    t.SetCurrentHand(v);
+    t.HandMainBet = t.Bets(2, v);
+    const int w = FirstCardSlotOf(v);
+    if (v % 6 == 0) t.CurrentSplitCount = 0;
+    const std::int16_t kind = t.SeatKinds[At(v)];
+    const bool bet = t.Bets(2, v) > Money();
+    if (kind > 0 && bet) c.View.ShowTurnMarker(w + 1);
+    Voice(w);
+    HandLogRecord& record = t.HandLogRecords[At(v)];
+    record.tips = t.Bets(6, v).MulDiv(2, 1).TruncatedWhole();
+    record.logbet = t.Bets(2, v).MulDiv(2, 1).TruncatedWhole();
+    if (v == t.UserSpots.First)
+        for (int d = 0; d < 3; ++d)
+            t.ActionBetAmounts[At(d)] =
+                Money::FromWhole(t.Bets(d == 0 ? 2 : t.ActionBetKinds[At(d - 1)] + 2, v).TruncatedWhole());
+
+    // A split hand's second card.
+    if ((kind == SeatKind::HumanSplit || kind == SeatKind::ComputerSplit) && Value(w) > 0 &&
+        Value(w + 1) == 0 && !On(Opt::SevenAndAHalf)) {
+        const bool batch = t.CurrentSplitCount > 1;
+        if (batch) c.View.BeginBatchDraw();
+        if (DealCard(c, w + 1, 1, flow.Delays.Dealer).MovedOn) return Halt(PlayOutStop::MovedOn);
+        if (batch) {
+            const int seatLast = SeatOfHand(v) * 60 + 59;
+            for (int s = w + 2; s <= seatLast && s < kCardSlots; ++s)
+                if (Value(s) > 0) c.View.DrawCard(s, t.HandCardCodes[At(s)], true, CardAnimation::None);
+            c.View.EndBatchDraw();
+        }
+        Voice(w);
+        if (kind == SeatKind::HumanSplit) {
+            c.View.SetActionButton(ActionButton::Double,
+                                   MayDouble(t, w, c.Options) && On(Opt::DoubleDownAfterSplit));
+            c.View.SetActionButton(ActionButton::Split, SplitButtonAllowed(w));
+        }
+    }
+    if ((kind == SeatKind::Human || kind == SeatKind::HumanSplit) && bet && Value(w) > 0) {
+        const int seat = SeatOfHand(v);
+        if (seat < 1 || seat > 7 || !t.SeatSurrendered[At(seat - 1)]) return UserHand(v, w);
+    }
+    if ((kind == SeatKind::Computer || kind == SeatKind::ComputerSplit) && bet && Value(w) > 0)
+        return ComputerHand(v, w);
+    return Step::Continue;
+}
+
+Step Walk::UserHand(int v, int w) {
+    const int seat = SeatOfHand(v);
+    Expose(w, "U");
+    t.NextCardSlot = static_cast<std::int16_t>(w + (On(Opt::SevenAndAHalf) ? 1 : 2));
+    const HandTotals totals = Totals(w);
+    if (t.SeatKinds[At(v)] == SeatKind::Human && totals.Best == 21 && Value(w + 2) == 0 &&
+        (t.SeatSplitCount[At(seat)] == 0 || On(Opt::SplitTensThenAceIsBlackjack))) {
+        if (!t.DealerMayHaveBlackjack && !PayBlackjackNow(c, flow, v)) return Halt(PlayOutStop::MovedOn);
+        return Step::Continue;
+    }
+    auto standNow = [&]() {
+        if (!flow.Hooks.FinishHand) return Step::Continue;  // no hand actions: the stand just walks on
+        t.UserToPlay = true;
+        flow.Hooks.FinishHand(c);
+        return Halt(PlayOutStop::Nested);
+    };
+    const bool obvious = On(Opt::DealerMakesObviousPlays) && !On(Opt::CardsDealtFaceDown);
+    const bool pairOfNines = Value(w) == 9 && Value(w + 1) == 9;
+    if (obvious && !pairOfNines && (totals.Hard >= 20 || (totals.Best == totals.Hard && totals.Hard >= 17)))
+        return standNow();
+    bool drawButtons = true;
+    if (Value(w) == 1 && t.CurrentSplitCount > 0 && !On(Opt::MultipleDrawsAfterAceSplit)) {
+        const bool resplit = On(Opt::ResplitAces) && Value(w + 1) == 1 && t.CurrentSplitCount != 3 &&
+                             !(t.CurrentSplitCount == 2 && On(Opt::ResplitToThreeHands));
+        if (!resplit) return standNow();
+        drawButtons = false;
+    }
+    if (drawButtons) {
+        c.View.SetActionButton(ActionButton::Hit, true);
+        c.View.SetActionButton(
+            ActionButton::Double,
+            MayDouble(t, w, c.Options) && (On(Opt::DoubleDownAfterSplit) || t.CurrentSplitCount == 0));
+        const bool surrender =
+            (On(Opt::LateSurrender) || On(Opt::EarlySurrender) || On(Opt::EarlySurrenderVs10)) &&
+            (t.CurrentSplitCount == 0 || On(Opt::SurrenderOnSplitSecondCard)) &&
+            (On(kOptionInsureThenSurrender) || t.Bets(5, v) == Money());
+        c.View.SetActionButton(ActionButton::Surrender, surrender);
+    }
+    c.View.SetActionButton(ActionButton::Stand, true);
+    c.View.SetActionButton(ActionButton::Split, SplitButtonAllowed(w));
+    t.UserToPlay = true;
+    return Halt(PlayOutStop::AwaitingUser);
+}
+
+Step Walk::ComputerHand(int v, int w) {
+    const int seat = SeatOfHand(v);
+    t.NextCardSlot = static_cast<std::int16_t>(w + (On(Opt::SevenAndAHalf) ? 1 : 2));
+    const HandTotals totals = Totals(w);
+    if (totals.Best == 21 && Value(w + 2) == 0 && t.SeatKinds[At(v)] == SeatKind::Computer &&
+        !On(Opt::SevenAndAHalf) &&
+        (t.SeatSplitCount[At(seat)] == 0 || On(Opt::SplitTensThenAceIsBlackjack))) {
+        Expose(w, "U");
+        if (!t.DealerMayHaveBlackjack && !PayBlackjackNow(c, flow, v)) return Halt(PlayOutStop::MovedOn);
+        return Step::Continue;
+    }
+    if (flow.Tournament && flow.Hooks.DecideComputerPlay) return TournamentPlay(v, w);
+
+    if ((totals.Best == 10 || totals.Best == 11) && c.Layout.SeatMayDouble[At(seat)] == -1 &&
+        !On(Opt::SevenAndAHalf)) {
+        const RoundEpochCheck epoch(t);
+        c.RoundWaits.Delay(flow.Delays.Player);
+        if (epoch.MovedOn()) return Halt(PlayOutStop::MovedOn);
+        SetBet(t.Bets, 0, v, t.Bets(2, v));
+        SetBet(t.Bets, 10, v, t.Bets(12, v));
+        SetBet(t.Bets, 14, v, t.Bets(16, v));
+        c.View.DrawHandMoney(t.Bets, v, 1);
+        if (t.SeatSplitCount[At(seat)] == 0) t.DoubleCardSideways[At(v)] = 1;
+        Expose(v * 10, "UO");
+        c.View.ShowTurnMarker(t.NextCardSlot);
+        c.RoundWaits.Delay(flow.Delays.Player / 2);
+        if (epoch.MovedOn()) return Halt(PlayOutStop::MovedOn);
+        return HitOne(v, false) ? Step::Continue : Halt(PlayOutStop::MovedOn);
+    }
+    while (flow.Hooks.SplitHand && (Value(w) == 8 || Value(w) == 1) &&
+           c.Layout.SeatMaySplit[At(seat)] == -1 && !On(Opt::SevenAndAHalf) && MaySplit(t, w, c.Options) &&
+           (Value(w) != 1 || t.CurrentSplitCount == 0 || On(Opt::ResplitAces)) &&
+           (t.CurrentSplitCount == 0 ||
+            (On(Opt::ResplitToFourHands) && t.Bets(2, seat * 6 + 4) == Money() &&
+             !t.HandHasCards(seat * 6 + 4)) ||
+            (On(Opt::ResplitToThreeHands) && t.Bets(2, seat * 6 + 3) == Money() &&
+             !t.HandHasCards(seat * 6 + 3)))) {
+        flow.Hooks.SplitHand(c);
+        if (!t.HandInProgress || SeatOfHand(t.CurrentHand) != seat) return Halt(PlayOutStop::Nested);
+    }
+    return ComputerDraw(v, w);
+}
+
+Step Walk::ComputerDraw(int v, int w) {
+    const std::int16_t up = Value(0);
+    for (;;) {
+        const RoundEpochCheck epoch(t);
+        c.RoundWaits.Delay(flow.Delays.Player);
+        if (epoch.MovedOn()) return Halt(PlayOutStop::MovedOn);
+        const HandTotals totals = Totals(w);
+        const int cards = t.NextCardSlot - w;
+        bool stand = false;
+        if (On(Opt::SevenAndAHalf)) {
+            const int total = totals.Best;
+            stand = ((up == 1 || up == 2 || up == 10) && total >= 6) ||
+                    ((up == 3 || up == 4) && total >= 4) || (up == 5 && total >= 11) ||
+                    (up == 6 && total >= 13) || (up == 7 && total >= 15) || cards >= HandRoom(v) ||
+                    total > 14 || total == 0;
+        } else {
+            stand = cards >= HandRoom(v) || totals.Best > 16 || totals.Best == 0 ||
+                    (Value(w) != 1 && Value(w + 1) != 1 && up >= 2 && up <= 6 && totals.Best >= 12) ||
+                    (cards == 5 && On(Opt::FiveCardsUnbustedWins)) ||
+                    (cards == 6 && On(Opt::SixCardsUnbustedWins)) ||
+                    (cards == 6 && On(Opt::SixCards20OrLessWins)) ||
+                    (cards == 7 && On(Opt::SevenCardsUnbustedWins)) ||
+                    (Value(w) == 1 && t.CurrentSplitCount > 0 && !On(Opt::MultipleDrawsAfterAceSplit));
+        }
+        if (stand || shoeOut) return Step::Continue;
+        c.View.ShowTurnMarker(t.NextCardSlot);
+        if (!HitOne(v, false)) return Halt(PlayOutStop::MovedOn);
+    }
+}
+
+Step Walk::TournamentPlay(int v, int w) {
+    const int seat = SeatOfHand(v);
+    bool first = true;
+    for (;;) {
+        const HandTotals totals = Totals(w);
+        const int cards = t.NextCardSlot - w;
+        if (!first && (cards >= HandRoom(v) || totals.Best == 0 || totals.Best > 20)) return Step::Continue;
+        if (Value(w) == 1 && t.CurrentSplitCount > 0 && !On(Opt::MultipleDrawsAfterAceSplit))
+            return Step::Continue;
+        const int action = flow.Hooks.DecideComputerPlay(c, v, first);
+        if (action == 0) {
+            c.View.ShowTurnMarker(t.NextCardSlot);
+            if (!HitOne(v, false)) return Halt(PlayOutStop::MovedOn);
+            if (shoeOut) return Step::Continue;
+        } else if (action == 2 && first) {
+            SetBet(t.Bets, 0, v, t.Bets(2, v));
+            t.SeatBankrolls[At(seat - 1)] -= t.Bets(2, v);
+            c.View.DrawHandMoney(t.Bets, v, 1);
+            return HitOne(v, false) ? Step::Continue : Halt(PlayOutStop::MovedOn);
+        } else if (action == 3 && first && flow.Hooks.SplitHand) {
+            flow.Hooks.SplitHand(c);
+            if (!t.HandInProgress || SeatOfHand(t.CurrentHand) != seat) return Halt(PlayOutStop::Nested);
+            continue;
+        } else {
+            return Step::Continue;
+        }
+        first = false;
+    }
+}
+
+}  // namespace
+
+bool PayBlackjackNow(RoundContext& c, RoundFlow& flow, int hand) {
+    TableModel& t = c.Table;
+    DealerHandFacts facts;
+    facts.DealerHandNumber = 1;
+    // Settled as the blackjack it is, before the dealer's hand exists.
+    facts.DealerMayHaveBlackjack = true;
+    facts.UpCardValue = t.HandCardValues[0];
+    facts.ActionBetAmounts = t.ActionBetAmounts;
+    facts.SeatSurrendered = t.SeatSurrendered;
+    for (int s = 0; s < 8; ++s)
+        facts.SeatSplitCount[At(s)] = t.SeatSplitCount[At(s)];
+    facts.DealerErrorRate = flow.DealerErrorRate;
+    facts.ErrorPending = flow.PendingError.Hand != 0;
+    facts.CurrentLogRowId = flow.Settle.LastLogRowId;
+    const HandSettlement settled = SettleHand(t, hand, facts, c.Options, c.Random);
+    if (!settled.Settled || settled.ResultText.empty()) return true;
+    ApplyHandSettlement(t, settled);
+    HandLogRecord& record = t.HandLogRecords[At(hand)];
+    if (settled.logbj) record.logbj = *settled.logbj;
+    if (settled.NewError) flow.PendingError = *settled.NewError;
+    c.View.DrawHandMoney(t.Bets, hand, 1);
+    return SettleHandResult(c, flow.Settle, settled.ResultText, hand, false);
+}
+
+PlayOutStop PlayOutRound(RoundContext& c, RoundFlow& flow) {
+    TableModel& t = c.Table;
+    t.UserToPlay = false;
+    if (!t.HandInProgress) return PlayOutStop::NotInProgress;
+    StepDepthGuard depth(t);
+    t.Phase = RoundPhase::Players;
+    t.SettleKindBase = 0;
+    c.Options.Set(kOptionExceptDealerBlackjack);
+    if (t.DealerHasBlackjack) {
+        t.DealerBlackjackCopy = true;
+        return RunDealerTurn(c, flow) ? PlayOutStop::RoundOver : PlayOutStop::MovedOn;
+    }
+    Walk walk{c, flow, t};
+    for (;;) {
+        const int limit = std::min<int>(t.LastHandToPlay, kLastSeatHand);
+        for (int v = t.CurrentHand + 1; v <= limit; ++v)
+            if (walk.StartHand(v) == Step::Stop) return walk.stop;
+        if (flow.RotateDeal && !t.RotationWrapped && flow.Tournament) {
+            t.RotationWrapped = true;
+            t.LastHandToPlay = static_cast<std::int16_t>(t.FirstToAct[1] - 1);
+            t.CurrentHand = 5;
+            if (t.LastHandToPlay > 4) continue;
+        }
+        break;
+    }
+    return RunDealerTurn(c, flow) ? PlayOutStop::RoundOver : PlayOutStop::MovedOn;
+}
+
+}  // namespace ovanta

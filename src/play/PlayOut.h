@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+
+#include "play/DealerErrors.h"
+#include "round/RoundContext.h"
+#include "round/SettleResult.h"
+
+namespace ovanta {
+
+// What the play-out takes from the hand actions and the table; unset hooks do nothing.
+struct PlayOutHooks {
+    // The stand that ends a user's hand; it re-enters PlayOutRound.
+    std::function<void(RoundContext&)> FinishHand;
+    // The Split button's click for a computer seat's hand (CurrentHand).
+    std::function<void(RoundContext&)> SplitHand;
+    // The deferred surrender of a hand, after its insurance was settled.
+    std::function<void(RoundContext&, int hand)> SettleSurrender;
+    // The " Bust Out? " window: the user's stakes arrive as kind 5 of the spots while it waits.
+    std::function<void(RoundContext&, double seconds)> WaitForBustOut;
+    // Turns up the held cards of a hand ("U", "UO").
+    std::function<void(RoundContext&, int slot, const char* marks)> ExposeHeldCards;
+    // The dealer's voice for a hand's first card slot.
+    std::function<void(RoundContext&, int slot)> DealerVoice;
+    // Tournament computer seats: the decision engine's action (0 hit, 1 stand, 2 double, 3 split).
+    std::function<int(RoundContext&, int hand, bool firstDecision)> DecideComputerPlay;
+    // Round end: tournament round results and whatever the table shows between rounds.
+    std::function<void(RoundContext&)> RoundEnded;
+};
+
+// The pace of the play-out (seconds).
+struct PlayOutDelays {
+    double Dealer = 0.6;
+    double Player = 0.5;
+    double BetInsure = 5;
+};
+
+// The second half of a round: its hooks, pace, settlement surroundings and the one pending
+// simulated dealer error. Lives as long as the table.
+struct RoundFlow {
+    PlayOutHooks Hooks;
+    PlayOutDelays Delays;
+    SettleEnvironment Settle;
+    PendingDealerError PendingError;
+    double DealerErrorRate = 0;
+    bool Tournament = false;  // a tournament is under way (not ordinary play)
+    bool RotateDeal = false;
+};
+
+enum class PlayOutStop {
+    NotInProgress,  // no round under way
+    AwaitingUser,   // a user's hand has its buttons; its action re-enters
+    Nested,         // a nested play-out (a split or an automatic stand) carried the round on
+    RoundOver,      // dealer, settlement and round end have run
+    MovedOn,        // a handler inside a wait moved the round on
+};
+
+// Carries the round from the hand after CurrentHand through the dealer, the settlement and the
+// round end, stopping at the next user hand that needs a decision. Re-entered by each user action
+// that finishes a hand. The first call of a round expects CurrentHand = FirstToAct[1] - 1 and
+// LastHandToPlay 47.
+PlayOutStop PlayOutRound(RoundContext& c, RoundFlow& flow);
+
+// Pays a blackjack at once (the dealer cannot have one): even money, the bonus by the rules in
+// force, the " 21 " result.
+bool PayBlackjackNow(RoundContext& c, RoundFlow& flow, int hand);
+
+}  // namespace ovanta

@@ -1,0 +1,292 @@
+#include "round/BettingPhase.h"
+
+#include "base/Waits.h"
+#include "engine/OptionNumbers.h"
+#include "round/BettorWalk.h"
+#include "round/ComputerBets.h"
+#include "round/ComputerSeating.h"
+#include "round/HandMoney.h"
+#include "round/RoundContext.h"
+#include "round/RoundGuards.h"
+#include "round/TableView.h"
+#include "round/TeamPlay.h"
+
+namespace ovanta {
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kRed = 0x0000FF;
+constexpr int kAlwaysPeekAtCount = 127;
+constexpr const char* kPlaceYourBets = " Place your bets ";
+
+bool Ordinary(const BettingSettings& s) {
+    return s.Tournament == nullptr;
+}
+
+template <typename F>
+void Call(const F& hook, auto&&... args) {
+    if (hook) hook(std::forward<decltype(args)>(args)...);
+}
+
+// Runs pending events once; the epoch tells whether a handler moved the round on meanwhile.
+bool EventsMovedRoundOn(RoundContext& ctx) {
+    const RoundEpochCheck epoch(ctx.Table);
+    ctx.RoundWaits.Delay(0.0);
+    return epoch.MovedOn();
+}
+
+bool WaitMovedRoundOn(RoundContext& ctx, const BettingHooks& hooks, double seconds) {
+    const RoundEpochCheck epoch(ctx.Table);
+    Call(hooks.WaitForPlayers, seconds);
+    return epoch.MovedOn();
+}
+
+// Team play: back-counts at this table (or fresh ones) until the count is worth sitting down.
+void WalkToAGoodTable(RoundContext& ctx, BettingSettings& settings, const BettingHooks& hooks) {
+    TableModel& table = ctx.Table;
+    if (TableHopPossible(settings.CountTags)) {
+        ctx.View.ShowStatus(" Looking for a good table ", kWhite);
+        settings.DealPercent = TableHopDealPercent(settings.Decks, settings.DealPercent);
+        BackCountState state;
+        state.WongLevel = settings.WongLevel;
+        state.Decks = settings.Decks;
+        state.CardsPerDeck = table.ShoeState.CardsPerDeck;
+        state.Penetration = settings.DealPercent;
+        for (;;) {
+            state.TrueCount = hooks.TrueCount ? hooks.TrueCount() : std::int16_t{0};
+            state.CardsDealt = table.ShoeState.CardsDealt;
+            const BackCountStep step = NextBackCountStep(state);
+            if (step == BackCountStep::Sit || step == BackCountStep::GiveUp) break;
+            if (step == BackCountStep::Shuffle) {
+                Call(hooks.ShuffleShoe);
+                ++state.TablesVisited;
+                state.BatchJustDealt = false;
+                continue;
+            }
+            Call(hooks.DealBackCountBatch);
+            ++state.BatchesDealt;
+            state.BatchJustDealt = true;
+            if (EventsMovedRoundOn(ctx) || table.TableAway) break;
+        }
+        ctx.View.PlaySound("drip2.wav");
+        ctx.View.DrawShoeAndTray(table.ShoeState.CardsDealt, DrawMode::Show);
+        ctx.View.ShowStatus("", kWhite);
+        if (ctx.Options.On(Opt::TeamPlayShowsCount)) ctx.View.ShowCountPeek();
+        if (Ordinary(settings) && !ctx.Options.On(kAlwaysPeekAtCount))
+            ctx.View.ShowStatus(kPlaceYourBets, kWhite);
+    }
+    table.TeamPlayActive = false;
+}
+
+// The computer players come and go; returns false when the table was taken over meanwhile.
+bool ComeAndGo(RoundContext& ctx, BettingSettings& settings) {
+    TableModel& table = ctx.Table;
+    if (settings.SeatSelectionOn && !ctx.Options.On(Opt::PlayersComeAndGo)) table.ReseatRequested = false;
+    ReseatInputs in;
+    in.PlayersComeAndGo = ctx.Options.On(Opt::PlayersComeAndGo);
+    in.SeatSelectionOn = settings.SeatSelectionOn;
+    in.ReseatRequested = table.ReseatRequested;
+    in.Players = settings.Players;
+    in.SelectedComputerSeats = settings.SelectedComputerSeats;
+    in.ComputerSeats = CountComputerSeats(table);
+    const ReseatDecision decision = DecideReseat(in, ctx.Random);
+    if (decision.ClearReseatRequest) table.ReseatRequested = false;
+    if (!decision.Reseat) return true;
+    table.ReseatRequested = false;
+    for (int hand = kFirstSeatHand; hand <= kLastSeatHand; ++hand) {
+        if (!ClearComputerSlot(table, hand)) continue;
+        DrawHandMoney(ctx, hand, 0);
+        if (table.TableAway) return false;
+    }
+    if (!MaySeatComputerPlayers(settings.SeatSelectionOn, settings.Players, ctx.Options)) return true;
+    if (Ordinary(settings)) {
+        SeatComputerPlayers(table, decision.ToSeat, ctx.Options, ctx.Random);
+    } else {
+        SeatTournamentComputers(table);
+    }
+    return true;
+}
+
+// Ordinary play: each computer seat bets its flat amount, with a pause between players.
+BettingOutcome OrdinaryBets(RoundContext& ctx, const BettingSettings& settings, const BettingHooks& hooks) {
+    TableModel& table = ctx.Table;
+    for (int hand = kFirstSeatHand; hand <= kLastSeatHand; ++hand) {
+        const std::optional<Money> bet = PlaceOrdinarySlotBet(table, hand, ctx.Options);
+        if (!bet) continue;
+        if (table.TableAway) return BettingOutcome::Interrupted;
+        DrawHandMoney(ctx, hand, 0);
+        table.ComputerBetWait = true;
+        const bool quick = (*bet == Money() || table.ContinueRequested) && table.GameStarted;
+        const bool movedOn =
+            quick ? EventsMovedRoundOn(ctx) : WaitMovedRoundOn(ctx, hooks, settings.PlayerDelay);
+        table.ComputerBetWait = false;
+        if (movedOn || table.StepAllowed || table.TableAway || !table.GameStarted)
+            return BettingOutcome::Interrupted;
+    }
+    return BettingOutcome::Done;
+}
+
+TournamentBetInputs BetInputs(const RoundContext& ctx, const TournamentBetting& t, int seat) {
+    const std::size_t i = static_cast<std::size_t>(seat - 1);
+    TournamentBetInputs in;
+    in.Seat = seat;
+    in.RiskLevel = t.RiskLevel[i];
+    in.Aggression = t.Aggression[i];
+    in.BettingMode = t.BettingMode[i];
+    in.TableMinimum = ctx.Table.TableMinimum;
+    in.TableMaximum = ctx.Table.TableMaximum;
+    for (std::size_t k = 0; k < 6; ++k)
+        in.SeatBankrolls[k] = ctx.Table.SeatBankrolls[k];
+    in.RoundStartBankroll = t.RoundStartBankrolls[i];
+    in.LastBet = t.SeatLastBets[i];
+    in.TrueCount = ctx.Counting.Count.TrueCount;
+    in.CutCardOut = t.CutCardOut;
+    in.FixedHands = t.FixedHands;
+    in.Played = t.MinutesPlayed;
+    in.RoundLength = t.RoundLength;
+    in.TwoPlayersAdvance = t.TwoPlayersAdvance;
+    in.TournamentRound = t.TournamentRound;
+    in.TwoPlayersFirstRound = t.TwoPlayersFirstRound;
+    return in;
+}
+
+void ClearForWalk(RoundContext& ctx) {
+    for (int hand : ClearComputerBetsForWalk(ctx.Table))
+        DrawHandMoney(ctx, hand, 0);
+}
+
+// The tournament's bettor walk from NextBettor on: computer seats bet, the walk stops at a human.
+BettingOutcome WalkBettors(RoundContext& ctx, const BettingSettings& settings, const BettingHooks& hooks) {
+    TableModel& table = ctx.Table;
+    TournamentBetting& t = *settings.Tournament;
+    Call(hooks.ParkHumanBankroll);
+    ctx.View.ShowTurnMarker(0);
+    for (;;) {
+        const BettorStep step = NextBettorStep(table.BetWalk, table, table.HumanPlayers, t.RotateFirstBet);
+        const int seat = SeatOfHand(step.Slot);
+        switch (step.Action) {
+            case BettorAction::Done:
+                return BettingOutcome::Done;
+            case BettorAction::Skip:
+                continue;
+            case BettorAction::SecondPassBegins:
+                Call(hooks.ParkHumanBankroll);
+                ctx.View.ShowTurnMarker(0);
+                continue;
+            case BettorAction::Redraw:
+                DrawHandMoney(ctx, step.Slot, 0);
+                continue;
+            case BettorAction::StopAtHuman:
+                table.StepAllowed = true;
+                if (table.HumanPlayers >= 2) {
+                    ctx.View.ShowTurnMarker(seat * 60 + 6);
+                    Call(hooks.HandOverTurn, seat, std::string(" Bet"));
+                    table.ContinueRequested = false;
+                    table.PendingBetTurn = 1;
+                }
+                return BettingOutcome::AwaitingBettor;
+            case BettorAction::ComputerBets: {
+                const TournamentBet bet = SizeTournamentBet(BetInputs(ctx, t, seat));
+                if (bet.EndGamePhase) table.EndGamePhase = true;
+                const std::size_t i = static_cast<std::size_t>(seat - 1);
+                t.SecretBetThisRound[i] =
+                    DecideSecretBet(t.SecretBetAllowed, bet.Bet, t.SecretBetUsed[i], t.FixedHands,
+                                    t.MinutesPlayed, t.RoundLength, ctx.Random);
+                if (t.SecretBetThisRound[i]) t.SecretBetUsed[i] = true;
+                TakeTournamentBet(table, seat, bet.Bet);
+                DrawHandMoney(ctx, step.Slot, 0);
+                bool movedOn = false;
+                if (table.ContinueRequested && table.GameStarted) {
+                    movedOn = EventsMovedRoundOn(ctx);
+                    const RoundEpochCheck epoch(table);
+                    ctx.RoundWaits.Delay(settings.PlayerDelay / 3.0);
+                    movedOn = movedOn || epoch.MovedOn();
+                } else {
+                    movedOn = WaitMovedRoundOn(ctx, hooks, settings.PlayerDelay);
+                }
+                if (movedOn || table.StepAllowed || table.TableAway || !table.GameStarted || !t.Running)
+                    return BettingOutcome::Interrupted;
+                continue;
+            }
+        }
+    }
+}
+
+// A resumed walk: the human before NextBettor must have bet within the limits.
+bool HumanBetPasses(RoundContext& ctx, const TournamentBetting& t) {
+    TableModel& table = ctx.Table;
+    const int slot = table.BetWalk.NextBettor - 6;
+    if (!table.TurnTaking || slot < kFirstSeatHand ||
+        table.SeatKinds.at(static_cast<std::size_t>(slot)) != SeatKind::Human)
+        return true;
+    const int seat = SeatOfHand(slot);
+    const std::string_view text = HumanBetLimitText(t.HumanSeatBets[static_cast<std::size_t>(seat - 1)],
+                                                    table.TableMinimum, table.TableMaximum);
+    if (text.empty()) return true;
+    ctx.View.ShowStatus(std::string(text), kRed);
+    table.HandInProgress = false;
+    ctx.View.ShowTurnMarker(10 * slot + 1);
+    table.ContinueRequested = false;
+    table.PendingBetTurn = 1;
+    table.StepAllowed = true;
+    return false;
+}
+
+BettingOutcome Close(RoundContext& ctx, const BettingHooks& hooks) {
+    ctx.Table.StepAllowed = true;
+    if (ctx.Table.ContinueRequested) Call(hooks.StepRound);
+    return BettingOutcome::Done;
+}
+
+}  // namespace
+
+BettingOutcome RunBettingPhase(RoundContext& ctx, BettingSettings& settings, const BettingHooks& hooks) {
+    TableModel& table = ctx.Table;
+    TournamentBetting* tournament = settings.Tournament;
+    if (tournament != nullptr && !tournament->Running) return BettingOutcome::NotStarted;
+    table.EndGamePhase = false;
+    if (hooks.Speak && ctx.Options.On(Opt::UltraReal) && !table.PlaceBetsSpoken) {
+        table.PlaceBetsSpoken = true;
+        hooks.Speak("Place your bets");
+    }
+    if (!table.StepAllowed) return BettingOutcome::AlreadyRunning;
+    table.StepAllowed = false;
+    MoveRoundTo(table, RoundPhase::Betting);
+
+    if (tournament != nullptr) {
+        ctx.View.EnableControl(TableControl::Stop, true, 0);
+        if (table.PendingBetTurn == 1 && (table.TurnTaking || tournament->RotateFirstBet)) {
+            table.PendingBetTurn = 0;
+            if (!HumanBetPasses(ctx, *tournament)) return BettingOutcome::AwaitingBettor;
+            const BettingOutcome walked = WalkBettors(ctx, settings, hooks);
+            if (walked != BettingOutcome::Done) return walked;
+            return Close(ctx, hooks);
+        }
+        table.HumanPlayers =
+            static_cast<std::int16_t>(CountHumanPlayers(tournament->SeatHuman, tournament->SeatInPlay));
+        if (ApplyHumansTournamentOptions(ctx.Options, table.HumanPlayers)) ctx.View.StopStepTimer();
+    }
+
+    ctx.View.FocusDealControl();
+    if (table.TeamPlayActive) WalkToAGoodTable(ctx, settings, hooks);
+    ctx.View.FocusDealControl();
+    Call(hooks.ArmStepTimer);
+
+    settings.Players = CapComputerPlayers(settings.Players, table.SeatCount, ctx.Options);
+    ctx.View.ShowControl(TableControl::Marker, MarkersButtonVisible(table, tournament == nullptr), 0);
+    if (!ComeAndGo(ctx, settings)) return BettingOutcome::Interrupted;
+
+    if (tournament == nullptr) {
+        const BettingOutcome placed = OrdinaryBets(ctx, settings, hooks);
+        if (placed != BettingOutcome::Done) return placed;
+        return Close(ctx, hooks);
+    }
+    table.BetWalk = StartBettorWalk(table, tournament->RotateFirstBet);
+    ClearForWalk(ctx);
+    const BettingOutcome walked = WalkBettors(ctx, settings, hooks);
+    if (walked != BettingOutcome::Done) return walked;
+    return Close(ctx, hooks);
+}
+
+}  // namespace ovanta

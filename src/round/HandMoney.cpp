@@ -1,0 +1,38 @@
+#include "round/HandMoney.h"
+
+#include "round/RoundContext.h"
+#include "round/TableView.h"
+
+namespace ovanta {
+
+namespace {
+
+bool HumanSeat(const TableModel& table, int seat) {
+    const std::int16_t kind = table.SeatKinds.at(static_cast<std::size_t>(FirstHandOfSeat(seat)));
+    return kind == SeatKind::Human || kind == SeatKind::HumanSplit;
+}
+
+}  // namespace
+
+Money SeatMoneyOnTable(const TableModel& table, int seat) {
+    Money total;
+    for (int hand = FirstHandOfSeat(seat); hand < FirstHandOfSeat(seat) + 6; ++hand) {
+        if (table.SeatKinds.at(static_cast<std::size_t>(hand)) <= 0) continue;
+        for (int kind = 0; kind < BetsTable::kKinds; ++kind) {
+            if (kind != 6 && kind != 7) total += table.Bets(kind, hand);
+        }
+    }
+    return total;
+}
+
+void DrawHandMoney(RoundContext& ctx, int hand, int mode) {
+    if (hand == 0 || ctx.SkipDrawing) return;
+    const TableModel& table = ctx.Table;
+    ctx.View.DrawHandMoney(table.Bets, hand, mode);
+    for (int seat = 1; seat <= 7; ++seat) {
+        const bool asked = hand == -1 || SeatOfHand(hand) == seat;
+        if (asked && HumanSeat(table, seat)) ctx.View.ShowSeatMoney(seat, SeatMoneyOnTable(table, seat));
+    }
+}
+
+}  // namespace ovanta

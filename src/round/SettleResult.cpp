@@ -1,0 +1,206 @@
+#include "round/SettleResult.h"
+
+#include "base/Waits.h"
+#include "engine/LogStore.h"
+#include "engine/OptionNumbers.h"
+#include "round/BetAmounts.h"
+#include "round/CustomBonus.h"
+#include "round/DealStep.h"
+#include "round/HandRules.h"
+#include "round/ResultSettlement.h"
+#include "round/RoundGuards.h"
+#include "round/TableView.h"
+
+namespace ovanta {
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kGreen = 0x00C000;
+constexpr std::uint32_t kRed = 0x0000E0;
+constexpr std::uint32_t kYellow = 0x00FFFF;
+
+std::size_t At(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+void MergeSplitWinnings(BetsTable& bets, int hand, int b1, int b2) {
+    auto add = [&](int to, int from) { SetBet(bets, to, hand, bets(to, hand) + bets(from, hand)); };
+    SetBet(bets, 0, hand, bets(0, hand) + bets(1, hand) + bets(4, hand));
+    add(b1, b1 + 1);
+    add(b2, b2 + 1);
+    add(2, 3);
+    add(b1 + 2, b1 + 3);
+    add(b2 + 2, b2 + 3);
+    add(6, 7);
+    for (int kind : {1, 3, 4, 7, 11, 13, 15, 17})
+        SetBet(bets, kind, hand, Money());
+}
+
+// Redraws a kept hand: its money, its cards and the seat's money.
+void RedrawKeptHand(RoundContext& c, int hand) {
+    TableModel& t = c.Table;
+    c.View.DrawHandMoney(t.Bets, hand, 2);
+    const int first = FirstCardSlotOf(hand);
+    const int from = first;
+    const int to = t.Bets(5, hand) > Money() ? std::min(first + 49, kCardSlots - 1) : first + 9;
+    for (int s = from; s <= to; ++s)
+        if (t.HandCardValues[At(s)] > 0)
+            c.View.DrawCard(s, t.HandCardCodes[At(s)], true, CardAnimation::None);
+    const int seatFirst = FirstHandOfSeat(SeatOfHand(hand));
+    for (int k = 0; k < 5; ++k)
+        c.View.DrawHandMoney(t.Bets, seatFirst + k, 1);
+}
+
+}  // namespace
+
+std::uint32_t ResultColor(std::string_view text) {
+    if (IsWinningText(text)) return kGreen;
+    if (text == " Push ") return kYellow;
+    if (text == " Lose " || text == " Bust ") return kRed;
+    return kWhite;
+}
+
+int CardsOnTable(const TableModel& table) {
+    int n = 0;
+    for (std::int16_t v : table.HandCardValues)
+        n += v > 0 ? 1 : 0;
+    return n;
+}
+
+void RemoveHandCards(RoundContext& c, int hand) {
+    TableModel& t = c.Table;
+    const int first = FirstCardSlotOf(hand);
+    int moved = 0;
+    for (int s = first; s < first + 10 && s < kCardSlots; ++s) {
+        if (t.HandCardValues[At(s)] == 0) continue;
+        t.HandCardValues[At(s)] = 0;
+        t.HandCardCodes[At(s)] = 0;
+        t.CardFaceUp[At(s)] = 0;
+        ++moved;
+    }
+    t.TrayCards = static_cast<std::int16_t>(t.TrayCards + moved);
+    if (hand > 0) {
+        c.View.ClearHandCards(hand);
+        c.View.DrawHandMoney(t.Bets, hand, 0);
+    }
+    if (moved > 0) c.View.DrawShoeAndTray(t.ShoeState.CardsDealt, DrawMode::Show);
+}
+
+void SweepTable(RoundContext& c) {
+    TableModel& t = c.Table;
+    int moved = 0;
+    for (int s = 0; s < kCardSlots; ++s) {
+        if (t.HandCardValues[At(s)] == 0) continue;
+        t.HandCardValues[At(s)] = 0;
+        t.HandCardCodes[At(s)] = 0;
+        t.CardFaceUp[At(s)] = 0;
+        ++moved;
+    }
+    t.TrayCards = static_cast<std::int16_t>(t.TrayCards + moved);
+    ClearSlotCards(c.Counting.Inputs);
+    c.View.ClearResults();
+    c.View.RestoreDirtyAreas();
+    c.View.DrawShoeAndTray(t.ShoeState.CardsDealt, DrawMode::Show);
+}
+
+bool WriteHandRow(RoundContext& c, SettleEnvironment& env, const HandLogRecord& record, std::int64_t logbet,
+                  int hand) {
+    const TableModel& t = c.Table;
+    RowIdentity who = env.Who;
+    if (env.Clock) who.Now = env.Clock();
+    const std::string hands = HandsText(PlacesAt(t.HandCardCopy, FirstCardSlotOf(hand)), t.HandCardCopy[0]);
+    const LogRow row = HandRow(record, logbet, hands, who, t.HumanPlayers, hand);
+    env.LastNetMoney = record.currentmoney - record.logmarkers;
+    std::int64_t id = 0;
+    if (!c.Log.AppendRow(row, &id)) {
+        if (!env.LogFailureReported) {
+            env.LogFailureReported = true;
+            if (env.ReportLogFailure)
+                env.ReportLogFailure("The hand could not be written to the Log: " + c.Log.LastError());
+        }
+        return false;
+    }
+    env.LastLogRowId = id;
+    ++env.RowsWritten;
+    return true;
+}
+
+int WriteHandLog(RoundContext& c, SettleEnvironment& env, std::string_view text, int hand) {
+    TableModel& t = c.Table;
+    if (hand <= 0 || hand >= kHandSlots) return 0;
+    HandLogRecord& record = t.HandLogRecords[At(hand)];
+    const LogStageInputs in{hand, text, t.DealerHandNumber, t.SeatKinds[At(hand)], record.logbet, false};
+    if (!HandLogStaged(in, c.Options)) return 0;
+    StageFacts facts;
+    facts.Hand = hand;
+    facts.ResultText = text;
+    facts.DealerHandNumber = t.DealerHandNumber;
+    facts.SettleKindBase = t.SettleKindBase;
+    for (int d = 0; d < 3; ++d)
+        facts.DealerHandBets[At(d)] = t.ActionBetAmounts[At(d)].TruncatedWhole();
+    if (env.FillStageFacts) env.FillStageFacts(facts);
+    StageHandLog(record, t, facts, c.Options);
+    if (!c.Options.On(Opt::LogAllHands)) return 0;
+    int written = 0;
+    for (std::int64_t logbet : RowBets(record, t.DealerHandNumber, facts.DealerHandBets, c.Options))
+        written += WriteHandRow(c, env, record, logbet, hand) ? 1 : 0;
+    return written;
+}
+
+bool SettleHandResult(RoundContext& c, SettleEnvironment& env, std::string_view text, int hand,
+                      bool finalSettlement) {
+    TableModel& t = c.Table;
+    const RoundEpochCheck epoch(t);
+    const int seat = SeatOfHand(hand);
+    const int splits = hand > 0 ? t.SeatSplitCount[At(seat)] : 0;
+
+    if (hand > 0 && env.Bonuses) {
+        const int slot = FirstCardSlotOf(hand);
+        const BonusHand bonusHand{PlacesAt(t.HandCardCopy, slot), t.HandCardCopy[0], splits > 0};
+        const BonusPayment paid =
+            ApplyCustomBonuses(*env.Bonuses, BonusSetFor(c.Options), bonusHand, t.Bets(2, hand), text);
+        if (paid.RowsPaid > 0) {
+            SetBet(t.Bets, 4, hand, t.Bets(4, hand) + paid.Added);
+            text = paid.Text;
+        }
+    }
+    const std::string label(text);
+    if (!c.Options.On(Opt::SuppressResultSigns) && text != " Surrender ")
+        c.View.ShowResult(hand, label, ResultColor(text));
+    c.RoundWaits.Delay(env.PayoffDelay);
+    if (epoch.MovedOn()) return false;
+
+    ResultFacts facts;
+    facts.Hand = hand;
+    facts.Text = text;
+    facts.SeatSplitCount = splits;
+    facts.FinalSettlement = finalSettlement;
+    facts.Seat1DiscardedLast = env.Seat1DiscardedLast;
+    facts.HandMainBet = t.HandMainBet;
+    const ResultPlan plan = PlanResult(t, facts, c.Options);
+    if (plan.RackToHand > Money()) c.View.DrawHandMoney(t.Bets, hand, 1);
+
+    WriteHandLog(c, env, text, hand);
+    if (plan.MergeWinnings) MergeSplitWinnings(t.Bets, hand, t.ActionBetKinds[0], t.ActionBetKinds[1]);
+
+    if (hand == 0) {
+        c.RoundWaits.PausableWait(env.PayoffDelay / 2);
+        return !epoch.MovedOn();
+    }
+    if (plan.Remove) {
+        if (text != " Lose " && text != " Bust ")
+            c.View.PlaySound(text == " Push " ? "push2.wav" : "chips2.wav");
+        RemoveHandCards(c, hand);
+    } else {
+        RedrawKeptHand(c, hand);
+    }
+    if (plan.HandToRack > Money()) {
+        c.View.DrawHandMoney(t.Bets, hand, 1);
+        c.View.PlaySound("chipin2.wav");
+    }
+    c.RoundWaits.Delay(env.PayoffDelay);
+    return !epoch.MovedOn();
+}
+
+}  // namespace ovanta

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "base/Money.h"
+#include "round/HandLog.h"
+#include "round/RoundContext.h"
+
+namespace ovanta {
+
+struct BonusRecord;
+
+// What the settlement of a result needs beyond the round context: the custom bonuses, who writes
+// the Log rows, the pace, and what the play checker adds to a row. Lives as long as the table.
+struct SettleEnvironment {
+    const BonusRecord* Bonuses = nullptr;  // custom bonuses; none when null
+    RowIdentity Who;                       // Who.Now is replaced by Clock() when set
+    std::function<LogTimestamp()> Clock;
+    bool Seat1DiscardedLast = false;  // the setting "Cards in Seat 1 discarded last"
+    double PayoffDelay = 0.5;
+    // The play checker's tallies, accuracy and the deal's counts for a hand's row; unset: none.
+    std::function<void(StageFacts&)> FillStageFacts;
+    // A failed Log write is told to the user once per table; the settlement goes on.
+    std::function<void(const std::string&)> ReportLogFailure;
+    bool LogFailureReported = false;
+    std::int64_t LastLogRowId = 0;  // 64-bit: a long-kept Log passes 32767 rows
+    std::int64_t LastNetMoney = 0;
+    std::int64_t RowsWritten = 0;
+};
+
+// Result label colours (0xBBGGRR).
+std::uint32_t ResultColor(std::string_view text);
+
+// Settles one result of a hand (hand 0: the dealer's sign): custom bonuses, the label, the chips,
+// the hand's Log row, the split merge, then keeps the cards or removes them to the tray.
+// finalSettlement: the settlement after the dealer's play (not a bust or surrender during play).
+// False when a handler inside a wait moved the round on; the caller stops.
+bool SettleHandResult(RoundContext& c, SettleEnvironment& env, std::string_view text, int hand,
+                      bool finalSettlement);
+
+// Stages the hand's Log record and writes its row(s) when the settlement is final for a human
+// hand and "Log all hands" is on. Returns the rows written.
+int WriteHandLog(RoundContext& c, SettleEnvironment& env, std::string_view text, int hand);
+
+// Writes one row of a staged record through the LogStore. A failure is reported once; the
+// settlement finishes either way.
+bool WriteHandRow(RoundContext& c, SettleEnvironment& env, const HandLogRecord& record, std::int64_t logbet,
+                  int hand);
+
+// Takes a hand's cards off the table into the discard tray and erases them.
+void RemoveHandCards(RoundContext& c, int hand);
+
+// Round end: every card still on the table (the dealer's included) goes to the tray.
+void SweepTable(RoundContext& c);
+
+// Cards lying on the table now (every card slot).
+int CardsOnTable(const TableModel& table);
+
+}  // namespace ovanta

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+namespace ovanta {
+
+class OptionFlags;
+struct RoundContext;
+struct TableModel;
+
+// The step timer's interval in milliseconds, or nothing when it stays off: it runs only under
+// option 110 (the dealer doesn't wait for bets), once the game has started, in ordinary play or a
+// running tournament. The interval is the betting window rounded half to even.
+std::optional<int> StepTimerInterval(bool gameStarted, const OptionFlags& options, bool playing,
+                                     float betInsureTime);
+
+// Arms the one-shot step timer (Timer1) as above and clears ContinueRequested.
+void ArmStepTimer(RoundContext& ctx, bool playing, float betInsureTime);
+
+enum class StepTimerTick {
+    KeepTicking,    // a hand runs: the tick is ignored, the timer stays on
+    Queued,         // a betting phase runs: it runs the step when it ends
+    ResumeBettors,  // turn-taking waits at a bettor: the walk goes on
+    Deal,           // the dealer deals
+};
+
+// A tick of the step timer. Every outcome but KeepTicking has switched the timer off.
+StepTimerTick OnStepTimerTick(TableModel& table, bool tournament, bool rotateFirstBet);
+
+// Puts last round's bets back on the user's spots, tells of each spot the bankroll cannot cover
+// ("Not enough money"), redraws the spots and the bankroll and deals.
+void RunRebet(RoundContext& ctx, bool humansTournament, const std::function<void()>& notEnoughMoney,
+              const std::function<void()>& dealOrContinue);
+
+}  // namespace ovanta

@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include "play/PlayOut.h"
+#include "play/RoundFixture.h"
+#include "round/CustomBonus.h"
+#include "round/SettleResult.h"
+
+namespace ovanta {
+namespace {
+
+constexpr int kUser = 6;       // the user's first seat
+constexpr int kComputer = 12;  // a computer seat
+
+Money Dollars(int whole) {
+    return Money::FromWhole(whole);
+}
+
+struct DrawCase {
+    int up, hole;
+    bool hitsSoft17;
+    std::vector<std::int16_t> shoe;
+    int dealerCards;
+    std::string computerResult;  // the computer's 20 against the dealer
+};
+
+TEST(PlayOut, DealerDrawingTable) {
+    const DrawCase cases[] = {
+        {1, 6, false, {10}, 2, " Win "},        // soft 17 stands
+        {1, 6, true, {3}, 3, " Push "},         // H17: soft 17 draws to 20
+        {10, 7, true, {4}, 2, " Win "},         // hard 17 stands under either rule
+        {10, 6, false, {5}, 3, " Lose "},       // hard 16 draws to 21
+        {10, 2, false, {2, 3, 5}, 4, " Win "},  // 12, 14, then 17 stands
+        {10, 6, false, {10}, 3, " Win "},       // dealer busts
+        {1, 1, true, {4, 1, 10}, 5, " Win "},   // A-A-4 soft 16, A: soft 17 draws under H17, T: hard 17
+    };
+    for (const DrawCase& k : cases) {
+        RoundFixture f;
+        if (k.hitsSoft17) f.options.Set(Opt::DealerHitsSoft17);
+        f.Seat(kComputer, SeatKind::Computer, 10, 10, 13);
+        f.Dealer(k.up, k.hole);
+        f.Shoe(k.shoe);
+        EXPECT_EQ(f.Play(), PlayOutStop::RoundOver);
+        EXPECT_EQ(f.DealerCards(), k.dealerCards) << k.up << "/" << k.hole;
+        const auto results = f.Results();
+        ASSERT_FALSE(results.empty());
+        bool found = false;
+        for (const std::string& r : results)
+            found = found || r.find("ShowResult 12 \"" + k.computerResult + "\"") == 0;
+        EXPECT_TRUE(found) << k.up << "/" << k.hole << " " << k.computerResult;
+    }
+}
+
+TEST(PlayOut, DealerBustShowsTheSignAndPaysTheStandingHands) {
+    RoundFixture f;
+    f.Seat(kComputer, SeatKind::Computer, 10, 10, 5);  // 15 stands against a 6 up
+    f.Seat(18, SeatKind::Computer, 20, 10, 9);
+    f.Dealer(6, 10);
+    f.Shoe({10});
+    EXPECT_EQ(f.Play(), PlayOutStop::RoundOver);
+    EXPECT_EQ(f.view.CallsOf("ShowResult 0 \" Bust \"").size(), 1u);
+    EXPECT_EQ(f.Bet(3, kComputer), Dollars(10));
+    EXPECT_EQ(f.Bet(3, 18), Dollars(20));
+}
+
+TEST(PlayOut, UserBlackjackIsPaidAtOnce) {
+    const struct {
+        int option;
+        int bet4;  // bet in quarters... the bet in cents
+        Money bonus;
+        char logbj;
+    } cases[] = {
+        {-1, 1000, Dollars(5), '3'},                       // 3:2
+        {Opt::BlackjackPays6To5, 1000, Dollars(2), '4'},   // 6:5
+        {-1, 750, Money::FromRaw(35000), '3'},             // 3.75 trimmed to 3.50
+        {Opt::BlackjackRoundedUp, 500, Dollars(3), '3'},   // 2.50 up to 3
+        {Opt::BlackjackRoundedUp, 1000, Dollars(5), '3'},  // a whole 5 stays
+    };
+    for (const auto& k : cases) {
+        RoundFixture f;
+        if (k.option >= 0) f.options.Set(k.option);
+        f.table.SeatKinds[kUser] = SeatKind::Human;
+        f.table.UserSpots.First = kUser;
+        SetBet(f.table.Bets, 2, kUser, Money::FromRaw(k.bet4 * 100));
+        f.Place(kUser * 10, 1);
+        f.Place(kUser * 10 + 1, 13);
+        f.Dealer(9, 7);
+        EXPECT_EQ(f.Play(), PlayOutStop::RoundOver);
+        EXPECT_EQ(f.Bet(3, kUser), Money::FromRaw(k.bet4 * 100)) << k.option;
+        EXPECT_EQ(f.Bet(4, kUser), k.bonus) << k.option << " " << k.bet4;
+        EXPECT_EQ(f.DealerCards(), 2);  // nothing left for the dealer to play against
+        ASSERT_EQ(f.log.Rows.size(), 1u);
+        EXPECT_EQ(f.log.Rows[0].logbj, k.logbj);
+        EXPECT_EQ(f.log.Rows[0].logstat, '2');
+    }
+}
+
+TEST(PlayOut, UserBlackjackWaitsWhileTheDealerMayHaveOne) {
+    RoundFixture f;
+    f.Seat(kUser, SeatKind::Human, 10, 1, 13);
+    f.Dealer(1, 9);
+    f.table.DealerMayHaveBlackjack = true;
+    f.Shoe({});
+    EXPECT_EQ(f.Play(), PlayOutStop::RoundOver);
+    // Paid at the settlement instead, once.
+    EXPECT_EQ(f.Bet(4, kUser), Dollars(5));
+    EXPECT_EQ(f.log.Rows.size(), 1u);
+}
+
+TEST(PlayOut, UserHandGetsItsButtonsAndTheStandReenters) {
+    RoundFixture f;
+    f.options.Set(Opt::LateSurrender);
+    f.Seat(kUser, SeatKind::Human, 10, 10, 8);
+    f.Seat(kComputer, SeatKind::Computer, 10, 10, 9);
+    f.Dealer(10, 8);
+    f.Shoe({});
+    EXPECT_EQ(f.Play(), PlayOutStop::AwaitingUser);
+    EXPECT_TRUE(f.table.UserToPlay);
+    EXPECT_EQ(f.table.CurrentHand, kUser);
+    for (const char* b : {"Hit on", "Stand on", "Surrender on", "Split off"})
+        EXPECT_EQ(f.view.CallsOf(std::string("SetActionButton ") + b).size(), 1u) << b;
+    EXPECT_TRUE(f.Results().empty());  // the computer after the user has not played yet
+
+    EXPECT_EQ(f.Stand(), PlayOutStop::RoundOver);
+    EXPECT_FALSE(f.table.HandInProgress);
+    EXPECT_EQ(f.view.CallsOf("ShowResult 6 \" Push \"").size(), 1u);
+    EXPECT_EQ(f.view.CallsOf("ShowResult 12 \" Win \"").size(), 1u);
+    EXPECT_EQ(f.Bet(2, kUser), Dollars(10));
+    EXPECT_EQ(f.Bet(3, kUser), Money());
+    ASSERT_EQ(f.log.Rows.size(), 1u);  // the computer's hand is never logged
+    const LogRow& row = f.log.Rows[0];
+    EXPECT_EQ(row.logstat, 'P');
+    EXPECT_EQ(row.logbet, 20);                     // doubled money
+    EXPECT_EQ(row.currentmoney, 2 * (1000 + 10));  // bankroll and the stake on the table
+    EXPECT_EQ(row.Hands, std::optional<std::string>("T8vT"));
+    EXPECT_EQ(row.LogCountTrue, 100);              // counts stored plus 100
+    EXPECT_EQ(f.flow.Settle.LastLogRowId, 40001);  // 64-bit row id
+}
+
+TEST(PlayOut, InsurancePaysTwoToOneAgainstADealerBlackjack) {
+    RoundFixture f;
+    f.Seat(kUser, SeatKind::Human, 10, 10, 9);
+    SetBet(f.table.Bets, 5, kUser, Dollars(5));
+    f.Dealer(1, 13);
+    f.table.DealerHasBlackjack = true;
+    EXPECT_EQ(f.Play(), PlayOutStop::RoundOver);
+    EXPECT_EQ(f.Bet(3, kUser), Dollars(15));
+    EXPECT_EQ(f.Bet(2, kUser), Money());
+    EXPECT_EQ(f.Bet(5, kUser), Money());
+    EXPECT_EQ(f.view.CallsOf("ShowResult 6 \" Push \"").size(), 1u);
+    ASSERT_EQ(f.log.Rows.size(), 1u);
+    EXPECT_EQ(f.log.Rows[0].logins, 'W');
+}
+
+TEST(PlayOut, BustOutStakeIsSettledOnTheFirstDrawnCard) {
+    const struct {
+        std::int16_t card;
+        Money bankrollGain;
+    } cases[] = {{10, Dollars(30)}, {5, Money()}};
+    for (const auto& k : cases) {
+        RoundFixture f;
+        f.options.Set(Opt::BustOut);
+        f.Seat(kUser, SeatKind::Human, 10, 10, 8);
+        f.Dealer(10, 6);
+        f.Shoe({k.card, 10});
+        f.flow.Hooks.WaitForBustOut = [](RoundContext& c, double) {
+            SetBet(c.Table.Bets, 5, kUser, Dollars(10));
+            c.Table.Bankroll -= Dollars(10);
+        };
+        EXPECT_EQ(f.Play(), PlayOutStop::AwaitingUser);
+        EXPECT_EQ(f.Stand(), PlayOutStop::RoundOver);
+        EXPECT_EQ(f.view.CallsOf("ShowStatus \" Bust Out? \"").size(), 1u);
+        EXPECT_EQ(f.table.Bankroll, Dollars(990) + k.bankrollGain);
+        EXPECT_EQ(f.Bet(5, kUser), Money());
+        EXPECT_FALSE(f.table.BustOutOffered);
+        ASSERT_EQ(f.log.Rows.size(), 1u);
+        EXPECT_EQ(f.log.Rows[0].logsidebet, 'B');
+    }
+}
+
+TEST(PlayOut, BustOutStakeGoesBackWhenTheDealerDrawsNothing) {
+    RoundFixture f;
+    f.options.Set(Opt::BustOut);
+    f.Seat(kUser, SeatKind::Human, 10, 1, 13);  // paid at once: no hand needs the dealer
+    f.Dealer(10, 6);
+    f.Shoe({10});
+    f.flow.Hooks.WaitForBustOut = [](RoundContext& c, double) {
+        SetBet(c.Table.Bets, 5, kUser, Dollars(10));
+        c.Table.Bankroll -= Dollars(10);
+    };
+    EXPECT_EQ(f.Play(), PlayOutStop::RoundOver);
+    EXPECT_EQ(f.DealerCards(), 2);
+    EXPECT_EQ(f.table.Bankroll, Dollars(1000));
+    EXPECT_EQ(f.Bet(5, kUser), Money());
+    EXPECT_FALSE(f.table.BustOutOffered);
+}
+
+TEST(PlayOut, ComputerDoublesOnlyWhereTheSeatMay) {
+    for (const bool may : {true, false}) {
+        RoundFixture f;
+        f.layout.SeatMayDouble[2] = may ? -1 : 0;
+        f.Seat(kComputer, SeatKind::Computer, 10, 6, 5);
+        f.Dealer(10, 7);
+        f.Shoe({2, 10});
+        EXPECT_EQ(f.Play(), PlayOutStop::RoundOver);
+        // Doubled: one card (13) and the hand loses double; else it draws 13 then 23.
+        if (may) {
+            EXPECT_EQ(f.Bet(0, kComputer), Money()) << "the lost double stake is taken";
+            EXPECT_EQ(f.view.CallsOf("ShowResult 12 \" Lose \"").size(), 1u);
+        } else {
+            EXPECT_EQ(f.view.CallsOf("ShowResult 12 \" Bust \"").size(), 1u);
+        }
+    }
+}
+
+TEST(PlayOut, AFailedLogWriteIsReportedOnceAndTheRoundFinishes) {
+    RoundFixture f;
+    f.log.Fail = true;
+    std::vector<std::string> reports;
+    f.flow.Settle.ReportLogFailure = [&](const std::string& m) { reports.push_back(m); };
+    f.table.SeatKinds[18] = SeatKind::Human;
+    f.Seat(kUser, SeatKind::Human, 10, 10, 9);
+    f.Seat(18, SeatKind::Human, 10, 10, 8);
+    f.Dealer(10, 7);
+    f.options.Set(Opt::DealerMakesObviousPlays);  // both hands stand by themselves
+    EXPECT_EQ(f.Play(), PlayOutStop::RoundOver);
+    EXPECT_EQ(reports.size(), 1u);
+    EXPECT_FALSE(f.table.HandInProgress);
+    EXPECT_EQ(f.Bet(3, kUser), Dollars(10));
+}
+
+TEST(PlayOut, TheSweepMovesEveryCardToTheTray) {
+    RoundFixture f;
+    f.Seat(kUser, SeatKind::Human, 10, 10, 9);
+    f.Seat(kComputer, SeatKind::Computer, 10, 10, 2);
+    f.Dealer(6, 10);
+    f.Shoe({3, 10, 10});
+    f.options.Set(Opt::DealerMakesObviousPlays);
+    EXPECT_EQ(f.Play(), PlayOutStop::RoundOver);
+    EXPECT_EQ(CardsOnTable(f.table), 0);
+    EXPECT_EQ(f.table.TrayCards, 6 + f.table.ShoeState.CardsDealt);
+    EXPECT_EQ(f.table.Phase, RoundPhase::Idle);
+}
+
+TEST(PlayOut, MultipleActionPlaysThreeDealerHandsFromOneUpCard) {
+    RoundFixture f;
+    f.options.Set(Opt::MultipleAction);
+    f.Seat(kComputer, SeatKind::Computer, 10, 10, 9);
+    SetBet(f.table.Bets, 12, kComputer, Dollars(10));
+    SetBet(f.table.Bets, 16, kComputer, Dollars(10));
+    f.Place(0, 10);
+    f.Shoe({7, 10, 6, 10});  // 17; 20; 16 then bust
+    EXPECT_EQ(f.Play(), PlayOutStop::RoundOver);
+    EXPECT_EQ(f.Bet(3, kComputer), Dollars(10));
+    EXPECT_EQ(f.Bet(12, kComputer), Money());
+    EXPECT_EQ(f.Bet(17, kComputer), Dollars(10));
+    for (const char* status : {"Dealer's 1st Hand", "Dealer's 2nd Hand", "Dealer's 3rd Hand"})
+        EXPECT_EQ(f.view.CallsOf(std::string("ShowStatus \"") + status).size(), 1u) << status;
+    EXPECT_EQ(CardsOnTable(f.table), 0);
+    EXPECT_EQ(f.table.TrayCards, 3 + 4);
+}
+
+TEST(PlayOut, CustomBonusPaysAWinningSuitedHand) {
+    const struct {
+        int code2;
+        const char* result;
+        Money bonus;
+        char logstat;
+    } cases[] = {{9, " Bonus ", Dollars(10), 'X'}, {35, " Win ", Money(), 'W'}};
+    for (const auto& k : cases) {
+        RoundFixture f;
+        BonusRecord bonuses{};
+        SetBonusFlag(bonuses, 0, BonusColumn::On, 0, true);
+        SetBonusFlag(bonuses, 0, BonusColumn::Win, 0, true);
+        SetBonusSelection(bonuses, 0, BonusColumn::Suit, 0, 1);  // one suit
+        SetBonusAmount(bonuses, 0, BonusColumn::Pays, 0, 2);     // 2:2, even money
+        f.flow.Settle.Bonuses = &bonuses;
+        f.options.Set(Opt::DealerMakesObviousPlays);
+        f.Seat(kUser, SeatKind::Human, 10, 10, k.code2);
+        f.Dealer(10, 7);
+        EXPECT_EQ(f.Play(), PlayOutStop::RoundOver);
+        EXPECT_EQ(f.view.CallsOf(std::string("ShowResult 6 \"") + k.result).size(), 1u) << k.code2;
+        EXPECT_EQ(f.Bet(4, kUser), k.bonus);
+        ASSERT_EQ(f.log.Rows.size(), 1u);
+        EXPECT_EQ(f.log.Rows[0].logstat, k.logstat);
+    }
+}
+
+}  // namespace
+}  // namespace ovanta
