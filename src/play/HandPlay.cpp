@@ -15,9 +15,14 @@ namespace {
 constexpr std::int16_t kSoundStupid = 33;
 }  // namespace
 
-HandPlay::HandPlay(RoundContext& round, HandPlayState& state, PlayCheckRecords records, HandPlayHost& host,
-                   HandPlayHooks hooks)
-    : c(round), m_state(state), m_records(records), m_host(host), m_hooks(std::move(hooks)) {}
+HandPlay::HandPlay(RoundContext& round, HandPlayState& state, PendingDealerError& dealerError,
+                   PlayCheckRecords records, HandPlayHost& host, HandPlayHooks hooks)
+    : c(round),
+      m_state(state),
+      m_dealerError(dealerError),
+      m_records(records),
+      m_host(host),
+      m_hooks(std::move(hooks)) {}
 
 std::int16_t HandPlay::SeatKindOf(int hand) const {
     return c.Table.SeatKinds.at(static_cast<std::size_t>(hand));
@@ -60,7 +65,7 @@ void HandPlay::BeginUserHand(int hand) {
     int cards = 0;
     while (cards < 10 && c.Table.HandCardValues.at(static_cast<std::size_t>(first + cards)) > 0)
         ++cards;
-    m_state.NextCardSlot = first + cards;
+    c.Table.NextCardSlot = first + cards;
     RefreshTotals();
     ++m_handTurn;
     const int seat = c.Table.CurrentSeat;
@@ -69,11 +74,11 @@ void HandPlay::BeginUserHand(int hand) {
     SetButton(ActionButton::Stand, true);
     SetButton(ActionButton::Double, twoCards && MayDouble(c.Table, first, c.Options));
     SetButton(ActionButton::Split,
-              twoCards && m_state.CurrentSplitCount < 3 && MaySplit(c.Table, first, c.Options));
+              twoCards && c.Table.CurrentSplitCount < 3 && MaySplit(c.Table, first, c.Options));
     const bool surrenderRule = c.Options.On(Opt::LateSurrender) || c.Options.On(Opt::EarlySurrender);
     SetButton(ActionButton::Surrender,
-              surrenderRule && twoCards && m_state.SeatSplitCount.at(static_cast<std::size_t>(seat)) == 0);
-    if (!c.SkipDrawing) c.View.ShowTurnMarker(m_state.NextCardSlot);
+              surrenderRule && twoCards && c.Table.SeatSplitCount.at(static_cast<std::size_t>(seat)) == 0);
+    if (!c.SkipDrawing) c.View.ShowTurnMarker(c.Table.NextCardSlot);
 }
 
 bool HandPlay::GatePlayCorrection(std::int16_t action) {
@@ -104,9 +109,9 @@ bool HandPlay::HitStep() {
     if (m_state.ShufflingInDeal || !m_state.Buttons.Hit) return false;
     if (!GatePlayCorrection(kActionHit)) return false;
     CheckPlay(kActionHit, kCountDecision);
-    if (HitIsOddPlay(m_state.PlayerHardTotal, c.Options, m_state.EndGamePhase) && !ConfirmOddPlay("Hit"))
+    if (HitIsOddPlay(m_state.PlayerHardTotal, c.Options, c.Table.EndGamePhase) && !ConfirmOddPlay("Hit"))
         return false;
-    if (!c.SkipDrawing) c.View.ShowTurnMarker(m_state.NextCardSlot);
+    if (!c.SkipDrawing) c.View.ShowTurnMarker(c.Table.NextCardSlot);
     const std::uint32_t turn = m_handTurn;
     if (!TakePlayerCard()) return false;
 
@@ -117,8 +122,8 @@ bool HandPlay::HitStep() {
     hand.Cards = HandCards();
     hand.FirstTwoNines = c.Table.HandCardValues.at(static_cast<std::size_t>(first)) == 9 &&
                          c.Table.HandCardValues.at(static_cast<std::size_t>(first + 1)) == 9;
-    hand.MaySplitNow = hand.Cards == 2 && MaySplit(c.Table, m_state.NextCardSlot - 2, c.Options);
-    hand.EndGamePhase = m_state.EndGamePhase;
+    hand.MaySplitNow = hand.Cards == 2 && MaySplit(c.Table, c.Table.NextCardSlot - 2, c.Options);
+    hand.EndGamePhase = c.Table.EndGamePhase;
     // The card step may have finished the hand itself (a full hand): never finish it twice.
     hand.HandClosedByCardStep = turn != m_handTurn;
     const HitFollowUp next = AfterHit(hand, c.Options);
@@ -142,7 +147,7 @@ bool HandPlay::HitStep() {
 
 void HandPlay::DealPlayerCard(int slot) {
     const int hand = c.Table.CurrentHand;
-    const bool sideways = c.Table.DoubledHand.at(static_cast<std::size_t>(hand)) == 1;
+    const bool sideways = c.Table.DoubleCardSideways.at(static_cast<std::size_t>(hand)) == 1;
     switch (PlayerCardFace(sideways, SeatKindOf(hand), c.Options)) {
         case CardFace::FaceUp:
             DealCard(c, slot, 1, 0);
@@ -173,8 +178,8 @@ bool HandPlay::TakePlayerCard() {
     SetButton(ActionButton::Surrender, false);
     SetButton(ActionButton::Split, false);
 
-    const int slot = m_state.NextCardSlot;
-    const bool batch = m_state.CurrentSplitCount > 1 && !c.SkipDrawing;
+    const int slot = c.Table.NextCardSlot;
+    const bool batch = c.Table.CurrentSplitCount > 1 && !c.SkipDrawing;
     if (batch) c.View.BeginBatchDraw();
     DealPlayerCard(slot);
     if (c.Table.HandCardValues.at(static_cast<std::size_t>(slot)) == 0) {
@@ -197,18 +202,17 @@ bool HandPlay::TakePlayerCard() {
     c.RoundWaits.Delay(m_state.PlayerDelay);
     if (m_hooks.SpeakHandTotal) m_hooks.SpeakHandTotal(FirstCardSlotOf(hand));
     RefreshTotals();
-    ++m_state.NextCardSlot;
+    ++c.Table.NextCardSlot;
     if (m_hooks.SettleSpecialSevens) m_hooks.SettleSpecialSevens(hand);
 
-    const bool sideways = c.Table.DoubledHand.at(static_cast<std::size_t>(hand)) == 1;
+    const bool sideways = c.Table.DoubleCardSideways.at(static_cast<std::size_t>(hand)) == 1;
     if (IsBust(m_state.PlayerTotal, c.Options)) {
         if (BustSettledAtOnce(sideways, c.Options)) SettleBust();
     } else {
         const double r = c.Random.Rnd();
-        BustedGoodHandInputs good{SeatKindOf(hand), m_state.DealerError.Pending(), sideways,
-                                  m_state.PlayerTotal};
+        BustedGoodHandInputs good{SeatKindOf(hand), m_dealerError.Pending(), sideways, m_state.PlayerTotal};
         if (BustedGoodHandDue(good, c.Options, DealerErrorRate(m_state.DealerErrorSetting), r)) {
-            MakeDealerError(m_state.DealerError, DealerErrorKind::BustedGoodHand, hand,
+            MakeDealerError(m_dealerError, DealerErrorKind::BustedGoodHand, hand,
                             BustedGoodHandShortfall(c.Table.Bets(2, hand), m_state.DealerTotal));
             SettleBust();
             m_state.PlayerTotal = 30;  // the caller sees a bust
@@ -254,17 +258,17 @@ void HandPlay::FinishHand() {
     const int hand = c.Table.CurrentHand;
     const int seat = c.Table.CurrentSeat;
     if (m_hooks.SettleSpecialSevens) m_hooks.SettleSpecialSevens(hand);
-    if (HideHeldCardsAtFinish(m_state.SeatSplitCount.at(static_cast<std::size_t>(seat)),
-                              c.Table.DoubledHand.at(static_cast<std::size_t>(hand)) == 1))
+    if (HideHeldCardsAtFinish(c.Table.SeatSplitCount.at(static_cast<std::size_t>(seat)),
+                              c.Table.DoubleCardSideways.at(static_cast<std::size_t>(hand)) == 1))
         ExposeHeldCards(FirstCardSlotOf(hand), "D");
     for (const ActionButton b : {ActionButton::Double, ActionButton::Surrender, ActionButton::Split,
                                  ActionButton::Hit, ActionButton::Stand})
         SetButton(b, false);
     CloseHand();
     if (m_hooks.PlayOutRound) m_hooks.PlayOutRound();
-    const int holder = m_state.NextCardSlot / 10;
+    const int holder = c.Table.NextCardSlot / 10;
     const bool aceFirst = holder > 0 && c.Table.HandCardValues.at(static_cast<std::size_t>(holder * 10)) == 1;
-    if (SplitAceTakesOneCard(aceFirst, m_state.CurrentSplitCount, c.Options)) {
+    if (SplitAceTakesOneCard(aceFirst, c.Table.CurrentSplitCount, c.Options)) {
         SetButton(ActionButton::Hit, false);
         SetButton(ActionButton::Double, false);
     }
@@ -276,7 +280,7 @@ void HandPlay::Surrender() {
     if (!GatePlayCorrection(kActionSurrender)) return;
     CheckPlay(kActionSurrender, kCountDecision);
     const int hand = c.Table.CurrentHand;
-    m_state.HandLogs.at(static_cast<std::size_t>(hand)).logstat = 'S';
+    c.Table.HandLogRecords.at(static_cast<std::size_t>(hand)).logstat = 'S';
     SettleSurrender(hand);
     CloseHand();
     if (m_hooks.PlayOutRound) m_hooks.PlayOutRound();
@@ -287,16 +291,16 @@ void HandPlay::SettleSurrender(int hand) {
     const int k = c.Table.DealerHandNumber;
     BetsTable& bets = c.Table.Bets;
     auto& pending = m_state.SurrenderPending;
-    SurrenderState now{m_state.SeatSurrendered.at(s), bets(5, hand), m_state.DealerMayHaveBlackjack,
+    SurrenderState now{c.Table.SeatSurrendered.at(s), bets(5, hand), c.Table.DealerMayHaveBlackjack,
                        m_state.SettlementStarted};
     if (SurrenderDeferred(now, c.Options)) {
         // Settled per dealer hand once the dealer's hand is known.
-        m_state.SeatSurrendered.at(s) = true;
+        c.Table.SeatSurrendered.at(s) = true;
         for (int d = 1; d <= 3; ++d)
             pending.at(static_cast<std::size_t>(d)).at(s) = true;
         if (!c.SkipDrawing) c.View.DrawHandMoney(bets, hand, 1);
     } else {
-        m_state.SeatSurrendered.at(s) = true;
+        c.Table.SeatSurrendered.at(s) = true;
         const auto due = [&](int d) {
             return !m_state.SettlementStarted || (k == d && pending.at(static_cast<std::size_t>(d)).at(s));
         };
@@ -312,12 +316,12 @@ void HandPlay::SettleSurrender(int hand) {
             if (bets(kind, hand) > Money()) SetBet(bets, kind, hand, SurrenderHalf(bets(kind, hand)));
             pending.at(static_cast<std::size_t>(d)).at(s) = false;
         }
-        HandLogRecord& log = m_state.HandLogs.at(static_cast<std::size_t>(hand));
+        HandLogRecord& log = c.Table.HandLogRecords.at(static_cast<std::size_t>(hand));
         if (log.logins == 'N' && bets(5, hand) > Money()) log.logins = 'L';
         if (c.Options.On(Opt::MultipleAction)) {
             if (bets(5, hand) > Money() && k >= 1 && k <= 3) {
                 Money rest =
-                    bets(5, hand) - m_state.ActionBetAmounts.at(static_cast<std::size_t>(k)).MulDiv(1, 2);
+                    bets(5, hand) - c.Table.ActionBetAmounts.at(static_cast<std::size_t>(k - 1)).MulDiv(1, 2);
                 if (rest < Money()) rest = Money();
                 SetBet(bets, 5, hand, rest);
             }

@@ -64,41 +64,33 @@ struct PlayCheckRecords {
     bool CorrectionTipShown = false;
 };
 
-// The hand-play state of one round beside the table model: the hand's totals as last computed, the
-// action buttons as the round set them, the splits, surrenders, the dealer error waiting for the
-// Foul claim and the staged log records the actions mark.
+// The hand-play state of one round beside the table model (which holds the next card place, the
+// splits, the sideways doubles, the surrenders and the staged log records): the hand's totals as
+// last computed, the action buttons as the round set them, the double's and split's amounts.
 struct HandPlayState {
-    int NextCardSlot = 0;
     int PlayerTotal = 0;
     int PlayerHardTotal = 0;
     int DealerTotal = 0;
     ActionButtons Buttons;
-    int CurrentSplitCount = 0;
-    std::array<int, 8> SeatSplitCount{};  // by seat
     bool CardStepBusy = false;
     bool ShufflingInDeal = false;
-    bool EndGamePhase = false;
     bool Tournament = false;
     Money DoubleForLessAmount;
     Money HeldChips;
-    std::array<bool, 7> SeatSurrendered{};                  // seat - 1
     std::array<std::array<bool, 7>, 4> SurrenderPending{};  // [dealer hand 1..3][seat - 1]
     bool SettlementStarted = false;
-    bool DealerMayHaveBlackjack = false;
-    std::array<Money, 4> ActionBetAmounts{};  // by dealer hand 1..3
-    PendingDealerError DealerError;
     int DealerErrorSetting = 50;  // Settings "Dealer Errors", 0..100
     double PlayerDelay = 0;
     double DealerDelay = 0;
-    std::array<HandLogRecord, kHandSlots> HandLogs{};
 };
 
 // The user's decisions on a hand: hit, stand, double, split, surrender, each checked first, and
 // what they share (the card step, the end of the hand, the surrender's settlement).
 class HandPlay {
   public:
-    HandPlay(RoundContext& round, HandPlayState& state, PlayCheckRecords records, HandPlayHost& host,
-             HandPlayHooks hooks = {});
+    // dealerError: the round's one simulated dealer error waiting for the Foul claim (the play-out's).
+    HandPlay(RoundContext& round, HandPlayState& state, PendingDealerError& dealerError,
+             PlayCheckRecords records, HandPlayHost& host, HandPlayHooks hooks = {});
 
     // The play-out reached a hand of the user: it becomes current and its buttons are set.
     void BeginUserHand(int hand);
@@ -135,7 +127,7 @@ class HandPlay {
     bool ConfirmOddPlay(const std::string& text);
     void SetButton(ActionButton button, bool enabled);
     void RefreshTotals();
-    int HandCards() const { return m_state.NextCardSlot % 10; }
+    int HandCards() const { return c.Table.NextCardSlot % 10; }
     bool HitStep();  // one Hit; true when it asks for the automatic hit
     void DealPlayerCard(int slot);
     void SettleBust();
@@ -145,6 +137,7 @@ class HandPlay {
 
     RoundContext& c;
     HandPlayState& m_state;
+    PendingDealerError& m_dealerError;
     PlayCheckRecords m_records;
     HandPlayHost& m_host;
     HandPlayHooks m_hooks;

@@ -1,7 +1,7 @@
 #include "play/HandPlayButtons.h"
 
+#include "engine/PlayerCompanionFiles.h"
 #include "platform/MessageBox.h"
-#include "shell/PlayerCompanionFiles.h"
 #include "shell/frmtable.h"
 
 namespace ovanta {

@@ -21,7 +21,7 @@ void HandPlay::Double() {
     c.View.FocusDealControl();
     if (!m_state.Buttons.Double) return;
     if (!GatePlayCorrection(kActionDouble)) return;
-    if (DoubleIsOddPlay(m_state.PlayerHardTotal, c.Options, m_state.EndGamePhase) &&
+    if (DoubleIsOddPlay(m_state.PlayerHardTotal, c.Options, c.Table.EndGamePhase) &&
         !ConfirmOddPlay("Double Down"))
         return;
     TableModel& t = c.Table;
@@ -41,7 +41,7 @@ void HandPlay::Double() {
     }
     ApplyDouble(t, hand, plan);
     m_state.HeldChips = Money();
-    HandLogRecord& log = m_state.HandLogs.at(static_cast<std::size_t>(hand));
+    HandLogRecord& log = c.Table.HandLogRecords.at(static_cast<std::size_t>(hand));
     if (c.Options.On(Opt::TippingOnDoubleAndSplit)) log.tips = plan.LogTips;
     const int first = FirstCardSlotOf(hand);
     log.logdd = DoubleLogMark(t.HandCardValues.at(static_cast<std::size_t>(first)),
@@ -51,11 +51,11 @@ void HandPlay::Double() {
         c.View.DrawHandMoney(t.Bets, hand, 1);
     }
     const auto splits = [&](int s) {
-        return s >= 0 && s < 8 ? m_state.SeatSplitCount.at(static_cast<std::size_t>(s)) : 0;
+        return s >= 0 && s < 8 ? c.Table.SeatSplitCount.at(static_cast<std::size_t>(s)) : 0;
     };
     if (DoubleCardSideways(splits(seat), splits(seat - 1)))
-        t.DoubledHand.at(static_cast<std::size_t>(hand)) = 1;
-    if (!c.SkipDrawing) c.View.ShowTurnMarker(m_state.NextCardSlot);
+        t.DoubleCardSideways.at(static_cast<std::size_t>(hand)) = 1;
+    if (!c.SkipDrawing) c.View.ShowTurnMarker(c.Table.NextCardSlot);
     CheckPlay(kActionDouble, kCountDecision);
     const std::uint32_t turn = m_handTurn;
     TakePlayerCard();
@@ -77,7 +77,7 @@ void HandPlay::Split() {
     c.View.FocusDealControl();
     if (!m_state.Buttons.Split) return;
     if (!GatePlayCorrection(kActionSplit)) return;
-    if (m_state.CurrentSplitCount >= 3) return;
+    if (c.Table.CurrentSplitCount >= 3) return;
     TableModel& t = c.Table;
     const int hand = t.CurrentHand;
     const int seat = t.CurrentSeat;
@@ -102,10 +102,10 @@ void HandPlay::Split() {
     if (seat >= 1 && seat <= 7) t.SeatBankrolls.at(static_cast<std::size_t>(seat - 1)) -= mainBet;
     CheckPlay(kActionSplit, kCountDecision);
 
-    const SplitSlots slots = PlanSplit(hand, m_state.NextCardSlot, m_state.CurrentSplitCount);
+    const SplitSlots slots = PlanSplit(hand, c.Table.NextCardSlot, c.Table.CurrentSplitCount);
     if (slots.Refused) return;
-    if (m_state.CurrentSplitCount == 0) ExposeHeldCards(FirstCardSlotOf(base), "U");
-    auto& logs = m_state.HandLogs;
+    if (c.Table.CurrentSplitCount == 0) ExposeHeldCards(FirstCardSlotOf(base), "U");
+    auto& logs = c.Table.HandLogRecords;
     const auto logAt = [&](int h) -> HandLogRecord& { return logs.at(static_cast<std::size_t>(h)); };
     if (slots.MovesFirstSplitHand) {
         // The earlier split hand moves a slot on so that the play-out meets the hands in order.
@@ -116,7 +116,7 @@ void HandPlay::Split() {
         logAt(to).logsplit = logAt(from).logsplit;
     }
     ApplySplitSlots(t, slots, c.Options);
-    m_state.NextCardSlot = slots.SecondCardPlace;
+    c.Table.NextCardSlot = slots.SecondCardPlace;
     logAt(slots.NewHand).logsplit = 'Y';
     if (!c.SkipDrawing) {
         c.View.BeginBatchDraw();
@@ -132,20 +132,20 @@ void HandPlay::Split() {
             if (t.HandCardValues[at] > 0) c.View.DrawCard(s, t.HandCardCodes[at], true, CardAnimation::None);
         }
         c.View.EndBatchDraw();
-        if (slots.MovesFirstSplitHand) c.View.ShowTurnMarker(m_state.NextCardSlot);
+        if (slots.MovesFirstSplitHand) c.View.ShowTurnMarker(c.Table.NextCardSlot);
     }
     c.RoundWaits.Delay(m_state.PlayerDelay * 0.5);
-    ++m_state.CurrentSplitCount;
-    m_state.SeatSplitCount.at(static_cast<std::size_t>(seat)) = m_state.CurrentSplitCount;
+    ++c.Table.CurrentSplitCount;
+    c.Table.SeatSplitCount.at(static_cast<std::size_t>(seat)) = c.Table.CurrentSplitCount;
     RefreshTotals();
 
     const std::uint32_t turn = m_handTurn;
     if (!c.Options.On(Opt::SevenAndAHalf)) TakePlayerCard();
     if (turn != m_handTurn) return;
-    if (!c.SkipDrawing) c.View.ShowTurnMarker(m_state.NextCardSlot - 1);
-    const int first = m_state.NextCardSlot - 2;
+    if (!c.SkipDrawing) c.View.ShowTurnMarker(c.Table.NextCardSlot - 1);
+    const int first = c.Table.NextCardSlot - 2;
     SplitHandState after;
-    after.SplitCount = m_state.CurrentSplitCount;
+    after.SplitCount = c.Table.CurrentSplitCount;
     after.MaySplitCards = MaySplit(t, first, c.Options);
     after.MayDoubleCards = MayDouble(t, first, c.Options);
     after.FirstCardAce = t.HandCardValues.at(static_cast<std::size_t>(first)) == 1;

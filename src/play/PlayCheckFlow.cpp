@@ -66,7 +66,7 @@ void HandPlay::ShowAdvice(const PlayCheckResult& result) {
     if (!result.Word.empty()) {
         c.View.SetCaption(TableControl::ErrorPanel, result.Word);
         if (result.LogErrorLetter != 0)
-            m_state.HandLogs.at(static_cast<std::size_t>(c.Table.CurrentHand)).logerrorMade =
+            c.Table.HandLogRecords.at(static_cast<std::size_t>(c.Table.CurrentHand)).logerrorMade =
                 result.LogErrorLetter;
     }
     if (!result.Remark.empty()) m_host.HelperSay(result.Remark);
@@ -96,7 +96,7 @@ void HandPlay::ShowAdvice(const PlayCheckResult& result) {
 
 FoulClaimResult HandPlay::ClaimFoul() {
     c.View.EnableControl(TableControl::DealerError, false);
-    if (!m_state.DealerError.Pending()) {
+    if (!m_dealerError.Pending()) {
         c.View.ShowStatus(" No dealer errors ", kRed);
         double wait = m_state.PlayerDelay + m_state.DealerDelay;
         if (wait < 2) wait += 1;
@@ -105,7 +105,7 @@ FoulClaimResult HandPlay::ClaimFoul() {
         if (m_hooks.ArmStepTimer) m_hooks.ArmStepTimer();
         return {};
     }
-    const int hand = m_state.DealerError.Hand;
+    const int hand = m_dealerError.Hand;
     // The round's cards again as they were dealt, so the player sees what the dealer missed.
     if (!c.SkipDrawing) {
         for (const int first : {0, FirstCardSlotOf(hand)}) {
@@ -115,7 +115,7 @@ FoulClaimResult HandPlay::ClaimFoul() {
             }
         }
     }
-    FoulClaimResult result = ClaimDealerError(m_state.DealerError, c.Table.Bets);
+    FoulClaimResult result = ClaimDealerError(m_dealerError, c.Table.Bets);
     if (!c.SkipDrawing) c.View.DrawHandMoney(c.Table.Bets, hand, 0);
     m_host.ShowMessage(result.Message, "", false);
     if (!c.SkipDrawing) c.View.RestoreDirtyAreas();
@@ -128,7 +128,7 @@ FoulClaimResult HandPlay::ClaimFoul() {
 void HandPlay::ExposeHeldCards(int slot, const std::string& marks) {
     TableModel& t = c.Table;
     if (slot < 0 || slot + 9 >= kCardSlots || !HasCard(t, slot)) return;
-    if (m_state.SeatSplitCount.at(static_cast<std::size_t>(t.CurrentSeat)) > 0) return;
+    if (c.Table.SeatSplitCount.at(static_cast<std::size_t>(t.CurrentSeat)) > 0) return;
     const bool up = !marks.empty() && marks[0] == 'U';
     const auto drawLater = [&] {
         for (int s = slot + 2; s <= slot + 9; ++s)
@@ -136,7 +136,7 @@ void HandPlay::ExposeHeldCards(int slot, const std::string& marks) {
                 c.View.DrawCard(s, t.HandCardCodes.at(static_cast<std::size_t>(s)), true,
                                 CardAnimation::None);
     };
-    const bool doubled = t.DoubledHand.at(static_cast<std::size_t>(t.CurrentHand)) == 1;
+    const bool doubled = t.DoubleCardSideways.at(static_cast<std::size_t>(t.CurrentHand)) == 1;
     if (!c.Options.On(Opt::CardsDealtFaceDown)) {
         if (up && doubled) drawLater();
         return;

@@ -14,7 +14,9 @@
 #include "base/Random.h"
 #include "engine/LogStore.h"
 #include "engine/OptionNumbers.h"
+#include "engine/PlayerCompanionFiles.h"
 #include "engine/PlayerFile.h"
+#include "game/Game.h"
 #include "graphics/CardFace.h"
 #include "graphics/DrawCard.h"
 #include "graphics/SpriteBuilder.h"
@@ -24,8 +26,6 @@
 #include "play/HandPlay.h"
 #include "play/HandPlayButtons.h"
 #include "round/DealStep.h"
-#include "shell/Game.h"
-#include "shell/PlayerCompanionFiles.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
 #include "shell/TableControls.h"
@@ -131,8 +131,9 @@ class HandPlayWindowTest : public ::testing::Test {
         host = std::make_unique<TableHandPlayHost>(table, hostServices);
         HandPlayHooks hooks2;
         hooks2.PlayOutRound = [this] { ++playOuts; };
-        play = std::make_unique<HandPlay>(
-            *round, state, PlayCheckRecords{tallies, errors, checkState, 6, true}, *host, hooks2);
+        play =
+            std::make_unique<HandPlay>(*round, state, dealerError,
+                                       PlayCheckRecords{tallies, errors, checkState, 6, true}, *host, hooks2);
         ConnectHandPlayButtons(table, *play);
         for (const ActionButton b : {ActionButton::Hit, ActionButton::Stand, ActionButton::Double,
                                      ActionButton::Split, ActionButton::Surrender})
@@ -213,6 +214,7 @@ class HandPlayWindowTest : public ::testing::Test {
     int hand = 0;
     std::unique_ptr<RoundContext> round;
     HandPlayState state;
+    PendingDealerError dealerError;
     PlayCheckTallies tallies;
     ErrorTablesRecord errors;
     PlayCheckState checkState;
@@ -275,7 +277,7 @@ TEST_F(HandPlayWindowTest, DoubleByTheButton) {
     ASSERT_TRUE(Button(ActionButton::Double).isEnabled());
     Press(ActionButton::Double);
     EXPECT_EQ(game.Table.Bets(0, hand), Money::FromWhole(10));
-    EXPECT_EQ(game.Table.DoubledHand[static_cast<std::size_t>(hand)], 1);
+    EXPECT_EQ(game.Table.DoubleCardSideways[static_cast<std::size_t>(hand)], 1);
     EXPECT_EQ(playOuts, 1);
     EXPECT_FALSE(Button(ActionButton::Hit).isEnabled());
     Shot(QStringLiteral("play-double"));

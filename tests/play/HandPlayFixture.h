@@ -132,7 +132,8 @@ struct HandPlayTable {
             hooks.SettleHandResult = [this](const std::string& r, int h) {
                 settled.push_back(r + std::to_string(h));
             };
-            play.emplace(*round, state, PlayCheckRecords{tallies, errors, checkState, 6, true}, host, hooks);
+            play.emplace(*round, state, dealerError, PlayCheckRecords{tallies, errors, checkState, 6, true},
+                         host, hooks);
         }
         return *play;
     }
@@ -156,6 +157,7 @@ struct HandPlayTable {
     CountState count;
     CountInputs inputs;
     HandPlayState state;
+    PendingDealerError dealerError;
     PlayCheckTallies tallies;
     ErrorTablesRecord errors;
     PlayCheckState checkState;

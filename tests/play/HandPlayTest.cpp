@@ -155,7 +155,7 @@ TEST(HandPlayCheck, WrongPlayShowsAdviceAndCountsInTheErrorTable) {
             << c.name;
         EXPECT_EQ(t.tallies.SessionTotals[0], 1) << c.name;
         EXPECT_EQ(t.tallies.SessionTotals[1], c.wrong ? 1 : 0) << c.name;
-        EXPECT_EQ(t.state.HandLogs[kHand].logerrorMade, c.wrong ? 't' : 'Y') << c.name;
+        EXPECT_EQ(t.table.HandLogRecords[kHand].logerrorMade, c.wrong ? 't' : 'Y') << c.name;
     }
 }
 
@@ -182,8 +182,8 @@ TEST(HandPlayDouble, DoubleForLessTakesTheTypedAmountOnce) {
     EXPECT_EQ(t.table.Bankroll, Money::FromWhole(95));
     EXPECT_EQ(t.state.DoubleForLessAmount, Money());
     EXPECT_EQ(t.Cards(), 3);
-    EXPECT_EQ(t.table.DoubledHand[kHand], 1);
-    EXPECT_EQ(t.state.HandLogs[kHand].logdd, 'H');
+    EXPECT_EQ(t.table.DoubleCardSideways[kHand], 1);
+    EXPECT_EQ(t.table.HandLogRecords[kHand].logdd, 'H');
     EXPECT_EQ(t.view.CallsOf("DrawCard 182").size(), 1u);
     EXPECT_NE(t.view.CallsOf("DrawCard 182")[0].find(" down"), std::string::npos);
     EXPECT_EQ(t.playOuts, 1);
@@ -195,7 +195,7 @@ TEST(HandPlayDouble, SoftMarkAndTournamentRefusal) {
     t.Deal({kAce, 6}, {2});
     t.Begin();
     t.Play().Double();
-    EXPECT_EQ(t.state.HandLogs[kHand].logdd, 'S');
+    EXPECT_EQ(t.table.HandLogRecords[kHand].logdd, 'S');
 
     HandPlayTable broke;
     broke.Deal({5, 6}, {kTen});
@@ -241,9 +241,9 @@ TEST(HandPlaySplit, FirstSplitOfEightsAtSeatThree) {
     EXPECT_EQ(t.table.SeatKinds[19], SeatKind::HumanSplit);
     EXPECT_EQ(t.table.Bets(2, 19), Money::FromWhole(10));
     EXPECT_EQ(t.table.Bankroll, Money::FromWhole(90));
-    EXPECT_EQ(t.state.SeatSplitCount[3], 1);
-    EXPECT_EQ(t.state.HandLogs[19].logsplit, 'Y');
-    EXPECT_EQ(t.state.NextCardSlot, 182);
+    EXPECT_EQ(t.table.SeatSplitCount[3], 1);
+    EXPECT_EQ(t.table.HandLogRecords[19].logsplit, 'Y');
+    EXPECT_EQ(t.table.NextCardSlot, 182);
     EXPECT_EQ(t.playOuts, 0);
     EXPECT_EQ(t.host.ErrorTableWrites, 0);  // splitting eights is right
 }
@@ -264,7 +264,7 @@ TEST(HandPlaySplit, ResplitMovesTheFirstSplitHandOn) {
     EXPECT_EQ(t.table.SeatKinds[21], SeatKind::HumanSplit);
     EXPECT_EQ(t.table.Bets(2, 20), Money::FromWhole(10));
     EXPECT_EQ(t.table.Bets(2, 21), Money::FromWhole(10));
-    EXPECT_EQ(t.state.SeatSplitCount[3], 2);
+    EXPECT_EQ(t.table.SeatSplitCount[3], 2);
 }
 
 TEST(HandPlaySplit, SplitAceTakesOneCardAndEnds) {
@@ -294,7 +294,7 @@ TEST(HandPlaySurrender, HalvesTheStakesAndSettles) {
     t.Play().Surrender();
     EXPECT_EQ(t.table.Bets(2, kHand), SurrenderHalf(Money::FromCents(750)));
     EXPECT_EQ(t.settled, std::vector<std::string>{" Surrender 18"});
-    EXPECT_EQ(t.state.HandLogs[kHand].logstat, 'S');
+    EXPECT_EQ(t.table.HandLogRecords[kHand].logstat, 'S');
     EXPECT_EQ(t.playOuts, 1);
 }
 
@@ -303,7 +303,7 @@ TEST(HandPlaySurrender, LateSurrenderWaitsForTheDealerWithoutPeek) {
     t.options.Set(Opt::LateSurrender);
     t.options.Set(Opt::WarningOnStrategyError, false);
     t.Deal({kTen, 6}, {}, {kAce, 7});
-    t.state.DealerMayHaveBlackjack = true;
+    t.table.DealerMayHaveBlackjack = true;
     t.Begin();
     t.Play().Surrender();
     EXPECT_EQ(t.table.Bets(2, kHand), Money::FromWhole(10));
@@ -337,16 +337,16 @@ TEST(HandPlayDealerError, BustedGoodHandAndTheFoulClaim) {
     t.Play().Hit();
     EXPECT_EQ(t.state.PlayerTotal, 30);
     EXPECT_EQ(t.settled, std::vector<std::string>{" Bust 18"});
-    ASSERT_TRUE(t.state.DealerError.Pending());
-    EXPECT_EQ(t.state.DealerError.Kind, DealerErrorKind::BustedGoodHand);
-    EXPECT_EQ(t.state.DealerError.Shortfall, Money::FromWhole(20));
+    ASSERT_TRUE(t.dealerError.Pending());
+    EXPECT_EQ(t.dealerError.Kind, DealerErrorKind::BustedGoodHand);
+    EXPECT_EQ(t.dealerError.Shortfall, Money::FromWhole(20));
 
     t.table.Bets(2, kHand) = Money::FromWhole(10);  // the settlement put the bet back for the claim
     const FoulClaimResult claim = t.Play().ClaimFoul();
     EXPECT_TRUE(claim.Caught);
     EXPECT_TRUE(t.host.Said("You caught a dealer error: Busted a good hand"));
     EXPECT_EQ(t.table.Bets(3, kHand), Money::FromWhole(20));
-    EXPECT_FALSE(t.state.DealerError.Pending());
+    EXPECT_FALSE(t.dealerError.Pending());
 
     t.view.Clear();
     EXPECT_FALSE(t.Play().ClaimFoul().Caught);
@@ -368,7 +368,7 @@ TEST(HandPlayDealerError, NotOnASplitHandOrAnotherTotal) {
         t.Deal({kTen, 6}, {c.card});
         t.Begin();
         t.Play().Hit();
-        EXPECT_FALSE(t.state.DealerError.Pending()) << c.seatKind << " " << c.card;
+        EXPECT_FALSE(t.dealerError.Pending()) << c.seatKind << " " << c.card;
     }
 }
 
