@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "play/HandPlayFixture.h"
+#include "play/TurnFlow.h"
 
 namespace ovanta {
 namespace {
@@ -396,6 +397,30 @@ TEST(HandPlayHeldCards, TossAndTurn) {
                       c.valuesAfter[static_cast<std::size_t>(i)])
                 << c.marks << " place " << i;
     }
+}
+
+// Two humans take turns at one screen: each gets the table with its own bankroll shown, and the
+// bankroll goes home before the next one.
+TEST(HandPlayTurns, HandOverOrderShowsEachSeatsBankroll) {
+    HandPlayTable t;
+    t.table.TurnTaking = true;
+    t.table.HumanPlayers = 2;
+    t.table.SeatBankrolls[1] = Money::FromWhole(200);
+    t.table.SeatBankrolls[4] = Money::FromWhole(500);
+    RoundContext c = t.Context();
+    TurnState turn;
+    const HandOverResult first = HandOverTurnAtTable(c, turn, 2, " Play", "Ann   ");
+    EXPECT_EQ(first.Caption, "Ann Play");
+    EXPECT_EQ(t.table.Bankroll, Money::FromWhole(200));
+    t.table.Bankroll = Money::FromWhole(180);  // Ann lost 20
+    EXPECT_TRUE(ParkHumanBankrollAtTable(c, turn));
+    EXPECT_FALSE(ParkHumanBankrollAtTable(c, turn));  // parked once
+    HandOverTurnAtTable(c, turn, 5, " Play", "Bob");
+    EXPECT_EQ(t.table.Bankroll, Money::FromWhole(500));
+    EXPECT_EQ(t.table.SeatBankrolls[1], Money::FromWhole(180));
+    const auto drawn = t.view.CallsOf("DrawBankroll");
+    ASSERT_EQ(drawn.size(), 3u);
+    EXPECT_EQ(t.view.CallsOf("FocusDealControl").size(), 2u);
 }
 
 }  // namespace
