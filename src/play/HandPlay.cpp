@@ -4,6 +4,7 @@
 #include "base/Waits.h"
 #include "engine/OptionNumbers.h"
 #include "layout/TableLayout.h"
+#include "play/DealerVoice.h"
 #include "round/BetAmounts.h"
 #include "round/DealCard.h"
 #include "round/HandRules.h"
@@ -22,7 +23,10 @@ HandPlay::HandPlay(RoundContext& round, HandPlayState& state, PendingDealerError
       m_dealerError(dealerError),
       m_records(records),
       m_host(host),
-      m_hooks(std::move(hooks)) {}
+      m_hooks(std::move(hooks)) {
+    if (!m_hooks.SpeakHandTotal)
+        m_hooks.SpeakHandTotal = [this](int slot) { ovanta::SpeakHandTotal(c, slot); };
+}
 
 std::int16_t HandPlay::SeatKindOf(int hand) const {
     return c.Table.SeatKinds.at(static_cast<std::size_t>(hand));

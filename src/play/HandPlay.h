@@ -39,13 +39,13 @@ class HandPlayHost {
 };
 
 // Where a hand's end hands back to the rest of the round (the play-out and the settlement own
-// them). Unset hooks do nothing, so a flow test sees only the hand's own steps.
+// them). Unset hooks do nothing (but the voice), so a flow test sees only the hand's own steps.
 struct HandPlayHooks {
     // The play-out goes on with the next hand and stops again at the user's next hand.
     std::function<void()> PlayOutRound;
     // Settles one hand with a result text (" Bust ", " Surrender ").
     std::function<void(const std::string& result, int hand)> SettleHandResult;
-    // The dealer says the hand's total (slot: the hand's first card place).
+    // The dealer says the hand's total (slot: the hand's first card place); unset: our own voice.
     std::function<void(int slot)> SpeakHandTotal;
     // The Special 7's side bet is decided on the hand's first cards.
     std::function<void(int hand)> SettleSpecialSevens;
