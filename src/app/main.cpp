@@ -14,6 +14,7 @@
 #include "shell/Services.h"
 #include "shell/Startup.h"
 #include "shell/StartupProbe.h"
+#include "shell/TableRound.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
 
@@ -102,6 +103,7 @@ int main(int argc, char* argv[]) {
     settings.JournalOnly = commandLine.JournalOnly();
     settings.Setup.ProgramFolder = programFolder;
     ovanta::Startup startup(game, services, table, backdrop, instance, settings, probe.Hooks(table));
+    ovanta::TableRound round(game, services, table);
     const ovanta::Startup::Outcome outcome = startup.Run();
     if (!outcome.Continue) return outcome.ExitCode;
     return QApplication::exec();

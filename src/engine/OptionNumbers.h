@@ -116,6 +116,7 @@ inline constexpr int PeekRight = 160;
 inline constexpr int PeekLeft = 161;
 inline constexpr int RainbowBackground = 158;
 inline constexpr int MaximiseOnSmallScreen = 162;  // set by the player start, not a Settings box
+inline constexpr int AllowBetChangeAfterShuffle = 163;
 inline constexpr int BalloonsOff = 165;
 inline constexpr int SoundDevice = 166;  // a sound device exists; gates the sound effects
 inline constexpr int RandomizeCard = 167;

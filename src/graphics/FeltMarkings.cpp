@@ -87,34 +87,40 @@ void DrawBottomBand(FeltCanvas& f) {
         const QImage pic = f.Picture(w800                            ? "back5a800.bmp"
                                      : f.Option(O::MarbleBackground) ? "back5ax.bmp"
                                                                      : "back5a.bmp");
-        if (!mask.isNull()) {
-            const int w = mask.width();
-            const int h = mask.height();
-            f.Blit(0, th - h, w, h, mask, w, h, Rop::And);
-            // At 800 the holder reads 401 wide from here on, 399 of them mirrored.
-            const int mirrorWidth = w800 ? 401 : w;
-            const int mirrorSource = w800 ? 399 : w - 2;
-            f.Blit(tw, th - h, -mirrorWidth, bandHeight(h), mask, mirrorSource, h, Rop::And);
-        }
-        if (!pic.isNull()) {
-            const int w = w800 ? 401 : pic.width();
-            const int h = pic.height();
-            f.Blit(0, th - h, w, h, pic, w, h, Rop::Invert);
-            f.Blit(tw, bandTop(h), -Round16(tw / 2.0), bandHeight(h), pic, w800 ? 399 : w - 2, h,
-                   Rop::Invert);
-        }
+        // Each half blended whole before the next, so a column both halves cover (at 800) is
+        // covered by the second rather than lit by two pictures added.
+        const int maskW = mask.width();
+        const int maskH = mask.height();
+        const int picW = w800 ? 401 : pic.width();
+        const int picH = pic.height();
+        f.Blit(0, th - maskH, maskW, maskH, mask, maskW, maskH, Rop::Multiply);
+        if (!pic.isNull()) f.Blit(0, th - picH, picW, picH, pic, picW, picH, Rop::Add);
+        // Mirrored, the mask covers the columns its picture covers (half the table): at 800 a mask
+        // one column wider would clear a column of the left half that nothing draws again.
+        const int mirrorWidth = w800 ? Round16(tw / 2.0) : maskW;
+        const int mirrorSource = w800 ? 399 : maskW - 2;
+        f.Blit(tw, th - maskH, -mirrorWidth, bandHeight(maskH), mask, mirrorSource, maskH, Rop::Multiply);
+        if (!pic.isNull())
+            f.Blit(tw, bandTop(picH), -Round16(tw / 2.0), bandHeight(picH), pic, w800 ? 399 : picW - 2, picH,
+                   Rop::Add);
         return;
     }
     const int halfWidth = Round16(tw / 2.0);
-    const auto bothHalves = [&](const QImage& img, Rop op) {
+    // The halves share the middle column: each is blended whole before the next.
+    const auto half = [&](bool left, const QImage& img, Rop op) {
         if (img.isNull()) return;
         const int w = img.width();
         const int h = img.height();
-        f.Blit(0, bandTop(h), halfWidth, bandHeight(h), img, w, h, op);
-        f.Blit(tw - 1, bandTop(h), -halfWidth, bandHeight(h), img, w, h, op);
+        if (left)
+            f.Blit(0, bandTop(h), halfWidth, bandHeight(h), img, w, h, op);
+        else
+            f.Blit(tw - 1, bandTop(h), -halfWidth, bandHeight(h), img, w, h, op);
     };
-    bothHalves(sizing, Rop::And);
-    bothHalves(f.Picture("back5a.bmp"), Rop::Invert);
+    const QImage pic = f.Picture("back5a.bmp");
+    for (bool left : {true, false}) {
+        half(left, sizing, Rop::Multiply);
+        half(left, pic, Rop::Add);
+    }
 }
 
 }  // namespace ovanta

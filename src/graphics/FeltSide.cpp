@@ -46,23 +46,30 @@ void DrawEdgeBand(FeltCanvas& f, Side dealer) {
     const double q = Round16(th * 10.0 / (mask.height() - 1) / 2.0);
     const int halfHeight = Round16(th / 2.0);
     const int lowerHeight = Round16(th * -0.5);
-    const auto pass = [&](const QImage& img, Rop op) {
+    const auto half = [&](bool upper, const QImage& img, Rop op) {
         const int w = img.width();
         const int h = img.height();
         const int width = Round16(w * q / 10);
         if (dealer == Side::Left) {
             const int x = Round16(tw - w * q / 10);
-            f.Blit(x, 0, width, halfHeight, img, w, h, op);
-            f.Blit(x, th - 1, width, lowerHeight, img, w, h - 2, op);
-        } else {
+            if (upper)
+                f.Blit(x, 0, width, halfHeight, img, w, h, op);
+            else
+                f.Blit(x, th - 1, width, lowerHeight, img, w, h - 2, op);
+        } else if (upper) {
             f.Blit(width, 0, -width, halfHeight, img, w, h - 2, op);
+        } else {
             f.Blit(width, th - 1, -width, lowerHeight, img, w, h - 2, op);
         }
     };
-    pass(mask, Rop::And);
     const bool marble = f.Option(O::MarbleBackground) && tw == 1024;
     const QImage band = f.Picture(marble ? "back4ax.bmp" : "back4a.bmp");
-    if (!band.isNull() && band.height() >= 3) pass(band, Rop::Invert);
+    // Each half blended whole before the next: the halves share a row, and a second mask and
+    // picture over a finished half covers it, where two pictures added on one row would glare.
+    for (bool upper : {true, false}) {
+        half(upper, mask, Rop::Multiply);
+        if (!band.isNull() && band.height() >= 3) half(upper, band, Rop::Add);
+    }
 }
 
 bool InsuranceShown(const FeltCanvas& f) {

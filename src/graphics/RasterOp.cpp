@@ -9,6 +9,18 @@ namespace {
 
 constexpr QRgb kOpaque = 0xff000000U;
 
+// Each colour channel of d scaled by the same channel of m / 255, rounded.
+QRgb Multiply(QRgb d, QRgb m) {
+    const auto channel = [](int a, int b) { return (a * b + 127) / 255; };
+    return qRgb(channel(qRed(d), qRed(m)), channel(qGreen(d), qGreen(m)), channel(qBlue(d), qBlue(m)));
+}
+
+// Channel by channel sum, held at white.
+QRgb Add(QRgb d, QRgb s) {
+    return qRgb(std::min(255, qRed(d) + qRed(s)), std::min(255, qGreen(d) + qGreen(s)),
+                std::min(255, qBlue(d) + qBlue(s)));
+}
+
 }  // namespace
 
 void Blit(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy, Rop rop, bool mirror) {
@@ -44,6 +56,12 @@ void Blit(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, in
                 case Rop::Invert:
                     d = (d ^ s) | kOpaque;
                     break;
+                case Rop::Multiply:
+                    d = Multiply(d, s);
+                    break;
+                case Rop::Add:
+                    d = Add(d, s);
+                    break;
             }
         }
     }
@@ -68,15 +86,20 @@ void StretchBlit(QImage& dst, DrawRect d, const QImage& src, DrawRect s, Rop rop
         if (block.width() != destWidth || block.height() != destHeight)
             block = block.scaled(destWidth, destHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     } else {
-        // Beyond the picture: white under And, black under Invert, both leave the target alone.
+        // Beyond the picture: white under And and Multiply, black under Invert and Add; all leave
+        // the target alone.
         block = QImage(s.W, s.H, QImage::Format_RGB32);
-        block.fill(rop == Rop::And ? Qt::white : Qt::black);
+        block.fill(rop == Rop::And || rop == Rop::Multiply ? Qt::white : Qt::black);
         const QImage own = src.convertToFormat(QImage::Format_RGB32);
         for (int row = 0; row < ownHeight; ++row)
             std::copy_n(reinterpret_cast<const QRgb*>(own.constScanLine(s.Y + row)) + s.X, ownWidth,
                         reinterpret_cast<QRgb*>(block.scanLine(row)));
+        // A blended copy is scaled smoothly, or stretching would put steps back into its edges;
+        // mask and premultiplied image interpolate alike, so they still match.
+        const bool blend = rop == Rop::Multiply || rop == Rop::Add;
         if (block.width() != absWidth || block.height() != absHeight)
-            block = block.scaled(absWidth, absHeight, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            block = block.scaled(absWidth, absHeight, Qt::IgnoreAspectRatio,
+                                 blend ? Qt::SmoothTransformation : Qt::FastTransformation);
     }
     if (d.W < 0 || d.H < 0) block = block.mirrored(d.W < 0, d.H < 0);
     // A negative size ends the copy just before the corner: x - w .. x - 1.

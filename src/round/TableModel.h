@@ -106,6 +106,28 @@ struct TableModel {
     bool TableAway = false;
     bool GameStarted = false;
 
+    // The deal and the dealer's peek (RoundEngine): what the play-out and the settlement read.
+    std::int16_t DealerUpCard = 0;  // 1 (ace) .. 10 of card slot 0
+    bool DealerBlackjack = false;   // the peek found a blackjack
+    bool UnpeekedHoleCard = false;  // an ace or ten up that the dealer did not peek at
+    std::int16_t LastHandToPlay = 47;
+    bool RotationWrapped = false;
+    std::int16_t DealRotation = 6;  // Rotate Deal: first hand dealt last round
+    bool DealDeferred = false;      // a tournament deal put off once
+    std::int16_t PreviousFirstBettor = 0;
+    std::array<Money, 6> PreviousSeatBets{};  // main bets of seats 1..6 at the last deal
+    std::int16_t DealTrueCount = 0;
+    std::int16_t DealRunningCount = 0;
+    std::int16_t TurnMarkSlot = 0;  // card slot of the turn marker, 0 none
+    // The shoe's cut card and the shuffle (ShoeShuffle).
+    bool CutCardPending = false;  // the cut card is still in the shoe
+    bool CutCardOut = false;      // it came out: shuffle after the round
+    bool ShuffleRequested = false;
+    bool ForcedShuffle = false;
+    std::int16_t RoundsSinceShuffle = 0;
+    std::int16_t ShoePenetration = 75;
+    std::int16_t DecksInPlay = 6;
+    std::int16_t ShuffleDepth = 0;
     // Betting phase: reseating, team play and the tournament bettor walk between its stops.
     bool ReseatRequested = false;
     bool TeamPlayActive = false;
@@ -123,8 +145,6 @@ struct TableModel {
     bool DealerMayHaveBlackjack = false;  // ace or ten up, not peeked: blackjacks wait for the dealer
     bool BustOutOffered = false;          // from the Bust Out offer to the dealer's first drawn card
     bool UserToPlay = false;              // a user's hand waits for an action
-    std::int16_t LastHandToPlay = kLastSeatHand;
-    bool RotationWrapped = false;
     std::int16_t NextCardSlot = 0;
     std::int16_t CurrentSplitCount = 0;
     std::array<std::int16_t, 8> SeatSplitCount{};  // by seat

@@ -6,6 +6,7 @@
 #include "base/Waits.h"
 #include "engine/PlayerFile.h"
 #include "graphics/ChipDrawing.h"
+#include "graphics/DrawCard.h"
 #include "graphics/PictureLoader.h"
 #include "graphics/ShoeTray.h"
 #include "graphics/TableSurfaces.h"
@@ -59,6 +60,10 @@ struct Services {
     HelpService Help;
     BalloonSwitch Balloons;
     FormLook Look;
+    // The card drawing of the table in force (set by SwitchTableFormat); last, so that it goes
+    // before the surfaces and waits it refers to.
+    CardFaceLayout CardFace;
+    std::unique_ptr<DrawCardContext> CardDrawing;
 };
 
 }  // namespace ovanta

@@ -162,6 +162,45 @@ void ShowControlBar(const TableLayout& layout, const CardSetMetrics& metrics, Ga
     };
 }
 
+// The window's card drawing reads the table model and the layout in force; the shoe and tray
+// pictures follow the model's counts.
+void SetCardDrawing(const LayoutInputs& in, const CardSetMetrics& metrics, Game& game, Services& services,
+                    frmtable& table) {
+    if (!services.TableWaits) return;
+    const PlayerRecord& player = game.Player();
+    services.CardFace = FaceLayoutFrom(metrics, game.Layout.SizeClass, in.Option(Opt::UltraReal));
+    services.CardDrawing = std::make_unique<DrawCardContext>(DrawCardContext{services.Surfaces,
+                                                                             services.CardFace,
+                                                                             game.Layout,
+                                                                             game.Table,
+                                                                             *services.TableWaits,
+                                                                             {},
+                                                                             0,
+                                                                             {},
+                                                                             {},
+                                                                             {}});
+    DrawCardOptions& o = services.CardDrawing->Options;
+    o.UltraReal = in.Option(Opt::UltraReal);
+    o.AnimateCards = GetOption(player, Opt::AnimateCards);
+    o.FirstDealerCardUp = GetOption(player, Opt::FirstDealerCardUp);
+    o.PeekOnAce = GetOption(player, Opt::DealerPeeksOnAce);
+    o.PeekOnTen = GetOption(player, Opt::DealerPeeksOn10);
+    services.CardDrawing->Random = [&game] { return game.Random.Rnd(); };
+    services.CardDrawing->PlaySound = [&table](const std::string& file) { table.PlaySoundFile(file); };
+    table.ViewAdapter().SetCardDrawing([&services] { return services.CardDrawing.get(); });
+    table.ViewAdapter().SetShoeDrawing([&game, &services, &table](int, DrawMode mode) {
+        ShoeCounts counts = ShoeCountsOf(game);
+        counts.ShoePenetration = game.Table.ShoePenetration;
+        counts.CutCardOut = game.Table.CutCardOut ? -1 : 0;
+        counts.CutCardArmed = game.Table.CutCardPending;
+        counts.HandCardCodes = game.Table.HandCardCodes;
+        const int trayMode = mode == DrawMode::BackOnly ? 3 : 0;
+        DrawTray(services.Surfaces, services.Shoe, counts, services.DataPictures, trayMode);
+        FillShoe(services.Surfaces, services.Shoe, counts, services.DataPictures, services.ProgramPictures);
+        table.TableChanged(QRect(0, 0, services.Surfaces.TableWidth, services.Surfaces.TableHeight));
+    });
+}
+
 }  // namespace
 
 void ShowLimitSign(int pair, Game& game, frmtable& table) {
@@ -226,6 +265,7 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
     game.Layout = layout;
     TakeLayoutSeats(game.Layout.SeatKinds, game.Layout.UserSpots, game.Layout.SeatCount, game.Table);
     ShowLimitSign(player.LimitChoice, game, table);
+    SetCardDrawing(in, metrics, game, services, table);
 
     const bool surrender =
         GetOption(player, Opt::LateSurrender) || GetOption(player, Opt::EarlySurrenderVs10) ||

@@ -1,7 +1,9 @@
 #include "shell/ToolBands.h"
 
 #include <QToolButton>
+#include <algorithm>
 
+#include "base/Rounding.h"
 #include "shell/SizeMenu.h"
 
 namespace ovanta {
@@ -12,6 +14,7 @@ const QString kMenuBand = QStringLiteral("Menu");
 const QString kControlsBand = QStringLiteral("Controls");
 const QString kPopBand = QStringLiteral("PopB");
 const QString kSizeBand = QStringLiteral("size");
+constexpr int kToolPointSize = 8;
 
 struct ToolDesign {
     const char* Name;
@@ -70,7 +73,7 @@ ToolBands::ToolBands(QMainWindow& window) : QObject(&window) {
     m_controls->setToolButtonStyle(Qt::ToolButtonTextOnly);
     // The tools' widths are fixed pixels at every size: their captions keep one small font.
     QFont font = m_controls->font();
-    font.setPointSize(8);
+    font.setPointSize(kToolPointSize);
     m_controls->setFont(font);
     window.addToolBar(Qt::BottomToolBarArea, m_controls);
     for (const ToolDesign& design : kControlsTools) {
@@ -131,7 +134,15 @@ void ToolBands::SetToolState(const QString& name, const ToolState& state) {
     if (QWidget* button = m_controls->widgetForAction(tool)) button->setFixedWidth(state.Width);
 }
 
+int ToolBands::MenuPointSize(int tableFont) {
+    return std::max(kToolPointSize, static_cast<int>(DivideRoundHalfEven(3 * tableFont, 4)));
+}
+
 void ToolBands::Apply(const ControlLayout& l, bool tournament) {
+    // Set on the bar itself: otherwise it takes the window's font, the table's full size.
+    QFont menuFont = m_menuBar->font();
+    menuFont.setPointSize(MenuPointSize(l.TableFont));
+    m_menuBar->setFont(menuFont);
     for (const char* name : {"File", "Strategies", "History", "Web", "Options", "Tools", "Casino DB"})
         Tool(kMenuBand, QString::fromLatin1(name))->setVisible(!tournament);
     if (!tournament) {

@@ -32,8 +32,13 @@ class ToolBands : public QObject {
     // The width a tool of the "Controls" band has on the bar.
     int ToolWidth(const QString& name) const;
 
-    // Visibility, captions, enabled state and widths for the play mode and size class in force.
+    // Visibility, captions, enabled state and widths for the play mode and size class in force;
+    // the menu bar's font in proportion to the table's.
     void Apply(const ControlLayout& layout, bool tournament);
+
+    // The menu bar's point size for a table font: three quarters of it, never below the tool
+    // band's own size, so the menus neither dwarf the table's bar nor shrink past it.
+    static int MenuPointSize(int tableFont);
 
   signals:
     void ToolTriggered(const QString& band, const QString& name);

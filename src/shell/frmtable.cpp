@@ -211,6 +211,10 @@ void frmtable::SetTableLoading(std::int16_t loading) {
     if (loading != -1) m_canvas->update();
 }
 
+QWidget* frmtable::DealControl() const {
+    return m_controls->cmdcont;
+}
+
 void frmtable::RedrawHand(std::int16_t& handSlot) {
     if (m_redrawHand) m_redrawHand(handSlot);
 }

@@ -105,6 +105,9 @@ class frmtable : public QMainWindow {
     void ControlBarChanged();
 
     TableCanvas& frmtableX() const { return *m_canvas; }
+    // The deal control and the round's step timer, for the round's wiring (TableRound).
+    QWidget* DealControl() const;
+    QTimer& StepTimer() { return m_timer1; }
     ToolBands& Tools() const { return *m_tools; }
 
   signals:

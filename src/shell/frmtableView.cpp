@@ -3,7 +3,10 @@
 #include "base/Rounding.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/DrawCard.h"
+#include "graphics/RasterOp.h"
 #include "graphics/SurfaceOps.h"
+#include "graphics/TurnMarker.h"
+#include "layout/SpriteMetrics.h"
 #include "shell/PeekPanels.h"
 #include "shell/TableControls.h"
 #include "shell/ToolBands.h"
@@ -222,6 +225,7 @@ void frmtableView::DrawCard(int slot, int card, bool faceUp, CardAnimation anima
     if (cards == nullptr) return;
     cards->CardAnim = CardAnimCode(animation);
     ovanta::DrawCard(*cards, slot, card, faceUp ? 1 : 0);
+    m_window.TableChanged(m_window.m_canvas->rect());
 }
 
 void frmtableView::ClearHandCards(int hand) {
@@ -275,9 +279,40 @@ void frmtableView::ShowTurnMarker(int slot) {
     QTimer& keepAlive = m_window.m_timer3;
     keepAlive.stop();
     if (slot != 0) keepAlive.start(4000);
+    DrawCardContext* cards = m_cards ? m_cards() : nullptr;
+    if (cards == nullptr) return;
+    TableSurfaces& t = cards->Surfaces;
+    const int s = SpriteMetrics(cards->Layout.SizeClass, cards->Layout.UltraReal, false).TurnMarkSize;
+    // Only one marker: the picture under the old one comes back first.
+    if (m_markPos.x() > 0 && !m_markSave.isNull()) {
+        Blit(t.theback, m_markPos.x(), m_markPos.y(), s, s, m_markSave, 0, 0, Rop::Copy);
+        ShowRect(t, m_markPos.x(), m_markPos.y(), s, s);
+        m_window.TableChanged(QRect(m_markPos, QSize(s, s)));
+        m_markPos = QPoint();
+    }
+    if (slot <= 0 || slot >= kCardSlots || s <= 0) return;
+    const int seat = (slot / 10) / 6;
+    const int orientation = seat >= 0 && seat < static_cast<int>(cards->Layout.SeatFan.size())
+                                ? cards->Layout.SeatFan[static_cast<std::size_t>(seat)]
+                                : 0;
+    const Point16 at = cards->Layout.CardPos(slot);
+    const TurnMarkerSpot spot =
+        TurnMarkerPlace(orientation, at.X, at.Y, cards->Face.CardSize.Width, cards->Face.CardSize.Height, s);
+    if (spot.X <= 0) return;
+    m_markPos = QPoint(spot.X, spot.Y);
+    m_markSave = t.theback.copy(spot.X, spot.Y, s, s);
+    const QImage& sheet = t.Slots[TurnMarkDC];
+    const int row = TurnMarkerSpriteRow(orientation);
+    // Transparent sprite: the mask cuts the shape, the sprite fills it.
+    Blit(t.theback, spot.X, spot.Y, s, s, sheet, 1, 1 + (s + 1) * (row + 4), Rop::And);
+    Blit(t.theback, spot.X, spot.Y, s, s, sheet, 1, 1 + (s + 1) * row, Rop::Invert);
+    ShowRect(t, spot.X, spot.Y, s, s);
+    m_window.TableChanged(QRect(m_markPos, QSize(s, s)));
 }
 
-void frmtableView::DrawShoeAndTray(int, DrawMode) {}
+void frmtableView::DrawShoeAndTray(int cardsDealt, DrawMode mode) {
+    if (m_shoe) m_shoe(cardsDealt, mode);
+}
 
 void frmtableView::ShowCountPeek() {
     if (m_window.m_peekData) m_window.m_peeks->ShowCountPeek(*m_window.m_peekData);

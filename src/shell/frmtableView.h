@@ -2,6 +2,9 @@
 
 #include <functional>
 
+#include <QImage>
+#include <QPoint>
+
 #include "graphics/HandMoneyDrawing.h"
 #include "round/TableView.h"
 
@@ -22,6 +25,8 @@ class frmtableView : public TableView {
 
     // The card drawing and the chips of the table in force; unset: nothing is drawn.
     void SetCardDrawing(std::function<DrawCardContext*()> cards) { m_cards = std::move(cards); }
+    // The shoe and tray pictures of the table in force; unset: nothing is drawn.
+    void SetShoeDrawing(std::function<void(int cardsDealt, DrawMode mode)> shoe) { m_shoe = std::move(shoe); }
     void SetChipDrawing(TableSurfaces* surfaces, ChipTable* chips) {
         m_surfaces = surfaces;
         m_chips = chips;
@@ -66,6 +71,10 @@ class frmtableView : public TableView {
 
     frmtable& m_window;
     std::function<DrawCardContext*()> m_cards;
+    std::function<void(int, DrawMode)> m_shoe;
+    // The turn marker: the back buffer under it and where it lies (x 0: none drawn).
+    QImage m_markSave;
+    QPoint m_markPos;
     TableSurfaces* m_surfaces = nullptr;
     ChipTable* m_chips = nullptr;
     // What the bet stacks show now, and the bets they were last drawn from (the clean-up redraws

@@ -39,6 +39,30 @@ int SpriteFaults(const QImage& image, QPoint imageAt, const QImage& mask, QPoint
     return faults;
 }
 
+// Counts pixels of a soft-edged sprite that would spoil the blended copy: a mask pixel that is not
+// grey, or an image channel brighter than the share of the picture the mask leaves it.
+int BlendFaults(const QImage& image, const QImage& mask) {
+    int faults = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb m = mask.pixel(x, y);
+            const QRgb i = image.pixel(x, y);
+            const int cover = 255 - qRed(m);
+            if (qGreen(m) != qRed(m) || qBlue(m) != qRed(m)) ++faults;
+            if (qRed(i) > cover || qGreen(i) > cover || qBlue(i) > cover) ++faults;
+        }
+    }
+    return faults;
+}
+
+int CountWhite(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += IsWhite(img.pixel(x, y)) ? 1 : 0;
+    return n;
+}
+
 int CountBlack(const QImage& img, QRect r) {
     int n = 0;
     for (int y = r.top(); y <= r.bottom(); ++y)
@@ -218,8 +242,18 @@ TEST(AssetFiles, ChipFacesAgreeWithTheirMasks) {
                 const QPoint mask((face == 0 ? 8 : 7) * (c.w + 1) + 1, y);
                 EXPECT_EQ(SpriteFaults(s, {face * (c.w + 1) + 1, y}, s, mask, {c.w, c.h}), 0) << face;
             }
-            // The chip body is opaque in the middle of its mask.
-            EXPECT_TRUE(IsBlack(s.pixel(7 * (c.w + 1) + 1 + c.w / 2, y + c.h / 2)));
+            // The chip body is opaque in the middle of its mask, from its top edge to its bottom edge:
+            // a hole there shows the felt through the top chip's face and value.
+            for (int mask : {7, 8}) {
+                const int x = mask * (c.w + 1) + 1 + c.w / 2;
+                int top = 0, bottom = c.h - 1;
+                while (top < c.h && !IsBlack(s.pixel(x, y + top)))
+                    ++top;
+                while (bottom > top && !IsBlack(s.pixel(x, y + bottom)))
+                    --bottom;
+                EXPECT_TRUE(IsBlack(s.pixel(x, y + c.h / 2)));
+                EXPECT_EQ(CountBlack(s, QRect(x, y + top, 1, bottom - top + 1)), bottom - top + 1) << mask;
+            }
         }
     }
 }
@@ -258,8 +292,11 @@ TEST(AssetFiles, FeltBandsAndTheirMasksMatch) {
         SCOPED_TRACE(image);
         const QImage i = Load(image), m = Load(mask);
         ASSERT_EQ(i.size(), m.size());
-        EXPECT_EQ(SpriteFaults(i, {0, 0}, m, {0, 0}, i.size()), 0);
+        EXPECT_EQ(BlendFaults(i, m), 0);
     }
+    // The rail's curved edge is smoothed: partly covered pixels along it.
+    const QImage edge = Load("back5ar.bmp");
+    EXPECT_GT(edge.width() * edge.height() - CountBlack(edge, edge.rect()) - CountWhite(edge), 100);
     // At 1024 the bottom band's halves meet when "back5ar.bmp" is half the table wide.
     EXPECT_EQ(Load("back5ar.bmp").width(), 512);
     EXPECT_EQ(Load("back5a800.bmp").width(), 401);

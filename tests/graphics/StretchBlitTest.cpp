@@ -103,6 +103,25 @@ TEST(StretchBlit, MaskThenPictureShowsThePictureWhereTheMaskIsBlack) {
     EXPECT_EQ(qAlpha(felt.pixel(4, 3)), 255);
 }
 
+// A soft mask keeps the felt in proportion and the premultiplied picture adds the rest, so a half
+// covered edge pixel is half felt, half picture; past the picture the felt stays.
+TEST(StretchBlit, SoftMaskThenPremultipliedPictureBlendsTheEdge) {
+    QImage mask(3, 1, QImage::Format_RGB32);
+    QImage picture(3, 1, QImage::Format_RGB32);
+    const int keep[] = {255, 128, 0};
+    for (int x = 0; x < 3; ++x) {
+        mask.setPixel(x, 0, qRgb(keep[x], keep[x], keep[x]));
+        const int cover = 255 - keep[x];
+        picture.setPixel(x, 0, qRgb(200 * cover / 255, 20 * cover / 255, 0));
+    }
+    QImage felt = Felt();
+    StretchBlit(felt, {3, 3, 4, 1}, mask, {0, 0, 4, 1}, Rop::Multiply);
+    StretchBlit(felt, {3, 3, 4, 1}, picture, {0, 0, 4, 1}, Rop::Add);
+    EXPECT_EQ(Row(felt, 3, 2, 8),
+              (std::vector<QRgb>{kFelt, kFelt, qRgb(99, 9 + 64, 0), qRgb(200, 20, 0), kFelt, kFelt}));
+    EXPECT_EQ(qAlpha(felt.pixel(5, 3)), 255);
+}
+
 TEST(StretchBlit, PastThePictureTheFeltStays) {
     QImage black(2, 2, QImage::Format_RGB32);
     black.fill(Qt::black);

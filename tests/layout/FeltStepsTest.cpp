@@ -89,6 +89,27 @@ TEST(FeltTop, BottomBandHalvesMeetOnePixelInFromTheRightEdge) {
     EXPECT_EQ(headOn.Felt.pixel(0, 430), Felt(headOn.Layout));
 }
 
+// The mirrored halves of a rail band share a column (bottom) or a row (side): it shows the band
+// once, neither added twice nor cleared by the second half's mask.
+TEST(FeltBands, TheHalvesSharedLineShowsTheBandOnce) {
+    PictureFixture fixture;
+    const QRgb brown = qRgb(100, 40, 20);
+    fixture.Solid("back5ar.bmp", 320, 40, Qt::black);
+    fixture.Solid("back5a.bmp", 320, 40, QColor(brown));
+    fixture.Solid("back4ar.bmp", 40, 221, Qt::black);
+    fixture.Solid("back4a.bmp", 40, 221, QColor(brown));
+    const Composed bottom = Compose(MakeInputs(3, 0), fixture);
+    for (int x : {318, 319, 320})
+        EXPECT_EQ(bottom.Felt.pixel(x, 430), brown) << x;
+    for (int format : {4, 5}) {
+        const Composed side = Compose(MakeInputs(format, 0), fixture);
+        const int x = format == 4 ? side.Felt.width() - 5 : 5;
+        const int middle = side.Felt.height() / 2;
+        for (int y : {middle - 2, middle - 1, middle, middle + 1})
+            EXPECT_EQ(side.Felt.pixel(x, y), brown) << format << " " << y;
+    }
+}
+
 TEST(FeltTop, MultipleActionTwoBetsDrawsNoThirdBox) {
     PictureFixture none;
     for (bool twoBets : {false, true}) {

@@ -61,7 +61,10 @@ ChipShape ShapeOf(const ChipGeometry& c, bool small) {
     s.side = std::max(2.0, c.step + 0.5);
     s.topRect = QRectF(inset, top, c.w - 2 * inset, (c.h - 1) - top - s.side);
     // Side band: the lower half of the top ellipse dropped by the thickness.
+    // Winding fill: under the default odd-even rule the two ellipses' overlap, the top face
+    // itself, would be cut out of the chip.
     QPainterPath band;
+    band.setFillRule(Qt::WindingFill);
     band.addEllipse(s.topRect);
     band.addEllipse(s.topRect.translated(0, s.side));
     band.addRect(QRectF(s.topRect.left(), s.topRect.center().y(), s.topRect.width(), s.side));
@@ -91,6 +94,7 @@ QImage DrawChip(const ChipGeometry& c, int face, bool turned, bool small) {
     const ChipLook look = LookOf(face);
     p.setClipPath(shape.outline);
     QPainterPath band;
+    band.setFillRule(Qt::WindingFill);
     band.addEllipse(topRect.translated(0, side));
     band.addRect(QRectF(left, top + topH / 2, width, side));
     p.setPen(Qt::NoPen);

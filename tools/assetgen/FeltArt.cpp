@@ -132,26 +132,30 @@ QImage Insurance(int w, int h, bool sideways) {
     return img;
 }
 
-// Rail picture drawn with alpha; the band files are its image and mask.
+// Rail picture drawn with alpha; the band files are its image and a soft mask, blended on the felt.
 QImage RailBand(int w, int h, bool edge, bool marble) {
     QImage img = NewCanvas(w, h);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath rail;
+    // The gold trim runs along the curved edge only: the straight sides are cuts where the
+    // band meets its mirrored half or the table's edge, and a line there shows as a seam.
+    QPainterPath rail, trim;
     if (edge) {
         // Upper half of the players' rail along a side: far out at the top, nearest the
         // table's middle at the bottom row (mirrored below it).
-        rail.moveTo(w, 0);
-        rail.lineTo(w * 0.15, 0);
-        rail.cubicTo(w * 0.55, h * 0.45, w * 0.75, h * 0.8, w * 0.7, h);
+        trim.moveTo(w * 0.15, 0);
+        trim.cubicTo(w * 0.55, h * 0.45, w * 0.75, h * 0.8, w * 0.7, h);
+        rail = trim;
         rail.lineTo(w, h);
+        rail.lineTo(w, 0);
         rail.closeSubpath();
     } else {
         // Left half of the bottom rail: rising towards the table's left corner.
-        rail.moveTo(0, h);
-        rail.lineTo(0, 0);
-        rail.cubicTo(w * 0.35, h * 0.45, w * 0.7, h * 0.6, w, h * 0.62);
+        trim.moveTo(0, 0);
+        trim.cubicTo(w * 0.35, h * 0.45, w * 0.7, h * 0.6, w, h * 0.62);
+        rail = trim;
         rail.lineTo(w, h);
+        rail.lineTo(0, h);
         rail.closeSubpath();
     }
     QLinearGradient grad(0, 0, edge ? w : 0, edge ? 0 : h);
@@ -163,9 +167,12 @@ QImage RailBand(int w, int h, bool edge, bool marble) {
         grad.setColorAt(0.4, QColor(70, 30, 14));
         grad.setColorAt(1, QColor(40, 16, 8));
     }
-    p.setPen(QPen(QColor(210, 170, 80), std::max(1.5, (edge ? w : h) / 30.0)));
+    p.setPen(Qt::NoPen);
     p.setBrush(grad);
     p.drawPath(rail);
+    p.setPen(QPen(QColor(210, 170, 80), std::max(1.5, (edge ? w : h) / 30.0)));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(trim);
     p.end();
     AddNoise(img, marble ? 10 : 5, edge ? 11u : 12u);
     return img;
@@ -249,13 +256,13 @@ QImage MakeFeltPicture(const QString& name) {
     if (name == "ov.bmp") return Logo(false);
     if (name == "ov2.bmp") return Logo(true);
     if (name == "back4ar.bmp" || name == "back4a.bmp" || name == "back4ax.bmp") {
-        const SpritePair sp = SplitSprite(RailBand(96, 353, true, name == "back4ax.bmp"));
+        const SpritePair sp = SplitSoftSprite(RailBand(96, 353, true, name == "back4ax.bmp"));
         return name == "back4ar.bmp" ? sp.mask : sp.image;
     }
     if (name.startsWith("back5a")) {
         const bool w800 = name.contains("800");
         const SpritePair sp =
-            SplitSprite(RailBand(w800 ? 401 : 512, w800 ? 64 : 80, false, name == "back5ax.bmp"));
+            SplitSoftSprite(RailBand(w800 ? 401 : 512, w800 ? 64 : 80, false, name == "back5ax.bmp"));
         return name.startsWith("back5ar") ? sp.mask : sp.image;
     }
     if (name == "back6ar.bmp") return Insurance(534, 64, false);

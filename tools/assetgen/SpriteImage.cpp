@@ -30,6 +30,22 @@ SpritePair SplitSprite(const QImage& argb) {
     return out;
 }
 
+SpritePair SplitSoftSprite(const QImage& argb) {
+    const QImage src = argb.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    SpritePair out{QImage(src.size(), QImage::Format_RGB32), QImage(src.size(), QImage::Format_RGB32)};
+    for (int y = 0; y < src.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(y));
+        auto* img = reinterpret_cast<QRgb*>(out.image.scanLine(y));
+        auto* mask = reinterpret_cast<QRgb*>(out.mask.scanLine(y));
+        for (int x = 0; x < src.width(); ++x) {
+            const int keep = 255 - qAlpha(in[x]);
+            img[x] = qRgb(qRed(in[x]), qGreen(in[x]), qBlue(in[x]));
+            mask[x] = qRgb(keep, keep, keep);
+        }
+    }
+    return out;
+}
+
 QImage ApplyMask(const QImage& argb, const QImage& mask, QColor fallback) {
     const QImage src = argb.convertToFormat(QImage::Format_ARGB32);
     const QImage m = mask.convertToFormat(QImage::Format_RGB32);

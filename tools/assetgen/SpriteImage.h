@@ -16,6 +16,10 @@ struct SpritePair {
 
 QImage NewCanvas(int w, int h, QColor fill = Qt::transparent);
 SpritePair SplitSprite(const QImage& argb);
+// The same pair for a copy that blends (Multiply, then Add): the mask grey where an edge pixel is
+// partly covered (white less the coverage), the image premultiplied by it, so smoothed edges stay
+// smooth on the table.
+SpritePair SplitSoftSprite(const QImage& argb);
 
 // The picture where mask is black (its colour even where smoothing left it faint, else
 // fallback), and black where the mask is white.

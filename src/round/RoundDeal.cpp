@@ -1,0 +1,212 @@
+#include <algorithm>
+
+#include "base/Random.h"
+#include "base/Rounding.h"
+#include "base/Waits.h"
+#include "engine/OptionNumbers.h"
+#include "round/BetChecks.h"
+#include "round/DealCard.h"
+#include "round/DealOrder.h"
+#include "round/RoundEngine.h"
+#include "round/RoundGuards.h"
+#include "round/TableView.h"
+
+namespace ovanta {
+
+namespace {
+
+std::size_t At(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+// Cards still lying on the table when the bookkeeping empties the places go to the discard tray.
+void SweepLeftoverCards(TableModel& t, CountInputs& inputs) {
+    int swept = 0;
+    for (int slot = 0; slot < kCardSlots; ++slot) {
+        if (t.HandCardValues[At(slot)] == 0) continue;
+        t.HandCardValues[At(slot)] = 0;
+        t.HandCardCodes[At(slot)] = 0;
+        ++swept;
+    }
+    ClearSlotCards(inputs);
+    t.TrayCards = static_cast<std::int16_t>(t.TrayCards + swept);
+}
+
+}  // namespace
+
+DealOutcome RoundEngine::DealOpening() {
+    TableModel& t = m_c.Table;
+    TableView& view = m_c.View;
+    const bool draw = !m_c.SkipDrawing;
+    t.DealTrueCount = m_c.Counting.Count.TrueCount;
+    t.DealRunningCount = static_cast<std::int16_t>(RoundHalfEven(m_c.Counting.Count.RunningCount));
+    const OptionFlags& o = m_c.Options;
+    m_c.Options.Set(Opt::DealerErrors, o.On(188) || o.On(189) || o.On(190) || o.On(191));
+    HideDealTools();
+    if (draw) view.HidePeekPanels();
+    if (m_hooks.Minimised && m_hooks.Minimised()) return DealOutcome::Minimised;
+    if (t.ShuffleRequested) t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+    if (draw) view.HideCountPeek();
+    t.ContinueRequested = false;
+    if (DeferTournamentDeal(t, m_settings.Tournament, t.DealDeferred)) {
+        t.DealDeferred = true;
+        if (draw) view.ArmStepTimer(static_cast<int>(m_settings.BetInsureTime * 1000));
+        return DealOutcome::TournamentGrace;
+    }
+    t.DealDeferred = false;
+    t.DealerHandNumber = 0;
+    ShowTurnMarker(0);
+
+    const MissedErrorReport missed =
+        m_hooks.TakeMissedDealerError ? m_hooks.TakeMissedDealerError() : MissedErrorReport{};
+    if (missed.Hand > 0) {
+        // Both hands show again as they ended; only places that held a card are drawn.
+        for (int hand : {0, missed.Hand}) {
+            for (int slot = 10 * hand; slot < 10 * hand + 10 && slot < kCardSlots; ++slot) {
+                const int card = t.HandCardCopy[At(slot)];
+                if (card > 0 && draw) view.DrawCard(slot, card, true, CardAnimation::None);
+            }
+        }
+        if (m_hooks.ShowMessage) m_hooks.ShowMessage(missed.Message);
+        if (draw) view.RestoreDirtyAreas();
+    }
+    t.HandCardCopy.fill(0);
+    if (m_hooks.PlaceDealerCards) m_hooks.PlaceDealerCards();
+
+    GatherStakes();
+    if (draw) {
+        for (int hand = 6; hand <= 42; hand += 6)
+            if (t.SeatKinds[At(hand)] == SeatKind::Human) view.DrawHandMoney(t.Bets, hand, 0);
+    }
+    if (const auto mustBet = CheckPlayerMustBet(t, m_c.Options)) {
+        if (draw) {
+            view.ShowStatus(mustBet->Text, mustBet->Colour);
+            view.ArmStepTimer(static_cast<int>(m_settings.BetInsureTime * 1000));
+        }
+        return DealOutcome::PlayerMustBet;
+    }
+    RoundBookkeeping();
+    if (const auto refusal = CheckBets(t, m_settings.Tournament, m_c.Options)) {
+        if (refusal->Check != 1) RestoreDealTools();
+        if (draw) view.ShowStatus(refusal->Text, refusal->Colour);
+        t.HandInProgress = false;
+        if (refusal->Check == 1) RestoreDealTools();
+        MoveRoundTo(t, RoundPhase::Betting);
+        return DealOutcome::Refused;
+    }
+    MoveRoundTo(t, RoundPhase::Dealing);
+    return DealOutcome::Dealt;
+}
+
+void RoundEngine::GatherStakes() {
+    m_c.Table.Bets.GatherStakes();
+}
+
+void RoundEngine::RoundBookkeeping() {
+    TableModel& t = m_c.Table;
+    for (int seat = 1; seat <= 6; ++seat)
+        t.PreviousSeatBets[At(seat - 1)] = t.Bets(2, FirstHandOfSeat(seat));
+    auto bet = [&](int kind, int hand) { return hand > 0 ? t.Bets(kind, hand) : Money(); };
+    const UserSeats& u = t.UserSpots;
+    t.LastBets.fill(Money());
+    t.LastBets[LastBetSlot::FirstSeatMain] = bet(2, u.First);
+    t.LastBets[LastBetSlot::SecondSeatMain] = bet(2, u.Second);
+    t.LastBets[LastBetSlot::ThirdSeatMain] = bet(2, u.Third);
+    t.LastBets[LastBetSlot::FirstSeatAction2] = bet(t.ActionBetKinds[0] + 2, u.First);
+    t.LastBets[LastBetSlot::FirstSeatAction3] = bet(t.ActionBetKinds[1] + 2, u.First);
+    const int extras[3] = {LastBetSlot::FirstSeatExtras, LastBetSlot::SecondSeatExtras,
+                           LastBetSlot::ThirdSeatExtras};
+    const int spots[3] = {u.First, u.Second, u.Third};
+    const int mains[3] = {LastBetSlot::FirstSeatMain, LastBetSlot::SecondSeatMain,
+                          LastBetSlot::ThirdSeatMain};
+    for (int i = 0; i < 3; ++i) {
+        t.LastBets[At(extras[i])] = bet(5, spots[i]);
+        t.LastBets[At(extras[i] + 1)] = bet(8, spots[i]);
+        t.LastBets[At(extras[i] + 2)] = bet(9, spots[i]);
+        if (t.LastBets[At(mains[i])] == Money()) t.SeatMoneyAfterHand[At(i)] = Money();
+    }
+    if (m_settings.Tournament && !m_c.SkipDrawing) {
+        m_c.View.EnableControl(TableControl::Stop, false);
+        m_c.View.EnableControl(TableControl::Go, false);
+    }
+    const Money total = t.LastBets[0] + t.LastBets[1] + t.LastBets[20];
+    m_stats.TotalInitialBets += total;
+    ++m_stats.RoundsPlayed;
+    if (total != Money() && total < m_stats.LowBet) m_stats.LowBet = total;
+    if (total > m_stats.TopBet) m_stats.TopBet = total;
+    if (m_hooks.SavePlayer) m_hooks.SavePlayer();
+
+    SweepLeftoverCards(t, m_c.Counting.Inputs);
+    t.HandCardSeen = TableModel::AllNotSeen();
+    t.CardFaceUp.fill(0);
+    t.DragState = DragStates::Idle;
+    t.HandInProgress = true;
+    t.ContinueRequested = false;
+    if (!m_c.SkipDrawing) m_c.View.ShowStatus("", StatusColour::White);
+    ++t.ShoeState.ShoeRound;
+    for (int hand = kFirstSeatHand; hand <= kLastSeatHand; ++hand) {
+        t.DoubledHand[At(hand)] = 0;
+        auto& kind = t.SeatKinds[At(hand)];
+        if (kind == SeatKind::HumanSplit || kind == SeatKind::ComputerSplit) kind = SeatKind::Empty;
+        t.HandLogRecords[At(hand)] = PreparedHandLogRecord(m_c.Counting.Count.TrueCount, t.ShoeState.CardsDealt,
+                                                     m_settings.Shoe.Decks, t.ShoeState.ShoeRound);
+    }
+}
+
+DealOutcome RoundEngine::InitialDeal() {
+    TableModel& t = m_c.Table;
+    const OptionFlags& o = m_c.Options;
+    const ShoeSettings& shoe = m_settings.Shoe;
+    if (t.CutCardOut || t.ShuffleRequested || t.ShoeState.ShuffleDue()) {
+        ShuffleShoe(m_c, shoe);
+        if (o.On(Opt::AllowBetChangeAfterShuffle)) {
+            t.HandInProgress = false;
+            MoveRoundTo(t, RoundPhase::Betting);
+            RestoreDealTools();
+            return DealOutcome::ShuffledForBetChange;
+        }
+    }
+    if (BurnBeforeRound(o, t.ShoeState.CardsDealt, shoe.BurnCards)) ShowBurnCards(m_c, shoe, 1);
+    const Money charge = HandChargeTotal(t, m_settings.Tournament, m_settings.HandCharge);
+    if (charge > Money()) {
+        t.Bankroll -= charge;
+        if (!m_c.SkipDrawing) m_c.View.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+    }
+    t.DealerBlackjack = false;
+    const PeekFlips flips = DrawPeekFlips(m_c.Random);
+    DealPlanInputs in;
+    in.SeatCount = t.SeatCount;
+    in.DealerAtTop = m_settings.DealerAtTop;
+    in.Tournament = m_settings.Tournament;
+    in.RotateDeal = m_settings.RotateDeal;
+    in.DealRotation = t.DealRotation;
+    const DealPlan plan = PlanInitialDeal(t, o, in, flips, m_c.Random);
+    t.FirstToAct[1] = static_cast<std::int16_t>(plan.FirstToAct);
+    t.DealRotation = static_cast<std::int16_t>(plan.DealRotation);
+    for (const DealStep& step : plan.Steps) {
+        if (step.Slot >= 10) t.SetCurrentHand(step.Slot / 10);
+        const CardDeal deal = DealShoeCard(m_c, shoe, step.Slot, step.Face, shoe.DealerDelay);
+        if (deal.MovedOn) return DealOutcome::MovedOn;
+    }
+    t.SetCurrentHand(plan.LastSweptHand);
+    t.DealerUpCard = t.HandCardValues[0];
+
+    const double r1 = m_c.Random.Rnd();
+    const double r2 = m_c.Random.Rnd();
+    if (HoleCardFlash(o, t.DealerUpCard, r1, r2, m_settings.PeekChances[0], m_settings.PeekChances[1])) {
+        TurnCard(m_c, 1, 1, CardAnimation::None);
+        if (!Wait(0.5)) return DealOutcome::MovedOn;
+        TurnCard(m_c, 1, 0, CardAnimation::None);
+    }
+    if (!o.On(Opt::DoubleExposure))
+        TurnCard(m_c, 0, 1, UpCardTurnAnimated(o) ? CardAnimation::TurnInPlace : CardAnimation::None);
+    if (ExposeHoleCardAtOnce(o, t.DealerUpCard)) {
+        if (!Wait(shoe.DealerDelay)) return DealOutcome::MovedOn;
+        TurnCard(m_c, 1, 1, CardAnimation::TurnHoleCard);
+    }
+    ++t.RoundsSinceShuffle;
+    if (m_hooks.SideBetResults) m_hooks.SideBetResults();
+    return DealOutcome::Dealt;
+}
+
+}  // namespace ovanta

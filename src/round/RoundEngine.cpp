@@ -1,0 +1,136 @@
+#include "round/RoundEngine.h"
+
+#include <chrono>
+#include <ctime>
+
+#include "base/Waits.h"
+#include "engine/OptionNumbers.h"
+#include "round/BetChecks.h"
+#include "round/InsuranceRules.h"
+#include "round/RoundGuards.h"
+#include "round/TableView.h"
+
+namespace ovanta {
+
+namespace {
+
+// A queued request waits once three steps are nested.
+constexpr int kMaxNestedSteps = 3;
+// How long one pass of the players' wait lets events run.
+constexpr double kWaitSlice = 0.05;
+
+double SecondsSinceMidnight() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    const auto sinceSecond = now - std::chrono::system_clock::from_time_t(t);
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
+           std::chrono::duration<double>(sinceSecond).count();
+}
+
+}  // namespace
+
+RoundEngine::RoundEngine(RoundContext& context, RoundSettings settings, RoundHooks hooks)
+    : m_c(context), m_settings(std::move(settings)), m_hooks(std::move(hooks)) {}
+
+double RoundEngine::Now() const {
+    return m_hooks.Clock ? m_hooks.Clock() : SecondsSinceMidnight();
+}
+
+bool RoundEngine::Wait(double seconds) {
+    if (m_c.SkipDrawing || seconds <= 0) return true;
+    const RoundEpochCheck epoch(m_c.Table);
+    m_c.RoundWaits.Delay(seconds);
+    return !epoch.MovedOn();
+}
+
+void RoundEngine::OpenTable() {
+    TableModel& t = m_c.Table;
+    t.StepDepth = 0;
+    t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+    ShuffleShoe(m_c, m_settings.Shoe);
+    t.HandInProgress = false;
+    MoveRoundTo(t, RoundPhase::Betting);
+    RestoreDealTools();
+}
+
+void RoundEngine::StepRound() {
+    TableModel& t = m_c.Table;
+    if (t.StepDepth >= kMaxNestedSteps) {
+        // Counted; the outer step replays it as a deal.
+        ++t.StepDepth;
+        return;
+    }
+    if (t.PendingBetTurn == 1 && t.TurnTaking) {
+        if (m_hooks.RunBettingPhase) m_hooks.RunBettingPhase();
+        return;
+    }
+    const StepDepthGuard depth(t);
+    DealRound();
+    while (t.StepDepth > kMaxNestedSteps) {
+        --t.StepDepth;
+        DealRound();
+    }
+}
+
+void RoundEngine::WaitForPlayers(double seconds) {
+    TableModel& t = m_c.Table;
+    const RoundEpochCheck epoch(t);
+    const auto length = static_cast<float>(seconds);
+    auto start = static_cast<float>(Now());
+    for (;;) {
+        const auto now = static_cast<float>(Now());
+        // Past the end, or past midnight.
+        const bool runOut = !(start + length > now) || now < start;
+        if (runOut && t.DragState != DragStates::ChipsHeld) break;
+        m_c.RoundWaits.PausableWait(kWaitSlice);
+        if (epoch.MovedOn()) return;
+        if (t.DragState == DragStates::Answered) {
+            if (!m_c.Options.On(Opt::EarlySurrender) || t.HumanPlayers >= 2) return;
+            // The full time again for the early surrender.
+            start = static_cast<float>(Now());
+            t.DragState = DragStates::AnsweredSurrenderOpen;
+        } else if (t.DragState == DragStates::ChipsDropped) {
+            start = static_cast<float>(Now());
+            t.DragState = DragStates::Idle;
+        }
+        if (t.TableAway) return;
+    }
+    if (!t.InsuranceOfferOpen) return;
+    // Silence declines the offer, judged once at the user's first spot that could have insured.
+    const int hand = InsuranceTimeOutHand(t);
+    if (hand == 0) return;
+    if (m_hooks.CheckNoInsurance) m_hooks.CheckNoInsurance(hand);
+    t.DragState = DragStates::Idle;
+}
+
+void RoundEngine::RestoreDealTools() {
+    if (m_c.SkipDrawing) return;
+    m_c.View.SetActionButton(ActionButton::Hit, true);
+    m_c.View.SetActionButton(ActionButton::Stand, true);
+}
+
+void RoundEngine::HideDealTools() {
+    if (m_c.SkipDrawing) return;
+    m_c.View.SetActionButton(ActionButton::Hit, false);
+    m_c.View.SetActionButton(ActionButton::Stand, false);
+}
+
+void RoundEngine::ShowTurnMarker(int slot) {
+    m_c.Table.TurnMarkSlot = static_cast<std::int16_t>(slot);
+    if (!m_c.SkipDrawing) m_c.View.ShowTurnMarker(slot);
+}
+
+DealOutcome RoundEngine::DealRound() {
+    ++m_dealsRun;
+    DealOutcome outcome = DealOpening();
+    if (outcome == DealOutcome::Dealt) {
+        outcome = InitialDeal();
+        if (outcome == DealOutcome::Dealt && !InsuranceAndPeek()) outcome = DealOutcome::MovedOn;
+    }
+    m_lastOutcome = outcome;
+    return outcome;
+}
+
+}  // namespace ovanta

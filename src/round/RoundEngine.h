@@ -1,0 +1,120 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "base/Money.h"
+#include "round/RoundContext.h"
+#include "round/ShoeShuffle.h"
+
+namespace ovanta {
+
+// The table's settings a round reads besides the options.
+struct RoundSettings {
+    ShoeSettings Shoe;
+    double BetInsureTime = 10;  // seconds of the insurance window with one human
+    Money HandCharge;
+    bool Tournament = false;  // TournamentMode not 2
+    bool RotateDeal = false;
+    bool RotateFirstBet = false;
+    bool DealerAtTop = true;
+    std::array<int, 2> PeekChances = {100, 100};  // 100 minus the Settings percentage
+    int DealerErrorSetting = 0;
+};
+
+// The user's bet statistics the bookkeeping keeps (the player record's owner saves them).
+struct RoundBetStats {
+    std::int32_t RoundsPlayed = 0;
+    Money TotalInitialBets;
+    Money LowBet = Money::FromWhole(99999999);  // none yet
+    Money TopBet;
+};
+
+struct MissedErrorReport {
+    int Hand = 0;
+    std::string Message;  // "You missed a dealer error: ..."
+};
+
+// What others build, wired by whoever owns the round engine. Unset hooks do nothing.
+struct RoundHooks {
+    std::function<void()> RunBettingPhase;  // resumes a turn-taking betting phase
+    std::function<void()> PlayOutRound;     // plays the hands after the peek
+    // The last round's dealer error not claimed, reported once and cleared by the owner, which
+    // also marks the hand's Log row; hand 0 when none.
+    std::function<MissedErrorReport()> TakeMissedDealerError;
+    // Face-down game: a human hand's held cards turned up ("U") or down ("D") during insurance.
+    std::function<void(int firstSlot, const char* mode)> ExposeHeldCards;
+    std::function<void(const std::string&)> ShowMessage;  // a modal notice
+    std::function<void()> SavePlayer;
+    // The play checker judges a decision not to insure, at the hand given.
+    std::function<void(int hand)> CheckNoInsurance;
+    std::function<bool()> Minimised;
+    std::function<void()> SideBetResults;
+    // The dealer's card places for the new round (the layout's owner moves them).
+    std::function<void()> PlaceDealerCards;
+    // Seconds since midnight; unset: the system clock.
+    std::function<double()> Clock;
+};
+
+// Where a deal step ended.
+enum class DealOutcome {
+    Minimised,
+    TournamentGrace,
+    PlayerMustBet,
+    Refused,
+    ShuffledForBetChange,
+    MovedOn,
+    Dealt,
+};
+
+// Drives a round on its context: the step driver, the players' waits and the deal step up to the
+// play-out. Owns nothing of the table; everything lives in the context.
+class RoundEngine {
+  public:
+    RoundEngine(RoundContext& context, RoundSettings settings, RoundHooks hooks = {});
+
+    RoundContext& Context() { return m_c; }
+    RoundSettings& Settings() { return m_settings; }
+    const RoundSettings& Settings() const { return m_settings; }
+    RoundHooks& Hooks() { return m_hooks; }
+    const RoundBetStats& BetStats() const { return m_stats; }
+    RoundBetStats& BetStats() { return m_stats; }
+
+    // The one entry for a request to go on: resumes a waiting turn-taking betting phase or deals.
+    // Requests beyond three nested ones are counted and replayed as deals.
+    void StepRound();
+    // The players act while this waits: held chips stretch it, dropped chips restart it, an
+    // answered decision ends it. A time-out of an open insurance window declines for the user.
+    void WaitForPlayers(double seconds);
+    // The deal step: opening, bet checks, bookkeeping, the initial deal, insurance and the peek.
+    DealOutcome DealRound();
+    // The table opens: a fresh shoe and the betting state.
+    void OpenTable();
+
+    // Parts of the deal step, public for the step tests.
+    DealOutcome DealOpening();
+    void GatherStakes();
+    void RoundBookkeeping();
+    DealOutcome InitialDeal();
+    bool InsuranceAndPeek();
+    void ShowTurnMarker(int slot);
+    int DealsRun() const { return m_dealsRun; }
+    DealOutcome LastOutcome() const { return m_lastOutcome; }
+
+  private:
+    double Now() const;
+    void RestoreDealTools();
+    void HideDealTools();
+    bool Wait(double seconds);  // Delay with the epoch check; false when the round moved on
+
+    RoundContext& m_c;
+    RoundSettings m_settings;
+    RoundHooks m_hooks;
+    RoundBetStats m_stats;
+    int m_dealsRun = 0;
+    DealOutcome m_lastOutcome = DealOutcome::Refused;
+};
+
+}  // namespace ovanta

@@ -1,0 +1,116 @@
+#include "engine/LogEncoding.h"
+#include "engine/OptionNumbers.h"
+#include "round/BetChecks.h"
+#include "round/DealOrder.h"
+#include "round/HandRules.h"
+#include "round/InsuranceRules.h"
+#include "round/RoundEngine.h"
+#include "round/RoundGuards.h"
+#include "round/TableView.h"
+
+namespace ovanta {
+
+namespace {
+
+std::size_t At(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+// A user's seat hand's total, 0 for a seat not played or without cards.
+int UserTotal(const TableModel& t, int hand, const OptionFlags& o) {
+    if (hand <= 0 || !t.HandHasCards(hand)) return 0;
+    return TotalHand(t, FirstCardSlotOf(hand), TotalFor::Player, o).Best;
+}
+
+}  // namespace
+
+bool RoundEngine::InsuranceAndPeek() {
+    TableModel& t = m_c.Table;
+    TableView& view = m_c.View;
+    const OptionFlags& o = m_c.Options;
+    const bool draw = !m_c.SkipDrawing;
+    const int up = t.DealerUpCard;
+    const HandTotals dealer = TotalHand(t, 0, TotalFor::Dealer, o);
+    const UserSeats& u = t.UserSpots;
+    const int userHands[3] = {u.First, u.Second, u.Third};
+
+    if (InsuranceOffered(o, up, UserTotal(t, u.First, o), UserTotal(t, u.Second, o),
+                         UserTotal(t, u.Third, o))) {
+        MoveRoundTo(t, RoundPhase::Insurance);
+        const RoundEpochCheck epoch(t);
+        if (draw) view.ShowStatus(" Insurance? ", StatusColour::White);
+        t.InsuranceOfferOpen = true;
+        if (draw) view.SetInsureTool(true);
+        for (int hand = 6; hand <= 42; hand += 6)
+            if (t.SeatKinds[At(hand)] == SeatKind::Human && m_hooks.ExposeHeldCards)
+                m_hooks.ExposeHeldCards(FirstCardSlotOf(hand), "U");
+        if (o.On(Opt::EarlySurrender) && draw) view.SetActionButton(ActionButton::Surrender, true);
+        if (t.HumanPlayers < 2) {
+            WaitForPlayers(m_settings.BetInsureTime);
+        } else {
+            for (int seat : InsuranceTurnOrder(t, m_settings.RotateFirstBet, t.PreviousFirstBettor)) {
+                ShowTurnMarker(seat * 60 + (seat == 4 ? 7 : 5));
+                t.ContinueRequested = false;
+                t.PendingBetTurn = 1;
+                if (draw) view.FocusDealControl();
+                WaitForPlayers(120);
+                if (epoch.MovedOn()) break;
+                t.DragState = DragStates::Idle;
+            }
+            ShowTurnMarker(0);
+        }
+        if (epoch.MovedOn()) {
+            t.InsuranceOfferOpen = false;
+            if (draw) view.SetInsureTool(false);
+            return false;
+        }
+        t.InsuranceOfferOpen = false;
+        if (draw) {
+            view.SetInsureTool(false);
+            view.ShowStatus("", StatusColour::White);
+        }
+        const int keptUp = FirstHandFaceUp(t, o);
+        for (int hand = 6; hand <= 42; hand += 6)
+            if (t.SeatKinds[At(hand)] == SeatKind::Human && hand != keptUp && m_hooks.ExposeHeldCards)
+                m_hooks.ExposeHeldCards(FirstCardSlotOf(hand), "D");
+    }
+
+    const bool peeked = DealerPeeks(o, up);
+    if (peeked && dealer.Best == 21 && t.HandCardValues[1] > 0) {
+        t.DealerBlackjack = true;
+        if (!o.On(Opt::UltraReal) && draw) view.ShowStatus(" Dealer has Blackjack ", StatusColour::White);
+        for (int i = 0; i < 3; ++i) {
+            const int hand = userHands[i];
+            if (hand <= 0 || (i > 0 && t.SeatKinds[At(hand)] == SeatKind::Empty)) continue;
+            HandLogRecord& log = t.HandLogRecords[At(hand)];
+            if (t.Bets(5, hand) > Money()) log.logins = 'W';
+            log.tips = DoubledMoney(t.Bets(6, hand) * 2);
+            log.logbet = DoubledMoney(t.Bets(2, hand) * 2);
+        }
+    } else if (peeked) {
+        const std::string text = NoBlackjackPeekText(o);
+        if (!text.empty() && draw) view.ShowStatus(text, StatusColour::White);
+        if (!Wait(2 * m_settings.Shoe.PlayerDelay)) return false;
+        for (int i = 0; i < 3; ++i) {
+            const int hand = userHands[i];
+            if (hand <= 0 || t.Bets(5, hand) <= Money()) continue;
+            t.HandLogRecords[At(hand)].logins = 'L';
+            // Lost insurance goes to the dealer.
+            t.Bets(5, hand) = Money();
+            t.SetCurrentHand(hand);
+            if (draw) view.DrawHandMoney(t.Bets, hand, 5);
+            if ((i == 0 || i == 2) && !Wait(0.25)) return false;
+        }
+        if (draw) view.ShowStatus("", 0);
+    }
+    t.UnpeekedHoleCard = UnpeekedHoleCard(o, up, peeked);
+
+    t.SetCurrentHand(t.FirstToAct[1] - 1);
+    t.LastHandToPlay = kLastSeatHand;
+    t.RotationWrapped = false;
+    MoveRoundTo(t, RoundPhase::Players);
+    if (m_hooks.PlayOutRound) m_hooks.PlayOutRound();
+    return true;
+}
+
+}  // namespace ovanta

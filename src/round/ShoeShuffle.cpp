@@ -1,0 +1,203 @@
+#include "round/ShoeShuffle.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/Random.h"
+#include "base/Rounding.h"
+#include "base/Waits.h"
+#include "engine/CardCounting.h"
+#include "engine/OptionNumbers.h"
+#include "round/BetChecks.h"
+#include "round/DealCard.h"
+#include "round/RoundGuards.h"
+#include "round/ShoeRules.h"
+#include "round/TableView.h"
+
+namespace ovanta {
+
+namespace {
+
+constexpr int kSevenAndAHalfDeck = 40;
+
+class ShuffleDepthGuard {
+  public:
+    explicit ShuffleDepthGuard(TableModel& table) : m_table(table) { ++m_table.ShuffleDepth; }
+    ~ShuffleDepthGuard() { --m_table.ShuffleDepth; }
+    ShuffleDepthGuard(const ShuffleDepthGuard&) = delete;
+    ShuffleDepthGuard& operator=(const ShuffleDepthGuard&) = delete;
+
+  private:
+    TableModel& m_table;
+};
+
+void ResetCount(RoundContext& c, int decks) {
+    CountState& count = c.Counting.Count;
+    const auto& starts = c.Counting.Strategy.StartCounts;
+    const int d = std::clamp(decks, 1, static_cast<int>(starts.size()));
+    count.RunningCount = static_cast<float>(starts[static_cast<std::size_t>(d - 1)]);
+    const auto whole = static_cast<std::int16_t>(RoundHalfEven(count.RunningCount));
+    count.TrueCount = whole;
+    count.BetCount = whole;
+    count.InsuranceCount = whole;
+    count.PlayCount = whole;
+    count.AceCount = 0;
+    count.TenCount = 0;
+    count.BettingSideCount = 0;
+    count.BettingSideTenths = 0;
+    count.SideCount = 0;
+    count.RankTallies.fill(0);
+}
+
+// Fills the shoe, takes the table's cards out and lays the rest, shuffled, behind the dealt
+// positions: the shoe is then dealt in order from CardsDealt, which keeps the odds of a random pick
+// among the undealt cards and never probes.
+void FillAndShuffle(RoundContext& c, const ShoeSettings& s, bool seven) {
+    TableModel& t = c.Table;
+    FilledShoe filled = FillShoeCards(s.Decks, seven, s.EditedOut);
+    std::int16_t cardsDealt = filled.CardsDealt;
+    const std::vector<int> shown =
+        TakeTableCardsOut(filled.ShoeCards, cardsDealt, t.HandCardCodes, t.HandCardValues, t.HandCardSeen);
+    for (int slot : shown)
+        CountCard(t.HandCardCodes[static_cast<std::size_t>(slot)], c.Counting.Count, c.Counting.Strategy,
+                  c.Counting.Inputs, c.Counting.Player);
+    std::vector<std::int16_t> left;
+    for (std::int16_t card : filled.ShoeCards)
+        if (card != 0) left.push_back(card);
+    ShuffleCards(left, c.Random);
+    std::vector<std::int16_t> shoe(filled.ShoeCards.size(), 0);
+    const auto first = std::min(static_cast<std::size_t>(std::max<int>(cardsDealt, 0)), shoe.size());
+    std::copy_n(left.begin(), std::min(left.size(), shoe.size() - first),
+                shoe.begin() + static_cast<long>(first));
+    t.ShoeState.ShoeCards = std::move(shoe);
+    t.ShoeState.CardsDealt = cardsDealt;
+    c.Counting.Inputs.CardsDealt = cardsDealt;
+}
+
+// The shoe holds no card at the next position: everything left was dealt.
+bool ShoeSpent(const Shoe& shoe) {
+    if (shoe.CardsDealt < 0) return true;
+    const auto p = static_cast<std::size_t>(shoe.CardsDealt);
+    return p >= shoe.ShoeCards.size() || shoe.ShoeCards[p] == 0;
+}
+
+}  // namespace
+
+void DrawTableTray(RoundContext& c, DrawMode mode) {
+    if (!c.SkipDrawing) c.View.DrawShoeAndTray(c.Table.ShoeState.CardsDealt, mode);
+}
+
+bool ShuffleShoe(RoundContext& c, const ShoeSettings& s) {
+    TableModel& t = c.Table;
+    if (t.ShuffleDepth > 0) return true;  // a handler inside the shuffle's wait asked again
+    const ShuffleDepthGuard depth(t);
+    const bool seven = c.Options.On(Opt::SevenAndAHalf);
+    t.RoundsSinceShuffle = 0;
+    t.ShoeState.CardsPerDeck = static_cast<std::int16_t>(seven ? kSevenAndAHalfDeck : 52);
+    t.ForcedShuffle = false;
+    t.ShuffleRequested = false;
+    if (t.ShoeState.ShuffleDue()) {
+        // A fresh start: nothing lies on the table.
+        t.HandCardCopy.fill(0);
+        t.HandCardCodes.fill(0);
+        t.HandCardValues.fill(0);
+        ClearSlotCards(c.Counting.Inputs);
+    }
+    t.ShoePenetration = ChooseShoePenetration(s.DealPercent, s.RandomizePenetration, c.Random);
+    t.DecksInPlay = static_cast<std::int16_t>(std::clamp(s.Decks, 1, 8));
+    c.Counting.Inputs.DecksInPlay = t.DecksInPlay;
+    c.Counting.Inputs.CardsPerDeck = t.ShoeState.CardsPerDeck;
+    ResetCount(c, s.Decks);
+    t.CutCardOut = false;
+    t.CutCardPending = true;
+
+    bool sameRound = true;
+    if (!s.TeamPlayActive && !c.SkipDrawing) {
+        if (!c.Options.On(Opt::UltraReal))
+            c.View.ShowStatus(" Shuffling ", StatusColour::White);
+        else
+            c.View.PlaySound("shuffle.wav");
+        const RoundEpochCheck epoch(t);
+        c.RoundWaits.Delay(s.DealerDelay);
+        sameRound = !epoch.MovedOn();
+    }
+    t.ShoeState.ShoeRound = 0;
+    FillAndShuffle(c, s, seven);
+    t.TrayCards = 0;
+    if (!s.TeamPlayActive) {
+        DrawTableTray(c, DrawMode::Show);
+        if (!c.SkipDrawing) c.View.ShowStatus("", StatusColour::White);
+    }
+    const int burn = BurnCardsAfterShuffle(s.BurnCards, s.TeamPlayActive);
+    if (burn > 0) ShowBurnCards(c, s, burn);
+    return sameRound;
+}
+
+CardDeal DealShoeCard(RoundContext& c, const ShoeSettings& s, int slot, int face, double delay,
+                      CardAnimation animation) {
+    TableModel& t = c.Table;
+    Shoe& shoe = t.ShoeState;
+    CardDeal deal;
+    if (s.RoundsPerShoe > 0 && t.RoundsSinceShuffle >= s.RoundsPerShoe) ShuffleShoe(c, s);
+    if (CutCardDue(shoe.CardsDealt, shoe.CardsPerDeck, t.DecksInPlay, t.ShoePenetration, s.RoundsPerShoe,
+                   t.CutCardPending)) {
+        t.CutCardOut = true;
+        t.CutCardPending = false;
+        const bool shown = !c.Options.On(Opt::SuppressCutCard) && !s.TeamPlayActive && !t.ForcedShuffle;
+        if (shown && !c.SkipDrawing) {
+            const int marker = t.TurnMarkSlot;
+            c.View.ShowTurnMarker(0);
+            DrawTableTray(c, DrawMode::Show);
+            c.View.ShowTurnMarker(marker);
+            const RoundEpochCheck epoch(t);
+            c.RoundWaits.Delay(s.PlayerDelay / 2);
+            if (epoch.MovedOn()) {
+                deal.MovedOn = true;
+                return deal;
+            }
+        }
+    }
+    const ShuffleReason due = ShuffleDueBeforeCard(shoe.CardsDealt, shoe.CardsPerDeck, t.DecksInPlay,
+                                                   s.RoundsPerShoe, t.RoundsSinceShuffle);
+    if (due == ShuffleReason::Exhausted || due == ShuffleReason::Forced || shoe.ShuffleDue() ||
+        ShoeSpent(shoe))
+        ShuffleShoe(c, s);
+    // A shoe without a card even after the shuffle (every copy edited out or on the table): no card.
+    if (ShoeSpent(shoe)) return deal;
+    const double wait = s.TeamPlayActive ? 0.0 : delay;
+    const DealResult dealt =
+        DealCard(c, slot, face, wait, s.TeamPlayActive ? CardAnimation::None : animation);
+    deal.Dealt = dealt.Card.Dealt;
+    deal.Card = dealt.Card.Card;
+    deal.MovedOn = dealt.MovedOn;
+    if (deal.Dealt && !s.TeamPlayActive) DrawTableTray(c, DrawMode::Show);
+    return deal;
+}
+
+void ShowBurnCards(RoundContext& c, const ShoeSettings& s, int count) {
+    TableModel& t = c.Table;
+    count = std::clamp(count, 0, 5);
+    const bool faceUp = c.Options.On(Opt::DealerShowsBurnCards);
+    int burnt = 0;
+    for (int i = 0; i < count; ++i) {
+        const int slot = kFirstBurnSlot + i;
+        const CardDeal deal =
+            DealShoeCard(c, s, slot, faceUp ? 1 : 0, faceUp ? s.DealerDelay : s.DealerDelay / 2);
+        if (deal.Dealt) ++burnt;
+    }
+    // Into the tray, the last burnt first; the burn places are empty again.
+    for (int i = count - 1; i >= 0; --i) {
+        const auto slot = static_cast<std::size_t>(kFirstBurnSlot + i);
+        if (t.HandCardValues[slot] == 0) continue;
+        t.HandCardValues[slot] = 0;
+        t.HandCardCodes[slot] = 0;
+        if (c.Counting.Inputs.SlotCards > 0) --c.Counting.Inputs.SlotCards;
+        if (t.HandCardSeen[slot] == 'N' && c.Counting.Inputs.SlotCardsFaceDown > 0)
+            --c.Counting.Inputs.SlotCardsFaceDown;
+        if (!c.SkipDrawing) c.View.ClearHandCards(4);
+    }
+    t.TrayCards = static_cast<std::int16_t>(t.TrayCards + burnt);
+    DrawTableTray(c, DrawMode::Show);
+}
+
+}  // namespace ovanta

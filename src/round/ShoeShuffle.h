@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "round/RoundContext.h"
+#include "round/TableView.h"
+
+namespace ovanta {
+
+// The settings the shuffle and the dealing of a card read.
+struct ShoeSettings {
+    int Decks = 6;
+    int DealPercent = 75;
+    bool RandomizePenetration = false;  // option 143
+    int BurnCards = 0;                  // after each shuffle, 0..5
+    int RoundsPerShoe = 0;              // 0: shuffle at the cut card
+    bool TeamPlayActive = false;        // cards counted, nothing drawn, no waits
+    double DealerDelay = 0;
+    double PlayerDelay = 0;
+    std::span<const std::int16_t> EditedOut;  // the deck editor's marks
+};
+
+// A new shoe: filled deck by deck, the cards still on the table taken out (the shown ones counted
+// into the new count), the rest put in random order behind them so the shoe is dealt in order.
+// Burns BurnCards afterwards. A call inside another shuffle does nothing. False when the round
+// moved on during the shuffle's wait (the shoe is complete either way).
+bool ShuffleShoe(RoundContext& c, const ShoeSettings& settings);
+
+// The shoe picture and the tray frame after a shuffle or a card (mode as DrawMode).
+void DrawTableTray(RoundContext& c, DrawMode mode);
+
+struct CardDeal {
+    bool Dealt = false;
+    int Card = 0;
+    bool MovedOn = false;
+};
+
+// Every card that reaches the table comes through here: the rounds limit, the cut card, an
+// exhausted or forced shoe shuffle first; then the card is taken, shown and drawn, and the round
+// waits delay seconds.
+CardDeal DealShoeCard(RoundContext& c, const ShoeSettings& settings, int slot, int face, double delay,
+                      CardAnimation animation = CardAnimation::None);
+
+// The burn: count cards through card slots 40 on, face up under "Dealer shows burn cards", then
+// into the discard tray.
+void ShowBurnCards(RoundContext& c, const ShoeSettings& settings, int count);
+
+}  // namespace ovanta

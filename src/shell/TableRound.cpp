@@ -1,0 +1,103 @@
+#include "shell/TableRound.h"
+
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "game/Game.h"
+#include "shell/Services.h"
+#include "shell/frmtable.h"
+
+namespace ovanta {
+
+TableRound::TableRound(Game& game, Services& services, frmtable& table, QObject* parent)
+    : QObject(parent), m_game(game), m_services(services), m_table(table) {
+    RefreshOptions();
+    m_context = std::make_unique<RoundContext>(RoundContext{
+        game.Table,
+        {game.Count, game.CountIn, game.Strategy, game.Player()},
+        game.Layout,
+        table.View(),
+        *services.TableWaits,
+        game.Random,
+        services.Database,
+        m_options,
+    });
+    m_engine = std::make_unique<RoundEngine>(*m_context, SettingsFromPlayer());
+    RoundHooks& hooks = m_engine->Hooks();
+    const QPointer<frmtable> window(&table);
+    hooks.Minimised = [window] { return window && window->isMinimized(); };
+    hooks.ShowMessage = [&services](const std::string& text) {
+        services.Notices.ShowMessage(QString::fromStdString(text));
+    };
+    hooks.PlaceDealerCards = [this] {
+        // The dealer's cards go to the template places unless they are laid left to right; under
+        // Double Exposure at the top the first two take the wide places.
+        TableLayout& layout = m_game.Layout;
+        if (m_options.On(Opt::DealerCardsLeftToRight)) return;
+        for (int k = 0; k < 5; ++k)
+            layout.CardPos(k) = layout.CardPos(30 + k);
+        if (m_options.On(Opt::DoubleExposure) && layout.DealerSide == 0) {
+            layout.CardPos(1) = layout.CardPos(10);
+            layout.CardPos(0) = layout.CardPos(11);
+        }
+    };
+    connect(&table, &frmtable::OpeningPlay, this, [this](bool) { OpenPlay(); });
+    connect(&table.StepTimer(), &QTimer::timeout, this, &TableRound::StepTimerFired);
+    if (QWidget* deal = table.DealControl()) deal->installEventFilter(this);
+}
+
+TableRound::~TableRound() = default;
+
+void TableRound::RefreshOptions() {
+    m_options = OptionFlags::FromRecord(m_game.Player());
+}
+
+RoundSettings TableRound::SettingsFromPlayer() const {
+    const PlayerRecord& p = m_game.Player();
+    const TableRunState& run = m_game.Start.Run;
+    RoundSettings s;
+    s.Shoe.Decks = run.DecksInPlay > 0 ? run.DecksInPlay : (p.Decks > 0 ? p.Decks : 6);
+    s.Shoe.DealPercent = p.DealPercent > 0 ? p.DealPercent : 75;
+    s.Shoe.RandomizePenetration = GetOption(p, 143);
+    s.Shoe.BurnCards = p.BurnCards;
+    s.Shoe.RoundsPerShoe = p.RoundsPerShoe;
+    s.Shoe.TeamPlayActive = GetOption(p, Opt::TeamPlay) || GetOption(p, Opt::TeamPlayShowsCount);
+    s.Shoe.DealerDelay = run.DealerDelay;
+    s.Shoe.PlayerDelay = run.PlayerDelay;
+    s.BetInsureTime = run.BetInsureTime > 0 ? run.BetInsureTime : 10;
+    s.HandCharge = p.HandCharge;
+    s.Tournament = p.TournamentMode != 2;
+    s.DealerAtTop = m_game.Layout.DealerSide == 0;
+    s.DealerErrorSetting = p.DealerErrorSetting;
+    return s;
+}
+
+void TableRound::OpenPlay() {
+    RefreshOptions();
+    m_engine->Settings() = SettingsFromPlayer();
+    m_engine->OpenTable();
+}
+
+void TableRound::DealRequested() {
+    RefreshOptions();
+    const RoundSettings settings = SettingsFromPlayer();
+    // The table's shape may have changed between rounds; the waits stay as they were.
+    m_engine->Settings().DealerAtTop = settings.DealerAtTop;
+    m_engine->StepRound();
+}
+
+void TableRound::StepTimerFired() {
+    // The dealer does not wait for bets: the timer deals.
+    if (!m_options.On(Opt::DealerDoesntWaitForBet) || m_game.Table.HandInProgress) return;
+    m_engine->DealRound();
+}
+
+bool TableRound::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_table.DealControl() && event->type() == QEvent::MouseButtonRelease) DealRequested();
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace ovanta

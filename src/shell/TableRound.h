@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+
+#include "round/OptionFlags.h"
+#include "round/RoundEngine.h"
+
+namespace ovanta {
+
+struct Game;
+struct Services;
+class frmtable;
+
+// The table window's round: its first activation shuffles and opens the betting, the deal control
+// asks the engine for the next step, and the step timer deals when the dealer does not wait for
+// bets. Owns the engine and the context it runs on.
+class TableRound : public QObject {
+    Q_OBJECT
+
+  public:
+    TableRound(Game& game, Services& services, frmtable& table, QObject* parent = nullptr);
+    ~TableRound() override;
+
+    RoundEngine& Engine() { return *m_engine; }
+    // The options in force, refreshed from the player at each step.
+    OptionFlags& Options() { return m_options; }
+
+    void OpenPlay();
+    void DealRequested();
+    void StepTimerFired();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // The player's settings as the round reads them.
+    RoundSettings SettingsFromPlayer() const;
+    void RefreshOptions();
+
+    Game& m_game;
+    Services& m_services;
+    frmtable& m_table;
+    OptionFlags m_options;
+    std::unique_ptr<RoundContext> m_context;
+    std::unique_ptr<RoundEngine> m_engine;
+};
+
+}  // namespace ovanta

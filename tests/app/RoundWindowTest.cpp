@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTreeWidget>
+#include <algorithm>
+#include <memory>
+
+#include "base/FileLookup.h"
+#include "base/ImmediateWaits.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "game/Game.h"
+#include "platform/DataFolder.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SingleInstance.h"
+#include "round/BetAmounts.h"
+#include "round/ShoeRules.h"
+#include "shell/Services.h"
+#include "shell/Startup.h"
+#include "shell/SwitchTableFormat.h"
+#include "shell/TableRound.h"
+#include "shell/frmBlack.h"
+#include "shell/frmtable.h"
+#include "shell/frmwho.h"
+#include "support/RecordingSoundOutput.h"
+#include "support/Screenshot.h"
+#include "support/TempFolder.h"
+
+namespace ovanta {
+namespace {
+
+template <typename T>
+T* Child(QWidget& window, const char* name) {
+    T* child = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+void Click(QWidget& window, const char* name) {
+    if (auto* button = Child<QAbstractButton>(window, name)) QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// A new player walks the set-up pages to the table.
+void NewUser(frmwho& who) {
+    auto* names = Child<QLineEdit>(who, "optNames");
+    names->selectAll();
+    QTest::keyClicks(names, QStringLiteral("Dealer Test"));
+    Click(who, "cmdNew");
+    Click(who, "tab1pic9");
+    Click(who, "Command3D1_3");
+    auto* tree = Child<QTreeWidget>(who, "SST4");
+    QTreeWidgetItem* game = tree->topLevelItem(0);
+    while (game != nullptr && game->childCount() > 0)
+        game = game->child(0);
+    ASSERT_NE(game, nullptr);
+    tree->setCurrentItem(game);
+    Click(who, "Command1");
+}
+
+struct ProgramRun {
+    ProgramRun(const std::filesystem::path& data, const std::filesystem::path& lockFolder)
+        : services(game, {data, ProgramFolder::Locate(), std::make_unique<test::RecordingSoundOutput>(),
+                          std::make_unique<ImmediateWaits>()}),
+          instance(QString::fromStdString(lockFolder.string())) {
+        services.Messages.InstallTestAnswers();
+        EXPECT_TRUE(services.Players.Open(ResolveFileNoCase(data, PlayerFile::kFileName)).Ok);
+        settings.Setup.TransitionTime = 0;
+        settings.Setup.IntroTime = 0;
+        settings.Setup.ScreenHeight = 1100;
+        settings.Setup.ScreenWidth = 1600;
+        settings.Setup.FullColor = true;
+        settings.Setup.ProgramFolder = ProgramFolder::Locate();
+    }
+    bool Start() {
+        StartupHooks hooks;
+        hooks.SetupShown = [](frmwho& who) {
+            QTimer::singleShot(0, &who, [&who] {
+                if (QTest::qWaitFor([&] { return who.CurrentPage() == 1; })) NewUser(who);
+            });
+        };
+        startup = std::make_unique<Startup>(game, services, table, backdrop, instance, settings, hooks);
+        round = std::make_unique<TableRound>(game, services, table);
+        return startup->Run().Continue;
+    }
+
+    Game game;
+    Services services;
+    frmtable table;
+    frmBlack backdrop;
+    SingleInstance instance;
+    Startup::Settings settings;
+    std::unique_ptr<Startup> startup;
+    std::unique_ptr<TableRound> round;
+};
+
+// The next cards out of the shoe, in dealing order.
+void StackNext(TableModel& t, const std::vector<int>& cards) {
+    auto& shoe = t.ShoeState.ShoeCards;
+    auto next = shoe.begin() + t.ShoeState.CardsDealt;
+    for (int card : cards) {
+        auto it = std::find(next, shoe.end(), static_cast<std::int16_t>(card));
+        if (it == shoe.end()) continue;
+        std::iter_swap(next, it);
+        ++next;
+    }
+}
+
+QRect CardRect(const Game& g, int slot) {
+    const Point16 at = g.Layout.CardPos(slot);
+    return QRect(at.X, at.Y, g.Layout.CardSize.Width, g.Layout.CardSize.Height);
+}
+
+bool Changed(const QImage& before, const QImage& after, const QRect& r) {
+    return before.copy(r) != after.copy(r);
+}
+
+class RoundWindowTest : public ::testing::Test {
+  protected:
+    RoundWindowTest() {
+        DataFolder folder;
+        EXPECT_TRUE(folder.Open(m_data, ProgramFolder::StarterData(ProgramFolder::Locate())))
+            << folder.LastError();
+        std::filesystem::create_directories(m_lock);
+    }
+    testing::TempFolder m_folder;
+    std::filesystem::path m_data = m_folder / "data";
+    std::filesystem::path m_lock = m_folder / "lock";
+};
+
+// The table after a real deal for a dealer at the top, at the left and the Ultra-Real table, and
+// with the insurance offer open: the pictures go to OVANTA_TEST_OUTPUT/round for a person.
+TEST_F(RoundWindowTest, TheWindowDealsARoundAndOffersInsurance) {
+    ProgramRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.Activate();
+    ASSERT_TRUE(run.game.Table.GameStarted);
+    PlayerRecord& player = run.game.Player();
+    const PlayerRecord started = player;
+    struct Look {
+        const char* Name;
+        std::int16_t Format;
+        bool UltraReal;
+        std::vector<int> Cards;  // user, computer, dealer up, user, computer, hole
+        bool Insurance;
+    };
+    const Look looks[] = {
+        {"deal-top", 3, false, {10, 22, 9, 6, 33, 45}, false},
+        {"deal-left", 4, false, {1, 13, 20, 12, 8, 30}, false},
+        {"deal-ultra-real", 0, true, {5, 11, 24, 7, 2, 40}, false},
+        {"insurance", 3, false, {9, 20, 14, 8, 7, 6}, true},
+    };
+    auto* waits = dynamic_cast<ImmediateWaits*>(run.services.TableWaits.get());
+    ASSERT_NE(waits, nullptr);
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.Name);
+        player = started;
+        SetOption(player, Opt::UltraReal, look.UltraReal);
+        SetOption(player, Opt::Insurance, true);
+        SetOption(player, Opt::DealerPeeksOnAce, true);
+        SetOption(player, Opt::AnimateCards, false);
+        std::int16_t format = look.Format;
+        ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+        TableModel& t = run.game.Table;
+        const int user = t.UserSpots.First;
+        ASSERT_GT(user, 0);
+        const int computer = user == 6 ? 12 : 6;
+        t.SeatKinds[static_cast<std::size_t>(computer)] = SeatKind::Computer;
+        SetBet(t.Bets, 2, computer, Money::FromWhole(10));
+        t.Bankroll -= SetBet(t.Bets, 2, user, t.TableMinimum);
+        t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+        run.round->OpenPlay();
+        // The computer seat sits before the user's at a seven-seat table with the user not first.
+        std::vector<int> cards = look.Cards;
+        if (computer < user) {
+            std::swap(cards[0], cards[1]);
+            std::swap(cards[3], cards[4]);
+        }
+        StackNext(t, cards);
+        run.table.View().DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+        QApplication::processEvents();
+        const QImage before = run.services.Surfaces.frmtableX.copy();
+        bool offerSeen = false;
+        waits->SetDuringWait([&](const ImmediateWaits::Call&) {
+            if (!t.InsuranceOfferOpen || offerSeen) return;
+            offerSeen = true;
+            QApplication::processEvents();
+            test::SaveScreenshot(run.table, QStringLiteral("round/insurance"));
+        });
+        run.round->DealRequested();
+        waits->SetDuringWait(nullptr);
+        EXPECT_EQ(run.round->Engine().LastOutcome(), DealOutcome::Dealt);
+        EXPECT_EQ(offerSeen, look.Insurance);
+        EXPECT_EQ(t.DealerUpCard, look.Insurance ? 1 : CardValueOf(static_cast<std::int16_t>(look.Cards[2])));
+        const QImage& after = run.services.Surfaces.frmtableX;
+        for (int slot : {10 * user, 10 * user + 1, 10 * computer, 10 * computer + 1})
+            EXPECT_TRUE(Changed(before, after, CardRect(run.game, slot))) << "slot " << slot;
+        QApplication::processEvents();
+        if (!look.Insurance) test::SaveScreenshot(run.table, QStringLiteral("round/%1").arg(look.Name));
+        // The next look starts from an empty table.
+        for (std::size_t slot = 0; slot < t.HandCardValues.size(); ++slot)
+            t.HandCardValues[slot] = t.HandCardCodes[slot] = 0;
+        t.Bankroll += t.Bets(2, user) + t.Bets(5, user);
+        t.Bets.ClearSeatHands();
+        t.SeatKinds[static_cast<std::size_t>(computer)] = SeatKind::Empty;
+        t.HandInProgress = false;
+    }
+}
+
+}  // namespace
+}  // namespace ovanta

@@ -1,0 +1,480 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/OptionNumbers.h"
+#include "round/RoundGuards.h"
+#include "support/RoundHarness.h"
+
+namespace ovanta {
+namespace {
+
+Money Dollars(int d) {
+    return Money::FromWhole(d);
+}
+
+// Card codes: rank 1 ace .. 13 king of the first suit.
+constexpr int Ace = 1, Six = 6, Seven = 7, Eight = 8, Nine = 9, Ten = 10, King = 13;
+
+bool Has(const std::vector<std::string>& calls, const std::string& line) {
+    return std::find(calls.begin(), calls.end(), line) != calls.end();
+}
+
+// Requests arriving while deals run: the first three nest, later ones are counted and replayed as
+// deals when the third-level deal returns.
+TEST(StepRound, FiveQuickDealRequestsNestThreeAndReplayTwo) {
+    RoundHarness h;
+    std::vector<int> depths;
+    h.Engine.Hooks().Minimised = [&] {
+        depths.push_back(h.Table.StepDepth);
+        const auto n = depths.size();
+        if (n == 1 || n == 2) h.Engine.StepRound();
+        if (n == 3) {
+            h.Engine.StepRound();
+            EXPECT_EQ(h.Table.StepDepth, 4);
+            h.Engine.StepRound();
+            EXPECT_EQ(h.Table.StepDepth, 5);
+        }
+        return true;  // each deal ends at once
+    };
+    h.Engine.StepRound();
+    EXPECT_EQ(h.Engine.DealsRun(), 5);
+    EXPECT_EQ(depths, (std::vector<int>{1, 2, 3, 4, 3}));
+    EXPECT_EQ(h.Table.StepDepth, 0);
+}
+
+TEST(StepRound, WaitingBettingTurnResumesButQueuedRequestDeals) {
+    RoundHarness h;
+    int bettingRuns = 0;
+    h.Engine.Hooks().RunBettingPhase = [&] { ++bettingRuns; };
+    h.Table.TurnTaking = true;
+    h.Table.PendingBetTurn = 1;
+    h.Engine.StepRound();
+    EXPECT_EQ(bettingRuns, 1);
+    EXPECT_EQ(h.Engine.DealsRun(), 0);
+    EXPECT_EQ(h.Table.StepDepth, 0);
+
+    int calls = 0;
+    h.Engine.Hooks().Minimised = [&] {
+        if (++calls == 1) {
+            h.Table.PendingBetTurn = 0;
+            h.Engine.StepRound();
+        } else if (calls == 2) {
+            h.Engine.StepRound();
+        } else if (calls == 3) {
+            h.Table.PendingBetTurn = 1;
+            h.Engine.StepRound();  // depth 4: queued
+        }
+        return true;
+    };
+    h.Table.PendingBetTurn = 0;
+    h.Engine.StepRound();
+    EXPECT_EQ(bettingRuns, 1);
+    EXPECT_EQ(h.Engine.DealsRun(), 4);
+    EXPECT_EQ(h.Table.StepDepth, 0);
+}
+
+struct WaitCase {
+    const char* name;
+    double seconds;
+    std::int16_t dragAtStart;
+    // Runs inside the n-th wait pass.
+    std::function<void(RoundHarness&, int pass)> during;
+    bool earlySurrender;
+    int minPasses, maxPasses;
+    std::int16_t dragAtEnd;
+};
+
+TEST(WaitForPlayers, HeldDroppedAnsweredAndTableAway) {
+    const WaitCase cases[] = {
+        {"zero seconds", 0, 0, nullptr, false, 0, 0, 0},
+        {"runs its time", 1, 0, nullptr, false, 20, 21, 0},
+        {"held chips stretch it", 1, DragStates::ChipsHeld,
+         [](RoundHarness& h, int pass) {
+             if (pass == 40) h.Table.DragState = DragStates::ChipsDropped;
+         },
+         false, 60, 61, 0},
+        {"answered ends at once", 5, 0,
+         [](RoundHarness& h, int pass) {
+             if (pass == 3) h.Table.DragState = DragStates::Answered;
+         },
+         false, 3, 3, DragStates::Answered},
+        {"answered with early surrender starts again", 1, 0,
+         [](RoundHarness& h, int pass) {
+             if (pass == 3) h.Table.DragState = DragStates::Answered;
+         },
+         true, 23, 24, DragStates::AnsweredSurrenderOpen},
+        {"table taken away", 5, 0,
+         [](RoundHarness& h, int pass) {
+             if (pass == 2) h.Table.TableAway = true;
+         },
+         false, 2, 2, 0},
+    };
+    for (const auto& c : cases) {
+        RoundHarness h;
+        h.Options.Set(Opt::EarlySurrender, c.earlySurrender);
+        h.Table.DragState = c.dragAtStart;
+        int passes = 0;
+        h.SetDuringWait([&](const ImmediateWaits::Call&) {
+            ++passes;
+            if (c.during) c.during(h, passes);
+        });
+        h.Engine.WaitForPlayers(c.seconds);
+        EXPECT_GE(passes, c.minPasses) << c.name;
+        EXPECT_LE(passes, c.maxPasses) << c.name;
+        EXPECT_EQ(h.Table.DragState, c.dragAtEnd) << c.name;
+    }
+}
+
+TEST(WaitForPlayers, EndsAtMidnight) {
+    RoundHarness h;
+    h.ClockSeconds = 86399.9;
+    int passes = 0;
+    h.SetDuringWait([&](const ImmediateWaits::Call&) {
+        if (++passes == 3) h.ClockSeconds = 0.1;  // the timer passed midnight
+    });
+    h.Engine.WaitForPlayers(60);
+    EXPECT_EQ(passes, 3);
+}
+
+// A silent insurance window is judged once, at the first user spot with cards and no stake, not at
+// CurrentHand (the last hand of the dealing sweep).
+TEST(WaitForPlayers, InsuranceTimeOutJudgedAtFirstUninsuredUserSpot) {
+    RoundHarness h;
+    h.SeatUser(2, Dollars(10));
+    h.SeatUser(4, Dollars(10));
+    h.Table.HandCardValues[120] = 10;
+    h.Table.HandCardValues[240] = 9;
+    h.Table.Bets(5, 12) = Dollars(5);
+    h.Table.SetCurrentHand(42);
+    h.Table.InsuranceOfferOpen = true;
+    h.Table.DragState = DragStates::ChipsDropped;
+    h.Engine.WaitForPlayers(1);
+    EXPECT_EQ(h.NoInsuranceChecks, std::vector<int>{24});
+
+    h.NoInsuranceChecks.clear();
+    h.Table.InsuranceOfferOpen = false;
+    h.Engine.WaitForPlayers(1);
+    EXPECT_TRUE(h.NoInsuranceChecks.empty());
+}
+
+struct RefusalCase {
+    Money userBet;
+    bool computer;
+    const char* text;
+    int roundsPlayed;
+};
+
+// The pure checks are tabled in BetChecksTest; here the deal step shows the refusal, keeps the
+// stakes and gives the deal tools back, after the bookkeeping counted the round.
+TEST(DealRound, RefusalsShowTheirTextAndKeepTheStakes) {
+    const RefusalCase cases[] = {
+        {Money(), false, " Please place a bet ", 1},
+        {Dollars(2), false, " Bet below table minimum. Click on the limit sign to change ", 1},
+        {Dollars(600), false, " Bet above table maximum. Click on the limit sign to change ", 1},
+    };
+    for (const auto& c : cases) {
+        RoundHarness h;
+        h.Engine.OpenTable();
+        h.SeatUser(3, c.userBet);
+        const Money before = h.MoneyInPlay();
+        const int shoe = h.CardsInShoe();
+        h.View.Clear();
+        EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Refused) << c.text;
+        EXPECT_TRUE(Has(h.View.Calls(), std::string("ShowStatus \"") + c.text + "\" " +
+                                            (c.userBet == Money() ? "16777215" : "255")))
+            << c.text;
+        EXPECT_FALSE(h.Table.HandInProgress);
+        EXPECT_TRUE(Has(h.View.Calls(), "SetActionButton Hit on"));
+        EXPECT_EQ(h.Engine.BetStats().RoundsPlayed, c.roundsPlayed);
+        EXPECT_EQ(h.MoneyInPlay(), before);
+        EXPECT_EQ(h.CardsInShoe(), shoe);
+        EXPECT_EQ(h.Table.Phase, RoundPhase::Betting);
+    }
+}
+
+TEST(DealRound, PlayerMustBetEndsBeforeTheBookkeeping) {
+    RoundHarness h;
+    h.Engine.OpenTable();
+    h.Options.Set(Opt::PlayerMustBet);
+    h.SeatUser(3, Money());
+    h.SeatComputer(1, Dollars(10));
+    EXPECT_EQ(h.Engine.DealRound(), DealOutcome::PlayerMustBet);
+    EXPECT_EQ(h.Engine.BetStats().RoundsPlayed, 0);
+    EXPECT_TRUE(Has(h.View.Calls(), "ShowStatus \" Player must bet \" 65535"));
+}
+
+TEST(DealRound, TournamentGracePutsTheFirstRequestOff) {
+    RoundHarness h;
+    h.Engine.OpenTable();
+    h.Engine.Settings().Tournament = true;
+    h.SeatUser(3, Money());
+    h.SeatComputer(1, Dollars(10));
+    EXPECT_EQ(h.Engine.DealRound(), DealOutcome::TournamentGrace);
+    EXPECT_TRUE(h.Table.DealDeferred);
+    EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);
+    EXPECT_FALSE(h.Table.DealDeferred);
+}
+
+TEST(DealRound, BookkeepingGathersStakesAndCountsRefusedDealsToo) {
+    RoundHarness h;
+    h.Engine.OpenTable();
+    h.SeatUser(3, Dollars(2));
+    EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Refused);
+    h.SetUserBet(3, Dollars(10));
+    h.Table.Bets(3, 18) = Dollars(10);  // last round's win left on the table
+    h.Table.Bets(2, 19) = Dollars(5);   // a split hand's stake
+    h.Table.Bets(6, 18) = Dollars(1);   // the tip stays apart
+    EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);
+    EXPECT_EQ(h.Table.Bets(2, 18), Dollars(25));
+    EXPECT_EQ(h.Table.Bets(2, 19), Money());
+    EXPECT_EQ(h.Table.Bets(6, 18), Dollars(1));
+    EXPECT_EQ(h.Table.LastBets[LastBetSlot::FirstSeatMain], Dollars(25));
+    EXPECT_EQ(h.Engine.BetStats().RoundsPlayed, 2);
+    EXPECT_EQ(h.Engine.BetStats().TotalInitialBets, Dollars(27));
+    EXPECT_EQ(h.Engine.BetStats().LowBet, Dollars(2));
+    EXPECT_EQ(h.Engine.BetStats().TopBet, Dollars(25));
+    EXPECT_EQ(h.Table.ShoeState.ShoeRound, 2);
+    EXPECT_EQ(h.Table.HandLogRecords[18].logcounttrue_before, 100);
+}
+
+// Seat 1 a computer, seat 3 the user: seat by seat, then the dealer, twice; the dealer's second
+// card face down, the up card shown after the deal.
+TEST(DealRound, DealsInSeatOrderWithTheHoleCardDown) {
+    RoundHarness h;
+    h.SeatComputer(1, Dollars(10));
+    h.SeatUser(3, Dollars(10));
+    h.StackShoe({Nine, Seven, Eight, King, Six, Ten});
+    h.View.Clear();
+    EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);
+    EXPECT_EQ(
+        h.View.CallsOf("DrawCard"),
+        (std::vector<std::string>{"DrawCard 60 9 up None", "DrawCard 180 7 up None", "DrawCard 0 8 down None",
+                                  "DrawCard 61 13 up None", "DrawCard 181 6 up None",
+                                  "DrawCard 1 10 down None", "DrawCard 0 8 up None"}));
+    EXPECT_EQ(h.Table.DealerUpCard, 8);
+    EXPECT_EQ(h.Table.FirstToAct[1], 6);
+    EXPECT_EQ(h.Table.CurrentHand, 5);  // the hand before the first dealt: play starts at 6
+    EXPECT_EQ(h.Table.HandCardSeen[1], 'N');
+    EXPECT_FALSE(h.Table.UnpeekedHoleCard);
+    EXPECT_EQ(h.Table.Phase, RoundPhase::Players);
+    EXPECT_EQ(h.CardsInShoe() + h.CardsOnTable(), h.CardsExpected());
+}
+
+TEST(DealRound, RotateDealInATournamentStartsAfterTheLastRotation) {
+    RoundHarness h;
+    h.Engine.Settings().Tournament = true;
+    h.Engine.Settings().RotateDeal = true;
+    h.SeatUser(1, Dollars(10));
+    h.SeatComputer(3, Dollars(10));
+    h.SeatComputer(6, Dollars(10));
+    h.Table.DealRotation = 30;
+    h.StackShoe({});
+    h.View.Clear();
+    EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);
+    const auto cards = h.View.CallsOf("DrawCard");
+    ASSERT_GE(cards.size(), 4u);
+    EXPECT_EQ(cards[0].substr(0, 12), "DrawCard 360");
+    EXPECT_EQ(cards[1].substr(0, 11), "DrawCard 60");
+    EXPECT_EQ(cards[2].substr(0, 12), "DrawCard 180");
+    EXPECT_EQ(h.Table.FirstToAct[1], 36);
+    EXPECT_EQ(h.Table.DealRotation, 36);
+}
+
+TEST(DealRound, BurnAndHandCharge) {
+    RoundHarness h;
+    h.Options.Set(Opt::BurnCardBeforeEachRound);
+    h.Engine.Settings().Shoe.BurnCards = 2;  // a shoe that burnt its cards has CardsDealt 2
+    h.Engine.Settings().HandCharge = Dollars(1);
+    h.SeatUser(2, Dollars(10));
+    h.SeatUser(4, Dollars(10));
+    h.StackShoe({});
+    const Money bankroll = h.Table.Bankroll;
+    EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);
+    EXPECT_EQ(h.Table.Bankroll, bankroll - Dollars(2));
+    EXPECT_EQ(h.Table.TrayCards, 1);
+    EXPECT_EQ(h.CardsInShoe() + h.CardsOnTable() + h.Table.TrayCards, h.CardsExpected());
+}
+
+struct PeekCase {
+    const char* name;
+    std::vector<int> shoe;  // user card, dealer up, user card, hole card
+    std::vector<int> options;
+    bool insure;
+    bool dealerBlackjack;
+    bool unpeeked;
+    const char* status;
+    char logins;
+};
+
+TEST(DealRound, InsuranceOfferAndPeek) {
+    const PeekCase cases[] = {
+        {"ace up, ten under", {Nine, Ace, Eight, King}, {}, true, true, false, " Dealer has Blackjack ", 'W'},
+        {"ace up, no blackjack",
+         {Nine, Ace, Eight, Six},
+         {},
+         true,
+         false,
+         false,
+         " No Dealer Blackjack ",
+         'L'},
+        {"ace up, not insured",
+         {Nine, Ace, Eight, Six},
+         {},
+         false,
+         false,
+         false,
+         " No Dealer Blackjack ",
+         'N'},
+        {"ten up, 19 ties",
+         {Nine, Ten, Eight, Ace},
+         {Opt::Player21TiesDealer10UpBlackjack},
+         false,
+         false,
+         true,
+         nullptr,
+         'N'},
+        {"ten up exposes",
+         {Nine, Ten, Eight, Six},
+         {Opt::TenUpExposesHoleCard},
+         false,
+         false,
+         false,
+         nullptr,
+         'N'},
+    };
+    for (const auto& c : cases) {
+        RoundHarness h;
+        for (int o : c.options)
+            h.Options.Set(o);
+        h.SeatUser(3, Dollars(10));
+        h.StackShoe(c.shoe);
+        int windows = 0;
+        h.SetDuringWait([&](const ImmediateWaits::Call&) {
+            if (!h.Table.InsuranceOfferOpen || windows++ > 0) return;
+            if (c.insure) {
+                h.Table.Bankroll -= Dollars(5);
+                h.Table.Bets(5, 18) = Dollars(5);
+                h.Table.DragState = DragStates::Answered;
+            }
+        });
+        h.View.Clear();
+        EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Dealt) << c.name;
+        const bool aceUp = c.shoe[1] == Ace;
+        EXPECT_EQ(Has(h.View.Calls(), "ShowStatus \" Insurance? \" 16777215"), aceUp) << c.name;
+        EXPECT_EQ(h.NoInsuranceChecks.size(), aceUp && !c.insure ? 1u : 0u) << c.name;
+        EXPECT_EQ(h.Table.DealerBlackjack, c.dealerBlackjack) << c.name;
+        EXPECT_EQ(h.Table.UnpeekedHoleCard, c.unpeeked) << c.name;
+        if (c.status) {
+            EXPECT_TRUE(Has(h.View.Calls(), std::string("ShowStatus \"") + c.status + "\" 16777215"))
+                << c.name;
+        }
+        EXPECT_FALSE(Has(h.View.Calls(), "ShowStatus \" No Dealer Blackjack \" 16777215") && !c.status)
+            << c.name;
+        EXPECT_EQ(h.Table.HandLogRecords[18].logins, c.logins) << c.name;
+        EXPECT_EQ(h.Table.Bets(5, 18), c.insure && c.dealerBlackjack ? Dollars(5) : Money()) << c.name;
+        EXPECT_FALSE(h.Table.InsuranceOfferOpen);
+    }
+}
+
+TEST(DealRound, DealerBlackjackLogsTheUsersBetsDoubled) {
+    RoundHarness h;
+    h.SeatUser(3, Dollars(10));
+    h.Table.Bets(6, 18) = Dollars(1);
+    h.StackShoe({Nine, Ace, Eight, King});
+    EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);
+    EXPECT_EQ(h.Table.HandLogRecords[18].logbet, 40);  // twice 10.00, in doubled whole units
+    EXPECT_EQ(h.Table.HandLogRecords[18].tips, 4);
+}
+
+// The missed error is reported once (its owner clears it) and only places that held a card are
+// drawn again.
+TEST(DealRound, MissedDealerErrorRedrawsOnlyHeldPlaces) {
+    RoundHarness h;
+    h.Engine.OpenTable();
+    h.SeatUser(3, Dollars(10));
+    h.Table.HandCardCopy[0] = 10;
+    h.Table.HandCardCopy[1] = 7;
+    h.Table.HandCardCopy[180] = 13;
+    h.Table.HandCardCopy[181] = 7;
+    bool pending = true;
+    std::vector<std::string> messages;
+    h.Engine.Hooks().TakeMissedDealerError = [&] {
+        MissedErrorReport r;
+        if (pending) r = {18, "You missed a dealer error: Busted a good hand"};
+        pending = false;
+        return r;
+    };
+    h.Engine.Hooks().ShowMessage = [&](const std::string& m) { messages.push_back(m); };
+    h.View.Clear();
+    h.Engine.DealRound();
+    const auto draws = h.View.CallsOf("DrawCard");
+    EXPECT_EQ(std::vector<std::string>(draws.begin(), draws.begin() + 4),
+              (std::vector<std::string>{"DrawCard 0 10 up None", "DrawCard 1 7 up None",
+                                        "DrawCard 180 13 up None", "DrawCard 181 7 up None"}));
+    EXPECT_EQ(messages, std::vector<std::string>{"You missed a dealer error: Busted a good hand"});
+}
+
+TEST(DealRound, ShuffleAtTheDealWithBetChangeAllowed) {
+    RoundHarness h;
+    h.Options.Set(Opt::AllowBetChangeAfterShuffle);
+    h.SeatUser(3, Dollars(10));
+    h.StackShoe({});
+    h.Table.CutCardOut = true;
+    EXPECT_EQ(h.Engine.DealRound(), DealOutcome::ShuffledForBetChange);
+    EXPECT_FALSE(h.Table.HandInProgress);
+    EXPECT_FALSE(h.Table.CutCardOut);
+    EXPECT_EQ(h.Table.ShoeState.CardsDealt, 0);
+    EXPECT_EQ(h.CardsInShoe(), h.CardsExpected());
+    EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);
+}
+
+// 6 decks at 75 per cent: the cut card comes out with the card dealt at CardsDealt 234.
+TEST(ShoeShuffle, CutCardComesOutOncePastThePenetration) {
+    RoundHarness h;
+    h.StackShoe({});
+    h.Table.ShoePenetration = 75;
+    h.Table.ShoeState.CardsDealt = 233;
+    for (int i = 0; i < 233; ++i)
+        h.Table.ShoeState.ShoeCards[static_cast<std::size_t>(i)] = 0;
+    EXPECT_TRUE(DealShoeCard(h.Context, h.Engine.Settings().Shoe, 60, 1, 0).Dealt);
+    EXPECT_FALSE(h.Table.CutCardOut);
+    EXPECT_TRUE(DealShoeCard(h.Context, h.Engine.Settings().Shoe, 61, 1, 0).Dealt);
+    EXPECT_TRUE(h.Table.CutCardOut);
+    EXPECT_FALSE(h.Table.CutCardPending);
+}
+
+TEST(ShoeShuffle, MidRoundShuffleKeepsTheTableCardsOutAndCountsTheShownOnes) {
+    RoundHarness h(3, 1);
+    h.StackShoe({Ten, Six, Nine});
+    const auto& shoe = h.Engine.Settings().Shoe;
+    DealShoeCard(h.Context, shoe, 60, 1, 0);
+    DealShoeCard(h.Context, shoe, 61, 1, 0);
+    DealShoeCard(h.Context, shoe, 1, 0, 0);
+    ShuffleShoe(h.Context, shoe);
+    EXPECT_EQ(h.Table.ShoeState.CardsDealt, 3);
+    EXPECT_EQ(h.CardsInShoe(), 49);
+    EXPECT_EQ(h.CardsOnTable(), 3);
+    // Ten and six shown: -1 + 1; the hole card not yet.
+    EXPECT_EQ(h.Count.RunningCount, 0.0F);
+    EXPECT_EQ(h.Count.RankTallies[10] + h.Count.RankTallies[6], 2);
+    // Dealt in order from the first card left.
+    EXPECT_NE(h.Table.ShoeState.ShoeCards[3], 0);
+    EXPECT_EQ(h.Table.ShoeState.ShoeCards[2], 0);
+}
+
+TEST(ShoeShuffle, AnExhaustedShoeShufflesBeforeTheCard) {
+    RoundHarness h(5, 1);
+    h.StackShoe({});
+    const auto& shoe = h.Engine.Settings().Shoe;
+    for (int i = 0; i < 52; ++i)
+        ASSERT_TRUE(DealShoeCard(h.Context, shoe, 100 + i, 1, 0).Dealt);
+    h.SweepTableToTray();
+    EXPECT_EQ(h.CardsInShoe(), 0);
+    EXPECT_TRUE(DealShoeCard(h.Context, shoe, 60, 1, 0).Dealt);
+    EXPECT_EQ(h.CardsInShoe(), 51);
+    EXPECT_EQ(h.Table.TrayCards, 0);
+}
+
+}  // namespace
+}  // namespace ovanta
