@@ -221,6 +221,24 @@ void frmtable::RedrawHand(std::int16_t& handSlot) {
     if (m_redrawHand) m_redrawHand(handSlot);
 }
 
+void frmtable::SetActionHandler(std::function<void(ActionButton)> handler) {
+    m_actionHandler = std::move(handler);
+    if (m_actionsConnected) return;
+    m_actionsConnected = true;
+    const std::pair<QPushButton*, ActionButton> buttons[] = {
+        {m_controls->cmdhit, ActionButton::Hit},
+        {m_controls->cmdstand, ActionButton::Stand},
+        {m_controls->cmddouble, ActionButton::Double},
+        {m_controls->cmdSplit, ActionButton::Split},
+        {m_controls->cmdsurrender, ActionButton::Surrender}};
+    for (const auto& [button, action] : buttons) {
+        const ActionButton a = action;
+        connect(button, &QPushButton::clicked, this, [this, a] {
+            if (m_actionHandler) m_actionHandler(a);
+        });
+    }
+}
+
 void frmtable::Activate() {
     if (m_drillsOnly) return;
     emit MoveHelper();

@@ -14,6 +14,7 @@
 #include "layout/LayoutInputs.h"
 #include "layout/TableLayout.h"
 #include "round/TableModel.h"
+#include "round/TableView.h"
 #include "shell/LimitSign.h"
 #include "shell/PeekPanelModel.h"
 #include "shell/TournamentOpening.h"
@@ -63,6 +64,8 @@ class frmtable : public QMainWindow {
     void SetTournamentBoard(TournamentBoardState* board) { m_tournamentBoard = board; }
     // Called by the play-out for the first hand slot of a user's seat.
     void SetRedrawHandHook(std::function<void(std::int16_t&)> hook) { m_redrawHand = std::move(hook); }
+    // The hand's action buttons report a press here.
+    void SetActionHandler(std::function<void(ActionButton)> handler);
     void RedrawHand(std::int16_t& handSlot);
 
     // -1 while start-up builds the table: nothing is painted.
@@ -140,6 +143,8 @@ class frmtable : public QMainWindow {
     const PeekPanelData* m_peekData = nullptr;
     TournamentBoardState* m_tournamentBoard = nullptr;
     std::function<void(std::int16_t&)> m_redrawHand;
+    std::function<void(ActionButton)> m_actionHandler;
+    bool m_actionsConnected = false;
     std::int16_t m_tableLoading = 0;
     TableModel* m_model = nullptr;
     bool m_drillsOnly = false;
