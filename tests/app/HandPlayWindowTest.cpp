@@ -89,8 +89,7 @@ class HandPlayWindowTest : public ::testing::Test {
         std::filesystem::create_directories(m_lock);
         services.Messages.InstallTestAnswers();
         EXPECT_TRUE(services.Players.Open(ResolveFileNoCase(m_data, PlayerFile::kFileName)).Ok);
-        settings.Setup.TransitionTime = 0;
-        settings.Setup.IntroTime = 0;
+        settings.Setup.Timing.Factor = 0;
         settings.Setup.ScreenHeight = 1100;
         settings.Setup.ScreenWidth = 1600;
         settings.Setup.FullColor = true;
