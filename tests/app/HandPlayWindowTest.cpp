@@ -125,7 +125,8 @@ class HandPlayWindowTest : public ::testing::Test {
         round = std::make_unique<RoundContext>(
             RoundContext{game.Table, CountContext{game.Count, game.CountIn, game.Strategy, game.Player()},
                          game.Layout, table.View(), *services.TableWaits, random, log, options});
-        TableHandPlayHost::Services hostServices{services.Messages, m_data, game.PlayerNumber()};
+        TableHandPlayHost::Services hostServices{
+            services.Messages, m_data, game.PlayerNumber(), 0xFFFFFF, 0x000000, {}, {}, {}, {}};
         hostServices.HelperSay = [this](const std::string& text) { remarks.push_back(text); };
         host = std::make_unique<TableHandPlayHost>(table, hostServices);
         HandPlayHooks hooks2;
