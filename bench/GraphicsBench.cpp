@@ -104,7 +104,7 @@ void BM_DrawBankroll(benchmark::State& state) {
     chips.BankTextPos = {900, 850};
     for (auto _ : state) {
         chips.BankChipsShown.fill(-1);
-        DrawBankroll(t, chips, Money::FromCents(163150), -1, 0);
+        DrawBankroll(t, chips, Money::FromCents(163150), Money(), -1, 0);
     }
 }
 BENCHMARK(BM_DrawBankroll)->Unit(benchmark::kMicrosecond);

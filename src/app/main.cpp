@@ -4,13 +4,13 @@
 #include <string>
 
 #include "base/FileLookup.h"
+#include "game/Game.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
 #include "platform/EventLoopWaits.h"
 #include "platform/ProgramFolder.h"
 #include "platform/QtSoundOutput.h"
 #include "platform/SingleInstance.h"
-#include "game/Game.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
 #include "shell/StartupProbe.h"
@@ -102,6 +102,7 @@ int main(int argc, char* argv[]) {
     settings.DrillsOnly = commandLine.DrillsOnly();
     settings.JournalOnly = commandLine.JournalOnly();
     settings.Setup.ProgramFolder = programFolder;
+    settings.Setup.Timing = speeds;
     ovanta::Startup startup(game, services, table, backdrop, instance, settings, probe.Hooks(table));
     ovanta::TableRound round(game, services, table);
     const ovanta::Startup::Outcome outcome = startup.Run();

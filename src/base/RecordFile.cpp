@@ -105,6 +105,36 @@ bool RecordFile::Read(std::int64_t recordNumber, std::span<std::uint8_t> out) {
     return true;
 }
 
+std::size_t RecordFile::ReadAvailable(std::int64_t recordNumber, std::span<std::uint8_t> out) {
+    std::fill(out.begin(), out.end(), std::uint8_t{0});
+    if (m_file == nullptr) {
+        Fail("file is not open");
+        return 0;
+    }
+    std::uint64_t offset = 0;
+    if (!RecordOffset(recordNumber, m_recordLength, offset) || out.size() != m_recordLength) {
+        Fail("bad record number or size");
+        return 0;
+    }
+    const std::uint64_t length = ByteLength();
+    if (offset >= length) return 0;
+    const std::size_t wanted =
+        static_cast<std::size_t>(std::min<std::uint64_t>(m_recordLength, length - offset));
+    if (std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0) {
+        Fail("seek failed");
+        return 0;
+    }
+    const std::size_t got = std::fread(out.data(), 1, wanted, m_file);
+    if (got != wanted) {
+        std::fill(out.begin(), out.end(), std::uint8_t{0});
+        {
+            Fail("read failed");
+            return 0;
+        }
+    }
+    return got;
+}
+
 bool RecordFile::Write(std::int64_t recordNumber, std::span<const std::uint8_t> in) {
     if (m_file == nullptr) return Fail("file is not open");
     if (m_readOnly) return Fail("file is read-only");

@@ -39,6 +39,9 @@ class RecordFile {
     // Reads record n (1-based) into out, which must be RecordLength() bytes. False when the
     // record lies wholly or partly beyond the end of the file: out is then zero-filled.
     bool Read(std::int64_t recordNumber, std::span<std::uint8_t> out);
+    // Reads what the file holds of record n, as a short last record may be read: the bytes
+    // present, then zeros. Returns the number of bytes read (0 beyond the end or on failure).
+    std::size_t ReadAvailable(std::int64_t recordNumber, std::span<std::uint8_t> out);
     // Writes record n (1-based); a gap before it is filled with zero bytes. Flushes.
     bool Write(std::int64_t recordNumber, std::span<const std::uint8_t> in);
 

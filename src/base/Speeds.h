@@ -9,9 +9,13 @@ struct Speeds {
     double Factor = 1.0;
 
     double Scaled(double seconds) const { return seconds * Factor; }
+    // A design duration in milliseconds, scaled and rounded to whole milliseconds.
+    int ScaledMs(int ms) const { return static_cast<int>(ms * Factor + 0.5); }
 
     // Wizard-style page transitions (TransitionTime), unless the player turned them off.
     static constexpr int kPageTransitionMs = 800;
+    // How long User Setup's intro picture shows before the player list.
+    static constexpr int kIntroPictureMs = 1500;
     // While chips are held a wait looks again this often to see whether they were put down.
     static constexpr int kChipsHeldPollMs = 20;
 };

@@ -72,7 +72,7 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
     if (!damage.empty()) {
         // The file as found is kept before anything can write to it.
         std::string error;
-        const std::filesystem::path copy = KeepDamagedCopy(path, std::chrono::system_clock::now(), error);
+        const std::filesystem::path copy = KeepDamagedCopy(path, m_clock->WallNow(), error);
         if (copy.empty()) {
             Close();
             return Fail("The player file " + name + " is damaged (" + damage +
@@ -118,7 +118,7 @@ bool PlayerFile::HeaderParses() {
 std::filesystem::path PlayerFile::KeepDamagedCopyOnce() {
     if (m_damagedCopy.empty() && IsOpen()) {
         std::string error;
-        m_damagedCopy = KeepDamagedCopy(Path(), std::chrono::system_clock::now(), error);
+        m_damagedCopy = KeepDamagedCopy(Path(), m_clock->WallNow(), error);
     }
     return m_damagedCopy;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Clock.h"
 #include "base/RecordFile.h"
 #include "engine/NamesHeaderRecord.h"
 #include "engine/PlayerRecord.h"
@@ -52,6 +53,8 @@ class PlayerFile {
     // Keeps a copy of the open file as found damaged later (a record out of range), once per
     // open; the copy's path, or empty when it could not be made.
     std::filesystem::path KeepDamagedCopyOnce();
+    // The clock that stamps the damaged copies' names.
+    void SetClock(const Clock& clock) { m_clock = &clock; }
 
     // The header as new-file values when record 1 is incomplete (Ok false, nothing written).
     PlayerFileStatus ReadHeader(NamesHeaderRecord& header);
@@ -87,6 +90,7 @@ class PlayerFile {
     RecordFile m_header;   // the 252 bytes of record 1
     std::string m_warning;
     std::filesystem::path m_damagedCopy;
+    const Clock* m_clock = &SystemClock();
 };
 
 // Copies `file` to "<name>.damaged-<yyyymmdd>-<hhmmss>" (local time of `when`) beside it, never

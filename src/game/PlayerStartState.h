@@ -13,7 +13,6 @@
 #include "engine/PlayCheckTallies.h"
 #include "engine/PlayerRecord.h"
 #include "engine/TableRunState.h"
-#include "layout/LayoutScale.h"
 
 namespace ovanta {
 
@@ -41,15 +40,7 @@ struct PlayerStartState {
     // Screen facts, fixed at start-up.
     int ScreenWidth = 1280;  // pixels
     int MaxSizeClass = 0;
-    double ScreenScale = 1.0;
     bool HasSoundInput = false;
-    // Table size that follows SizeClass.
-    ScaleFraction LayoutScale;
-    ScaleFraction SpriteScale;
-    ScaleFraction CardScale;
-    Size16 TableSize{640, 440};
-    int TableFont = 8;
-    int BetPanelFont = 10;
 };
 
 }  // namespace ovanta

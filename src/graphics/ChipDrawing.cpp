@@ -109,12 +109,12 @@ void DrawChip(TableSurfaces& t, const ChipTable& c, int x, int y, int stack, int
     Blit(*target, x, y + h - edge, w, edge, sheet, faceX(face), row + h - edge, Rop::Invert, mirror);
 }
 
-void DrawBankroll(TableSurfaces& t, ChipTable& c, Money amount, int stack, int mode) {
+void DrawBankroll(TableSurfaces& t, ChipTable& c, Money amount, Money tableMinimum, int stack, int mode) {
     c.MoneyTextColor = (t.TableWidth == 1024 && c.Options.MarbleBackground) ? 0xff000000U : 0xffffffffU;
     if (stack == -1) {
         BankrollSplitInputs in;
         in.Amount = amount;
-        in.TableMinimum = c.TableMinimum;
+        in.TableMinimum = tableMinimum;
         in.TwoFiftyChips = c.Options.TwoFiftyChips;
         in.TipChips = c.Options.TipChips;
         in.SuperSevens = c.Options.SuperSevens;

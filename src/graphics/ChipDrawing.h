@@ -24,7 +24,7 @@ struct ChipOptions {
     bool SuperSevens = false;        // 55
 };
 
-// The bankroll stacks and what the chip drawing needs of the table.
+// The bankroll stacks' geometry and look; amounts come as arguments.
 struct ChipTable {
     int SizeClass = 0;
     double LayoutScale = 1.0;
@@ -33,7 +33,6 @@ struct ChipTable {
     int ChipEdge = 0;
     ChipOptions Options;
     ChipValues ChipValue = StandardChipValues(false);
-    Money TableMinimum;
 
     std::array<int, 9> BankChipCounts{};
     // Counts last drawn; -1 forces a redraw.
@@ -64,6 +63,7 @@ void DrawChip(TableSurfaces& t, const ChipTable& chips, int x, int y, int stack,
 // Draws amount (the bankroll, or another seat's money while that is shown) as the bankroll stacks:
 // stack -1 re-splits it and redraws every changed stack, 0..6 redraws that stack if its count
 // changed; mode 3 leaves the stacks on the back buffer. The amount text is always rewritten.
-void DrawBankroll(TableSurfaces& t, ChipTable& chips, Money amount, int stack, int mode);
+// Chips are changed down only to the smallest value the table minimum allows.
+void DrawBankroll(TableSurfaces& t, ChipTable& chips, Money amount, Money tableMinimum, int stack, int mode);
 
 }  // namespace ovanta

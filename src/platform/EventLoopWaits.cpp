@@ -1,10 +1,10 @@
 #include "platform/EventLoopWaits.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace ovanta {
@@ -19,10 +19,12 @@ constexpr double kLongestWaitMs = 24.0 * 3600.0 * 1000.0;
 void EventLoopWaits::Pause(WaitKind kind, double seconds) {
     const double scaledMs = std::clamp(m_speeds.Scaled(seconds) * 1000.0, 0.0, kLongestWaitMs);
     const auto durationMs = static_cast<qint64>(std::llround(scaledMs));
-    QElapsedTimer clock;
-    clock.start();
+    const Clock::SteadyPoint start = m_clock.SteadyNow();
+    const auto elapsed = [&] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(m_clock.SteadyNow() - start).count();
+    };
     const bool waitsForChips = kind != WaitKind::Delay;
-    const auto over = [&] { return clock.elapsed() >= durationMs && !(waitsForChips && ChipsHeld()); };
+    const auto over = [&] { return elapsed() >= durationMs && !(waitsForChips && ChipsHeld()); };
     if (over()) return;
 
     QEventLoop loop;
@@ -30,7 +32,7 @@ void EventLoopWaits::Pause(WaitKind kind, double seconds) {
     tick.setSingleShot(true);
     tick.setTimerType(Qt::PreciseTimer);
     const auto schedule = [&] {
-        const qint64 remaining = durationMs - clock.elapsed();
+        const qint64 remaining = durationMs - elapsed();
         tick.start(static_cast<int>(remaining > 0 ? remaining : Speeds::kChipsHeldPollMs));
     };
     QObject::connect(&tick, &QTimer::timeout, &loop, [&] {

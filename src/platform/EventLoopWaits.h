@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Clock.h"
 #include "base/Speeds.h"
 #include "base/Waits.h"
 
@@ -11,7 +12,8 @@ namespace ovanta {
 // when the application quits.
 class EventLoopWaits : public Waits {
   public:
-    explicit EventLoopWaits(const Speeds& speeds) : m_speeds(speeds) {}
+    explicit EventLoopWaits(const Speeds& speeds, const Clock& clock = SystemClock())
+        : m_speeds(speeds), m_clock(clock) {}
 
   protected:
     void Pause(WaitKind kind, double seconds) override;
@@ -19,6 +21,7 @@ class EventLoopWaits : public Waits {
 
   private:
     const Speeds& m_speeds;
+    const Clock& m_clock;
 };
 
 }  // namespace ovanta

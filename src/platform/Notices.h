@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "base/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/SoundEffects.h"
 
@@ -15,13 +16,11 @@ namespace ovanta {
 // reaches the same report twice shows it once.
 class Notices {
   public:
-    using Clock = std::function<std::chrono::steady_clock::time_point()>;
-
     // A repeat of the last text is dropped when it comes sooner than this after that box closed.
     static constexpr std::chrono::milliseconds kRepeatWindow{400};
 
-    explicit Notices(MessageBox& boxes, Clock clock = &std::chrono::steady_clock::now)
-        : m_boxes(boxes), m_clock(std::move(clock)) {}
+    explicit Notices(MessageBox& boxes, const Clock& clock = SystemClock())
+        : m_boxes(boxes), m_clock(clock) {}
 
     // The drip played as a box opens (under option 100 only). Unset: silent.
     void SetSounds(SoundEffects* sounds) { m_sounds = sounds; }
@@ -40,10 +39,10 @@ class Notices {
 
   private:
     MessageBox& m_boxes;
-    Clock m_clock;
+    const Clock& m_clock;
     SoundEffects* m_sounds = nullptr;
     QString m_messageText;
-    std::optional<std::chrono::steady_clock::time_point> m_messageClosedAt;
+    std::optional<Clock::SteadyPoint> m_messageClosedAt;
     bool m_boxOpen = false;
 };
 

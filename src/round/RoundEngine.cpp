@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "base/Clock.h"
 #include "base/Waits.h"
 #include "engine/OptionNumbers.h"
 #include "round/BetChecks.h"
@@ -20,13 +21,7 @@ constexpr int kMaxNestedSteps = 3;
 constexpr double kWaitSlice = 0.05;
 
 double SecondsSinceMidnight() {
-    const auto now = std::chrono::system_clock::now();
-    const std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    const auto sinceSecond = now - std::chrono::system_clock::from_time_t(t);
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
-           std::chrono::duration<double>(sinceSecond).count();
+    return SystemClock().LocalNow().SecondsSinceMidnight();
 }
 
 }  // namespace

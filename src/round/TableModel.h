@@ -104,7 +104,11 @@ struct TableModel {
     std::int16_t DragState = DragStates::Idle;
     bool InsuranceOfferOpen = false;
     bool TableAway = false;
+    // Set by the table window's first activation (before play opens, so a nested activation
+    // cannot open it twice); the one started flag of the run.
     bool GameStarted = false;
+    // The Go button offers "Start": a tournament has not begun, so the status box keeps quiet.
+    bool TournamentStartPending = true;
 
     // The deal and the dealer's peek (RoundEngine): what the play-out and the settlement read.
     std::int16_t DealerUpCard = 0;  // 1 (ace) .. 10 of card slot 0

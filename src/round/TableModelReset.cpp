@@ -98,4 +98,20 @@ std::array<Money, 21> LastBetsOf(const BetsTable& bets, const UserSeats& userSpo
     return last;
 }
 
+void ReturnBetsBeforeLayout(TableModel& model) {
+    ReturnUserBetsToBankroll(model);
+    for (int seat = 1; seat <= 7; ++seat) {
+        for (int hand = FirstHandOfSeat(seat); hand < FirstHandOfSeat(seat) + 6 && hand < kHandSlots;
+             ++hand) {
+            const auto kind = model.SeatKinds.at(static_cast<std::size_t>(hand));
+            if (kind != SeatKind::Computer && kind != SeatKind::ComputerSplit) continue;
+            for (int k = 0; k < BetsTable::kKinds; ++k) {
+                if (k >= 5 && k <= 9) continue;  // the layout keeps these
+                model.SeatBankrolls.at(static_cast<std::size_t>(seat - 1)) += model.Bets(k, hand);
+                model.Bets(k, hand) = Money();
+            }
+        }
+    }
+}
+
 }  // namespace ovanta

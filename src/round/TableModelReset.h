@@ -23,6 +23,10 @@ void TakeLayoutSeats(const std::array<std::int16_t, kHandSlots>& seatKinds, cons
 // The bet tools: every kind of the user's hands except insurance and tip winnings goes back to
 // Bankroll.
 void ReturnUserBetsToBankroll(TableModel& model);
+// Before a table rebuild: the stakes a new layout would clear go back to the bankroll they came
+// from (the user's by ReturnUserBetsToBankroll, a computer hand's to its seat's bankroll).
+// Insurance, tips and side bets (kinds 5 to 9) stay on a computer hand, as the layout keeps them.
+void ReturnBetsBeforeLayout(TableModel& model);
 // A new session: Bankroll is the starting money and nothing lies on the user's seats.
 void StartSessionMoney(TableModel& model, Money startingMoney);
 

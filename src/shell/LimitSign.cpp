@@ -51,4 +51,22 @@ LimitSignLook MakeLimitSign(const PlayerRecord& player, int pair, int dealerSide
     return look;
 }
 
+std::string LimitSignText(const std::string& caption) {
+    std::string words;
+    bool spaced = false;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] != ' ') {
+            words += caption[i];
+            continue;
+        }
+        if (i + 1 < caption.size() && caption[i + 1] == ' ') spaced = true;
+        if (!words.empty() && words.back() != ' ') words += ' ';
+    }
+    while (!words.empty() && words.back() == ' ')
+        words.pop_back();
+    const std::string head = "Limit ";
+    if (spaced && words.compare(0, head.size(), head) == 0) words[head.size() - 1] = '\n';
+    return words;
+}
+
 }  // namespace ovanta

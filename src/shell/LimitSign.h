@@ -24,4 +24,8 @@ LimitSignLook MakeLimitSign(const PlayerRecord& player, int pair, int dealerSide
 // The sign's background by the table minimum, coloured like the casino chip of that value.
 std::uint32_t LimitSignBackColor(std::int64_t minimum);
 
+// The caption as the sign shows it: the blanks that made the narrow sign wrap become one line break
+// after "Limit" ("Limit\n$10 - $2000"); a caption without them stays one line.
+std::string LimitSignText(const std::string& caption);
+
 }  // namespace ovanta

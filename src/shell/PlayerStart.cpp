@@ -10,10 +10,11 @@
 #include "engine/LogEncoding.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "engine/PlayerCompanionFiles.h"
 #include "engine/PlayerRecordCheck.h"
 #include "engine/TableSettings.h"
+#include "layout/LayoutScale.h"
 #include "shell/NewPlayer.h"
-#include "engine/PlayerCompanionFiles.h"
 #include "shell/SizeMenu.h"
 
 namespace ovanta {
@@ -110,24 +111,6 @@ void ApplySizeClass(PlayerStartState& state) {
     const int maxClass = std::clamp(state.MaxSizeClass, 0, kSizeClassCount - 1);
     // A damaged class is fitted too: it indexes the scale tables.
     player.SizeClass = static_cast<std::int16_t>(std::clamp<int>(player.SizeClass, 0, maxClass));
-    state.LayoutScale = LayoutScaleOf(player.SizeClass);
-    state.SpriteScale = SpriteScaleOf(player.SizeClass);
-    state.CardScale = CardScaleOf(player.SizeClass);
-    state.TableSize = TableSizeOf(state.LayoutScale);
-    int tableFont = 8;
-    int panelFont = 10;
-    if (state.TableSize.Width >= 1280) {
-        tableFont = 15;
-        panelFont = 15;
-    } else if (state.TableSize.Width >= 1024) {
-        tableFont = 12;
-        panelFont = 15;
-    } else if (state.TableSize.Width >= 800) {
-        tableFont = 10;
-        panelFont = 12;
-    }
-    state.TableFont = RoundToInt(tableFont * state.ScreenScale);
-    state.BetPanelFont = RoundToInt(panelFont * state.ScreenScale);
 }
 
 PlayerFileStatus PreparePlayerFiles(PlayerStartState& state, PlayerStartServices& services) {

@@ -6,8 +6,8 @@
 
 #include "engine/LogTimestamp.h"
 #include "engine/PlayerFile.h"
-#include "shell/PlayerStartLog.h"
 #include "game/PlayerStartState.h"
+#include "shell/PlayerStartLog.h"
 
 namespace ovanta {
 
@@ -46,8 +46,8 @@ inline constexpr const char* kNoPlayerMessage =
 // Turns state.ChosenName into the running player (see PlayerStartMode).
 PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, PlayerStartServices& services);
 
-// The table size, scales and fonts of state.Player.SizeClass, after fitting the size class to
-// the screen (and to at least 800 x 550 for the realistic tables).
+// Fits state.Player.SizeClass to the screen (and to at least 800 x 550 for the realistic tables);
+// the layout computes the table size, scales and fonts from it.
 void ApplySizeClass(PlayerStartState& state);
 
 // Reloads the strategy, gives an empty tournament seat set-up its defaults and creates the drill

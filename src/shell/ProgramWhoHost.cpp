@@ -2,8 +2,8 @@
 
 #include "base/RecordCodec.h"
 #include "engine/StrategyLoader.h"
-#include "shell/ColorScheme.h"
 #include "game/Game.h"
+#include "shell/ColorScheme.h"
 #include "shell/Services.h"
 #include "shell/StyleForm.h"
 
@@ -24,6 +24,10 @@ IndexMaskBlocks IndexMaskOf(std::vector<std::uint8_t> bytes) {
 
 void ProgramWhoHost::StyleForm(QWidget& window) {
     ovanta::StyleForm(window, m_services.Look, m_game.Player());
+}
+
+BalloonSwitch& ProgramWhoHost::Balloons() {
+    return m_services.Balloons;
 }
 
 void ProgramWhoHost::ShowHelp(int topic) {

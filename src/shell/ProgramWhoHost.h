@@ -18,6 +18,7 @@ class ProgramWhoHost : public frmwhoHost {
     ProgramWhoHost(Game& game, Services& services) : m_game(game), m_services(services) {}
 
     void StyleForm(QWidget& window) override;
+    BalloonSwitch& Balloons() override;
     void ShowHelp(int topic) override;
     void PlayPageSound() override;
     void ReloadStrategy() override;

@@ -1,7 +1,6 @@
 #include "shell/Startup.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolBar>
@@ -9,11 +8,13 @@
 #include <fstream>
 
 #include "base/FileLookup.h"
+#include "base/RecordFile.h"
 #include "engine/BetStrategyLoad.h"
 #include "engine/DecisionTallies.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/SessionStart.h"
+#include "game/Game.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/FeltCanvas.h"
 #include "platform/SingleInstance.h"
@@ -21,7 +22,6 @@
 #include "round/TableView.h"
 #include "shell/AccuracyPanels.h"
 #include "shell/ColorScheme.h"
-#include "game/Game.h"
 #include "shell/ProgramWhoHost.h"
 #include "shell/Services.h"
 #include "shell/SizeMenu.h"
@@ -39,10 +39,9 @@ namespace {
 constexpr std::size_t kShuffleRecordLength = 6080;
 constexpr int kStatRowsPerGrid = 51;
 
-LogTimestamp Now() {
-    const QDateTime now = QDateTime::currentDateTime();
-    return {now.date().year(), now.date().month(),  now.date().day(),
-            now.time().hour(), now.time().minute(), now.time().second()};
+LogTimestamp Now(const Clock& clock) {
+    const LocalTime now = clock.LocalNow();
+    return {now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second};
 }
 
 QString ColorName(std::uint32_t rgb) {
@@ -95,6 +94,7 @@ Startup::Outcome Startup::Run() {
         setup.DrillsOnly = startup.DrillsOnly;
         setup.JournalOnly = startup.JournalOnly;
         setup.SetupMode = frmwho::Mode::StartUp;
+        setup.Time = m_settings.Time;
         m_game.Start.DataFolder = m_services.DataFolder;
         frmwho who(m_game.Start, m_services.Players, m_services.Log, m_services.Notices, *m_host, setup);
         if (m_hooks.SetupShown) m_hooks.SetupShown(who);
@@ -140,17 +140,20 @@ Startup::Outcome Startup::Run() {
     m_services.Surfaces.SeatBoxes.EmptyAll();
 
     if (GetOption(player, Opt::LogAllHands)) {
-        const LogRow row =
-            StartupCheckpointRow(player, static_cast<std::int16_t>(m_game.PlayerNumber()), Now());
+        const LogRow row = StartupCheckpointRow(player, static_cast<std::int16_t>(m_game.PlayerNumber()),
+                                                Now(*m_settings.Time));
         if (!m_services.Log.AppendRow(row))
             m_services.Notices.ShowMessage(
                 QString::fromStdString("The Log could not be written: " + m_services.Log.LastError()));
     }
 
     ResetTableModelAtStart(m_game.Table);
-    m_game.Random.Seed(static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()));
+    m_game.Random.Seed(static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(m_settings.Time->WallNow().time_since_epoch())
+            .count()));
     m_table.SetTableLoading(-1);
     m_table.SetDrillsOnly(startup.DrillsOnly);
+    m_table.SetTableModel(&m_game.Table);
 
     if (const PlayerFileStatus saved = SavePlayer(m_services.Players, player, m_game.PlayerNumber());
         !saved.Ok)
@@ -271,11 +274,11 @@ void Startup::ReadCurrentShuffle() {
     const std::optional<std::filesystem::path> file =
         FindFileNoCase(m_services.DataFolder, "ush" + std::to_string(m_game.Player().ShuffleNumber) + ".dat");
     if (!file) return;
-    std::ifstream in(*file, std::ios::binary);
+    RecordFile shuffles;
+    if (!shuffles.Open(*file, kShuffleRecordLength, RecordFile::OpenMode::ReadOnly)) return;
     std::vector<std::uint8_t> record(kShuffleRecordLength, 0);
-    in.read(reinterpret_cast<char*>(record.data()), static_cast<std::streamsize>(record.size()));
     // A short file reads as its bytes followed by zeros, as a record past the end would.
-    if (in.gcount() > 0) m_game.CurrentShuffle = std::move(record);
+    if (shuffles.ReadAvailable(1, record) > 0) m_game.CurrentShuffle = std::move(record);
 }
 
 void Startup::LoadBetPlan() {
@@ -298,7 +301,6 @@ void Startup::LoadBetPlan() {
 // The first activation: the bankroll goes on the table, then the round engine takes over.
 void Startup::OpenPlay(bool tournament) {
     if (m_game.Startup.StartingUp) return;
-    m_game.Table.GameStarted = true;
     m_game.Table.StepDepth = 0;
     if (!tournament) {
         m_table.View().DrawBankroll(m_game.Table.Bankroll, -1, DrawMode::Show);

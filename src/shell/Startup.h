@@ -45,6 +45,8 @@ class Startup : public QObject {
         bool DrillsOnly = false;   // "/DR"
         bool JournalOnly = false;  // "/JR"
         frmwho::Settings Setup;
+        // The run's clock; User Setup is handed the same one.
+        const Clock* Time = &SystemClock();
     };
     // Run's answer: go on to the event loop, or end with the exit code.
     struct Outcome {

@@ -24,10 +24,10 @@ void Click(QWidget& window, const char* name) {
 }  // namespace
 
 StartupProbe::StartupProbe()
-    : m_folder(qEnvironmentVariable("OVANTA_STARTUP_PROBE")), m_begin(std::chrono::steady_clock::now()) {}
+    : m_folder(qEnvironmentVariable("OVANTA_STARTUP_PROBE")), m_begin(SystemClock().SteadyNow()) {}
 
 double StartupProbe::Elapsed() const {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - m_begin).count();
+    return std::chrono::duration<double, std::milli>(SystemClock().SteadyNow() - m_begin).count();
 }
 
 StartupHooks StartupProbe::Hooks(frmtable& table) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <chrono>
 
+#include "base/Clock.h"
 #include "shell/Startup.h"
 
 namespace ovanta {
@@ -26,7 +27,7 @@ class StartupProbe {
     void Drive(frmwho& who);
 
     QString m_folder;
-    std::chrono::steady_clock::time_point m_begin;
+    Clock::SteadyPoint m_begin;
     double m_setupShownAt = 0;
     double m_setupClosedAt = 0;
 };

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "engine/Options.h"
+#include "game/Game.h"
 #include "graphics/ControlBar.h"
 #include "graphics/FeltBuild.h"
 #include "graphics/FeltCanvas.h"
@@ -13,7 +14,6 @@
 #include "layout/PlayerLayoutInputs.h"
 #include "round/TableModelReset.h"
 #include "round/TableView.h"
-#include "game/Game.h"
 #include "shell/Services.h"
 #include "shell/SizeMenu.h"
 #include "shell/TableCanvas.h"
@@ -104,23 +104,6 @@ void SetChips(const TableLayout& layout, const CardSetMetrics& metrics, Services
         chips.BankPos[k] = {layout.BankPos[k].X, layout.BankPos[k].Y};
     chips.BankTextPos = {layout.BankTextPos.X, layout.BankTextPos.Y};
     chips.BankChipsShown.fill(-1);
-}
-
-// Stakes that a new layout would clear go back to the bankroll they came from.
-void ReturnBetsBeforeLayout(TableModel& model) {
-    ReturnUserBetsToBankroll(model);
-    for (int seat = 1; seat <= 7; ++seat) {
-        for (int hand = FirstHandOfSeat(seat); hand < FirstHandOfSeat(seat) + 6 && hand < kHandSlots;
-             ++hand) {
-            const auto kind = model.SeatKinds.at(static_cast<std::size_t>(hand));
-            if (kind != SeatKind::Computer && kind != SeatKind::ComputerSplit) continue;
-            for (int k = 0; k < BetsTable::kKinds; ++k) {
-                if (k >= 5 && k <= 9) continue;  // the layout keeps these
-                model.SeatBankrolls.at(static_cast<std::size_t>(seat - 1)) += model.Bets(k, hand);
-                model.Bets(k, hand) = Money();
-            }
-        }
-    }
 }
 
 // The shoe as the pictures see it.

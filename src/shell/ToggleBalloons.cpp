@@ -5,14 +5,15 @@
 
 namespace ovanta {
 
-namespace {}  // namespace
-
 bool BalloonsOff(const PlayerRecord& record) {
     return GetOption(record, Opt::BalloonsOff);
 }
 
 void ColorBalloonButton(QAbstractButton& button, const PlayerRecord& record) {
-    const bool on = !BalloonsOff(record);
+    ColorBalloonButton(button, !BalloonsOff(record));
+}
+
+void ColorBalloonButton(QAbstractButton& button, bool on) {
     QPalette palette = button.palette();
     palette.setColor(QPalette::Button, on ? QColor(0, 0, 255) : QColor(192, 192, 192));
     palette.setColor(QPalette::ButtonText, on ? QColor(0, 255, 255) : QColor(255, 255, 255));

@@ -12,6 +12,7 @@ namespace ovanta {
 // with cyan while balloons are on, grey with white while they are off.
 bool BalloonsOff(const PlayerRecord& record);
 void ColorBalloonButton(QAbstractButton& button, const PlayerRecord& record);
+void ColorBalloonButton(QAbstractButton& button, bool balloonsOn);
 
 // The balloon button's click: flips option 165, the balloon switch and the button's colours, and
 // writes the player's record so that the choice lasts. The status is the write's.

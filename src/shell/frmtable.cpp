@@ -7,6 +7,7 @@
 
 #include "graphics/FeltCanvas.h"
 #include "graphics/TableSurfaces.h"
+#include "shell/LimitSign.h"
 #include "shell/PeekPanels.h"
 #include "shell/StatusBox.h"
 #include "shell/TableCanvas.h"
@@ -175,24 +176,25 @@ void frmtable::ShowLimitSign(const LimitSignLook& look) {
     SetForeBack(*m_controls->cmdlimit, static_cast<std::int32_t>(look.ForeColor), back);
     SetForeBack(*m_controls->cmdlimitback, 0, back);
     QLabel& sign = *m_controls->cmdlimit;
-    sign.setText(QString::fromStdString(look.Caption));
-    // The sign is small at the small sizes: the font shrinks until the wrapped caption fits, so no
-    // figure is cut off.
+    sign.setText(QString::fromStdString(LimitSignText(look.Caption)));
+    // The sign is small: its text takes the largest bold font that fits, so it reads at every size.
     QFont font = sign.font();
+    font.setBold(true);
     const QRect room = sign.contentsRect();
     const auto fits = [&] {
         const QRect needed =
             QFontMetrics(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, sign.text());
         return needed.width() <= room.width() && needed.height() <= room.height();
     };
-    while (!room.isEmpty() && font.pointSizeF() > 5.0 && !fits())
-        font.setPointSizeF(font.pointSizeF() - 0.5);
+    font.setPixelSize(std::max(6, room.height() / 2));
+    while (!room.isEmpty() && font.pixelSize() > 6 && !fits())
+        font.setPixelSize(font.pixelSize() - 1);
     sign.setFont(font);
 }
 
 void frmtable::ShowStatus(const QString& text, std::uint32_t color) {
     QLabel& box = *m_controls->statbox;
-    const bool notStarted = m_controls->cmdGo->text() == QStringLiteral("Start");
+    const bool notStarted = m_model == nullptr || m_model->TournamentStartPending;
     if (StatusSuppressed(text.toStdString(), m_tournament, notStarted, m_layout.UltraReal)) return;
     if (text.isEmpty()) {
         box.hide();
@@ -219,12 +221,30 @@ void frmtable::RedrawHand(std::int16_t& handSlot) {
     if (m_redrawHand) m_redrawHand(handSlot);
 }
 
+void frmtable::SetActionHandler(std::function<void(ActionButton)> handler) {
+    m_actionHandler = std::move(handler);
+    if (m_actionsConnected) return;
+    m_actionsConnected = true;
+    const std::pair<QPushButton*, ActionButton> buttons[] = {
+        {m_controls->cmdhit, ActionButton::Hit},
+        {m_controls->cmdstand, ActionButton::Stand},
+        {m_controls->cmddouble, ActionButton::Double},
+        {m_controls->cmdSplit, ActionButton::Split},
+        {m_controls->cmdsurrender, ActionButton::Surrender}};
+    for (const auto& [button, action] : buttons) {
+        const ActionButton a = action;
+        connect(button, &QPushButton::clicked, this, [this, a] {
+            if (m_actionHandler) m_actionHandler(a);
+        });
+    }
+}
+
 void frmtable::Activate() {
     if (m_drillsOnly) return;
     emit MoveHelper();
-    if (m_gameStarted) return;
+    if (GameStarted()) return;
     m_controls->cmdcont->setFocus();
-    m_gameStarted = -1;
+    if (m_model) m_model->GameStarted = true;
     if (!m_tournament) {
         QAction* menu = m_tools->Tool(QStringLiteral("Controls"), QStringLiteral("Menu"));
         menu->setText(QStringLiteral("&Menu"));
@@ -234,6 +254,7 @@ void frmtable::Activate() {
         const TournamentOpening opening = OpenTournament(*m_tournamentBoard);
         m_controls->Panel3D1[7]->setText(QString::fromStdString(opening.CountLabel));
         m_controls->cmdGo->setText(QString::fromStdString(opening.GoCaption));
+        if (m_model) m_model->TournamentStartPending = opening.GoCaption == "Start";
         for (std::size_t k = 0; k < opening.BoardValues.size(); ++k)
             m_controls->pnltour[k]->setText(QString::fromStdString(opening.BoardValues[k]));
         emit StatusRequested(QString::fromStdString(opening.StatusText), kWhite);

@@ -13,6 +13,8 @@
 #include "layout/ControlLayout.h"
 #include "layout/LayoutInputs.h"
 #include "layout/TableLayout.h"
+#include "round/TableModel.h"
+#include "round/TableView.h"
 #include "shell/LimitSign.h"
 #include "shell/PeekPanelModel.h"
 #include "shell/TournamentOpening.h"
@@ -62,14 +64,16 @@ class frmtable : public QMainWindow {
     void SetTournamentBoard(TournamentBoardState* board) { m_tournamentBoard = board; }
     // Called by the play-out for the first hand slot of a user's seat.
     void SetRedrawHandHook(std::function<void(std::int16_t&)> hook) { m_redrawHand = std::move(hook); }
+    // The hand's action buttons report a press here.
+    void SetActionHandler(std::function<void(ActionButton)> handler);
     void RedrawHand(std::int16_t& handSlot);
 
     // -1 while start-up builds the table: nothing is painted.
     void SetTableLoading(std::int16_t loading);
     std::int16_t TableLoading() const { return m_tableLoading; }
-    std::int16_t GameStarted() const { return m_gameStarted; }
-    // A tournament set-up clears it again until its Start button.
-    void SetGameStarted(std::int16_t started) { m_gameStarted = started; }
+    // The table model whose started flag and tournament state the window reads; unset: none.
+    void SetTableModel(TableModel* model) { m_model = model; }
+    bool GameStarted() const { return m_model != nullptr && m_model->GameStarted; }
     void SetDrillsOnly(bool drillsOnly) { m_drillsOnly = drillsOnly; }
     // The table's own mouse handling moves the window: resize events are ignored meanwhile.
     void SetMovingWindow(bool moving) { m_movingWindow = moving; }
@@ -139,8 +143,10 @@ class frmtable : public QMainWindow {
     const PeekPanelData* m_peekData = nullptr;
     TournamentBoardState* m_tournamentBoard = nullptr;
     std::function<void(std::int16_t&)> m_redrawHand;
+    std::function<void(ActionButton)> m_actionHandler;
+    bool m_actionsConnected = false;
     std::int16_t m_tableLoading = 0;
-    std::int16_t m_gameStarted = 0;
+    TableModel* m_model = nullptr;
     bool m_drillsOnly = false;
     bool m_movingWindow = false;
     QTimer m_timer1;  // the round engine's one-shot step timer

@@ -257,7 +257,9 @@ void frmtableView::EndBatchDraw() {
 
 void frmtableView::DrawBankroll(Money bankroll, int stack, DrawMode mode) {
     if (m_surfaces == nullptr || m_chips == nullptr) return;
-    ovanta::DrawBankroll(*m_surfaces, *m_chips, bankroll, stack, static_cast<int>(mode));
+    // The chips below the table minimum are not broken into.
+    const Money minimum = m_window.m_model != nullptr ? m_window.m_model->TableMinimum : Money();
+    ovanta::DrawBankroll(*m_surfaces, *m_chips, bankroll, minimum, stack, static_cast<int>(mode));
     m_window.TableChanged(m_window.m_canvas->rect());
 }
 

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
-#include <QDate>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -25,12 +24,16 @@
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/TableSettings.h"
+#include "layout/LayoutScale.h"
 #include "platform/MessageBox.h"
 #include "platform/Notices.h"
+#include "shell/ColorScheme.h"
 #include "shell/NewPlayer.h"
 #include "shell/PageTransition.h"
 #include "shell/SetupPages.h"
 #include "shell/SetupPictures.h"
+#include "shell/StyleForm.h"
+#include "shell/ToggleBalloons.h"
 #include "shell/frmwhoHost.h"
 
 namespace ovanta {
@@ -51,25 +54,6 @@ QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// Colours of the window's beige scheme.
-const char* const kStyle = R"(
-    QDialog#frmwho { background: rgb(240, 232, 208); }
-    QLabel[role="strip"] { background: rgb(184, 48, 56); color: white; font-weight: bold; padding: 3px 0px; }
-    QLabel[role="panel"] { background: rgb(255, 224, 192); border: 1px solid rgb(200, 176, 140); padding: 6px; }
-    QLabel[role="caption"] { color: rgb(40, 40, 40); }
-    QPushButton { background: rgb(240, 232, 208); border: 1px solid rgb(150, 130, 100); border-radius: 3px;
-                  padding: 4px 10px; min-width: 72px; }
-    QPushButton:hover { background: rgb(250, 244, 226); }
-    QPushButton:checked { background: rgb(184, 48, 56); color: white; font-weight: bold; }
-    QPushButton:disabled { color: rgb(160, 150, 130); }
-    QToolButton#cmdhelp, QToolButton#cmdball { border-radius: 11px; min-width: 22px; min-height: 22px;
-                  color: white; font-weight: bold; background: rgb(40, 80, 200); }
-    QLineEdit, QListWidget, QTreeWidget { background: white; }
-    QTabWidget::pane { border: 1px solid rgb(150, 130, 100); background: rgb(240, 232, 208); }
-    QTabBar::tab { background: rgb(224, 216, 192); border: 1px solid rgb(150, 130, 100); padding: 4px 7px; }
-    QTabBar::tab:selected { background: rgb(240, 232, 208); color: rgb(184, 48, 56); }
-)";
-
 // What ApplyCasino hands on: the table settings and the playing strategy.
 class WhoCasinoFollowUp final : public CasinoApplyFollowUp {
   public:
@@ -82,16 +66,22 @@ class WhoCasinoFollowUp final : public CasinoApplyFollowUp {
     frmwhoHost& m_host;
 };
 
-LogTimestamp Today() {
-    const QDate today = QDate::currentDate();
-    return {today.year(), today.month(), today.day(), 0, 0, 0};
+LogTimestamp Today(const Clock& clock) {
+    const LocalTime today = clock.LocalNow();
+    return {today.Year, today.Month, today.Day, 0, 0, 0};
 }
 
-// role picks the label's look: "panel" or "caption".
-QLabel* WrappedLabel(const QString& text, const char* objectName, const char* role) {
+enum class LabelLook { Panel, Caption };
+
+// A panel is a framed label, so that the common look gives it the panel colour.
+QLabel* WrappedLabel(const QString& text, const char* objectName, LabelLook look) {
     auto* label = new QLabel(text);
     label->setObjectName(QString::fromLatin1(objectName));
-    label->setProperty("role", QString::fromLatin1(role));
+    if (look == LabelLook::Panel) {
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setMargin(6);
+    }
     label->setWordWrap(true);
     return label;
 }
@@ -107,10 +97,9 @@ frmwho::frmwho(PlayerStartState& state, PlayerFile& players, PlayerStartLog& log
       m_notices(notices),
       m_host(host),
       m_settings(settings),
-      m_services{players, log, Today(), [this] { m_host.ReloadStrategy(); }} {
+      m_services{players, log, Today(*settings.Time), [this] { m_host.ReloadStrategy(); }} {
     setObjectName(QStringLiteral("frmwho"));
     setWindowTitle(QStringLiteral("User Setup"));
-    setStyleSheet(QString::fromLatin1(kStyle));
     setFixedSize(640, 470);
 
     auto* layout = new QVBoxLayout(this);
@@ -147,7 +136,10 @@ int frmwho::CurrentPage() const {
 QWidget* frmwho::TitleStrip(const QString& text) {
     auto* strip = new QLabel(text);
     strip->setObjectName(QStringLiteral("WebBar"));
-    strip->setProperty("role", QStringLiteral("strip"));
+    QFont font = strip->font();
+    font.setBold(true);
+    strip->setFont(font);
+    strip->setMargin(3);
     return strip;
 }
 
@@ -160,13 +152,16 @@ QWidget* frmwho::PageFooter(int helpTopic) {
     ball->setObjectName(QStringLiteral("cmdball"));
     ball->setText(QStringLiteral("i"));
     ball->setToolTip(QStringLiteral("Switches the help balloons on or off."));
-    ball->installEventFilter(this);
+    ball->setAutoRaise(false);
+    SetControlKind(*ball, ControlKind::PictureButton);
+    ColorBalloonButton(*ball, m_host.Balloons().IsOn());
+    m_cmdball.push_back(ball);
     connect(ball, &QToolButton::clicked, this, &frmwho::cmdball_Click);
     auto* help = new QToolButton;
     help->setObjectName(QStringLiteral("cmdhelp"));
     help->setText(QStringLiteral("?"));
     help->setToolTip(QStringLiteral("Help"));
-    help->installEventFilter(this);
+    SetControlKind(*help, ControlKind::PictureButton);
     connect(help, &QToolButton::clicked, this, [this, helpTopic] { m_host.ShowHelp(helpTopic); });
     row->addWidget(ball);
     row->addWidget(help);
@@ -201,7 +196,6 @@ QWidget* frmwho::BuildPlayerPage() {
     m_optNames->setObjectName(QStringLiteral("optNames"));
     m_optNames->setMaxLength(30);
     m_optNames->setToolTip(QStringLiteral("Type a new name here, or pick a player from the list."));
-    m_optNames->installEventFilter(this);
     m_nameList = new QListWidget;
     m_nameList->setObjectName(QStringLiteral("optNamesList"));
     connect(m_nameList, &QListWidget::currentTextChanged, m_optNames, &QLineEdit::setText);
@@ -233,7 +227,7 @@ QWidget* frmwho::BuildPlayerPage() {
     body->addLayout(buttons);
     layout->addLayout(body, 1);
 
-    m_instructions = WrappedLabel(Q(UserSetupModel::kInstructions), "text1_3", "panel");
+    m_instructions = WrappedLabel(Q(UserSetupModel::kInstructions), "text1_3", LabelLook::Panel);
     auto* bottom = new QHBoxLayout;
     bottom->setContentsMargins(16, 8, 16, 0);
     bottom->addWidget(m_instructions, 1);
@@ -252,7 +246,7 @@ QWidget* frmwho::BuildFormatPage() {
                                     "formats. Click on the tabs to see the formats and click on a graphic to "
                                     "switch to that format. New players should click the first table in the "
                                     "first tab."),
-                     "text1_0", "panel");
+                     "text1_0", LabelLook::Panel);
     auto* body = new QVBoxLayout;
     body->setContentsMargins(16, 6, 16, 0);
     body->addWidget(text);
@@ -276,7 +270,7 @@ QWidget* frmwho::BuildFormatPage() {
         picture->setIconSize(size);
         picture->setCursor(Qt::PointingHandCursor);
         connect(picture, &QToolButton::clicked, this, [this, p = format.Picture] { tab1pic_Click(p); });
-        auto* caption = WrappedLabel(QString::fromLatin1(format.Caption), "Label1", "caption");
+        auto* caption = WrappedLabel(QString::fromLatin1(format.Caption), "Label1", LabelLook::Caption);
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         caption->setMaximumWidth(size.width() + 8);
         grids[tab]->addWidget(picture, 0, column, Qt::AlignHCenter);
@@ -306,7 +300,7 @@ QWidget* frmwho::BuildExpertisePage() {
                                     "Blackjack expertise. If you do not select Maven, then the more "
                                     "complex options will be shown in white. You can still use them. But, "
                                     "it will be easier to find the simpler options."),
-                     "text1_1", "panel"));
+                     "text1_1", LabelLook::Panel));
     body->addSpacing(24);
     auto* row = new QHBoxLayout;
     const std::array<QString, 4> captions = {QString(), QStringLiteral("&Novice"),
@@ -325,7 +319,7 @@ QWidget* frmwho::BuildExpertisePage() {
     body->addSpacing(24);
     auto* note =
         WrappedLabel(QStringLiteral("You can change the expertise setting from OPTIONS - EXPERTISE."),
-                     "Label1_11", "caption");
+                     "Label1_11", LabelLook::Caption);
     note->setAlignment(Qt::AlignCenter);
     body->addWidget(note);
     body->addStretch();
@@ -346,7 +340,7 @@ QWidget* frmwho::BuildCasinoPage() {
     auto* intro =
         WrappedLabel(QStringLiteral("Casino Ovanta contains 1170 blackjack rule sets for 740 casinos. You "
                                     "can select a casino below by three different methods."),
-                     "text1_2", "panel");
+                     "text1_2", LabelLook::Panel);
     auto* top = new QVBoxLayout;
     top->setContentsMargins(16, 8, 16, 0);
     top->addWidget(intro);
@@ -366,7 +360,7 @@ QWidget* frmwho::BuildCasinoPage() {
         WrappedLabel(QStringLiteral("Select a table in one of the casinos from a folder at the "
                                     "left and click on the Select button to use the rules for that "
                                     "game."),
-                     "SSPanel1", "caption"));
+                     "SSPanel1", LabelLook::Caption));
     m_sst4 = new QTreeWidget;
     m_sst4->setObjectName(QStringLiteral("SST4"));
     m_sst4->setHeaderHidden(true);
@@ -506,8 +500,14 @@ void frmwho::RefreshPlayerList() {
     m_cmdReset->setEnabled(!firstUse);
     m_cmdRemove->setEnabled(!firstUse);
     m_instructions->setText(Q(firstUse ? UserSetupModel::kFirstUseText : UserSetupModel::kInstructions));
-    m_instructions->setStyleSheet(firstUse ? QStringLiteral("color: rgb(0, 128, 0); font-weight: bold;")
-                                           : QString());
+    QPalette palette = m_instructions->palette();
+    palette.setColor(
+        QPalette::WindowText,
+        firstUse ? QColor(0, 128, 0) : QApplication::palette(m_instructions).color(QPalette::WindowText));
+    m_instructions->setPalette(palette);
+    QFont font = m_instructions->font();
+    font.setBold(firstUse);
+    m_instructions->setFont(font);
 }
 
 void frmwho::ShowStatus(const PlayerFileStatus& status) {
@@ -528,7 +528,7 @@ void frmwho::showEvent(QShowEvent* event) {
     } else {
         m_cmdPlay->setFocus();
     }
-    m_timer1->start(m_settings.IntroTime);
+    m_timer1->start(m_settings.Timing.ScaledMs(Speeds::kIntroPictureMs));
 }
 
 void frmwho::DoTran1(int page) {
@@ -551,7 +551,7 @@ void frmwho::DoTran1(int page) {
         case UserSetupModel::Transition::Forward:
             break;
     }
-    const int time = m_state.Player.TransitionsOff == -1 ? 0 : m_settings.TransitionTime;
+    const int time = m_settings.Timing.ScaledMs(PageTransitionTime(m_state.Player));
     m_tran->Start(page, effect, time, [this] {
         if (m_state.Player.SetupSoundOff != -1) m_host.PlayPageSound();
     });
@@ -630,8 +630,9 @@ void frmwho::cmdCancel_Click() {
 }
 
 void frmwho::tab1pic_Click(int picture) {
-    const SetupPages::FormatChoice choice =
-        SetupPages::ChooseTableFormat(m_state.Player, picture, m_state.TableSize.Width, TableFullColor());
+    const SetupPages::FormatChoice choice = SetupPages::ChooseTableFormat(
+        m_state.Player, picture, TableSizeOf(LayoutScaleOf(m_state.Player.SizeClass)).Width,
+        TableFullColor());
     if (!choice.Accepted) {
         if (choice.InErrorBox)
             m_notices.Boxes().Ask(QStringLiteral("Error"), Q(choice.Message), MessageBox::Buttons::Ok,
@@ -652,33 +653,35 @@ void frmwho::Command3D1_Click(int expertise) {
     DoTran1(kCasinoPage);
 }
 
-void frmwho::cmdMap_Click(int mapType) {
-    if (m_busy) return;
+// The casino windows answer by writing a record number over the marker; the marker never stays
+// in the record, and a choice goes on to the casino's follow-up.
+void frmwho::ChooseCasinoThrough(std::int16_t marker, const std::function<void()>& choose) {
     const std::int16_t before = m_state.Player.CasinoNumber;
-    m_state.Player.CasinoNumber = kMapsMarker;
-    m_busy = true;
-    m_host.ShowCasinoMaps(mapType, m_state);
-    m_busy = false;
-    if (m_state.Player.CasinoNumber == kMapsMarker) {
-        // No choice: the marker never stays in the record.
+    m_state.Player.CasinoNumber = marker;
+    choose();
+    if (m_state.Player.CasinoNumber == marker) {
         m_state.Player.CasinoNumber = before;
         return;
     }
     FinishCasino();
 }
 
+void frmwho::cmdMap_Click(int mapType) {
+    if (m_busy) return;
+    ChooseCasinoThrough(kMapsMarker, [this, mapType] {
+        m_busy = true;
+        m_host.ShowCasinoMaps(mapType, m_state);
+        m_busy = false;
+    });
+}
+
 void frmwho::cmdTS_Click() {
     if (m_busy) return;
-    const std::int16_t before = m_state.Player.CasinoNumber;
-    m_state.Player.CasinoNumber = kOnlineMarker;
-    m_busy = true;
-    m_host.ShowOnlineConditions(m_state);
-    m_busy = false;
-    if (m_state.Player.CasinoNumber == kOnlineMarker) {
-        m_state.Player.CasinoNumber = before;
-        return;
-    }
-    FinishCasino();
+    ChooseCasinoThrough(kOnlineMarker, [this] {
+        m_busy = true;
+        m_host.ShowOnlineConditions(m_state);
+        m_busy = false;
+    });
 }
 
 void frmwho::cmdRules_Click() {
@@ -686,14 +689,7 @@ void frmwho::cmdRules_Click() {
 }
 
 void frmwho::Command1_Click() {
-    const std::int16_t before = m_state.Player.CasinoNumber;
-    m_state.Player.CasinoNumber = kMapsMarker;
-    PickCasino(3);
-    if (m_state.Player.CasinoNumber == kMapsMarker) {
-        m_state.Player.CasinoNumber = before;
-        return;
-    }
-    FinishCasino();
+    ChooseCasinoThrough(kMapsMarker, [this] { PickCasino(3); });
 }
 
 void frmwho::PickCasino(int mode) {
@@ -734,14 +730,18 @@ void frmwho::FinishCasino() {
     FollowStart(StartPlayer(PlayerStartMode::AfterCasino, m_state, m_services));
 }
 
+// As the other windows' balloon buttons, for all three at once, but the record is not saved here:
+// the player may not be chosen yet.
 void frmwho::cmdball_Click() {
-    m_balloonsOn = !m_balloonsOn;
-    SetOption(m_state.Player, Opt::BalloonsOff, !m_balloonsOn);
+    BalloonSwitch& balloons = m_host.Balloons();
+    balloons.SetOn(!balloons.IsOn());
+    SetOption(m_state.Player, Opt::BalloonsOff, !balloons.IsOn());
+    ColorBalloonButtons();
 }
 
-bool frmwho::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::ToolTip && !m_balloonsOn) return true;
-    return QDialog::eventFilter(watched, event);
+void frmwho::ColorBalloonButtons() {
+    for (QAbstractButton* button : m_cmdball)
+        ColorBalloonButton(*button, m_host.Balloons().IsOn());
 }
 
 void frmwho::keyPressEvent(QKeyEvent* event) {

@@ -4,13 +4,18 @@
 #include <QPointer>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <vector>
 
+#include "base/Clock.h"
+#include "base/Speeds.h"
 #include "engine/PlayerFile.h"
 #include "shell/PlayerStart.h"
 #include "shell/StartupFiles.h"
 #include "shell/UserSetupModel.h"
 
+class QAbstractButton;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
@@ -44,10 +49,10 @@ class frmwho : public QDialog {
         bool DrillsOnly = false;
         bool JournalOnly = false;
         std::filesystem::path ProgramFolder;
-        // Page animations; 0 switches pages at once.
-        int TransitionTime = 800;
-        // How long the intro picture shows before the player list.
-        int IntroTime = 1500;
+        // Scales the intro picture's time and the page transitions; 0 makes both instant.
+        Speeds Timing;
+        // Today's date for the Log rows of a new or reset player.
+        const Clock* Time = &SystemClock();
         // The screen height that sets the largest size class; the window's screen when empty.
         std::optional<int> ScreenHeight;
         // The screen width that decides the small-screen maximising; the window's screen when empty.
@@ -77,7 +82,6 @@ class frmwho : public QDialog {
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QWidget* BuildIntroPage();
@@ -105,6 +109,8 @@ class frmwho : public QDialog {
     void cmdRules_Click();
     void Command1_Click();
     void cmdball_Click();
+    void ColorBalloonButtons();
+    void ChooseCasinoThrough(std::int16_t marker, const std::function<void()>& choose);
     void PickCasino(int mode);
     void FinishCasino();
     bool TableFullColor() const;
@@ -125,9 +131,9 @@ class frmwho : public QDialog {
     bool m_closingByProgram = false;
     bool m_activated = false;
     bool m_busy = false;
-    bool m_balloonsOn = true;
     bool m_menuChoiceMade = false;
 
+    std::vector<QAbstractButton*> m_cmdball;
     QStackedWidget* m_vtab1 = nullptr;
     PageTransition* m_tran = nullptr;
     QTimer* m_timer1 = nullptr;

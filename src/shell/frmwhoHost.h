@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/BalloonSwitch.h"
+
 class QWidget;
 
 namespace ovanta {
@@ -15,6 +17,8 @@ class frmwhoHost {
 
     // The common look of every window.
     virtual void StyleForm(QWidget& window) { (void)window; }
+    // The program's one balloon switch; until wired, one of the host's own.
+    virtual BalloonSwitch& Balloons() { return m_balloons; }
     virtual void IntroduceScreen(int screen) { (void)screen; }
     virtual void ShowHelp(int topic) { (void)topic; }
     virtual void PlayPageSound() {}
@@ -30,6 +34,9 @@ class frmwhoHost {
     virtual void ShowOnlineConditions(PlayerStartState& state) { (void)state; }
     // The Settings window showing the casino buffer's rules; it saves nothing.
     virtual void ShowCasinoRules(PlayerStartState& state) { (void)state; }
+
+  private:
+    BalloonSwitch m_balloons;
 };
 
 }  // namespace ovanta

@@ -67,8 +67,7 @@ struct ProgramRun {
           instance(QString::fromStdString(lockFolder.string())) {
         services.Messages.InstallTestAnswers();
         EXPECT_TRUE(services.Players.Open(ResolveFileNoCase(data, PlayerFile::kFileName)).Ok);
-        settings.Setup.TransitionTime = 0;
-        settings.Setup.IntroTime = 0;
+        settings.Setup.Timing.Factor = 0;
         settings.Setup.ScreenHeight = 1100;
         settings.Setup.ScreenWidth = 1600;
         settings.Setup.FullColor = true;

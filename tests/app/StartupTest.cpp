@@ -20,13 +20,13 @@
 #include "base/ImmediateWaits.h"
 #include "engine/LogEncoding.h"
 #include "engine/Options.h"
+#include "game/Game.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/ShoeTray.h"
 #include "platform/DataFolder.h"
 #include "platform/HelpWindow.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
-#include "game/Game.h"
 #include "shell/PeekPanels.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
@@ -67,8 +67,7 @@ struct ProgramRun {
           instance(QString::fromStdString(lockFolder.string())) {
         services.Messages.InstallTestAnswers();
         EXPECT_TRUE(services.Players.Open(ResolveFileNoCase(data, PlayerFile::kFileName)).Ok);
-        settings.Setup.TransitionTime = 0;
-        settings.Setup.IntroTime = 0;
+        settings.Setup.Timing.Factor = 0;
         settings.Setup.ScreenHeight = 1100;  // every size class fits
         settings.Setup.ScreenWidth = 1600;   // no small-screen maximising
         settings.Setup.FullColor = true;
@@ -179,7 +178,7 @@ TEST_F(StartupTest, FirstStartCreatesAPlayerAndASecondStartResumesItsMoney) {
         EXPECT_NE(frmtableProbe::Controls(run.table).statbox->text(), QStringLiteral(" Place your bets "));
         EXPECT_FALSE(frmtableProbe::Controls(run.table).statbox->isVisible());
         EXPECT_TRUE(
-            frmtableProbe::Controls(run.table).cmdlimit->text().startsWith(QStringLiteral("   Limit     $")))
+            frmtableProbe::Controls(run.table).cmdlimit->text().startsWith(QStringLiteral("Limit\n$")))
             << frmtableProbe::Controls(run.table).cmdlimit->text().toStdString();
         EXPECT_GT(run.game.Table.TableMinimum, Money());
         EXPECT_GE(run.game.Table.TableMaximum, run.game.Table.TableMinimum);
@@ -189,7 +188,8 @@ TEST_F(StartupTest, FirstStartCreatesAPlayerAndASecondStartResumesItsMoney) {
             run.game.Player().SizeClass = static_cast<std::int16_t>(sizeClass);
             std::int16_t format = run.game.Player().TableFormat;
             ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
-            DrawBankroll(run.services.Surfaces, run.services.Chips, run.game.Table.Bankroll, -1, 0);
+            DrawBankroll(run.services.Surfaces, run.services.Chips, run.game.Table.Bankroll,
+                         run.game.Table.TableMinimum, -1, 0);
             EXPECT_EQ(run.services.Surfaces.frmtableX.width(), run.game.Layout.TableSize.Width);
             QApplication::processEvents();
             test::SaveScreenshot(run.table, QStringLiteral("startup/table-size%1").arg(sizeClass));
@@ -481,7 +481,8 @@ TEST_F(StartupTest, EveryTableFormatShowsItsShoeTrayAndControlBarAtEverySize) {
                 EXPECT_EQ(controls.destpic->size(), QSize(293, run.services.Shoe.Real.Layout.PictureHeight));
                 EXPECT_EQ(controls.destpic->Picture().size(), controls.destpic->size());
             }
-            DrawBankroll(run.services.Surfaces, run.services.Chips, run.game.Table.Bankroll, -1, 0);
+            DrawBankroll(run.services.Surfaces, run.services.Chips, run.game.Table.Bankroll,
+                         run.game.Table.TableMinimum, -1, 0);
             QApplication::processEvents();
             test::SaveScreenshot(run.table,
                                  QStringLiteral("tables/%1-%2").arg(QLatin1String(look.Name)).arg(sizeClass));

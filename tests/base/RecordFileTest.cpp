@@ -65,6 +65,16 @@ TEST_F(RecordFileTest, PartialLastRecordIsNotCounted) {
     std::array<std::uint8_t, 4> out{9, 9, 9, 9};
     EXPECT_FALSE(file.Read(2, out));  // only three of its four bytes exist
     EXPECT_EQ(out, (std::array<std::uint8_t, 4>{}));
+
+    // ReadAvailable takes the bytes there are and pads the rest with zeros.
+    out.fill(9);
+    EXPECT_EQ(file.ReadAvailable(2, out), 3u);
+    EXPECT_EQ(out, (std::array<std::uint8_t, 4>{5, 6, 7, 0}));
+    EXPECT_EQ(file.ReadAvailable(1, out), 4u);
+    EXPECT_EQ(out, (std::array<std::uint8_t, 4>{1, 2, 3, 4}));
+    out.fill(9);
+    EXPECT_EQ(file.ReadAvailable(3, out), 0u);
+    EXPECT_EQ(out, (std::array<std::uint8_t, 4>{}));
 }
 
 TEST_F(RecordFileTest, BadReadsFailWithAZeroedBuffer) {

@@ -23,7 +23,6 @@ class ChipDrawingTest : public ::testing::Test {
         t.thetable = felt;
         t.theback = felt;
         t.frmtableX = felt;
-        chips.TableMinimum = Money::FromWhole(5);
         for (int k = 0; k < 7; ++k)
             chips.BankPos[static_cast<std::size_t>(k)] = {100 + 60 * k, 600};
         chips.BankPos[0].Y = 540;  // the room of a stack is the height between stacks 0 and 3
@@ -66,7 +65,7 @@ TEST_F(ChipDrawingTest, NeatChipsAreNeitherMirroredNorTurned) {
 }
 
 TEST_F(ChipDrawingTest, BankrollStacksAndText) {
-    DrawBankroll(t, chips, Money::FromWhole(1000), -1, 0);
+    DrawBankroll(t, chips, Money::FromWhole(1000), Money::FromWhole(5), -1, 0);
     EXPECT_EQ(chips.BankChipCounts[1], 5);
     EXPECT_EQ(chips.BankChipsShown[5], 1);
     EXPECT_NE(t.frmtableX.pixel(100 + 60 + chips.ChipSize.Width / 2, 600 + chips.ChipSize.Height / 2), kFelt);
@@ -75,7 +74,7 @@ TEST_F(ChipDrawingTest, BankrollStacksAndText) {
 
     // An unchanged stack draws no chips but the amount is written again.
     t.theback.fill(kFelt);
-    DrawBankroll(t, chips, Money::FromWhole(2000), 2, 3);
+    DrawBankroll(t, chips, Money::FromWhole(2000), Money::FromWhole(5), 2, 3);
     EXPECT_EQ(t.theback.pixel(100 + 120 + chips.ChipSize.Width / 2, 600 + chips.ChipSize.Height / 2), kFelt);
     bool textDrawn = false;
     for (int x = 300; x < 300 + 2 * chips.ChipSize.Width; ++x) {

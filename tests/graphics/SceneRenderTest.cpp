@@ -73,14 +73,13 @@ TEST(SceneRenderTest, RendersEachSizeClassToPng) {
 
         ChipTable chips;
         SetChipMetrics(chips, m, c.SizeClass, c.Scale);
-        chips.TableMinimum = Money::FromWhole(5);
         for (int k = 0; k < 7; ++k) {
             chips.BankPos[static_cast<std::size_t>(k)] = {at(380) + k * (m.ChipSize.Width + 2), at(400)};
         }
         chips.BankPos[0].Y = at(400) + 1;
         chips.BankPos[3].Y = at(400) + 1 + at(60);
         chips.BankTextPos = {at(430), at(415)};
-        DrawBankroll(t, chips, Money::FromCents(163150), -1, 0);
+        DrawBankroll(t, chips, Money::FromCents(163150), Money::FromWhole(5), -1, 0);
         // A bet of three stacks in a circle.
         for (int layer = 5; layer >= 0; --layer) {
             DrawChip(t, chips, at(300), at(260) - (5 - layer) * m.ChipStep, 3, layer);

@@ -14,7 +14,6 @@ namespace ovanta {
 namespace {
 
 using namespace std::chrono_literals;
-using TimePoint = std::chrono::steady_clock::time_point;
 
 class NoticesTest : public ::testing::Test {
   protected:
@@ -26,9 +25,9 @@ class NoticesTest : public ::testing::Test {
 
     std::size_t Shown() const { return boxes.ShownBoxes().size(); }
 
-    TimePoint now{};  // the clock only moves when a test moves it
+    ManualClock now;  // the clock only moves when a test moves it
     MessageBox boxes;
-    Notices notices{boxes, [this] { return now; }};
+    Notices notices{boxes, now};
     ovanta::testing::TempFolder folder;
     PlayerRecord record;
     test::RecordingSoundOutput output;
@@ -37,10 +36,10 @@ class NoticesTest : public ::testing::Test {
 
 TEST_F(NoticesTest, RepeatOfTheSameTextWithinTheWindowIsDropped) {
     notices.ShowMessage("Invalid bet");
-    now += 399ms;
+    now.Advance(399ms);
     notices.ShowMessage("Invalid bet");
     EXPECT_EQ(Shown(), 1u);
-    now += 400ms;  // measured from the close of the first box, which the dropped request did not move
+    now.Advance(400ms);  // measured from the close of the first box, which the dropped request did not move
     notices.ShowMessage("Invalid bet");
     EXPECT_EQ(Shown(), 2u);
 }
@@ -62,9 +61,9 @@ TEST_F(NoticesTest, FirstRequestIsAlwaysShownEvenWhenItMatchesTheEmptyStart) {
 }
 
 TEST(NoticesRealBoxTest, RequestFromInsideAnOpenBoxIsNotShownButTakesTheText) {
-    TimePoint now{};
+    ManualClock now;
     MessageBox boxes;  // real boxes: a timer inside the modal loop asks for a notice, then closes it
-    Notices notices(boxes, [&] { return now; });
+    Notices notices(boxes, now);
     std::vector<QString> closed;
     bool asked = false;
     QTimer::singleShot(20, [&] {

@@ -178,6 +178,38 @@ TEST(TableModelReset, BetsReturnToTheBankrollWithoutMakingOrLosingMoney) {
     EXPECT_EQ(m.Bets(2, 12), W(3));
 }
 
+TEST(TableModelReset, BeforeARebuildStakesGoBackToWhereTheyCameFrom) {
+    const struct {
+        int hand;
+        std::int16_t kind;  // SeatKind of the hand
+        int betKind;
+        Money bankroll;      // the user's Bankroll after the return
+        Money seatBankroll;  // SeatBankrolls of the hand's seat after the return
+        Money left;          // the stake still on the hand
+    } cases[] = {
+        {18, SeatKind::Human, 2, W(17), W(0), Money()},          // the user's main bet
+        {18, SeatKind::Human, 5, W(10), W(0), W(7)},             // the user's insurance stays
+        {36, SeatKind::Computer, 2, W(10), W(7), Money()},       // a computer bet to its seat
+        {37, SeatKind::ComputerSplit, 4, W(10), W(7), Money()},  // ... a split hand's too
+        {36, SeatKind::Computer, 5, W(10), W(0), W(7)},          // kinds 5 to 9 stay
+        {36, SeatKind::Computer, 9, W(10), W(0), W(7)},
+        {42, SeatKind::Computer, 2, W(10), W(7), Money()},  // seat 7
+        {12, SeatKind::Empty, 2, W(10), W(0), W(7)},        // no one plays there
+    };
+    for (const auto& c : cases) {
+        TableModel m;
+        m.UserSpots = {18, 0, 0};
+        m.Bankroll = W(10);
+        m.SeatKinds.at(static_cast<std::size_t>(c.hand)) = c.kind;
+        m.Bets(c.betKind, c.hand) = W(7);
+        ReturnBetsBeforeLayout(m);
+        const auto seat = static_cast<std::size_t>(SeatOfHand(c.hand) - 1);
+        EXPECT_EQ(m.Bankroll, c.bankroll) << c.hand << " " << c.betKind;
+        EXPECT_EQ(m.SeatBankrolls.at(seat), c.seatBankroll) << c.hand << " " << c.betKind;
+        EXPECT_EQ(m.Bets(c.betKind, c.hand), c.left) << c.hand << " " << c.betKind;
+    }
+}
+
 TEST(TableModelReset, AnUnplayedUserSeatReturnsNothing) {
     TableModel m;
     m.UserSpots = {18, 0, 0};

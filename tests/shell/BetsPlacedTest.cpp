@@ -52,7 +52,6 @@ TEST(BetsPlaced, ABettingPhaseDrawsTheBetsOnTheirCirclesAndThePlaceYourBetsBox) 
                                            {layout.CardSize.Width, layout.CardSize.Height}});
     ChipTable chips;
     SetChipMetrics(chips, m, sizeClass, layout.LayoutScale(1.0));
-    chips.TableMinimum = Money::FromWhole(10);
 
     frmtable table;
     table.ApplyLayout(layout, in);
@@ -71,6 +70,7 @@ TEST(BetsPlaced, ABettingPhaseDrawsTheBetsOnTheirCirclesAndThePlaceYourBetsBox) 
     const QImage feltOnly = surfaces.frmtableX.copy();
 
     TableModel model;
+    table.SetTableModel(&model);
     model.TableMinimum = Money::FromWhole(10);
     model.TableMaximum = Money::FromWhole(500);
     model.Bankroll = Money::FromWhole(1000);

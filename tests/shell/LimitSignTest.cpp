@@ -87,3 +87,23 @@ TEST(StatusBox, PlaceYourBetsIsHeldBackOnlyWhereTheTableSaysSo) {
 
 }  // namespace
 }  // namespace ovanta
+
+namespace ovanta {
+namespace {
+
+TEST(LimitSign, ShownTextBreaksTheNarrowFormAfterLimit) {
+    const struct {
+        const char* caption;
+        const char* shown;
+    } cases[] = {
+        {"   Limit     $10  -  $2000  ", "Limit\n$10 - $2000"},
+        {"Limit $10-$2000", "Limit $10-$2000"},
+        {"", ""},
+        {"     ", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LimitSignText(c.caption), c.shown) << '"' << c.caption << '"';
+}
+
+}  // namespace
+}  // namespace ovanta

@@ -5,6 +5,7 @@
 
 #include "engine/LogEncoding.h"
 #include "engine/PlayerCompanionFiles.h"
+#include "layout/LayoutScale.h"
 #include "shell/ShellTestFixture.h"
 
 namespace ovanta::testing {
@@ -270,10 +271,9 @@ TEST(PlayerStartSizeTest, TheSizeClassFitsTheScreenAndTheTable) {
         bool realistic;
         int sizeClass;
         std::int16_t width;
-        int tableFont;
     } cases[] = {
-        {3, 3, false, 3, 1280, 15}, {3, 2, false, 2, 1024, 12}, {0, 3, true, 1, 800, 10},
-        {0, 0, true, 0, 640, 8},    {-4, 3, false, 0, 640, 8},  {9, 3, false, 3, 1280, 15},
+        {3, 3, false, 3, 1280}, {3, 2, false, 2, 1024}, {0, 3, true, 1, 800},
+        {0, 0, true, 0, 640},   {-4, 3, false, 0, 640}, {9, 3, false, 3, 1280},
     };
     for (const auto& c : cases) {
         PlayerStartState state;
@@ -282,8 +282,7 @@ TEST(PlayerStartSizeTest, TheSizeClassFitsTheScreenAndTheTable) {
         SetOption(state.Player, 184, c.realistic);
         ApplySizeClass(state);
         EXPECT_EQ(state.Player.SizeClass, c.sizeClass) << c.stored;
-        EXPECT_EQ(state.TableSize.Width, c.width) << c.stored;
-        EXPECT_EQ(state.TableFont, c.tableFont) << c.stored;
+        EXPECT_EQ(TableSizeOf(LayoutScaleOf(state.Player.SizeClass)).Width, c.width) << c.stored;
     }
 }
 

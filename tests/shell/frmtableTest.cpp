@@ -204,6 +204,8 @@ TEST(frmtable, ShowsTheDrawingLayersVisibleTableAsItIsNow) {
 
 TEST(frmtable, TheFirstActivationOpensPlayOnce) {
     frmtable table;
+    TableModel model;
+    table.SetTableModel(&model);
     const LayoutInputs in = MakeInputs(0, 1, {Opt::DealerErrors});
     table.ApplyLayout(Build(in), in);
     QSignalSpy opening(&table, &frmtable::OpeningPlay);
@@ -213,16 +215,18 @@ TEST(frmtable, TheFirstActivationOpensPlayOnce) {
     EXPECT_EQ(opening.count(), 1);
     EXPECT_FALSE(opening[0][0].toBool());
     EXPECT_EQ(helper.count(), 2);
-    EXPECT_EQ(table.GameStarted(), -1);
+    EXPECT_TRUE(model.GameStarted);
     EXPECT_TRUE(frmtableProbe::Controls(table).cmderror->isVisibleTo(&table));
     EXPECT_EQ(frmtableProbe::Peeks(table).pnlpeek->height(), 183);  // 146 x 1.25, rounded
 
     frmtable drills;
+    TableModel idle;
+    drills.SetTableModel(&idle);
     QSignalSpy none(&drills, &frmtable::OpeningPlay);
     drills.SetDrillsOnly(true);
     drills.Activate();
     EXPECT_EQ(none.count(), 0);
-    EXPECT_EQ(drills.GameStarted(), 0);
+    EXPECT_FALSE(idle.GameStarted);
 }
 
 TEST(frmtable, AWindowClosedForGoodWhilePlayOpensIsLeftAlone) {

@@ -12,7 +12,10 @@
 
 #include "engine/CasinoRecord.h"
 #include "engine/LogEncoding.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
 #include "engine/SessionStart.h"
+#include "layout/LayoutScale.h"
 #include "platform/MessageBox.h"
 #include "platform/Notices.h"
 #include "shell/ShellTestFixture.h"
@@ -45,8 +48,7 @@ T* Child(QWidget& window, const char* name) {
 class frmwhoTest : public PlayerFolderTest {
   protected:
     frmwhoTest() {
-        m_settings.TransitionTime = 0;
-        m_settings.IntroTime = 0;
+        m_settings.Timing.Factor = 0;
         m_settings.ScreenHeight = 800;  // size class 2: a 1024 x 704 table
         m_settings.FullColor = true;
         m_settings.ProgramFolder = m_folder.Path();
@@ -123,6 +125,30 @@ class frmwhoTest : public PlayerFolderTest {
     frmwho::Settings m_settings;
 };
 
+// The balloon buttons flip the program's one switch, all of them together, and save nothing.
+TEST_F(frmwhoTest, BalloonButtonFlipsTheSharedSwitchWithoutSaving) {
+    auto who = Open();
+    const QList<QToolButton*> balls = who->findChildren<QToolButton*>(QStringLiteral("cmdball"));
+    ASSERT_EQ(balls.size(), 4);  // one in each page footer
+    const auto colours = [&](const QColor& expected) {
+        for (QToolButton* ball : balls)
+            EXPECT_EQ(ball->palette().color(QPalette::Button), expected);
+    };
+    colours(QColor(0, 0, 255));
+    const int written = m_players.NextPlayerNumber();
+
+    QTest::mouseClick(balls.front(), Qt::LeftButton);
+    EXPECT_FALSE(m_host.Balloons().IsOn());
+    EXPECT_TRUE(GetOption(m_state.Player, Opt::BalloonsOff));
+    colours(QColor(192, 192, 192));
+
+    QTest::mouseClick(balls.front(), Qt::LeftButton);
+    EXPECT_TRUE(m_host.Balloons().IsOn());
+    EXPECT_FALSE(GetOption(m_state.Player, Opt::BalloonsOff));
+    colours(QColor(0, 0, 255));
+    EXPECT_EQ(m_players.NextPlayerNumber(), written);
+}
+
 TEST_F(frmwhoTest, FirstStartNewUserWalksTheSetUpPagesAndASecondStartResumesTheMoney) {
     auto who = Open();
     EXPECT_EQ(Child<QLineEdit>(*who, "optNames")->text(), "Type Name Here");
@@ -177,7 +203,7 @@ TEST_F(frmwhoTest, FirstStartNewUserWalksTheSetUpPagesAndASecondStartResumesTheM
     EXPECT_TRUE(GetOption(stored, 184));
     EXPECT_EQ(stored.SessionCounter, 1);
     EXPECT_EQ(m_state.Casino.CasinoName, "Silver Spur Double Deck");
-    EXPECT_EQ(m_state.TableSize.Width, 1024);
+    EXPECT_EQ(TableSizeOf(LayoutScaleOf(m_state.Player.SizeClass)).Width, 1024);
     EXPECT_EQ(LogCount("loguser = 2 AND logbj = 'N' AND currentmoney = 2000"), 1);
 
     // The program start then opens the session with its checkpoint row.

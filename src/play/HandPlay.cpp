@@ -1,0 +1,343 @@
+#include "play/HandPlay.h"
+
+#include "base/Random.h"
+#include "base/Waits.h"
+#include "engine/OptionNumbers.h"
+#include "layout/TableLayout.h"
+#include "play/DealerVoice.h"
+#include "round/BetAmounts.h"
+#include "round/DealCard.h"
+#include "round/HandRules.h"
+#include "round/TableView.h"
+
+namespace ovanta {
+
+namespace {
+constexpr std::int16_t kSoundStupid = 33;
+}  // namespace
+
+HandPlay::HandPlay(RoundContext& round, HandPlayState& state, PendingDealerError& dealerError,
+                   PlayCheckRecords records, HandPlayHost& host, HandPlayHooks hooks)
+    : c(round),
+      m_state(state),
+      m_dealerError(dealerError),
+      m_records(records),
+      m_host(host),
+      m_hooks(std::move(hooks)) {
+    if (!m_hooks.SpeakHandTotal)
+        m_hooks.SpeakHandTotal = [this](int slot) { ovanta::SpeakHandTotal(c, slot); };
+}
+
+std::int16_t HandPlay::SeatKindOf(int hand) const {
+    return c.Table.SeatKinds.at(static_cast<std::size_t>(hand));
+}
+
+void HandPlay::SetButton(ActionButton button, bool enabled) {
+    ActionButtons& b = m_state.Buttons;
+    switch (button) {
+        case ActionButton::Hit:
+            b.Hit = enabled;
+            break;
+        case ActionButton::Stand:
+            b.Stand = enabled;
+            break;
+        case ActionButton::Double:
+            b.Double = enabled;
+            break;
+        case ActionButton::Split:
+            b.Split = enabled;
+            break;
+        case ActionButton::Surrender:
+            b.Surrender = enabled;
+            break;
+    }
+    c.View.SetActionButton(button, enabled);
+}
+
+void HandPlay::RefreshTotals() {
+    const HandTotals dealer = TotalHand(c.Table, 0, TotalFor::Dealer, c.Options);
+    const HandTotals player =
+        TotalHand(c.Table, FirstCardSlotOf(c.Table.CurrentHand), TotalFor::Player, c.Options);
+    m_state.DealerTotal = dealer.Best;
+    m_state.PlayerTotal = player.Best;
+    m_state.PlayerHardTotal = player.Hard;
+}
+
+void HandPlay::BeginUserHand(int hand) {
+    c.Table.SetCurrentHand(hand);
+    const int first = FirstCardSlotOf(hand);
+    int cards = 0;
+    while (cards < 10 && c.Table.HandCardValues.at(static_cast<std::size_t>(first + cards)) > 0)
+        ++cards;
+    c.Table.NextCardSlot = first + cards;
+    RefreshTotals();
+    ++m_handTurn;
+    const int seat = c.Table.CurrentSeat;
+    const bool twoCards = cards == 2;
+    SetButton(ActionButton::Hit, !IsBust(m_state.PlayerTotal, c.Options));
+    SetButton(ActionButton::Stand, true);
+    SetButton(ActionButton::Double, twoCards && MayDouble(c.Table, first, c.Options));
+    SetButton(ActionButton::Split,
+              twoCards && c.Table.CurrentSplitCount < 3 && MaySplit(c.Table, first, c.Options));
+    const bool surrenderRule = c.Options.On(Opt::LateSurrender) || c.Options.On(Opt::EarlySurrender);
+    SetButton(ActionButton::Surrender,
+              surrenderRule && twoCards && c.Table.SeatSplitCount.at(static_cast<std::size_t>(seat)) == 0);
+    if (!c.SkipDrawing) c.View.ShowTurnMarker(c.Table.NextCardSlot);
+}
+
+bool HandPlay::GatePlayCorrection(std::int16_t action) {
+    bool& pending = m_records.State.PlayCorrectionPending;
+    if (ovanta::GatePlayCorrection(c.Options, pending) == GateStep::CheckFirst)
+        CheckPlay(action, kCountCorrection);
+    return !pending;
+}
+
+bool HandPlay::ConfirmOddPlay(const std::string& text) {
+    m_host.PlaySoundEffect(kSoundStupid);
+    const std::string question = OddPlayQuestion(text);
+    m_host.HelperSay(question);
+    return m_host.AskYesNo(question, kOddPlayTitle);
+}
+
+void HandPlay::CloseHand() {
+    ++m_handTurn;
+}
+
+void HandPlay::Hit() {
+    while (HitStep()) {
+    }
+}
+
+bool HandPlay::HitStep() {
+    c.View.FocusDealControl();
+    if (m_state.ShufflingInDeal || !m_state.Buttons.Hit) return false;
+    if (!GatePlayCorrection(kActionHit)) return false;
+    CheckPlay(kActionHit, kCountDecision);
+    if (HitIsOddPlay(m_state.PlayerHardTotal, c.Options, c.Table.EndGamePhase) && !ConfirmOddPlay("Hit"))
+        return false;
+    if (!c.SkipDrawing) c.View.ShowTurnMarker(c.Table.NextCardSlot);
+    const std::uint32_t turn = m_handTurn;
+    if (!TakePlayerCard()) return false;
+
+    const int first = FirstCardSlotOf(c.Table.CurrentHand);
+    HitState hand;
+    hand.PlayerTotal = m_state.PlayerTotal;
+    hand.PlayerHardTotal = m_state.PlayerHardTotal;
+    hand.Cards = HandCards();
+    hand.FirstTwoNines = c.Table.HandCardValues.at(static_cast<std::size_t>(first)) == 9 &&
+                         c.Table.HandCardValues.at(static_cast<std::size_t>(first + 1)) == 9;
+    hand.MaySplitNow = hand.Cards == 2 && MaySplit(c.Table, c.Table.NextCardSlot - 2, c.Options);
+    hand.EndGamePhase = c.Table.EndGamePhase;
+    // The card step may have finished the hand itself (a full hand): never finish it twice.
+    hand.HandClosedByCardStep = turn != m_handTurn;
+    const HitFollowUp next = AfterHit(hand, c.Options);
+    if (next.EnableSplit) SetButton(ActionButton::Split, true);
+    switch (next.Next) {
+        case HitNext::HandClosed:
+        case HitNext::Wait:
+            return false;
+        case HitNext::Busted:
+            CloseHand();
+            if (m_hooks.PlayOutRound) m_hooks.PlayOutRound();
+            return false;
+        case HitNext::Finish:
+            FinishHand();
+            return false;
+        case HitNext::HitAgain:
+            return true;
+    }
+    return false;
+}
+
+void HandPlay::DealPlayerCard(int slot) {
+    const int hand = c.Table.CurrentHand;
+    const bool sideways = c.Table.DoubleCardSideways.at(static_cast<std::size_t>(hand)) == 1;
+    switch (PlayerCardFace(sideways, SeatKindOf(hand), c.Options)) {
+        case CardFace::FaceUp:
+            DealCard(c, slot, 1, 0);
+            break;
+        case CardFace::PeekThenFaceDown: {
+            const DealResult dealt = DealCard(c, slot, 1, 0);
+            if (!dealt.Card.Dealt) break;
+            c.RoundWaits.Delay(0.5);
+            // The user saw the double card for a moment; it lies face down until the settlement.
+            c.Table.CardFaceUp.at(static_cast<std::size_t>(slot)) = 0;
+            if (!c.SkipDrawing) c.View.DrawCard(slot, dealt.Card.Card, false, CardAnimation::None);
+            break;
+        }
+        case CardFace::FaceDown:
+            DealCard(c, slot, c.Options.On(Opt::DoubleDownDealtFaceUp) ? 1 : 0, 0);
+            break;
+    }
+}
+
+bool HandPlay::TakePlayerCard() {
+    if (m_state.CardStepBusy) return false;
+    m_state.CardStepBusy = true;
+    const int hand = c.Table.CurrentHand;
+    const int seat = c.Table.CurrentSeat;
+    const int cardsBefore = HandCards();
+    if (c.Options.On(Opt::SevenAndAHalf) || !DoubleAllowedAfterCard(cardsBefore, c.Options))
+        SetButton(ActionButton::Double, false);
+    SetButton(ActionButton::Surrender, false);
+    SetButton(ActionButton::Split, false);
+
+    const int slot = c.Table.NextCardSlot;
+    const bool batch = c.Table.CurrentSplitCount > 1 && !c.SkipDrawing;
+    if (batch) c.View.BeginBatchDraw();
+    DealPlayerCard(slot);
+    if (c.Table.HandCardValues.at(static_cast<std::size_t>(slot)) == 0) {
+        // No card came (the shoe is spent): the hand stays as it was.
+        if (batch) c.View.EndBatchDraw();
+        m_state.CardStepBusy = false;
+        return false;
+    }
+    if (batch) {
+        // Split hands overlap: the seat's later cards go back on top.
+        for (int s = slot + 1; s < FirstCardSlotOf(FirstHandOfSeat(seat)) + 60 && s < kCardSlots; ++s) {
+            const auto at = static_cast<std::size_t>(s);
+            if (c.Table.HandCardValues[at] > 0)
+                c.View.DrawCard(s, c.Table.HandCardCodes[at], true, CardAnimation::None);
+        }
+        if (c.Options.On(Opt::MultipleAction) && c.Table.HandCardValues[0] > 0)
+            c.View.DrawCard(0, c.Table.HandCardCodes[0], true, CardAnimation::None);
+        c.View.EndBatchDraw();
+    }
+    c.RoundWaits.Delay(m_state.PlayerDelay);
+    if (m_hooks.SpeakHandTotal) m_hooks.SpeakHandTotal(FirstCardSlotOf(hand));
+    RefreshTotals();
+    ++c.Table.NextCardSlot;
+    if (m_hooks.SettleSpecialSevens) m_hooks.SettleSpecialSevens(hand);
+
+    const bool sideways = c.Table.DoubleCardSideways.at(static_cast<std::size_t>(hand)) == 1;
+    if (IsBust(m_state.PlayerTotal, c.Options)) {
+        if (BustSettledAtOnce(sideways, c.Options)) SettleBust();
+    } else {
+        const double r = c.Random.Rnd();
+        BustedGoodHandInputs good{SeatKindOf(hand), m_dealerError.Pending(), sideways, m_state.PlayerTotal};
+        if (BustedGoodHandDue(good, c.Options, DealerErrorRate(m_state.DealerErrorSetting), r)) {
+            MakeDealerError(m_dealerError, DealerErrorKind::BustedGoodHand, hand,
+                            BustedGoodHandShortfall(c.Table.Bets(2, hand), m_state.DealerTotal));
+            SettleBust();
+            m_state.PlayerTotal = 30;  // the caller sees a bust
+        }
+    }
+    if (SurrenderAllowedAfterCard(m_state.PlayerTotal, HandCards(), c.Options))
+        SetButton(ActionButton::Surrender, true);
+    m_state.CardStepBusy = false;
+    if (CardStepFinishesHand(HandCards(), c.Layout.HandRoom.at(static_cast<std::size_t>(hand)),
+                             SeatKindOf(hand))) {
+        FinishHand();
+        return true;
+    }
+    if (!MayDouble(c.Table, FirstCardSlotOf(hand), c.Options)) SetButton(ActionButton::Double, false);
+    return true;
+}
+
+void HandPlay::SettleBust() {
+    const int hand = c.Table.CurrentHand;
+    SetButton(ActionButton::Hit, false);
+    SetButton(ActionButton::Split, false);
+    SetButton(ActionButton::Stand, false);
+    const bool takeStakes = BustTakesStakes(c.Table.Bets(5, hand), c.Options);
+    TakeBustStakes(c.Table.Bets, hand, takeStakes);
+    ExposeHeldCards(FirstCardSlotOf(hand), "U");
+    if (!takeStakes) return;  // the busted hand stays until the settlement
+    if (!c.SkipDrawing) c.View.ShowTurnMarker(0);
+    if (c.Options.On(Opt::CardsDealtFaceDown) || c.Options.On(Opt::MultipleAction))
+        c.RoundWaits.Delay(m_state.PlayerDelay);
+    if (m_hooks.SettleHandResult) m_hooks.SettleHandResult(" Bust ", hand);
+}
+
+void HandPlay::Stand() {
+    c.View.FocusDealControl();
+    if (!m_state.Buttons.Stand) return;
+    if (!GatePlayCorrection(kActionStand)) return;
+    CheckPlay(kActionStand, kCountDecision);
+    if (StandIsOddPlay(m_state.PlayerTotal, c.Options) && !ConfirmOddPlay("Stand")) return;
+    FinishHand();
+}
+
+void HandPlay::FinishHand() {
+    const int hand = c.Table.CurrentHand;
+    const int seat = c.Table.CurrentSeat;
+    if (m_hooks.SettleSpecialSevens) m_hooks.SettleSpecialSevens(hand);
+    if (HideHeldCardsAtFinish(c.Table.SeatSplitCount.at(static_cast<std::size_t>(seat)),
+                              c.Table.DoubleCardSideways.at(static_cast<std::size_t>(hand)) == 1))
+        ExposeHeldCards(FirstCardSlotOf(hand), "D");
+    for (const ActionButton b : {ActionButton::Double, ActionButton::Surrender, ActionButton::Split,
+                                 ActionButton::Hit, ActionButton::Stand})
+        SetButton(b, false);
+    CloseHand();
+    if (m_hooks.PlayOutRound) m_hooks.PlayOutRound();
+    const int holder = c.Table.NextCardSlot / 10;
+    const bool aceFirst = holder > 0 && c.Table.HandCardValues.at(static_cast<std::size_t>(holder * 10)) == 1;
+    if (SplitAceTakesOneCard(aceFirst, c.Table.CurrentSplitCount, c.Options)) {
+        SetButton(ActionButton::Hit, false);
+        SetButton(ActionButton::Double, false);
+    }
+}
+
+void HandPlay::Surrender() {
+    c.View.FocusDealControl();
+    if (!m_state.Buttons.Surrender) return;
+    if (!GatePlayCorrection(kActionSurrender)) return;
+    CheckPlay(kActionSurrender, kCountDecision);
+    const int hand = c.Table.CurrentHand;
+    c.Table.HandLogRecords.at(static_cast<std::size_t>(hand)).logstat = 'S';
+    SettleSurrender(hand);
+    CloseHand();
+    if (m_hooks.PlayOutRound) m_hooks.PlayOutRound();
+}
+
+void HandPlay::SettleSurrender(int hand) {
+    const auto s = static_cast<std::size_t>(hand / 6 - 1);
+    const int k = c.Table.DealerHandNumber;
+    BetsTable& bets = c.Table.Bets;
+    auto& pending = m_state.SurrenderPending;
+    SurrenderState now{c.Table.SeatSurrendered.at(s), bets(5, hand), c.Table.DealerMayHaveBlackjack,
+                       m_state.SettlementStarted};
+    if (SurrenderDeferred(now, c.Options)) {
+        // Settled per dealer hand once the dealer's hand is known.
+        c.Table.SeatSurrendered.at(s) = true;
+        for (int d = 1; d <= 3; ++d)
+            pending.at(static_cast<std::size_t>(d)).at(s) = true;
+        if (!c.SkipDrawing) c.View.DrawHandMoney(bets, hand, 1);
+    } else {
+        c.Table.SeatSurrendered.at(s) = true;
+        const auto due = [&](int d) {
+            return !m_state.SettlementStarted || (k == d && pending.at(static_cast<std::size_t>(d)).at(s));
+        };
+        if (due(1)) {
+            for (const int kind : {2, 0, 6})
+                SetBet(bets, kind, hand, SurrenderHalf(bets(kind, hand)));
+            if (bets(6, hand) >= Money::FromWhole(1) && !c.SkipDrawing) c.View.ShowTurnMarker(0);
+            pending[1].at(s) = false;
+        }
+        for (int d = 2; d <= 3; ++d) {
+            if (!due(d)) continue;
+            const int kind = c.Table.ActionBetKinds.at(static_cast<std::size_t>(d - 2)) + 2;
+            if (bets(kind, hand) > Money()) SetBet(bets, kind, hand, SurrenderHalf(bets(kind, hand)));
+            pending.at(static_cast<std::size_t>(d)).at(s) = false;
+        }
+        HandLogRecord& log = c.Table.HandLogRecords.at(static_cast<std::size_t>(hand));
+        if (log.logins == 'N' && bets(5, hand) > Money()) log.logins = 'L';
+        if (c.Options.On(Opt::MultipleAction)) {
+            if (bets(5, hand) > Money() && k >= 1 && k <= 3) {
+                Money rest =
+                    bets(5, hand) - c.Table.ActionBetAmounts.at(static_cast<std::size_t>(k - 1)).MulDiv(1, 2);
+                if (rest < Money()) rest = Money();
+                SetBet(bets, 5, hand, rest);
+            }
+        } else {
+            SetBet(bets, 5, hand, Money());
+        }
+        if (bets(2, hand) > Money() && m_hooks.SettleHandResult)
+            m_hooks.SettleHandResult(" Surrender ", hand);
+    }
+    for (const ActionButton b : {ActionButton::Split, ActionButton::Hit, ActionButton::Stand,
+                                 ActionButton::Surrender, ActionButton::Double})
+        SetButton(b, false);
+}
+
+}  // namespace ovanta

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/ErrorTablesRecord.h"
+#include "engine/PlayCheckTallies.h"
+#include "play/DealerErrors.h"
+#include "play/HandActions.h"
+#include "play/PlayCheck.h"
+#include "round/HandLog.h"
+#include "round/HandSlots.h"
+#include "round/RoundContext.h"
+#include "round/TableView.h"
+
+namespace ovanta {
+
+// What the hand's play asks of the table window: questions and messages, the helper's remarks, the
+// advice panel's colours and the player's files. The window answers it; tests answer it too.
+class HandPlayHost {
+  public:
+    virtual ~HandPlayHost() = default;
+    // Yes/No with No the default and the question icon; true for Yes.
+    virtual bool AskYesNo(const std::string& text, const std::string& title) = 0;
+    // The system message box: OK only; critical marks an error box.
+    virtual void ShowMessage(const std::string& text, const std::string& title, bool critical) = 0;
+    // The helper character says it; HelperShown false: the checker buzzes instead.
+    virtual void HelperSay(const std::string& text) = 0;
+    virtual bool HelperShown() const = 0;
+    virtual void PlaySoundEffect(std::int16_t effect) = 0;
+    // The play-accuracy panel's look (its caption goes through the TableView).
+    virtual void ColorAdvicePanel(AdvicePanel look) = 0;
+    // The player's files: the tallies into the player's record, the error tables into errs.dat.
+    virtual void SaveDecisionTallies(const PlayCheckTallies& tallies) = 0;
+    virtual void WriteErrorTables(const ErrorTablesRecord& tables) = 0;
+    virtual void SaveCorrectionTipShown() = 0;
+};
+
+// Where a hand's end hands back to the rest of the round (the play-out and the settlement own
+// them). Unset hooks do nothing (but the voice), so a flow test sees only the hand's own steps.
+struct HandPlayHooks {
+    // The play-out goes on with the next hand and stops again at the user's next hand.
+    std::function<void()> PlayOutRound;
+    // Settles one hand with a result text (" Bust ", " Surrender ").
+    std::function<void(const std::string& result, int hand)> SettleHandResult;
+    // The dealer says the hand's total (slot: the hand's first card place); unset: our own voice.
+    std::function<void(int slot)> SpeakHandTotal;
+    // The Special 7's side bet is decided on the hand's first cards.
+    std::function<void(int hand)> SettleSpecialSevens;
+    // The round's step timer goes again (after the Foul claim).
+    std::function<void()> ArmStepTimer;
+    // A caught dealer error corrects the hand's Log row and every later row.
+    std::function<void(const FoulLogCorrection&)> CorrectLog;
+};
+
+// The checker's part of the player's record and session.
+struct PlayCheckRecords {
+    PlayCheckTallies& Tallies;
+    ErrorTablesRecord& ErrorTables;
+    PlayCheckState& State;
+    std::int16_t CloseCallMargin = 6;
+    bool CorrectionTipShown = false;
+};
+
+// The hand-play state of one round beside the table model (which holds the next card place, the
+// splits, the sideways doubles, the surrenders and the staged log records): the hand's totals as
+// last computed, the action buttons as the round set them, the double's and split's amounts.
+struct HandPlayState {
+    int PlayerTotal = 0;
+    int PlayerHardTotal = 0;
+    int DealerTotal = 0;
+    ActionButtons Buttons;
+    bool CardStepBusy = false;
+    bool ShufflingInDeal = false;
+    bool Tournament = false;
+    Money DoubleForLessAmount;
+    Money HeldChips;
+    std::array<std::array<bool, 7>, 4> SurrenderPending{};  // [dealer hand 1..3][seat - 1]
+    bool SettlementStarted = false;
+    int DealerErrorSetting = 50;  // Settings "Dealer Errors", 0..100
+    double PlayerDelay = 0;
+    double DealerDelay = 0;
+};
+
+// The user's decisions on a hand: hit, stand, double, split, surrender, each checked first, and
+// what they share (the card step, the end of the hand, the surrender's settlement).
+class HandPlay {
+  public:
+    // dealerError: the round's one simulated dealer error waiting for the Foul claim (the play-out's).
+    HandPlay(RoundContext& round, HandPlayState& state, PendingDealerError& dealerError,
+             PlayCheckRecords records, HandPlayHost& host, HandPlayHooks hooks = {});
+
+    // The play-out reached a hand of the user: it becomes current and its buttons are set.
+    void BeginUserHand(int hand);
+
+    void Hit();
+    void Stand();
+    void Surrender();
+    void Double();
+    void Split();
+
+    // The checker on the current hand (action codes of PlayCheck.h).
+    void CheckPlay(std::int16_t action, std::int16_t countMode);
+    // The correct action for "play for me".
+    std::int16_t SuggestedAction();
+
+    // One card to the current hand and all that follows it. False when it did nothing (nested).
+    bool TakePlayerCard();
+    // Ends the decisions on the current hand; the play-out goes on.
+    void FinishHand();
+    void SettleSurrender(int hand);
+
+    // Turns the hand's held cards up ("U"), down ("D") or tosses them ("UO").
+    void ExposeHeldCards(int slot, const std::string& marks);
+
+    // The Foul button: pays a pending dealer error or says there was none.
+    FoulClaimResult ClaimFoul();
+
+    HandPlayState& State() { return m_state; }
+    const ActionButtons& Buttons() const { return m_state.Buttons; }
+
+  private:
+    friend class HandPlayTestAccess;
+    bool GatePlayCorrection(std::int16_t action);
+    bool ConfirmOddPlay(const std::string& text);
+    void SetButton(ActionButton button, bool enabled);
+    void RefreshTotals();
+    int HandCards() const { return c.Table.NextCardSlot % 10; }
+    bool HitStep();  // one Hit; true when it asks for the automatic hit
+    void DealPlayerCard(int slot);
+    void SettleBust();
+    void CloseHand();
+    void ShowAdvice(const PlayCheckResult& result);
+    std::int16_t SeatKindOf(int hand) const;
+
+    RoundContext& c;
+    HandPlayState& m_state;
+    PendingDealerError& m_dealerError;
+    PlayCheckRecords m_records;
+    HandPlayHost& m_host;
+    HandPlayHooks m_hooks;
+    // Moves on whenever a hand begins or closes: an action that sees it move after its card step
+    // knows the hand was finished meanwhile (never finish twice).
+    std::uint32_t m_handTurn = 0;
+};
+
+}  // namespace ovanta

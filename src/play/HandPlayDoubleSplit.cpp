@@ -1,0 +1,163 @@
+#include "base/Waits.h"
+#include "engine/OptionNumbers.h"
+#include "layout/TableLayout.h"
+#include "play/DoubleAndSplit.h"
+#include "play/HandPlay.h"
+#include "round/HandRules.h"
+#include "round/TableView.h"
+
+// The double down and the split of the user's hand.
+namespace ovanta {
+
+namespace {
+constexpr const char* kErrorTitle = "Error";
+
+bool HumanHand(std::int16_t kind) {
+    return kind == SeatKind::Human || kind == SeatKind::HumanSplit;
+}
+}  // namespace
+
+void HandPlay::Double() {
+    c.View.FocusDealControl();
+    if (!m_state.Buttons.Double) return;
+    if (!GatePlayCorrection(kActionDouble)) return;
+    if (DoubleIsOddPlay(m_state.PlayerHardTotal, c.Options, c.Table.EndGamePhase) &&
+        !ConfirmOddPlay("Double Down"))
+        return;
+    TableModel& t = c.Table;
+    const int hand = t.CurrentHand;
+    const int seat = t.CurrentSeat;
+    DoubleRequest request;
+    request.Hand = hand;
+    request.DoubleForLess = m_state.DoubleForLessAmount;
+    request.HeldChips = m_state.HeldChips;
+    request.HumanHand = HumanHand(SeatKindOf(hand));
+    request.Tournament = m_state.Tournament;
+    m_state.DoubleForLessAmount = Money();
+    const DoublePlan plan = PlanDouble(t, request, c.Options);
+    if (plan.Refused) {
+        m_host.ShowMessage(kNoMoneyLeft, kErrorTitle, true);
+        return;
+    }
+    ApplyDouble(t, hand, plan);
+    m_state.HeldChips = Money();
+    HandLogRecord& log = c.Table.HandLogRecords.at(static_cast<std::size_t>(hand));
+    if (c.Options.On(Opt::TippingOnDoubleAndSplit)) log.tips = plan.LogTips;
+    const int first = FirstCardSlotOf(hand);
+    log.logdd = DoubleLogMark(t.HandCardValues.at(static_cast<std::size_t>(first)),
+                              t.HandCardValues.at(static_cast<std::size_t>(first + 1)));
+    if (!c.SkipDrawing) {
+        if (plan.ChipsFromBankroll) c.View.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+        c.View.DrawHandMoney(t.Bets, hand, 1);
+    }
+    const auto splits = [&](int s) {
+        return s >= 0 && s < 8 ? c.Table.SeatSplitCount.at(static_cast<std::size_t>(s)) : 0;
+    };
+    if (DoubleCardSideways(splits(seat), splits(seat - 1)))
+        t.DoubleCardSideways.at(static_cast<std::size_t>(hand)) = 1;
+    if (!c.SkipDrawing) c.View.ShowTurnMarker(c.Table.NextCardSlot);
+    CheckPlay(kActionDouble, kCountDecision);
+    const std::uint32_t turn = m_handTurn;
+    TakePlayerCard();
+    if (turn != m_handTurn) return;  // the card step finished the hand
+    if (c.Options.On(Opt::MultipleAction) && !c.SkipDrawing) c.View.DrawHandMoney(t.Bets, hand, 1);
+    const AfterDouble after = AfterDoubleCard(m_state.PlayerTotal, c.Options);
+    if (after.Finish) {
+        FinishHand();
+        return;
+    }
+    SetButton(ActionButton::Split, false);
+    SetButton(ActionButton::Double, false);
+    SetButton(ActionButton::Hit, after.HitAllowed);
+    SetButton(ActionButton::Surrender, true);
+}
+
+void HandPlay::Split() {
+    const Money held = m_state.HeldChips;
+    c.View.FocusDealControl();
+    if (!m_state.Buttons.Split) return;
+    if (!GatePlayCorrection(kActionSplit)) return;
+    if (c.Table.CurrentSplitCount >= 3) return;
+    TableModel& t = c.Table;
+    const int hand = t.CurrentHand;
+    const int seat = t.CurrentSeat;
+    const int base = FirstHandOfSeat(seat);
+    if (m_hooks.SettleSpecialSevens) m_hooks.SettleSpecialSevens(hand);
+    if (!c.SkipDrawing) c.View.ShowTurnMarker(0);
+    const Money mainBet = t.Bets(2, hand);
+    if (HumanHand(SeatKindOf(hand))) {
+        if (SplitRefusedForMoney(mainBet, held, t.Bankroll, m_state.Tournament)) {
+            m_host.ShowMessage(kNotEnoughMoneyLeft, kErrorTitle, true);
+            if (held > Money()) {
+                t.Bankroll += held;
+                m_state.HeldChips = Money();
+                if (!c.SkipDrawing) c.View.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+            }
+            return;
+        }
+        t.Bankroll -= SplitBankrollDebit(mainBet, t.Bets(6, hand), held, c.Options);
+        if (held == Money() && !c.SkipDrawing) c.View.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+    }
+    m_state.HeldChips = Money();
+    if (seat >= 1 && seat <= 7) t.SeatBankrolls.at(static_cast<std::size_t>(seat - 1)) -= mainBet;
+    CheckPlay(kActionSplit, kCountDecision);
+
+    const SplitSlots slots = PlanSplit(hand, c.Table.NextCardSlot, c.Table.CurrentSplitCount);
+    if (slots.Refused) return;
+    if (c.Table.CurrentSplitCount == 0) ExposeHeldCards(FirstCardSlotOf(base), "U");
+    auto& logs = c.Table.HandLogRecords;
+    const auto logAt = [&](int h) -> HandLogRecord& { return logs.at(static_cast<std::size_t>(h)); };
+    if (slots.MovesFirstSplitHand) {
+        // The earlier split hand moves a slot on so that the play-out meets the hands in order.
+        const int from = base + 1;
+        const int to = base + 2;
+        logAt(to).logbet = logAt(hand).logbet;
+        logAt(to).tips = logAt(hand).tips;
+        logAt(to).logsplit = logAt(from).logsplit;
+    }
+    ApplySplitSlots(t, slots, c.Options);
+    c.Table.NextCardSlot = slots.SecondCardPlace;
+    logAt(slots.NewHand).logsplit = 'Y';
+    if (!c.SkipDrawing) {
+        c.View.BeginBatchDraw();
+        if (slots.MovesFirstSplitHand) {
+            c.View.ClearHandCards(base + 1);
+            c.View.DrawHandMoney(t.Bets, base + 1, 1);
+        }
+        c.View.ClearHandCards(hand);
+        for (const int h : {base, base + 1, base + 2, base + 3, base + 4})
+            c.View.DrawHandMoney(t.Bets, h, 1);
+        for (int s = FirstCardSlotOf(base); s < FirstCardSlotOf(base) + 50; ++s) {
+            const auto at = static_cast<std::size_t>(s);
+            if (t.HandCardValues[at] > 0) c.View.DrawCard(s, t.HandCardCodes[at], true, CardAnimation::None);
+        }
+        c.View.EndBatchDraw();
+        if (slots.MovesFirstSplitHand) c.View.ShowTurnMarker(c.Table.NextCardSlot);
+    }
+    c.RoundWaits.Delay(m_state.PlayerDelay * 0.5);
+    ++c.Table.CurrentSplitCount;
+    c.Table.SeatSplitCount.at(static_cast<std::size_t>(seat)) = c.Table.CurrentSplitCount;
+    RefreshTotals();
+
+    const std::uint32_t turn = m_handTurn;
+    if (!c.Options.On(Opt::SevenAndAHalf)) TakePlayerCard();
+    if (turn != m_handTurn) return;
+    if (!c.SkipDrawing) c.View.ShowTurnMarker(c.Table.NextCardSlot - 1);
+    const int first = c.Table.NextCardSlot - 2;
+    SplitHandState after;
+    after.SplitCount = c.Table.CurrentSplitCount;
+    after.MaySplitCards = MaySplit(t, first, c.Options);
+    after.MayDoubleCards = MayDouble(t, first, c.Options);
+    after.FirstCardAce = t.HandCardValues.at(static_cast<std::size_t>(first)) == 1;
+    after.SecondCardAce = t.HandCardValues.at(static_cast<std::size_t>(first + 1)) == 1;
+    const AfterSplit next = AfterSplitCard(after, c.Options);
+    if (next.DoubleAllowed) SetButton(ActionButton::Double, true);
+    if (!next.HitAllowed) SetButton(ActionButton::Hit, false);
+    SetButton(ActionButton::Split, next.SplitAgain);
+    if (next.Finish) {
+        SetButton(ActionButton::Double, false);
+        FinishHand();
+    }
+}
+
+}  // namespace ovanta

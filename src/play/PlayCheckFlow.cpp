@@ -1,0 +1,202 @@
+#include <string>
+
+#include "base/Waits.h"
+#include "engine/OptionNumbers.h"
+#include "layout/TableLayout.h"
+#include "play/HandPlay.h"
+#include "round/DealCard.h"
+#include "round/HandRules.h"
+#include "round/TableView.h"
+
+// The checker, the Foul claim and the held cards as the hand's play uses them on the table.
+namespace ovanta {
+
+namespace {
+constexpr std::int16_t kSoundBuzz = 20;
+constexpr std::uint32_t kRed = 0x0000FF;  // 0xBBGGRR
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr const char* kCorrectionTip =
+    "If you set the ALLOW PLAY CORRECTION option on the OPTIONS - SETTINGS screen, DEALER ACTIONS folder, "
+    "then you can click on the error box after making an error to get additional info.";
+
+bool HasCard(const TableModel& t, int slot) {
+    return t.HandCardValues.at(static_cast<std::size_t>(slot)) > 0;
+}
+}  // namespace
+
+void HandPlay::CheckPlay(std::int16_t action, std::int16_t countMode) {
+    RefreshTotals();
+    const TableModel& t = c.Table;
+    const int first = FirstCardSlotOf(t.CurrentHand);
+    PlayCheckHand hand;
+    hand.SeatKind = SeatKindOf(t.CurrentHand);
+    hand.PlayerTotal = static_cast<std::int16_t>(m_state.PlayerTotal);
+    hand.PlayerHardTotal = static_cast<std::int16_t>(m_state.PlayerHardTotal);
+    hand.DealerUpCard = t.HandCardValues[0];
+    for (int i = 0; i < 2; ++i) {
+        hand.CardValues.at(static_cast<std::size_t>(i)) =
+            t.HandCardValues.at(static_cast<std::size_t>(first + i));
+        hand.CardCodes.at(static_cast<std::size_t>(i)) =
+            t.HandCardCodes.at(static_cast<std::size_t>(first + i));
+    }
+    hand.CardCount = static_cast<std::int16_t>(HandCards());
+    hand.HitEnabled = m_state.Buttons.Hit;
+    hand.DoubleEnabled = m_state.Buttons.Double;
+    hand.SplitEnabled = m_state.Buttons.Split;
+    hand.SurrenderEnabled = m_state.Buttons.Surrender;
+    hand.InsuranceOfferOpen = t.InsuranceOfferOpen;
+
+    const PlayCheckEngine engine{c.Counting.Strategy, c.Counting.Count, c.Counting.Inputs, c.Counting.Player,
+                                 m_records.CloseCallMargin};
+    const PlayCheckRequest request{action, countMode, m_records.CorrectionTipShown, m_host.HelperShown()};
+    const PlayCheckResult result = ovanta::CheckPlay(request, hand, engine, c.Options, m_records.State,
+                                                     m_records.Tallies, m_records.ErrorTables, c.Random);
+    if (result.Checked && action != kCheckPlayForMe) ShowAdvice(result);
+}
+
+std::int16_t HandPlay::SuggestedAction() {
+    CheckPlay(kCheckPlayForMe, kCountNothing);
+    return m_records.State.SuggestedAction;
+}
+
+void HandPlay::ShowAdvice(const PlayCheckResult& result) {
+    if (result.SaveTallies) m_host.SaveDecisionTallies(m_records.Tallies);
+    c.View.ShowControl(TableControl::Question, false);
+    if (result.Buzz) m_host.PlaySoundEffect(kSoundBuzz);
+    if (!result.Word.empty()) {
+        c.View.SetCaption(TableControl::ErrorPanel, result.Word);
+        if (result.LogErrorLetter != 0)
+            c.Table.HandLogRecords.at(static_cast<std::size_t>(c.Table.CurrentHand)).logerrorMade =
+                result.LogErrorLetter;
+    }
+    if (!result.Remark.empty()) m_host.HelperSay(result.Remark);
+    if (result.WriteErrorTables) m_host.WriteErrorTables(m_records.ErrorTables);
+    if (result.Panel != AdvicePanel::Unchanged) m_host.ColorAdvicePanel(result.Panel);
+    if (result.ShowCorrectionTip) {
+        m_records.CorrectionTipShown = true;
+        m_host.SaveCorrectionTipShown();
+        m_host.ShowMessage(kCorrectionTip, "", false);
+    }
+    if (result.PauseForError) {
+        c.View.ShowControl(TableControl::ErrorPanel, true);
+        if (c.Options.On(Opt::AllowPlayCorrection)) c.View.ShowControl(TableControl::Question, true);
+        c.RoundWaits.Delay(2);
+        if (!c.Options.On(Opt::DisplayErrorRate)) {
+            c.View.SetCaption(TableControl::ErrorPanel, "");
+            m_host.ColorAdvicePanel(AdvicePanel::Normal);
+        }
+    }
+    if (c.Options.On(Opt::DisplayErrorRate)) {
+        m_host.ColorAdvicePanel(AdvicePanel::Normal);
+        c.View.ShowControl(TableControl::ErrorPanel, true);
+        if (result.Accuracy)
+            c.View.SetCaption(TableControl::ErrorPanel, std::to_string(*result.Accuracy) + "%");
+    }
+}
+
+FoulClaimResult HandPlay::ClaimFoul() {
+    c.View.EnableControl(TableControl::DealerError, false);
+    if (!m_dealerError.Pending()) {
+        c.View.ShowStatus(" No dealer errors ", kRed);
+        double wait = m_state.PlayerDelay + m_state.DealerDelay;
+        if (wait < 2) wait += 1;
+        c.RoundWaits.Delay(wait);
+        c.View.ShowStatus("", kWhite);
+        if (m_hooks.ArmStepTimer) m_hooks.ArmStepTimer();
+        return {};
+    }
+    const int hand = m_dealerError.Hand;
+    // The round's cards again as they were dealt, so the player sees what the dealer missed.
+    if (!c.SkipDrawing) {
+        for (const int first : {0, FirstCardSlotOf(hand)}) {
+            for (int s = first; s < first + 10; ++s) {
+                const std::int16_t card = c.Table.HandCardCopy.at(static_cast<std::size_t>(s));
+                if (card > 0) c.View.DrawCard(s, card, true, CardAnimation::None);
+            }
+        }
+    }
+    FoulClaimResult result = ClaimDealerError(m_dealerError, c.Table.Bets);
+    if (!c.SkipDrawing) c.View.DrawHandMoney(c.Table.Bets, hand, 0);
+    m_host.ShowMessage(result.Message, "", false);
+    if (!c.SkipDrawing) c.View.RestoreDirtyAreas();
+    if (c.Options.On(Opt::LogAllHands) && result.Log.RowId != 0 && m_hooks.CorrectLog)
+        m_hooks.CorrectLog(result.Log);
+    if (m_hooks.ArmStepTimer) m_hooks.ArmStepTimer();
+    return result;
+}
+
+void HandPlay::ExposeHeldCards(int slot, const std::string& marks) {
+    TableModel& t = c.Table;
+    if (slot < 0 || slot + 9 >= kCardSlots || !HasCard(t, slot)) return;
+    if (c.Table.SeatSplitCount.at(static_cast<std::size_t>(t.CurrentSeat)) > 0) return;
+    const bool up = !marks.empty() && marks[0] == 'U';
+    const auto drawLater = [&] {
+        for (int s = slot + 2; s <= slot + 9; ++s)
+            if (HasCard(t, s) && !c.SkipDrawing)
+                c.View.DrawCard(s, t.HandCardCodes.at(static_cast<std::size_t>(s)), true,
+                                CardAnimation::None);
+    };
+    const bool doubled = t.DoubleCardSideways.at(static_cast<std::size_t>(t.CurrentHand)) == 1;
+    if (!c.Options.On(Opt::CardsDealtFaceDown)) {
+        if (up && doubled) drawLater();
+        return;
+    }
+    const auto at = static_cast<std::size_t>(slot);
+    const bool toss = marks == "UO" && !c.Options.On(Opt::DontTossCards) && t.CardFaceUp[at] == 0 && !doubled;
+    if (!c.SkipDrawing) c.View.BeginBatchDraw();
+    if (!toss) {
+        for (int s = slot; s <= slot + 1; ++s)
+            if (HasCard(t, s)) TurnCard(c, s, up ? 1 : 0, CardAnimation::None);
+        drawLater();
+        if (!c.SkipDrawing) c.View.EndBatchDraw();
+        return;
+    }
+    // The toss: the held cards leave their places and land face up behind the cards drawn since,
+    // one place free between, within the hand's room.
+    const int room = c.Layout.HandRoom.at(static_cast<std::size_t>(t.CurrentHand));
+    int p = slot + 2;
+    while (p < slot + 10 && HasCard(t, p))
+        ++p;
+    int target = p + 1;
+    if (p - slot + 3 > room) target = p;
+    struct Held {
+        std::int16_t value, code, copy, shoePos;
+        char seen;
+    };
+    const auto take = [&](int s) {
+        const auto i = static_cast<std::size_t>(s);
+        Held h{t.HandCardValues[i], t.HandCardCodes[i], t.HandCardCopy[i], t.HandCardShoePos[i],
+               t.HandCardSeen[i]};
+        t.HandCardValues[i] = t.HandCardCodes[i] = t.HandCardCopy[i] = t.HandCardShoePos[i] = 0;
+        t.HandCardSeen[i] = 'N';
+        t.CardFaceUp[i] = 0;
+        return h;
+    };
+    const auto put = [&](int s, const Held& h) {
+        const auto i = static_cast<std::size_t>(s);
+        t.HandCardValues[i] = h.value;
+        t.HandCardCodes[i] = h.code;
+        t.HandCardCopy[i] = h.copy;
+        t.HandCardShoePos[i] = h.shoePos;
+        t.HandCardSeen[i] = h.seen;
+    };
+    const Held first = take(slot);
+    const Held second = take(slot + 1);
+    if (target - slot + 2 > room) {
+        for (int s = slot + 2; s <= slot + 9; ++s) {
+            if (!HasCard(t, s)) continue;
+            const Held moved = take(s);
+            put(s - 2, moved);
+            TurnCard(c, s - 2, 1, CardAnimation::None);
+        }
+        target = slot + room - 2;
+    }
+    put(target, first);
+    put(target + 1, second);
+    TurnCard(c, target, 1, CardAnimation::None);
+    TurnCard(c, target + 1, 1, CardAnimation::None);
+    if (!c.SkipDrawing) c.View.EndBatchDraw();
+    c.RoundWaits.Delay(m_state.PlayerDelay);
+}
+
+}  // namespace ovanta
