@@ -1,5 +1,7 @@
 #include "shell/TableRound.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -7,6 +9,7 @@
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "game/Game.h"
+#include "round/ShoeShuffle.h"
 #include "shell/Services.h"
 #include "shell/frmtable.h"
 
@@ -44,6 +47,10 @@ TableRound::TableRound(Game& game, Services& services, frmtable& table, QObject*
             layout.CardPos(0) = layout.CardPos(11);
         }
     };
+    hooks.RunBettingPhase = [this] { RunBetting(); };
+    m_bettingHooks.WaitForPlayers = [this](double seconds) { m_engine->WaitForPlayers(seconds); };
+    m_bettingHooks.StepRound = [this] { m_engine->StepRound(); };
+    m_bettingHooks.ShuffleShoe = [this] { ShuffleShoe(*m_context, m_engine->Settings().Shoe); };
     connect(&table, &frmtable::OpeningPlay, this, [this](bool) { OpenPlay(); });
     connect(&table.StepTimer(), &QTimer::timeout, this, &TableRound::StepTimerFired);
     if (QWidget* deal = table.DealControl()) deal->installEventFilter(this);
@@ -79,6 +86,19 @@ void TableRound::OpenPlay() {
     RefreshOptions();
     m_engine->Settings() = SettingsFromPlayer();
     m_engine->OpenTable();
+}
+
+void TableRound::RunBetting() {
+    const PlayerRecord& p = m_game.Player();
+    m_betting.Players = p.Players;
+    m_betting.SeatSelectionOn = p.SeatSelectionUsed != 0;
+    // Seats the player marked for computer players (mark 2).
+    m_betting.SelectedComputerSeats = static_cast<std::int16_t>(
+        std::count(p.SeatSelection.begin() + 1, p.SeatSelection.end(), std::int16_t{2}));
+    m_betting.PlayerDelay = m_game.Start.Run.PlayerDelay;
+    m_betting.Decks = m_engine->Settings().Shoe.Decks;
+    m_betting.DealPercent = m_engine->Settings().Shoe.DealPercent;
+    RunBettingPhase(*m_context, m_betting, m_bettingHooks);
 }
 
 void TableRound::DealRequested() {

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include "round/BettingPhase.h"
 #include "round/OptionFlags.h"
 #include "round/RoundEngine.h"
 
@@ -28,6 +29,8 @@ class TableRound : public QObject {
     OptionFlags& Options() { return m_options; }
 
     void OpenPlay();
+    // The computer players take their seats and bet.
+    void RunBetting();
     void DealRequested();
     void StepTimerFired();
 
@@ -45,6 +48,8 @@ class TableRound : public QObject {
     OptionFlags m_options;
     std::unique_ptr<RoundContext> m_context;
     std::unique_ptr<RoundEngine> m_engine;
+    BettingSettings m_betting;
+    BettingHooks m_bettingHooks;
 };
 
 }  // namespace ovanta
