@@ -156,7 +156,7 @@ inline constexpr int PeekAtDoubleDownCard = 132;  // "Peek at DD card"
 inline constexpr int AllowPlayCorrection = 133;
 inline constexpr int DoubleDownDealtFaceUp = 134;
 inline constexpr int DontTossCards = 131;  // "Don't toss cards"
-inline constexpr int HandOverSign = 138;  // "Sign"
+inline constexpr int HandOverSign = 138;   // "Sign"
 inline constexpr int BustOn21OrLess = 191;
 
 }  // namespace ovanta::Opt

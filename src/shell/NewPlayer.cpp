@@ -2,8 +2,8 @@
 
 #include "base/FileLookup.h"
 #include "engine/NewPlayerDefaults.h"
-#include "engine/TableSettings.h"
 #include "engine/PlayerCompanionFiles.h"
+#include "engine/TableSettings.h"
 #include "shell/SizeMenu.h"
 
 namespace ovanta {

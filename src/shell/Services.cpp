@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "engine/PlayerPace.h"
-#include "shell/ColorScheme.h"
 #include "game/Game.h"
+#include "shell/ColorScheme.h"
 
 namespace ovanta {
 

@@ -1,8 +1,8 @@
 #include "shell/UserSetupModel.h"
 
 #include "base/FileLookup.h"
-#include "shell/NewPlayer.h"
 #include "engine/PlayerCompanionFiles.h"
+#include "shell/NewPlayer.h"
 
 namespace ovanta {
 

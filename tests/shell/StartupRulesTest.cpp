@@ -5,10 +5,10 @@
 
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "game/StartupState.h"
 #include "shell/AccuracyPanels.h"
 #include "shell/CardNames.h"
 #include "shell/SizeMenu.h"
-#include "game/StartupState.h"
 #include "shell/TableTexts.h"
 
 namespace ovanta {
