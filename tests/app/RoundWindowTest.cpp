@@ -28,20 +28,13 @@
 #include "support/RecordingSoundOutput.h"
 #include "support/Screenshot.h"
 #include "support/TempFolder.h"
+#include "support/WidgetClicks.h"
 
 namespace ovanta {
 namespace {
 
-template <typename T>
-T* Child(QWidget& window, const char* name) {
-    T* child = window.findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(child, nullptr) << name;
-    return child;
-}
-
-void Click(QWidget& window, const char* name) {
-    if (auto* button = Child<QAbstractButton>(window, name)) QTest::mouseClick(button, Qt::LeftButton);
-}
+using test::Child;
+using test::Click;
 
 // A new player walks the set-up pages to the table.
 void NewUser(frmwho& who) {
