@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "SetupWalk.h"
 #include "base/FileLookup.h"
 #include "base/ImmediateWaits.h"
 #include "base/Random.h"
@@ -44,23 +45,6 @@ namespace {
 using test::Child;
 using test::Click;
 
-// A new player "Hannah" on the first table format and casino the setup offers.
-void NewUser(frmwho& who) {
-    auto* names = Child<QLineEdit>(who, "optNames");
-    names->selectAll();
-    QTest::keyClicks(names, QStringLiteral("Hannah"));
-    Click(who, "cmdNew");
-    Click(who, "tab1pic9");
-    Click(who, "Command3D1_3");
-    auto* tree = Child<QTreeWidget>(who, "SST4");
-    QTreeWidgetItem* game = tree->topLevelItem(0);
-    while (game != nullptr && game->childCount() > 0)
-        game = game->child(0);
-    ASSERT_NE(game, nullptr);
-    tree->setCurrentItem(game);
-    Click(who, "Command1");
-}
-
 class NoLog : public LogStore {
   public:
     bool DeleteUserRows(std::int16_t) override { return true; }
@@ -82,18 +66,15 @@ class HandPlayWindowTest : public ::testing::Test {
         std::filesystem::create_directories(m_lock);
         services.Messages.InstallTestAnswers();
         EXPECT_TRUE(services.Players.Open(ResolveFileNoCase(m_data, PlayerFile::kFileName)).Ok);
-        settings.Setup.Timing.Factor = 0;
-        settings.Setup.ScreenHeight = 1100;
-        settings.Setup.ScreenWidth = 1600;
-        settings.Setup.FullColor = true;
-        settings.Setup.ProgramFolder = ProgramFolder::Locate();
+        test::UseTestScreen(settings);
     }
 
     void StartTable() {
         StartupHooks hooks;
         hooks.SetupShown = [](frmwho& who) {
             QTimer::singleShot(0, &who, [&who] {
-                if (QTest::qWaitFor([&] { return who.CurrentPage() == 1; })) NewUser(who);
+                if (QTest::qWaitFor([&] { return who.CurrentPage() == 1; }))
+                    test::WalkNewUser(who, QStringLiteral("Hannah"));
             });
         };
         startup = std::make_unique<Startup>(game, services, table, backdrop, instance, settings, hooks);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "SetupWalk.h"
 #include "base/FileLookup.h"
 #include "base/ImmediateWaits.h"
 #include "engine/OptionNumbers.h"
@@ -36,23 +37,6 @@ namespace {
 using test::Child;
 using test::Click;
 
-// A new player walks the set-up pages to the table.
-void NewUser(frmwho& who) {
-    auto* names = Child<QLineEdit>(who, "optNames");
-    names->selectAll();
-    QTest::keyClicks(names, QStringLiteral("Dealer Test"));
-    Click(who, "cmdNew");
-    Click(who, "tab1pic9");
-    Click(who, "Command3D1_3");
-    auto* tree = Child<QTreeWidget>(who, "SST4");
-    QTreeWidgetItem* game = tree->topLevelItem(0);
-    while (game != nullptr && game->childCount() > 0)
-        game = game->child(0);
-    ASSERT_NE(game, nullptr);
-    tree->setCurrentItem(game);
-    Click(who, "Command1");
-}
-
 struct ProgramRun {
     ProgramRun(const std::filesystem::path& data, const std::filesystem::path& lockFolder)
         : services(game, {data, ProgramFolder::Locate(), std::make_unique<test::RecordingSoundOutput>(),
@@ -60,17 +44,14 @@ struct ProgramRun {
           instance(QString::fromStdString(lockFolder.string())) {
         services.Messages.InstallTestAnswers();
         EXPECT_TRUE(services.Players.Open(ResolveFileNoCase(data, PlayerFile::kFileName)).Ok);
-        settings.Setup.Timing.Factor = 0;
-        settings.Setup.ScreenHeight = 1100;
-        settings.Setup.ScreenWidth = 1600;
-        settings.Setup.FullColor = true;
-        settings.Setup.ProgramFolder = ProgramFolder::Locate();
+        test::UseTestScreen(settings);
     }
     bool Start() {
         StartupHooks hooks;
         hooks.SetupShown = [](frmwho& who) {
             QTimer::singleShot(0, &who, [&who] {
-                if (QTest::qWaitFor([&] { return who.CurrentPage() == 1; })) NewUser(who);
+                if (QTest::qWaitFor([&] { return who.CurrentPage() == 1; }))
+                    test::WalkNewUser(who, QStringLiteral("Dealer Test"));
             });
         };
         startup = std::make_unique<Startup>(game, services, table, backdrop, instance, settings, hooks);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <random>
 
+#include "SetupWalk.h"
 #include "base/FileLookup.h"
 #include "base/ImmediateWaits.h"
 #include "engine/LogEncoding.h"
@@ -60,11 +61,7 @@ struct ProgramRun {
           instance(QString::fromStdString(lockFolder.string())) {
         services.Messages.InstallTestAnswers();
         EXPECT_TRUE(services.Players.Open(ResolveFileNoCase(data, PlayerFile::kFileName)).Ok);
-        settings.Setup.Timing.Factor = 0;
-        settings.Setup.ScreenHeight = 1100;  // every size class fits
-        settings.Setup.ScreenWidth = 1600;   // no small-screen maximising
-        settings.Setup.FullColor = true;
-        settings.Setup.ProgramFolder = ProgramFolder::Locate();
+        test::UseTestScreen(settings);
     }
     // Runs the start with `answer` driving User Setup once its player list is up.
     Startup::Outcome Start(std::function<void(frmwho&)> answer) {
@@ -115,21 +112,6 @@ class StartupTest : public ::testing::Test {
         return count;
     }
 
-    // New User "name" walks the format (Ultra-Real), expertise and casino pages.
-    static void NewUser(frmwho& who, const QString& name) {
-        TypeName(who, name);
-        Click(who, "cmdNew");
-        Click(who, "tab1pic9");
-        Click(who, "Command3D1_3");
-        auto* tree = Child<QTreeWidget>(who, "SST4");
-        QTreeWidgetItem* game = tree->topLevelItem(0);
-        while (game != nullptr && game->childCount() > 0)
-            game = game->child(0);
-        ASSERT_NE(game, nullptr);
-        tree->setCurrentItem(game);
-        Click(who, "Command1");
-    }
-
     testing::TempFolder m_folder;
     std::filesystem::path m_data = m_folder / "data";
     std::filesystem::path m_lock = m_folder / "lock";
@@ -140,7 +122,7 @@ TEST_F(StartupTest, FirstStartCreatesAPlayerAndASecondStartResumesItsMoney) {
     {
         ProgramRun run(m_data, m_lock);
         const Startup::Outcome outcome =
-            run.Start([](frmwho& who) { NewUser(who, QStringLiteral("Alice")); });
+            run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Alice")); });
         ASSERT_TRUE(outcome.Continue);
         EXPECT_TRUE(run.table.isVisible());
         const PlayerRecord& player = run.game.Player();
@@ -220,7 +202,7 @@ TEST_F(StartupTest, FirstStartCreatesAPlayerAndASecondStartResumesItsMoney) {
 TEST_F(StartupTest, ASmallScreenMaximisesTheTable) {
     ProgramRun run(m_data, m_lock);
     run.settings.Setup.ScreenWidth = 1024;
-    ASSERT_TRUE(run.Start([](frmwho& who) { NewUser(who, QStringLiteral("Alice")); }).Continue);
+    ASSERT_TRUE(run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Alice")); }).Continue);
     EXPECT_TRUE(GetOption(run.game.Player(), 162));
     ASSERT_EQ(run.game.Player().SizeClass, run.game.Start.MaxSizeClass);
     EXPECT_TRUE(run.table.windowState() & Qt::WindowMaximized);
@@ -275,7 +257,7 @@ TEST_F(StartupTest, TheCurrentShuffleIsReadWhateverTheLetterCaseOfItsFile) {
     std::int16_t shuffle = 0;
     {
         ProgramRun run(m_data, m_lock);
-        ASSERT_TRUE(run.Start([](frmwho& who) { NewUser(who, QStringLiteral("Carol")); }).Continue);
+        ASSERT_TRUE(run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Carol")); }).Continue);
         EXPECT_TRUE(run.game.CurrentShuffle.empty());
         shuffle = run.game.Player().ShuffleNumber;
     }
@@ -306,11 +288,11 @@ TEST_F(StartupTest, ASecondInstanceEndsQuietlyWhileTheFirstHoldsTheLock) {
 TEST_F(StartupTest, RemoveAndResetInUserSetupAndExitEndsTheProgram) {
     {
         ProgramRun run(m_data, m_lock);
-        ASSERT_TRUE(run.Start([](frmwho& who) { NewUser(who, QStringLiteral("Alice")); }).Continue);
+        ASSERT_TRUE(run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Alice")); }).Continue);
     }
     {
         ProgramRun run(m_data, m_lock);
-        ASSERT_TRUE(run.Start([](frmwho& who) { NewUser(who, QStringLiteral("Bob")); }).Continue);
+        ASSERT_TRUE(run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Bob")); }).Continue);
     }
     ProgramRun run(m_data, m_lock);
     run.services.Messages.SetNextAnswer(MessageBox::Answer::Yes);
@@ -336,7 +318,7 @@ TEST_F(StartupTest, RemoveAndResetInUserSetupAndExitEndsTheProgram) {
 
 TEST_F(StartupTest, ARebuildPutsTheBetsBackWithoutSavingThePlayer) {
     ProgramRun run(m_data, m_lock);
-    ASSERT_TRUE(run.Start([](frmwho& who) { NewUser(who, QStringLiteral("Alice")); }).Continue);
+    ASSERT_TRUE(run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Alice")); }).Continue);
     TableModel& model = run.game.Table;
     const int user = model.UserSpots.First;
     ASSERT_GT(user, 0);
@@ -369,7 +351,7 @@ TEST_F(StartupTest, ARebuildPutsTheBetsBackWithoutSavingThePlayer) {
 
 TEST_F(StartupTest, FormatSixIsMultipleActionOnTheSevenSeatTable) {
     ProgramRun run(m_data, m_lock);
-    ASSERT_TRUE(run.Start([](frmwho& who) { NewUser(who, QStringLiteral("Alice")); }).Continue);
+    ASSERT_TRUE(run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Alice")); }).Continue);
     SetOption(run.game.Player(), 184, false);
     std::int16_t format = 6;
     ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
@@ -389,7 +371,7 @@ TEST_F(StartupTest, FormatSixIsMultipleActionOnTheSevenSeatTable) {
 // The deal control shows the cut card when the dealing reaches it; until then, its glyph.
 TEST_F(StartupTest, CrossingTheCutCardShowsItOnTheDealControl) {
     ProgramRun run(m_data, m_lock);
-    ASSERT_TRUE(run.Start([](frmwho& who) { NewUser(who, QStringLiteral("Alice")); }).Continue);
+    ASSERT_TRUE(run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Alice")); }).Continue);
     PlayerRecord& player = run.game.Player();
     SetOption(player, 184, false);
     SetOption(player, 141, false);
@@ -433,7 +415,7 @@ TEST_F(StartupTest, EveryTableFormatShowsItsShoeTrayAndControlBarAtEverySize) {
         {"head-on", 0, 150},  {"ultra-real", 0, 184},
     };
     ProgramRun run(m_data, m_lock);
-    ASSERT_TRUE(run.Start([](frmwho& who) { NewUser(who, QStringLiteral("Alice")); }).Continue);
+    ASSERT_TRUE(run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Alice")); }).Continue);
     PlayerRecord& player = run.game.Player();
     const PlayerRecord started = player;
     const TableControls& controls = frmtableProbe::Controls(run.table);
@@ -488,7 +470,7 @@ TEST_F(StartupTest, EveryTableFormatShowsItsShoeTrayAndControlBarAtEverySize) {
 TEST_F(StartupTest, ADamagedPlayerFileIsKeptAsideAndUserSetupStaysUp) {
     {
         ProgramRun run(m_data, m_lock);
-        ASSERT_TRUE(run.Start([](frmwho& who) { NewUser(who, QStringLiteral("Alice")); }).Continue);
+        ASSERT_TRUE(run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Alice")); }).Continue);
     }
     const std::filesystem::path names = ResolveFileNoCase(m_data, PlayerFile::kFileName);
     std::vector<char> sound(std::filesystem::file_size(names));

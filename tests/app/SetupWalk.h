@@ -1,0 +1,43 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QString>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "platform/ProgramFolder.h"
+#include "shell/Startup.h"
+#include "shell/frmwho.h"
+#include "support/WidgetClicks.h"
+
+namespace ovanta::test {
+
+// New User `name` walks the format, expertise and casino pages, taking the first casino offered.
+inline void WalkNewUser(frmwho& who, const QString& name) {
+    auto* names = Child<QLineEdit>(who, "optNames");
+    names->selectAll();
+    QTest::keyClicks(names, name);
+    Click(who, "cmdNew");
+    Click(who, "tab1pic9");
+    Click(who, "Command3D1_3");
+    auto* tree = Child<QTreeWidget>(who, "SST4");
+    QTreeWidgetItem* game = tree->topLevelItem(0);
+    while (game != nullptr && game->childCount() > 0)
+        game = game->child(0);
+    ASSERT_NE(game, nullptr);
+    tree->setCurrentItem(game);
+    Click(who, "Command1");
+}
+
+// Start-up settings of the window tests: no waiting, every size class fits, no small-screen
+// maximising.
+inline void UseTestScreen(Startup::Settings& settings) {
+    settings.Setup.Timing.Factor = 0;
+    settings.Setup.ScreenHeight = 1100;
+    settings.Setup.ScreenWidth = 1600;
+    settings.Setup.FullColor = true;
+    settings.Setup.ProgramFolder = ProgramFolder::Locate();
+}
+
+}  // namespace ovanta::test
