@@ -15,6 +15,7 @@
 #include "shell/Startup.h"
 #include "shell/StartupProbe.h"
 #include "shell/TableRound.h"
+#include "shell/TableTools.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
 
@@ -105,6 +106,7 @@ int main(int argc, char* argv[]) {
     settings.Setup.Timing = speeds;
     ovanta::Startup startup(game, services, table, backdrop, instance, settings, probe.Hooks(table));
     ovanta::TableRound round(game, services, table);
+    ovanta::ConnectTableTools(table, game, services);
     const ovanta::Startup::Outcome outcome = startup.Run();
     if (!outcome.Continue) return outcome.ExitCode;
     return QApplication::exec();

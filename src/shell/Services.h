@@ -19,6 +19,7 @@
 #include "platform/SoundOutput.h"
 #include "shell/ColorScheme.h"
 #include "shell/PlayerLogDatabase.h"
+#include "shell/TableTools.h"
 
 namespace ovanta {
 
@@ -59,6 +60,8 @@ struct Services {
     std::unique_ptr<Waits> TableWaits;
     HelpService Help;
     BalloonSwitch Balloons;
+    // The openers of the table's tools, registered by the subsystems that own the windows.
+    TableTools Tools;
     FormLook Look;
     // The card drawing of the table in force (set by SwitchTableFormat); last, so that it goes
     // before the surfaces and waits it refers to.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+
+namespace ovanta {
+
+struct Game;
+struct Services;
+class frmtable;
+
+// What a table tool's opener is handed: the table window (parent of what it opens), the run
+// state and the services.
+struct TableToolContext {
+    QWidget& Table;
+    Game& Run;
+    Services& Svc;
+};
+
+using TableToolOpener = std::function<void(const TableToolContext&)>;
+
+// The openers of the table's tools by tool name ("ovjournal", "statistics tables"...). Each
+// subsystem registers the windows it owns; the tool bands hand a triggered tool to Open.
+class TableTools {
+  public:
+    void Register(const QString& name, TableToolOpener opener);
+    bool Has(const QString& name) const;
+    // False when no opener is registered under the name.
+    bool Open(const QString& name, const TableToolContext& context) const;
+
+  private:
+    std::map<QString, TableToolOpener> m_openers;
+};
+
+// A tool of the table's bands with a registered opener runs it when triggered.
+void ConnectTableTools(frmtable& table, Game& game, Services& services);
+
+}  // namespace ovanta
