@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "engine/IndexCodes.h"
+#include "shell/StyleForm.h"
 #include "shell/ToggleBalloons.h"
 #include "strategies/CellEditing.h"
 #include "strategies/InsuranceCounts.h"
@@ -29,7 +30,8 @@ namespace ovanta {
 
 namespace {
 
-constexpr int kColumnWidth = 40;
+constexpr int kColumnWidth = 42;
+constexpr int kLabelWidth = 52;  // "10,10" and "2-10"
 constexpr int kRowHeight = 22;
 constexpr int kEditHelp = 24;
 constexpr int kErrorHelp = 26;
@@ -128,6 +130,7 @@ frmtabhn::frmtabhn(StrategyHost& host, const StrategyTableRequest& request, QWid
     setModal(true);
     BuildControls();
     m_host.StyleForm(*this);
+    PaintKeys();
     StrategyTableState& state = m_host.TableState();
     // The hint speaks of the popup, which exists only in the edit view.
     m_popupHint->setVisible(request.TableWindowMode == -1 && !request.ErrorTablesShown);
@@ -195,7 +198,8 @@ void frmtabhn::BuildControls() {
     m_grid->verticalHeader()->hide();
     m_grid->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
     m_grid->verticalHeader()->setDefaultSectionSize(kRowHeight);
-    m_grid->setFixedSize(11 * kColumnWidth + 4, 11 * kRowHeight + 2);
+    m_grid->setColumnWidth(0, kLabelWidth);
+    m_grid->setFixedSize(kLabelWidth + 10 * kColumnWidth + 4, 11 * kRowHeight + 2);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -216,15 +220,11 @@ void frmtabhn::BuildControls() {
     for (std::size_t i = 0; i < m_keys.size(); ++i) {
         m_keys[i] = new QPushButton(m_colorKey);
         m_keys[i]->setObjectName(QStringLiteral("boxt(%1)").arg(keyNumbers[i]));
-        m_keys[i]->setFlat(true);
-        m_keys[i]->setAutoFillBackground(true);
+        m_keys[i]->setMinimumHeight(24);
+        SetControlKind(*m_keys[i], ControlKind::PictureButton);
         keys->addWidget(m_keys[i]);
         connect(m_keys[i], &QPushButton::clicked, this, [this, n = keyNumbers[i]] { ColorKeyClicked(n); });
     }
-    PaintBox(*m_keys[0], CellColor::Green, false);
-    PaintBox(*m_keys[1], CellColor::Red, false);
-    PaintBox(*m_keys[2], CellColor::Cyan, false);
-    PaintBox(*m_keys[3], CellColor::Black, true);
     right->addWidget(m_colorKey);
 
     m_specialFrame = new QGroupBox(QStringLiteral("Special Actions"), this);
@@ -308,6 +308,14 @@ void frmtabhn::BuildControls() {
     m_blueBox->setAlignment(Qt::AlignCenter);
     m_blueBox->installEventFilter(this);
     m_blueBox->hide();
+}
+
+void frmtabhn::PaintKeys() {
+    PaintBox(*m_keys[0], CellColor::Green, false);
+    PaintBox(*m_keys[1], CellColor::Red, false);
+    PaintBox(*m_keys[2], CellColor::Cyan, false);
+    PaintBox(*m_keys[3], m_view.Key0Color, true);
+    PaintBox(*m_blueBox, m_host.TableState().ChosenColor, m_host.TableState().ChosenColor == CellColor::Blue);
 }
 
 void frmtabhn::BuildCountsPanel() {
@@ -430,6 +438,7 @@ void frmtabhn::FillTableGrid() {
 void frmtabhn::ApplyView() {
     const GridView& v = m_view;
     m_model->SetView(v);
+    m_grid->setColumnWidth(0, kLabelWidth);  // a reset gives every column the default width
     SetTabs(v.TabCount);
     const bool counts = v.CountsPanelShown;
     m_grid->setVisible(!counts);
@@ -449,7 +458,7 @@ void frmtabhn::ApplyView() {
     for (std::size_t i = 0; i < 3; ++i)
         m_keys[i]->setVisible(v.KeysShown);
     m_keys[3]->setVisible(v.Key0Shown);
-    PaintBox(*m_keys[3], v.Key0Color, true);
+    PaintKeys();
     m_list->clear();
     for (const std::string& line : v.SpecialActions)
         m_list->addItem(Qs(line));

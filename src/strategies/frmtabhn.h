@@ -70,6 +70,7 @@ class frmtabhn : public QDialog {
   private:
     void BuildControls();
     void BuildCountsPanel();
+    void PaintKeys();
     void FillCountsPanel();
     void BuildPopup();
     void SetTabs(int count);

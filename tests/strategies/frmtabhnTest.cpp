@@ -177,6 +177,7 @@ TEST_F(frmtabhnTest, TableToolsOpenTheWindows) {
     frmtable table;
     ConnectTableTools(table, m_game, *m_services);
     RegisterStrategyTools(m_services->Tools);
+    m_game.Player().ErrorSetChoice = 9;  // a damaged value shows the play errors
     bool errorsShown = false;
     WhenShown<frmtabhn>([&](frmtabhn& window) { errorsShown = window.WindowMode() == 2; });
     emit table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("error tables"));
