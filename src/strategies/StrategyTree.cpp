@@ -92,13 +92,14 @@ class TreeBuilder {
         if (m_keys.count(key) != 0) return -1;
         int parent = -1;
         if (!parentKey.empty()) {
-            const auto found = m_tree.FindKey(parentKey);
-            if (!found) return -1;
-            parent = *found;
+            const auto found = m_keys.find(parentKey);
+            if (found == m_keys.end()) return -1;
+            parent = found->second;
         }
-        m_keys.insert(key);
+        const int node = static_cast<int>(m_tree.Nodes.size());
+        m_keys.emplace(key, node);
         m_tree.Nodes.push_back({std::move(key), std::move(caption), parent, folder});
-        return static_cast<int>(m_tree.Nodes.size()) - 1;
+        return node;
     }
     void Folder(std::string_view parent, std::string_view name) {
         Add(parent, std::string(name), std::string(name), true);
@@ -109,7 +110,7 @@ class TreeBuilder {
 
   private:
     StrategyTree& m_tree;
-    std::set<std::string, std::less<>> m_keys;
+    std::map<std::string, int, std::less<>> m_keys;  // key -> node
 };
 
 void AddUserFiles(TreeBuilder& builder, const StrategyTreeInputs& inputs) {

@@ -46,6 +46,21 @@ TEST_F(frmtabhnTest, StrategyViewOpensOnTheAskedTab) {
     SaveScreenshot(hard, QStringLiteral("strategies/frmtabhn-insurance-counts"));
 }
 
+// The drills' custom cells: a click switches the drill-cell mask, never the index mask.
+TEST_F(frmtabhnTest, DrillCellEditingSwitchesTheDrillMask) {
+    StrategyTableRequest request;
+    request.MaskEditing = true;
+    request.DrillCellEditing = true;
+    frmtabhn window(*m_host, request);
+    window.PressCell(3, 10, Qt::LeftButton);
+    EXPECT_EQ(m_game.Files.DrillCellMask.Cell(kHardStandKind, IndexCell(2, 9)), -1);
+    EXPECT_EQ(m_game.Files.IndexMask, StrategyMaskRecord{});
+    EXPECT_NE(window.View().Cells[3][10].Back, CellColor::Grey);
+    window.PressCell(3, 10, Qt::LeftButton);
+    EXPECT_EQ(m_game.Files.DrillCellMask.Cell(kHardStandKind, IndexCell(2, 9)), 0);
+    EXPECT_EQ(window.View().Cells[3][10].Back, CellColor::Grey);
+}
+
 TEST_F(frmtabhnTest, EditViewByPopupAndTypedIndex) {
     StrategyTableRequest request;
     request.TableWindowMode = -1;
