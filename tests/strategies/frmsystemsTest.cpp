@@ -70,8 +70,11 @@ TEST_F(frmsystemsTest, IndexBoxesAndRangeReloadAndSave) {
     EXPECT_EQ(Saved().IndexSet, 1);
     EXPECT_TRUE(Child<QCheckBox>(dialog, "optx(51)")->isChecked());
     EXPECT_FALSE(Child<QCheckBox>(dialog, "optx(53)")->isEnabled());
+    // Each click reloads: Illustrious 18 keeps 10,10 vs 5, Sweet 16 plays basic strategy there.
+    EXPECT_EQ(m_game.Strategy.SplitTable()[IndexCell(1, 3)], 5);
     Child<QCheckBox>(dialog, "optx(52)")->click();  // Sweet 16
     EXPECT_EQ(Saved().IndexSet, 2);
+    EXPECT_EQ(m_game.Strategy.SplitTable()[IndexCell(1, 3)], kNeverAct);
     Child<QCheckBox>(dialog, "optx(53)")->click();  // Fab 4
     EXPECT_EQ(Saved().IndexSet, 102);
 
