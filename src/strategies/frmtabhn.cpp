@@ -24,6 +24,8 @@
 #include "shell/ToggleBalloons.h"
 #include "strategies/CellEditing.h"
 #include "strategies/InsuranceCounts.h"
+#include "strategies/InsuranceCountsPanel.h"
+#include "strategies/StrategyGridModel.h"
 #include "strategies/StrategyHost.h"
 
 namespace ovanta {
@@ -41,26 +43,6 @@ const QStringList kTabCaptions = {
     QStringLiteral("Soft Double Down"), QStringLiteral("Split"),          QStringLiteral("Surrender"),
     QStringLiteral("Insurance/Counts")};
 
-QColor ColorOf(CellColor color) {
-    switch (color) {
-        case CellColor::Green:
-            return {0, 255, 0};
-        case CellColor::Red:
-            return {255, 0, 0};
-        case CellColor::Cyan:
-            return {0, 255, 255};
-        case CellColor::Blue:
-            return {0, 0, 255};
-        case CellColor::Grey:
-            return {192, 192, 192};
-        case CellColor::Black:
-            return {0, 0, 0};
-        case CellColor::White:
-            return {255, 255, 255};
-    }
-    return {};
-}
-
 QString Qs(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -71,58 +53,7 @@ void PaintBox(QWidget& box, CellColor back, bool whiteText) {
             .arg(ColorOf(back).name(), whiteText ? QStringLiteral("white") : QStringLiteral("black")));
 }
 
-QTableWidget* CountGrid(const QString& name, int rows, int columns, const QString& title, QWidget* parent) {
-    auto* grid = new QTableWidget(rows, columns, parent);
-    grid->setObjectName(name);
-    grid->horizontalHeader()->hide();
-    grid->verticalHeader()->hide();
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setSelectionMode(QAbstractItemView::NoSelection);
-    grid->setSpan(0, 0, 1, columns);
-    grid->setItem(0, 0, new QTableWidgetItem(title));
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    grid->verticalHeader()->setDefaultSectionSize(20);
-    grid->setFixedHeight(rows * 20 + 4);
-    return grid;
-}
-
-void SetCountCell(QTableWidget* grid, int row, int column, const std::string& text) {
-    auto* item = new QTableWidgetItem(Qs(text));
-    item->setTextAlignment(Qt::AlignCenter);
-    grid->setItem(row, column, item);
-}
-
 }  // namespace
-
-void StrategyGridModel::SetView(const GridView& view) {
-    beginResetModel();
-    m_view = view;
-    endResetModel();
-}
-
-void StrategyGridModel::CellsChanged(const GridView& view) {
-    m_view = view;
-    emit dataChanged(index(1, 1), index(10, 10));
-}
-
-QVariant StrategyGridModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid()) return {};
-    const GridCell& cell =
-        m_view.Cells[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())];
-    const bool heading = index.row() == 0 || index.column() == 0;
-    switch (role) {
-        case Qt::DisplayRole:
-            return Qs(cell.Text);
-        case Qt::TextAlignmentRole:
-            return int(Qt::AlignCenter);
-        case Qt::BackgroundRole:
-            return heading ? QColor(224, 224, 224) : ColorOf(cell.Back);
-        case Qt::ForegroundRole:
-            return cell.WhiteText && !heading ? QColor(Qt::white) : QColor(Qt::black);
-        default:
-            return {};
-    }
-}
 
 frmtabhn::frmtabhn(StrategyHost& host, const StrategyTableRequest& request, QWidget* parent)
     : QDialog(parent), m_host(host), m_request(request) {
@@ -143,7 +74,7 @@ frmtabhn::frmtabhn(StrategyHost& host, const StrategyTableRequest& request, QWid
         m_opta[static_cast<std::size_t>(i)]->setChecked(i == checked(player.ErrorTablesSetting));
         m_optb[static_cast<std::size_t>(i)]->setChecked(i == checked(player.ErrorSetChoice));
     }
-    FillCountsPanel();
+    m_countsPanel->Fill(m_host.Strategy().StrategyBuffer);
     const bool sixTabs = request.MaskEditing || request.DrillCellEditing || request.ErrorTablesShown ||
                          request.TableWindowMode >= 2;
     SetTabs(sixTabs ? 6 : 7);
@@ -207,7 +138,8 @@ void frmtabhn::BuildControls() {
     m_grid->viewport()->installEventFilter(this);
     gridRow->addWidget(m_grid);
     left->addLayout(gridRow);
-    BuildCountsPanel();
+    m_countsPanel = new InsuranceCountsPanel(m_host.Strategy().StrategyBuffer.SeparateColourTags != 0, under);
+    m_countsPanel->hide();
     left->addWidget(m_countsPanel);
     left->addStretch();
     layout->addWidget(under, 1, 0);
@@ -318,66 +250,6 @@ void frmtabhn::PaintKeys() {
     PaintBox(*m_blueBox, m_host.TableState().ChosenColor, m_host.TableState().ChosenColor == CellColor::Blue);
 }
 
-void frmtabhn::BuildCountsPanel() {
-    m_countsPanel = new QWidget(this);
-    m_countsPanel->setObjectName(QStringLiteral("Panel3D1"));
-    auto* panel = new QVBoxLayout(m_countsPanel);
-    const StrategyState& strategy = m_host.Strategy();
-    const int tagRows = strategy.StrategyBuffer.SeparateColourTags != 0 ? 4 : 3;
-    m_countGrids[0] =
-        CountGrid(QStringLiteral("G10"), tagRows, 11, QStringLiteral("Card Point Values"), m_countsPanel);
-    m_countGrids[1] =
-        CountGrid(QStringLiteral("G11"), 3, 8, QStringLiteral("Starting Count by Decks"), m_countsPanel);
-    m_countGrids[2] =
-        CountGrid(QStringLiteral("G12"), 3, 8, QStringLiteral("Insurance Decks Table"), m_countsPanel);
-    m_countGrids[3] =
-        CountGrid(QStringLiteral("G13"), 3, 10, QStringLiteral("Insurance Hands Table"), m_countsPanel);
-    for (QTableWidget* grid : m_countGrids)
-        panel->addWidget(grid);
-    auto* rule = new QGroupBox(QStringLiteral("Insurance Rule"), m_countsPanel);
-    auto* rules = new QHBoxLayout(rule);
-    const QStringList captions = {QStringLiteral("Never Insure"), QStringLiteral("Red Seven Rule"),
-                                  QStringLiteral("Use Insurance Decks Table"),
-                                  QStringLiteral("Use Insurance Hand Table")};
-    for (int i = 0; i < 4; ++i) {
-        m_opti[static_cast<std::size_t>(i)] = new QRadioButton(captions[i], rule);
-        m_opti[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("opti(%1)").arg(i));
-        rules->addWidget(m_opti[static_cast<std::size_t>(i)]);
-    }
-    panel->addWidget(rule);
-    m_countsPanel->hide();
-}
-
-void frmtabhn::FillCountsPanel() {
-    PlayStrategyRecord& record = m_host.Strategy().StrategyBuffer;
-    FillStartCounts(record);
-    const InsuranceCountsView v = MakeInsuranceCounts(record);
-    QTableWidget* tags = m_countGrids[0];
-    for (int i = 0; i < 10; ++i) {
-        SetCountCell(tags, 1, i + 1, v.Ranks[static_cast<std::size_t>(i)]);
-        SetCountCell(tags, 2, i + 1, v.Tags[static_cast<std::size_t>(i)]);
-        if (v.TwoTagTables) SetCountCell(tags, 3, i + 1, v.SecondTags[static_cast<std::size_t>(i)]);
-    }
-    if (v.TwoTagTables) {
-        SetCountCell(tags, 2, 0, "Red");
-        SetCountCell(tags, 3, 0, "Black");
-    }
-    for (int d = 0; d < 8; ++d) {
-        SetCountCell(m_countGrids[1], 1, d, std::to_string(d + 1));
-        SetCountCell(m_countGrids[1], 2, d, v.StartCounts[static_cast<std::size_t>(d)]);
-        SetCountCell(m_countGrids[2], 1, d, std::to_string(d + 1));
-        SetCountCell(m_countGrids[2], 2, d, v.InsuranceByDecks[static_cast<std::size_t>(d)]);
-    }
-    for (int h = 0; h < 10; ++h) {
-        SetCountCell(m_countGrids[3], 1, h, h == 0 ? "<13" : h == 9 ? "BJ" : std::to_string(12 + h));
-        SetCountCell(m_countGrids[3], 2, h, v.InsuranceByHand[static_cast<std::size_t>(h)]);
-    }
-    for (int i = 0; i < 4; ++i) {
-        m_opti[static_cast<std::size_t>(i)]->setEnabled(i == v.InsuranceRuleOption);
-        m_opti[static_cast<std::size_t>(i)]->setChecked(i == v.InsuranceRuleOption);
-    }
-}
-
 void frmtabhn::BuildPopup() {
     m_pop = new QMenu(this);
     m_pop->setObjectName(QStringLiteral("Pop"));
@@ -390,12 +262,12 @@ void frmtabhn::BuildPopup() {
         add(m_pop, id, Qs(PopupCaption(id)));
     for (int id = kCodeG1; id <= kCodeG5; ++id)
         add(m_pop, id, Qs(PopupCaption(id)));
-    QMenu* spec = m_pop->addMenu(Qs(PopupCaption(kPopSpecial)));
-    spec->setObjectName(QStringLiteral("Spec"));
+    QMenu* conditions = m_pop->addMenu(Qs(PopupCaption(kPopSpecial)));
+    conditions->setObjectName(QStringLiteral("Spec"));
     // Built once per opening from the table shown then; the edit view has no tabs.
     for (std::int16_t code :
          SpecialConditionCodes(m_request.TableKindShown, m_host.Strategy().CountConversion))
-        add(spec, code, Qs(std::string(IndexFootnotes[static_cast<std::size_t>(code - 1001)])));
+        add(conditions, code, Qs(std::string(IndexFootnotes[static_cast<std::size_t>(code - 1001)])));
 }
 
 void frmtabhn::SetTabs(int count) {

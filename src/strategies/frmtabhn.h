@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QDialog>
 #include <array>
 
@@ -16,26 +15,12 @@ class QPushButton;
 class QRadioButton;
 class QTabBar;
 class QTableView;
-class QTableWidget;
 
 namespace ovanta {
 
+class InsuranceCountsPanel;
+class StrategyGridModel;
 class StrategyHost;
-
-// The grid's model: the cells of one GridView, reset as a whole at each refill.
-class StrategyGridModel : public QAbstractTableModel {
-  public:
-    using QAbstractTableModel::QAbstractTableModel;
-    void SetView(const GridView& view);
-    int rowCount(const QModelIndex& = {}) const override { return 11; }
-    int columnCount(const QModelIndex& = {}) const override { return 11; }
-    QVariant data(const QModelIndex& index, int role) const override;
-    // A change to some cells without a reset (an edit of the shown table).
-    void CellsChanged(const GridView& view);
-
-  private:
-    GridView m_view;
-};
 
 // The strategy-table window: one decision table of the active strategy (or the tables being
 // edited, or the error counts) on a grid of 10 hands by 10 dealer cards, with its tabs.
@@ -112,9 +97,7 @@ class frmtabhn : public QDialog {
     QPushButton* m_print = nullptr;
     QPushButton* m_help = nullptr;
     QPushButton* m_balloons = nullptr;
-    QWidget* m_countsPanel = nullptr;
-    std::array<QTableWidget*, 4> m_countGrids{};  // G10..G13
-    std::array<QRadioButton*, 4> m_opti{};
+    InsuranceCountsPanel* m_countsPanel = nullptr;
     QMenu* m_pop = nullptr;
 };
 
