@@ -14,6 +14,7 @@
 #include "strategies/frmwarn.h"
 #include "support/Screenshot.h"
 #include "support/WidgetClicks.h"
+#include "support/frmtableProbe.h"
 
 namespace ovanta::test {
 namespace {
@@ -111,10 +112,12 @@ TEST_F(frmtabhnTest, ErrorViewShowDisplayAndReset) {
     m_game.Start.ErrorTables.Tables[700] = 5;  // drill errors of another table
     m_game.WorkingTallies.SessionTotals = {40, 4, 10, 1};
     m_game.Player().DecisionTallies.Categories[41] = 9;
+    frmtable table;
+    ProgramStrategyHost host(m_game, *m_services, m_state, &table);
     StrategyTableRequest request;
     request.TableWindowMode = 2;
     request.ErrorTablesShown = true;
-    frmtabhn window(*m_host, request);
+    frmtabhn window(host, request);
     window.show();
     EXPECT_EQ(window.View().Cells[2][9].Text, "2");
     EXPECT_EQ(window.View().Cells[2][9].Back, CellColor::Red);
@@ -136,6 +139,8 @@ TEST_F(frmtabhnTest, ErrorViewShowDisplayAndReset) {
 
     Click(window, "cmdReset");
     EXPECT_EQ(window.View().Cells[2][9].Back, CellColor::Grey);
+    EXPECT_EQ(frmtableProbe::Controls(table).pnlerr->text(), QStringLiteral("100%"));
+    EXPECT_EQ(frmtableProbe::Controls(table).PnlErrB->text(), QStringLiteral("100%"));
     ErrorTablesRecord onDisk;
     onDisk.Tables.fill(1);
     ASSERT_TRUE(CompanionFiles::ReadErrorTables(m_data.Path(), m_game.PlayerNumber(), onDisk).Ok);
