@@ -18,6 +18,7 @@
 #include "shell/TableTools.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
+#include "strategies/StrategyTools.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ int main(int argc, char* argv[]) {
     ovanta::TableRound round(game, services, table);
     ovanta::RegisterShellTools(services.Tools);
     ovanta::ConnectTableTools(table, game, services);
+    const auto strategyTableState = ovanta::RegisterStrategyTools(services.Tools);
     const ovanta::Startup::Outcome outcome = startup.Run();
     if (!outcome.Continue) return outcome.ExitCode;
     return QApplication::exec();
