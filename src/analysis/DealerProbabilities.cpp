@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace ovanta {
@@ -20,20 +21,27 @@ struct DrawNode {
     std::uint16_t Cards = 0;  // cards in the node's multiset
 };
 
-// A node where the dealer's hand ends, in the order of Final.
-struct FinishedHand {
-    std::uint16_t Node = 0;
+// The finished hands of one up card, final total and number of cards drawn: their nodes and
+// valid orders sit at [Begin, End) of the tree's finished arrays.
+struct FinishedGroup {
+    std::uint8_t Up = 0;  // index into the tree's up cards
+    std::uint8_t Final = 0;
     std::uint16_t Cards = 0;
-    double Orders = 0.0;
+    std::uint32_t Begin = 0;
+    std::uint32_t End = 0;
 };
 
+// The multisets the dealer can draw for one or more up cards, shared between them: a multiset's
+// chance does not depend on the up card.
 struct DrawTree {
     std::vector<DrawNode> Nodes;
-    std::array<std::vector<FinishedHand>, 6> Finished;
+    std::vector<FinishedGroup> Groups;
+    std::vector<std::uint16_t> FinishedNode;
+    std::vector<double> FinishedOrders;
 };
 
 constexpr int kMaxDraw = 32;
-constexpr std::size_t kMaxNodes = 4096;
+constexpr std::size_t kMaxNodes = 8192;
 
 int BestTotal(int hard, int aces) {
     return aces > 0 && hard + 10 <= 21 ? hard + 10 : hard;
@@ -65,34 +73,41 @@ void Enumerate(int upCard, bool hitSoft17, int hard, int aces, std::array<int, 1
     }
 }
 
-DrawTree BuildTree(int upCard, bool hitSoft17) {
-    Found found;
-    std::array<int, 10> drawn{};
-    Enumerate(upCard, hitSoft17, upCard, upCard == 1 ? 1 : 0, drawn, true, found);
+DrawTree BuildTree(const std::vector<int>& upCards, bool hitSoft17) {
     DrawTree tree;
     std::vector<DrawNode>& nodes = tree.Nodes;
     nodes.resize(1);  // the root: nothing drawn
     std::map<std::vector<int>, std::uint16_t> index;
-    for (const auto& [cards, entry] : found) {
-        std::vector<int> path;
-        std::uint16_t parent = 0;
-        for (int slot = 0; slot < 10; ++slot)
-            for (int k = 1; k <= cards[static_cast<std::size_t>(slot)]; ++k) {
-                path.push_back(slot);
-                auto it = index.find(path);
-                if (it == index.end()) {
-                    DrawNode node;
-                    node.Parent = parent;
-                    node.Left = static_cast<std::uint16_t>(slot * kMaxDraw + k - 1);
-                    node.Cards = static_cast<std::uint16_t>(path.size() - 1);
-                    it = index.emplace(path, static_cast<std::uint16_t>(nodes.size())).first;
-                    nodes.push_back(node);
+    // (up, final, cards) -> (node, orders)
+    std::map<std::tuple<int, int, int>, std::vector<std::pair<std::uint16_t, double>>> finished;
+    for (std::size_t u = 0; u < upCards.size(); ++u) {
+        const int upCard = upCards[u];
+        Found found;
+        std::array<int, 10> drawn{};
+        Enumerate(upCard, hitSoft17, upCard, upCard == 1 ? 1 : 0, drawn, true, found);
+        for (const auto& [cards, entry] : found) {
+            if (entry.first == kDealerBust) continue;  // the rest of the chance, see Finish
+            std::vector<int> path;
+            std::uint16_t parent = 0;
+            for (int slot = 0; slot < 10; ++slot)
+                for (int k = 1; k <= cards[static_cast<std::size_t>(slot)]; ++k) {
+                    path.push_back(slot);
+                    auto it = index.find(path);
+                    if (it == index.end()) {
+                        DrawNode node;
+                        node.Parent = parent;
+                        node.Left = static_cast<std::uint16_t>(slot * kMaxDraw + k - 1);
+                        node.Cards = static_cast<std::uint16_t>(path.size());
+                        it = index.emplace(path, static_cast<std::uint16_t>(nodes.size())).first;
+                        nodes.push_back(node);
+                    }
+                    parent = it->second;
                 }
-                parent = it->second;
-            }
-        tree.Finished[static_cast<std::size_t>(entry.first)].push_back(
-            FinishedHand{parent, static_cast<std::uint16_t>(nodes[parent].Cards + 1), entry.second});
+            finished[{static_cast<int>(u), entry.first, static_cast<int>(path.size())}].emplace_back(
+                parent, entry.second);
+        }
     }
+    if (nodes.size() > kMaxNodes) std::abort();  // the buffer of Evaluate is too small
     // Level by level, so that no node waits on the one just before it.
     std::vector<std::uint16_t> order(nodes.size());
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -108,24 +123,37 @@ DrawTree BuildTree(int upCard, bool hitSoft17) {
         sorted[i].Parent = place[sorted[i].Parent];
     }
     nodes = std::move(sorted);
-    for (auto& list : tree.Finished)
-        for (FinishedHand& h : list)
-            h.Node = place[h.Node];
+    for (const auto& [key, list] : finished) {
+        FinishedGroup g;
+        g.Up = static_cast<std::uint8_t>(std::get<0>(key));
+        g.Final = static_cast<std::uint8_t>(std::get<1>(key));
+        g.Cards = static_cast<std::uint16_t>(std::get<2>(key));
+        g.Begin = static_cast<std::uint32_t>(tree.FinishedNode.size());
+        for (const auto& [node, orders] : list) {
+            tree.FinishedNode.push_back(place[node]);
+            tree.FinishedOrders.push_back(orders);
+        }
+        g.End = static_cast<std::uint32_t>(tree.FinishedNode.size());
+        tree.Groups.push_back(g);
+    }
     return tree;
 }
 
+// [rule][up card - 1]: one up card's tree; [rule][10]: all ten up cards in one tree.
 const DrawTree& TreeFor(int upCard, bool hitSoft17) {
     static const auto trees = [] {
-        std::array<std::array<DrawTree, 10>, 2> t;
-        for (int rule = 0; rule < 2; ++rule)
+        std::array<std::array<DrawTree, 11>, 2> t;
+        for (std::size_t rule = 0; rule < 2; ++rule) {
+            std::vector<int> all;
             for (int up = 1; up <= 10; ++up) {
-                auto& tree = t[static_cast<std::size_t>(rule)][static_cast<std::size_t>(up - 1)];
-                tree = BuildTree(up, rule == 1);
-                if (tree.Nodes.size() > kMaxNodes) std::abort();  // the buffer of Evaluate is too small
+                t[rule][static_cast<std::size_t>(up - 1)] = BuildTree({up}, rule == 1);
+                all.push_back(up);
             }
+            t[rule][10] = BuildTree(all, rule == 1);
+        }
         return t;
     }();
-    return trees[hitSoft17 ? 1 : 0][static_cast<std::size_t>(upCard - 1)];
+    return trees[hitSoft17 ? 1 : 0][static_cast<std::size_t>(upCard == 0 ? 10 : upCard - 1)];
 }
 
 // What one composition contributes: Left[slot x kMaxDraw + k] = cards of the value left after k
@@ -148,9 +176,9 @@ void FillFalling(const CardCounts& shoe, Falling& f) {
     }
 }
 
-DealerOdds Evaluate(const Falling& f, const CardCounts& shoe, int upCard, bool hitSoft17) {
-    DealerOdds odds;
-    const DrawTree& tree = TreeFor(upCard, hitSoft17);
+// Final-total chances of every up card of the tree, before the blackjacks are taken out.
+template <typename Out>
+void Accumulate(const DrawTree& tree, const Falling& f, Out& sums) {
     std::array<double, kMaxNodes> chance;
     chance[0] = 1.0;
     const std::size_t count = tree.Nodes.size();
@@ -158,24 +186,30 @@ DealerOdds Evaluate(const Falling& f, const CardCounts& shoe, int upCard, bool h
         const DrawNode& n = tree.Nodes[i];
         chance[i] = chance[n.Parent] * f.Left[n.Left];
     }
-    std::array<double, 6> sum{};
-    for (std::size_t final = 0; final < 6; ++final) {
+    for (const FinishedGroup& g : tree.Groups) {
         double s = 0.0;
-        for (const FinishedHand& h : tree.Finished[final])
-            s += chance[h.Node] * h.Orders * f.Inverse[h.Cards];
-        sum[final] = s;
+        for (std::uint32_t k = g.Begin; k < g.End; ++k)
+            s += chance[tree.FinishedNode[k]] * tree.FinishedOrders[k];
+        sums[g.Up][g.Final] += s * f.Inverse[g.Cards];
     }
+}
+
+// Every hand without a blackjack ends in a total or a bust, so the busts are what the totals
+// leave of the chance of no blackjack (a shoe too short to finish a hand counts that as a bust).
+DealerOdds Finish(const std::array<double, 6>& sum, const CardCounts& shoe, int upCard) {
+    DealerOdds odds;
     const int total = CardTotal(shoe);
-    if (total > 0) {
-        if (upCard == 1) odds.Blackjack = static_cast<double>(shoe[9]) / total;
-        if (upCard == 10) odds.Blackjack = static_cast<double>(shoe[0]) / total;
+    if (total == 0) return odds;
+    if (upCard == 1) odds.Blackjack = static_cast<double>(shoe[9]) / total;
+    if (upCard == 10) odds.Blackjack = static_cast<double>(shoe[0]) / total;
+    const double noBlackjack = 1.0 - odds.Blackjack;
+    if (noBlackjack <= 0.0) return odds;
+    double made = 0.0;
+    for (std::size_t i = 0; i < kDealerBust; ++i) {
+        odds.Final[i] = sum[i] / noBlackjack;
+        made += odds.Final[i];
     }
-    double all = 0.0;
-    for (double p : sum)
-        all += p;
-    if (all > 0.0)
-        for (std::size_t i = 0; i < 6; ++i)
-            odds.Final[i] = sum[i] / all;
+    odds.Final[kDealerBust] = std::max(0.0, 1.0 - made);
     return odds;
 }
 
@@ -184,15 +218,19 @@ DealerOdds Evaluate(const Falling& f, const CardCounts& shoe, int upCard, bool h
 DealerOdds DealerFinalProbabilities(const CardCounts& shoe, int upCard, bool hitSoft17) {
     Falling f;
     FillFalling(shoe, f);
-    return Evaluate(f, shoe, upCard, hitSoft17);
+    std::array<std::array<double, 6>, 1> sums{};
+    Accumulate(TreeFor(upCard, hitSoft17), f, sums);
+    return Finish(sums[0], shoe, upCard);
 }
 
 std::array<DealerOdds, 10> DealerProbabilitiesAllUpCards(const CardCounts& shoe, bool hitSoft17) {
     Falling f;
     FillFalling(shoe, f);
+    std::array<std::array<double, 6>, 10> sums{};
+    Accumulate(TreeFor(0, hitSoft17), f, sums);
     std::array<DealerOdds, 10> all;
     for (int up = 1; up <= 10; ++up)
-        all[static_cast<std::size_t>(up - 1)] = Evaluate(f, shoe, up, hitSoft17);
+        all[static_cast<std::size_t>(up - 1)] = Finish(sums[static_cast<std::size_t>(up - 1)], shoe, up);
     return all;
 }
 
