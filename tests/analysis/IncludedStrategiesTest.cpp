@@ -73,6 +73,41 @@ TEST(IncludedStrategiesTest, EveryStrategyLoadsUnderEveryDeckCountAndRule) {
     }
 }
 
+// The program's own data: loading them leaves the files as the build wrote them.
+TEST(IncludedStrategiesTest, LoadingNeverRewritesAnIncludedFile) {
+    IncludedStrategies data;
+    for (const CatalogueStrategy& s : StrategyCatalogue()) {
+        const std::filesystem::path path = PlayStrategyPath(data.folders.DataFolder, s.Number);
+        const auto before = std::filesystem::last_write_time(path);
+        StrategyState state;
+        ASSERT_EQ(data.Load(state, s.Number, 6, true, true), "");
+        EXPECT_EQ(std::filesystem::last_write_time(path), before) << s.Caption;
+    }
+}
+
+// The definition pages' table status, as they would rebuild it from the variants present
+// (rows: hard hit/stand, soft hit/stand, hard double, soft double, split, surrender, whole).
+TEST(IncludedStrategiesTest, EditStateFollowsTheVariantsPresent) {
+    IncludedStrategies data;
+    auto row = [](const PlayStrategyRecord& r, int variant) {
+        std::string codes;
+        for (int kind = 0; kind < 7; ++kind)
+            codes +=
+                static_cast<char>('0' + r.VariantEditState[static_cast<std::size_t>(variant + 8 * kind)]);
+        return codes;
+    };
+    const PlayStrategyRecord all = Read(data, 5);  // every variant and overlay
+    const char* const allRows[] = {"2222224", "2222223", "2222223", "2222223",
+                                   "4444244", "4444244", "2222224"};
+    for (int variant = 0; variant < 7; ++variant)
+        EXPECT_EQ(row(all, variant), allRows[variant]) << variant;
+    const PlayStrategyRecord single = Read(data, 0);  // one table set
+    EXPECT_EQ(row(single, 0), "2222224");
+    for (int variant = 1; variant < 7; ++variant)
+        EXPECT_EQ(row(single, variant), "4444444") << variant;
+    EXPECT_EQ(single.VariantPresent, (std::array<std::int16_t, 5>{0, 0, 0, 0, 0}));
+}
+
 TEST(IncludedStrategiesTest, EveryCellIsAnIndexAPlayOrAKnownCode) {
     IncludedStrategies data;
     for (const CatalogueStrategy& s : StrategyCatalogue()) {
