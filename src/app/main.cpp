@@ -106,6 +106,7 @@ int main(int argc, char* argv[]) {
     settings.Setup.Timing = speeds;
     ovanta::Startup startup(game, services, table, backdrop, instance, settings, probe.Hooks(table));
     ovanta::TableRound round(game, services, table);
+    ovanta::RegisterShellTools(services.Tools);
     ovanta::ConnectTableTools(table, game, services);
     const ovanta::Startup::Outcome outcome = startup.Run();
     if (!outcome.Continue) return outcome.ExitCode;
