@@ -1,5 +1,7 @@
 #include "strategies/StrategyTree.h"
 
+#include "engine/StrategyCatalogue.h"
+
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -190,37 +192,13 @@ std::optional<int> StrategyFileNumber(std::string_view fileName, std::string_vie
 }
 
 const std::vector<IncludedStrategy>& IncludedStrategies() {
-    static const std::vector<IncludedStrategy> kIncluded = {
-        {kBasicFolder, 0, "Composite Basic Strategy"},
-        {kBasicFolder, 5, "Complete Basic Strategy"},
-        {kBasicFolder, 30112, "Mimic Dealer Strategy"},
-        {kBasicFolder, 30113, "Never Bust Strategy"},
-        {kBasicFolder, 30114, "Average Player Strategy"},
-        {"High-Low Strategies", 30, "Basic High-Low"},
-        {"High-Low Strategies", 31, "Complete High-Low"},
-        {"High-Low Strategies", 32, "Complete Halves"},
-        {"High-Low Strategies", 35, "94 Basic High-Low"},
-        {"Expert Count Strategies", 40, "Expert Count"},
-        {"Silver Fox Strategies", 70, "Silver Fox Single Deck"},
-        {"Silver Fox Strategies", 71, "Silver Fox Multiple Deck"},
-        {"UBZ11 Strategies", 60, "UBZ11 Composite"},
-        {"UBZ11 Strategies", 61, "UBZ11 Single Deck"},
-        {"ZELK", 67, "OK"},
-        {"Spanish 21 and Super Fun 21 Strategies", 90, "Spanish 21"},
-        {"Spanish 21 and Super Fun 21 Strategies", 91, "Super Fun 21"},
-        {"Omega II Strategies", 6, "Basic Omega II"},
-        {"Omega II Strategies", 7, "Advanced Omega II"},
-        {"Red Seven, Zen and Hi-Lo Lite Strategies", 80, "Adv. Red7, 1&2 Deck"},
-        {"Red Seven, Zen and Hi-Lo Lite Strategies", 81, "Adv. Red7, Shoe"},
-        {"Red Seven, Zen and Hi-Lo Lite Strategies", 2, "Basic Zen Count"},
-        {"Red Seven, Zen and Hi-Lo Lite Strategies", 3, "Complete Zen Count"},
-        {"Red Seven, Zen and Hi-Lo Lite Strategies", 82, "Hi-Lo Lite"},
-        {"Red Seven, Zen and Hi-Lo Lite Strategies", 83, "'98 Zen Count"},
-        {"Hi-Opt Strategies", 20, "Hi-Opt I Count"},
-        {"Hi-Opt Strategies", 22, "Hi-Opt II Count"},
-        {"KISS Strategies", 51, "KISS Stage II"},
-        {"KISS Strategies", 52, "KISS Stage III"},
-    };
+    // The program's one catalogue, which the strategy files are generated from.
+    static const std::vector<IncludedStrategy> kIncluded = [] {
+        std::vector<IncludedStrategy> included;
+        for (const CatalogueStrategy& s : StrategyCatalogue())
+            included.push_back({s.Folder, s.Number, s.Caption});
+        return included;
+    }();
     return kIncluded;
 }
 
