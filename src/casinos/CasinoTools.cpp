@@ -70,6 +70,7 @@ CasinoChainHooks ChainHooks(Services& services, const CasinoToolHooks& hooks) {
     chain.ShowSettings = hooks.ShowSettings;
     chain.ShowOnlineConditions = hooks.ShowOnlineConditions;
     chain.IntroduceScreen = hooks.IntroduceScreen;
+    chain.RunModal = hooks.RunModal;
     chain.ShowHelp = [&services](int topic) { services.Help.ShowHelp(topic); };
     return chain;
 }

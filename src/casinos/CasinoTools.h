@@ -2,6 +2,8 @@
 
 #include <functional>
 
+class QDialog;
+
 namespace ovanta {
 
 struct Game;
@@ -14,6 +16,8 @@ struct CasinoToolHooks {
     std::function<void()> ShowSettings;
     std::function<void()> ShowOnlineConditions;
     std::function<void(int)> IntroduceScreen;
+    // Shows a casino window modally; empty: QDialog::exec. Tests drive the windows here.
+    std::function<void(QDialog&)> RunModal;
 };
 
 // The table's casino tools: "select casino" (the Casinos dialog), "city maps" and "state maps"

@@ -78,6 +78,8 @@ std::optional<std::string> SelectedCasinoKey(const QTreeWidget& tree) {
 bool SelectCasinoKey(QTreeWidget& tree, const QString& key) {
     for (QTreeWidgetItemIterator it(&tree); *it != nullptr; ++it) {
         if ((*it)->data(0, Qt::UserRole).toString() != key) continue;
+        for (QTreeWidgetItem* parent = (*it)->parent(); parent != nullptr; parent = parent->parent())
+            parent->setExpanded(true);
         tree.setCurrentItem(*it);
         (*it)->setSelected(true);
         tree.scrollToItem(*it);
