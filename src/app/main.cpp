@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/FileLookup.h"
+#include "casinos/CasinoTools.h"
 #include "game/Game.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
@@ -107,6 +108,8 @@ int main(int argc, char* argv[]) {
     ovanta::Startup startup(game, services, table, backdrop, instance, settings, probe.Hooks(table));
     ovanta::TableRound round(game, services, table);
     ovanta::ConnectTableTools(table, game, services);
+    ovanta::RegisterCasinoTools(services.Tools);
+    ovanta::ConnectCasinoSetup(services);
     const ovanta::Startup::Outcome outcome = startup.Run();
     if (!outcome.Continue) return outcome.ExitCode;
     return QApplication::exec();

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -100,6 +101,10 @@ void frmmapst::ChooseState(const QString& name) {
     }
     m_mapState = state->Name;
     m_mapStateCode = state->Code;
+    if (m_combo1->currentText() != name) {
+        const QSignalBlocker blocker(m_combo1);
+        m_combo1->setCurrentText(name);
+    }
     LoadBitmap();
     Reload();
 }

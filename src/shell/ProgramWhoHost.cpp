@@ -1,5 +1,7 @@
 #include "shell/ProgramWhoHost.h"
 
+#include <QApplication>
+
 #include "base/RecordCodec.h"
 #include "engine/StrategyLoader.h"
 #include "game/Game.h"
@@ -43,6 +45,18 @@ void ProgramWhoHost::ReloadStrategy() {
     const StrategyLoadResult result = ovanta::ReloadStrategy(m_game.Strategy, m_game.Player(),
                                                              IndexMaskOf(m_game.Files.IndexMask), folders);
     m_strategyMessage = result.Ok ? std::string() : result.Message;
+}
+
+void ProgramWhoHost::ShowCasinoMaps(int mapType, PlayerStartState& state) {
+    if (m_services.CasinoWindows.ShowSetupMaps)
+        m_services.CasinoWindows.ShowSetupMaps(
+            mapType, state, [this] { ReloadStrategy(); }, QApplication::activeModalWidget());
+}
+
+std::optional<CasinoWindowHooks::TreeCounts> ProgramWhoHost::FillCasinoTree(QTreeWidget& tree,
+                                                                            PlayerStartState& state) {
+    if (!m_services.CasinoWindows.FillSetupTree) return std::nullopt;
+    return m_services.CasinoWindows.FillSetupTree(tree, state);
 }
 
 void ProgramWhoHost::ApplyColorScheme(const PlayerRecord& record) {

@@ -32,11 +32,13 @@ class CountingFollowUp final : public CasinoApplyFollowUp {
 // A player in a scratch data folder with a small casino file, and a chain whose modal windows run
 // the steps a test queues instead of waiting for a person.
 class CasinoWindowFixture : public ::testing::Test {
+  public:
+    // The rule sets most tests use (record numbers in the comments of the .cpp).
+    static std::vector<CasinoRecord> Records();
+
   protected:
     CasinoWindowFixture();
 
-    // The rule sets most tests use (record numbers in the comments of the .cpp).
-    static std::vector<CasinoRecord> Records();
     void WriteCasinos(const std::vector<CasinoRecord>& records);
     // The chain, made anew with the program folder given (state maps are looked for there).
     CasinoChain& Chain(const std::filesystem::path& programFolder = {});
