@@ -62,7 +62,6 @@ CasinoMapWindow::CasinoMapWindow(CasinoChain& chain, QWidget* parent) : QDialog(
 
     m_combo2 = new QListWidget(this);
     m_combo2->setObjectName(QStringLiteral("combo2"));
-    m_combo2->setSortingEnabled(true);
     connect(m_combo2, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { SelectName(item->text()); });
 
@@ -134,8 +133,13 @@ void CasinoMapWindow::LoadSlots(const QImage& background, int radius, int fontPo
     m_slots = LoadMapSlots(
         m_records, [this](const CasinoRecord& c) { return Takes(c); },
         [this](const CasinoRecord& c) { return Place(c); });
+    // A sorted list, sorted once rather than at every name.
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(m_slots.size()));
     for (const MapCasino& slot : m_slots)
-        m_combo2->addItem(QString::fromStdString(slot.Name));
+        names << QString::fromStdString(slot.Name);
+    m_combo2->addItems(names);
+    m_combo2->sortItems();
     m_picmap->SetImage(background);
     PaintCasinoCircles();
 }

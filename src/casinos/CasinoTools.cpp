@@ -3,21 +3,19 @@
 #include <QApplication>
 #include <QTreeWidget>
 
-#include "base/RecordCodec.h"
 #include "casinos/CasinoChain.h"
 #include "casinos/CasinoTree.h"
 #include "casinos/CasinoTreeFill.h"
+#include "casinos/MapWindows.h"
 #include "casinos/frmcasinos.h"
-#include "casinos/frmmaps.h"
-#include "casinos/frmmapst.h"
 #include "casinos/frmsearch.h"
 #include "engine/CasinoApplyFollowUp.h"
 #include "engine/CasinoMap.h"
 #include "engine/CasinoMapHost.h"
 #include "engine/CasinoRules.h"
-#include "engine/StrategyLoader.h"
 #include "engine/TableSettings.h"
 #include "game/Game.h"
+#include "shell/ProgramWhoHost.h"
 #include "shell/Services.h"
 #include "shell/TableTexts.h"
 #include "shell/TableTools.h"
@@ -26,23 +24,17 @@ namespace ovanta {
 
 namespace {
 
-IndexMaskBlocks IndexMaskOf(std::vector<std::uint8_t> bytes) {
-    bytes.resize(codec::EncodedSizeOf<IndexMaskBlocks>::value, 0);
-    IndexMaskBlocks mask{};
-    codec::Load(bytes.data(), mask);
-    return mask;
-}
-
 // ApplyCasino's follow-up at the table: the run state and the playing strategy.
 class TableCasinoFollowUp final : public CasinoApplyFollowUp {
   public:
     TableCasinoFollowUp(Game& game, Services& services) : m_game(game), m_services(services) {}
     void ApplyTableSettings() override { ovanta::ApplyTableSettings(m_game.Player(), m_game.Start.Run); }
     void ReloadStrategy() override {
-        const StrategyLoadResult result =
-            ovanta::ReloadStrategy(m_game.Strategy, m_game.Player(), IndexMaskOf(m_game.Files.IndexMask),
-                                   {m_services.DataFolder, {}});
-        if (!result.Ok) m_services.Notices.ShowMessage(QString::fromStdString(result.Message));
+        // The same reload User Setup makes, with its message when the strategy did not load.
+        ProgramWhoHost host(m_game, m_services);
+        host.ReloadStrategy();
+        if (!host.StrategyMessage().empty())
+            m_services.Notices.ShowMessage(QString::fromStdString(host.StrategyMessage()));
     }
 
   private:
@@ -82,13 +74,7 @@ class TableMapHost final : public CasinoMapHost {
     TableMapHost(CasinoChain& chain, QWidget& parent) : m_chain(chain), m_parent(parent) {}
     void FreeSprites() override {}
     void ShowMapWindow(MapKind kind) override {
-        if (kind == MapKind::City) {
-            frmmaps maps(m_chain, &m_parent);
-            m_chain.RunModal(maps);
-        } else {
-            frmmapst maps(m_chain, &m_parent);
-            m_chain.RunModal(maps);
-        }
+        ovanta::ShowMapWindow(m_chain, kind == MapKind::City, &m_parent);
     }
     void RebuildCards() override {}
 
@@ -179,13 +165,7 @@ void ConnectCasinoSetup(Services& services, CasinoToolHooks hooks) {
         CasinoState& casino = state.Casino;
         casino.MapType = static_cast<std::int16_t>(mapType);
         casino.RuleSetChosen = 0;
-        if (mapType == 1) {
-            frmmaps maps(chain, parent);
-            chain.RunModal(maps);
-        } else {
-            frmmapst maps(chain, parent);
-            chain.RunModal(maps);
-        }
+        ShowMapWindow(chain, mapType == 1, parent);
     };
 }
 

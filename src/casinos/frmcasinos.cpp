@@ -13,8 +13,7 @@
 #include "casinos/CasinoTree.h"
 #include "casinos/CasinoTreeFill.h"
 #include "casinos/CasinoWindowKit.h"
-#include "casinos/frmmaps.h"
-#include "casinos/frmmapst.h"
+#include "casinos/MapWindows.h"
 #include "engine/PlayerRecord.h"
 #include "shell/StyleForm.h"
 
@@ -98,7 +97,9 @@ frmcasinos::frmcasinos(CasinoChain& chain, QWidget* parent) : QDialog(parent), m
     const PlayerRecord& player = m_chain.Player();
     m_cmdCancel->setEnabled(player.CasinoNumber != kNoCasino);
     m_cmdRules->setVisible(casino.KeepRules != -1);
-    m_cmdTS->setEnabled(casino.NoOnlineRules != -1);
+    // Not while the data base editor picks a casino, nor before the online client exists.
+    m_cmdTS->setEnabled(casino.NoOnlineRules != -1 &&
+                        static_cast<bool>(m_chain.Hooks().ShowOnlineConditions));
     LoadSST4();
     CenterForm(*this);
     m_chain.Introduce(104);
@@ -148,13 +149,7 @@ void frmcasinos::cmdMap_Click(int index) {
     casino.MapType = static_cast<std::int16_t>(index);
     m_busy = true;
     casino.RuleSetChosen = 0;
-    if (index == 1) {
-        frmmaps maps(m_chain, this);
-        m_chain.RunModal(maps);
-    } else {
-        frmmapst maps(m_chain, this);
-        m_chain.RunModal(maps);
-    }
+    ShowMapWindow(m_chain, index == 1, this);
     m_busy = false;
     if (casino.RuleSetChosen == -1) accept();
 }
