@@ -9,8 +9,11 @@
 
 #include "base/RecordCodec.h"
 #include "casinos/CasinoChain.h"
+#include "casinos/CasinoFileScan.h"
 #include "casinos/CasinoSearch.h"
 #include "casinos/CasinoTree.h"
+#include "casinos/CityMapDrawing.h"
+#include "casinos/MapModel.h"
 #include "casinos/frmmaps.h"
 #include "engine/CasinoApplyFollowUp.h"
 #include "engine/PlayerFile.h"
@@ -67,37 +70,73 @@ void BM_CasinoSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_CasinoSearch)->Unit(benchmark::kMillisecond);
 
+void BM_DrawCityMap(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DrawCityMap(1, 1280.0 / 632.0, 15));
+}
+BENCHMARK(BM_DrawCityMap)->Unit(benchmark::kMillisecond);
+
+void BM_CityMapSlots(benchmark::State& state) {
+    const auto records = Generated();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LoadMapSlots(
+            records, [](const CasinoRecord& c) { return CityMapTakes(c, 1); },
+            [](const CasinoRecord& c) { return CityCircleCentre(c, 1280.0 / 632.0); }));
+}
+BENCHMARK(BM_CityMapSlots)->Unit(benchmark::kMillisecond);
+
 class NoFollowUp final : public CasinoApplyFollowUp {
     void ApplyTableSettings() override {}
     void ReloadStrategy() override {}
 };
 
-void BM_LoadCityMap(benchmark::State& state) {
-    const auto folder = std::filesystem::temp_directory_path() / "ovanta-bench-casinos";
-    std::filesystem::create_directories(folder);
-    {
-        std::ofstream out(folder / "back3b.rle", std::ios::binary | std::ios::trunc);
-        for (const CasinoRecord& c : Generated()) {
-            const auto bytes = EncodeRecord(c);
+// A data folder holding the first `count` generated rule sets as its casino file.
+class CasinoFolder {
+  public:
+    explicit CasinoFolder(std::size_t count)
+        : m_path(std::filesystem::temp_directory_path() / ("ovanta-bench-casinos-" + std::to_string(count))) {
+        std::filesystem::create_directories(m_path);
+        std::ofstream out(m_path / "back3b.rle", std::ios::binary | std::ios::trunc);
+        const auto records = Generated();
+        for (std::size_t i = 0; i < count && i < records.size(); ++i) {
+            const auto bytes = EncodeRecord(records[i]);
             out.write(reinterpret_cast<const char*>(bytes.data()),
                       static_cast<std::streamsize>(bytes.size()));
         }
     }
+    ~CasinoFolder() { std::filesystem::remove_all(m_path); }
+    const std::filesystem::path& Path() const { return m_path; }
+
+  private:
+    std::filesystem::path m_path;
+};
+
+void BM_ScanCasinoFile(benchmark::State& state) {
+    const CasinoFolder folder(5000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ScanCasinoFile(folder.Path(), CasinoState{}));
+}
+BENCHMARK(BM_ScanCasinoFile)->Unit(benchmark::kMillisecond);
+
+// The whole LoadCityMap of the Strip at 1280 pixels: the file read, the streets drawn, the
+// casinos gathered, listed and painted. Arg: rule sets in the file (60 about the starter data's
+// size; 5,000 put some 370 casinos on the map).
+void BM_LoadCityMap(benchmark::State& state) {
+    const CasinoFolder folder(static_cast<std::size_t>(state.range(0)));
     MessageBox boxes;
     boxes.InstallTestAnswers();
     Notices notices(boxes);
     PlayerFile players;
     PlayerStartState player;
-    player.DataFolder = folder;
+    player.DataFolder = folder.Path();
     NoFollowUp followUp;
-    CasinoChain chain(player, players, notices, followUp, folder);
+    CasinoChain chain(player, players, notices, followUp, folder.Path());
     frmmaps maps(chain);
     maps.resize(1288, 900);
     for (auto _ : state)
         maps.LoadCityMap();
-    std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_LoadCityMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadCityMap)->Arg(60)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

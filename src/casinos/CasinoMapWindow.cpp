@@ -128,8 +128,11 @@ void CasinoMapWindow::ClearSlots() {
 void CasinoMapWindow::LoadSlots(const QImage& background, int radius, int fontPoints) {
     ClearSlots();
     m_radius = radius;
-    m_fontPoints = fontPoints;
-    m_records = m_chain.Scan(this).Records;
+    m_numberFont = font();
+    m_numberFont.setPointSize(fontPoints);
+    m_numberFont.setBold(true);
+    m_numberMetrics = QFontMetrics(m_numberFont);
+    m_records = std::move(m_chain.Scan(this).Records);
     m_slots = LoadMapSlots(
         m_records, [this](const CasinoRecord& c) { return Takes(c); },
         [this](const CasinoRecord& c) { return Place(c); });
@@ -152,17 +155,12 @@ void CasinoMapWindow::DrawCircle(QPainter& painter, const MapCasino& slot, QColo
     painter.setPen(QPen(outline, std::max(1, m_radius / 11)));
     painter.setBrush(fill);
     painter.drawEllipse(QPoint(slot.X, slot.Y), m_radius, m_radius);
-    QFont font = painter.font();
-    font.setPointSize(m_fontPoints);
-    font.setBold(true);
-    painter.setFont(font);
+    painter.setFont(m_numberFont);
     painter.setPen(Qt::black);
     const QString text = QString::number(SlotNumber(slot, m_number));
-    const QFontMetrics metrics(font);
-    const auto [x, y] =
-        CircleNumberPlace(slot.X, slot.Y, m_radius, metrics.horizontalAdvance(text), metrics.height());
-    painter.drawText(QRect(x, y, metrics.horizontalAdvance(text) + 2, metrics.height()),
-                     Qt::AlignLeft | Qt::AlignTop, text);
+    const int width = m_numberMetrics.horizontalAdvance(text);
+    const auto [x, y] = CircleNumberPlace(slot.X, slot.Y, m_radius, width, m_numberMetrics.height());
+    painter.drawText(QPoint(x, y + m_numberMetrics.ascent()), text);
 }
 
 void CasinoMapWindow::RedrawCircle(int slot, QColor fill, QColor outline) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QWidget>
 #include <optional>
@@ -102,7 +104,9 @@ class CasinoMapWindow : public QDialog {
     QTimer* m_timer1 = nullptr;
     bool m_blinkDark = false;
     int m_radius = 11;
-    int m_fontPoints = 9;
+    // The circles' numbers, set once per map.
+    QFont m_numberFont;
+    QFontMetrics m_numberMetrics{m_numberFont};
     MapPick m_pick = MapPick::Average;
     MapShow m_show = MapShow::Rules;
     MapNumber m_number = MapNumber::RuleSets;

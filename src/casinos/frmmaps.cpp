@@ -106,10 +106,12 @@ void frmmaps::ShowMap(int mapType) {
 
 void frmmaps::LoadCityMap() {
     for (int i = 0; i < 3; ++i) {
-        // The current map's button: blue caption and a sunken look.
-        m_cmdmap[i]->setStyleSheet(i == MapType() ? QStringLiteral("color: rgb(0,0,255); font-weight: bold;")
-                                                  : QStringLiteral("color: black;"));
-        m_cmdmap[i]->setDown(false);
+        // The current map's button: a blue caption, pressed in.
+        QPalette palette = m_cmdmap[i]->palette();
+        palette.setColor(QPalette::ButtonText, i == MapType() ? QColor(0, 0, 255) : QColor(0, 0, 0));
+        m_cmdmap[i]->setPalette(palette);
+        m_cmdmap[i]->setCheckable(true);
+        m_cmdmap[i]->setChecked(i == MapType());
     }
     const int width = std::max(320, this->width() - 8);
     m_scale = width / 632.0;

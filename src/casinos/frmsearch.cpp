@@ -89,7 +89,7 @@ void frmsearch::RunCasinoSearch(bool print) {
     std::set<int> ticked;
     for (const auto& [option, box] : m_optx)
         if (box->isChecked()) ticked.insert(option);
-    m_records = m_chain.Scan(this).Records;
+    m_records = std::move(m_chain.Scan(this).Records);
     m_results = ovanta::RunCasinoSearch(m_records, m_combo1->row(region), ticked);
     QStringList lines;
     for (const SearchResult& r : m_results)
@@ -143,7 +143,7 @@ void frmsearch::ChooseSearchRuleSet(int action) {
     }
     const SearchResult result = m_results[static_cast<std::size_t>(row)];
     // The file may have changed since the search: its rule sets are looked up again.
-    m_records = m_chain.Scan(this).Records;
+    m_records = std::move(m_chain.Scan(this).Records);
     const std::vector<std::int16_t> ruleSets = SearchResultRuleSets(m_records, result);
     if (ruleSets.empty()) {
         chooseFirst();
