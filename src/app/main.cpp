@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/FileLookup.h"
+#include "casinos/CasinoTools.h"
 #include "game/Game.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
@@ -110,6 +111,8 @@ int main(int argc, char* argv[]) {
     ovanta::RegisterShellTools(services.Tools);
     ovanta::ConnectTableTools(table, game, services);
     const auto strategyTableState = ovanta::RegisterStrategyTools(services.Tools);
+    ovanta::RegisterCasinoTools(services.Tools);
+    ovanta::ConnectCasinoSetup(services);
     const ovanta::Startup::Outcome outcome = startup.Run();
     if (!outcome.Continue) return outcome.ExitCode;
     return QApplication::exec();

@@ -1,7 +1,10 @@
 #include "shell/ProgramWhoHost.h"
 
+#include <QApplication>
 #include "game/GameStrategy.h"
 #include "platform/GeneratorFolder.h"
+
+#include "game/Game.h"
 #include "shell/ColorScheme.h"
 #include "shell/Services.h"
 #include "shell/StyleForm.h"
@@ -28,6 +31,18 @@ void ProgramWhoHost::ReloadStrategy() {
     const StrategyLoadResult result =
         ReloadGameStrategy(m_game, m_services.DataFolder, ReadGeneratorFolder());
     m_strategyMessage = result.Ok ? std::string() : result.Message;
+}
+
+void ProgramWhoHost::ShowCasinoMaps(int mapType, PlayerStartState& state) {
+    if (m_services.CasinoWindows.ShowSetupMaps)
+        m_services.CasinoWindows.ShowSetupMaps(
+            mapType, state, [this] { ReloadStrategy(); }, QApplication::activeModalWidget());
+}
+
+std::optional<CasinoWindowHooks::TreeCounts> ProgramWhoHost::FillCasinoTree(QTreeWidget& tree,
+                                                                            PlayerStartState& state) {
+    if (!m_services.CasinoWindows.FillSetupTree) return std::nullopt;
+    return m_services.CasinoWindows.FillSetupTree(tree, state);
 }
 
 void ProgramWhoHost::ApplyColorScheme(const PlayerRecord& record) {
