@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/LogRow.h"
 #include "engine/LogStore.h"
@@ -42,6 +43,8 @@ class LogDatabase final : public LogStore {
 
     bool DeleteUserRows(std::int16_t loguser) override;
     bool AppendRow(const LogRow& row, std::int64_t* idnl = nullptr) override;
+    // Appends the rows in order in one transaction: all of them or, on an error, none.
+    bool AppendRows(const std::vector<LogRow>& rows);
 
     // The player's latest row (highest IDNL) of the kind asked for; found is false when the
     // player has none. False on a data base error.
