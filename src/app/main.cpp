@@ -18,6 +18,7 @@
 #include "shell/TableTools.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
+#include "stats/StatsTools.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ int main(int argc, char* argv[]) {
     ovanta::Startup startup(game, services, table, backdrop, instance, settings, probe.Hooks(table));
     ovanta::TableRound round(game, services, table);
     ovanta::ConnectTableTools(table, game, services);
+    ovanta::RegisterStatsTools(services.Tools);
     const ovanta::Startup::Outcome outcome = startup.Run();
     if (!outcome.Continue) return outcome.ExitCode;
     return QApplication::exec();

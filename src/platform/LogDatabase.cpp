@@ -357,7 +357,25 @@ bool LogDatabase::AppendRow(const LogRow& row, std::int64_t* idnl) {
                          [&](const char*, const auto& member) { query.addBindValue(ToVariant(member)); });
     if (!Exec(query, "adding a row")) return false;
     if (idnl) *idnl = query.lastInsertId().toLongLong();
+    NotifyAppended();
     return true;
+}
+
+int LogDatabase::AddAppendListener(std::function<void()> listener) {
+    const int id = m_nextListener++;
+    m_appendListeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void LogDatabase::RemoveAppendListener(int id) {
+    m_appendListeners.erase(id);
+}
+
+void LogDatabase::NotifyAppended() {
+    // A copy: a listener may remove itself.
+    const auto listeners = m_appendListeners;
+    for (const auto& [id, listener] : listeners)
+        if (listener) listener();
 }
 
 bool LogDatabase::AppendRows(const std::vector<LogRow>& rows) {
@@ -381,6 +399,7 @@ bool LogDatabase::AppendRows(const std::vector<LogRow>& rows) {
         db.rollback();
         return Fail(QStringLiteral("COMMIT failed: %1").arg(db.lastError().text()));
     }
+    NotifyAppended();
     return true;
 }
 

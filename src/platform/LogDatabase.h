@@ -3,6 +3,8 @@
 #include <QString>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +48,10 @@ class LogDatabase final : public LogStore {
     // Appends the rows in order in one transaction: all of them or, on an error, none.
     bool AppendRows(const std::vector<LogRow>& rows);
 
+    // Called after rows were written (an open statistics window reads again). The number removes it.
+    int AddAppendListener(std::function<void()> listener);
+    void RemoveAppendListener(int id);
+
     // The player's latest row (highest IDNL) of the kind asked for; found is false when the
     // player has none. False on a data base error.
     bool LastRowOfUser(std::int16_t loguser, RowKind kind, std::optional<LogRow>& found);
@@ -69,6 +75,10 @@ class LogDatabase final : public LogStore {
     bool ExecSql(QSqlDatabase& db, const QString& sql, const char* what);
     bool Fail(const QString& message);
 
+    void NotifyAppended();
+
+    std::map<int, std::function<void()>> m_appendListeners;
+    int m_nextListener = 1;
     QString m_connectionName;
     std::filesystem::path m_path;
     std::string m_lastError;

@@ -9,14 +9,14 @@ namespace ovanta {
 
 // A grid colour: 0 is the grid's own colour, anything else 0xFF000000 | RGB.
 using GridColour = std::uint32_t;
-constexpr GridColour Rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+constexpr GridColour GridRgb(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return 0xFF000000u | (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | b;
 }
 inline constexpr GridColour kDefaultColour = 0;
-inline constexpr GridColour kRed = Rgb(255, 0, 0);
-inline constexpr GridColour kGreen = Rgb(0, 255, 0);
-inline constexpr GridColour kYellow = Rgb(255, 255, 0);
-inline constexpr GridColour kWhite = Rgb(255, 255, 255);
+inline constexpr GridColour kRed = GridRgb(255, 0, 0);
+inline constexpr GridColour kGreen = GridRgb(0, 255, 0);
+inline constexpr GridColour kYellow = GridRgb(255, 255, 0);
+inline constexpr GridColour kWhite = GridRgb(255, 255, 255);
 
 struct GridCell {
     std::string Text;
