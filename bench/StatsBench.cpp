@@ -137,6 +137,30 @@ void BM_AllLogs(benchmark::State& state) {
 }
 BENCHMARK(BM_AllLogs)->Unit(benchmark::kMillisecond);
 
+// The two halves of All Logs: stepping the rows, and the two passes over them.
+void BM_AllLogsReadOnly(benchmark::State& state) {
+    const std::atomic<bool> cancelled{false};
+    for (auto _ : state) {
+        std::vector<StatsQueryRows> rows;
+        std::string error;
+        ReadStatsRows(LargeLog(), ScopeConditions(4, kFirstPlayer, 1, 1, {}), cancelled, rows, error);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(BM_AllLogsReadOnly)->Unit(benchmark::kMillisecond);
+
+void BM_AllLogsAccumulateOnly(benchmark::State& state) {
+    const std::atomic<bool> cancelled{false};
+    std::vector<StatsQueryRows> rows;
+    std::string error;
+    ReadStatsRows(LargeLog(), ScopeConditions(4, kFirstPlayer, 1, 1, {}), cancelled, rows, error);
+    for (auto _ : state) {
+        StatsAccumulators totals = RunStatsQuery(rows, {}, 3);
+        benchmark::DoNotOptimize(totals.HandsDealt);
+    }
+}
+BENCHMARK(BM_AllLogsAccumulateOnly)->Unit(benchmark::kMillisecond);
+
 void BM_CurrentSession(benchmark::State& state) {
     ReadAndAccumulate(state, ScopeConditions(0, kFirstPlayer + 1, 2, 3, {}));
 }

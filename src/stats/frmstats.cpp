@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -134,18 +135,23 @@ frmstats::frmstats(Game& game, Services& services, QWidget* parent, Options opti
     layout->addWidget(m_hint);
 
     auto* bottom = new QHBoxLayout;
-    m_progress = new QProgressBar(this);
+    // A busy bar shows no text of its own: the words stand beside it.
+    m_reading = new QWidget(this);
+    auto* reading = new QHBoxLayout(m_reading);
+    reading->setContentsMargins(0, 0, 0, 0);
+    reading->addWidget(new QLabel(QStringLiteral("Reading the log..."), m_reading));
+    m_progress = new QProgressBar(m_reading);
     m_progress->setObjectName(QStringLiteral("progress"));
     m_progress->setRange(0, 0);
-    m_progress->setFormat(QStringLiteral("Reading the log..."));
-    m_progress->setTextVisible(true);
-    m_progress->hide();
+    m_progress->setTextVisible(false);
+    reading->addWidget(m_progress, 1);
+    m_reading->hide();
     m_error = new QLabel(this);
     m_error->setObjectName(QStringLiteral("readError"));
     m_error->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
     m_error->setWordWrap(true);
     m_error->hide();
-    bottom->addWidget(m_progress, 1);
+    bottom->addWidget(m_reading, 1);
     bottom->addWidget(m_error, 1);
     cmdPrint = new QPushButton(QStringLiteral("Print"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
@@ -171,7 +177,7 @@ frmstats::frmstats(Game& game, Services& services, QWidget* parent, Options opti
     m_progressDelay = new QTimer(this);
     m_progressDelay->setSingleShot(true);
     connect(m_progressDelay, &QTimer::timeout, this, [this] {
-        if (m_queue->Busy()) m_progress->show();
+        if (m_queue->Busy()) m_reading->show();
     });
     connect(m_queue, &StatsReadQueue::ReadStarted, this,
             [this] { m_progressDelay->start(kProgressDelayMs); });
@@ -329,7 +335,7 @@ void frmstats::RunQuery() {
 
 void frmstats::OnRead(const StatsReadResult& result) {
     m_progressDelay->stop();
-    m_progress->hide();
+    m_reading->hide();
     m_totals = result.Totals;
     m_carry = result.Totals.Carry;
     m_error->setVisible(!result.Error.empty());
@@ -396,6 +402,12 @@ void frmstats::resizeEvent(QResizeEvent* event) {
     if (m_g1Model) ShowTables();
 }
 
+void frmstats::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The column widths follow the grids' widths, known once the window is laid out.
+    ShowTables();
+}
+
 void frmstats::closeEvent(QCloseEvent* event) {
     m_game.Stats.StatsWindowOpen = false;
     QDialog::closeEvent(event);
@@ -411,7 +423,7 @@ bool frmstats::Reading() const {
     return m_queue->Busy();
 }
 bool frmstats::ProgressShown() const {
-    return !m_progress->isHidden();
+    return !m_reading->isHidden();
 }
 bool frmstats::SeatFrameShown() const {
     return !Frame3D1->isHidden();

@@ -64,6 +64,7 @@ class frmstats : public QDialog {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void BuildBar();
@@ -98,6 +99,7 @@ class frmstats : public QDialog {
     QRadioButton* seatnum[3] = {};
     QLabel* m_seatHint = nullptr;
     QLabel* m_hint = nullptr;
+    QWidget* m_reading = nullptr;
     QProgressBar* m_progress = nullptr;
     QLabel* m_error = nullptr;
     QPushButton* cmdPrint = nullptr;
