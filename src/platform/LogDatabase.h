@@ -51,6 +51,8 @@ class LogDatabase final : public LogStore {
     // Called after rows were written (an open statistics window reads again). The number removes it.
     int AddAppendListener(std::function<void()> listener);
     void RemoveAppendListener(int id);
+    // Tells the listeners the log changed; a correction of a row in place calls it too.
+    void NotifyAppended();
 
     // The player's latest row (highest IDNL) of the kind asked for; found is false when the
     // player has none. False on a data base error.
@@ -74,8 +76,6 @@ class LogDatabase final : public LogStore {
     bool Exec(QSqlQuery& query, const char* what);
     bool ExecSql(QSqlDatabase& db, const QString& sql, const char* what);
     bool Fail(const QString& message);
-
-    void NotifyAppended();
 
     std::map<int, std::function<void()>> m_appendListeners;
     int m_nextListener = 1;
