@@ -2,6 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QString>
+#include <QVariant>
 #include <atomic>
 
 #include "base/Rounding.h"
@@ -15,6 +20,8 @@ constexpr const char* kColumns =
     "logcounttrue_before, logcountwhole, loghand, logdepth, logdecks, logbj, logins, logsidebet, logdd, "
     "logstat, "
     "logsplit, Hands FROM Log";
+
+std::atomic<int> g_connectionNumber{0};
 
 char TextColumn(sqlite3_stmt* s, int column) {
     const unsigned char* text = sqlite3_column_text(s, column);
@@ -116,32 +123,40 @@ bool ReadStatsRows(const std::filesystem::path& file, const std::vector<LogRowCo
                    std::string& error) {
     queries.clear();
     if (conditions.empty()) return true;
-    if (!std::filesystem::exists(file)) {
-        error = "The log " + file.string() + " does not exist.";
-        return false;
-    }
-    // A read-only connection of its own, beside the table's: WAL lets it read while the table
-    // writes. It lives on this thread alone, so SQLite's per-call locking is left out.
-    sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    bool ok = rc == SQLITE_OK;
-    if (!ok) {
-        error = "The log " + file.string() +
-                " cannot be opened: " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-    } else {
-        sqlite3_busy_timeout(db, 2000);
-        for (const LogRowCondition& c : conditions) {
-            StatsQueryRows& rows = queries.emplace_back();
-            if (!ReadStatement(db, c, cancelled, rows, error)) {
-                error = "The log " + file.string() + " cannot be read: " + error;
-                ok = false;
-                break;
+    const QString name = QStringLiteral("ovanta-stats-read-%1").arg(g_connectionNumber.fetch_add(1));
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QString::fromStdString(file.string()));
+        // Read-only, beside the table's own connection: WAL lets it read while the table writes.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+        if (!std::filesystem::exists(file)) {
+            error = "The log " + file.string() + " does not exist.";
+        } else if (!db.open()) {
+            error = "The log " + file.string() + " cannot be opened: " + db.lastError().text().toStdString();
+        } else {
+            const QVariant handle = db.driver()->handle();
+            sqlite3* raw = nullptr;
+            if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+                raw = *static_cast<sqlite3* const*>(handle.constData());
+            if (raw == nullptr) {
+                error = "The log " + file.string() + " cannot be read here.";
+            } else {
+                ok = true;
+                for (const LogRowCondition& c : conditions) {
+                    StatsQueryRows& rows = queries.emplace_back();
+                    if (!ReadStatement(raw, c, cancelled, rows, error)) {
+                        error = "The log " + file.string() + " cannot be read: " + error;
+                        ok = false;
+                        break;
+                    }
+                    if (cancelled.load()) break;
+                }
             }
-            if (cancelled.load()) break;
+            db.close();
         }
     }
-    sqlite3_close(db);
+    QSqlDatabase::removeDatabase(name);
     if (!ok) queries.clear();
     return ok;
 }
