@@ -19,6 +19,7 @@
 #include "shell/TableTools.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
+#include "stats/StatsTools.h"
 #include "strategies/StrategyTools.h"
 
 namespace {
@@ -113,6 +114,7 @@ int main(int argc, char* argv[]) {
     const auto strategyTableState = ovanta::RegisterStrategyTools(services.Tools);
     ovanta::RegisterCasinoTools(services.Tools);
     ovanta::ConnectCasinoSetup(services);
+    ovanta::RegisterStatsTools(services.Tools);
     const ovanta::Startup::Outcome outcome = startup.Run();
     if (!outcome.Continue) return outcome.ExitCode;
     return QApplication::exec();

@@ -12,6 +12,7 @@
 #include "game/PlayerStartState.h"
 #include "game/StartupFileState.h"
 #include "game/StartupState.h"
+#include "game/StatsShared.h"
 #include "layout/TableLayout.h"
 #include "round/TableModel.h"
 
@@ -37,6 +38,8 @@ struct Game {
     // WorkingTallies and AccuracyCounts: the working copies of the record's DecisionTallies.
     PlayCheckTallies WorkingTallies;
     PeekPanelData Peek;
+    // What the statistics window shares with the other log readers.
+    StatsShared Stats;
     // The run's one random engine; tests seed it.
     RandomEngine Random;
 

@@ -279,6 +279,15 @@ bool LogDatabase::CreateMissingTables(QSqlDatabase& db) {
     if (!ExecSql(db, QStringLiteral("CREATE INDEX IF NOT EXISTS LogUserIndex ON Log (loguser, IDNL)"),
                  "creating the user index"))
         return false;
+    // The statistics scopes: a player's session, trip or rows, and the trip and session nodes.
+    if (!ExecSql(db,
+                 QStringLiteral(
+                     "CREATE INDEX IF NOT EXISTS LogScopeIndex ON Log (loguser, trip, logsession, IDNL)"),
+                 "creating the scope index") ||
+        !ExecSql(db,
+                 QStringLiteral("CREATE INDEX IF NOT EXISTS LogTripIndex ON Log (trip, logsession, IDNL)"),
+                 "creating the trip index"))
+        return false;
 
     QSqlQuery count(db);
     if (!count.exec(QStringLiteral("SELECT COUNT(*) FROM Parms")) || !count.next())
@@ -348,6 +357,49 @@ bool LogDatabase::AppendRow(const LogRow& row, std::int64_t* idnl) {
                          [&](const char*, const auto& member) { query.addBindValue(ToVariant(member)); });
     if (!Exec(query, "adding a row")) return false;
     if (idnl) *idnl = query.lastInsertId().toLongLong();
+    NotifyAppended();
+    return true;
+}
+
+int LogDatabase::AddAppendListener(std::function<void()> listener) {
+    const int id = m_nextListener++;
+    m_appendListeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void LogDatabase::RemoveAppendListener(int id) {
+    m_appendListeners.erase(id);
+}
+
+void LogDatabase::NotifyAppended() {
+    // A copy: a listener may remove itself.
+    const auto listeners = m_appendListeners;
+    for (const auto& [id, listener] : listeners)
+        if (listener) listener();
+}
+
+bool LogDatabase::AppendRows(const std::vector<LogRow>& rows) {
+    QSqlDatabase db = Database();
+    if (!db.transaction()) return Fail(QStringLiteral("BEGIN failed: %1").arg(db.lastError().text()));
+    QSqlQuery query(db);
+    if (!query.prepare(InsertLogRow())) {
+        db.rollback();
+        return Fail(QStringLiteral("Log data base: adding rows failed: %1").arg(query.lastError().text()));
+    }
+    for (const LogRow& row : rows) {
+        int index = 0;
+        LogRow::VisitColumns(
+            row, [&](const char*, const auto& member) { query.bindValue(index++, ToVariant(member)); });
+        if (!Exec(query, "adding rows")) {
+            db.rollback();
+            return false;
+        }
+    }
+    if (!db.commit()) {
+        db.rollback();
+        return Fail(QStringLiteral("COMMIT failed: %1").arg(db.lastError().text()));
+    }
+    NotifyAppended();
     return true;
 }
 

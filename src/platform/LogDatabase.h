@@ -3,9 +3,12 @@
 #include <QString>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/LogRow.h"
 #include "engine/LogStore.h"
@@ -42,6 +45,14 @@ class LogDatabase final : public LogStore {
 
     bool DeleteUserRows(std::int16_t loguser) override;
     bool AppendRow(const LogRow& row, std::int64_t* idnl = nullptr) override;
+    // Appends the rows in order in one transaction: all of them or, on an error, none.
+    bool AppendRows(const std::vector<LogRow>& rows);
+
+    // Called after rows were written (an open statistics window reads again). The number removes it.
+    int AddAppendListener(std::function<void()> listener);
+    void RemoveAppendListener(int id);
+    // Tells the listeners the log changed; a correction of a row in place calls it too.
+    void NotifyAppended();
 
     // The player's latest row (highest IDNL) of the kind asked for; found is false when the
     // player has none. False on a data base error.
@@ -66,6 +77,8 @@ class LogDatabase final : public LogStore {
     bool ExecSql(QSqlDatabase& db, const QString& sql, const char* what);
     bool Fail(const QString& message);
 
+    std::map<int, std::function<void()>> m_appendListeners;
+    int m_nextListener = 1;
     QString m_connectionName;
     std::filesystem::path m_path;
     std::string m_lastError;
