@@ -18,11 +18,11 @@ inline constexpr GridColour kGreen = GridRgb(0, 255, 0);
 inline constexpr GridColour kYellow = GridRgb(255, 255, 0);
 inline constexpr GridColour kWhite = GridRgb(255, 255, 255);
 
-struct GridCell {
+struct StatsCell {
     std::string Text;
     GridColour Back = kDefaultColour;
     GridColour Fore = kDefaultColour;
-    friend bool operator==(const GridCell&, const GridCell&) = default;
+    friend bool operator==(const StatsCell&, const StatsCell&) = default;
 };
 
 // A statistics grid as data: its texts and colours, the rows whose equal neighbours merge, the
@@ -34,7 +34,7 @@ struct StatsGrid {
     int FixedRows = 1;
     int FixedCols = 1;
     int TopRow = 1;
-    std::vector<GridCell> Cells;
+    std::vector<StatsCell> Cells;
     std::vector<int> MergedRows;
     std::vector<int> ColumnWidths;
     std::vector<bool> Centred;
@@ -42,8 +42,8 @@ struct StatsGrid {
     void Resize(int rows, int cols);
     // Cell by (column, row), the grid's linear order: Cols x row + column.
     int CellIndex(int column, int row) const { return Cols * row + column; }
-    GridCell& At(int column, int row);
-    const GridCell& At(int column, int row) const;
+    StatsCell& At(int column, int row);
+    const StatsCell& At(int column, int row) const;
     void Set(int column, int row, std::string text) { At(column, row).Text = std::move(text); }
     void Paint(int column, int row, GridColour back, GridColour fore = kDefaultColour);
     friend bool operator==(const StatsGrid&, const StatsGrid&) = default;

@@ -27,7 +27,7 @@ int StatsGridModel::columnCount(const QModelIndex& parent) const {
 
 QVariant StatsGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_grid.Rows || index.column() >= m_grid.Cols) return {};
-    const GridCell& cell = m_grid.At(index.column(), index.row());
+    const StatsCell& cell = m_grid.At(index.column(), index.row());
     const bool fixed = index.row() < m_grid.FixedRows || index.column() < m_grid.FixedCols;
     switch (role) {
         case Qt::DisplayRole:

@@ -88,13 +88,13 @@ TEST(FirstTwoCards, HandsLandInTheirRows) {
 TEST(FirstTwoCards, ALosingCellIsRedUnderMoneyMeasuresAndGreenUnderFractions) {
     const StatsAccumulators a = Hands();
     for (const char* tool : {"Dollars Won/Lost", "Won/Lost per Hand", "Advantage"}) {
-        const GridCell cell = Measure(a, tool).G1.At(9, 15);
+        const StatsCell cell = Measure(a, tool).G1.At(9, 15);
         EXPECT_EQ(cell.Back, kRed) << tool;
         EXPECT_EQ(cell.Fore, kYellow) << tool;
     }
     EXPECT_EQ(Measure(a, "Dollars Won/Lost").G1.At(9, 15).Text, "-10");
     EXPECT_EQ(Measure(a, "Advantage").G1.At(9, 15).Text, "-100.00");
-    const GridCell lost = Measure(a, "Hands Lost").G1.At(9, 15);
+    const StatsCell lost = Measure(a, "Hands Lost").G1.At(9, 15);
     EXPECT_EQ(lost.Text, "1.000");
     EXPECT_EQ(lost.Back, kGreen);
 }
