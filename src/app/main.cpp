@@ -5,6 +5,8 @@
 
 #include "base/FileLookup.h"
 #include "game/Game.h"
+#include "helper/Helper.h"
+#include "helper/HelperTools.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
 #include "platform/EventLoopWaits.h"
@@ -104,9 +106,12 @@ int main(int argc, char* argv[]) {
     settings.JournalOnly = commandLine.JournalOnly();
     settings.Setup.ProgramFolder = programFolder;
     settings.Setup.Timing = speeds;
-    ovanta::Startup startup(game, services, table, backdrop, instance, settings, probe.Hooks(table));
+    ovanta::StartupHooks hooks = probe.Hooks(table);
+    const std::unique_ptr<ovanta::Helper> helper = ovanta::CreateHelper(game, services, table, hooks);
+    ovanta::Startup startup(game, services, table, backdrop, instance, settings, hooks);
     ovanta::TableRound round(game, services, table);
     ovanta::ConnectTableTools(table, game, services);
+    ovanta::RegisterHelperTools(services.Tools, helper.get());
     const ovanta::Startup::Outcome outcome = startup.Run();
     if (!outcome.Continue) return outcome.ExitCode;
     return QApplication::exec();

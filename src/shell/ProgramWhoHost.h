@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "shell/frmwhoHost.h"
@@ -22,6 +23,11 @@ class ProgramWhoHost : public frmwhoHost {
     void ShowHelp(int topic) override;
     void PlayPageSound() override;
     void ReloadStrategy() override;
+    void IntroduceScreen(int screen) override {
+        if (m_introduce) m_introduce(screen);
+    }
+    // The helper character's introductions; unset: none.
+    void SetIntroducer(std::function<void(int)> introduce) { m_introduce = std::move(introduce); }
 
     // The colour scheme of the chosen player, for every window styled from now on.
     void ApplyColorScheme(const PlayerRecord& record);
@@ -32,6 +38,7 @@ class ProgramWhoHost : public frmwhoHost {
     Game& m_game;
     Services& m_services;
     std::string m_strategyMessage;
+    std::function<void(int)> m_introduce;
 };
 
 }  // namespace ovanta
