@@ -118,7 +118,9 @@ TEST_F(HelperWindowTest, GreetsTheNewPlayerAndStandsOverTheRealisticTable) {
     EXPECT_EQ(figure.y(), frame.top() - HelperRaise(figure.FigureSize()));
     // Moved below the balloon's height for the picture: the balloon then stands above it.
     figure.move(figure.x(), frame.top() + 120);
+    run.helper->Stop();  // User Setup's introductions would have ended by now
     run.helper->HelperSay("Place your bets.");
+    EXPECT_EQ(figure.BalloonText(), "Place your bets.");
     EXPECT_TRUE(figure.BalloonShown());
     SaveTableWithHelper(run.table, figure, QStringLiteral("helper-table"));
 }
@@ -128,6 +130,7 @@ TEST_F(HelperWindowTest, QuickStartWizardPutsTheTableBack) {
     ASSERT_TRUE(run.Start());
     run.table.show();
     PlayerRecord& player = run.game.Player();
+    SetOption(player, Opt::UltraReal, false);  // the demonstrations use eight decks
     TableModel& t = run.game.Table;
     t.Bankroll = Money::FromCents(5432150);
     t.ShoeState.CardsDealt = 37;
