@@ -110,6 +110,7 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<ovanta::Helper> helper = ovanta::CreateHelper(game, services, table, hooks);
     ovanta::Startup startup(game, services, table, backdrop, instance, settings, hooks);
     ovanta::TableRound round(game, services, table);
+    ovanta::RegisterShellTools(services.Tools);
     ovanta::ConnectTableTools(table, game, services);
     ovanta::RegisterHelperTools(services.Tools, helper.get());
     const ovanta::Startup::Outcome outcome = startup.Run();
