@@ -35,7 +35,7 @@ void RunQuickStart(Game& game, Services& services, frmtable& table, Helper* help
 }
 
 void RegisterHelperTools(TableTools& tools, Helper* helper) {
-    tools.Register(QStringLiteral("quick start wizard"), [helper](const TableToolContext& c) {
+    tools.Register(QStringLiteral("Quick Start Wizard"), [helper](const TableToolContext& c) {
         auto* table = qobject_cast<frmtable*>(&c.Table);
         if (table == nullptr) return;
         RunQuickStart(c.Run, c.Svc, *table, helper);

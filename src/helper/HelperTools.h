@@ -18,7 +18,7 @@ std::unique_ptr<Helper> CreateHelper(Game& game, Services& services, frmtable& t
 // Shows the Quick Start Wizard modally over the table (helper may be null).
 void RunQuickStart(Game& game, Services& services, frmtable& table, Helper* helper);
 
-// The table's tools of the helper: "quick start wizard".
+// The table's tools of the helper: "Quick Start Wizard".
 void RegisterHelperTools(TableTools& tools, Helper* helper);
 
 }  // namespace ovanta

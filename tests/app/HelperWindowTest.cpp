@@ -24,6 +24,8 @@
 #include "shell/Services.h"
 #include "shell/Startup.h"
 #include "shell/SwitchTableFormat.h"
+#include "shell/TableTools.h"
+#include "shell/ToolBands.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
 #include "shell/frmwho.h"
@@ -194,6 +196,22 @@ TEST_F(HelperWindowTest, ExitMidWayLeavesTheTableAsFound) {
     EXPECT_EQ(t.Bankroll, bankroll);
     EXPECT_EQ(t.ShoeState.CardsDealt, dealt);
     EXPECT_EQ(run.game.Player().Decks, decks);
+}
+
+TEST_F(HelperWindowTest, TheMenuToolOpensTheWizard) {
+    HelperRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    ConnectTableTools(run.table, run.game, run.services);
+    RegisterHelperTools(run.services.Tools, run.helper.get());
+    int shownAtStep = -1;
+    QTimer::singleShot(0, &run.table, [&shownAtStep] {
+        if (auto* wizard = qobject_cast<frmquick*>(QApplication::activeModalWidget())) {
+            shownAtStep = wizard->Step();
+            wizard->Click(2);
+        }
+    });
+    emit run.table.Tools().ToolTriggered(QStringLiteral("File"), QStringLiteral("Quick Start Wizard"));
+    EXPECT_EQ(shownAtStep, 0);
 }
 
 }  // namespace
