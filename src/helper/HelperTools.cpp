@@ -1,5 +1,7 @@
 #include "helper/HelperTools.h"
 
+#include <QEvent>
+
 #include "engine/Options.h"
 #include "engine/PlayerFile.h"
 #include "game/Game.h"
@@ -11,6 +13,28 @@
 #include "shell/frmtable.h"
 
 namespace ovanta {
+namespace {
+
+// The table's size and place as the helper follows them: a resize forgets the screen
+// "Explain (repeat)" would repeat, and the character keeps its place above a realistic table.
+class TableWatch : public QObject {
+  public:
+    TableWatch(Helper& helper, std::function<void()> move)
+        : QObject(&helper), m_helper(helper), m_move(std::move(move)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) m_helper.ForgetLastScreen();
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) m_move();
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    Helper& m_helper;
+    std::function<void()> m_move;
+};
+
+}  // namespace
 
 std::unique_ptr<Helper> CreateHelper(Game& game, Services& services, frmtable& table, StartupHooks& hooks) {
     Helper::Settings settings;
@@ -26,6 +50,7 @@ std::unique_ptr<Helper> CreateHelper(Game& game, Services& services, frmtable& t
     hooks.MoveGenie = [h, &game, &table] {
         h->MoveGenie(table.frameGeometry(), game.Layout.SizeClass, game.Startup.StartingUp);
     };
+    table.installEventFilter(new TableWatch(*h, hooks.MoveGenie));
     return helper;
 }
 

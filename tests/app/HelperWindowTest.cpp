@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTest>
 #include <memory>
 
@@ -125,6 +126,13 @@ TEST_F(HelperWindowTest, GreetsTheNewPlayerAndStandsOverTheRealisticTable) {
     EXPECT_EQ(figure.BalloonText(), "Place your bets.");
     EXPECT_TRUE(figure.BalloonShown());
     SaveTableWithHelper(run.table, figure, QStringLiteral("helper-table"));
+
+    // A resized table forgets the screen "Explain (repeat)" would repeat.
+    run.helper->IntroduceScreen(&run.table, 183);
+    ASSERT_EQ(run.helper->State().State[1], 183);
+    QResizeEvent resized(run.table.size(), run.table.size());
+    QApplication::sendEvent(&run.table, &resized);
+    EXPECT_EQ(run.helper->State().State[1], 0);
 }
 
 TEST_F(HelperWindowTest, QuickStartWizardPutsTheTableBack) {
