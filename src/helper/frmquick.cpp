@@ -133,7 +133,7 @@ void frmquick::RunStep() {
     m_timer1.stop();
     if (m_step == 0) {
         m_waits.Delay(1.0);
-        if (!self || m_step != at) return;
+        if (!self || m_closed || m_step != at) return;
     }
     if (m_helper && step.Gesture[0] != '\0') m_helper->Play(step.Gesture);
     QFont f = font();
@@ -143,7 +143,7 @@ void frmquick::RunStep() {
         m_pp->setText(QString::fromLatin1(step.Text));
         if (m_helper) m_helper->Speak("That's it. Use the Help for more information.");
         m_waits.Delay(2.0);
-        if (!self) return;
+        if (!self || m_closed) return;
         if (m_helper) {
             m_helper->Play("ShowHands");
             m_game.Table.PlaceBetsSpoken = true;
@@ -160,12 +160,12 @@ void frmquick::RunStep() {
         case 11: {
             // The menu band and the peek panels shown in turn; a click inside a wait moves on.
             m_waits.PausableWait(m_step == 1 ? 2.0 : 1.0);
-            if (!self || m_step != at) return;
+            if (!self || m_closed || m_step != at) return;
             if (at == 11) {
                 for (int panel = 10; panel <= 13; ++panel) {
                     m_table.View().ShowPeekPanel(panel);
                     m_waits.PausableWait(1.0);
-                    if (!self || m_step != at) return;
+                    if (!self || m_closed || m_step != at) return;
                 }
                 m_table.View().HidePeekPanels();
             }

@@ -206,6 +206,28 @@ TEST_F(HelperWindowTest, ExitMidWayLeavesTheTableAsFound) {
     EXPECT_EQ(run.game.Player().Decks, decks);
 }
 
+// The peek panels of step 11 show during responsive waits; "E&xit" pressed inside one ends the
+// demonstration there.
+TEST_F(HelperWindowTest, ExitInsideAStepsWaitEndsItsDemonstration) {
+    HelperRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    auto* waits = dynamic_cast<ImmediateWaits*>(run.services.TableWaits.get());
+    ASSERT_NE(waits, nullptr);
+    const Money bankroll = run.game.Table.Bankroll;
+    frmquick wizard(run.game, run.table, nullptr, *waits);
+    for (int i = 0; i < 10; ++i)
+        wizard.Click(0);
+    int pausable = 0;
+    waits->SetDuringWait([&](const ImmediateWaits::Call& call) {
+        if (call.Kind == Waits::WaitKind::Pausable && ++pausable == 2) wizard.Click(2);
+    });
+    wizard.Click(0);  // step 11
+    waits->SetDuringWait(nullptr);
+    EXPECT_EQ(pausable, 2);  // no wait after the wizard closed
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+    EXPECT_EQ(run.game.Table.Bankroll, bankroll);
+}
+
 TEST_F(HelperWindowTest, TheMenuToolOpensTheWizard) {
     HelperRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start());
