@@ -20,6 +20,7 @@
 #include "shell/TableTools.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
+#include "strategies/StrategyTools.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ int main(int argc, char* argv[]) {
     ovanta::RegisterShellTools(services.Tools);
     ovanta::ConnectTableTools(table, game, services);
     ovanta::RegisterHelperTools(services.Tools, helper.get());
+    const auto strategyTableState = ovanta::RegisterStrategyTools(services.Tools);
     const ovanta::Startup::Outcome outcome = startup.Run();
     if (!outcome.Continue) return outcome.ExitCode;
     return QApplication::exec();
