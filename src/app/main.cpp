@@ -6,6 +6,8 @@
 #include "base/FileLookup.h"
 #include "casinos/CasinoTools.h"
 #include "game/Game.h"
+#include "helper/Helper.h"
+#include "helper/HelperTools.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
 #include "platform/EventLoopWaits.h"
@@ -107,10 +109,13 @@ int main(int argc, char* argv[]) {
     settings.JournalOnly = commandLine.JournalOnly();
     settings.Setup.ProgramFolder = programFolder;
     settings.Setup.Timing = speeds;
-    ovanta::Startup startup(game, services, table, backdrop, instance, settings, probe.Hooks(table));
+    ovanta::StartupHooks hooks = probe.Hooks(table);
+    const std::unique_ptr<ovanta::Helper> helper = ovanta::CreateHelper(game, services, table, hooks);
+    ovanta::Startup startup(game, services, table, backdrop, instance, settings, hooks);
     ovanta::TableRound round(game, services, table);
     ovanta::RegisterShellTools(services.Tools);
     ovanta::ConnectTableTools(table, game, services);
+    ovanta::RegisterHelperTools(services.Tools, helper.get());
     const auto strategyTableState = ovanta::RegisterStrategyTools(services.Tools);
     ovanta::RegisterCasinoTools(services.Tools);
     ovanta::ConnectCasinoSetup(services);

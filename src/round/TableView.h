@@ -61,6 +61,12 @@ class TableView {
     virtual void EnableControl(TableControl control, bool enabled, int index = 0) = 0;
     virtual void SetCaption(TableControl control, const std::string& caption, int index = 0) = 0;
     virtual void FocusDealControl() = 0;
+    // A panel's back and fore colours (RGB as 0xBBGGRR); views without coloured panels ignore it.
+    virtual void ColorControl(TableControl control, std::uint32_t back, std::uint32_t fore) {
+        (void)control;
+        (void)back;
+        (void)fore;
+    }
     // One of the five action buttons with its toolbar tool.
     virtual void SetActionButton(ActionButton button, bool enabled) = 0;
     // The toolbar's Insure tool: enabled and captioned while a decision window is open.

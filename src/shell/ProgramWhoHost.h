@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "shell/frmwhoHost.h"
@@ -25,6 +26,11 @@ class ProgramWhoHost : public frmwhoHost {
     void ShowCasinoMaps(int mapType, PlayerStartState& state) override;
     std::optional<CasinoWindowHooks::TreeCounts> FillCasinoTree(QTreeWidget& tree,
                                                                 PlayerStartState& state) override;
+    void IntroduceScreen(int screen) override {
+        if (m_introduce) m_introduce(screen);
+    }
+    // The helper character's introductions; unset: none.
+    void SetIntroducer(std::function<void(int)> introduce) { m_introduce = std::move(introduce); }
 
     // The colour scheme of the chosen player, for every window styled from now on.
     void ApplyColorScheme(const PlayerRecord& record);
@@ -35,6 +41,7 @@ class ProgramWhoHost : public frmwhoHost {
     Game& m_game;
     Services& m_services;
     std::string m_strategyMessage;
+    std::function<void(int)> m_introduce;
 };
 
 }  // namespace ovanta

@@ -61,6 +61,7 @@ Startup::Startup(Game& game, Services& services, frmtable& table, frmBlack& back
       m_hooks(std::move(hooks)),
       m_host(std::make_unique<ProgramWhoHost>(game, services)) {
     connect(&table, &frmtable::OpeningPlay, this, &Startup::OpenPlay);
+    m_host->SetIntroducer(m_hooks.IntroduceScreen);
     connect(&table, &frmtable::MoveHelper, this, [this] {
         if (m_hooks.MoveGenie && !m_game.Startup.StartingUp) m_hooks.MoveGenie();
     });

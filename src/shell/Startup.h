@@ -28,6 +28,8 @@ struct StartupHooks {
     std::function<void()> StartNewSession;
     // The helper character follows the table.
     std::function<void()> MoveGenie;
+    // The helper character introduces User Setup's pages.
+    std::function<void(int)> IntroduceScreen;
     // The round engine's answer to the table's first activation, after the bankroll is drawn:
     // the Quick Start Wizard, the shuffle, " Place your bets " and the betting phase.
     std::function<void(bool tournament)> OpeningPlay;

@@ -3,6 +3,7 @@
 #include "base/Rounding.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/DrawCard.h"
+#include "graphics/FeltCanvas.h"
 #include "graphics/RasterOp.h"
 #include "graphics/SurfaceOps.h"
 #include "graphics/TurnMarker.h"
@@ -160,6 +161,16 @@ void frmtableView::SetCaption(TableControl control, const std::string& caption, 
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(text);
     }
+}
+
+void frmtableView::ColorControl(TableControl control, std::uint32_t back, std::uint32_t fore) {
+    if (control == TableControl::ErrorPanel || control == TableControl::ErrorPanelB) {
+        m_window.ShowAccuracyPanel(control == TableControl::ErrorPanel ? 0 : 1, back, fore, nullptr);
+        return;
+    }
+    if (QWidget* widget = Control(control, 0))
+        widget->setStyleSheet(QStringLiteral("background: %1; color: %2;")
+                                  .arg(FromColorRef(back).name(), FromColorRef(fore).name()));
 }
 
 void frmtableView::FocusDealControl() {

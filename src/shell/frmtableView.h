@@ -38,6 +38,7 @@ class frmtableView : public TableView {
     void ShowControl(TableControl control, bool shown, int index) override;
     void EnableControl(TableControl control, bool enabled, int index) override;
     void SetCaption(TableControl control, const std::string& caption, int index) override;
+    void ColorControl(TableControl control, std::uint32_t back, std::uint32_t fore) override;
     void FocusDealControl() override;
     void SetActionButton(ActionButton button, bool enabled) override;
     void SetInsureTool(bool open) override;

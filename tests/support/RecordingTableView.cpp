@@ -1,5 +1,7 @@
 #include "support/RecordingTableView.h"
 
+#include <string>
+
 #include "base/Format.h"
 
 namespace ovanta {
@@ -111,6 +113,11 @@ void RecordingTableView::ShowControl(TableControl control, bool shown, int index
 void RecordingTableView::EnableControl(TableControl control, bool enabled, int index) {
     Record(std::string("EnableControl ") + ControlName(control) + " " + Num(index) + " " + OnOff(enabled));
 }
+void RecordingTableView::ColorControl(TableControl control, std::uint32_t back, std::uint32_t fore) {
+    Record(std::string("ColorControl ") + ControlName(control) + " " + std::to_string(back) + " " +
+           std::to_string(fore));
+}
+
 void RecordingTableView::SetCaption(TableControl control, const std::string& caption, int index) {
     Record(std::string("SetCaption ") + ControlName(control) + " " + Num(index) + " \"" + caption + "\"");
 }

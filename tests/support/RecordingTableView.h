@@ -20,6 +20,7 @@ class RecordingTableView : public TableView {
     void EnableControl(TableControl control, bool enabled, int index) override;
     void SetCaption(TableControl control, const std::string& caption, int index) override;
     void FocusDealControl() override;
+    void ColorControl(TableControl control, std::uint32_t back, std::uint32_t fore) override;
     void SetActionButton(ActionButton button, bool enabled) override;
     void SetInsureTool(bool open) override;
     void ShowActionButton(ActionButton button, bool shown) override;

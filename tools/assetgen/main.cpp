@@ -1,6 +1,6 @@
 // Build-time generator of the program's own pictures and sounds.
 // Usage: ovanta_assetgen GROUP OUTDIR, GROUP one of cards0..cards3, felts, photos, drilltray,
-// sounds, voice, maps. Every file is drawn or synthesised here; nothing is read.
+// sounds, voice, maps, helper. Every file is drawn or synthesised here; nothing is read.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -15,6 +15,7 @@
 #include "ChipSheet.h"
 #include "FeltArt.h"
 #include "Geometry.h"
+#include "HelperArt.h"
 #include "PipSheet.h"
 #include "SoundArt.h"
 #include "SpriteImage.h"
@@ -220,6 +221,13 @@ int main(int argc, char** argv) {
             for (const ovanta::MapStateEntry& state : ovanta::kMapStates)
                 out.Picture(QString::fromStdString(ovanta::StateMapFileName(state)),
                             MakeStateMap(QString::fromLatin1(state.Code), QString::fromLatin1(state.Name)));
+        } else if (group == "helper") {
+            // The helper character in the three sizes the table's size classes use.
+            for (const int size : {143, 179, 212}) {
+                const QString path = out.Path("GENA_" + QString::number(size) + ".png");
+                if (!MakeHelperSheet(size).save(path, "PNG"))
+                    throw std::runtime_error("cannot write " + path.toStdString());
+            }
         } else if (group == "voice") {
             Voice(out);
         } else {

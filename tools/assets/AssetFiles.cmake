@@ -1,5 +1,5 @@
 # Every file the asset generator writes, by group (the group is its first argument).
-set(OVANTA_ASSET_GROUPS cards0 cards1 cards2 cards3 felts photos drilltray sounds voice maps)
+set(OVANTA_ASSET_GROUPS cards0 cards1 cards2 cards3 felts photos drilltray sounds voice maps helper)
 
 set(OVANTA_ASSETS_cards0 set0am.bmp set0c2m.bmp set0c1m.bmp set0c3.bmp set0c3m.bmp set0d.bmp set0b.bmp set0ch.bmp)
 foreach(t 1 2)
@@ -45,3 +45,4 @@ set(OVANTA_ASSETS_maps)
 foreach(state mo il fl cn co ca wi wa ny nm nj nv ms mn mi ia la)
   list(APPEND OVANTA_ASSETS_maps MAP${state}.bmp)
 endforeach()
+set(OVANTA_ASSETS_helper GENA_143.png GENA_179.png GENA_212.png)

@@ -1,0 +1,147 @@
+#include "helper/Helper.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include "base/Waits.h"
+#include "engine/Options.h"
+#include "engine/PlayerRecord.h"
+#include "helper/HelperFigure.h"
+#include "helper/HelperIntroductions.h"
+
+namespace ovanta {
+namespace {
+
+constexpr int kNoVoiceExplanations = 196;
+constexpr int kHelperHiddenInPlay = 197;
+constexpr int kUltraReal = 184;
+
+}  // namespace
+
+Helper::Helper(PlayerRecord& player, Waits& waits, Settings settings)
+    : m_player(player), m_waits(waits), m_settings(std::move(settings)) {}
+
+Helper::~Helper() = default;
+
+bool Helper::Load(int size) {
+    m_state.Size = static_cast<std::int16_t>(size);
+    auto figure = std::make_unique<HelperFigure>();
+    const auto path = m_settings.ProgramFolder / ("GENA_" + std::to_string(size) + ".png");
+    if (!figure->Load(QString::fromStdString(path.string()))) {
+        m_state.Missing = true;
+        m_figure.reset();
+        return false;
+    }
+    figure->SetVoice(m_settings.Voice);
+    connect(figure.get(), &HelperFigure::ExplainRequested, this, [this] {
+        emit ExplainRequested();
+        IntroduceScreen(m_lastWindow, -m_state.State[1]);
+    });
+    connect(figure.get(), &HelperFigure::MenuOpening, this, [this] {
+        m_figure->SetMenuChecks(GetOption(m_player, kNoVoiceExplanations),
+                                GetOption(m_player, kHelperHiddenInPlay));
+    });
+    connect(figure.get(), &HelperFigure::OptionToggled, this, [this](int option, bool on) {
+        SetOption(m_player, option, on);
+        if (m_settings.SavePlayer) m_settings.SavePlayer();
+    });
+    // A reload keeps the figure where the old one stood; the first stands at the screen's right.
+    if (m_figure) {
+        figure->move(m_figure->pos());
+    } else {
+        const QSize screen = ScreenSize();
+        figure->move(screen.width() - figure->width() - 2, HelperBesideY(screen.height(), figure->height()));
+    }
+    m_figure = std::move(figure);
+    m_figure->show();
+    m_state.Missing = false;
+    return true;
+}
+
+QSize Helper::ScreenSize() const {
+    if (m_settings.ScreenSize) return m_settings.ScreenSize();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().size() : QSize(1024, 768);
+}
+
+bool Helper::OnScreen() const {
+    return m_figure && m_figure->isVisible() && m_figure->x() >= -1;
+}
+
+void Helper::PlaceBeside(const QWidget& window) {
+    const QSize screen = ScreenSize();
+    const bool maximised = window.isMaximized();
+    const int x = HelperBesideX(screen.width(), window.frameGeometry().width(), m_figure->width(), maximised);
+    m_figure->move(x, HelperBesideY(screen.height(), m_figure->height()));
+}
+
+void Helper::IntroduceScreen(QWidget* window, int id) {
+    if (window != nullptr && id >= 0) m_lastWindow = window;
+    const bool visible = m_figure && m_figure->isVisible();
+    const IntroductionPlan plan = PlanIntroduction(m_state, m_player.IntroShown, id, visible,
+                                                   GetOption(m_player, kNoVoiceExplanations));
+    if (!plan.Stop || !m_figure) return;
+    m_figure->Stop();
+    if (plan.Place && window != nullptr) PlaceBeside(*window);
+    if (!plan.Speak) return;
+    if (m_settings.SavePlayer) m_settings.SavePlayer();
+    if (plan.Greet) {
+        m_waits.Delay(0.1);
+        if (!m_figure) return;
+        m_figure->Play(QStringLiteral("Greet"));
+        m_figure->Speak(QStringLiteral("Hello ") + QString::fromStdString(m_player.PlayerName.Trimmed()));
+        m_figure->Play(QStringLiteral("RestPose"));
+        m_waits.Delay(0.5);
+        if (!m_figure) return;
+    }
+    for (const std::string& text : IntroductionTexts(plan.Screen))
+        m_figure->Speak(QString::fromStdString(text));
+    m_figure->Play(QStringLiteral("RestPose"));
+}
+
+void Helper::HelperSay(const std::string& text) {
+    if (m_state.Missing || !OnScreen()) return;
+    m_figure->Speak(QString::fromStdString(text));
+}
+
+void Helper::HideHelper() {
+    if (m_state.Missing || !m_figure || !m_figure->isVisible()) return;
+    m_figure->Stop();
+    m_figure->move(-m_figure->width(), m_figure->y());
+}
+
+void Helper::MoveGenie(const QRect& tableFrame, int sizeClass, bool startingUp) {
+    if (startingUp || m_state.Missing) return;
+    const int size = HelperSizeForClass(sizeClass);
+    if (!(GetOption(m_player, kUltraReal) && !GetOption(m_player, kHelperHiddenInPlay))) {
+        if (m_figure && m_figure->isVisible()) m_figure->move(-m_figure->width(), m_figure->y());
+        return;
+    }
+    if (size != m_state.Size && !Load(size)) return;
+    m_figure->move(tableFrame.left() + (tableFrame.width() - m_figure->width()) / 2,
+                   tableFrame.top() - HelperRaise(size));
+}
+
+void Helper::Play(const char* gesture) {
+    if (!m_state.Missing && m_figure) m_figure->Play(QString::fromLatin1(gesture));
+}
+
+void Helper::Speak(const std::string& text) {
+    if (!m_state.Missing && m_figure) m_figure->Speak(QString::fromStdString(text));
+}
+
+void Helper::Stop() {
+    if (!m_state.Missing && m_figure) m_figure->Stop();
+}
+
+void Helper::SetIdle(bool on) {
+    if (!m_state.Missing && m_figure) m_figure->SetIdle(on);
+}
+
+std::function<void(int)> Helper::IntroducerFor(QWidget* window) {
+    QPointer<QWidget> guarded(window);
+    return [this, guarded](int id) { IntroduceScreen(guarded, id); };
+}
+
+}  // namespace ovanta

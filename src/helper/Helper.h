@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "helper/HelperModel.h"
+
+class QWidget;
+
+namespace ovanta {
+
+struct PlayerRecord;
+class HelperFigure;
+class Waits;
+
+// The helper character's operations for the whole program: the one-time introduction of each
+// screen, speech, hiding and the place above realistic tables. Every operation does nothing
+// while the character is missing, so the program runs the same without it.
+class Helper : public QObject {
+    Q_OBJECT
+
+  public:
+    struct Settings {
+        // Where "GENA_<size>.png" is found.
+        std::filesystem::path ProgramFolder;
+        // Writes the player record (an introduction marks the screen as heard).
+        std::function<void()> SavePlayer;
+        // The screen's size in pixels; unset: the primary screen's.
+        std::function<QSize()> ScreenSize;
+        // Spoken words besides the balloon, when a speech engine is there.
+        bool Voice = true;
+    };
+
+    Helper(PlayerRecord& player, Waits& waits, Settings settings);
+    ~Helper() override;
+
+    // Loads the figure of this size and shows it; false sets HelperMissing.
+    bool Load(int size);
+    // Start-up's first load (212) with the "Explain (repeat)" command.
+    bool LoadAtStartUp() { return Load(212); }
+
+    void IntroduceScreen(QWidget* window, int id);
+    void HelperSay(const std::string& text);
+    void HideHelper();
+    // Above the table window's frame on realistic tables, off screen otherwise.
+    void MoveGenie(const QRect& tableFrame, int sizeClass, bool startingUp);
+    // A caller that has just shown the character (User Setup, the strategy wizards).
+    void MarkJustShown() { m_state.State[0] = -1; }
+    // The table window was resized: "Explain (repeat)" has nothing to repeat.
+    void ForgetLastScreen() { m_state.State[1] = 0; }
+    // Gestures and speech as the Quick Start Wizard gives them; nothing while missing.
+    void Play(const char* gesture);
+    void Speak(const std::string& text);
+    void Stop();
+    void SetIdle(bool on);
+
+    // For windows that take an introducer: IntroduceScreen with that window.
+    std::function<void(int)> IntroducerFor(QWidget* window);
+
+    bool Missing() const { return m_state.Missing; }
+    bool OnScreen() const;
+    const HelperState& State() const { return m_state; }
+    HelperFigure* Figure() const { return m_figure.get(); }
+
+  signals:
+    // "Explain (repeat)" was picked from the character's menu.
+    void ExplainRequested();
+
+  private:
+    QSize ScreenSize() const;
+    void PlaceBeside(const QWidget& window);
+
+    PlayerRecord& m_player;
+    Waits& m_waits;
+    Settings m_settings;
+    HelperState m_state;
+    std::unique_ptr<HelperFigure> m_figure;
+    QPointer<QWidget> m_lastWindow;
+};
+
+}  // namespace ovanta

@@ -1,0 +1,66 @@
+#include "helper/HelperBalloon.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace ovanta {
+namespace {
+
+constexpr int kWidth = 240;
+constexpr int kPad = 10;
+constexpr int kTail = 14;
+
+}  // namespace
+
+HelperBalloon::HelperBalloon(QWidget* parent)
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    QFont f = font();
+    f.setPointSize(9);
+    setFont(f);
+    resize(kWidth, 60);
+}
+
+void HelperBalloon::SetText(const QString& text) {
+    m_text = text;
+    const QFontMetrics metrics(font());
+    const QRect box = metrics.boundingRect(QRect(0, 0, kWidth - 2 * kPad, 1000), Qt::TextWordWrap, text);
+    resize(kWidth, box.height() + 2 * kPad + kTail + 2);
+    update();
+}
+
+void HelperBalloon::SetTailDown(bool down) {
+    m_tailDown = down;
+    update();
+}
+
+void HelperBalloon::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF body = m_tailDown ? QRectF(1, 1, width() - 2, height() - kTail - 2)
+                                   : QRectF(1, kTail + 1, width() - 2, height() - kTail - 2);
+    QPainterPath path;
+    path.addRoundedRect(body, 10, 10);
+    QPainterPath tail;
+    const double x = width() * 0.62;
+    if (m_tailDown) {
+        tail.moveTo(x - 8, body.bottom() - 1);
+        tail.lineTo(x + 10, height() - 1);
+        tail.lineTo(x + 8, body.bottom() - 1);
+    } else {
+        tail.moveTo(x - 8, body.top() + 1);
+        tail.lineTo(x + 10, 1);
+        tail.lineTo(x + 8, body.top() + 1);
+    }
+    path = path.united(tail);
+    p.setPen(QPen(QColor(70, 70, 70), 1.2));
+    p.setBrush(QColor(255, 255, 225));
+    p.drawPath(path);
+    p.setPen(Qt::black);
+    p.drawText(body.adjusted(kPad, kPad - 2, -kPad, -kPad + 2),
+               Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, m_text);
+}
+
+}  // namespace ovanta

@@ -1,0 +1,204 @@
+#include "helper/HelperFigure.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTextToSpeech>
+#include <algorithm>
+
+#include "helper/HelperBalloon.h"
+
+namespace ovanta {
+namespace {
+
+constexpr int kGestureCount = 7;
+constexpr int kFrameMs = 220;
+constexpr int kGestureMs = 900;
+constexpr int kRestMs = 250;
+
+int SpeakingMs(const QString& text) {
+    return std::clamp(800 + 55 * static_cast<int>(text.size()), 1200, 15000);
+}
+
+}  // namespace
+
+const QStringList& HelperFigure::Gestures() {
+    static const QStringList names = {QStringLiteral("Greet"),       QStringLiteral("RestPose"),
+                                      QStringLiteral("GestureLeft"), QStringLiteral("GestureRight"),
+                                      QStringLiteral("GestureUp"),   QStringLiteral("GestureDown"),
+                                      QStringLiteral("ShowHands")};
+    return names;
+}
+
+HelperFigure::HelperFigure(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_balloon(new HelperBalloon(this)) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowTitle(QStringLiteral("Mira"));
+    m_step.setSingleShot(true);
+    connect(&m_step, &QTimer::timeout, this, &HelperFigure::Finish);
+    m_animate.setInterval(kFrameMs);
+    connect(&m_animate, &QTimer::timeout, this, [this] {
+        m_frame = 1 - m_frame;
+        update();
+    });
+    // Now and then, while idle in the rest pose, the figure blinks.
+    m_idleTimer.setInterval(4000);
+    connect(&m_idleTimer, &QTimer::timeout, this, [this] {
+        if (!m_idle || m_busy || m_gesture != QLatin1String("RestPose")) return;
+        m_frame = 1;
+        update();
+        QTimer::singleShot(180, this, [this] {
+            if (!m_busy) m_frame = 0;
+            update();
+        });
+    });
+    m_idleTimer.start();
+}
+
+HelperFigure::~HelperFigure() = default;
+
+bool HelperFigure::Load(const QString& sheetPath) {
+    QImage sheet(sheetPath);
+    if (sheet.isNull() || sheet.width() <= 0 || sheet.height() != sheet.width() / 2 * kGestureCount)
+        return false;
+    m_sheet = sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    m_size = sheet.width() / 2;
+    setFixedSize(m_size, m_size);
+    update();
+    return true;
+}
+
+QImage HelperFigure::Frame(int gesture, int frame) const {
+    return m_sheet.copy(frame * m_size, gesture * m_size, m_size, m_size);
+}
+
+void HelperFigure::Speak(const QString& text) {
+    m_requests << QStringLiteral("Speak ") + text;
+    m_queue.push_back({true, text});
+    if (!m_busy) Next();
+}
+
+void HelperFigure::Play(const QString& gesture) {
+    m_requests << QStringLiteral("Play ") + gesture;
+    m_queue.push_back({false, gesture});
+    if (!m_busy) Next();
+}
+
+void HelperFigure::Stop() {
+    m_requests << QStringLiteral("Stop");
+    m_queue.clear();
+    m_step.stop();
+    m_animate.stop();
+    if (m_speech) m_speech->stop();
+    m_balloon->hide();
+    m_busy = false;
+    m_frame = 0;
+    update();
+}
+
+QString HelperFigure::BalloonText() const {
+    return m_balloon->Text();
+}
+
+bool HelperFigure::BalloonShown() const {
+    return m_balloon->isVisible();
+}
+
+void HelperFigure::Next() {
+    if (m_queue.empty()) {
+        m_busy = false;
+        return;
+    }
+    m_busy = true;
+    const Request request = m_queue.front();
+    m_queue.pop_front();
+    if (!request.speak) {
+        m_balloon->hide();
+        m_gesture = Gestures().contains(request.text) ? request.text : QStringLiteral("RestPose");
+        m_frame = 0;
+        const bool rest = m_gesture == QLatin1String("RestPose");
+        if (!rest) m_animate.start();
+        update();
+        m_step.start(rest ? kRestMs : kGestureMs);
+        return;
+    }
+    m_animate.stop();
+    m_balloon->SetText(request.text);
+    PlaceBalloon();
+    if (isVisible()) m_balloon->show();
+    if (m_voice && !m_speechTried) {
+        m_speechTried = true;
+        if (!QTextToSpeech::availableEngines().isEmpty()) m_speech = new QTextToSpeech(this);
+    }
+    if (m_voice && m_speech && m_speech->state() != QTextToSpeech::Error) m_speech->say(request.text);
+    m_step.start(SpeakingMs(request.text));
+}
+
+void HelperFigure::Finish() {
+    m_animate.stop();
+    m_frame = 0;
+    update();
+    // The balloon stays while speech is still going; it goes with the next request.
+    if (!m_queue.empty() && !m_queue.front().speak) m_balloon->hide();
+    if (m_queue.empty() && !(m_speech && m_speech->state() == QTextToSpeech::Speaking)) m_balloon->hide();
+    Next();
+}
+
+void HelperFigure::PlaceBalloon() {
+    // Above the figure, or below it when it stands too close to the top of the screen.
+    const QPoint origin = mapToGlobal(QPoint(0, 0));
+    const bool above = origin.y() - m_balloon->height() >= 0;
+    m_balloon->SetTailDown(above);
+    int x = origin.x() + width() / 2 - m_balloon->width() * 62 / 100;
+    if (const QScreen* s = screen())
+        x = std::clamp(x, 0, std::max(0, s->geometry().width() - m_balloon->width()));
+    m_balloon->move(x, above ? origin.y() - m_balloon->height() + width() / 8 : origin.y() + height());
+}
+
+void HelperFigure::paintEvent(QPaintEvent*) {
+    if (m_sheet.isNull()) return;
+    QPainter p(this);
+    const int row = std::max(0, static_cast<int>(Gestures().indexOf(m_gesture)));
+    p.drawImage(0, 0, Frame(row, m_frame));
+}
+
+void HelperFigure::contextMenuEvent(QContextMenuEvent* event) {
+    emit MenuOpening();
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Explain (repeat)"), this, &HelperFigure::ExplainRequested);
+    menu.addSeparator();
+    QAction* voice = menu.addAction(QStringLiteral("No Voice explanations"));
+    voice->setCheckable(true);
+    voice->setChecked(m_noVoice);
+    connect(voice, &QAction::toggled, this, [this](bool on) { emit OptionToggled(196, on); });
+    QAction* hidden = menu.addAction(QStringLiteral("Do not display Mira during play"));
+    hidden->setCheckable(true);
+    hidden->setChecked(m_hiddenInPlay);
+    connect(hidden, &QAction::toggled, this, [this](bool on) { emit OptionToggled(197, on); });
+    menu.exec(event->globalPos());
+}
+
+// "If I am in the way, you can move me": the figure is dragged with the left button.
+void HelperFigure::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) m_dragFrom = event->globalPosition().toPoint() - pos();
+}
+
+void HelperFigure::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton) move(event->globalPosition().toPoint() - m_dragFrom);
+}
+
+void HelperFigure::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (m_balloon->isVisible()) PlaceBalloon();
+}
+
+void HelperFigure::hideEvent(QHideEvent* event) {
+    m_balloon->hide();
+    QWidget::hideEvent(event);
+}
+
+}  // namespace ovanta

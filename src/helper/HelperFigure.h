@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <deque>
+
+class QTextToSpeech;
+
+namespace ovanta {
+
+class HelperBalloon;
+
+// The helper character on the screen: our own figure from "GENA_<size>.png", a frameless window
+// that plays the named gestures and speaks in a balloon (and aloud when a voice is there).
+// Requests queue and run in turn, like a character's; Stop drops the queue.
+class HelperFigure : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit HelperFigure(QWidget* parent = nullptr);
+    ~HelperFigure() override;
+
+    // The gestures the program names, in the order of the sheet's rows.
+    static const QStringList& Gestures();
+
+    // Loads the figure's sheet; false (and the figure unchanged) when the file is missing or is not
+    // a sheet of seven gestures.
+    bool Load(const QString& sheetPath);
+    int FigureSize() const { return m_size; }
+
+    void Speak(const QString& text);
+    void Play(const QString& gesture);
+    void Stop();
+    // Spoken words too, when a speech engine is there; the balloon shows either way.
+    void SetVoice(bool on) { m_voice = on; }
+    // The idle animation (a blink now and then) while nothing is queued.
+    void SetIdle(bool on) { m_idle = on; }
+
+    // What the figure shows now, and every request it was given (for its tests).
+    QString CurrentGesture() const { return m_gesture; }
+    QString BalloonText() const;
+    bool BalloonShown() const;
+    const QStringList& RequestLog() const { return m_requests; }
+    HelperBalloon& Balloon() const { return *m_balloon; }
+
+  signals:
+    // "Explain (repeat)" from the figure's menu.
+    void ExplainRequested();
+    // One of the helper's options switched from the menu: 196 "No Voice explanations", 197 "Do not
+    // display Mira during play".
+    void OptionToggled(int option, bool on);
+    // Options as the menu shows them; asked each time the menu opens.
+    void MenuOpening();
+
+  public:
+    void SetMenuChecks(bool noVoice, bool hiddenInPlay) {
+        m_noVoice = noVoice;
+        m_hiddenInPlay = hiddenInPlay;
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    struct Request {
+        bool speak = false;
+        QString text;
+    };
+    void Next();
+    void Finish();
+    void PlaceBalloon();
+    QImage Frame(int gesture, int frame) const;
+
+    QImage m_sheet;
+    int m_size = 0;
+    QString m_gesture = QStringLiteral("RestPose");
+    int m_frame = 0;
+    std::deque<Request> m_queue;
+    bool m_busy = false;
+    QStringList m_requests;
+    QTimer m_step;     // ends the request in progress
+    QTimer m_animate;  // flips the gesture's two frames
+    QTimer m_idleTimer;
+    bool m_voice = true;
+    bool m_idle = true;
+    bool m_noVoice = false;
+    bool m_hiddenInPlay = false;
+    QPoint m_dragFrom;
+    HelperBalloon* m_balloon = nullptr;
+    QPointer<QTextToSpeech> m_speech;
+    bool m_speechTried = false;
+};
+
+}  // namespace ovanta

@@ -1,0 +1,56 @@
+#include "helper/HelperModel.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "base/Rounding.h"
+
+namespace ovanta {
+
+IntroductionPlan PlanIntroduction(HelperState& state, std::array<std::int16_t, 300>& introShown, int id,
+                                  bool visible, bool noVoice) {
+    IntroductionPlan plan;
+    if (id == 0 || id == 100) return plan;
+    if (id >= 0) state.State[1] = ClampTo16(id);
+    if (state.Missing) return plan;
+    if (state.State[0] == 0 && !visible) return plan;
+    plan.Stop = true;
+    plan.Place = id >= 0 && id != 102 && id != 103 && id != 104;
+    const int n = std::abs(id);
+    // Ids beyond the player's table of heard screens have no introduction to keep track of.
+    if (n >= static_cast<int>(introShown.size())) return plan;
+    if (id >= 0 && (noVoice || introShown[static_cast<std::size_t>(n)] == -1)) return plan;
+    state.State[0] = 0;
+    introShown[static_cast<std::size_t>(n)] = -1;
+    plan.Speak = true;
+    plan.Greet = n == kGreetingScreen;
+    plan.Screen = n;
+    return plan;
+}
+
+int HelperBesideX(int screenWidth, int windowWidth, int helperWidth, bool maximised) {
+    if (maximised) return screenWidth - helperWidth - 2;
+    int x = static_cast<int>(RoundHalfEven((screenWidth - windowWidth) / 2.0 + windowWidth));
+    if (x + helperWidth > screenWidth) x = screenWidth - 250;
+    // An 800-pixel screen leaves room for the figure's shadow.
+    if (screenWidth == 800) x += 18;
+    return x;
+}
+
+int HelperBesideY(int screenHeight, int helperHeight) {
+    return (screenHeight - helperHeight) / 2;
+}
+
+std::int16_t HelperSizeForClass(int sizeClass) {
+    if (sizeClass >= 3) return 212;
+    if (sizeClass == 2) return 179;
+    return 143;
+}
+
+int HelperRaise(int size) {
+    if (size == 143) return 25;
+    if (size == 179) return 27;
+    return 35;
+}
+
+}  // namespace ovanta

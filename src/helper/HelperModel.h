@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace ovanta {
+
+// The helper character's run state.
+struct HelperState {
+    // The character failed to load or show: every helper operation does nothing.
+    bool Missing = true;
+    std::int16_t Size = 212;
+    // [0] the caller has just shown the character; [1] the screen last introduced (for
+    // "Explain (repeat)").
+    std::array<std::int16_t, 2> State{};
+};
+
+inline constexpr int kGreetingScreen = 102;
+
+// What IntroduceScreen does for one call, decided before anything moves.
+struct IntroductionPlan {
+    bool Stop = false;   // drop what the character is still doing
+    bool Place = false;  // stand beside the calling window
+    bool Speak = false;  // the screen's introduction is spoken (and marked as heard)
+    bool Greet = false;  // the greeting of a new player comes first
+    int Screen = 0;
+};
+
+// Decides one IntroduceScreen call and records it: the last screen, the "just shown" flag and the
+// player's IntroShown entry. A negative id repeats screen -id even when heard or voices are off.
+IntroductionPlan PlanIntroduction(HelperState& state, std::array<std::int16_t, 300>& introShown, int id,
+                                  bool visible, bool noVoice);
+
+// Left edge beside a window of windowWidth centred on the screen (pixels).
+int HelperBesideX(int screenWidth, int windowWidth, int helperWidth, bool maximised);
+int HelperBesideY(int screenHeight, int helperHeight);
+
+// The figure's size for the table's size class (1..3), and how far it stands above the table.
+std::int16_t HelperSizeForClass(int sizeClass);
+int HelperRaise(int size);
+
+}  // namespace ovanta

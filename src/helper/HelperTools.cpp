@@ -1,0 +1,73 @@
+#include "helper/HelperTools.h"
+
+#include <QEvent>
+
+#include "engine/Options.h"
+#include "engine/PlayerFile.h"
+#include "game/Game.h"
+#include "helper/Helper.h"
+#include "helper/frmquick.h"
+#include "shell/Services.h"
+#include "shell/Startup.h"
+#include "shell/TableTools.h"
+#include "shell/frmtable.h"
+
+namespace ovanta {
+namespace {
+
+// The table's size and place as the helper follows them: a resize forgets the screen
+// "Explain (repeat)" would repeat, and the character keeps its place above a realistic table.
+class TableWatch : public QObject {
+  public:
+    TableWatch(Helper& helper, std::function<void()> move)
+        : QObject(&helper), m_helper(helper), m_move(std::move(move)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) m_helper.ForgetLastScreen();
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) m_move();
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    Helper& m_helper;
+    std::function<void()> m_move;
+};
+
+}  // namespace
+
+std::unique_ptr<Helper> CreateHelper(Game& game, Services& services, frmtable& table, StartupHooks& hooks) {
+    Helper::Settings settings;
+    settings.ProgramFolder = services.ProgramFolder;
+    settings.SavePlayer = [&game, &services] {
+        if (game.PlayerNumber() > 0) SavePlayer(services.Players, game.Player(), game.PlayerNumber());
+    };
+    auto helper = std::make_unique<Helper>(game.Player(), *services.TableWaits, std::move(settings));
+    Helper* h = helper.get();
+    // Loaded and shown as User Setup first opens, so its greeting speaks at once.
+    if (h->LoadAtStartUp()) h->MarkJustShown();
+    hooks.IntroduceScreen = [h](int screen) { h->IntroduceScreen(nullptr, screen); };
+    hooks.MoveGenie = [h, &game, &table] {
+        h->MoveGenie(table.frameGeometry(), game.Layout.SizeClass, game.Startup.StartingUp);
+    };
+    table.installEventFilter(new TableWatch(*h, hooks.MoveGenie));
+    return helper;
+}
+
+void RunQuickStart(Game& game, Services& services, frmtable& table, Helper* helper) {
+    frmquick wizard(game, table, helper, *services.TableWaits, &services.Look);
+    wizard.exec();
+}
+
+void RegisterHelperTools(TableTools& tools, Helper* helper) {
+    tools.Register(QStringLiteral("Quick Start Wizard"), [helper](const TableToolContext& c) {
+        auto* table = qobject_cast<frmtable*>(&c.Table);
+        if (table == nullptr) return;
+        RunQuickStart(c.Run, c.Svc, *table, helper);
+        // The shoe and the bankroll are drawn anew afterwards.
+        table->View().DrawShoeAndTray(c.Run.Table.ShoeState.CardsDealt, DrawMode::Show);
+        table->View().DrawBankroll(c.Run.Table.Bankroll, -1, DrawMode::Show);
+    });
+}
+
+}  // namespace ovanta

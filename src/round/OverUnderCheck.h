@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/PlayCheckTallies.h"
+
+namespace ovanta {
+
+struct RoundContext;
+struct TableModel;
+
+enum class OverUnderError { None, Over, Under, NoOverUnder };
+
+// The Over/Under strategy's thresholds (ou.dat record 1).
+struct OverUnderThresholds {
+    std::int16_t Over = 0;
+    std::int16_t Under = 0;
+};
+
+// What one human seat should have done: Over is tested before Under, so overlapping thresholds
+// report "Over" for a seat without an Over bet.
+OverUnderError CheckSeatOverUnder(bool overBet, bool underBet, std::int16_t count,
+                                  const OverUnderThresholds& t);
+
+struct OverUnderFinding {
+    OverUnderError Error = OverUnderError::None;
+    int Hand = 0;  // the first wrong seat's first hand
+};
+
+// The first human seat (first hands 6, 12 .. 42) with a main bet that decided wrongly.
+OverUnderFinding FindOverUnderError(const TableModel& table, std::int16_t count,
+                                    const OverUnderThresholds& t);
+
+// "Over", "Under", "No O/U".
+std::string OverUnderErrorText(OverUnderError error);
+
+struct OverUnderHooks {
+    OverUnderThresholds Thresholds;
+    std::uint32_t PanelBack = 0x000000;
+    std::uint32_t PanelFore = 0xFFFFFF;
+    std::function<void(const PlayCheckTallies&)> SaveDecisionTallies;
+};
+
+struct OverUnderResult {
+    OverUnderFinding Finding;
+    std::int16_t PlayAccuracy = -1;  // percent, when shown
+};
+
+// The deal step's Over/Under check and the accuracy panel after it.
+OverUnderResult RunOverUnderCheck(RoundContext& round, PlayCheckTallies& tallies, bool& advicePause,
+                                  const OverUnderHooks& hooks);
+
+}  // namespace ovanta

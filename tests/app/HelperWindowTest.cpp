@@ -1,0 +1,248 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTest>
+#include <memory>
+
+#include "SetupWalk.h"
+#include "base/FileLookup.h"
+#include "base/ImmediateWaits.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "game/Game.h"
+#include "helper/Helper.h"
+#include "helper/HelperBalloon.h"
+#include "helper/HelperFigure.h"
+#include "helper/HelperTools.h"
+#include "helper/frmquick.h"
+#include "platform/DataFolder.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SingleInstance.h"
+#include "shell/Services.h"
+#include "shell/Startup.h"
+#include "shell/SwitchTableFormat.h"
+#include "shell/TableTools.h"
+#include "shell/ToolBands.h"
+#include "shell/frmBlack.h"
+#include "shell/frmtable.h"
+#include "shell/frmwho.h"
+#include "support/RecordingSoundOutput.h"
+#include "support/Screenshot.h"
+#include "support/TempFolder.h"
+
+namespace ovanta {
+namespace {
+
+// The program from start-up to the table, with the helper character wired as the program does.
+struct HelperRun {
+    HelperRun(const std::filesystem::path& data, const std::filesystem::path& lockFolder)
+        : services(game, {data, ProgramFolder::Locate(), std::make_unique<test::RecordingSoundOutput>(),
+                          std::make_unique<ImmediateWaits>()}),
+          instance(QString::fromStdString(lockFolder.string())) {
+        services.Messages.InstallTestAnswers();
+        EXPECT_TRUE(services.Players.Open(ResolveFileNoCase(data, PlayerFile::kFileName)).Ok);
+        test::UseTestScreen(settings);
+    }
+    bool Start() {
+        StartupHooks hooks;
+        hooks.SetupShown = [](frmwho& who) {
+            QTimer::singleShot(0, &who, [&who] {
+                if (QTest::qWaitFor([&] { return who.CurrentPage() == 1; }))
+                    test::WalkNewUser(who, QStringLiteral("Helper Test"));
+            });
+        };
+        helper = CreateHelper(game, services, table, hooks);
+        if (helper->Figure()) helper->Figure()->SetVoice(false);
+        startup = std::make_unique<Startup>(game, services, table, backdrop, instance, settings, hooks);
+        return startup->Run().Continue;
+    }
+
+    Game game;
+    Services services;
+    frmtable table;
+    frmBlack backdrop;
+    SingleInstance instance;
+    Startup::Settings settings;
+    std::unique_ptr<Helper> helper;
+    std::unique_ptr<Startup> startup;
+};
+
+class HelperWindowTest : public ::testing::Test {
+  protected:
+    HelperWindowTest() {
+        DataFolder folder;
+        EXPECT_TRUE(folder.Open(m_data, ProgramFolder::StarterData(ProgramFolder::Locate())))
+            << folder.LastError();
+        std::filesystem::create_directories(m_lock);
+    }
+    testing::TempFolder m_folder;
+    std::filesystem::path m_data = m_folder / "data";
+    std::filesystem::path m_lock = m_folder / "lock";
+};
+
+// The table, with the figure and its balloon painted where they stand on the screen.
+void SaveTableWithHelper(frmtable& table, const HelperFigure& figure, const QString& name) {
+    QImage shot = table.grab().toImage();
+    QPainter p(&shot);
+    const QPoint origin = table.mapToGlobal(QPoint(0, 0));
+    p.drawPixmap(figure.mapToGlobal(QPoint(0, 0)) - origin, const_cast<HelperFigure&>(figure).grab());
+    if (figure.BalloonShown()) p.drawPixmap(figure.Balloon().pos() - origin, figure.Balloon().grab());
+    p.end();
+    const QString folder = qEnvironmentVariable("OVANTA_TEST_OUTPUT");
+    if (folder.isEmpty()) return;
+    QDir().mkpath(folder + "/helper");
+    shot.save(folder + "/helper/" + name + ".png", "PNG");
+}
+
+TEST_F(HelperWindowTest, GreetsTheNewPlayerAndStandsOverTheRealisticTable) {
+    HelperRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    ASSERT_FALSE(run.helper->Missing());
+    // User Setup's greeting for the new player, once.
+    EXPECT_TRUE(run.helper->Figure()->RequestLog().contains("Speak Hello Helper Test"));
+    EXPECT_EQ(run.game.Player().IntroShown[102], -1);
+
+    PlayerRecord& player = run.game.Player();
+    SetOption(player, Opt::UltraReal, true);
+    std::int16_t format = 0;
+    ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+    run.table.show();
+    run.game.Startup.StartingUp = false;
+    run.table.move(0, 60);
+    QApplication::processEvents();
+    emit run.table.MoveHelper();
+    HelperFigure& figure = *run.helper->Figure();
+    const QRect frame = run.table.frameGeometry();
+    EXPECT_EQ(figure.x(), frame.left() + (frame.width() - figure.width()) / 2);
+    EXPECT_EQ(figure.y(), frame.top() - HelperRaise(figure.FigureSize()));
+    // Moved below the balloon's height for the picture: the balloon then stands above it.
+    figure.move(figure.x(), frame.top() + 120);
+    run.helper->Stop();  // User Setup's introductions would have ended by now
+    run.helper->HelperSay("Place your bets.");
+    EXPECT_EQ(figure.BalloonText(), "Place your bets.");
+    EXPECT_TRUE(figure.BalloonShown());
+    SaveTableWithHelper(run.table, figure, QStringLiteral("helper-table"));
+
+    // A resized table forgets the screen "Explain (repeat)" would repeat.
+    run.helper->IntroduceScreen(&run.table, 183);
+    ASSERT_EQ(run.helper->State().State[1], 183);
+    QResizeEvent resized(run.table.size(), run.table.size());
+    QApplication::sendEvent(&run.table, &resized);
+    EXPECT_EQ(run.helper->State().State[1], 0);
+}
+
+TEST_F(HelperWindowTest, QuickStartWizardPutsTheTableBack) {
+    HelperRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.show();
+    PlayerRecord& player = run.game.Player();
+    SetOption(player, Opt::UltraReal, false);  // the demonstrations use eight decks
+    TableModel& t = run.game.Table;
+    t.Bankroll = Money::FromCents(5432150);
+    t.ShoeState.CardsDealt = 37;
+    player.PlayerSpeed = 12;
+    const std::int16_t decks = player.Decks;
+    const std::int16_t decksInPlay = t.DecksInPlay;
+    run.table.View().ArmStepTimer(5000);
+    const LimitSignLook sign = MakeLimitSign(player, player.LimitChoice, run.game.Layout.DealerSide);
+
+    frmquick wizard(run.game, run.table, run.helper.get(), *run.services.TableWaits, &run.services.Look);
+    EXPECT_FALSE(run.table.StepTimer().isActive());  // stopped while the wizard is up
+    EXPECT_EQ(wizard.Step(), 0);
+    EXPECT_EQ(player.Decks, 8);
+    wizard.Click(1);  // Back at step 0 stays at step 0
+    EXPECT_EQ(wizard.Step(), 0);
+    bool sawBankroll = false;
+    for (int step = 1; step <= 12; ++step) {
+        wizard.Click(0);
+        ASSERT_EQ(wizard.Step(), step);
+        for (int tick = 0; tick < 15; ++tick)
+            wizard.Tick();
+        if (step == 5) {
+            sawBankroll = t.Bankroll >= Money::FromWhole(1000) && t.Bankroll <= Money::FromWhole(12000);
+            wizard.show();
+            QApplication::processEvents();
+            test::SaveScreenshot(wizard, QStringLiteral("helper/quick-start"));
+        }
+    }
+    EXPECT_TRUE(sawBankroll);
+    EXPECT_TRUE(wizard.PanelText().startsWith("You can start the Deal"));
+    EXPECT_TRUE(run.helper->Figure()->RequestLog().contains("Play GestureLeft"));
+    wizard.Click(0);  // DONE: "Place your bets." and the wizard closes
+    EXPECT_TRUE(run.helper->Figure()->RequestLog().contains("Speak Place your bets."));
+    EXPECT_TRUE(t.PlaceBetsSpoken);
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+
+    EXPECT_EQ(t.Bankroll, Money::FromCents(5432150));
+    EXPECT_EQ(t.ShoeState.CardsDealt, 37);
+    EXPECT_EQ(player.PlayerSpeed, 12);
+    EXPECT_EQ(player.Decks, decks);
+    EXPECT_EQ(t.DecksInPlay, decksInPlay);
+    EXPECT_EQ(MakeLimitSign(player, player.LimitChoice, run.game.Layout.DealerSide).BackColor,
+              sign.BackColor);
+    EXPECT_FALSE(run.table.StepTimer().isActive());  // not restarted by the wizard
+}
+
+TEST_F(HelperWindowTest, ExitMidWayLeavesTheTableAsFound) {
+    HelperRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    TableModel& t = run.game.Table;
+    const Money bankroll = t.Bankroll;
+    const std::int16_t dealt = t.ShoeState.CardsDealt;
+    const std::int16_t decks = run.game.Player().Decks;
+    frmquick wizard(run.game, run.table, nullptr, *run.services.TableWaits);  // no character: silent
+    for (int i = 0; i < 5; ++i)
+        wizard.Click(0);
+    for (int tick = 0; tick < 5; ++tick)
+        wizard.Tick();
+    EXPECT_NE(t.Bankroll, bankroll);  // step 5 counts the bankroll up
+    wizard.Click(2);
+    EXPECT_EQ(t.Bankroll, bankroll);
+    EXPECT_EQ(t.ShoeState.CardsDealt, dealt);
+    EXPECT_EQ(run.game.Player().Decks, decks);
+}
+
+// The peek panels of step 11 show during responsive waits; "E&xit" pressed inside one ends the
+// demonstration there.
+TEST_F(HelperWindowTest, ExitInsideAStepsWaitEndsItsDemonstration) {
+    HelperRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    auto* waits = dynamic_cast<ImmediateWaits*>(run.services.TableWaits.get());
+    ASSERT_NE(waits, nullptr);
+    const Money bankroll = run.game.Table.Bankroll;
+    frmquick wizard(run.game, run.table, nullptr, *waits);
+    for (int i = 0; i < 10; ++i)
+        wizard.Click(0);
+    int pausable = 0;
+    waits->SetDuringWait([&](const ImmediateWaits::Call& call) {
+        if (call.Kind == Waits::WaitKind::Pausable && ++pausable == 2) wizard.Click(2);
+    });
+    wizard.Click(0);  // step 11
+    waits->SetDuringWait(nullptr);
+    EXPECT_EQ(pausable, 2);  // no wait after the wizard closed
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+    EXPECT_EQ(run.game.Table.Bankroll, bankroll);
+}
+
+TEST_F(HelperWindowTest, TheMenuToolOpensTheWizard) {
+    HelperRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    ConnectTableTools(run.table, run.game, run.services);
+    RegisterHelperTools(run.services.Tools, run.helper.get());
+    int shownAtStep = -1;
+    QTimer::singleShot(0, &run.table, [&shownAtStep] {
+        if (auto* wizard = qobject_cast<frmquick*>(QApplication::activeModalWidget())) {
+            shownAtStep = wizard->Step();
+            wizard->Click(2);
+        }
+    });
+    emit run.table.Tools().ToolTriggered(QStringLiteral("File"), QStringLiteral("Quick Start Wizard"));
+    EXPECT_EQ(shownAtStep, 0);
+}
+
+}  // namespace
+}  // namespace ovanta

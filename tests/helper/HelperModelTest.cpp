@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "helper/HelperIntroductions.h"
+#include "helper/HelperModel.h"
+
+namespace ovanta {
+namespace {
+
+using Shown = std::array<std::int16_t, 300>;
+
+HelperState Loaded() {
+    HelperState state;
+    state.Missing = false;
+    return state;
+}
+
+TEST(PlanIntroduction, OncePerPlayerThenOnlyPlaced) {
+    HelperState state = Loaded();
+    Shown player{};
+    IntroductionPlan first = PlanIntroduction(state, player, 183, true, false);
+    EXPECT_TRUE(first.Speak);
+    EXPECT_TRUE(first.Place);
+    EXPECT_EQ(player[183], -1);
+    const IntroductionPlan again = PlanIntroduction(state, player, 183, true, false);
+    EXPECT_FALSE(again.Speak);
+    EXPECT_TRUE(again.Place);  // still moves beside the screen
+    Shown other{};
+    EXPECT_TRUE(PlanIntroduction(state, other, 183, true, false).Speak);
+}
+
+TEST(PlanIntroduction, RepeatNoVoiceAndEdges) {
+    struct Case {
+        const char* name;
+        int id;
+        bool missing, visible, justShown, noVoice, heard;
+        bool stop, place, speak;
+    };
+    const Case cases[] = {
+        {"zero", 0, false, true, false, false, false, false, false, false},
+        {"hundred", 100, false, true, false, false, false, false, false, false},
+        {"missing", 183, true, true, false, false, false, false, false, false},
+        {"not visible", 183, false, false, false, false, false, false, false, false},
+        {"just shown", 183, false, false, true, false, false, true, true, true},
+        {"no voice", 183, false, true, false, true, false, true, true, false},
+        {"repeat with no voice", -183, false, true, false, true, true, true, false, true},
+        {"setup pages stay put", 103, false, true, false, false, false, true, false, true},
+        {"screen without text", 20, false, true, false, false, false, true, true, true},
+        {"beyond the table", 400, false, true, false, false, false, true, true, false},
+    };
+    for (const Case& c : cases) {
+        HelperState state = Loaded();
+        state.Missing = c.missing;
+        state.State[0] = c.justShown ? -1 : 0;
+        Shown shown{};
+        if (c.heard) shown[183] = -1;
+        const IntroductionPlan plan = PlanIntroduction(state, shown, c.id, c.visible, c.noVoice);
+        EXPECT_EQ(plan.Stop, c.stop) << c.name;
+        EXPECT_EQ(plan.Place, c.place) << c.name;
+        EXPECT_EQ(plan.Speak, c.speak) << c.name;
+    }
+}
+
+TEST(PlanIntroduction, RememberedScreenAndJustShownFlag) {
+    HelperState state = Loaded();
+    Shown shown{};
+    state.State[0] = -1;
+    PlanIntroduction(state, shown, 102, false, false);
+    EXPECT_EQ(state.State[1], 102);
+    EXPECT_EQ(state.State[0], 0);  // cleared by the introduction that spoke
+    // A repeat does not change the remembered screen; before any screen it does nothing.
+    EXPECT_TRUE(PlanIntroduction(state, shown, -102, true, false).Greet);
+    EXPECT_EQ(state.State[1], 102);
+    HelperState fresh = Loaded();
+    EXPECT_FALSE(PlanIntroduction(fresh, shown, -fresh.State[1], true, false).Stop);
+}
+
+TEST(HelperPlace, BesideTheWindow) {
+    EXPECT_EQ(HelperBesideX(1024, 500, 212, true), 1024 - 212 - 2);
+    EXPECT_EQ(HelperBesideX(1024, 400, 143, false), 712);         // centred window's right edge
+    EXPECT_EQ(HelperBesideX(1024, 900, 212, false), 1024 - 250);  // no room on its right
+    EXPECT_EQ(HelperBesideX(800, 300, 143, false), 550 + 18);
+    EXPECT_EQ(HelperBesideX(1025, 400, 143, false), 712);  // 712.5 rounds to even
+    EXPECT_EQ(HelperBesideY(768, 212), 278);
+}
+
+TEST(HelperSize, BySizeClass) {
+    EXPECT_EQ(HelperSizeForClass(1), 143);
+    EXPECT_EQ(HelperSizeForClass(2), 179);
+    EXPECT_EQ(HelperSizeForClass(3), 212);
+    EXPECT_EQ(HelperRaise(143), 25);
+    EXPECT_EQ(HelperRaise(179), 27);
+    EXPECT_EQ(HelperRaise(212), 35);
+}
+
+TEST(Introductions, Texts) {
+    EXPECT_EQ(IntroductionTexts(30).size(), 2U);
+    EXPECT_EQ(IntroductionTexts(43), IntroductionTexts(44));
+    EXPECT_TRUE(IntroductionTexts(21).empty());
+    EXPECT_TRUE(IntroductionTexts(122).empty());
+    EXPECT_EQ(IntroductionTexts(173).front(), "Use this screen to define keyboard actions");
+    // The journal's text names the data base this program uses.
+    EXPECT_NE(IntroductionTexts(172).front().find("SQLite"), std::string::npos);
+    EXPECT_EQ(IntroductionTexts(172).front().find("Access"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ovanta

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <cstdlib>
+
+#include "base/ImmediateWaits.h"
+#include "engine/Options.h"
+#include "engine/PlayerRecord.h"
+#include "helper/Helper.h"
+#include "helper/HelperFigure.h"
+
+namespace ovanta {
+namespace {
+
+std::filesystem::path AssetFolder() {
+    const char* dir = std::getenv("OVANTA_ASSETS");
+    return dir ? std::filesystem::path(dir) : std::filesystem::path();
+}
+
+int CountOf(const QStringList& log, const QString& prefix) {
+    int n = 0;
+    for (const QString& line : log)
+        n += line.startsWith(prefix) ? 1 : 0;
+    return n;
+}
+
+class HelperTest : public ::testing::Test {
+  protected:
+    std::unique_ptr<Helper> Make(PlayerRecord& record, std::filesystem::path folder = AssetFolder()) {
+        Helper::Settings settings;
+        settings.ProgramFolder = std::move(folder);
+        settings.SavePlayer = [this] { ++saves; };
+        settings.ScreenSize = [] { return QSize(1024, 768); };
+        settings.Voice = false;
+        return std::make_unique<Helper>(record, waits, std::move(settings));
+    }
+
+    PlayerRecord player;
+    ImmediateWaits waits;
+    int saves = 0;
+    QWidget window;
+};
+
+TEST_F(HelperTest, IntroducesAScreenOncePerPlayer) {
+    window.resize(400, 300);
+    auto helper = Make(player);
+    ASSERT_TRUE(helper->Load(212));
+    helper->IntroduceScreen(&window, 183);
+    const QStringList& log = helper->Figure()->RequestLog();
+    EXPECT_EQ(CountOf(log, "Speak You will find a large set of options"), 1);
+    EXPECT_EQ(helper->Figure()->x(), 712);
+    EXPECT_EQ(helper->Figure()->y(), (768 - 212) / 2);
+    EXPECT_EQ(player.IntroShown[183], -1);
+    EXPECT_EQ(saves, 1);
+
+    helper->HideHelper();
+    EXPECT_FALSE(helper->OnScreen());
+    helper->IntroduceScreen(&window, 183);
+    EXPECT_EQ(CountOf(helper->Figure()->RequestLog(), "Speak"), 1);  // silent the second time
+    EXPECT_TRUE(helper->OnScreen());                                 // but back beside the screen
+    EXPECT_EQ(saves, 1);
+
+    // "Explain (repeat)" speaks the last screen again.
+    emit helper->Figure()->ExplainRequested();
+    EXPECT_EQ(CountOf(helper->Figure()->RequestLog(), "Speak You will find"), 2);
+
+    PlayerRecord other;
+    auto second = Make(other);
+    ASSERT_TRUE(second->Load(212));
+    second->IntroduceScreen(&window, 183);
+    EXPECT_EQ(CountOf(second->Figure()->RequestLog(), "Speak You will find"), 1);
+}
+
+TEST_F(HelperTest, GreetsANewPlayerByName) {
+    player.PlayerName.Assign("Ann Lee");
+    auto helper = Make(player);
+    ASSERT_TRUE(helper->Load(212));
+    helper->MarkJustShown();
+    helper->IntroduceScreen(nullptr, 102);
+    const QStringList& log = helper->Figure()->RequestLog();
+    const int greet = static_cast<int>(log.indexOf("Play Greet"));
+    ASSERT_GE(greet, 0);
+    EXPECT_EQ(log.at(greet + 1), "Speak Hello Ann Lee");
+    EXPECT_TRUE(log.at(greet + 3).startsWith("Speak You will need to select a table format."));
+    EXPECT_EQ(log.back(), "Play RestPose");
+}
+
+TEST_F(HelperTest, SaysOnlyWhileOnTheScreen) {
+    auto helper = Make(player);
+    ASSERT_TRUE(helper->Load(212));
+    helper->HelperSay("You should have bet 40");
+    EXPECT_EQ(helper->Figure()->BalloonText(), "You should have bet 40");
+    EXPECT_TRUE(helper->Figure()->BalloonShown());
+    helper->HideHelper();
+    EXPECT_EQ(helper->Figure()->x(), -212);
+    helper->HelperSay("Place your bets.");
+    EXPECT_EQ(CountOf(helper->Figure()->RequestLog(), "Speak Place"), 0);
+}
+
+TEST_F(HelperTest, MissingCharacterDoesNothing) {
+    auto helper = Make(player, "/nonexistent-folder");
+    EXPECT_FALSE(helper->Load(212));
+    EXPECT_TRUE(helper->Missing());
+    helper->IntroduceScreen(&window, 183);
+    helper->HelperSay("text");
+    helper->HideHelper();
+    helper->MoveGenie(QRect(0, 0, 800, 600), 2, false);
+    helper->Play("Greet");
+    EXPECT_EQ(helper->Figure(), nullptr);
+    EXPECT_EQ(player.IntroShown[183], 0);
+    EXPECT_EQ(saves, 0);
+}
+
+TEST_F(HelperTest, StandsAboveRealisticTablesInTheirSize) {
+    auto helper = Make(player);
+    ASSERT_TRUE(helper->Load(212));
+    helper->MoveGenie(QRect(100, 80, 800, 600), 2, false);
+    EXPECT_LT(helper->Figure()->x(), 0);  // not a realistic table: off screen
+    SetOption(player, 184, true);
+    helper->MoveGenie(QRect(100, 80, 800, 600), 2, true);  // start-up: stays put
+    EXPECT_LT(helper->Figure()->x(), 0);
+    helper->MoveGenie(QRect(100, 80, 800, 600), 2, false);
+    EXPECT_EQ(helper->Figure()->FigureSize(), 179);
+    EXPECT_EQ(helper->Figure()->x(), 100 + (800 - 179) / 2);
+    EXPECT_EQ(helper->Figure()->y(), 80 - 27);
+    SetOption(player, 197, true);  // "Do not display Mira during play"
+    helper->MoveGenie(QRect(100, 80, 800, 600), 2, false);
+    EXPECT_LT(helper->Figure()->x(), 0);
+}
+
+}  // namespace
+}  // namespace ovanta
