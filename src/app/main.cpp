@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "betting/RegisterBettingTools.h"
 #include "base/FileLookup.h"
 #include "game/Game.h"
 #include "platform/CommandLine.h"
@@ -107,6 +108,7 @@ int main(int argc, char* argv[]) {
     ovanta::Startup startup(game, services, table, backdrop, instance, settings, probe.Hooks(table));
     ovanta::TableRound round(game, services, table);
     ovanta::ConnectTableTools(table, game, services);
+    ovanta::RegisterBettingTools(services.Tools);
     const ovanta::Startup::Outcome outcome = startup.Run();
     if (!outcome.Continue) return outcome.ExitCode;
     return QApplication::exec();
