@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "betting/RegisterBettingTools.h"
 #include "base/FileLookup.h"
+#include "betting/RegisterBettingTools.h"
 #include "game/Game.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"

@@ -11,7 +11,8 @@ CellCheck CheckStandardCell(std::string_view text, int column, int maxHands) {
     const auto value = ParseNumber<std::int16_t>(text);
     if (!value) return {std::nullopt, "Invalid numeric"};
     if (column == 2 && *value > maxHands)
-        return {std::nullopt, maxHands == 3 ? "Cannot play more than three hands" : "Cannot play more than seven hands"};
+        return {std::nullopt,
+                maxHands == 3 ? "Cannot play more than three hands" : "Cannot play more than seven hands"};
     return {*value, {}};
 }
 
@@ -53,8 +54,10 @@ std::string CheckWonging(int s, int t, int startValue, int stopValue) {
     if (s == 1 && t == 1) return "Start Play and Stop Play cannot both be set to SHUFFLE.";
     if ((s == 3 && t == 4) || (s == 4 && t == 3))
         return "Start Play and Stop Play cannot bet set to different Count methods (RC vs. TC.)";
-    if (s == 3 && t == 3 && stopValue >= startValue) return "Stop Play must be set to a lower RC than Start Play.";
-    if (s == 4 && t == 4 && stopValue >= startValue) return "Stop Play must be set to a lower TC than Start Play.";
+    if (s == 3 && t == 3 && stopValue >= startValue)
+        return "Stop Play must be set to a lower RC than Start Play.";
+    if (s == 4 && t == 4 && stopValue >= startValue)
+        return "Stop Play must be set to a lower TC than Start Play.";
     if (s == 2 && t == 2 && stopValue <= startValue)
         return "Start Play must be set to a lower Hand Number than Stop Play.";
     return {};

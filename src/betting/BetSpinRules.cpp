@@ -33,48 +33,56 @@ void PullRange(int& start, int& end, bool startChanged) {
 
 BetSpinOutcome ApplyBetSpin(BetSpins v, BetSpin changed) {
     switch (changed) {
-    case BetSpin::AdvStart:
-        if (UndoRange(v.AdvStart, v.AdvEnd, true)) return {v, true};
-        break;
-    case BetSpin::AdvEnd:
-        if (UndoRange(v.AdvStart, v.AdvEnd, false)) return {v, true};
-        break;
-    case BetSpin::Start:
-        if (UndoRange(v.Start, v.End, true)) return {v, true};
-        break;
-    case BetSpin::End:
-        if (UndoRange(v.Start, v.End, false)) return {v, true};
-        break;
-    case BetSpin::AdvShuffleBet:
-        if (UndoProduct(v.AdvShuffleBet, v.AdvShuffleHands)) return {v, true};
-        break;
-    case BetSpin::AdvShuffleHands:
-        if (UndoProduct(v.AdvShuffleHands, v.AdvShuffleBet)) return {v, true};
-        break;
-    case BetSpin::ShuffleBet:
-        if (UndoProduct(v.ShuffleBet, v.ShuffleHands)) return {v, true};
-        break;
-    case BetSpin::ShuffleHands:
-        if (UndoProduct(v.ShuffleHands, v.ShuffleBet)) return {v, true};
-        break;
+        case BetSpin::AdvStart:
+            if (UndoRange(v.AdvStart, v.AdvEnd, true)) return {v, true};
+            break;
+        case BetSpin::AdvEnd:
+            if (UndoRange(v.AdvStart, v.AdvEnd, false)) return {v, true};
+            break;
+        case BetSpin::Start:
+            if (UndoRange(v.Start, v.End, true)) return {v, true};
+            break;
+        case BetSpin::End:
+            if (UndoRange(v.Start, v.End, false)) return {v, true};
+            break;
+        case BetSpin::AdvShuffleBet:
+            if (UndoProduct(v.AdvShuffleBet, v.AdvShuffleHands)) return {v, true};
+            break;
+        case BetSpin::AdvShuffleHands:
+            if (UndoProduct(v.AdvShuffleHands, v.AdvShuffleBet)) return {v, true};
+            break;
+        case BetSpin::ShuffleBet:
+            if (UndoProduct(v.ShuffleBet, v.ShuffleHands)) return {v, true};
+            break;
+        case BetSpin::ShuffleHands:
+            if (UndoProduct(v.ShuffleHands, v.ShuffleBet)) return {v, true};
+            break;
     }
     switch (changed) {
-    case BetSpin::Start:
-    case BetSpin::End:
-        PullRange(v.Start, v.End, changed == BetSpin::Start);
-        v.AdvStart = v.Start;
-        v.AdvEnd = v.End;
-        break;
-    case BetSpin::AdvStart:
-    case BetSpin::AdvEnd:
-        PullRange(v.AdvStart, v.AdvEnd, changed == BetSpin::AdvStart);
-        v.Start = v.AdvStart;
-        v.End = v.AdvEnd;
-        break;
-    case BetSpin::ShuffleBet: v.AdvShuffleBet = v.ShuffleBet; break;
-    case BetSpin::AdvShuffleBet: v.ShuffleBet = v.AdvShuffleBet; break;
-    case BetSpin::ShuffleHands: v.AdvShuffleHands = v.ShuffleHands; break;
-    case BetSpin::AdvShuffleHands: v.ShuffleHands = v.AdvShuffleHands; break;
+        case BetSpin::Start:
+        case BetSpin::End:
+            PullRange(v.Start, v.End, changed == BetSpin::Start);
+            v.AdvStart = v.Start;
+            v.AdvEnd = v.End;
+            break;
+        case BetSpin::AdvStart:
+        case BetSpin::AdvEnd:
+            PullRange(v.AdvStart, v.AdvEnd, changed == BetSpin::AdvStart);
+            v.Start = v.AdvStart;
+            v.End = v.AdvEnd;
+            break;
+        case BetSpin::ShuffleBet:
+            v.AdvShuffleBet = v.ShuffleBet;
+            break;
+        case BetSpin::AdvShuffleBet:
+            v.ShuffleBet = v.AdvShuffleBet;
+            break;
+        case BetSpin::ShuffleHands:
+            v.AdvShuffleHands = v.ShuffleHands;
+            break;
+        case BetSpin::AdvShuffleHands:
+            v.ShuffleHands = v.AdvShuffleHands;
+            break;
     }
     return {v, false};
 }

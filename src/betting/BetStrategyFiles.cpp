@@ -14,10 +14,13 @@ struct Included {
     int Number;
     const char* Name;
 };
-constexpr Included kStandard[] = {
-    {30006, "Flat Bet"}, {30000, "1-6 Spread"}, {30001, "1-6 Spread Heavy Cover"},
-    {30002, "Two Hands"}, {30003, "Wong in at +2"}};
-constexpr Included kAdvanced[] = {{30004, "Depth Charging"}, {30005, "Progression"}, {30007, "True Count +1"}};
+constexpr Included kStandard[] = {{30006, "Flat Bet"},
+                                  {30000, "1-6 Spread"},
+                                  {30001, "1-6 Spread Heavy Cover"},
+                                  {30002, "Two Hands"},
+                                  {30003, "Wong in at +2"}};
+constexpr Included kAdvanced[] = {
+    {30004, "Depth Charging"}, {30005, "Progression"}, {30007, "True Count +1"}};
 
 constexpr const char* kRoot = "Betting Strategies";
 constexpr const char* kStandardGroup = "Standard Strategies";
@@ -26,7 +29,8 @@ constexpr const char* kMultiGroup = "User Multi-Depth Strategies";
 constexpr const char* kUserGroup = "User Strategies";
 
 bool Listed(int n, const std::string& name) {
-    if (n >= 17 && n <= 26) return !(name.size() >= 8 && EqualsNoCaseAscii(std::string_view(name).substr(0, 8), "Strategy"));
+    if (n >= 17 && n <= 26)
+        return !(name.size() >= 8 && EqualsNoCaseAscii(std::string_view(name).substr(0, 8), "Strategy"));
     return n >= 34 && n < kFirstIncludedBetStrategy;
 }
 
@@ -49,7 +53,8 @@ bool ReadBetStrategyFile(const std::filesystem::path& path, BetStrategyRecord& r
     return true;
 }
 
-bool WriteBetStrategyFile(const std::filesystem::path& path, const BetStrategyRecord& record, std::string& error) {
+bool WriteBetStrategyFile(const std::filesystem::path& path, const BetStrategyRecord& record,
+                          std::string& error) {
     RecordFile file;
     if (!file.Open(path, BetStrategyRecord::kSize, RecordFile::OpenMode::CreateIfMissing) ||
         !file.Write(1, EncodeRecord(record))) {
@@ -107,7 +112,8 @@ BetTree LoadSST3(const BetTreeRequest& request) {
     // User files in number order; anything that does not read as one is passed over.
     std::vector<std::pair<int, std::filesystem::path>> files;
     std::error_code ec;
-    for (std::filesystem::directory_iterator it(request.DataFolder, ec), end; !ec && it != end; it.increment(ec)) {
+    for (std::filesystem::directory_iterator it(request.DataFolder, ec), end; !ec && it != end;
+         it.increment(ec)) {
         const auto n = BetFileNumber(it->path().filename().string());
         if (n) files.emplace_back(*n, it->path());
     }
@@ -123,7 +129,8 @@ BetTree LoadSST3(const BetTreeRequest& request) {
         if (multi && !request.AttachContext) continue;
         const std::string key = std::to_string(n);
         // One node per number, as a key may stand only once in the tree.
-        if (std::any_of(tree.Nodes.begin(), tree.Nodes.end(), [&](const BetTreeNode& node) { return node.Key == key; }))
+        if (std::any_of(tree.Nodes.begin(), tree.Nodes.end(),
+                        [&](const BetTreeNode& node) { return node.Key == key; }))
             continue;
         // A strategy without a name is still there to be renamed or deleted.
         std::string text = name.empty() ? "[" + path.filename().string() + "]" : name;

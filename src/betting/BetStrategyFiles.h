@@ -20,7 +20,8 @@ inline constexpr int kLastIncludedBetStrategy = 30007;
 // followed by zeros (as random access reads them); false only when the file cannot be read.
 bool ReadBetStrategyFile(const std::filesystem::path& path, BetStrategyRecord& record, std::string& error);
 // Writes the record as record 1; false with the reason when it cannot.
-bool WriteBetStrategyFile(const std::filesystem::path& path, const BetStrategyRecord& record, std::string& error);
+bool WriteBetStrategyFile(const std::filesystem::path& path, const BetStrategyRecord& record,
+                          std::string& error);
 
 // The number for a new user strategy: one past the counter, at least 100, the first whose file
 // does not exist; none when no number below the included strategies is free.
@@ -31,7 +32,7 @@ std::optional<int> BetFileNumber(std::string_view fileName);
 
 // The strategy tree as a list of nodes, parents before their children.
 struct BetTreeNode {
-    std::string Key;     // a strategy's number as text, or the group's name
+    std::string Key;  // a strategy's number as text, or the group's name
     std::string Text;
     std::string Parent;  // empty for the root
     bool Group = false;

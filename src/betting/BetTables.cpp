@@ -94,7 +94,8 @@ std::vector<int> ReachableLastBets(const BetStrategyRecord& r) {
         for (int b = 1; b <= kBets; ++b) {
             if (!bets.contains(b)) continue;
             for (int l = FirstLevel(r); l <= LastLevel(r); ++l) {
-                for (const int total : {BetTotal(Cell(r.BetTableFirst, l, b)), BetTotal(Cell(r.BetTableSecond, l, b))})
+                for (const int total :
+                     {BetTotal(Cell(r.BetTableFirst, l, b)), BetTotal(Cell(r.BetTableSecond, l, b))})
                     if (total > 0) bets.insert(total);
             }
         }
@@ -230,7 +231,8 @@ void StoreAdvanced(BetStrategyRecord& r, const std::vector<AdvancedRowText>& row
 
 void SetLastHandDefaults(BetStrategyRecord& r) {
     for (int i = 0; i < 6; ++i)
-        r.LastHandRules[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(LastHandChoice::LastHandStatus);
+        r.LastHandRules[static_cast<std::size_t>(i)] =
+            static_cast<std::int16_t>(LastHandChoice::LastHandStatus);
     const bool push = r.SameBetAfterPush != 0;
     r.LastHandRules[6] = static_cast<std::int16_t>(push ? LastHandChoice::LastBet : LastHandChoice::Lost);
     r.LastHandRules[7] = static_cast<std::int16_t>(push ? LastHandChoice::LastBet : LastHandChoice::Won);
@@ -238,11 +240,16 @@ void SetLastHandDefaults(BetStrategyRecord& r) {
 
 const char* LastHandChoiceText(int choice) {
     switch (choice) {
-    case 0: return "Won";
-    case 1: return "Lost";
-    case 2: return "Last Bet";
-    case 3: return "Last Hand Status";
-    default: return "";
+        case 0:
+            return "Won";
+        case 1:
+            return "Lost";
+        case 2:
+            return "Last Bet";
+        case 3:
+            return "Last Hand Status";
+        default:
+            return "";
     }
 }
 

@@ -6,7 +6,8 @@
 namespace ovanta {
 
 BettingHost MakeBettingHost(Game& game, Services& services) {
-    BettingHost host{services.DataFolder, game.Player(), game.Start.NamesHeader, services.Notices, services.Look};
+    BettingHost host{services.DataFolder, game.Player(), game.Start.NamesHeader, services.Notices,
+                     services.Look};
     host.Help = &services.Help;
     host.Balloons = &services.Balloons;
     host.Players = &services.Players;

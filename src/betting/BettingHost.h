@@ -20,7 +20,11 @@ struct Services;
 struct BettingHost {
     BettingHost(std::filesystem::path dataFolder, PlayerRecord& player, NamesHeaderRecord& namesHeader,
                 Notices& messages, FormLook& look)
-        : DataFolder(std::move(dataFolder)), Player(player), NamesHeader(namesHeader), Messages(messages), Look(look) {}
+        : DataFolder(std::move(dataFolder)),
+          Player(player),
+          NamesHeader(namesHeader),
+          Messages(messages),
+          Look(look) {}
 
     std::filesystem::path DataFolder;
     PlayerRecord& Player;
@@ -31,6 +35,8 @@ struct BettingHost {
     BalloonSwitch* Balloons = nullptr;
     PlayerFile* Players = nullptr;
     int PlayerNumber = 0;
+    // Ctrl+T at the table: user strategies in the tree carry their file names.
+    bool ShowFileNames = false;
     // The helper character's one-time introduction of a screen; empty: nothing.
     std::function<void(int)> IntroduceScreen;
     // Writes the player record; false when it could not.

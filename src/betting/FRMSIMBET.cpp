@@ -41,11 +41,16 @@ struct Tool {
     const char* tip;
 };
 constexpr Tool kTools[] = {
-    {"Wizard", "Sim Asst", "Invoke the Sim Assistant"}, {"new", "&New", "Create a new strategy"},
-    {"open", "&Open", "Open an existing strategy"},      {"Basic", "&Basic", "Basic Strategy"},
-    {"Advanced", "&Advanced", "Advanced strategy"},     {"Rules", "&Rules", "Rules"},
-    {"Wonging", "&Sit Out", "Backcounting/Wonging"},     {"Bets", "Be&ts", "Bet Table"},
-    {"Last Hand", "&Last Hand", "Last Hand Status table"}, {"Help", "&Help", "Help"},
+    {"Wizard", "Sim Asst", "Invoke the Sim Assistant"},
+    {"new", "&New", "Create a new strategy"},
+    {"open", "&Open", "Open an existing strategy"},
+    {"Basic", "&Basic", "Basic Strategy"},
+    {"Advanced", "&Advanced", "Advanced strategy"},
+    {"Rules", "&Rules", "Rules"},
+    {"Wonging", "&Sit Out", "Backcounting/Wonging"},
+    {"Bets", "Be&ts", "Bet Table"},
+    {"Last Hand", "&Last Hand", "Last Hand Status table"},
+    {"Help", "&Help", "Help"},
     {"Exit", "E&xit", "Exit"},
 };
 
@@ -61,7 +66,8 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
 }  // namespace
 
 FRMSIMBET::FRMSIMBET(BettingHost host, BetConfiguratorRequest request, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_host(std::move(host)),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_host(std::move(host)),
       m_request(request) {
     setObjectName(QStringLiteral("FRMSIMBET"));
     setWindowTitle(QStringLiteral("Casino Ovanta Betting Strategies"));
@@ -115,9 +121,12 @@ void FRMSIMBET::BuildFrame() {
     m_transition = new PageTransition(*m_pages);
     m_transition->setParent(this);
     connect(m_pages, &QStackedWidget::currentChanged, this, [this](int page) {
-        static const char* headings[] = {"     Basic Strategy Table", "     Last Hand Status Table",
-                                         "     Advanced Strategy Table", "     Create/Open Betting Strategy",
-                                         "     Betting Strategies", "     Wonging/Backcounting/Partial Shoe Strategies",
+        static const char* headings[] = {"     Basic Strategy Table",
+                                         "     Last Hand Status Table",
+                                         "     Advanced Strategy Table",
+                                         "     Create/Open Betting Strategy",
+                                         "     Betting Strategies",
+                                         "     Wonging/Backcounting/Partial Shoe Strategies",
                                          ""};
         if (page != TreePage || m_request.StrategyAttachMode == 0)
             m_heading->setText(QString::fromLatin1(headings[page]));
@@ -125,7 +134,9 @@ void FRMSIMBET::BuildFrame() {
     });
 
     m_warning = new QLabel(
-        QStringLiteral("Warning: You cannot modify included or displayed strategies. All changes will be discarded."), this);
+        QStringLiteral(
+            "Warning: You cannot modify included or displayed strategies. All changes will be discarded."),
+        this);
     m_warning->setObjectName(QStringLiteral("lblWarning"));
     m_warning->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-weight: bold;"));
     m_warning->hide();
@@ -201,7 +212,8 @@ QWidget* FRMSIMBET::BuildStartPage() {
         const char* name;
         const char* caption;
         const char* command;
-    } buttons[] = {{"cmdDo(0)", "New strategy", "new"}, {"cmdDo(2)", "Open a strategy", "open"},
+    } buttons[] = {{"cmdDo(0)", "New strategy", "new"},
+                   {"cmdDo(2)", "Open a strategy", "open"},
                    {"cmdDo(3)", "Ask the helper", "Wizard"}};
     for (const auto& b : buttons) {
         auto* button = Button(page, b.name, QString::fromLatin1(b.caption));
@@ -254,13 +266,15 @@ void FRMSIMBET::Activate() {
     m_strategyOpen = false;
     Check(QStringLiteral("Advanced"), false);
     Check(QStringLiteral("Basic"), false);
-    setWindowTitle(attach ? QStringLiteral("Attach Betting Strategy") : QStringLiteral("Define Betting Strategy"));
+    setWindowTitle(attach ? QStringLiteral("Attach Betting Strategy")
+                          : QStringLiteral("Define Betting Strategy"));
     m_define->hide();
     m_attach->hide();
     if (attach) {
-        m_instructions->setText(QStringLiteral(
-            "Click on the strategy that you wish to attach and hit ATTACH EXISTING STRATEGY. If you wish to create or "
-            "modify a user strategy, click on DEFINE/EDIT STRATEGIES."));
+        m_instructions->setText(
+            QStringLiteral("Click on the strategy that you wish to attach and hit ATTACH EXISTING STRATEGY. "
+                           "If you wish to create or "
+                           "modify a user strategy, click on DEFINE/EDIT STRATEGIES."));
         m_attach->show();
         m_cancel->show();
         m_define->show();
@@ -303,7 +317,8 @@ void FRMSIMBET::OpenStrategyFile(int number) {
 bool FRMSIMBET::WriteStrategy() {
     if (m_strategyNumber >= kFirstIncludedBetStrategy || m_request.DisplayOnly) return true;
     std::string error;
-    if (WriteBetStrategyFile(BetStrategyPath(m_host.DataFolder, m_strategyNumber), m_record, error)) return true;
+    if (WriteBetStrategyFile(BetStrategyPath(m_host.DataFolder, m_strategyNumber), m_record, error))
+        return true;
     Notice("The betting strategy could not be saved: " + error);
     return false;
 }
@@ -320,7 +335,8 @@ void FRMSIMBET::Check(const QString& tool, bool checked) {
 
 void FRMSIMBET::UnCheck() {
     if (!m_checkedTool.isEmpty()) Check(m_checkedTool, false);
-    if (m_currentCommand.compare(QLatin1String("Advanced"), Qt::CaseInsensitive) != 0) m_checkedTool = m_currentCommand;
+    if (m_currentCommand.compare(QLatin1String("Advanced"), Qt::CaseInsensitive) != 0)
+        m_checkedTool = m_currentCommand;
 }
 
 void FRMSIMBET::GoTo(int page) {
@@ -334,7 +350,8 @@ void FRMSIMBET::DoTran1() {
     if (m_targetPage == TreePage && m_currentCommand.compare(QLatin1String("open"), Qt::CaseInsensitive) == 0)
         m_screenId = 57;
     if (m_host.IntroduceScreen) m_host.IntroduceScreen(m_screenId);
-    const auto effect = order < m_shownPageOrder ? PageTransition::Effect::Back : PageTransition::Effect::Forward;
+    const auto effect =
+        order < m_shownPageOrder ? PageTransition::Effect::Back : PageTransition::Effect::Forward;
     m_shownPageOrder = order;
     m_transition->Start(m_targetPage, effect, m_host.Look.TransitionTime, {});
 }
@@ -342,11 +359,14 @@ void FRMSIMBET::DoTran1() {
 void FRMSIMBET::DoFlip2(const QString& command) {
     m_currentCommand = command;
     SaveOpenStrategy();
-    const auto is = [&](const char* name) { return command.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; };
+    const auto is = [&](const char* name) {
+        return command.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    };
     if (is("Help")) {
         const int page = CurrentPage();
         if (m_host.Help)
-            m_host.Help->ShowHelp(page == TreePage || page == StartPage || page == EmptyPage ? 21 : page + 30);
+            m_host.Help->ShowHelp(page == TreePage || page == StartPage || page == EmptyPage ? 21
+                                                                                             : page + 30);
     } else if (is("Wizard")) {
         if (!m_request.DisplayOnly && m_host.IntroduceScreen) {
             m_host.Player.IntroShown[static_cast<std::size_t>(m_screenId)] = 0;
@@ -362,12 +382,16 @@ void FRMSIMBET::DoFlip2(const QString& command) {
         Check(command, true);
     } else if (is("Rules") || is("Last Hand") || is("Bets") || is("Wonging")) {
         if (!m_strategyOpen) return Notice(kMustOpen);
-        GoTo(is("Rules") ? BasicPage : is("Last Hand") ? LastHandPage : is("Bets") ? AdvancedPage : WongingPage);
+        GoTo(is("Rules")       ? BasicPage
+             : is("Last Hand") ? LastHandPage
+             : is("Bets")      ? AdvancedPage
+                               : WongingPage);
         UnCheck();
         Check(command, true);
     } else if (is("Advanced") || is("Basic")) {
         const bool toBasic = is("Basic");
-        const auto* tool = m_bar->findChild<QAction*>(toBasic ? QStringLiteral("Basic") : QStringLiteral("Advanced"));
+        const auto* tool =
+            m_bar->findChild<QAction*>(toBasic ? QStringLiteral("Basic") : QStringLiteral("Advanced"));
         if (tool && tool->isChecked()) return;
         if (m_request.DisplayOnly) return Notice(kDisplayRefusal);
         if (!m_strategyOpen) return Notice(kMustOpen);
@@ -376,8 +400,9 @@ void FRMSIMBET::DoFlip2(const QString& command) {
             if (m_record.StandardTable == 0 &&
                 !m_host.Messages.Boxes().Confirm(
                     QStringLiteral("Confirm"),
-                    QStringLiteral("If you change this strategy to a Basic Strategy; you will lose information in the "
-                                   "Bets Table. Are you sure you want to convert to a Basic Strategy?"),
+                    QStringLiteral(
+                        "If you change this strategy to a Basic Strategy; you will lose information in the "
+                        "Bets Table. Are you sure you want to convert to a Basic Strategy?"),
                     this))
                 return;
             SetStrategyStyle(true);
@@ -397,16 +422,17 @@ void FRMSIMBET::DoFlip2(const QString& command) {
 
 void FRMSIMBET::PrepareTreePage(bool creating) {
     if (creating) {
-        m_instructions->setText(
-            QStringLiteral("You must base a new user strategy on an existing included or user strategy. Enter a new "
-                           "name below, click on the desired strategy at the right and press INIT."));
+        m_instructions->setText(QStringLiteral(
+            "You must base a new user strategy on an existing included or user strategy. Enter a new "
+            "name below, click on the desired strategy at the right and press INIT."));
         m_init->setText(QStringLiteral("Init"));
         m_delete->hide();
         m_rename->hide();
         m_nameFrame->show();
         m_name->setText(QStringLiteral(" "));
     } else {
-        m_instructions->setText(QStringLiteral("Click on the user strategy that you wish to modify and hit OPEN."));
+        m_instructions->setText(
+            QStringLiteral("Click on the user strategy that you wish to modify and hit OPEN."));
         m_init->setText(QStringLiteral("Open"));
         m_delete->show();
         m_rename->show();
@@ -418,7 +444,7 @@ void FRMSIMBET::PrepareTreePage(bool creating) {
 void FRMSIMBET::LoadSST3() {
     const bool attach = m_request.StrategyAttachMode != 0;
     const BetTree tree = ovanta::LoadSST3({m_host.DataFolder, m_currentCommand.toStdString(), attach,
-                                           m_request.AttachContext, false, m_strategyNumber});
+                                           m_request.AttachContext, m_host.ShowFileNames, m_strategyNumber});
     m_tree->setUpdatesEnabled(false);
     m_tree->clear();
     std::map<std::string, QTreeWidgetItem*> items;
@@ -464,7 +490,8 @@ void FRMSIMBET::InitClicked() {
             std::error_code ec;
             return std::filesystem::exists(BetStrategyPath(m_host.DataFolder, n), ec);
         });
-        if (!number) return Notice("No number is left for a new betting strategy: delete one you no longer use.");
+        if (!number)
+            return Notice("No number is left for a new betting strategy: delete one you no longer use.");
         OpenStrategyFile(key.toInt());
         m_record.BetName.Assign(m_name->text().toStdString());
         m_host.NamesHeader.LastBetStrategyNumber = *number;
@@ -481,7 +508,8 @@ void FRMSIMBET::InitClicked() {
     LoadSST3();
     OpenStrategyFile(m_strategyNumber);
     ShowBetStrategy();
-    setWindowTitle(QStringLiteral("Define Betting Strategy: ") + QString::fromStdString(m_record.BetName.Raw()));
+    setWindowTitle(QStringLiteral("Define Betting Strategy: ") +
+                   QString::fromStdString(m_record.BetName.Raw()));
     SetStrategyStyle(m_record.StandardTable != 0);
     GoTo(m_record.StandardTable != 0 ? BasicPage : AdvancedPage);
 }
@@ -490,10 +518,10 @@ void FRMSIMBET::DeleteClicked() {
     const QString key = SelectedKey();
     if (key.isEmpty() || key.toInt() >= kFirstIncludedBetStrategy)
         return Notice("Select a strategy from the list before hitting DELETE.");
-    if (!m_host.Messages.Boxes().Confirm(QStringLiteral("Delete Confirm"),
-                                         QStringLiteral("Are you sure you want to delete strategy ") +
-                                             m_tree->currentItem()->text(0),
-                                         this))
+    if (!m_host.Messages.Boxes().Confirm(
+            QStringLiteral("Delete Confirm"),
+            QStringLiteral("Are you sure you want to delete strategy ") + m_tree->currentItem()->text(0),
+            this))
         return;
     std::error_code ec;
     std::filesystem::remove(BetStrategyPath(m_host.DataFolder, key.toInt()), ec);
@@ -514,8 +542,9 @@ void FRMSIMBET::RenameClicked() {
         const auto path = BetStrategyPath(m_host.DataFolder, key.toInt());
         if (!ReadBetStrategyFile(path, record, error)) return Notice(error);
         bool ok = false;
-        const QString name = QInputDialog::getText(this, QStringLiteral("Rename"), QStringLiteral("Name:"),
-                                                   QLineEdit::Normal, QString::fromStdString(record.BetName.Raw()), &ok);
+        const QString name =
+            QInputDialog::getText(this, QStringLiteral("Rename"), QStringLiteral("Name:"), QLineEdit::Normal,
+                                  QString::fromStdString(record.BetName.Raw()), &ok);
         if (ok) {
             record.BetName.Assign(name.toStdString());
             if (!WriteBetStrategyFile(path, record, error)) Notice(error);
@@ -535,9 +564,10 @@ void FRMSIMBET::DefineClicked() {
 
 void FRMSIMBET::SetStrategyStyle(bool basic) {
     m_record.StandardTable = basic ? -1 : 0;
-    for (QWidget* box : {static_cast<QWidget*>(m_opta), static_cast<QWidget*>(m_optb), static_cast<QWidget*>(m_opte),
-                         static_cast<QWidget*>(m_optf), static_cast<QWidget*>(m_optf2), static_cast<QWidget*>(m_optr),
-                         static_cast<QWidget*>(m_coverPanel)})
+    for (QWidget* box :
+         {static_cast<QWidget*>(m_opta), static_cast<QWidget*>(m_optb), static_cast<QWidget*>(m_opte),
+          static_cast<QWidget*>(m_optf), static_cast<QWidget*>(m_optf2), static_cast<QWidget*>(m_optr),
+          static_cast<QWidget*>(m_coverPanel)})
         box->setEnabled(basic);
     if (!m_currentCommand.isEmpty()) Check(m_currentCommand, !basic);
     Check(QStringLiteral("Basic"), basic);

@@ -56,12 +56,14 @@ QCheckBox* Box(QWidget* parent, const char* name, const char* caption) {
 
 // A chosen cell of a grid opens for editing at once.
 void EditOnEntry(QTableWidget* grid, int firstRow, int firstColumn) {
-    QObject::connect(grid, &QTableWidget::currentCellChanged, grid, [grid, firstRow, firstColumn](int row, int column) {
-        if (row < firstRow || column < firstColumn) return;
-        QTimer::singleShot(0, grid, [grid, row, column] {
-            if (auto* item = grid->item(row, column); item && (item->flags() & Qt::ItemIsEditable)) grid->editItem(item);
+    QObject::connect(
+        grid, &QTableWidget::currentCellChanged, grid, [grid, firstRow, firstColumn](int row, int column) {
+            if (row < firstRow || column < firstColumn) return;
+            QTimer::singleShot(0, grid, [grid, row, column] {
+                if (auto* item = grid->item(row, column); item && (item->flags() & Qt::ItemIsEditable))
+                    grid->editItem(item);
+            });
         });
-    });
 }
 
 }  // namespace
@@ -129,7 +131,8 @@ QWidget* FRMSIMBET::BuildAdvancedPage() {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     auto* text = new QLabel(
-        QStringLiteral("This screen contains the actual bet to place for each count vs. each previous bet."), page);
+        QStringLiteral("This screen contains the actual bet to place for each count vs. each previous bet."),
+        page);
     text->setWordWrap(true);
     layout->addWidget(text);
     auto* spins = new QHBoxLayout;
@@ -172,9 +175,12 @@ QWidget* FRMSIMBET::BuildAdvancedPage() {
 QWidget* FRMSIMBET::BuildLastHandPage() {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
-    auto* text = new QLabel(QStringLiteral(
-        "This screen contains the Last Hand Activity Table. This table is used to define the Last Hand Status used in "
-        "the second column of the Bet Table. It is useful when trying to camouflage your bet size."), page);
+    auto* text = new QLabel(
+        QStringLiteral(
+            "This screen contains the Last Hand Activity Table. This table is used to define the Last Hand "
+            "Status used in "
+            "the second column of the Bet Table. It is useful when trying to camouflage your bet size."),
+        page);
     text->setWordWrap(true);
     layout->addWidget(text);
     m_g2 = Grid(page, "G2");
@@ -190,7 +196,8 @@ QWidget* FRMSIMBET::BuildLastHandPage() {
                               {"Surrender", "", ""},
                               {"Tie", "", ""}};
     for (int r = 0; r < 6; ++r)
-        for (int c = 0; c < 3; ++c) Item(m_g2, r, c, false)->setText(QString::fromLatin1(heads[r][c]));
+        for (int c = 0; c < 3; ++c)
+            Item(m_g2, r, c, false)->setText(QString::fromLatin1(heads[r][c]));
     m_g2->setSpan(0, 1, 1, 2);
     layout->addWidget(m_g2);
     m_g2in = new QComboBox(m_g2->viewport());
@@ -204,7 +211,8 @@ QWidget* FRMSIMBET::BuildLastHandPage() {
     layout->addLayout(row);
     layout->addStretch();
     connect(m_g2, &QTableWidget::cellClicked, this, &FRMSIMBET::ActivityCellEntered);
-    connect(m_g2, &QTableWidget::currentCellChanged, this, [this](int r, int c) { ActivityCellEntered(r, c); });
+    connect(m_g2, &QTableWidget::currentCellChanged, this,
+            [this](int r, int c) { ActivityCellEntered(r, c); });
     connect(m_g2in, &QComboBox::activated, this, &FRMSIMBET::ActivityChosen);
     connect(reset, &QPushButton::clicked, this, [this] {
         if (m_request.DisplayOnly || !m_strategyOpen) return;
@@ -217,9 +225,11 @@ QWidget* FRMSIMBET::BuildWongingPage() {
     auto* page = new QWidget(this);
     auto* layout = new QVBoxLayout(page);
     auto* text = new QLabel(
-        QStringLiteral("You can set the player to backcount here. If you set either parameter; you must set both. You "
-                       "can control the hands played by running count, true count, or hand depth. Note, at least one "
-                       "player must NOT be a backcounter."), page);
+        QStringLiteral(
+            "You can set the player to backcount here. If you set either parameter; you must set both. You "
+            "can control the hands played by running count, true count, or hand depth. Note, at least one "
+            "player must NOT be a backcounter."),
+        page);
     text->setWordWrap(true);
     layout->addWidget(text);
     auto* grid = new QGridLayout;
@@ -292,7 +302,8 @@ void FRMSIMBET::ShowBetStrategy() {
     SetSpinValues({RangeStartCount(m_record), m_record.CountRangeEnd, m_record.ShuffleBetUnits, hands,
                    RangeStartCount(m_record), m_record.CountRangeEnd, m_record.ShuffleBetUnits, hands});
     const bool shuffleOn = m_record.ResetAfterShuffle != 0;
-    for (const int i : {5, 6, 19, 2}) m_sp[i]->setEnabled(shuffleOn);
+    for (const int i : {5, 6, 19, 2})
+        m_sp[i]->setEnabled(shuffleOn);
     {
         const QSignalBlocker a(m_comb3), b(m_comb4);
         m_comb3->setCurrentIndex(std::clamp<int>(m_record.StartPlayRule, 0, 4));
@@ -311,8 +322,8 @@ void FRMSIMBET::ShowBetStrategy() {
     for (int row = 2; row <= 5; ++row)
         for (int column = 1; column <= 2; ++column)
             Item(m_g2, row, column, false)
-                ->setText(QString::fromLatin1(
-                    LastHandChoiceText(m_record.LastHandRules[static_cast<std::size_t>(2 * row + column - 5)])));
+                ->setText(QString::fromLatin1(LastHandChoiceText(
+                    m_record.LastHandRules[static_cast<std::size_t>(2 * row + column - 5)])));
     Dog1();
     m_filling = wasFilling;
     ShowingStrategy = false;
@@ -321,8 +332,10 @@ void FRMSIMBET::ShowBetStrategy() {
 void FRMSIMBET::StoreBetStrategy() {
     if (SettingUp[0] || SettingUp[1] || ShowingStrategy) return;
     const bool shuffleOn = m_optr->isChecked();
-    for (const int i : {5, 6, 19, 2}) m_sp[i]->setEnabled(shuffleOn);
-    if (!shuffleOn) SetSpinValues({m_sp[4]->value(), m_sp[3]->value(), 1, 1, m_sp[16]->value(), m_sp[0]->value(), 1, 1});
+    for (const int i : {5, 6, 19, 2})
+        m_sp[i]->setEnabled(shuffleOn);
+    if (!shuffleOn)
+        SetSpinValues({m_sp[4]->value(), m_sp[3]->value(), 1, 1, m_sp[16]->value(), m_sp[0]->value(), 1, 1});
     m_record.BetOnRunningCount = m_optrun->isChecked() ? -1 : 0;
     m_record.StartPlayRule = static_cast<std::int16_t>(m_comb3->currentIndex());
     m_record.StopPlayRule = static_cast<std::int16_t>(m_comb4->currentIndex());
@@ -339,8 +352,10 @@ void FRMSIMBET::StoreBetStrategy() {
     m_record.ResetAfterShuffle = shuffleOn ? -1 : 0;
     for (int row = 2; row <= 5; ++row)
         for (int column = 1; column <= 2; ++column)
-            if (const int choice = LastHandChoiceOf(m_g2->item(row, column)->text().toStdString()); choice >= 0)
-                m_record.LastHandRules[static_cast<std::size_t>(2 * row + column - 5)] = static_cast<std::int16_t>(choice);
+            if (const int choice = LastHandChoiceOf(m_g2->item(row, column)->text().toStdString());
+                choice >= 0)
+                m_record.LastHandRules[static_cast<std::size_t>(2 * row + column - 5)] =
+                    static_cast<std::int16_t>(choice);
     if (m_record.StandardTable != 0) {
         FillEmptyStandardCells();
         StoreStandard(m_record, m_sp[6]->value());
@@ -401,14 +416,17 @@ void FRMSIMBET::Dog1() {
     m_g1->clearSpans();
     m_g1->setColumnCount(n + 2);
     m_g1->setRowCount(2 + static_cast<int>(rows.size()));
-    for (int c = 0; c < n + 2; ++c) m_g1->setColumnWidth(c, kColumnWidth);
+    for (int c = 0; c < n + 2; ++c)
+        m_g1->setColumnWidth(c, kColumnWidth);
     Item(m_g1, 0, 0, false)->setText(QString());
     Item(m_g1, 0, 1, false)->setText(QString());
     Item(m_g1, 1, 0, false)->setText(QStringLiteral("Last Bet"));
     Item(m_g1, 1, 1, false)->setText(QStringLiteral("Last Hand"));
     for (int c = 0; c < n; ++c) {
-        Item(m_g1, 0, c + 2, false)->setText(QString::fromStdString(headers.Kind[static_cast<std::size_t>(c)]));
-        Item(m_g1, 1, c + 2, false)->setText(QString::fromStdString(headers.Count[static_cast<std::size_t>(c)]));
+        Item(m_g1, 0, c + 2, false)
+            ->setText(QString::fromStdString(headers.Kind[static_cast<std::size_t>(c)]));
+        Item(m_g1, 1, c + 2, false)
+            ->setText(QString::fromStdString(headers.Count[static_cast<std::size_t>(c)]));
     }
     if (n > 1) m_g1->setSpan(0, 2, 1, n);
     const bool editable = !m_request.DisplayOnly;
@@ -448,7 +466,8 @@ void FRMSIMBET::SpinChanged(BetSpin spin) {
     SetRange(m_record, out.Values.Start, out.Values.End);
     m_record.ShuffleBetUnits = static_cast<std::int16_t>(out.Values.ShuffleBet);
     m_record.ShuffleBetHands = static_cast<std::int16_t>(out.Values.ShuffleHands);
-    if (spin == BetSpin::Start || spin == BetSpin::End || spin == BetSpin::AdvStart || spin == BetSpin::AdvEnd) {
+    if (spin == BetSpin::Start || spin == BetSpin::End || spin == BetSpin::AdvStart ||
+        spin == BetSpin::AdvEnd) {
         m_gb->setRowCount(LevelCount(m_record) + 1);
         DoFcnt();
     }
@@ -471,9 +490,12 @@ void FRMSIMBET::WongingComboChanged(bool start) {
     const int position = combo->currentIndex();
     const QSignalBlocker block(spin);
     spin->setEnabled(position > 1);
-    if (position == 0) spin->setRange(0, 100);
-    else if (position == 2) spin->setRange(1, 100);
-    else if (position > 2) spin->setRange(-40, 40);
+    if (position == 0)
+        spin->setRange(0, 100);
+    else if (position == 2)
+        spin->setRange(1, 100);
+    else if (position > 2)
+        spin->setRange(-40, 40);
     DoFcnt();
     if (!ShowingStrategy) {
         StoreBetStrategy();
@@ -523,14 +545,17 @@ void FRMSIMBET::ReopenCell(QTableWidget* grid, int row, int column) {
 
 void FRMSIMBET::StandardCellEdited(int row, int column) {
     if (m_filling || row < 1 || column < 1 || row > LevelCount(m_record)) return;
-    const CellCheck check = CheckStandardCell(m_gb->item(row, column)->text().toStdString(), column, kMaxTableHands);
+    const CellCheck check =
+        CheckStandardCell(m_gb->item(row, column)->text().toStdString(), column, kMaxTableHands);
     if (!check.Message.empty()) {
         Notice(check.Message);
         return ReopenCell(m_gb, row, column);
     }
-    (column == 1 ? RowUnitsAt(m_record, row) : RowHandsAt(m_record, row)) = static_cast<std::int16_t>(*check.Value);
+    (column == 1 ? RowUnitsAt(m_record, row) : RowHandsAt(m_record, row)) =
+        static_cast<std::int16_t>(*check.Value);
     const auto* hands = m_gb->item(row, 2);
-    const auto handsValue = hands ? CheckStandardCell(hands->text().toStdString(), 1, kMaxTableHands).Value : std::nullopt;
+    const auto handsValue =
+        hands ? CheckStandardCell(hands->text().toStdString(), 1, kMaxTableHands).Value : std::nullopt;
     if (handsValue && *handsValue * RowUnitsAt(m_record, row) > kMaxRoundUnits) {
         Notice("Cannot bet more than 50 units in one round.");
         ReopenCell(m_gb, row, column);

@@ -49,7 +49,8 @@ bool PlayRule(Parse& p, const std::string& value, bool start, std::int16_t& mode
         if (!EqualsNoCaseAscii(words[0], names[m])) continue;
         mode = static_cast<std::int16_t>(m);
         int v = 0;
-        if (m >= 2 && (words.size() != 2 || !p.Int(words[1], v))) return p.Fail("play rule needs a value: " + value);
+        if (m >= 2 && (words.size() != 2 || !p.Int(words[1], v)))
+            return p.Fail("play rule needs a value: " + value);
         amount = static_cast<std::int16_t>(v);
         return true;
     }
@@ -58,7 +59,8 @@ bool PlayRule(Parse& p, const std::string& value, bool start, std::int16_t& mode
 
 }  // namespace
 
-std::optional<BetStrategyRecord> BetStrategyFromText(const std::vector<std::string>& lines, std::string& error) {
+std::optional<BetStrategyRecord> BetStrategyFromText(const std::vector<std::string>& lines,
+                                                     std::string& error) {
     error.clear();
     Parse p{error};
     BetStrategyRecord r;
@@ -98,12 +100,18 @@ std::optional<BetStrategyRecord> BetStrategyFromText(const std::vector<std::stri
             r.ResetAfterShuffle = -1;
         } else if (key == "Cover") {
             for (const std::string& w : Words(value)) {
-                if (w == "NoIncreaseAfterLoss") r.NoIncreaseAfterLoss = -1;
-                else if (w == "NoDecreaseAfterWin") r.NoDecreaseAfterWin = -1;
-                else if (w == "SameBetAfterPush") r.SameBetAfterPush = -1;
-                else if (w == "NoLargeIncreases") r.NoLargeIncreases = -1;
-                else if (w == "NoLargeDecreases") r.NoLargeDecreases = -1;
-                else ok = p.Fail("unknown cover option " + w);
+                if (w == "NoIncreaseAfterLoss")
+                    r.NoIncreaseAfterLoss = -1;
+                else if (w == "NoDecreaseAfterWin")
+                    r.NoDecreaseAfterWin = -1;
+                else if (w == "SameBetAfterPush")
+                    r.SameBetAfterPush = -1;
+                else if (w == "NoLargeIncreases")
+                    r.NoLargeIncreases = -1;
+                else if (w == "NoLargeDecreases")
+                    r.NoLargeDecreases = -1;
+                else
+                    ok = p.Fail("unknown cover option " + w);
             }
         } else if (key == "StartPlay")
             ok = PlayRule(p, value, true, r.StartPlayRule, r.StartPlayValue);
@@ -113,7 +121,8 @@ std::optional<BetStrategyRecord> BetStrategyFromText(const std::vector<std::stri
             const auto w = Words(value);
             std::array<int, 3> row{};
             ok = w.size() == 3 && p.Int(w[0], row[0]) && p.Int(w[1], row[1]) && p.Int(w[2], row[2]);
-            if (ok && !rows.empty() && row[0] != rows.back()[0] + 1) ok = p.Fail("rows must follow each other: " + line);
+            if (ok && !rows.empty() && row[0] != rows.back()[0] + 1)
+                ok = p.Fail("rows must follow each other: " + line);
             rows.push_back(row);
         } else if (key == "Levels") {
             const auto w = Words(value);
@@ -141,7 +150,8 @@ std::optional<BetStrategyRecord> BetStrategyFromText(const std::vector<std::stri
             cells.emplace_back(std::to_string(rows[i][1]), std::to_string(rows[i][2]));
         }
         const TableCheck check = CheckStandardRows(cells);
-        if (!check.Ok()) return p.Fail("row " + std::to_string(check.Row) + ": " + check.Message), std::nullopt;
+        if (!check.Ok())
+            return p.Fail("row " + std::to_string(check.Row) + ": " + check.Message), std::nullopt;
         r.StandardTable = -1;
         if (kind == "Simple") {
             ResetSimpleLastHandActivity(r);
@@ -151,7 +161,8 @@ std::optional<BetStrategyRecord> BetStrategyFromText(const std::vector<std::stri
             StoreStandard(r, shuffleHands);
         }
     } else if (kind == "Advanced") {
-        if (!haveLevels || every.empty()) return p.Fail("an advanced table needs Levels and Every"), std::nullopt;
+        if (!haveLevels || every.empty())
+            return p.Fail("an advanced table needs Levels and Every"), std::nullopt;
         SetRange(r, firstLevel, lastLevel);
         if (!RangeFits(r)) return p.Fail("the levels span more than 22"), std::nullopt;
         r.StandardTable = 0;
@@ -173,7 +184,8 @@ std::optional<BetStrategyRecord> BetStrategyFromText(const std::vector<std::stri
     } else {
         return p.Fail("unknown kind " + kind), std::nullopt;
     }
-    if (const std::string wong = CheckWonging(r.StartPlayRule, r.StopPlayRule, r.StartPlayValue, r.StopPlayValue);
+    if (const std::string wong =
+            CheckWonging(r.StartPlayRule, r.StopPlayRule, r.StartPlayValue, r.StopPlayValue);
         !wong.empty())
         return p.Fail(wong), std::nullopt;
     return r;

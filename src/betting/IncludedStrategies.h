@@ -24,6 +24,7 @@ namespace ovanta {
 //   Lost LASTBET = BET ...           and lost
 // A bet is "UNITS" or "HANDSxUNITS". Empty with the reason in error when the lines are wrong or
 // the strategy does not pass the configurator's checks.
-std::optional<BetStrategyRecord> BetStrategyFromText(const std::vector<std::string>& lines, std::string& error);
+std::optional<BetStrategyRecord> BetStrategyFromText(const std::vector<std::string>& lines,
+                                                     std::string& error);
 
 }  // namespace ovanta

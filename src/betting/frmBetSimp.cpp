@@ -53,10 +53,13 @@ frmBetSimp::frmBetSimp(BettingHost host, QWidget* parent) : QDialog(parent), m_h
     }
     std::string error;
     if (!ReadBetStrategyFile(BetStrategyPath(m_host.DataFolder, kSimpleBetStrategy), m_record, error))
-        m_host.Messages.ShowMessage(QString::fromStdString("The simple betting strategy could not be read: " + error), this);
+        m_host.Messages.ShowMessage(
+            QString::fromStdString("The simple betting strategy could not be read: " + error), this);
     if (ClampRange(m_record))
         m_host.Messages.ShowMessage(
-            QStringLiteral("The count range of the simple betting strategy was out of bounds and has been reset."), this);
+            QStringLiteral(
+                "The count range of the simple betting strategy was out of bounds and has been reset."),
+            this);
     m_record.StandardTable = -1;
     Dog1();
     ShowSimpleRange();
@@ -75,9 +78,10 @@ void frmBetSimp::BuildControls() {
     banner->setFont(bannerFont);
     layout->addWidget(banner);
     auto* text = new QLabel(
-        QStringLiteral("Use this page to enter very simple betting strategies. Enter the units that you wish to bet "
-                       "at each count in the table below. This will be multipled by the unit size.  Set Warning on "
-                       "Betting Error if you want to be notified on an error. "),
+        QStringLiteral(
+            "Use this page to enter very simple betting strategies. Enter the units that you wish to bet "
+            "at each count in the table below. This will be multipled by the unit size.  Set Warning on "
+            "Betting Error if you want to be notified on an error. "),
         this);
     text->setObjectName(QStringLiteral("text1(4)"));
     text->setWordWrap(true);
@@ -145,7 +149,8 @@ void frmBetSimp::BuildControls() {
     });
     connect(m_balloons, &QPushButton::clicked, this, [this] {
         if (m_host.Balloons && m_host.Players)
-            ToggleBalloons(*m_balloons, m_host.Player, *m_host.Balloons, *m_host.Players, m_host.PlayerNumber);
+            ToggleBalloons(*m_balloons, m_host.Player, *m_host.Balloons, *m_host.Players,
+                           m_host.PlayerNumber);
     });
     connect(m_start, &QSpinBox::valueChanged, this, [this] { SpinChanged(true); });
     connect(m_end, &QSpinBox::valueChanged, this, [this] { SpinChanged(false); });
@@ -153,9 +158,10 @@ void frmBetSimp::BuildControls() {
     connect(m_grid, &QTableWidget::cellChanged, this, &frmBetSimp::CellEdited);
     // A chosen cell opens for editing at once.
     connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
-        if (row >= 1 && column >= 1) QTimer::singleShot(0, this, [this, row, column] {
-            if (auto* item = m_grid->item(row, column)) m_grid->editItem(item);
-        });
+        if (row >= 1 && column >= 1)
+            QTimer::singleShot(0, this, [this, row, column] {
+                if (auto* item = m_grid->item(row, column)) m_grid->editItem(item);
+            });
     });
 }
 
@@ -262,7 +268,8 @@ void frmBetSimp::CellEdited(int row, int column) {
         m_grid->editItem(m_grid->item(row, column));
         return;
     }
-    (column == 1 ? RowUnitsAt(m_record, row) : RowHandsAt(m_record, row)) = static_cast<std::int16_t>(*check.Value);
+    (column == 1 ? RowUnitsAt(m_record, row) : RowHandsAt(m_record, row)) =
+        static_cast<std::int16_t>(*check.Value);
 }
 
 void frmBetSimp::RunCountClicked() {
@@ -297,8 +304,8 @@ void frmBetSimp::Ok() {
     PrepareSimpleRecord(m_record, m_runningCount->isChecked());
     std::string error;
     if (!WriteBetStrategyFile(BetStrategyPath(m_host.DataFolder, kSimpleBetStrategy), m_record, error)) {
-        m_host.Messages.ShowMessage(QString::fromStdString("The simple betting strategy could not be saved: " + error),
-                                    this);
+        m_host.Messages.ShowMessage(
+            QString::fromStdString("The simple betting strategy could not be saved: " + error), this);
         return;
     }
     accept();

@@ -38,9 +38,15 @@ TEST(BetStrategyFiles, FileNumbersArePlainDecimalsWithin16Bits) {
         const char* name;
         std::optional<int> number;
     } cases[] = {
-        {"dazazu123.ov", 123}, {"DAZAZU40.OV", 40},       {"dazazu.ov", std::nullopt},
-        {"dazazu-5.ov", std::nullopt}, {"dazazu+5.ov", std::nullopt}, {"dazazu1e3.ov", std::nullopt},
-        {"dazazu99999.ov", std::nullopt}, {"dazazu 12.ov", std::nullopt}, {"dazazu12.ovx", std::nullopt},
+        {"dazazu123.ov", 123},
+        {"DAZAZU40.OV", 40},
+        {"dazazu.ov", std::nullopt},
+        {"dazazu-5.ov", std::nullopt},
+        {"dazazu+5.ov", std::nullopt},
+        {"dazazu1e3.ov", std::nullopt},
+        {"dazazu99999.ov", std::nullopt},
+        {"dazazu 12.ov", std::nullopt},
+        {"dazazu12.ovx", std::nullopt},
         {"dazazu000012.ov", std::nullopt},
     };
     for (const auto& c : cases)
@@ -55,7 +61,8 @@ class BetTreeTest : public ::testing::Test {
         data.WriteFile("dazazu40.ov", Strategy("Strategy forty"));
         data.WriteFile("dazazu150.ov", Strategy("  Mine  "));
         data.WriteFile("dazazu160.ov", Strategy("Deep", -1));
-        for (const char* never : {"dazazu0.ov", "dazazu5.ov", "dazazu30.ov", "dazazu30010.ov", "dazazu30001.ov"})
+        for (const char* never :
+             {"dazazu0.ov", "dazazu5.ov", "dazazu30.ov", "dazazu30010.ov", "dazazu30001.ov"})
             data.WriteFile(never, Strategy("Never"));
         data.WriteFile("dazazu170.ov", {1, 2, 3});  // short
         data.WriteFile("dazazuABC.ov", Strategy("Odd"));
@@ -72,7 +79,8 @@ TEST_F(BetTreeTest, OpenListsOnlyUserStrategiesInTheirRanges) {
     std::vector<std::string> users;
     for (const BetTreeNode& node : tree.Nodes)
         if (node.Parent == "User Strategies") users.push_back(node.Key + ":" + node.Text);
-    EXPECT_EQ(users, (std::vector<std::string>{"21:Twenty-one", "40:Strategy forty", "150:Mine", "170:[dazazu170.ov]"}));
+    EXPECT_EQ(users, (std::vector<std::string>{"21:Twenty-one", "40:Strategy forty", "150:Mine",
+                                               "170:[dazazu170.ov]"}));
     EXPECT_EQ(Find(tree, "Standard Strategies"), nullptr);
     EXPECT_EQ(Find(tree, "User Multi-Depth Strategies"), nullptr);
     EXPECT_TRUE(Find(tree, "User Strategies")->Expanded);

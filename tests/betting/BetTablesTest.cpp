@@ -40,7 +40,8 @@ TEST(BetTables, CoverOptionsCapAndRaiseTheConvertedBets) {
     BetStrategyRecord large = ThreeRowRamp();
     large.NoLargeIncreases = -1;
     ConvertStandardTable(large, 1);
-    for (int level = 0; level <= 2; ++level) EXPECT_LE(WinCell(large, level, 1), 2) << level;
+    for (int level = 0; level <= 2; ++level)
+        EXPECT_LE(WinCell(large, level, 1), 2) << level;
     EXPECT_EQ(WinCell(large, 2, 1), 2);
     EXPECT_EQ(WinCell(large, 2, 4), 1002);  // the last row has no row above it
 
@@ -68,7 +69,8 @@ TEST(BetTables, ConversionSkipsRowsOutsideOneRound) {
     ConvertStandardTable(r, 1);
     EXPECT_EQ(WinCell(r, 0, 1), 1);
     EXPECT_EQ(WinCell(r, 2, 1), 0);  // negative codes are no entry
-    for (int b = 1; b <= 50; ++b) EXPECT_EQ(WinCell(r, 0, b) != 0, b == 1) << b;
+    for (int b = 1; b <= 50; ++b)
+        EXPECT_EQ(WinCell(r, 0, b) != 0, b == 1) << b;
 }
 
 TEST(BetTables, ShuffleBetGetsTheFirstRowWhereNothingLeadsToIt) {
@@ -76,7 +78,8 @@ TEST(BetTables, ShuffleBetGetsTheFirstRowWhereNothingLeadsToIt) {
     r.ShuffleBetUnits = 3;
     r.ShuffleBetHands = 0;  // counts as one hand
     ConvertStandardTable(r, 1);
-    for (int level = 0; level <= 21; ++level) EXPECT_EQ(WinCell(r, level, 3), 1) << level;
+    for (int level = 0; level <= 21; ++level)
+        EXPECT_EQ(WinCell(r, level, 3), 1) << level;
 }
 
 TEST(BetTables, CompletionRepeatsEdgesAndFillsFromTheNextLastBet) {

@@ -25,7 +25,8 @@ class BettingBench {
         Player.TransitionsOff = -1;
         Player.BetUnit = 5;
         if (const char* assets = std::getenv("OVANTA_ASSETS"))
-            for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(assets) / "data"))
+            for (const auto& entry :
+                 std::filesystem::directory_iterator(std::filesystem::path(assets) / "data"))
                 if (entry.path().filename().string().starts_with("dazazu"))
                     std::filesystem::copy_file(entry.path(), Data.Path() / entry.path().filename());
     }
@@ -46,7 +47,8 @@ class BettingBench {
     std::vector<QString> Shown() {
         m_clock.Advance(std::chrono::seconds(1));
         std::vector<QString> texts;
-        for (const auto& box : m_boxes.ShownBoxes()) texts.push_back(box.text);
+        for (const auto& box : m_boxes.ShownBoxes())
+            texts.push_back(box.text);
         return texts;
     }
     QString Last() {

@@ -2,11 +2,11 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QLabel>
-#include <QToolBar>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include "base/RecordCodec.h"
@@ -93,8 +93,10 @@ TEST(FRMSIMBET, DefineANewStrategyThroughEveryPage) {
         int column;
         const char* text;
         const char* message;
-    } refused[] = {{2, "8", "Cannot play more than seven hands"}, {1, "abc", "Invalid numeric"},
-                   {1, "99999", "Invalid numeric"}, {2, "", "Invalid numeric"}};
+    } refused[] = {{2, "8", "Cannot play more than seven hands"},
+                   {1, "abc", "Invalid numeric"},
+                   {1, "99999", "Invalid numeric"},
+                   {2, "", "Invalid numeric"}};
     for (const auto& c : refused) {
         Type(gb, 3, c.column, c.text);
         EXPECT_EQ(bench.Last(), c.message) << c.text;
@@ -145,14 +147,16 @@ TEST(FRMSIMBET, DefineANewStrategyThroughEveryPage) {
     EXPECT_EQ(bench.Last(), "Cannot bet less than one unit.");
     EXPECT_EQ(g1.currentRow(), g1.rowCount() - 2);
     for (int row = g1.rowCount() - 2; row < g1.rowCount(); ++row)
-        for (int column = 2; column < g1.columnCount(); ++column) Type(g1, row, column, "1");
+        for (int column = 2; column < g1.columnCount(); ++column)
+            Type(g1, row, column, "1");
 
     window.DoFlip2(QStringLiteral("Wonging"));
     Child<QComboBox>(window, "comb(3)")->setCurrentIndex(3);
     Child<QComboBox>(window, "comb(4)")->setCurrentIndex(4);
     test::SaveScreenshot(window, QStringLiteral("betting/back-counting"));
     window.DoFlip2(QStringLiteral("Exit"));
-    EXPECT_EQ(bench.Last(), "Start Play and Stop Play cannot bet set to different Count methods (RC vs. TC.)");
+    EXPECT_EQ(bench.Last(),
+              "Start Play and Stop Play cannot bet set to different Count methods (RC vs. TC.)");
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.CurrentPage(), FRMSIMBET::WongingPage);
     Child<QComboBox>(window, "comb(4)")->setCurrentIndex(3);
@@ -212,6 +216,31 @@ TEST(FRMSIMBET, BasicChecksAndSpinsOnAnOpenedStrategy) {
     window.DoFlip2(QStringLiteral("Exit"));
     EXPECT_EQ(bench.Last(), "Must bet at least one unit without using an advanced strategy.");
     EXPECT_TRUE(window.isVisible());
+}
+
+// An included strategy opened for editing is never written; a stored shuffle of 0 hands shows 1;
+// "Set to Defaults" with "Same bet after a push" repeats the last bet after a tie.
+TEST(FRMSIMBET, IncludedStrategiesAreNeverWritten) {
+    test::BettingBench bench;
+    {
+        BetStrategyRecord r = ReadStrategy(bench, 30000);
+        r.ShuffleBetHands = 0;
+        std::string error;
+        ASSERT_TRUE(WriteBetStrategyFile(BetStrategyPath(bench.Data.Path(), 30000), r, error));
+    }
+    const auto before = bench.Data.ReadFile("dazazu30000.ov");
+    FRMSIMBET window(bench.Host(), {0, false, 30000, true, false});
+    window.show();
+    EXPECT_EQ(Child<QSpinBox>(window, "sp(6)")->value(), 1);
+    test::Click(window, "opte");
+    window.DoFlip2(QStringLiteral("Advanced"));
+    window.DoFlip2(QStringLiteral("Last Hand"));
+    test::Click(window, "cmdreset");
+    EXPECT_EQ(window.Record().LastHandRules[6], 2);
+    EXPECT_EQ(Child<QTableWidget>(window, "G2")->item(5, 2)->text(), "Last Bet");
+    window.DoFlip2(QStringLiteral("Exit"));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(bench.Data.ReadFile("dazazu30000.ov"), before);
 }
 
 TEST(FRMSIMBET, DisplayModeWritesNothingAndRefusesChanges) {
@@ -278,7 +307,6 @@ TEST(FRMSIMBET, ConvertingToBasicAsksFirstAndRenameClosesTheStrategy) {
     window.DoFlip2(QStringLiteral("Basic"));
     EXPECT_EQ(window.Record().StandardTable, -1);
     EXPECT_EQ(window.CurrentPage(), FRMSIMBET::BasicPage);
-
 
     // A strategy opened from the list, then renamed: it is closed.
     FRMSIMBET second(host, {});

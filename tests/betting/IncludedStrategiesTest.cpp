@@ -34,7 +34,8 @@ BetStrategyRecord StoredAgain(BetStrategyRecord r, int number) {
         std::vector<AdvancedRowText> grid;
         for (const AdvancedRow& row : AdvancedRows(r)) {
             AdvancedRowText text{row.LastBet, row.Won, {}};
-            for (const std::int16_t code : row.Codes) text.Texts.push_back(ShowX(code));
+            for (const std::int16_t code : row.Codes)
+                text.Texts.push_back(ShowX(code));
             grid.push_back(text);
         }
         StoreAdvanced(r, grid, shuffleHands);
@@ -52,15 +53,15 @@ TEST(IncludedStrategies, LoadRoundTripAndBetWhatTheirTablesSay) {
         bool won;
         int code;
     } bets[] = {
-        {0, -10, 1, true, 1},     {0, 1, 1, true, 1},      {0, 3, 2, false, 4},     {0, 20, 1, true, 8},
-        {30000, -5, 1, true, 1},  {30000, 4, 1, false, 4}, {30000, 9, 3, true, 6},
-        {30001, 6, 1, true, 2},   {30001, 6, 3, false, 3}, {30001, 1, 4, true, 4},
-        {30002, 3, 1, true, 1002}, {30002, 5, 4, true, 1004}, {30002, 0, 1, false, 1},
-        {30003, 2, 1, true, 2},   {30003, 7, 5, true, 6},
-        {30004, 1, 1, true, 1},   {30004, 3, 1, true, 2},  {30004, 30, 8, false, 8},
-        {30005, 1, 3, true, 4},   {30005, 1, 3, false, 1}, {30005, 0, 3, true, 1}, {30005, 4, 6, true, 6},
-        {30006, -9, 1, true, 1},  {30006, 9, 1, false, 1},
-        {30007, -2, 1, true, 1},  {30007, 3, 2, false, 4}, {30007, 7, 6, true, 6},
+        {0, -10, 1, true, 1},    {0, 1, 1, true, 1},        {0, 3, 2, false, 4},
+        {0, 20, 1, true, 8},     {30000, -5, 1, true, 1},   {30000, 4, 1, false, 4},
+        {30000, 9, 3, true, 6},  {30001, 6, 1, true, 2},    {30001, 6, 3, false, 3},
+        {30001, 1, 4, true, 4},  {30002, 3, 1, true, 1002}, {30002, 5, 4, true, 1004},
+        {30002, 0, 1, false, 1}, {30003, 2, 1, true, 2},    {30003, 7, 5, true, 6},
+        {30004, 1, 1, true, 1},  {30004, 3, 1, true, 2},    {30004, 30, 8, false, 8},
+        {30005, 1, 3, true, 4},  {30005, 1, 3, false, 1},   {30005, 0, 3, true, 1},
+        {30005, 4, 6, true, 6},  {30006, -9, 1, true, 1},   {30006, 9, 1, false, 1},
+        {30007, -2, 1, true, 1}, {30007, 3, 2, false, 4},   {30007, 7, 6, true, 6},
     };
     for (const int number : {0, 30000, 30001, 30002, 30003, 30004, 30005, 30006, 30007}) {
         SCOPED_TRACE(number);

@@ -7,6 +7,7 @@
 #include "base/RecordCodec.h"
 #include "betting/BetStrategyFiles.h"
 #include "betting/BetTables.h"
+#include "betting/BettingBench.h"
 #include "betting/RegisterBettingTools.h"
 #include "betting/SimpleBetModel.h"
 #include "betting/frmBetSimp.h"
@@ -16,7 +17,6 @@
 #include "shell/TableTools.h"
 #include "support/Screenshot.h"
 #include "support/WidgetClicks.h"
-#include "betting/BettingBench.h"
 
 namespace ovanta {
 namespace {
@@ -42,8 +42,10 @@ TEST(frmBetSimp, CellChecksAndOkRefusals) {
         int column;
         const char* text;
         const char* message;
-    } refused[] = {{2, "4", "Cannot play more than three hands"}, {2, "abc", "Invalid numeric"},
-                   {1, "70000", "Invalid numeric"}, {1, "", "Invalid numeric"}};
+    } refused[] = {{2, "4", "Cannot play more than three hands"},
+                   {2, "abc", "Invalid numeric"},
+                   {1, "70000", "Invalid numeric"},
+                   {1, "", "Invalid numeric"}};
     for (const auto& c : refused) {
         Type(grid, 2, c.column, c.text);
         EXPECT_EQ(bench.Last(), c.message) << c.text;
