@@ -107,6 +107,7 @@ int main(int argc, char* argv[]) {
     settings.Setup.Timing = speeds;
     ovanta::Startup startup(game, services, table, backdrop, instance, settings, probe.Hooks(table));
     ovanta::TableRound round(game, services, table);
+    ovanta::RegisterShellTools(services.Tools);
     ovanta::ConnectTableTools(table, game, services);
     ovanta::RegisterBettingTools(services.Tools);
     const ovanta::Startup::Outcome outcome = startup.Run();
