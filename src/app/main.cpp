@@ -108,8 +108,8 @@ int main(int argc, char* argv[]) {
     ovanta::Startup startup(game, services, table, backdrop, instance, settings, probe.Hooks(table));
     ovanta::TableRound round(game, services, table);
     ovanta::RegisterShellTools(services.Tools);
-    ovanta::ConnectTableTools(table, game, services);
     ovanta::RegisterBettingTools(services.Tools);
+    ovanta::ConnectTableTools(table, game, services);
     const ovanta::Startup::Outcome outcome = startup.Run();
     if (!outcome.Continue) return outcome.ExitCode;
     return QApplication::exec();

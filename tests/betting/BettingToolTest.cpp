@@ -12,6 +12,8 @@
 #include "game/Game.h"
 #include "platform/ProgramFolder.h"
 #include "shell/Services.h"
+#include "shell/ToolBands.h"
+#include "shell/frmtable.h"
 #include "support/RecordingSoundOutput.h"
 #include "support/WidgetClicks.h"
 
@@ -51,6 +53,24 @@ TEST(BettingTool, SimpleDialogFromTheTableLoadsItsRamp) {
     PlayerRecord saved;
     ASSERT_TRUE(services.Players.ReadPlayer(game.Start.PlayerNumber, saved).Ok);
     EXPECT_EQ(saved.BetStrategyNumber, 0);
+}
+
+TEST(BettingTool, TheMenuToolIsEnabledOnceRegistered) {
+    test::BettingBench bench;
+    Game game;
+    Services services(
+        game, {bench.Data.Path(), ProgramFolder::Locate(), std::make_unique<test::RecordingSoundOutput>(),
+               std::make_unique<ImmediateWaits>()});
+    frmtable table;
+    RegisterBettingTools(services.Tools);
+    ConnectTableTools(table, game, services);
+    int found = 0;
+    for (QAction* tool : table.Tools().MenuTools())
+        if (ToolBands::NameOf(*tool).compare(QStringLiteral("betting strategy"), Qt::CaseInsensitive) == 0) {
+            EXPECT_TRUE(tool->isEnabled());
+            ++found;
+        }
+    EXPECT_GE(found, 1);
 }
 
 }  // namespace
