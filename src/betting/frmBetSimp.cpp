@@ -179,6 +179,9 @@ void frmBetSimp::SetCell(int row, int column, const QString& text) {
 void frmBetSimp::DoFcnt() {
     const bool wasFilling = std::exchange(m_filling, true);
     const CountLabels labels = StandardCountLabels(m_record);
+    // The range may have grown: the new rows come empty.
+    if (m_grid->rowCount() < static_cast<int>(labels.Rows.size()) + 1)
+        m_grid->setRowCount(static_cast<int>(labels.Rows.size()) + 1);
     for (std::size_t i = 0; i < labels.Rows.size(); ++i)
         SetCell(static_cast<int>(i) + 1, 0, QString::fromStdString(labels.Rows[i]));
     SetCell(0, 0, QString::fromStdString(labels.Corner));
