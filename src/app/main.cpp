@@ -19,6 +19,7 @@
 #include "shell/TableTools.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
+#include "strategies/StrategyTools.h"
 
 namespace {
 
@@ -110,6 +111,7 @@ int main(int argc, char* argv[]) {
     ovanta::RegisterShellTools(services.Tools);
     ovanta::RegisterBettingTools(services.Tools);
     ovanta::ConnectTableTools(table, game, services);
+    const auto strategyTableState = ovanta::RegisterStrategyTools(services.Tools);
     const ovanta::Startup::Outcome outcome = startup.Run();
     if (!outcome.Continue) return outcome.ExitCode;
     return QApplication::exec();
