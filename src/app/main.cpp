@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/FileLookup.h"
+#include "betting/RegisterBettingTools.h"
 #include "casinos/CasinoTools.h"
 #include "game/Game.h"
 #include "helper/Helper.h"
@@ -114,6 +115,7 @@ int main(int argc, char* argv[]) {
     ovanta::Startup startup(game, services, table, backdrop, instance, settings, hooks);
     ovanta::TableRound round(game, services, table);
     ovanta::RegisterShellTools(services.Tools);
+    ovanta::RegisterBettingTools(services.Tools);
     ovanta::ConnectTableTools(table, game, services);
     ovanta::RegisterHelperTools(services.Tools, helper.get());
     const auto strategyTableState = ovanta::RegisterStrategyTools(services.Tools);

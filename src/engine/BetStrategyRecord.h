@@ -34,8 +34,9 @@ struct BetStrategyRecord {
     std::int16_t CountRowOffset = 0;
     std::int16_t CountRangeEnd = 0;
     Reserved<2> Reserved4595;
-    std::array<std::int16_t, 23> LastHandActivity{};
-    std::array<std::int16_t, 23> LastHandActivity2{};
+    // The standard table: hands and units per hand of count row r at element r + CountRowOffset.
+    std::array<std::int16_t, 23> RowHands{};
+    std::array<std::int16_t, 23> RowUnits{};
     std::int16_t NoIncreaseAfterLoss = 0;
     std::int16_t NoDecreaseAfterWin = 0;
     Reserved<2> Reserved4693;
@@ -44,7 +45,8 @@ struct BetStrategyRecord {
     std::int16_t NoLargeDecreases = 0;
     std::int16_t ResetAfterShuffle = 0;
     Reserved<2> Reserved4703;
-    std::int16_t AdvancedBetTable = 0;
+    // -1: the bet tables are derived from the standard table; 0: they are edited cell by cell.
+    std::int16_t StandardTable = 0;
     std::int16_t BetOnRunningCount = 0;
     std::int16_t MultiStrategySet = 0;
     std::array<std::int16_t, 8> SubStrategyNumbers{};
@@ -77,8 +79,8 @@ struct BetStrategyRecord {
         v(4591, r.CountRowOffset);
         v(4593, r.CountRangeEnd);
         v(4595, r.Reserved4595);
-        v(4597, r.LastHandActivity);
-        v(4643, r.LastHandActivity2);
+        v(4597, r.RowHands);
+        v(4643, r.RowUnits);
         v(4689, r.NoIncreaseAfterLoss);
         v(4691, r.NoDecreaseAfterWin);
         v(4693, r.Reserved4693);
@@ -87,7 +89,7 @@ struct BetStrategyRecord {
         v(4699, r.NoLargeDecreases);
         v(4701, r.ResetAfterShuffle);
         v(4703, r.Reserved4703);
-        v(4705, r.AdvancedBetTable);
+        v(4705, r.StandardTable);
         v(4707, r.BetOnRunningCount);
         v(4709, r.MultiStrategySet);
         v(4711, r.SubStrategyNumbers);

@@ -23,7 +23,7 @@ TEST(StarterBetCasinoData, DefaultBettingStrategyIsAHiLoRamp) {
     ASSERT_EQ(result.status, BetLoadStatus::Loaded) << result.message;
     EXPECT_EQ(plan.BetMultiActive, 0);
     EXPECT_EQ(plan.BetUsesRunningCount, 0);
-    EXPECT_EQ(plan.ShuffleBetCode, 1);
+    EXPECT_EQ(plan.ShuffleBetCode, 0);  // stored as the simple dialog stores it: no bet after a shuffle
     EXPECT_EQ(plan.BackcountActive, 0);
     EXPECT_EQ(plan.LastHandRulesActive, 0);
     // Row r holds the true count BetCountRangeStart + r - 1.

@@ -16,6 +16,7 @@
 #include "base/NumberParse.h"
 #include "base/RecordCodec.h"
 #include "base/Rounding.h"
+#include "betting/IncludedStrategies.h"
 #include "engine/BetStrategyRecord.h"
 #include "engine/CasinoRecord.h"
 #include "engine/CasinoState.h"
@@ -24,6 +25,8 @@ namespace fs = std::filesystem;
 using namespace ovanta;
 
 namespace {
+
+constexpr int kBetStrategyNumbers[] = {0, 30000, 30001, 30002, 30003, 30004, 30005, 30006, 30007};
 
 std::string Trim(const std::string& s) {
     const auto first = s.find_first_not_of(" \t\r");
@@ -63,70 +66,20 @@ void WriteRecordFile(const fs::path& path, const std::vector<std::uint8_t>& byte
     if (!out) throw std::runtime_error("cannot write " + path.string());
 }
 
-// "UNITS" on one spot or "HANDSxUNITS": the bet cell (hands - 1) * 1000 + units.
-std::int16_t BetCell(const std::string& text, int& hands) {
-    const auto x = text.find('x');
-    hands = x == std::string::npos ? 1 : ToInt16(text.substr(0, x), "hands");
-    const int units = ToInt16(x == std::string::npos ? text : text.substr(x + 1), "units");
-    if (hands < 1 || hands > 7 || units < 1 || hands * units > 50)
-        throw std::runtime_error("bet out of the editor's range: " + text);
-    return static_cast<std::int16_t>((hands - 1) * 1000 + units);
-}
-
-BetStrategyRecord ReadBetStrategy(const fs::path& path) {
-    BetStrategyRecord record;
-    std::map<int, std::int16_t> bets;  // count -> cell
-    int spots = 1;
-    for (const std::string& line : ReadLines(path)) {
-        const auto eq = line.find('=');
-        if (eq == std::string::npos) throw std::runtime_error("expected 'Key = value': " + line);
-        const std::string key = Trim(line.substr(0, eq));
-        const std::string value = Trim(line.substr(eq + 1));
-        if (key == "ShortName")
-            record.BetShortName.Assign(value);
-        else if (key == "Name")
-            record.BetName.Assign(value);
-        else if (key == "Text")
-            record.BetText.Assign(value);
-        else if (key == "CountRangeStart")
-            record.CountRangeStart = ToInt16(value, key);
-        else if (key == "ShuffleBetUnits")
-            record.ShuffleBetUnits = ToInt16(value, key);
-        else if (key == "ShuffleBetHands")
-            record.ShuffleBetHands = ToInt16(value, key);
-        else if (key == "ResetAfterShuffle")
-            record.ResetAfterShuffle = ToInt16(value, key);
-        else if (key == "BetOnRunningCount")
-            record.BetOnRunningCount = ToInt16(value, key);
-        else if (key == "LastHandRules") {
-            const auto words = Words(value);
-            for (std::size_t i = 0; i < words.size() && i < record.LastHandRules.size(); ++i)
-                record.LastHandRules[i] = ToInt16(words[i], key);
-        } else if (key == "Bet") {
-            const auto words = Words(value);
-            if (words.size() != 2) throw std::runtime_error("expected 'Bet = COUNT BET': " + line);
-            int hands = 1;
-            bets[ToInt16(words[0], "count")] = BetCell(words[1], hands);
-            spots = std::max(spots, hands);
-        } else {
-            throw std::runtime_error("unknown key " + key);
-        }
+// Every betting strategy of the folder, made through the configurator's own model.
+void WriteBetStrategies(const fs::path& folder, const fs::path& out) {
+    for (const int number : kBetStrategyNumbers) {
+        const std::string name = "dazazu" + std::to_string(number);
+        std::ifstream in(folder / (name + ".txt"));
+        if (!in) throw std::runtime_error("cannot read " + (folder / (name + ".txt")).string());
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        std::string error;
+        const auto record = BetStrategyFromText(lines, error);
+        if (!record) throw std::runtime_error(name + ".txt: " + error);
+        WriteRecordFile(out / (name + ".ov"), EncodeRecord(*record));
     }
-    if (bets.empty()) throw std::runtime_error(path.string() + " has no bets");
-    record.SpotsNeeded = static_cast<std::int16_t>(spots);
-    record.CountRowOffset = 0;
-    record.CountRangeEnd = static_cast<std::int16_t>(record.CountRangeStart + BetStrategyRecord::kRows - 2);
-    // Row r holds the count CountRangeStart + r - 1.
-    for (int row = 0; row < BetStrategyRecord::kRows; ++row) {
-        const int count = record.CountRangeStart + row - 1;
-        auto it = bets.upper_bound(count);
-        const std::int16_t cell = it == bets.begin() ? it->second : std::prev(it)->second;
-        for (int column = 0; column < BetStrategyRecord::kPreviousBets; ++column) {
-            record.FirstCell(row, column) = cell;
-            record.SecondCell(row, column) = cell;
-        }
-    }
-    return record;
 }
 
 std::vector<std::string> SplitCsv(const std::string& line) {
@@ -191,8 +144,6 @@ int main(int argc, char** argv) {
         const fs::path assets = argv[1];
         const fs::path out = argv[2];
         fs::create_directories(out);
-        WriteRecordFile(out / "dazazu0.ov",
-                        EncodeRecord(ReadBetStrategy(assets / "betting" / "dazazu0.txt")));
         std::vector<std::uint8_t> base;
         for (const CasinoRecord& casino : ReadCasinos(assets / "casinos" / "casinos.csv")) {
             const auto bytes = EncodeRecord(casino);
@@ -201,6 +152,7 @@ int main(int argc, char** argv) {
         // Both data base names hold the same starter casinos.
         WriteRecordFile(out / kCasinoFileDefault, base);
         WriteRecordFile(out / kCasinoFileAlternate, base);
+        WriteBetStrategies(assets / "betting", out);
     } catch (const std::exception& e) {
         std::cerr << "betcasinodata: " << e.what() << "\n";
         return 1;

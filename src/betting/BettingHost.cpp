@@ -1,0 +1,22 @@
+#include "betting/BettingHost.h"
+
+#include "game/Game.h"
+#include "shell/Services.h"
+
+namespace ovanta {
+
+BettingHost MakeBettingHost(Game& game, Services& services) {
+    BettingHost host{services.DataFolder, game.Player(), game.Start.NamesHeader, services.Notices,
+                     services.Look};
+    host.Help = &services.Help;
+    host.Balloons = &services.Balloons;
+    host.Players = &services.Players;
+    host.PlayerNumber = game.PlayerNumber();
+    host.SavePlayer = [&game, &services] {
+        return SavePlayer(services.Players, game.Player(), game.PlayerNumber()).Ok;
+    };
+    host.WriteHeader = [&game, &services] { return services.Players.WriteHeader(game.Start.NamesHeader).Ok; };
+    return host;
+}
+
+}  // namespace ovanta
