@@ -5,6 +5,7 @@
 
 #include "base/FileLookup.h"
 #include "game/Game.h"
+#include "journal/JournalTools.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
 #include "platform/EventLoopWaits.h"
@@ -104,9 +105,12 @@ int main(int argc, char* argv[]) {
     settings.JournalOnly = commandLine.JournalOnly();
     settings.Setup.ProgramFolder = programFolder;
     settings.Setup.Timing = speeds;
-    ovanta::Startup startup(game, services, table, backdrop, instance, settings, probe.Hooks(table));
+    ovanta::StartupHooks hooks = probe.Hooks(table);
+    hooks.RunJournal = [&game, &services, &table] { ovanta::RunJournal(game, services, &table); };
+    ovanta::Startup startup(game, services, table, backdrop, instance, settings, hooks);
     ovanta::TableRound round(game, services, table);
     ovanta::ConnectTableTools(table, game, services);
+    ovanta::RegisterJournalTools(services.Tools);
     const ovanta::Startup::Outcome outcome = startup.Run();
     if (!outcome.Continue) return outcome.ExitCode;
     return QApplication::exec();
