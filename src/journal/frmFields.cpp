@@ -42,7 +42,7 @@ frmFields::frmFields(JournalHost& host, JournalDatabase& database, QWidget* pare
     : QDialog(parent), m_host(host), m_database(database) {
     setObjectName(QStringLiteral("frmFields"));
     setWindowTitle(QStringLiteral("OVJournal Fields"));
-    resize(760, 640);
+    resize(820, 660);
     auto* layout = new QVBoxLayout(this);
     auto* instruction = new QLabel(
         QStringLiteral(
@@ -135,7 +135,10 @@ frmFields::frmFields(JournalHost& host, JournalDatabase& database, QWidget* pare
 
     StyleJournalWindow(*this, m_host);
     for (QTableWidget* grid : {m_standard, m_custom}) {
-        grid->setColumnWidth(0, 180);
+        grid->setColumnWidth(0, 130);
+        grid->setColumnWidth(1, 60);
+        grid->setColumnWidth(2, 60);
+        grid->horizontalHeader()->setStretchLastSection(true);
         grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     }
     Recolor();
