@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -166,6 +167,14 @@ TEST_F(JournalWindowTest, AddTwoSessionsThenEditOne) {
         add.SetValue(5, QStringLiteral("6"));
         add.SetValue(12, QStringLiteral("$1,250.50"));
         add.SetNotes(QStringLiteral("first line\nsecond"));
+        // Ctrl-T puts today's date at the cursor, through the clipboard.
+        auto* notes = Child<QPlainTextEdit>(add, "Text1");
+        notes->moveCursor(QTextCursor::End);
+        QTest::keyClick(notes, Qt::Key_T, Qt::ControlModifier);
+        const QString today = QString::fromStdString(JournalShortDate(JournalToday(m_clock.LocalNow())));
+        EXPECT_EQ(add.Notes(), QStringLiteral("first line\nsecond") + today);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), today);
+        add.SetNotes(QStringLiteral("first line\nsecond"));
         test::SaveScreenshot(add, QStringLiteral("journal/frmJAdd-add"));
         Click(add, "cmdAdd");
         EXPECT_EQ(LastText(), QStringLiteral("Added. You may add another or exit."));
@@ -252,6 +261,15 @@ TEST_F(JournalWindowTest, SelectByDatesFieldAndTypedClause) {
     });
     window.OnTool(QStringLiteral("select"));
     EXPECT_EQ(m_player.JournalSelectionClause.Trimmed(), dates);
+
+    // A clause of exactly 300 characters fits and is kept as typed.
+    const QString fits = QStringLiteral("won > ") + QString(293, QLatin1Char(' ')) + QStringLiteral("5");
+    WhenShown<FrmFind>([fits](FrmFind& find) {
+        Child<QLineEdit>(find, "Text2")->setText(fits);
+        Click(find, "cmdinit(1)");
+    });
+    window.OnTool(QStringLiteral("select"));
+    EXPECT_EQ(m_player.JournalSelectionClause.Raw(), fits.toStdString());
 
     WhenShown<FrmFind>([](FrmFind& find) {
         Child<QLineEdit>(find, "Text2")
