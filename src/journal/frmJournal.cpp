@@ -1,12 +1,12 @@
 #include "journal/frmJournal.h"
 
+#include <QAbstractTableModel>
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -55,6 +55,56 @@ Qt::Alignment ToQt(JournalAlign align) {
 
 }  // namespace
 
+// The grid as the view shows it: row 0 the totals, then the sessions, read straight from the
+// built grid so that a read of thousands of sessions makes no item per cell.
+class JournalTableModel : public QAbstractTableModel {
+  public:
+    explicit JournalTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+    void Reset(const JournalGrid* grid) {
+        beginResetModel();
+        m_grid = grid;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        if (parent.isValid() || m_grid == nullptr || m_grid->Fields.empty()) return 0;
+        return 1 + static_cast<int>(m_grid->Rows.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() || m_grid == nullptr ? 0 : static_cast<int>(m_grid->Fields.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid() || m_grid == nullptr) return {};
+        const auto column = static_cast<std::size_t>(index.column());
+        if (role == Qt::TextAlignmentRole) return QVariant::fromValue(ToQt(m_grid->Aligns[column]));
+        if (index.row() == 0) {
+            if (role == Qt::DisplayRole) return QString::fromStdString(m_grid->Totals[column]);
+            if (role == Qt::BackgroundRole) return kTotalsBack;
+            if (role == Qt::ForegroundRole) return kTotalsText;
+            return {};
+        }
+        const JournalCell& cell = m_grid->Rows[static_cast<std::size_t>(index.row() - 1)].Cells[column];
+        if (role == Qt::DisplayRole) return QString::fromStdString(cell.Text);
+        if (role == Qt::CheckStateRole && cell.Check) return *cell.Check ? Qt::Checked : Qt::Unchecked;
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || m_grid == nullptr || section < 0 ||
+            section >= static_cast<int>(m_grid->Headers.size()))
+            return {};
+        return QString::fromStdString(m_grid->Headers[static_cast<std::size_t>(section)]);
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (index.row() == 0) return Qt::ItemIsEnabled;
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    }
+
+  private:
+    const JournalGrid* m_grid = nullptr;
+};
+
+namespace {}  // namespace
+
 frmJournal::frmJournal(JournalHost& host, QWidget* parent) : QDialog(parent), m_host(host) {
     setObjectName(QStringLiteral("frmJournal"));
     setWindowTitle(QStringLiteral("OVJournal"));
@@ -99,7 +149,7 @@ frmJournal::frmJournal(JournalHost& host, QWidget* parent) : QDialog(parent), m_
     panelLayout->addWidget(m_selection, 2);
     layout->addWidget(panel);
 
-    m_model = new QStandardItemModel(this);
+    m_model = new JournalTableModel(this);
     m_view = new QTableView(this);
     m_view->setObjectName(QStringLiteral("G1"));
     m_view->setModel(m_model);
@@ -109,6 +159,7 @@ frmJournal::frmJournal(JournalHost& host, QWidget* parent) : QDialog(parent), m_
     m_view->verticalHeader()->hide();
     m_view->horizontalHeader()->setSectionsClickable(true);
     m_view->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    m_view->horizontalHeader()->setResizeContentsPrecision(200);
     connect(m_view->horizontalHeader(), &QHeaderView::sectionClicked, this, &frmJournal::SortBy);
     layout->addWidget(m_view, 1);
 
@@ -116,7 +167,10 @@ frmJournal::frmJournal(JournalHost& host, QWidget* parent) : QDialog(parent), m_
     setWindowState(Qt::WindowMaximized);
 }
 
-frmJournal::~frmJournal() = default;
+frmJournal::~frmJournal() {
+    // The view outlives the grid it reads while the dialog base hides it.
+    m_model->Reset(nullptr);
+}
 
 std::filesystem::path frmJournal::JournalFile() const {
     return m_host.DataFolder / std::string(JournalDatabase::kFileName);
@@ -198,37 +252,9 @@ void frmJournal::DoRead() {
 
 void frmJournal::FillView() {
     m_view->setUpdatesEnabled(false);
-    m_model->clear();
-    const int columns = static_cast<int>(m_grid.Fields.size());
-    m_model->setColumnCount(columns);
-    QStringList headers;
-    for (const std::string& header : m_grid.Headers)
-        headers << QString::fromStdString(header);
-    m_model->setHorizontalHeaderLabels(headers);
-    QList<QStandardItem*> totals;
-    for (int c = 0; c < columns; ++c) {
-        auto* item = new QStandardItem(QString::fromStdString(m_grid.Totals[static_cast<std::size_t>(c)]));
-        item->setBackground(kTotalsBack);
-        item->setForeground(kTotalsText);
-        item->setTextAlignment(ToQt(m_grid.Aligns[static_cast<std::size_t>(c)]));
-        item->setFlags(Qt::ItemIsEnabled);
-        totals << item;
-    }
-    if (columns > 0) m_model->appendRow(totals);
-    for (const JournalGridRow& row : m_grid.Rows) {
-        QList<QStandardItem*> items;
-        for (int c = 0; c < columns; ++c) {
-            const JournalCell& cell = row.Cells[static_cast<std::size_t>(c)];
-            auto* item = new QStandardItem(QString::fromStdString(cell.Text));
-            item->setTextAlignment(ToQt(m_grid.Aligns[static_cast<std::size_t>(c)]));
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (cell.Check) item->setData(*cell.Check ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
-            items << item;
-        }
-        m_model->appendRow(items);
-    }
+    m_model->Reset(&m_grid);
     m_view->resizeColumnsToContents();
-    for (int c = 0; c < columns; ++c)
+    for (int c = 0; c < m_model->columnCount(); ++c)
         m_view->setColumnWidth(c, m_view->columnWidth(c) + 2);
     m_view->setUpdatesEnabled(true);
 }

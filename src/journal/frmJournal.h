@@ -12,11 +12,12 @@
 
 class QAction;
 class QLabel;
-class QStandardItemModel;
 class QTableView;
 class QToolBar;
 
 namespace ovanta {
+
+class JournalTableModel;
 
 // The journal's main window "OVJournal": the tool band, the instruction and selection panel and
 // the grid of sessions under their totals. It owns the journal data base while it is open.
@@ -68,7 +69,7 @@ class frmJournal : public QDialog {
     QToolBar* m_band = nullptr;
     QLabel* m_selection = nullptr;
     QTableView* m_view = nullptr;
-    QStandardItemModel* m_model = nullptr;
+    JournalTableModel* m_model = nullptr;
     int m_sortColumn = -1;
     bool m_sortAscending = true;
     bool m_introduced = false;
