@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/FileLookup.h"
+#include "casinos/CasinoTools.h"
 #include "game/Game.h"
 #include "journal/JournalTools.h"
 #include "platform/CommandLine.h"
@@ -19,6 +20,7 @@
 #include "shell/TableTools.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
+#include "strategies/StrategyTools.h"
 
 namespace {
 
@@ -109,7 +111,11 @@ int main(int argc, char* argv[]) {
     hooks.RunJournal = [&game, &services, &table] { ovanta::RunJournal(game, services, &table); };
     ovanta::Startup startup(game, services, table, backdrop, instance, settings, hooks);
     ovanta::TableRound round(game, services, table);
+    ovanta::RegisterShellTools(services.Tools);
     ovanta::ConnectTableTools(table, game, services);
+    const auto strategyTableState = ovanta::RegisterStrategyTools(services.Tools);
+    ovanta::RegisterCasinoTools(services.Tools);
+    ovanta::ConnectCasinoSetup(services);
     ovanta::RegisterJournalTools(services.Tools);
     const ovanta::Startup::Outcome outcome = startup.Run();
     if (!outcome.Continue) return outcome.ExitCode;

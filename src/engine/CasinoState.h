@@ -24,6 +24,16 @@ struct CasinoState {
     // 2 = city maps, anything else = state maps.
     std::int16_t MapType = 0;
     std::int16_t UltraReal = 0;
+    // -1 while the Settings window shows the buffer's rules read-only (it then saves nothing).
+    std::int16_t ShowCasinoRules = 0;
+    // -1 once a window of the casino chain has applied a rule set: each opener then closes too.
+    std::int16_t RuleSetChosen = 0;
+    // -1 while the data base editor picks a casino: the online link is not offered.
+    std::int16_t NoOnlineRules = 0;
+    // The Settings folder the casino windows' Rules open on (0 = Basic Rules).
+    std::int16_t SettingsFolder = 0;
+    // The padded name of the casino under the mouse on a map, or empty: the map's balloon.
+    std::string MapHoverText;
 };
 
 }  // namespace ovanta

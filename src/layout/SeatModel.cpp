@@ -67,10 +67,10 @@ void SeatModelTop(const LayoutInputs& in, TableLayout& t, SeatAssignment& s) {
         MarkUser(s, s.UserSpots.Second, 0);
         t.SeatMayDouble.fill(0);
         t.SeatMaySplit.fill(0);
-        for (int s : {3, 4, 5})
-            t.SeatMaySplit[static_cast<std::size_t>(s)] = -1;
-        for (int s : {2, 3, 4, 5, 6})
-            t.SeatMayDouble[static_cast<std::size_t>(s)] = -1;
+        for (int seat : {3, 4, 5})
+            t.SeatMaySplit[static_cast<std::size_t>(seat)] = -1;
+        for (int seat : {2, 3, 4, 5, 6})
+            t.SeatMayDouble[static_cast<std::size_t>(seat)] = -1;
         MarkUser(s, s.UserSpots.First, 0);
         s.UserSpots.First = 24;
         s.UserSpots.Second = 0;
@@ -87,8 +87,8 @@ void SeatModelLeft(const LayoutInputs& in, TableLayout& t, SeatAssignment& s) {
     t.SeatFan[3] = t.SeatFan[4] = 2;
     t.SeatFan[static_cast<std::size_t>(sc - 2)] = 2;
     t.SeatMaySplit[2] = -1;
-    for (int s : {3, 4, 5})
-        t.SeatMayDouble[static_cast<std::size_t>(s)] = -1;
+    for (int seat : {3, 4, 5})
+        t.SeatMayDouble[static_cast<std::size_t>(seat)] = -1;
     if (in.Option(Opt::OneHumanPlayer)) {
         s.UserSpots.First = static_cast<std::int16_t>(6 * sc);
     } else {

@@ -11,8 +11,8 @@ struct Services;
 struct PlayerRecord;
 
 // User Setup's link to the program: the common look, help, the page sound and the strategy
-// loader. The casino map, online and rules windows are not part of the program yet and stay
-// no-ops.
+// loader, and the casino tree and maps through the hooks the casino windows leave in Services.
+// The online and rules windows are not part of the program yet and stay no-ops.
 class ProgramWhoHost : public frmwhoHost {
   public:
     ProgramWhoHost(Game& game, Services& services) : m_game(game), m_services(services) {}
@@ -22,6 +22,9 @@ class ProgramWhoHost : public frmwhoHost {
     void ShowHelp(int topic) override;
     void PlayPageSound() override;
     void ReloadStrategy() override;
+    void ShowCasinoMaps(int mapType, PlayerStartState& state) override;
+    std::optional<CasinoWindowHooks::TreeCounts> FillCasinoTree(QTreeWidget& tree,
+                                                                PlayerStartState& state) override;
 
     // The colour scheme of the chosen player, for every window styled from now on.
     void ApplyColorScheme(const PlayerRecord& record);

@@ -17,6 +17,7 @@
 #include "platform/Notices.h"
 #include "platform/SoundEffects.h"
 #include "platform/SoundOutput.h"
+#include "shell/CasinoWindowHooks.h"
 #include "shell/ColorScheme.h"
 #include "shell/PlayerLogDatabase.h"
 #include "shell/TableTools.h"
@@ -62,6 +63,8 @@ struct Services {
     BalloonSwitch Balloons;
     // The openers of the table's tools, registered by the subsystems that own the windows.
     TableTools Tools;
+    // User Setup's way to the casino tree and maps.
+    CasinoWindowHooks CasinoWindows;
     FormLook Look;
     // The card drawing of the table in force (set by SwitchTableFormat); last, so that it goes
     // before the surfaces and waits it refers to.

@@ -405,6 +405,15 @@ QWidget* frmwho::BuildCasinoPage() {
 }
 
 void frmwho::LoadSST4() {
+    if (const auto counts = m_host.FillCasinoTree(*m_sst4, m_state)) {
+        if (auto* intro = findChild<QLabel*>(QStringLiteral("text1_2")))
+            intro->setText(
+                QStringLiteral("Casino Ovanta contains %1 blackjack rule sets for %2 casinos. You can "
+                               "select a casino below by three different methods.")
+                    .arg(counts->RuleSets)
+                    .arg(counts->Casinos));
+        return;
+    }
     m_sst4->clear();
     for (const SetupPages::CasinoNode& folder :
          SetupPages::LoadCasinoTree(m_state.DataFolder, m_state.Casino.CasinoFileName)) {
@@ -715,7 +724,7 @@ void frmwho::PickCasino(int mode) {
         WhoCasinoFollowUp followUp(m_state, m_host);
         ApplyCasino(casino, m_state.Player, followUp);
         m_state.Player.CasinoNumber = *pick.RecordNumber;
-        casino.CasinoName = casino.CasinoBuffer.CasinoTitle.Raw();
+        casino.CasinoName = casino.CasinoBuffer.CasinoTitle.Trimmed();
     }
 }
 

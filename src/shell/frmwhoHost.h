@@ -1,7 +1,11 @@
 #pragma once
 
-#include "platform/BalloonSwitch.h"
+#include <optional>
 
+#include "platform/BalloonSwitch.h"
+#include "shell/CasinoWindowHooks.h"
+
+class QTreeWidget;
 class QWidget;
 
 namespace ovanta {
@@ -32,6 +36,13 @@ class frmwhoHost {
         (void)state;
     }
     virtual void ShowOnlineConditions(PlayerStartState& state) { (void)state; }
+    // Fills the casino page's tree; nullopt leaves the page's own interim tree.
+    virtual std::optional<CasinoWindowHooks::TreeCounts> FillCasinoTree(QTreeWidget& tree,
+                                                                        PlayerStartState& state) {
+        (void)tree;
+        (void)state;
+        return std::nullopt;
+    }
     // The Settings window showing the casino buffer's rules; it saves nothing.
     virtual void ShowCasinoRules(PlayerStartState& state) { (void)state; }
 

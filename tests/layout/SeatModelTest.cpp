@@ -114,7 +114,6 @@ TEST(SeatModel, TournamentAndThirdSeat) {
 TEST(SeatModel, HeadOnClearsEveryComputerSeat) {
     LayoutInputs in = MakeInputs(0, 2, {O::HeadOn});
     in.TournamentMode = 0;  // Head-On ends a tournament
-    const TableLayout t = BuildFresh(in);
     const SeatAssignment seats = AssignSeats(in);
     for (std::size_t hand = 0; hand < seats.SeatKinds.size(); ++hand)
         EXPECT_EQ(seats.SeatKinds[hand], hand == 18 ? 1 : 0) << hand;

@@ -1,6 +1,6 @@
 // Build-time generator of the program's own pictures and sounds.
 // Usage: ovanta_assetgen GROUP OUTDIR, GROUP one of cards0..cards3, felts, photos, drilltray,
-// sounds, voice. Every file is drawn or synthesised here; nothing is read.
+// sounds, voice, maps. Every file is drawn or synthesised here; nothing is read.
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -18,7 +18,9 @@
 #include "PipSheet.h"
 #include "SoundArt.h"
 #include "SpriteImage.h"
+#include "StateMapArt.h"
 #include "TrayArt.h"
+#include "casinos/StateMaps.h"
 
 using namespace ovanta::assetgen;
 
@@ -214,6 +216,10 @@ int main(int argc, char** argv) {
                  {"set0", "set1", "set2", "set3", "back", "ov", "X", "xt", "st", "rr", "set9"}) {
                 Contact(dir, prefix, dir + "/../contact-" + prefix + ".png");
             }
+        } else if (group == "maps") {
+            for (const ovanta::MapStateEntry& state : ovanta::kMapStates)
+                out.Picture(QString::fromStdString(ovanta::StateMapFileName(state)),
+                            MakeStateMap(QString::fromLatin1(state.Code), QString::fromLatin1(state.Name)));
         } else if (group == "voice") {
             Voice(out);
         } else {

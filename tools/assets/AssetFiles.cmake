@@ -1,5 +1,5 @@
 # Every file the asset generator writes, by group (the group is its first argument).
-set(OVANTA_ASSET_GROUPS cards0 cards1 cards2 cards3 felts photos drilltray sounds voice)
+set(OVANTA_ASSET_GROUPS cards0 cards1 cards2 cards3 felts photos drilltray sounds voice maps)
 
 set(OVANTA_ASSETS_cards0 set0am.bmp set0c2m.bmp set0c1m.bmp set0c3.bmp set0c3m.bmp set0d.bmp set0b.bmp set0ch.bmp)
 foreach(t 1 2)
@@ -38,4 +38,10 @@ foreach(n RANGE 2 21)
 endforeach()
 foreach(n RANGE 13 20)
   list(APPEND OVANTA_ASSETS_voice ${n}b.wav)
+endforeach()
+
+# The state maps, drawn from our own outline and town tables.
+set(OVANTA_ASSETS_maps)
+foreach(state mo il fl cn co ca wi wa ny nm nj nv ms mn mi ia la)
+  list(APPEND OVANTA_ASSETS_maps MAP${state}.bmp)
 endforeach()

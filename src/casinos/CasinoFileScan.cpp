@@ -1,0 +1,47 @@
+#include "casinos/CasinoFileScan.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include "base/FileLookup.h"
+#include "base/RecordCodec.h"
+
+namespace ovanta {
+
+std::vector<CasinoRecord> DecodeCasinoRecords(std::span<const std::uint8_t> bytes) {
+    const std::size_t whole = std::min<std::size_t>(bytes.size() / CasinoRecord::kSize,
+                                                    static_cast<std::size_t>(kMaxCasinoRecords));
+    std::vector<CasinoRecord> records;
+    records.reserve(whole);
+    for (std::size_t i = 0; i < whole; ++i)
+        records.push_back(
+            DecodeRecord<CasinoRecord>(bytes.subspan(i * CasinoRecord::kSize, CasinoRecord::kSize)));
+    return records;
+}
+
+CasinoFileScan ScanCasinoFile(const std::filesystem::path& dataFolder, const CasinoState& state) {
+    CasinoFileScan scan;
+    const std::filesystem::path path = ResolveFileNoCase(dataFolder, state.CasinoFileName);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) {
+        scan.Message = "The casino data base " + state.CasinoFileName + " was not found.";
+        return scan;
+    }
+    scan.Found = true;
+    // One read of the whole file: the windows scan it on every map and search.
+    const std::streamoff size = in.tellg();
+    std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+    in.seekg(0);
+    if (!bytes.empty() &&
+        !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
+        bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    scan.Records = DecodeCasinoRecords(bytes);
+    if (bytes.size() % CasinoRecord::kSize != 0) {
+        scan.Damaged = true;
+        scan.Message =
+            "The casino data base " + state.CasinoFileName + " ends in a damaged record, which is not shown.";
+    }
+    return scan;
+}
+
+}  // namespace ovanta

@@ -1,0 +1,124 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QTreeWidget>
+#include <cmath>
+#include <fstream>
+
+#include "casinos/CasinoFileScan.h"
+#include "casinos/CasinoTreeFill.h"
+#include "casinos/CasinoWindowFixture.h"
+#include "casinos/CityStreets.h"
+#include "casinos/StateMaps.h"
+#include "casinos/frmcasinos.h"
+#include "casinos/frmmaps.h"
+#include "casinos/frmmapst.h"
+#include "casinos/frmsearch.h"
+#include "casinos/frmselect.h"
+#include "platform/ProgramFolder.h"
+#include "support/Screenshot.h"
+
+namespace ovanta {
+namespace {
+
+// The starter casinos and our own maps, as a new player finds them.
+class StarterCasinos : public test::CasinoWindowFixture {
+  protected:
+    StarterCasinos() {
+        std::filesystem::copy_file(ProgramFolder::StarterData(ProgramFolder::Locate()) / "back3b.rle",
+                                   m_folder.Path() / "back3b.rle",
+                                   std::filesystem::copy_options::overwrite_existing);
+        m_records = ScanCasinoFile(m_folder.Path(), CasinoState{}).Records;
+    }
+    static void Show(QWidget& window) {
+        window.show();
+        QApplication::processEvents();
+    }
+    std::vector<CasinoRecord> m_records;
+};
+
+TEST_F(StarterCasinos, PlacesLieOnOurStreetsAndTowns) {
+    ASSERT_FALSE(m_records.empty());
+    int placed = 0;
+    for (const CasinoRecord& c : m_records) {
+        const int region = CasinoRegion(c.MapX);
+        const int u = MapPosition(c.MapX);
+        if (u <= 0) continue;
+        ++placed;
+        const std::string name = c.CasinoTitle.Trimmed();
+        if (region == 0 || region == 1 || region == 4) {
+            const int map = region == 4 ? 2 : region;
+            EXPECT_LE(DistanceToStreet(CityStreets(map), u, c.MapY), 1.5) << name;
+            continue;
+        }
+        ASSERT_EQ(region, 3) << name << ": only the city and state maps show places";
+        const std::string location = c.CasinoCity.Trimmed();
+        const auto comma = location.find(", ");
+        const auto state = FindMapState(location.substr(comma + 2));
+        ASSERT_TRUE(state) << name;
+        bool onTown = false;
+        for (const StateTown& town : StateTowns(state->Code))
+            onTown = onTown || (town.Name == location.substr(0, comma) && town.U == u && town.V == c.MapY);
+        EXPECT_TRUE(onTown) << name << " at " << location;
+    }
+    EXPECT_GT(placed, 40);
+}
+
+TEST_F(StarterCasinos, WindowPictures) {
+    const std::filesystem::path program = ProgramFolder::Locate();
+    CasinoChain& chain = Chain(program);
+    {
+        frmcasinos dialog(chain);
+        dialog.resize(760, 600);
+        auto* tree = dialog.findChild<QTreeWidget*>(QStringLiteral("SST4"));
+        ASSERT_TRUE(SelectCasinoKey(*tree, QStringLiteral("17")));
+        Show(dialog);
+        test::SaveScreenshot(dialog, QStringLiteral("casinos/casinos-dialog"));
+    }
+    const char* cityNames[] = {"city-downtown", "city-strip", "city-atlantic"};
+    for (int map = 0; map < 3; ++map) {
+        frmmaps maps(chain);
+        maps.resize(1280, 880);
+        Show(maps);
+        maps.ShowMap(map);
+        EXPECT_FALSE(maps.Slots().empty()) << map;
+        if (map == 1) {
+            // Three records of one casino in a row: one circle numbered 3.
+            const auto triple = std::find_if(maps.Slots().begin(), maps.Slots().end(),
+                                             [](const MapCasino& s) { return s.RuleSets == 3; });
+            EXPECT_NE(triple, maps.Slots().end());
+        }
+        test::SaveScreenshot(maps, QStringLiteral("casinos/%1").arg(QString::fromLatin1(cityNames[map])));
+    }
+    frmmapst states(chain);
+    states.resize(1280, 1024);
+    Show(states);
+    int withCircles = 0;
+    for (const MapStateEntry& state : kMapStates) {
+        states.ChooseState(QString::fromLatin1(state.Name));
+        const bool circle = std::any_of(states.Slots().begin(), states.Slots().end(),
+                                        [](const MapCasino& s) { return s.HasPosition; });
+        withCircles += circle ? 1 : 0;
+        test::SaveScreenshot(states, QStringLiteral("casinos/state-%1").arg(QString::fromLatin1(state.Code)));
+    }
+    EXPECT_GE(withCircles, 5);
+    EXPECT_TRUE(m_messages.ShownBoxes().empty()) << "a state map picture is missing";
+
+    const auto first = static_cast<std::int16_t>(
+        std::find_if(m_records.begin(), m_records.end(),
+                     [](const CasinoRecord& c) { return c.CasinoTitle.Trimmed() == "Starlight Royale"; }) -
+        m_records.begin() + 1);
+    frmselect select(chain, TableSelectionRows(m_records, first, {}), "Starlight Royale");
+    select.ClickRow(2);
+    Show(select);
+    test::SaveScreenshot(select, QStringLiteral("casinos/select-table"));
+
+    frmsearch search(chain);
+    search.findChild<QListWidget*>(QStringLiteral("Combo1"))->setCurrentRow(7);
+    search.RunCasinoSearch(false);
+    Show(search);
+    test::SaveScreenshot(search, QStringLiteral("casinos/search"));
+}
+
+}  // namespace
+}  // namespace ovanta
