@@ -9,6 +9,7 @@
 #include "game/Game.h"
 #include "helper/Helper.h"
 #include "helper/HelperTools.h"
+#include "journal/JournalTools.h"
 #include "platform/CommandLine.h"
 #include "platform/DataFolder.h"
 #include "platform/EventLoopWaits.h"
@@ -112,6 +113,7 @@ int main(int argc, char* argv[]) {
     settings.Setup.Timing = speeds;
     ovanta::StartupHooks hooks = probe.Hooks(table);
     const std::unique_ptr<ovanta::Helper> helper = ovanta::CreateHelper(game, services, table, hooks);
+    hooks.RunJournal = [&game, &services, &table] { ovanta::RunJournal(game, services, &table); };
     ovanta::Startup startup(game, services, table, backdrop, instance, settings, hooks);
     ovanta::TableRound round(game, services, table);
     ovanta::RegisterShellTools(services.Tools);
@@ -122,6 +124,7 @@ int main(int argc, char* argv[]) {
     ovanta::RegisterCasinoTools(services.Tools);
     ovanta::ConnectCasinoSetup(services);
     ovanta::RegisterStatsTools(services.Tools);
+    ovanta::RegisterJournalTools(services.Tools);
     const ovanta::Startup::Outcome outcome = startup.Run();
     if (!outcome.Continue) return outcome.ExitCode;
     return QApplication::exec();

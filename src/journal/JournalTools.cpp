@@ -1,0 +1,32 @@
+#include "journal/JournalTools.h"
+
+#include "engine/PlayerFile.h"
+#include "game/Game.h"
+#include "journal/frmJournal.h"
+#include "shell/Services.h"
+#include "shell/TableTools.h"
+
+namespace ovanta {
+
+void RunJournal(Game& game, Services& services, QWidget* parent) {
+    JournalHost host(game.Player(), services.Notices, services.DataFolder);
+    host.SavePlayer = [&game, &services] {
+        const PlayerFileStatus saved = SavePlayer(services.Players, game.Player(), game.PlayerNumber());
+        return saved.Ok ? QString() : QString::fromStdString(saved.Message);
+    };
+    host.Look = &services.Look;
+    host.ShowHelp = [&services](int topic) { services.Help.ShowHelp(topic); };
+    const std::filesystem::path folder = services.DataFolder;
+    host.PickFile = [folder](QWidget* owner, const QString& title, bool save) {
+        return PickJournalFile(owner, title, save, folder);
+    };
+    frmJournal::Run(host, parent);
+}
+
+void RegisterJournalTools(TableTools& tools) {
+    tools.Register(QStringLiteral("ovjournal"), [](const TableToolContext& context) {
+        RunJournal(context.Run, context.Svc, &context.Table);
+    });
+}
+
+}  // namespace ovanta
