@@ -3,5 +3,5 @@
 # add every folder of this list that has a CMakeLists.txt, so a new folder needs only its place here.
 set(OVANTA_FOLDER_ORDER
     base engine analysis round layout platform graphics game shell helper play table_input
-    strategies betting casinos stats journal drills shuffle calculators charts reports
+    settings strategies betting casinos stats journal drills shuffle calculators charts reports
     app)
