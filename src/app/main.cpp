@@ -11,6 +11,8 @@
 #include "platform/ProgramFolder.h"
 #include "platform/QtSoundOutput.h"
 #include "platform/SingleInstance.h"
+#include "play/TablePlay.h"
+#include "play/frmBonus.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
 #include "shell/StartupProbe.h"
@@ -106,7 +108,9 @@ int main(int argc, char* argv[]) {
     settings.Setup.Timing = speeds;
     ovanta::Startup startup(game, services, table, backdrop, instance, settings, probe.Hooks(table));
     ovanta::TableRound round(game, services, table);
+    ovanta::TablePlay play(game, services, table, round);
     ovanta::ConnectTableTools(table, game, services);
+    ovanta::RegisterBonusTools(services.Tools);
     const ovanta::Startup::Outcome outcome = startup.Run();
     if (!outcome.Continue) return outcome.ExitCode;
     return QApplication::exec();

@@ -42,6 +42,8 @@ class LogDatabase final : public LogStore {
 
     bool DeleteUserRows(std::int16_t loguser) override;
     bool AppendRow(const LogRow& row, std::int64_t* idnl = nullptr) override;
+    bool CorrectDealerError(std::int64_t idnl, std::int64_t increase) override;
+    bool MarkMissedDealerError(std::int64_t idnl) override;
 
     // The player's latest row (highest IDNL) of the kind asked for; found is false when the
     // player has none. False on a data base error.
