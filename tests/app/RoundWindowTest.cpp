@@ -202,6 +202,7 @@ TEST_F(RoundWindowTest, TheWindowPlaysFullRoundsToTheSettlement) {
     SetOption(player, Opt::AnimateCards, false);
     SetOption(player, Opt::LogAllHands, true);
     SetOption(player, Opt::WarningOnStrategyError, false);
+    SetOption(player, Opt::SuppressResultSigns, false);
     player.Players = 0;
     std::int16_t format = 3;
     ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
