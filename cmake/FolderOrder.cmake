@@ -2,6 +2,6 @@
 # folders go between shell and app, in an order where none includes a later one. src/ and tests/
 # add every folder of this list that has a CMakeLists.txt, so a new folder needs only its place here.
 set(OVANTA_FOLDER_ORDER
-    base engine analysis round layout platform graphics game shell play
+    base engine analysis round layout platform graphics game shell play table_input
     strategies betting casinos stats journal drills shuffle calculators charts reports
     app)

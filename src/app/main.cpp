@@ -20,6 +20,7 @@
 #include "shell/TableTools.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
+#include "strategies/StrategyTools.h"
 
 namespace {
 
@@ -109,8 +110,10 @@ int main(int argc, char* argv[]) {
     ovanta::Startup startup(game, services, table, backdrop, instance, settings, probe.Hooks(table));
     ovanta::TableRound round(game, services, table);
     ovanta::TablePlay play(game, services, table, round);
+    ovanta::RegisterShellTools(services.Tools);
     ovanta::ConnectTableTools(table, game, services);
     ovanta::RegisterBonusTools(services.Tools);
+    const auto strategyTableState = ovanta::RegisterStrategyTools(services.Tools);
     const ovanta::Startup::Outcome outcome = startup.Run();
     if (!outcome.Continue) return outcome.ExitCode;
     return QApplication::exec();

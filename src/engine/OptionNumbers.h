@@ -40,6 +40,7 @@ inline constexpr int AceJackOfHeartsPays2To1 = 37;
 inline constexpr int MultipleAction = 38;
 inline constexpr int RoyalMatch = 39;
 inline constexpr int FiveCard21Pays2To1 = 41;
+inline constexpr int InsureThenSurrender = 48;  // "Insure then Surrender Allowed"
 inline constexpr int SixCard21Pays2To1 = 42;
 inline constexpr int SevensPay3To2 = 43;  // "777 pays 3:2"
 inline constexpr int Suited678Pays2To1 = 45;

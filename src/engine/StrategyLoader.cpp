@@ -205,7 +205,7 @@ bool LoadInto(StrategyState& next, const PlayerRecord& player, const IndexMaskBl
         inDataFolder = false;
     } else {
         const int number = next.Depth.DepthLoading != 0 ? next.Depth.DepthCurrent : player.PlayStrategyNumber;
-        if (number < 1) {
+        if (number < 0) {  // 0 is the composite basic strategy
             error = "There is no playing strategy number " + std::to_string(number) + ".";
             return false;
         }

@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/StrategyMaskRecord.h"
+
 namespace ovanta {
 
 // The files the first opening of User Setup reads for the rest of the program. Their records
 // belong to other parts of the program; here they are read whole.
 struct StartupFileState {
     static constexpr std::size_t kTrayAdjustEntries = 728;
-    static constexpr std::size_t kMaskLength = 1600;
     static constexpr std::size_t kOverUnderLength = 158;
 
     // adjfile.bbb in the program folder: loop counts of the tray drawing and the depth drill.
@@ -19,9 +20,9 @@ struct StartupFileState {
     // ou.dat record 1 (the Over/Under strategy in use) and the names of records 5 to 7.
     std::vector<std::uint8_t> OverUnderStrategy = std::vector<std::uint8_t>(kOverUnderLength, 0);
     std::array<std::string, 3> OverUnderSlotNames;
-    // PMask.dat records 1 and 2.
-    std::vector<std::uint8_t> IndexMask = std::vector<std::uint8_t>(kMaskLength, 0);
-    std::vector<std::uint8_t> DrillCellMask = std::vector<std::uint8_t>(kMaskLength, 0);
+    // PMask.dat records 1 and 2, shared by every player of the installation.
+    StrategyMaskRecord IndexMask;
+    StrategyMaskRecord DrillCellMask;
 };
 
 }  // namespace ovanta

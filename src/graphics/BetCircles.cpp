@@ -37,7 +37,8 @@ void DrawTippingLines(FeltCanvas& f, std::uint32_t colour) {
                        windowLine / 2.0);
     };
     const double length = Round16(2 * cw) / d;
-    const int spots[] = {t.UserSpots.First, t.UserSpots.Second, t.UserSpots.Third};
+    const UserSeats& u = f.In().Seats.UserSpots;
+    const int spots[] = {u.First, u.Second, u.Third};
     if (spots[0] < 6) return;
     const int firstY = lineY(spots[0]);
     for (int k = 0; k < 3; ++k) {
@@ -70,7 +71,7 @@ void DrawBetCircles(FeltCanvas& f) {
         f.Option(O::Super7s) || f.Option(O::RoyalMatch) || f.Option(O::TwentyOneMadness) ? t.RingColor
                                                                                          : second;
     const double r = RoundHalfEven(t.ChipSize.Width / 2.0) / d;
-    const bool present[] = {true, t.UserSpots.Second != 0, t.UserSpots.Third != 0};
+    const bool present[] = {true, f.In().Seats.UserSpots.Second != 0, f.In().Seats.UserSpots.Third != 0};
 
     const auto ringPair = [&](int k) {
         const SideBetRing& s = t.SideBetPos[static_cast<std::size_t>(k)];

@@ -26,6 +26,7 @@ struct ChipFlight {
     int AnimSteps = 3;
     int CurrentHand = 0;
     int CutCardOut = 0;
+    int SecondUserSeat = 0;      // first hand of the user's second seat; 0 = none
     bool HelperVisible = false;  // the helper character is loaded and shown
     std::function<void(int button, int shift, int x, int y)> TrackTableMouse;
 };

@@ -31,9 +31,9 @@ int SeatBetYOf(const TableLayout& layout, int seat) {
 // The user's seat index (0..2) whose side-bet rings belong to the hand's seat, or -1.
 int UserSeatIndex(const TableLayout& layout, int hand) {
     const int first = FirstHandOfSeat(SeatOfHand(hand));
-    if (first == layout.UserSpots.First) return 0;
-    if (first == layout.UserSpots.Second) return 1;
-    if (first == layout.UserSpots.Third) return 2;
+    for (std::size_t k = 0; k < layout.SideBetPos.size(); ++k)
+        if (layout.SideBetPos[k].SeatHand != 0 && layout.SideBetPos[k].SeatHand == first)
+            return static_cast<int>(k);
     return -1;
 }
 

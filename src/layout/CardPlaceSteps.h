@@ -36,8 +36,7 @@ inline void PutSeatBets(TableLayout& t, int seat, int x, int y) {
     const int hand = 6 * seat;
     const int cw = t.ChipSize.Width;
     t.BetPos(hand) = {ClampTo16(x), ClampTo16(y)};
-    if (t.SeatMaySplit[static_cast<std::size_t>(seat)] == -1 ||
-        t.SeatKinds[static_cast<std::size_t>(hand)] == 1) {
+    if (t.SplitBetPlaces[static_cast<std::size_t>(seat)]) {
         for (int j = 1; j <= 3; ++j)
             t.BetPos(hand + 1 + j) = {ClampTo16(x - j * cw), ClampTo16(y)};
         t.BetPos(hand + 1) = {t.CardPos(10 * (hand + 1)).X, ClampTo16(y)};

@@ -128,7 +128,10 @@ void PlaceSideBetRings(const LayoutInputs& in, TableLayout& t) {
         const Point16 c = t.HumanCircle[k];
         // Head-On: the first seat's rings sit clear of the large cards.
         const double spread = 1.6 * cw + (k == 0 && in.Option(Opt::HeadOn) ? t.CardSize.Width / 2.0 : 0.0);
-        t.SideBetPos[k] = {ClampTo16(c.Y - t.RingRadius), Round16(c.X - spread), Round16(c.X + spread)};
+        const UserSeats& u = in.Seats.UserSpots;
+        const std::int16_t seatHands[] = {u.First, u.Second, u.Third};
+        t.SideBetPos[k] = {ClampTo16(c.Y - t.RingRadius), Round16(c.X - spread), Round16(c.X + spread),
+                           seatHands[k]};
     }
 }
 

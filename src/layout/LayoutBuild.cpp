@@ -69,7 +69,7 @@ std::string BuildTableLayout(const LayoutInputs& inputs, TableLayout& t, const C
     t.SaveAreaWidth = t.ChipSize.Width;
     t.SpreadTerm = t.SeatCount == 7 ? 7 : 13;
 
-    BuildSeatModel(in, t);
+    BuildSeatModel(in, t);  // the seats themselves come with the inputs
     PlaceSeatBetHeights(in, t);
     if (t.DealerSide == 0)
         PlaceCardsTop(in, t);

@@ -26,6 +26,8 @@ std::string CheckLayoutInputs(const LayoutInputs& inputs) {
     if (inputs.TableFormat < 0 || inputs.TableFormat > 6) return "The table format must be 0 to 6.";
     if (inputs.ScreenScaleQuarters != 4 && inputs.ScreenScaleQuarters != 5)
         return "The screen scale must be 1 or 1.25.";
+    const int first = inputs.Seats.UserSpots.First;
+    if (first < 6 || first > 42 || first % 6 != 0) return "The user has no seat at the table.";
     return {};
 }
 

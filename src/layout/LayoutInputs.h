@@ -7,6 +7,7 @@
 
 #include "base/ColorRef.h"
 #include "engine/OptionNumbers.h"
+#include "round/HandSlots.h"
 
 namespace ovanta {
 
@@ -27,6 +28,8 @@ struct LayoutInputs {
     std::uint32_t FeltColor = ColorRef(0, 128, 0);
     std::uint32_t RedColor = ColorRef(255, 0, 0);
     int ScreenScaleQuarters = 4;  // ScreenScale in quarters: 4 = 1, 5 = 1.25 (large fonts)
+    // Who sits where, as the table model holds it (see AssignSeats).
+    SeatAssignment Seats;
 
     bool Option(int number) const {
         return number >= 0 && number <= 300 && Options.test(static_cast<std::size_t>(number));

@@ -14,11 +14,11 @@ void SetHandRoom(TableLayout& t, std::initializer_list<int> rooms) {
     }
 }
 
-void MarkUser(TableLayout& t, int hand, std::int16_t kind) {
-    t.SeatKinds.at(static_cast<std::size_t>(hand)) = kind;
+void MarkUser(SeatAssignment& s, int hand, std::int16_t kind) {
+    s.SeatKinds.at(static_cast<std::size_t>(hand)) = kind;
 }
 
-void SeatModelTop(const LayoutInputs& in, TableLayout& t) {
+void SeatModelTop(const LayoutInputs& in, TableLayout& t, SeatAssignment& s) {
     namespace O = Opt;
     const int sc = t.SeatCount;
     t.SeatFan[0] = 4;
@@ -32,16 +32,16 @@ void SeatModelTop(const LayoutInputs& in, TableLayout& t) {
     t.SeatMayDouble[static_cast<std::size_t>(sc - 2)] = -1;
 
     if (in.Option(O::OneHumanPlayer)) {
-        t.UserSpots.First = 18;
-        MarkUser(t, 18, 1);
+        s.UserSpots.First = 18;
+        MarkUser(s, 18, 1);
     } else {
-        t.UserSpots.First = 18;
-        t.UserSpots.Second = 24;
-        MarkUser(t, 18, 1);
-        MarkUser(t, 24, 1);
+        s.UserSpots.First = 18;
+        s.UserSpots.Second = 24;
+        MarkUser(s, 18, 1);
+        MarkUser(s, 24, 1);
         if (in.ThirdSeatSetting == 3) {
-            t.UserSpots.Third = 30;
-            MarkUser(t, 30, 1);
+            s.UserSpots.Third = 30;
+            MarkUser(s, 30, 1);
         }
     }
 
@@ -56,54 +56,54 @@ void SeatModelTop(const LayoutInputs& in, TableLayout& t) {
     }
 
     if (in.Option(O::MultipleAction)) {
-        MarkUser(t, t.UserSpots.First, 0);
-        t.UserSpots.First = 24;
-        t.UserSpots.Second = 0;
-        MarkUser(t, 24, 1);
+        MarkUser(s, s.UserSpots.First, 0);
+        s.UserSpots.First = 24;
+        s.UserSpots.Second = 0;
+        MarkUser(s, 24, 1);
         t.HandRoom[12] = 7;
         t.HandRoom[36] = 7;
     }
     if (in.TournamentMode != 2) {
-        MarkUser(t, t.UserSpots.Second, 0);
+        MarkUser(s, s.UserSpots.Second, 0);
         t.SeatMayDouble.fill(0);
         t.SeatMaySplit.fill(0);
-        for (int s : {3, 4, 5})
-            t.SeatMaySplit[static_cast<std::size_t>(s)] = -1;
-        for (int s : {2, 3, 4, 5, 6})
-            t.SeatMayDouble[static_cast<std::size_t>(s)] = -1;
-        MarkUser(t, t.UserSpots.First, 0);
-        t.UserSpots.First = 24;
-        t.UserSpots.Second = 0;
-        MarkUser(t, 24, 1);
+        for (int seat : {3, 4, 5})
+            t.SeatMaySplit[static_cast<std::size_t>(seat)] = -1;
+        for (int seat : {2, 3, 4, 5, 6})
+            t.SeatMayDouble[static_cast<std::size_t>(seat)] = -1;
+        MarkUser(s, s.UserSpots.First, 0);
+        s.UserSpots.First = 24;
+        s.UserSpots.Second = 0;
+        MarkUser(s, 24, 1);
         t.HandRoom[12] = 6;
         t.HandRoom[36] = 7;
     }
 }
 
-void SeatModelLeft(const LayoutInputs& in, TableLayout& t) {
+void SeatModelLeft(const LayoutInputs& in, TableLayout& t, SeatAssignment& s) {
     const int sc = t.SeatCount;
     t.SeatFan[0] = 1;
     t.SeatFan[1] = t.SeatFan[2] = 3;
     t.SeatFan[3] = t.SeatFan[4] = 2;
     t.SeatFan[static_cast<std::size_t>(sc - 2)] = 2;
     t.SeatMaySplit[2] = -1;
-    for (int s : {3, 4, 5})
-        t.SeatMayDouble[static_cast<std::size_t>(s)] = -1;
+    for (int seat : {3, 4, 5})
+        t.SeatMayDouble[static_cast<std::size_t>(seat)] = -1;
     if (in.Option(Opt::OneHumanPlayer)) {
-        t.UserSpots.First = static_cast<std::int16_t>(6 * sc);
+        s.UserSpots.First = static_cast<std::int16_t>(6 * sc);
     } else {
-        t.UserSpots.First = static_cast<std::int16_t>(6 * sc - 6);
-        t.UserSpots.Second = static_cast<std::int16_t>(6 * sc);
-        MarkUser(t, t.UserSpots.Second, 1);
+        s.UserSpots.First = static_cast<std::int16_t>(6 * sc - 6);
+        s.UserSpots.Second = static_cast<std::int16_t>(6 * sc);
+        MarkUser(s, s.UserSpots.Second, 1);
     }
-    MarkUser(t, t.UserSpots.First, 1);
+    MarkUser(s, s.UserSpots.First, 1);
     if (sc == 7)
         SetHandRoom(t, {10, 4, 4, 5, 6, 5, 9, 9});
     else
         SetHandRoom(t, {10, 4, 4, 4, 4, 9, 9});
 }
 
-void SeatModelRight(const LayoutInputs& in, TableLayout& t) {
+void SeatModelRight(const LayoutInputs& in, TableLayout& t, SeatAssignment& s) {
     const int sc = t.SeatCount;
     t.SeatFan[0] = 2;
     t.SeatFan[6] = t.SeatFan[7] = 3;
@@ -112,11 +112,11 @@ void SeatModelRight(const LayoutInputs& in, TableLayout& t) {
     t.SeatFan[static_cast<std::size_t>(sc - 1)] = 3;
     t.SeatMaySplit[static_cast<std::size_t>(sc)] = -1;
     t.SeatMayDouble[3] = t.SeatMayDouble[4] = -1;
-    t.UserSpots.First = 6;
-    MarkUser(t, 6, 1);
+    s.UserSpots.First = 6;
+    MarkUser(s, 6, 1);
     if (!in.Option(Opt::OneHumanPlayer)) {
-        t.UserSpots.Second = 12;
-        MarkUser(t, 12, 1);
+        s.UserSpots.Second = 12;
+        MarkUser(s, 12, 1);
     }
     if (sc == 7)
         SetHandRoom(t, {10, 9, 9, 5, 6, 5, 4, 4});
@@ -126,29 +126,58 @@ void SeatModelRight(const LayoutInputs& in, TableLayout& t) {
 
 }  // namespace
 
-void BuildSeatModel(const LayoutInputs& in, TableLayout& t) {
+SeatAssignment BuildSeatModel(const LayoutInputs& in, TableLayout& t) {
+    SeatAssignment s;
     t.SeatFan.fill(0);
     t.SeatMayDouble.fill(0);
     t.SeatMaySplit.fill(0);
-    t.UserSpots.Second = 0;
-    t.UserSpots.Third = 0;
-    for (int hand = 6; hand <= 47; ++hand)
-        t.SeatKinds[static_cast<std::size_t>(hand)] = 0;
 
     if (t.DealerSide == 0)
-        SeatModelTop(in, t);
+        SeatModelTop(in, t, s);
     else if (t.DealerSide == 1)
-        SeatModelLeft(in, t);
+        SeatModelLeft(in, t, s);
     else
-        SeatModelRight(in, t);
+        SeatModelRight(in, t, s);
 
     if (in.Option(Opt::HeadOn)) {
-        t.SeatKinds.fill(0);
-        MarkUser(t, t.UserSpots.First, 1);
-        t.UserSpots.Second = 0;
+        s.SeatKinds.fill(0);
+        MarkUser(s, s.UserSpots.First, 1);
+        s.UserSpots.Second = 0;
         t.HandRoom[0] = 9;
         t.HandRoom[18] = 8;
     }
+    // Seats that split, and the table's own user seats, get the bet places of split hands.
+    for (int seat = 0; seat < static_cast<int>(t.SplitBetPlaces.size()); ++seat) {
+        const auto at = static_cast<std::size_t>(seat);
+        t.SplitBetPlaces[at] = t.SeatMaySplit[at] == -1 || (seat >= 1 && s.SeatKinds[at * 6] == 1);
+    }
+    return s;
+}
+
+SeatAssignment AssignSeats(const LayoutInputs& inputs) {
+    const LayoutInputs in = MakeConsistent(inputs);
+    TableLayout scratch;
+    scratch.SeatCount = SeatCountOf(in.TableFormat);
+    scratch.DealerSide = DealerSideOf(in.TableFormat);
+    scratch.UltraReal = in.Option(Opt::UltraReal);
+    SeatAssignment s = BuildSeatModel(in, scratch);
+    if (in.SeatSelectionUsed == 0) return s;
+
+    // The seat selection dialog's choice: up to three human seats, the rest computer or empty.
+    s = {};
+    std::int16_t* spots[] = {&s.UserSpots.First, &s.UserSpots.Second, &s.UserSpots.Third};
+    int humans = 0;
+    for (int seat = 1; seat <= 7; ++seat) {
+        const auto hand = static_cast<std::int16_t>(6 * seat);
+        const int mark = in.SeatSelection[static_cast<std::size_t>(seat)];
+        if (mark == 0 && humans < 3) {
+            *spots[humans++] = hand;
+            s.SeatKinds[static_cast<std::size_t>(hand)] = 1;
+        } else if (mark == 2) {
+            s.SeatKinds[static_cast<std::size_t>(hand)] = 3;
+        }
+    }
+    return s;
 }
 
 namespace {
@@ -175,28 +204,14 @@ int ChosenRingRow(int hand, int seatCount, int dealerSide) {
 
 void ApplyChosenSeats(const LayoutInputs& in, TableLayout& t) {
     if (in.SeatSelectionUsed == 0) return;
-    t.UserSpots = {};
-    t.SeatKinds.fill(0);
-    std::int16_t* spots[] = {&t.UserSpots.First, &t.UserSpots.Second, &t.UserSpots.Third};
-    int humans = 0;
-    for (int seat = 1; seat <= 7; ++seat) {
-        const auto hand = static_cast<std::int16_t>(6 * seat);
-        const int mark = in.SeatSelection[static_cast<std::size_t>(seat)];
-        if (mark == 0 && humans < 3) {
-            *spots[humans++] = hand;
-            t.SeatKinds[static_cast<std::size_t>(hand)] = 1;
-        } else if (mark == 2) {
-            t.SeatKinds[static_cast<std::size_t>(hand)] = 3;
-        }
-    }
-
+    const UserSeats& users = in.Seats.UserSpots;
     const ScaleFraction fs = t.FeltScale;
     const int cw = t.ChipSize.Width;
     auto ringY = [&](int hand) {
         return Round16(fs(ChosenRingRow(hand, t.SeatCount, t.DealerSide)) + t.RingRadius);
     };
     auto hasRow = [&](int hand) { return ChosenRingRow(hand, t.SeatCount, t.DealerSide) != 0; };
-    const int first = t.UserSpots.First;
+    const int first = users.First;
     if (first != 0) {
         Point16& c = t.HumanCircle[0];
         c.X = ClampTo16(t.BetPos(first).X + cw);
@@ -207,13 +222,13 @@ void ApplyChosenSeats(const LayoutInputs& in, TableLayout& t) {
             c.Y = ringY(first);
         }
     }
-    const int second = t.UserSpots.Second;
+    const int second = users.Second;
     if (second != 0) {
         Point16& c = t.HumanCircle[1];
         c.X = ClampTo16(t.BetPos(second).X + cw);
         if ((second == 18 || second == 24 || second == 30) && hasRow(second)) c.Y = ringY(second);
     }
-    const int third = t.UserSpots.Third;
+    const int third = users.Third;
     if (third != 0) {
         Point16& c = t.HumanCircle[2];
         c.X = ClampTo16(t.BetPos(third).X + cw);

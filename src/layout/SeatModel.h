@@ -5,12 +5,18 @@
 
 namespace ovanta {
 
-// How each seat's cards lie, which computer seats may double or split, where the user sits and
-// how many cards a hand shows side by side. Reads SeatCount and DealerSide of the layout.
-void BuildSeatModel(const LayoutInputs& inputs, TableLayout& layout);
+// How each seat's cards lie, which computer seats may double or split and how many cards a hand
+// shows side by side; returns the table's own seats (before any seat selection), which the
+// geometry of the felt follows. Reads SeatCount and DealerSide of the layout.
+SeatAssignment BuildSeatModel(const LayoutInputs& inputs, TableLayout& layout);
 
-// The user's seats chosen in the seat selection dialog, when it was used: seats, seat kinds,
-// ring centres and the split-hand bet places of the user's seats. Runs after the felt rings.
+// Who sits where for these inputs: the table format's own seats, or those chosen in the seat
+// selection dialog when it was used. The table model keeps the result and hands it back to the
+// layout build in LayoutInputs::Seats.
+SeatAssignment AssignSeats(const LayoutInputs& inputs);
+
+// Ring centres and split-hand bet places of the seats chosen in the seat selection dialog (the
+// inputs' Seats), when it was used. Runs after the felt rings.
 void ApplyChosenSeats(const LayoutInputs& inputs, TableLayout& layout);
 
 }  // namespace ovanta

@@ -30,9 +30,10 @@ constexpr int kFirstBetSlot = -2;
 // The two side-bet rings beside one of the user's main rings: x full size, y at the felt's drawing
 // scale, as the main ring's centre.
 struct SideBetRing {
-    std::int16_t RingY = 0;    // centre of both rings
-    std::int16_t FirstX = 0;   // the ring left of the main ring
-    std::int16_t SecondX = 0;  // the ring right of it
+    std::int16_t RingY = 0;     // centre of both rings
+    std::int16_t FirstX = 0;    // the ring left of the main ring
+    std::int16_t SecondX = 0;   // the ring right of it
+    std::int16_t SeatHand = 0;  // first hand of the user's seat the rings belong to; 0 = none
     friend bool operator==(const SideBetRing&, const SideBetRing&) = default;
 };
 
@@ -70,9 +71,8 @@ struct TableLayout {
     std::array<std::int16_t, 8> SeatFan{};
     std::array<std::int16_t, 8> SeatMayDouble{};
     std::array<std::int16_t, 8> SeatMaySplit{};
+    std::array<bool, 8> SplitBetPlaces{};  // seats whose split hands get bet places
     std::array<std::int16_t, kHandSlots> HandRoom{};
-    std::array<std::int16_t, kHandSlots> SeatKinds{};  // 1 human, 3 computer player, 0 empty
-    UserSeats UserSpots;
 
     // Rings and extra bets: x full size, y at the felt's drawing scale.
     std::array<Point16, 3> HumanCircle{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace ovanta {
@@ -29,6 +30,13 @@ struct UserSeats {
     std::int16_t Second = 0;  // 0 = no second seat
     std::int16_t Third = 0;   // 0 = none
     friend bool operator==(const UserSeats&, const UserSeats&) = default;
+};
+
+// Who sits where: the kind of every hand slot's seat and the user's seats.
+struct SeatAssignment {
+    std::array<std::int16_t, kHandSlots> SeatKinds{};  // 1 human, 3 computer player, 0 empty
+    UserSeats UserSpots;
+    friend bool operator==(const SeatAssignment&, const SeatAssignment&) = default;
 };
 
 }  // namespace ovanta

@@ -49,12 +49,15 @@ void ForgetTableCards(TableModel& model) {
     model.HandCardCopy.fill(0);
 }
 
-void TakeLayoutSeats(const std::array<std::int16_t, kHandSlots>& seatKinds, const UserSeats& userSpots,
-                     int seatCount, TableModel& model) {
-    model.SeatKinds = seatKinds;
-    model.UserSpots = userSpots;
+void TakeLayoutSeats(const SeatAssignment& seats, int seatCount, TableModel& model) {
+    model.SeatKinds = seats.SeatKinds;
+    model.UserSpots = seats.UserSpots;
     model.SeatCount = static_cast<std::int16_t>(seatCount);
     model.Bets.ClearForLayout();
+}
+
+SeatAssignment SeatsOf(const TableModel& model) {
+    return {model.SeatKinds, model.UserSpots};
 }
 
 void ReturnUserBetsToBankroll(TableModel& model) {

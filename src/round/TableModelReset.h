@@ -15,10 +15,11 @@ void ClearTableCards(TableModel& model);
 void ResetHandsForDeal(TableModel& model);
 // A forced shuffle forgets the cards of the table, the kept copies included.
 void ForgetTableCards(TableModel& model);
-// A new table layout: the seats it laid out, and the main bets, doubles and winnings cleared
+// A new table layout: who sits where at it, and the main bets, doubles and winnings cleared
 // (insurance, tips and side bets stay).
-void TakeLayoutSeats(const std::array<std::int16_t, kHandSlots>& seatKinds, const UserSeats& userSpots,
-                     int seatCount, TableModel& model);
+void TakeLayoutSeats(const SeatAssignment& seats, int seatCount, TableModel& model);
+// The seats as the model holds them, for the next layout build.
+SeatAssignment SeatsOf(const TableModel& model);
 
 // The bet tools: every kind of the user's hands except insurance and tip winnings goes back to
 // Bankroll.

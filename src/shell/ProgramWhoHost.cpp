@@ -1,26 +1,12 @@
 #include "shell/ProgramWhoHost.h"
 
-#include "base/RecordCodec.h"
-#include "engine/StrategyLoader.h"
-#include "game/Game.h"
+#include "game/GameStrategy.h"
+#include "platform/GeneratorFolder.h"
 #include "shell/ColorScheme.h"
 #include "shell/Services.h"
 #include "shell/StyleForm.h"
 
 namespace ovanta {
-
-namespace {
-
-// PMask.dat's first record: eight blocks of 100 little-endian 16-bit cells; a short record
-// leaves the rest zero.
-IndexMaskBlocks IndexMaskOf(std::vector<std::uint8_t> bytes) {
-    bytes.resize(codec::EncodedSizeOf<IndexMaskBlocks>::value, 0);
-    IndexMaskBlocks mask{};
-    codec::Load(bytes.data(), mask);
-    return mask;
-}
-
-}  // namespace
 
 void ProgramWhoHost::StyleForm(QWidget& window) {
     ovanta::StyleForm(window, m_services.Look, m_game.Player());
@@ -39,9 +25,8 @@ void ProgramWhoHost::PlayPageSound() {
 }
 
 void ProgramWhoHost::ReloadStrategy() {
-    const StrategyFolders folders{m_services.DataFolder, {}};
-    const StrategyLoadResult result = ovanta::ReloadStrategy(m_game.Strategy, m_game.Player(),
-                                                             IndexMaskOf(m_game.Files.IndexMask), folders);
+    const StrategyLoadResult result =
+        ReloadGameStrategy(m_game, m_services.DataFolder, ReadGeneratorFolder());
     m_strategyMessage = result.Ok ? std::string() : result.Message;
 }
 

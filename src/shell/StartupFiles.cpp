@@ -5,6 +5,7 @@
 #include "base/RecordCodec.h"
 #include "base/RecordFile.h"
 #include "engine/PlayerCompanionFiles.h"
+#include "engine/StrategyMaskRecord.h"
 
 namespace ovanta {
 
@@ -48,20 +49,8 @@ void ReadOverUnder(const std::filesystem::path& dataFolder, StartupFileState& st
 
 void ReadMasks(const std::filesystem::path& dataFolder, StartupFileState& state,
                std::vector<std::string>& messages) {
-    RecordFile file;
-    if (!file.Open(ResolveFileNoCase(dataFolder, "PMask.dat"), StartupFileState::kMaskLength,
-                   RecordFile::OpenMode::CreateIfMissing)) {
-        messages.push_back("The strategy masks PMask.dat could not be opened: " + file.LastError());
-        return;
-    }
-    if (file.ByteLength() == 0) {
-        if (!file.Write(1, state.IndexMask) || !file.Write(2, state.DrillCellMask))
-            messages.push_back("The strategy masks PMask.dat could not be written: " + file.LastError());
-        return;
-    }
-    std::vector<std::uint8_t> bytes(StartupFileState::kMaskLength);
-    if (file.Read(1, bytes)) state.IndexMask = bytes;
-    if (file.Read(2, bytes)) state.DrillCellMask = bytes;
+    const StrategyMaskFileStatus status = ReadStrategyMasks(dataFolder, state.IndexMask, state.DrillCellMask);
+    if (!status.Message.empty()) messages.push_back(status.Message);
 }
 
 }  // namespace

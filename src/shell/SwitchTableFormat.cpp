@@ -12,6 +12,7 @@
 #include "graphics/SpriteBuilder.h"
 #include "layout/LayoutBuild.h"
 #include "layout/PlayerLayoutInputs.h"
+#include "layout/SeatModel.h"
 #include "round/TableModelReset.h"
 #include "round/TableView.h"
 #include "shell/Services.h"
@@ -214,7 +215,9 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
 
     view.ShowTurnMarker(0);
     HourglassOn();
-    const LayoutInputs requested = LayoutInputsFromPlayer(player, player.SizeClass, layoutFormat);
+    LayoutInputs requested = LayoutInputsFromPlayer(player, player.SizeClass, layoutFormat);
+    // A new format seats the table anew; the model keeps who sits where from here.
+    requested.Seats = AssignSeats(requested);
     const LayoutInputs in = MakeConsistent(requested);
     TableLayout layout = game.Layout;
     TableSurfaces& surfaces = services.Surfaces;
@@ -246,7 +249,7 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
 
     ReturnBetsBeforeLayout(game.Table);
     game.Layout = layout;
-    TakeLayoutSeats(game.Layout.SeatKinds, game.Layout.UserSpots, game.Layout.SeatCount, game.Table);
+    TakeLayoutSeats(requested.Seats, game.Layout.SeatCount, game.Table);
     ShowLimitSign(player.LimitChoice, game, table);
     SetCardDrawing(in, metrics, game, services, table);
 

@@ -21,8 +21,9 @@ struct TableToolContext {
 
 using TableToolOpener = std::function<void(const TableToolContext&)>;
 
-// The openers of the table's tools by tool name ("ovjournal", "statistics tables"...). Each
-// subsystem registers the windows it owns; the tool bands hand a triggered tool to Open.
+// The openers of the table's tools by tool name, compared in lower case ("ovjournal",
+// "statistics tables"...). Each subsystem registers the windows it owns; the tool bands hand a
+// triggered tool to Open.
 class TableTools {
   public:
     void Register(const QString& name, TableToolOpener opener);
@@ -34,7 +35,11 @@ class TableTools {
     std::map<QString, TableToolOpener> m_openers;
 };
 
-// A tool of the table's bands with a registered opener runs it when triggered.
+// A tool of the table's bands with a registered opener runs it when triggered. A menu tool
+// without one is disabled (checked each time its menu opens, so later registrations count).
 void ConnectTableTools(frmtable& table, Game& game, Services& services);
+
+// The tools the table window answers itself: the About box, help contents, Exit.
+void RegisterShellTools(TableTools& tools);
 
 }  // namespace ovanta

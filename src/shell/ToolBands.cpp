@@ -2,6 +2,7 @@
 
 #include <QToolButton>
 #include <algorithm>
+#include <vector>
 
 #include "base/Rounding.h"
 #include "shell/SizeMenu.h"
@@ -47,11 +48,100 @@ constexpr ToolDesign kMenus[] = {
     {"Options", "&Options"},
     {"Casino DB", "&Casino DB"},
     {"Strategies", "&Strategies"},
-    {"History", "H&istory"},
+    {"History", "His&tory"},
     {"Tools", "&Tools"},
     {"Web", "&Web"},
     {"Help", "&Help"},
 };
+
+// The tools of each menu band in order. A tool with a Submenu opens that band; the others go to
+// the dispatcher by name.
+struct MenuTool {
+    const char* Name;
+    const char* Caption;
+    const char* Submenu = nullptr;
+    const char* Tip = nullptr;
+};
+
+struct MenuBand {
+    const char* Band;
+    std::vector<MenuTool> Tools;
+};
+
+const std::vector<MenuBand>& MenuBands() {
+    static const std::vector<MenuBand> bands = {
+        {"File",
+         {{"Pause", "&Pause"},
+          {"Shuffle", "&Shuffle"},
+          {"Last Hand", "&Last Hand"},
+          {"New Session", "&New Session"},
+          {"Reset Stats", "Reset Stats"},
+          {"Markers", "&Markers"},
+          {"Quick Start Wizard", "&Quick Start Wizard"},
+          {"printsetup", "&Print Setup...", nullptr, "Set up printer properties"},
+          {"exit", "E&xit", nullptr, "Close all documents and exit"}}},
+        {"Options",
+         {{"Settings", "&Settings"},
+          {"Custom Bonuses", "&Custom Bonuses", "Bonuses"},
+          {"Table Size", "&Table Size", "size"},
+          {"Table Format", "Table &Format"},
+          {"Seat Selection", "Se&at Selection"},
+          {"Keyboard", "Keyboard"},
+          {"Expertise", "&Expertise"},
+          {"Deck Edit", "&Deck Edit"},
+          {"Limits", "Limits"}}},
+        {"Bonuses", {{"Normal Bonuses", "&Normal Bonuses"}, {"Spanish 21 Bonuses", "&Spanish 21 Bonuses"}}},
+        {"Casino",
+         {{"Select Casino", "Select &Casino"},
+          {"Maps", "&Maps", "Maps"},
+          {"View Casino Data Base", "&View Casino Data Base"},
+          {"Edit Casino", "&Edit Casino"},
+          {"Search Casino Data Base", "S&earch Casino Data Base"}}},
+        {"Maps", {{"City Maps", "&City Maps"}, {"State Maps", "&State Maps"}}},
+        {"Strategies",
+         {{"Playing Strategy", "&Playing Strategy (Simple)"},
+          {"Playing Strategies (Complex)", "Playing Strategies (Complex)"},
+          {"Betting Strategy", "&Betting Strategy (Simple)"},
+          {"Betting Strategies (Complex)", "Betting Strategies (Complex)"},
+          {"Over/Under Strategy", "&Over/Under Strategy"}}},
+        {"History",
+         {{"Statistics Tables", "&Statistics Tables"},
+          {"Error Tables", "&Error Tables"},
+          {"Graphs", "&Graphs"},
+          {"Do it Yourself Stats", "&Do it Yourself Stats"},
+          {"Display Playing Logs", "Display Playing &Logs"},
+          {"Maintain Logs", "&Maintain Logs"},
+          {"Customize Popup Stats", "Customize &Popup Stats"}}},
+        {"Tools",
+         {{"Drills", "OV&Drills"},
+          {"OVJournal", "OV&Journal"},
+          {"OVSelect", "OV&Select"},
+          {"OVShuffle", "OVS&huffle"},
+          {"Risk of Ruin Calculator", "&Risk of Ruin Calculator"},
+          {"Dealer Probabilities", "Dealer &Probabilities"},
+          {"True Count Calculator", "&True Count Calculator"},
+          {"Advantage Calculator", "&Advantage Calculator"}}},
+        {"Help",
+         {{"miHContents", "&Contents", nullptr, "Help Contents"},
+          {"New Features", "&New Features"},
+          {"Other Products", "&Other Blackjack Products"},
+          {"Suggestion Play", "Suggested &Play"},
+          {"Show Numbers", "Show Num&bers"},
+          {"miHAbout", "&About Casino Ovanta", nullptr, "About this application"}}},
+        {"WebM",
+         {{"OV What's New", "OV What's &New"},
+          {"OV Latest Update", "OV Latest &Update"},
+          {"Tabscout load rules", "&Tabscout Select Casino"}}},
+    };
+    return bands;
+}
+
+// The band a top-level menu opens.
+QString BandOfMenu(const QString& menu) {
+    if (menu == QStringLiteral("Casino DB")) return QStringLiteral("Casino");
+    if (menu == QStringLiteral("Web")) return QStringLiteral("WebM");
+    return menu;
+}
 
 }  // namespace
 
@@ -88,9 +178,34 @@ ToolBands::ToolBands(QMainWindow& window) : QObject(&window) {
         }
     }
 
-    // The table sizes, under Options; start-up hides those the screen cannot show.
-    QMenu* sizes = m_menus[QStringLiteral("Options")]->addMenu(QStringLiteral("Table &Size"));
-    sizes->setObjectName(kSizeBand);
+    // Each menu's tools; a submenu tool opens its band (the table sizes: start-up hides those
+    // the screen cannot show).
+    std::map<QString, QMenu*> bandMenus;
+    for (const ToolDesign& design : kMenus) {
+        const QString name = QString::fromLatin1(design.Name);
+        bandMenus[BandOfMenu(name)] = m_menus[name];
+    }
+    for (const MenuBand& band : MenuBands()) {
+        const QString bandName = QString::fromLatin1(band.Band);
+        QMenu* menu = bandMenus[bandName];
+        if (!menu) continue;
+        for (const MenuTool& design : band.Tools) {
+            const QString name = QString::fromLatin1(design.Name);
+            const QString caption = QString::fromLatin1(design.Caption);
+            if (design.Submenu) {
+                QMenu* sub = menu->addMenu(caption);
+                const QString subBand = QString::fromLatin1(design.Submenu);
+                sub->setObjectName(subBand);
+                bandMenus[subBand] = sub;
+                m_menus[subBand] = sub;
+                continue;
+            }
+            QAction* tool = AddTool(bandName, name, caption, menu);
+            if (design.Tip) tool->setToolTip(QString::fromLatin1(design.Tip));
+            menu->addAction(tool);
+        }
+    }
+    QMenu* sizes = bandMenus[kSizeBand];
     for (const std::string_view size : kSizeTools) {
         const QString name = QString::fromLatin1(size.data(), static_cast<qsizetype>(size.size()));
         QAction* tool = AddTool(kSizeBand, name, name, sizes);
@@ -115,6 +230,20 @@ QAction* ToolBands::AddTool(const QString& band, const QString& name, const QStr
 QAction* ToolBands::Tool(const QString& band, const QString& name) const {
     const auto found = m_tools.find({band, name});
     return found == m_tools.end() ? nullptr : found->second;
+}
+
+std::vector<QAction*> ToolBands::MenuTools() const {
+    std::vector<QAction*> tools;
+    for (const auto& [key, tool] : m_tools) {
+        const QString& band = key.first;
+        if (band == kControlsBand || band == kPopBand || band == kMenuBand) continue;
+        tools.push_back(tool);
+    }
+    return tools;
+}
+
+QString ToolBands::NameOf(const QAction& tool) {
+    return tool.objectName().section(QLatin1Char('.'), 1);
 }
 
 QMenu* ToolBands::Menu(const QString& name) const {

@@ -9,6 +9,7 @@
 #include <QToolBar>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "layout/ControlLayout.h"
 
@@ -29,6 +30,11 @@ class ToolBands : public QObject {
     QMenu* Menu(const QString& name) const;
     QToolBar* ControlsBar() const { return m_controls; }
     QMenu* PopB() const { return m_popB; }
+    // Every tool of the menu bands (the menu bar and its submenus), not of the Controls band or
+    // the pop-ups.
+    std::vector<QAction*> MenuTools() const;
+    // A tool's name from its action ("Casino.Select Casino" gives "Select Casino").
+    static QString NameOf(const QAction& tool);
     // The width a tool of the "Controls" band has on the bar.
     int ToolWidth(const QString& name) const;
 

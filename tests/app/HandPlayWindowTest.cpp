@@ -94,7 +94,7 @@ class HandPlayWindowTest : public ::testing::Test {
 
         options.Set(Opt::WarningOnStrategyError);
         options.Set(Opt::DoubleOnAnyHard);
-        hand = game.Layout.UserSpots.First;
+        hand = game.Table.UserSpots.First;
         ASSERT_GT(hand, 0);
         round = std::make_unique<RoundContext>(
             RoundContext{game.Table, CountContext{game.Count, game.CountIn, game.Strategy, game.Player()},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QMenu>
 #include <memory>
 
 #include "base/ImmediateWaits.h"
@@ -39,6 +41,41 @@ TEST(TableTools, TriggeredToolRunsItsRegisteredOpener) {
     emit table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("charts"));
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(parent, &table);
+}
+
+// The menus hold the table's tools in their order; a tool opens only what is registered for it,
+// and a menu tool with nothing registered is disabled when its menu opens.
+TEST(TableTools, MenuToolsWithoutAnOpenerAreDisabled) {
+    testing::TempFolder data;
+    Game game;
+    Services services(game,
+                      {data.Path(), ProgramFolder::Locate(), std::make_unique<test::RecordingSoundOutput>(),
+                       std::make_unique<ImmediateWaits>()});
+    frmtable table;
+    RegisterShellTools(services.Tools);
+    ConnectTableTools(table, game, services);
+    ToolBands& bands = table.Tools();
+
+    QStringList file;
+    for (QAction* action : bands.Menu(QStringLiteral("File"))->actions())
+        file << action->text();
+    EXPECT_EQ(file, (QStringList{"&Pause", "&Shuffle", "&Last Hand", "&New Session", "Reset Stats",
+                                 "&Markers", "&Quick Start Wizard", "&Print Setup...", "E&xit"}));
+    ASSERT_NE(bands.Menu(QStringLiteral("Maps")), nullptr) << "Casino DB > Maps is a submenu";
+    ASSERT_NE(bands.Tool(QStringLiteral("Maps"), QStringLiteral("State Maps")), nullptr);
+
+    QAction* journal = bands.Tool(QStringLiteral("Tools"), QStringLiteral("OVJournal"));
+    QAction* about = bands.Tool(QStringLiteral("Help"), QStringLiteral("miHAbout"));
+    ASSERT_TRUE(journal && about);
+    EXPECT_FALSE(journal->isEnabled());
+    EXPECT_TRUE(about->isEnabled());
+
+    int opened = 0;
+    services.Tools.Register(QStringLiteral("OVJournal"), [&](const TableToolContext&) { ++opened; });
+    emit bands.Menu(QStringLiteral("Tools"))->aboutToShow();
+    EXPECT_TRUE(journal->isEnabled()) << "registered after the connection, seen when the menu opens";
+    journal->trigger();
+    EXPECT_EQ(opened, 1);
 }
 
 }  // namespace

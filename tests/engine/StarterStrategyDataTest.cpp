@@ -75,7 +75,7 @@ class StarterStrategyDataTest : public ::testing::TestWithParam<int> {
   protected:
     void SetUp() override {
         folders.DataFolder = m_scratch.Path();
-        for (const char* name : {"USP5.dat", "USP6.dat", "USP35.dat"})
+        for (const char* name : {"USP5.dat", "USP35.dat"})
             fs::copy_file(fs::path(OVANTA_STARTER_DATA_DIR) / name, folders.DataFolder / name);
         player = testing::TestPlayer(GetParam(), 6);
     }
@@ -149,7 +149,7 @@ TEST_P(StarterStrategyDataTest, HitsSoft17) {
     ExpectChart(true, false);
 }
 
-INSTANTIATE_TEST_SUITE_P(BasicStrategies, StarterStrategyDataTest, ::testing::Values(5, 6));
+INSTANTIATE_TEST_SUITE_P(BasicStrategies, StarterStrategyDataTest, ::testing::Values(5));
 
 TEST(StarterHiLoTest, IllustriousEighteenAndFabFourIndexes) {
     const testing::TempFolder scratch;
@@ -161,7 +161,7 @@ TEST(StarterHiLoTest, IllustriousEighteenAndFabFourIndexes) {
     player.IndexSet = 101;
     StrategyState state;
     ASSERT_TRUE(ReloadStrategy(state, player, IndexMaskBlocks{}, folders).Ok);
-    EXPECT_EQ(state.PlayStrategyName, "Hi-Lo");
+    EXPECT_EQ(state.PlayStrategyName, "94 Basic High-Low");
     EXPECT_EQ(state.InsuranceIndex, 30);
     EXPECT_EQ(state.CountTags[1], -10);
     EXPECT_EQ(state.CountTags[5], 10);

@@ -312,6 +312,16 @@ TEST_F(StrategyLoaderTest, MissingDamagedOrUnusableFilesKeepThePreviousStrategy)
     EXPECT_EQ(state.IndexTables, before.IndexTables);
 }
 
+TEST_F(StrategyLoaderTest, StrategyZeroIsTheCompositeStrategyFile) {
+    player.PlayStrategyNumber = 0;
+    ASSERT_TRUE(Load(UniformStrategy(2, "Composite Basic Strategy")).Ok);
+    EXPECT_EQ(state.PlayStrategyName, "Composite Basic Strategy");
+    EXPECT_EQ(Cell(kHardStandKind, 1, 10), 2);
+    // A depth-set member numbered below 0 is still no strategy.
+    player.PlayStrategyNumber = -3;
+    EXPECT_FALSE(ReloadStrategy(state, player, mask, folders).Ok);
+}
+
 TEST_F(StrategyLoaderTest, SiblingGeneratorStrategiesAreOnlyRead) {
     player.PlayStrategyNumber = -7;
     EXPECT_FALSE(ReloadStrategy(state, player, mask, folders).Ok);  // no folder set

@@ -152,10 +152,11 @@ TEST(Rings, ChosenSeats) {
     in.SeatSelectionUsed = -1;
     in.SeatSelection = {0, 1, 0, 2, 0, 1, 0, 0};  // humans at 2, 4, 6, 7; a computer at 3
     const TableLayout t = BuildFresh(in);
-    EXPECT_EQ(t.UserSpots, (UserSeats{12, 24, 36}));
-    EXPECT_EQ(t.SeatKinds[12], 1);
-    EXPECT_EQ(t.SeatKinds[18], 3);
-    EXPECT_EQ(t.SeatKinds[42], 0) << "a fourth human seat is ignored";
+    const SeatAssignment seats = AssignSeats(in);
+    EXPECT_EQ(seats.UserSpots, (UserSeats{12, 24, 36}));
+    EXPECT_EQ(seats.SeatKinds[12], 1);
+    EXPECT_EQ(seats.SeatKinds[18], 3);
+    EXPECT_EQ(seats.SeatKinds[42], 0) << "a fourth human seat is ignored";
     EXPECT_EQ(t.HumanCircle[0], P(570 + 33 + 4, 272 + 52));
     EXPECT_EQ(t.HumanCircle[1], P(286 + 33, 356 + 52));
     EXPECT_EQ(t.HumanCircle[2].X, 2 + 33);

@@ -26,7 +26,7 @@ void Row(std::ostream& out, const char* name, const Array& values) {
 
 }  // namespace
 
-std::string DumpTableLayout(const TableLayout& t) {
+std::string DumpTableLayout(const TableLayout& t, const SeatAssignment& seats) {
     std::ostringstream out;
     out << "TableSize: " << t.TableSize.Width << 'x' << t.TableSize.Height
         << "  FeltSize: " << t.FeltSize.Width << 'x' << t.FeltSize.Height << "  FeltFactor: " << t.FeltFactor
@@ -37,8 +37,8 @@ std::string DumpTableLayout(const TableLayout& t) {
     Row(out, "SeatFan", t.SeatFan);
     Row(out, "SeatMayDouble", t.SeatMayDouble);
     Row(out, "SeatMaySplit", t.SeatMaySplit);
-    out << "UserSpots: " << t.UserSpots.First << ' ' << t.UserSpots.Second << ' ' << t.UserSpots.Third
-        << '\n';
+    out << "UserSpots: " << seats.UserSpots.First << ' ' << seats.UserSpots.Second << ' '
+        << seats.UserSpots.Third << '\n';
     for (int hand = 0; hand < kHandSlots; ++hand) {
         const int cards = hand == kHandSlots - 1 ? 1 : 10;  // CardSlot ends at 480
         bool any = false;
@@ -46,8 +46,9 @@ std::string DumpTableLayout(const TableLayout& t) {
             any = any || !(t.CardPos(10 * hand + k) == Point16{});
         const Point16 bet = t.BetPos(hand);
         const auto h = static_cast<std::size_t>(hand);
-        if (!any && bet == Point16{} && t.HandRoom[h] == 0 && t.SeatKinds[h] == 0) continue;
-        out << "hand " << hand << " room " << t.HandRoom[h] << " kind " << t.SeatKinds[h] << " bet " << bet;
+        if (!any && bet == Point16{} && t.HandRoom[h] == 0 && seats.SeatKinds[h] == 0) continue;
+        out << "hand " << hand << " room " << t.HandRoom[h] << " kind " << seats.SeatKinds[h] << " bet "
+            << bet;
         if (any) {
             out << " cards";
             for (int k = 0; k < cards; ++k)

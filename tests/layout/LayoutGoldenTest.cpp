@@ -54,7 +54,8 @@ TEST(LayoutGolden, EveryTableFormatAndSizeClass) {
                 in.TournamentMode = 0;
                 in.TournamentPlayers = 6;
             }
-            all << "=== " << table.name << " class " << sizeClass << '\n' << DumpTableLayout(BuildFresh(in));
+            all << "=== " << table.name << " class " << sizeClass << '\n'
+                << DumpTableLayout(BuildFresh(in), AssignSeats(in));
         }
     }
     const std::string text = all.str();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "layout/SeatModel.h"
+
 namespace ovanta {
 
 LayoutInputs MakeInputs(int tableFormat, int sizeClass, std::initializer_list<int> options) {
@@ -10,12 +12,17 @@ LayoutInputs MakeInputs(int tableFormat, int sizeClass, std::initializer_list<in
     in.SizeClass = sizeClass;
     for (int option : options)
         in.SetOption(option, true);
-    return in;
+    return Seated(in);
+}
+
+LayoutInputs Seated(LayoutInputs inputs) {
+    inputs.Seats = AssignSeats(inputs);
+    return inputs;
 }
 
 TableLayout BuildFresh(const LayoutInputs& inputs, const ControlDesign& design) {
     TableLayout layout;
-    const std::string error = BuildTableLayout(inputs, layout, design);
+    const std::string error = BuildTableLayout(Seated(inputs), layout, design);
     EXPECT_EQ(error, "");
     return layout;
 }

@@ -86,10 +86,11 @@ TEST(SeatModel, TablesOfEveryFormat) {
         EXPECT_EQ(Marked(t.SeatMayDouble), c.mayDouble) << c.name;
         EXPECT_EQ(Marked(t.SeatMaySplit), c.maySplit) << c.name;
         EXPECT_EQ(FirstHandRooms(t), c.rooms) << c.name;
-        EXPECT_EQ(t.UserSpots, c.users) << c.name;
+        const SeatAssignment seats = AssignSeats(in);
+        EXPECT_EQ(seats.UserSpots, c.users) << c.name;
         for (int spot : {c.users.First, c.users.Second}) {
             if (spot != 0) {
-                EXPECT_EQ(t.SeatKinds[static_cast<std::size_t>(spot)], 1) << c.name;
+                EXPECT_EQ(seats.SeatKinds[static_cast<std::size_t>(spot)], 1) << c.name;
             }
         }
     }
@@ -100,11 +101,11 @@ TEST(SeatModel, TournamentAndThirdSeat) {
     in.TournamentMode = 0;
     in.ThirdSeatSetting = 3;
     const TableLayout t = BuildFresh(in);
-    EXPECT_EQ(t.UserSpots, (UserSeats{24, 0, 30}));
+    EXPECT_EQ(AssignSeats(in).UserSpots, (UserSeats{24, 0, 30}));
     EXPECT_EQ(Marked(t.SeatMayDouble), (std::vector<int>{2, 3, 4, 5, 6}));
     EXPECT_EQ(Marked(t.SeatMaySplit), (std::vector<int>{3, 4, 5}));
     EXPECT_EQ(FirstHandRooms(t), (std::vector<int>{10, 5, 6, 9, 10, 9, 7, 5}));
-    EXPECT_EQ(t.SeatKinds[18], 0);
+    EXPECT_EQ(AssignSeats(in).SeatKinds[18], 0);
     // Every middle seat of the tournament table gets split bet places.
     for (int hand : {18, 24, 30})
         EXPECT_EQ(t.BetPos(hand + 2).X, t.BetPos(hand).X - t.ChipSize.Width) << hand;
@@ -113,9 +114,9 @@ TEST(SeatModel, TournamentAndThirdSeat) {
 TEST(SeatModel, HeadOnClearsEveryComputerSeat) {
     LayoutInputs in = MakeInputs(0, 2, {O::HeadOn});
     in.TournamentMode = 0;  // Head-On ends a tournament
-    const TableLayout t = BuildFresh(in);
-    for (std::size_t hand = 0; hand < t.SeatKinds.size(); ++hand)
-        EXPECT_EQ(t.SeatKinds[hand], hand == 18 ? 1 : 0) << hand;
+    const SeatAssignment seats = AssignSeats(in);
+    for (std::size_t hand = 0; hand < seats.SeatKinds.size(); ++hand)
+        EXPECT_EQ(seats.SeatKinds[hand], hand == 18 ? 1 : 0) << hand;
 }
 
 TEST(SeatModel, UnusedSeatKeepsItsHandRoom) {
@@ -207,13 +208,14 @@ TEST(PlayerInputs, TakenFromTheRecordWithoutChangingIt) {
     record.Players = 6;
     record.SeatSelection[3] = 2;
     const PlayerRecord before = record;
-    const LayoutInputs in = LayoutInputsFromPlayer(record, 2, 4);
+    LayoutInputs in = LayoutInputsFromPlayer(record, 2, 4);
     EXPECT_TRUE(in.Option(O::OneHumanPlayer));
     EXPECT_FALSE(in.Option(O::HeadOn));
     EXPECT_EQ(in.SeatSelection[3], 2);
     TableLayout t;
+    in.Seats = AssignSeats(in);
     ASSERT_EQ(BuildTableLayout(in, t), "");
-    EXPECT_EQ(t.UserSpots.First, 42);
+    EXPECT_EQ(in.Seats.UserSpots.First, 42);
     EXPECT_EQ(record.Players, before.Players) << "the build leaves the record alone";
 }
 

@@ -11,11 +11,12 @@ namespace O = Opt;
 TEST(SideBetPlaces, BesideEachUserRing) {
     const TableLayout t = BuildFresh(3, 0);
     ASSERT_EQ(t.ChipSize.Width, 33);
+    const std::int16_t seatHands[] = {18, 24};  // the user's two seats at this table
     for (std::size_t k = 0; k < 2; ++k) {
         const Point16 c = t.HumanCircle[k];
-        // 1.6 chip widths either side, on the ring's top edge.
+        // 1.6 chip widths either side, on the ring's top edge, belonging to the user's seat k.
         EXPECT_EQ(t.SideBetPos[k], (SideBetRing{static_cast<std::int16_t>(c.Y - 52), Round16(c.X - 52.8),
-                                                Round16(c.X + 52.8)}));
+                                                Round16(c.X + 52.8), seatHands[k]}));
     }
 }
 

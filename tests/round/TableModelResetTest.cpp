@@ -146,7 +146,7 @@ TEST(TableModelReset, ANewLayoutTakesItsSeatsAndClearsTheMainBets) {
     std::array<std::int16_t, kHandSlots> kinds{};
     kinds[6] = SeatKind::Human;
     kinds[12] = SeatKind::Human;
-    TakeLayoutSeats(kinds, spots, 6, m);
+    TakeLayoutSeats({kinds, spots}, 6, m);
     EXPECT_EQ(m.SeatCount, 6);
     EXPECT_EQ(m.UserSpots, spots);
     EXPECT_EQ(m.SeatKinds, kinds);

@@ -75,9 +75,9 @@ TEST(BetsPlaced, ABettingPhaseDrawsTheBetsOnTheirCirclesAndThePlaceYourBetsBox) 
     model.TableMaximum = Money::FromWhole(500);
     model.Bankroll = Money::FromWhole(1000);
     model.GameStarted = true;
-    const int user = layout.UserSpots.First;
+    const int user = in.Seats.UserSpots.First;
     ASSERT_GT(user, 0);
-    model.UserSpots = layout.UserSpots;
+    model.UserSpots = in.Seats.UserSpots;
     model.SeatKinds[static_cast<std::size_t>(user)] = SeatKind::Human;
     for (int seat : {1, 2, 6})
         if (FirstHandOfSeat(seat) != user)

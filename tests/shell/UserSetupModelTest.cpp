@@ -171,7 +171,7 @@ TEST_F(UserSetupModelTest, StartupFilesAreReadOrCreated) {
     m_folder.WriteFile("OU.DAT", overUnder);
 
     StartupFileState state;
-    state.IndexMask[0] = 1;
+    state.IndexMask.SetCell(0, 0, -1);
     EXPECT_TRUE(LoadStartupFiles(m_folder.Path(), m_folder.Path(), 3, state).empty());
     EXPECT_EQ(state.TrayAdjustTable[1], 0x1234);
     EXPECT_EQ(state.OverUnderSlotNames[0], name.substr(0, 25));
@@ -181,7 +181,7 @@ TEST_F(UserSetupModelTest, StartupFilesAreReadOrCreated) {
     // Second start: the masks come from the file, errs.dat is left alone.
     StartupFileState again;
     EXPECT_TRUE(LoadStartupFiles(m_folder.Path(), m_folder.Path(), 9, again).empty());
-    EXPECT_EQ(again.IndexMask[0], 1);
+    EXPECT_EQ(again.IndexMask.Cell(0, 0), -1);
     EXPECT_EQ(std::filesystem::file_size(m_folder / "errs.dat"), 3U * ErrorTablesRecord::kSize);
 
     m_folder.WriteFile("adjfile.bbb", {1, 2, 3});

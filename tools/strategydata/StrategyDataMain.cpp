@@ -1,9 +1,11 @@
 // Builds playing-strategy files (USP<n>.dat) from readable tables.
 //
-//   strategydata OUTPUT.dat SOURCE.txt [MORE.txt ...]
+//   strategydata OUTPUT.dat CAPTION SOURCE.txt [MORE.txt ...]
 //
-// Sources are read in order; later ones override header values and table cells. See
-// assets/strategies/README.md for the format.
+// CAPTION is the strategy's name from the catalogue (assets/strategies/catalogue.txt). Sources are
+// read in order; later ones override header values and table cells. See
+// assets/strategies/README.md for the format. Any fault in a source stops the build with the
+// file and line.
 
 #include <array>
 #include <cctype>
@@ -137,6 +139,14 @@ std::int16_t Whole(const std::string& token, const std::string& where) {
     return *value;
 }
 
+// Whole points stored in tenths (insurance indexes, as the definition pages keep them).
+std::int16_t WholeTenths(const std::string& token, const std::string& where) {
+    const auto value = ovanta::ParseNumber<std::int16_t>(token);
+    const auto tenths = value ? ovanta::NarrowTo16(std::int64_t{*value} * 10) : std::nullopt;
+    if (!tenths) Fail(where, "bad whole number " + token);
+    return *tenths;
+}
+
 std::int16_t Tenths(const std::string& token, const std::string& where) {
     const auto value = ovanta::ParseNumber<double>(token);
     const auto tenths = value ? ovanta::RoundTo16(*value * 10.0) : std::nullopt;
@@ -167,14 +177,32 @@ PlayStrategyRecord EmptyRecord() {
     return record;
 }
 
+bool YesNo(const std::string& token, const std::string& where) {
+    if (token == "yes") return true;
+    if (token == "no") return false;
+    Fail(where, "yes or no expected, not " + token);
+}
+
+// Card ranks by name: A, 2..9, T.
+int RankOf(const std::string& token) {
+    if (token == "A") return 1;
+    if (token == "T") return 10;
+    if (token.size() == 1 && token[0] >= '2' && token[0] <= '9') return token[0] - '0';
+    return 0;
+}
+
+void ReadTags(std::array<std::int16_t, 11>& tags, const std::vector<std::string>& values,
+              const std::string& where) {
+    for (std::size_t i = 0; i < 10; ++i)
+        tags[i + 1] = values[i] == "*" ? ovanta::kColourRuleTag : Tenths(values[i], where);
+}
+
 void SetHeader(PlayStrategyRecord& record, const std::string& key, const std::vector<std::string>& values,
                const std::string& rest, const std::string& where) {
     auto need = [&](std::size_t n) {
         if (values.size() != n) Fail(where, key + " needs " + std::to_string(n) + " values");
     };
-    if (key == "name") {
-        record.StrategyName.Assign(rest);
-    } else if (key == "text") {
+    if (key == "text") {
         record.StrategyText.Assign(rest);
     } else if (key == "conversion") {
         need(1);
@@ -182,10 +210,43 @@ void SetHeader(PlayStrategyRecord& record, const std::string& key, const std::ve
     } else if (key == "variant-deck-split") {
         need(1);
         record.VariantDeckSplit = Whole(values[0], where);
-    } else if (key == "tags") {  // points for A, 2..9, T
+    } else if (key == "tags") {  // points for A, 2..9, T; * = the colour rule (red cards +1)
+        need(10);
+        ReadTags(record.TagValues, values, where);
+    } else if (key == "second-tags") {  // points for the black cards when they differ
+        need(10);
+        ReadTags(record.SecondTagValues, values, where);
+        record.SeparateColourTags = -1;
+    } else if (key == "half-points") {
+        need(1);
+        record.HalfPointSupport = YesNo(values[0], where) ? -1 : 0;
+    } else if (key == "insurance-hands") {  // whole points for totals below 13, 13..20, blackjack
         need(10);
         for (std::size_t i = 0; i < 10; ++i)
-            record.TagValues[i + 1] = Tenths(values[i], where);
+            record.InsuranceByHand[i] = WholeTenths(values[i], where);
+    } else if (key == "start-count") {  // one deck, and the step per further deck
+        need(2);
+        record.StartCountOneDeck = Whole(values[0], where);
+        record.StartCountStep = Whole(values[1], where);
+        for (std::size_t d = 0; d < 8; ++d) {
+            const auto v = ovanta::NarrowTo16(std::int64_t{record.StartCountOneDeck} +
+                                              static_cast<std::int64_t>(d) * record.StartCountStep);
+            if (!v) Fail(where, "start counts out of range");
+            record.StartCounts[d] = *v;
+        }
+    } else if (key == "group") {  // group I..V (1..5), then its index for 1..8 decks
+        need(9);
+        const int group = Whole(values[0], where);
+        if (group < 1 || group > 5) Fail(where, "group must be 1 to 5");
+        for (std::size_t d = 0; d < 8; ++d)
+            record.GroupIndexTable[d + 8 * static_cast<std::size_t>(group - 1)] = Whole(values[d + 1], where);
+    } else if (key == "side-count") {  // the ranks of the one side count
+        if (values.empty()) Fail(where, "side-count needs ranks");
+        for (const std::string& v : values) {
+            const int rank = RankOf(v);
+            if (rank == 0) Fail(where, "unknown rank " + v);
+            record.SideCountCards[static_cast<std::size_t>(rank - 1)] = -1;
+        }
     } else if (key == "insurance") {
         need(1);
         if (values[0] == "never")
@@ -198,15 +259,18 @@ void SetHeader(PlayStrategyRecord& record, const std::string& key, const std::ve
             record.InsuranceRule = 0;
         else
             Fail(where, "unknown insurance rule " + values[0]);
-    } else if (key == "insurance-decks") {  // true count for 1..8 decks
+    } else if (key == "insurance-decks") {  // whole points for 1..8 decks
         need(8);
         for (std::size_t i = 0; i < 8; ++i)
-            record.InsuranceByDecks[i] = Tenths(values[i], where);
+            record.InsuranceByDecks[i] = WholeTenths(values[i], where);
     } else if (key == "start-counts") {  // 1..8 decks
         need(8);
         for (std::size_t i = 0; i < 8; ++i)
             record.StartCounts[i] = Whole(values[i], where);
         record.StartCountOneDeck = record.StartCounts[0];
+        const auto step = ovanta::NarrowTo16(std::int64_t{record.StartCounts[1]} - record.StartCounts[0]);
+        if (!step) Fail(where, "start counts out of range");
+        record.StartCountStep = *step;
     } else {
         Fail(where, "unknown key " + key);
     }
@@ -275,26 +339,59 @@ void ReadSource(PlayStrategyRecord& record, std::array<bool, 8>& used, const std
     }
 }
 
+// The definition pages' status of each rule variant's tables (rows: hard hit/stand, soft
+// hit/stand, hard double, soft double, split, surrender, the variant as a whole); 2 = the table
+// exists, 3 = the variant can be filled whole, 4 = no such table.
+void SetEditState(PlayStrategyRecord& record) {
+    const bool das = record.VariantPresent[0] != 0;
+    const bool shoe = record.VariantPresent[1] != 0;
+    const bool h17 = record.VariantPresent[2] != 0;
+    const bool nhc = record.VariantPresent[3] != 0;
+    auto set = [&](int variant, int row, std::int16_t code) {
+        record.VariantEditState[static_cast<std::size_t>(variant + 8 * row)] = code;
+    };
+    auto tables = [&](int variant, bool whole) {
+        for (int row = 0; row <= 5; ++row)
+            set(variant, row, 2);
+        if (whole) set(variant, 6, 3);
+    };
+    for (int variant = 0; variant <= 6; ++variant)
+        for (int row = 0; row <= 6; ++row)
+            set(variant, row, 4);
+    if (das) set(4, 4, 2);
+    if (das && shoe) set(5, 4, 2);
+    tables(0, false);
+    if (shoe) tables(1, true);
+    if (h17) tables(2, true);
+    if (shoe && h17) tables(3, true);
+    if (nhc) tables(6, false);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::cerr << "usage: strategydata OUTPUT.dat SOURCE.txt...\n";
+    if (argc < 4) {
+        std::cerr << "usage: strategydata OUTPUT.dat CAPTION SOURCE.txt...\n";
         return 2;
     }
     PlayStrategyRecord record = EmptyRecord();
+    if (std::string(argv[2]).size() > 30) Fail(argv[2], "the caption is longer than 30 characters");
+    record.StrategyName.Assign(argv[2]);
     std::array<bool, 8> used{};
-    for (int i = 2; i < argc; ++i)
+    for (int i = 3; i < argc; ++i)
         ReadSource(record, used, argv[i]);
+    if (record.HalfPointSupport == 0)
+        for (int rank = 1; rank <= 10; ++rank)
+            for (const auto* tags : {&record.TagValues, &record.SecondTagValues})
+                if ((*tags)[static_cast<std::size_t>(rank)] % 10 != 0 &&
+                    (*tags)[static_cast<std::size_t>(rank)] != ovanta::kColourRuleTag)
+                    Fail(argv[argc - 1], "half-point tags need 'half-points: yes'");
     // Variant flags: [0] double after split, [1] shoe, [2] soft 17, [3] no hole card.
     record.VariantPresent[0] = (used[4] || used[5]) ? -1 : 0;
     record.VariantPresent[1] = used[1] ? -1 : 0;
     record.VariantPresent[2] = used[2] ? -1 : 0;
     record.VariantPresent[3] = used[6] ? -1 : 0;
-    for (int variant = 0; variant < PlayStrategyRecord::kVariants; ++variant)
-        for (int kind = 0; kind < PlayStrategyRecord::kStoredKinds; ++kind)
-            record.VariantEditState[static_cast<std::size_t>(variant + 8 * kind)] =
-                (used[static_cast<std::size_t>(variant)] || variant == 0) ? 0 : 4;
+    SetEditState(record);
     const std::vector<std::uint8_t> bytes = ovanta::EncodeRecord(record);
     std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <filesystem>
+#include <functional>
+
+#include "engine/ErrorTablesRecord.h"
+#include "engine/PlayerRecord.h"
+#include "engine/StrategyLoader.h"
+#include "engine/StrategyMaskRecord.h"
+#include "engine/StrategyState.h"
+#include "shell/PeekPanelModel.h"
+#include "strategies/StrategyTableRequest.h"
+
+class QAbstractButton;
+class QWidget;
+
+namespace ovanta {
+
+// What the strategy windows ask of the rest of the program.
+class StrategyHost {
+  public:
+    virtual ~StrategyHost() = default;
+
+    virtual PlayerRecord& Player() = 0;
+    virtual StrategyState& Strategy() = 0;
+    virtual StrategyMaskRecord& IndexMask() = 0;
+    virtual StrategyMaskRecord& DrillCellMask() = 0;
+    virtual ErrorTablesRecord& ErrorTables() = 0;
+    // What the strategy-table window keeps from one opening to the next.
+    virtual StrategyTableState& TableState() = 0;
+    virtual std::filesystem::path DataFolder() = 0;
+    virtual std::filesystem::path GeneratorFolder() = 0;
+
+    // ReloadStrategy for the current player; a failure is shown to the user and leaves the
+    // previous strategy in force.
+    virtual bool ReloadStrategy(QWidget* over) = 0;
+    // Writes the player's record; a failure is shown. Memory keeps the change either way.
+    virtual bool SavePlayer(QWidget* over) = 0;
+    // Writes both masks to PMask.dat; a failure is shown.
+    virtual bool WriteMasks(QWidget* over) = 0;
+    // Clears every error table and decision tally, writes the record and errs.dat, and shows
+    // "100%" on the table's accuracy panels. False when a write failed (shown).
+    virtual bool ResetErrorTables(QWidget* over) = 0;
+
+    virtual void ShowMessage(const QString& text, QWidget* over) = 0;
+    virtual void StyleForm(QWidget& window) = 0;
+    virtual void ShowHelp(int context) = 0;
+    virtual void ToggleBalloons(QAbstractButton& button, QWidget* over) = 0;
+    virtual bool BalloonsOn() = 0;
+    // The helper character's introduction of a screen (empty until the helper exists).
+    virtual void IntroduceScreen(int screen) = 0;
+    // The table's count lines, refreshed (the step timer stops meanwhile).
+    virtual CountPeek CountPeekLines() = 0;
+};
+
+}  // namespace ovanta
