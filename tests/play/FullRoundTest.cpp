@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/LogEncoding.h"
@@ -48,6 +50,11 @@ TEST(FullRoundSoak, TenThousandRoundsThroughTheRoundsOwnComposition) {
     h.Engine.OpenTable();
     h.Engine.Hooks().RunBettingPhase();
     const int cards = h.CardsExpected();
+    long laterDecisions = 0;  // on hands of three cards and more
+    h.Decide = [&h, &laterDecisions] {
+        if (h.Table.NextCardSlot - 10 * h.Table.CurrentHand >= 3) ++laterDecisions;
+        return h.Round.Play().SuggestedAction();
+    };
     long splits = 0;
     long computerSeats = 0;
     long doubles = 0;
@@ -68,6 +75,7 @@ TEST(FullRoundSoak, TenThousandRoundsThroughTheRoundsOwnComposition) {
         doubles += h.Log.Rows().back().logdd == 'Y' ? 1 : 0;
     }
     EXPECT_EQ(h.StuckDecisions, 0);
+    EXPECT_GT(laterDecisions, 500);
     EXPECT_GT(splits, 100);
     EXPECT_GT(computerSeats, 10000);
     EXPECT_GT(h.Round.RoundsEnded(), 9999);
@@ -75,15 +83,16 @@ TEST(FullRoundSoak, TenThousandRoundsThroughTheRoundsOwnComposition) {
 
 // Basic strategy under 6 decks, S17, double after splits, no surrender: the player's expectation
 // is about -0.40 % of the initial bet. The table's own round must land within four standard
-// errors of it, every card, dollar and Log row accounted for.
-// Disabled: the table's round measures about -3.0 % (+- 0.18) for these rules; the fault is not
-// found yet (each hand's result agrees with its cards and the decisions with the chart).
-TEST(HouseEdge, DISABLED_SixDecksStandSoft17DoubleAfterSplitsMatchesThePublishedEdge) {
+// errors of it, every card, dollar and Log row accounted for. The sanitizer build plays 50,000
+// rounds in the suite; OVANTA_EDGE_TEST_ROUNDS asks for more (300,000 for the full check).
+TEST(HouseEdge, SixDecksStandSoft17DoubleAfterSplitsMatchesThePublishedEdge) {
     StrategyFolder folder;
+    long rounds = 50000;
+    if (const char* text = std::getenv("OVANTA_EDGE_TEST_ROUNDS")) rounds = std::max(2L, std::atol(text));
     EdgeRules rules;
-    const EdgeResult result = RunEdgeSimulation(rules, 300000, 20261213, folder.scratch.Path());
+    const EdgeResult result = RunEdgeSimulation(rules, rounds, 20261213, folder.scratch.Path());
     ASSERT_EQ(result.Fault, "");
-    EXPECT_EQ(result.Rounds, 300000);
+    EXPECT_EQ(result.Rounds, rounds);
     EXPECT_GE(result.LogRows, result.Rounds);
     EXPECT_NEAR(result.EdgePercent, -0.40, 4 * result.StandardErrorPercent)
         << "edge " << result.EdgePercent << " % +- " << result.StandardErrorPercent;

@@ -77,6 +77,8 @@ RoundHarness::RoundHarness(std::uint64_t seed, int decks)
     Table.TableMaximum = Money::FromWhole(500);
     Table.Bankroll = Money::FromWhole(1000);
     Table.DecksInPlay = static_cast<std::int16_t>(decks);
+    // Every hand has room for ten cards, as on a real table's layout.
+    Layout.HandRoom.fill(10);
     Options.Set(Opt::Insurance).Set(Opt::DealerPeeksOnAce).Set(Opt::DealerPeeksOn10);
     Waits.SetDuringWait([this](const ImmediateWaits::Call& call) {
         if (m_during) m_during(call);
