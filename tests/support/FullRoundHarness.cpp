@@ -83,6 +83,11 @@ DealOutcome FullRoundHarness::PlayRound() {
         }
         if (Round.AwaitingUser() && Table.CurrentHand == hand && Table.NextCardSlot == next) {
             ++StuckDecisions;
+            const ActionButtons& b = play.Buttons();
+            LastStuck = "action " + std::to_string(action) + " on " + std::to_string(next - 10 * hand) +
+                        " cards, splits " + std::to_string(Table.CurrentSplitCount) + ", buttons H" +
+                        std::to_string(b.Hit) + " D" + std::to_string(b.Double) + " P" +
+                        std::to_string(b.Split) + " R" + std::to_string(b.Surrender);
             play.Stand();
         }
     }

@@ -61,6 +61,7 @@ class FullRoundHarness : public RoundHarness {
     BettingHooks BettingCalls;
     long Decisions = 0;
     long StuckDecisions = 0;  // an action that did nothing (the harness stood instead)
+    std::string LastStuck;    // the last such action, for the failure message
 };
 
 }  // namespace ovanta
