@@ -78,6 +78,9 @@ void HandPlay::Split() {
     if (!m_state.Buttons.Split) return;
     if (!GatePlayCorrection(kActionSplit)) return;
     if (c.Table.CurrentSplitCount >= 3) return;
+    // Planned before any money moves, so a refused split takes nothing from the bankroll.
+    const SplitSlots slots = PlanSplit(c.Table.CurrentHand, c.Table.NextCardSlot, c.Table.CurrentSplitCount);
+    if (slots.Refused) return;
     TableModel& t = c.Table;
     const int hand = t.CurrentHand;
     const int seat = t.CurrentSeat;
@@ -102,8 +105,6 @@ void HandPlay::Split() {
     if (seat >= 1 && seat <= 7) t.SeatBankrolls.at(static_cast<std::size_t>(seat - 1)) -= mainBet;
     CheckPlay(kActionSplit, kCountDecision);
 
-    const SplitSlots slots = PlanSplit(hand, c.Table.NextCardSlot, c.Table.CurrentSplitCount);
-    if (slots.Refused) return;
     if (c.Table.CurrentSplitCount == 0) ExposeHeldCards(FirstCardSlotOf(base), "U");
     auto& logs = c.Table.HandLogRecords;
     const auto logAt = [&](int h) -> HandLogRecord& { return logs.at(static_cast<std::size_t>(h)); };
@@ -151,7 +152,8 @@ void HandPlay::Split() {
     after.FirstCardAce = t.HandCardValues.at(static_cast<std::size_t>(first)) == 1;
     after.SecondCardAce = t.HandCardValues.at(static_cast<std::size_t>(first + 1)) == 1;
     const AfterSplit next = AfterSplitCard(after, c.Options);
-    if (next.DoubleAllowed) SetButton(ActionButton::Double, true);
+    // The pair's own Double must not carry over: after a split only the split rule allows it.
+    SetButton(ActionButton::Double, next.DoubleAllowed);
     if (!next.HitAllowed) SetButton(ActionButton::Hit, false);
     SetButton(ActionButton::Split, next.SplitAgain);
     if (next.Finish) {

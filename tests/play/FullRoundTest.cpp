@@ -74,9 +74,7 @@ TEST(FullRoundSoak, TenThousandRoundsThroughTheRoundsOwnComposition) {
         ASSERT_EQ(h.Log.Rows().back().currentmoney, DoubledMoney(h.UserMoney())) << "round " << round;
         doubles += h.Log.Rows().back().logdd == 'Y' ? 1 : 0;
     }
-    // Open fault: a resplit the Split button offers after one split is refused by the split's slot
-    // plan, so the hand stands instead (about 2 % of the rounds). Zero once mended.
-    EXPECT_LT(h.StuckDecisions, 400) << h.LastStuck;
+    EXPECT_EQ(h.StuckDecisions, 0) << h.LastStuck;
     EXPECT_GT(laterDecisions, 500);
     EXPECT_GT(splits, 100);
     EXPECT_GT(computerSeats, 10000);

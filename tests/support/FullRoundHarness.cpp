@@ -63,6 +63,7 @@ DealOutcome FullRoundHarness::PlayRound() {
         const std::int16_t action = Decide ? Decide() : play.SuggestedAction();
         const int hand = Table.CurrentHand;
         const int next = Table.NextCardSlot;
+        const int splits = Table.CurrentSplitCount;
         ++Decisions;
         switch (action) {
             case kActionHit:
@@ -81,7 +82,10 @@ DealOutcome FullRoundHarness::PlayRound() {
                 play.Stand();
                 break;
         }
-        if (Round.AwaitingUser() && Table.CurrentHand == hand && Table.NextCardSlot == next) {
+        // A resplit of the first hand leaves the hand and the next card place where they were: the
+        // split count tells that it happened.
+        if (Round.AwaitingUser() && Table.CurrentHand == hand && Table.NextCardSlot == next &&
+            Table.CurrentSplitCount == splits) {
             ++StuckDecisions;
             const ActionButtons& b = play.Buttons();
             LastStuck = "action " + std::to_string(action) + " on " + std::to_string(next - 10 * hand) +
