@@ -16,6 +16,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/QtSoundOutput.h"
 #include "platform/SingleInstance.h"
+#include "settings/SettingsTools.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
 #include "shell/StartupProbe.h"
@@ -121,8 +122,11 @@ int main(int argc, char* argv[]) {
     ovanta::ConnectTableTools(table, game, services);
     ovanta::RegisterHelperTools(services.Tools, helper.get());
     const auto strategyTableState = ovanta::RegisterStrategyTools(services.Tools);
-    ovanta::RegisterCasinoTools(services.Tools);
-    ovanta::ConnectCasinoSetup(services);
+    ovanta::RegisterSettingsTools(services.Tools);
+    ovanta::CasinoToolHooks casinoHooks;
+    casinoHooks.ShowSettings = [&game, &services, &table] { ovanta::RunSettings(game, services, &table); };
+    ovanta::RegisterCasinoTools(services.Tools, casinoHooks);
+    ovanta::ConnectCasinoSetup(services, casinoHooks);
     ovanta::RegisterStatsTools(services.Tools);
     ovanta::RegisterJournalTools(services.Tools);
     const ovanta::Startup::Outcome outcome = startup.Run();
