@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -89,6 +90,7 @@ void SettingsFolderBuilder::Build(int folder) {
     if (folder == 0) BuildBasicRules(page);
     AddBoxes(folder, page);
     if (folder == 4) BuildSpeeds(page);
+    if (folder == 7) BuildExpert(page);
     if (folder == 8) BuildTournament(page);
 }
 
@@ -175,6 +177,8 @@ void SettingsFolderBuilder::BuildSpeeds(QWidget* page) {
     value->setPalette(p);
     grid->addWidget(value, 3, 2);
     m_dialog.m_penetrationLabel = value;
+    m_dialog.m_startMoney = Edit(g, grid, 4, QStringLiteral(" Starting Money"), "startmoney", 1);
+    m_dialog.m_handCharge = Edit(g, grid, 5, QStringLiteral(" Hand Charge"), "handcharge", 1);
     static_cast<QVBoxLayout*>(g->layout())->addLayout(grid);
     QObject::connect(m_dialog.m_penetration, &QScrollBar::valueChanged, &m_dialog,
                      [d = &m_dialog](int) { d->ApplyPenetrationLimits(); });
@@ -185,7 +189,58 @@ void SettingsFolderBuilder::BuildSpeeds(QWidget* page) {
     });
 }
 
+QLineEdit* SettingsFolderBuilder::Edit(QWidget* group, QGridLayout* grid, int row, const QString& label,
+                                       const char* name, int leastLevel) {
+    grid->addWidget(Label(group, label, leastLevel), row, 0);
+    auto* edit = new QLineEdit(group);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->installEventFilter(&m_dialog);
+    grid->addWidget(edit, row, 1);
+    return edit;
+}
+
+void SettingsFolderBuilder::BuildExpert(QWidget* page) {
+    QGroupBox* g = Group(page, QStringLiteral("Improving the Odds"));
+    auto* grid = new QGridLayout;
+    m_dialog.m_wong = Edit(g, grid, 0, QStringLiteral("(Wong Level)"), "txtwong", 1);
+    static_cast<QVBoxLayout*>(g->layout())->addLayout(grid);
+}
+
 void SettingsFolderBuilder::BuildTournament(QWidget* page) {
+    {
+        QGroupBox* p = Group(page, QStringLiteral("Tournament Parameters"));
+        auto* grid = new QGridLayout;
+        m_dialog.m_rounds = Edit(p, grid, 0, QStringLiteral(" Rounds"), "pnlrounds", kExperienced);
+        m_dialog.m_hands = Edit(p, grid, 1, QStringLiteral(" Hands per round"), "pnlhands1", kExperienced);
+        m_dialog.m_handsLabel = static_cast<QLabel*>(grid->itemAtPosition(1, 0)->widget());
+        m_dialog.m_buyIn = Edit(p, grid, 2, QStringLiteral(" Buy in"), "pnlbuyin", kExperienced);
+        m_dialog.m_increment =
+            Edit(p, grid, 3, QStringLiteral(" Bankroll Increment"), "pnlinc", kExperienced);
+        static_cast<QVBoxLayout*>(p->layout())->addLayout(grid);
+        QGroupBox* l = Group(page, QStringLiteral("Tournament Limits"));
+        auto* limits = new QGridLayout;
+        m_dialog.m_minBet = Edit(l, limits, 0, QStringLiteral("Min Bet"), "optlimits(10)", kExperienced);
+        m_dialog.m_maxBet = Edit(l, limits, 1, QStringLiteral("Max Bet"), "optlimits(11)", kExperienced);
+        static_cast<QVBoxLayout*>(l->layout())->addLayout(limits);
+        QGroupBox* o = Group(page, QStringLiteral("Tournament Options"));
+        const char* names[] = {"optrotatedeal", "optrotatebet", "optsbet", "opttwoadvance"};
+        const char* captions[] = {"Rotate Deal", "Rotate First Bet", "Secret Bet Allowed",
+                                  "Two Players Advance"};
+        for (int i = 0; i < 4; ++i) {
+            auto* box = new QCheckBox(QString::fromLatin1(captions[i]), o);
+            box->setObjectName(QString::fromLatin1(names[i]));
+            box->setProperty("helpContext", FolderHelpContext(8));
+            o->layout()->addWidget(box);
+            m_dialog.m_tournamentBoxes[i] = box;
+            m_dialog.m_locatorControls.push_back(box);
+            m_dialog.m_leastLevel[box] = i < 2 ? kExperienced : kMaven;
+        }
+        // "Two Players Advance" and "Two Players First Round" exclude each other.
+        QObject::connect(m_dialog.m_tournamentBoxes[3], &QCheckBox::toggled, &m_dialog,
+                         [d = &m_dialog](bool on) {
+                             if (QCheckBox* first = d->OptionBox(144); on && first) first->setChecked(false);
+                         });
+    }
     QGroupBox* g = Group(page, QStringLiteral("Tournament Length"));
     auto* group = new QButtonGroup(g);
     const char* captions[] = {"Timed", "Fixed # of Hands", "Tournament Mode Off"};
@@ -198,6 +253,11 @@ void SettingsFolderBuilder::BuildTournament(QWidget* page) {
         m_dialog.m_tournamentChoice[i] = b;
         m_dialog.m_locatorControls.push_back(b);
         m_dialog.m_leastLevel[b] = kExperienced;
+        QObject::connect(b, &QRadioButton::toggled, &m_dialog, [d = &m_dialog, i](bool on) {
+            if (on)
+                d->m_handsLabel->setText(i == 0 ? QStringLiteral(" Minutes per round")
+                                                : QStringLiteral(" Hands per round"));
+        });
     }
 }
 

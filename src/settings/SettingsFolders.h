@@ -2,7 +2,9 @@
 
 #include <QString>
 
+class QGridLayout;
 class QGroupBox;
+class QLineEdit;
 class QLabel;
 class QWidget;
 
@@ -24,6 +26,9 @@ class SettingsFolderBuilder {
     void BuildBasicRules(QWidget* page);
     void BuildSpeeds(QWidget* page);
     void BuildTournament(QWidget* page);
+    void BuildExpert(QWidget* page);
+    QLineEdit* Edit(QWidget* group, QGridLayout* grid, int row, const QString& label, const char* name,
+                    int leastLevel);
 
     frmenvopt& m_dialog;
 };

@@ -3,10 +3,12 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -155,6 +157,7 @@ void frmenvopt::Load() {
         m_softDouble->setCurrentIndex(SoftDoubleEntryFor(shown));
     }
 
+    LoadTournament();
     ShowFolder(0);
     ShowFolder(m_request.Folder);
     setWindowTitle(QStringLiteral("Settings: ") + QString::fromStdString(m_request.CasinoName));
@@ -280,6 +283,84 @@ void frmenvopt::OpenLocator() {
     if (locate.Mark() > 0) m_locatorMark = locate.Mark();
 }
 
+void frmenvopt::LoadTournament() {
+    m_startMoney->setText(QString::fromStdString(FormatStartingMoney(m_player.StartingMoney)));
+    m_handCharge->setText(QString::fromStdString(FormatHandCharge(m_player.HandCharge)));
+    const auto& t = m_player.TournamentSettings;
+    m_minBet->setText(QString::number(t.MinBet));
+    m_maxBet->setText(QString::number(t.MaxBet));
+    m_rounds->setText(QString::number(t.Rounds));
+    m_hands->setText(QString::number(m_player.RoundLength));
+    m_wong->setText(QString::number(m_player.WongLevel));
+    m_buyIn->setText(QString::number(t.BuyIn));
+    m_increment->setText(QString::number(t.Increment));
+    const std::int16_t flags[] = {m_player.RotateDeal, m_player.RotateFirstBet, m_player.SecretBetAllowed,
+                                  m_player.TwoPlayersAdvance};
+    for (int i = 0; i < 4; ++i) {
+        QSignalBlocker b(m_tournamentBoxes[i]);
+        m_tournamentBoxes[i]->setChecked(flags[i] != 0);
+    }
+    // The one handler loading must run: "Two Players Advance" clears "Two Players First Round".
+    if (m_tournamentBoxes[3]->isChecked() && OptionBox(144)) {
+        QSignalBlocker b(OptionBox(144));
+        OptionBox(144)->setChecked(false);
+    }
+    m_handsLabel->setText(m_board.TournamentChoice == 0 ? QStringLiteral(" Minutes per round")
+                                                        : QStringLiteral(" Hands per round"));
+}
+
+bool frmenvopt::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut && (watched == m_startMoney || watched == m_handCharge))
+        MoneyBoxLeft(static_cast<QLineEdit*>(watched));
+    return QDialog::eventFilter(watched, event);
+}
+
+bool frmenvopt::MoneyBoxLeft(QLineEdit* box) {
+    const bool start = box == m_startMoney;
+    const std::string text = box->text().toStdString();
+    auto value = start ? NormaliseStartingMoney(text) : NormaliseHandCharge(text);
+    if (!value) {
+        if (m_request.Messages)
+            m_request.Messages->InputError(
+                QString::fromLatin1(start ? kStartMoneyMessage : kHandChargeMessage), this);
+        box->setFocus();
+        return false;
+    }
+    box->setText(QString::fromStdString(start ? FormatStartingMoney(*value) : FormatHandCharge(*value)));
+    return true;
+}
+
+bool frmenvopt::ApplyTournament() {
+    TournamentTexts texts{m_minBet->text().toStdString(),    m_maxBet->text().toStdString(),
+                          m_rounds->text().toStdString(),    m_buyIn->text().toStdString(),
+                          m_increment->text().toStdString(), m_hands->text().toStdString(),
+                          m_wong->text().toStdString()};
+    TournamentCheck check = CheckTournamentTexts(texts);
+    m_minBet->setText(QString::fromStdString(texts.MinBet));
+    m_maxBet->setText(QString::fromStdString(texts.MaxBet));
+    if (check.Failed != TournamentBox::None) {
+        if (m_request.Messages) m_request.Messages->InputError(QString::fromLatin1(check.Message), this);
+        ShowFolder(check.Folder);
+        QLineEdit* boxes[] = {nullptr, m_minBet, m_maxBet, m_rounds, m_buyIn, m_increment, m_hands, m_wong};
+        if (QLineEdit* focus = boxes[static_cast<int>(check.Failed)]) focus->setFocus();
+        return false;
+    }
+    m_rounds->setText(QString::fromStdString(texts.Rounds));
+    m_hands->setText(QString::fromStdString(texts.Hands));
+    m_wong->setText(QString::fromStdString(texts.Wong));
+    m_buyIn->setText(QString::fromStdString(texts.BuyIn));
+    m_increment->setText(QString::fromStdString(texts.Increment));
+    const TournamentValues& v = check.Values;
+    m_player.TournamentSettings.MinBet = v.MinBet;
+    m_player.TournamentSettings.MaxBet = v.MaxBet;
+    m_player.TournamentSettings.Rounds = v.Rounds;
+    m_player.RoundLength = v.Hands;
+    m_player.WongLevel = v.Wong;
+    m_player.TournamentSettings.BuyIn = v.BuyIn;
+    m_player.TournamentSettings.Increment = v.Increment;
+    return true;
+}
+
 bool frmenvopt::ApplyOk() {
     const bool casinoMode = m_request.CasinoRules != nullptr;
     const bool takeRules = !casinoMode || m_request.KeepRules;
@@ -297,10 +378,23 @@ bool frmenvopt::ApplyOk() {
     m_player.DealPercent = static_cast<std::int16_t>(m_penetration->value());
     m_player.Players = static_cast<std::int16_t>(m_otherPlayers->value());
     m_player.BurnCards = static_cast<std::int16_t>(m_burnCards->value());
+    // A money text still not numeric refuses OK with its own message rather than storing junk.
+    for (QLineEdit* money : {m_startMoney, m_handCharge})
+        if (!MoneyBoxLeft(money)) {
+            ShowFolder(4);
+            return false;
+        }
+    m_player.StartingMoney = *NormaliseStartingMoney(m_startMoney->text().toStdString());
+    m_player.HandCharge = *NormaliseHandCharge(m_handCharge->text().toStdString());
     if (!casinoMode && m_request.Save) m_request.Save(m_player);
+    if (!ApplyTournament()) return false;
     for (int i = 0; i < 3; ++i)
         if (m_tournamentChoice[i]->isChecked()) m_player.TournamentMode = static_cast<std::int16_t>(i);
     if (m_player.TournamentMode != 2) SetOption(m_player, kUltraRealFormat, false);
+    std::int16_t* flags[] = {&m_player.RotateDeal, &m_player.RotateFirstBet, &m_player.SecretBetAllowed,
+                             &m_player.TwoPlayersAdvance};
+    for (int i = 0; i < 4; ++i)
+        *flags[i] = m_tournamentBoxes[i]->isChecked() ? -1 : 0;
     return true;
 }
 

@@ -12,7 +12,9 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QLineEdit;
 class QComboBox;
+class QLabel;
 class QRadioButton;
 class QSpinBox;
 class QScrollBar;
@@ -62,6 +64,9 @@ class frmenvopt : public QDialog {
     const std::vector<QWidget*>& LocatorControls() const { return m_locatorControls; }
     const RuleBoard& Board() const { return m_board; }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     friend class SettingsFolderBuilder;
     void BuildButtons();
@@ -73,6 +78,9 @@ class frmenvopt : public QDialog {
     void ClampOtherPlayers();
     void SetExpertise(int level);
     void ClearLocatorMark();
+    bool MoneyBoxLeft(QLineEdit* box);
+    void LoadTournament();
+    bool ApplyTournament();
 
     SettingsRequest m_request;
     PlayerRecord& m_player;
@@ -92,6 +100,18 @@ class frmenvopt : public QDialog {
     QScrollBar* m_penetration = nullptr;
     QWidget* m_penetrationLabel = nullptr;
     std::array<QRadioButton*, 3> m_tournamentChoice{};
+    QLineEdit* m_startMoney = nullptr;
+    QLineEdit* m_handCharge = nullptr;
+    QLineEdit* m_minBet = nullptr;
+    QLineEdit* m_maxBet = nullptr;
+    QLineEdit* m_rounds = nullptr;
+    QLineEdit* m_hands = nullptr;
+    QLineEdit* m_buyIn = nullptr;
+    QLineEdit* m_increment = nullptr;
+    QLineEdit* m_wong = nullptr;
+    QLabel* m_handsLabel = nullptr;
+    // Rotate Deal, Rotate First Bet, Secret Bet Allowed, Two Players Advance.
+    std::array<QCheckBox*, 4> m_tournamentBoxes{};
     std::array<QRadioButton*, 4> m_expertise{};
 };
 

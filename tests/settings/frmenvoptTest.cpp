@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -136,6 +137,50 @@ TEST_F(SettingsDialog, TableControlsKeepTheirLimits) {
     dialog.OptionBox(128)->setChecked(true);
     others->setValue(7);
     EXPECT_EQ(others->value(), 6);
+}
+
+TEST_F(SettingsDialog, RefusedOkKeepsTheEarlierStepsAndWrites) {
+    frmenvopt dialog(Request());
+    dialog.findChild<QLineEdit*>("optlimits(10)")->setText("300");
+    dialog.findChild<QLineEdit*>("optlimits(11)")->setText("200");
+    dialog.OptionBox(131)->setChecked(true);
+    EXPECT_FALSE(dialog.ApplyOk());
+    ASSERT_EQ(messages.ShownBoxes().size(), 1u);
+    EXPECT_EQ(messages.ShownBoxes()[0].title, "Input Error");
+    EXPECT_EQ(messages.ShownBoxes()[0].text, "Upper limit lower than lower limit");
+    EXPECT_EQ(dialog.CurrentFolder(), 8);
+    EXPECT_TRUE(GetOption(player, 131));  // applied and written before the check
+    ASSERT_EQ(savedRecords.size(), 1u);
+    EXPECT_TRUE(GetOption(savedRecords[0], 131));
+    EXPECT_EQ(player.TournamentSettings.MinBet, 0);  // the limits themselves not taken
+
+    dialog.findChild<QLineEdit*>("optlimits(11)")->setText("9000");
+    dialog.findChild<QLineEdit*>("pnlbuyin")->setText("50");
+    ASSERT_TRUE(dialog.ApplyOk());
+    EXPECT_EQ(player.TournamentSettings.MinBet, 300);
+    EXPECT_EQ(player.TournamentSettings.MaxBet, 5000);
+    EXPECT_EQ(player.TournamentSettings.BuyIn, 100);
+}
+
+TEST_F(SettingsDialog, TypedMoneyIsCheckedOrClamped) {
+    frmenvopt dialog(Request());
+    auto* start = dialog.findChild<QLineEdit*>("startmoney");
+    auto* charge = dialog.findChild<QLineEdit*>("handcharge");
+    start->setText("99999999999");
+    charge->setText("2.75");
+    ASSERT_TRUE(dialog.ApplyOk());
+    EXPECT_EQ(start->text(), "10,000");
+    EXPECT_EQ(player.StartingMoney, Money::FromWhole(10000));
+    EXPECT_EQ(player.HandCharge, Money::FromCents(250));
+    start->setText("abc");
+    EXPECT_FALSE(dialog.ApplyOk());
+    ASSERT_EQ(messages.ShownBoxes().size(), 1u);
+    EXPECT_EQ(messages.ShownBoxes()[0].text, "Non-numeric character found in START MONEY box");
+    charge->setText("1e400");
+    start->setText("5");
+    EXPECT_FALSE(dialog.ApplyOk());
+    EXPECT_EQ(messages.ShownBoxes().back().text, "Non-numeric character found in HAND CHARGE box");
+    EXPECT_EQ(start->text(), "10");
 }
 
 TEST_F(SettingsDialog, OutOfRangeRecordOpensSafely) {
