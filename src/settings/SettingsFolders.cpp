@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -90,6 +91,14 @@ void SettingsFolderBuilder::Build(int folder) {
     if (folder == 0) BuildBasicRules(page);
     AddBoxes(folder, page);
     if (folder == 4) BuildSpeeds(page);
+    if (folder == 3) {
+        auto* bonuses = new QPushButton(QStringLiteral("Define Custom Bonuses"), page);
+        bonuses->setObjectName(QStringLiteral("cmdCustBonus"));
+        page->findChild<QWidget*>(QStringLiteral("loose"))->layout()->addWidget(bonuses);
+        bonuses->setEnabled(static_cast<bool>(m_dialog.m_request.DefineCustomBonuses));
+        QObject::connect(bonuses, &QPushButton::clicked, &m_dialog,
+                         [d = &m_dialog] { d->m_request.DefineCustomBonuses(d); });
+    }
     if (folder == 7) BuildExpert(page);
     if (folder == 8) BuildTournament(page);
 }

@@ -24,6 +24,7 @@ void RunSettings(Game& game, Services& services, QWidget* parent) {
         if (!saved.Ok) services.Notices.ShowMessage(QString::fromStdString(saved.Message), parent);
         return saved.Ok;
     };
+    request.ShowHelp = [&services](int topic) { services.Help.ShowHelp(topic); };
     frmenvopt dialog(std::move(request), parent);
     dialog.exec();
     SetOption(game.Player(), 152, true);  // "Animate Cards" is on after every close

@@ -79,8 +79,14 @@ void frmenvopt::BuildButtons() {
     ok->setDefault(true);
     auto* locator = new QPushButton(QStringLiteral("&Locator"), this);
     locator->setObjectName(QStringLiteral("Command2"));
+    auto* help = new QPushButton(QStringLiteral("Help"), this);
+    help->setObjectName(QStringLiteral("cmdhelp"));
+    foot->addWidget(help);
     foot->addWidget(locator);
     foot->addWidget(ok);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (m_request.ShowHelp) m_request.ShowHelp(FolderHelpTopic(CurrentFolder()));
+    });
     static_cast<QVBoxLayout*>(layout())->addLayout(foot);
     connect(ok, &QPushButton::clicked, this, [this] {
         if (ApplyOk()) accept();

@@ -40,6 +40,10 @@ struct SettingsRequest {
     // Writes the player's record to names.dat; false when the write failed.
     std::function<bool(const PlayerRecord&)> Save;
     std::function<void(int)> IntroduceScreen;
+    // The custom bonus editor ("Define Custom Bonuses"); empty: the button is disabled.
+    std::function<void(QWidget*)> DefineCustomBonuses;
+    // Shows a help topic: 231 + folder for the dialog.
+    std::function<void(int)> ShowHelp;
     // Shows the locator modally; empty: exec. Tests pick entries here.
     std::function<void(frmlocate&)> RunLocator;
 };
