@@ -18,6 +18,7 @@
 #include "platform/SingleInstance.h"
 #include "play/TablePlay.h"
 #include "play/frmBonus.h"
+#include "settings/SettingsTools.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
 #include "shell/StartupProbe.h"
@@ -125,8 +126,11 @@ int main(int argc, char* argv[]) {
     ovanta::RegisterHelperTools(services.Tools, helper.get());
     ovanta::RegisterBonusTools(services.Tools);
     const auto strategyTableState = ovanta::RegisterStrategyTools(services.Tools);
-    ovanta::RegisterCasinoTools(services.Tools);
-    ovanta::ConnectCasinoSetup(services);
+    ovanta::RegisterSettingsTools(services.Tools);
+    ovanta::CasinoToolHooks casinoHooks;
+    casinoHooks.ShowSettings = [&game, &services, &table] { ovanta::RunSettings(game, services, &table); };
+    ovanta::RegisterCasinoTools(services.Tools, casinoHooks);
+    ovanta::ConnectCasinoSetup(services, casinoHooks);
     ovanta::RegisterStatsTools(services.Tools);
     ovanta::RegisterJournalTools(services.Tools);
     const ovanta::Startup::Outcome outcome = startup.Run();

@@ -12,6 +12,7 @@
 #include "engine/Options.h"
 #include "engine/PlayerCompanionFiles.h"
 #include "engine/PlayerRecordCheck.h"
+#include "engine/SeatDefaults.h"
 #include "engine/TableSettings.h"
 #include "layout/LayoutScale.h"
 #include "shell/NewPlayer.h"
@@ -115,27 +116,7 @@ void ApplySizeClass(PlayerStartState& state) {
 
 PlayerFileStatus PreparePlayerFiles(PlayerStartState& state, PlayerStartServices& services) {
     if (services.ReloadStrategy) services.ReloadStrategy();
-    PlayerRecord::SeatPlayersGroup& seats = state.Player.SeatPlayers;
-    if (seats.Play[0] == 0) {
-        // Seats 2 to 6 play, the user sits at seat 4.
-        for (std::size_t s = 0; s < 6; ++s) {
-            seats.Play[s] = 2;
-            seats.Bet[s] = 2;
-            seats.Aggression[s] = 2;
-            seats.Who[s] = 1;
-            seats.Name[s].Assign("Player " + std::to_string(s + 1));
-            state.Player.SeatEnabled[s] = -1;
-        }
-        seats.Risk = {1, 2, 3, 1, 2, 3};
-        seats.Bet[1] = 3;
-        seats.Aggression[3] = 3;
-        seats.Play[1] = 1;
-        seats.Play[4] = 1;
-        seats.Who[3] = 2;
-        seats.Who[0] = 0;
-        state.Player.TournamentPlayers = 5;
-        state.Player.SeatEnabled[0] = 0;
-    }
+    if (state.Player.SeatPlayers.Play[0] == 0) SetSeatDefaults(state.Player);
     return CompanionFiles::PrepareDrillStats(state.DataFolder, state.PlayerNumber);
 }
 
