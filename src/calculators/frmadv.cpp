@@ -41,6 +41,7 @@ frmadv::frmadv(Game& game, Services& services, QWidget* parent)
     setWindowTitle(QStringLiteral("Basic Strategy Advantage Calculator"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed-size window
     auto* intro =
         new QLabel(QStringLiteral("Change the rules and your starting advantage percentages will be shown "
                                   "for different numbers of decks."));
@@ -114,6 +115,7 @@ frmadv::frmadv(Game& game, Services& services, QWidget* parent)
         box->setChecked(m_state[option]);
     }
     Show();
+    adjustSize();
     exitButton->setFocus();
 }
 

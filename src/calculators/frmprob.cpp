@@ -31,12 +31,14 @@ frmprob::frmprob(Game& game, Services& services, QWidget* parent) : QDialog(pare
     setWindowTitle(QStringLiteral("Dealer Probabilities"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);  // a fixed-size window
     auto* intro = new QLabel(QStringLiteral(
         "Enter the number of cards in the deck for each card value and click on CALCULATE. The probabilities "
         "will be shown for each possible dealer total. The default setting is for the current number of "
         "remaining cards."));
     intro->setObjectName(QStringLiteral("pnlsys(0)"));
     intro->setWordWrap(true);
+    intro->setFixedWidth(640);
     intro->setFrameShape(QFrame::Panel);
     layout->addWidget(intro);
 
@@ -50,6 +52,7 @@ frmprob::frmprob(Game& game, Services& services, QWidget* parent) : QDialog(pare
         m_boxes[v] = new QLineEdit;
         m_boxes[v]->setObjectName(QStringLiteral("Boxaa(%1)").arg(v + 3));
         m_boxes[v]->setAlignment(Qt::AlignCenter);
+        m_boxes[v]->setFixedWidth(52);
         m_boxes[v]->installEventFilter(this);
         counts->addWidget(m_boxes[v], 1, v);
     }
@@ -65,7 +68,7 @@ frmprob::frmprob(Game& game, Services& services, QWidget* parent) : QDialog(pare
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSpan(0, 1, 1, 10);
-    m_grid->setMinimumSize(560, 230);
+    m_grid->setFixedSize(640, 8 * 30 + 4);
     layout->addWidget(m_grid);
 
     auto* buttons = new QHBoxLayout;
@@ -104,6 +107,7 @@ frmprob::frmprob(Game& game, Services& services, QWidget* parent) : QDialog(pare
     for (int v = 0; v < 10; ++v)
         m_boxes[v]->setText(QString::fromStdString(m_state.Text[v]));
     ShowGrid();
+    adjustSize();
 }
 
 QString frmprob::Cell(int row, int column) const {
