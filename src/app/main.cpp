@@ -5,6 +5,7 @@
 
 #include "base/FileLookup.h"
 #include "betting/RegisterBettingTools.h"
+#include "calculators/RegisterCalculatorTools.h"
 #include "casinos/CasinoTools.h"
 #include "game/Game.h"
 #include "helper/Helper.h"
@@ -133,6 +134,7 @@ int main(int argc, char* argv[]) {
     ovanta::ConnectCasinoSetup(services, casinoHooks);
     ovanta::RegisterStatsTools(services.Tools);
     ovanta::RegisterJournalTools(services.Tools);
+    ovanta::RegisterCalculatorTools(services.Tools);
     const ovanta::Startup::Outcome outcome = startup.Run();
     if (!outcome.Continue) return outcome.ExitCode;
     return QApplication::exec();

@@ -1,0 +1,258 @@
+#include "calculators/RiskModel.h"
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+#include "base/Format.h"
+#include "base/NumberParse.h"
+#include "base/Rounding.h"
+
+namespace ovanta {
+
+namespace {
+
+// The calculator's own value of pi, to 15 significant digits.
+constexpr double kPi = 3.14159265358979;
+constexpr int kMaxTerms = 50;
+constexpr int kMaxEvaluations = 1000;
+constexpr double kMaxVariance = 9900.0;
+const char* const kOutOfRange = "Numbers out of range.";
+
+const char* const kNonNumeric[6] = {
+    "Non-numeric character in Goal",     "Non-numeric character in Bankroll",
+    "Non-numeric character in Win Rate", "Non-numeric character in Std. Dev.",
+    "Non-numeric character in Hands",    "Non-numeric character in Percent",
+};
+
+// The stop rule compares partial values as shown with three decimals.
+std::int64_t Thousandths(double v) {
+    return RoundHalfEven(v * 1000.0);
+}
+
+double& Unknown(RiskState& s, int kind) {
+    switch (kind) {
+        case kSolveBankroll:
+            return s.X0;
+        case kSolveHands:
+            return s.N;
+        case kSolveGoal:
+            return s.L;
+        case kSolveWinRate:
+            return s.Mu;
+        default:
+            return s.S2;
+    }
+}
+
+// The unknown is too big when the last probability lies on this side of the target.
+bool TooBig(int kind, bool secondPass, double p, double target) {
+    switch (kind) {
+        case kSolveGoal:
+            return p < target;
+        case kSolveStdDev:
+            return secondPass ? p > target : p < target;
+        default:
+            return p > target;
+    }
+}
+
+enum class SearchResult { Done, Failed };
+
+// Doubling and halving on the unknown's integer reading.
+SearchResult Search(int kind, RiskState& state, double target, bool secondPass) {
+    double& v = Unknown(state, kind);
+    const double scale = kind == kSolveWinRate ? 100.0 : 1.0;
+    std::int64_t lower = 0;
+    std::int64_t upper = kind == kSolveWinRate ? 700 : kind == kSolveStdDev ? 10000 : 100000000;
+    RiskEvaluation last;
+    for (int evaluation = 1; evaluation <= kMaxEvaluations; ++evaluation) {
+        if (evaluation > 1) {
+            const std::optional<std::int32_t> u = RoundTo32(v * scale);
+            if (!u) return SearchResult::Failed;
+            if (TooBig(kind, secondPass, last.P, target)) {
+                if (*u == upper && last.Settled) break;
+                upper = *u;
+                v = (static_cast<double>(lower) / scale + v) / 2.0;
+            } else {
+                if (*u == lower && last.Settled) break;
+                lower = *u;
+                const double upperValue = static_cast<double>(upper) / scale;
+                v = 2.0 * v < upperValue ? 2.0 * v : (upperValue + v) / 2.0;
+            }
+        }
+        last = DoubleBarrierRisk(state);
+        if (!last.Finite) return SearchResult::Failed;
+        if (!last.Settled) last.P = 0.0;
+    }
+    if (!std::isfinite(v) || !RoundTo32(v * scale)) return SearchResult::Failed;
+    if (kind == kSolveStdDev && state.S2 > kMaxVariance) return SearchResult::Failed;
+    return SearchResult::Done;
+}
+
+std::string AnswerText(int kind, const RiskState& s, double p) {
+    switch (kind) {
+        case kSolveRisk:
+            return FormatNumber(p * 100.0, "##0.00") + "%";
+        case kSolveBankroll:
+            return FormatNumber(s.X0, "###,###,##0");
+        case kSolveHands:
+            return FormatNumber(s.N * 100.0, "##0");
+        case kSolveGoal:
+            return FormatNumber(s.L, "###,###,##0");
+        case kSolveWinRate:
+            return FormatNumber(s.Mu, "###,###,##0.00");
+        default:
+            return FormatNumber(std::sqrt(s.S2), "###,###,##0.00");
+    }
+}
+
+double AnswerValue(int kind, RiskState s, double p) {
+    switch (kind) {
+        case kSolveRisk:
+            return p;
+        case kSolveHands:
+            return s.N * 100.0;
+        case kSolveStdDev:
+            return std::sqrt(s.S2);
+        default:
+            return Unknown(s, kind);
+    }
+}
+
+enum class Pass { Shown, Failed, Refused };
+
+// One pass of steps 1 to 9; Refused means a box was not a number (already reported).
+Pass RunPass(int kind, RiskCall& call, bool secondPass) {
+    RiskState s;  // the start values of every call
+    double box[6] = {};
+    for (int b = 0; b < 5; ++b) {
+        if (b == AnswerBox(kind)) continue;
+        const std::optional<double> value = ParseNumber<double>(call.Text[b]);
+        if (!value) {
+            call.Message = kNonNumeric[b];
+            call.FocusBox = b;
+            return Pass::Refused;
+        }
+        box[b] = *value;
+    }
+    double target = 0.0;
+    if (kind != kSolveRisk) {
+        std::string& percent = call.Text[kBoxPercent];
+        if (!percent.empty() && percent.back() == '%') percent.pop_back();
+        const std::optional<double> value = ParseNumber<double>(percent);
+        if (!value) {
+            call.Message = kNonNumeric[kBoxPercent];
+            call.FocusBox = kBoxPercent;
+            return Pass::Refused;
+        }
+        target = *value / 100.0;
+        // P is clipped to 0..1, so no search can meet a target at or beyond the ends.
+        if (!(target > 0.0 && target < 1.0)) return Pass::Failed;
+    }
+    if (kind != kSolveGoal) s.L = box[kBoxGoal];
+    if (kind != kSolveBankroll) s.X0 = box[kBoxBankroll];
+    if (kind != kSolveWinRate) s.Mu = box[kBoxWinRate];
+    if (kind != kSolveStdDev) s.S2 = box[kBoxStdDev] * box[kBoxStdDev];
+    if (kind != kSolveHands) s.N = box[kBoxHands] / 100.0;
+    if (kind == kSolveBankroll) s.X0 = s.L;
+    if (kind == kSolveGoal) s.L = 1.1 * s.X0;
+
+    double p = 0.0;
+    if (kind == kSolveRisk) {
+        const RiskEvaluation e = DoubleBarrierRisk(s);
+        if (!e.Finite || !e.Settled) return Pass::Failed;
+        p = e.P;
+    } else if (Search(kind, s, target, secondPass) == SearchResult::Failed) {
+        return Pass::Failed;
+    }
+    call.State = s;
+    if (!std::isfinite(AnswerValue(kind, s, p))) return Pass::Failed;
+    call.Text[AnswerBox(kind)] = AnswerText(kind, s, p);
+    call.CalcSucceeded = true;
+    return Pass::Shown;
+}
+
+}  // namespace
+
+double CalcSinh(double x) {
+    return (std::exp(x) - std::exp(-x)) / 2.0;
+}
+
+double SeriesRate(const RiskState& s, double k) {
+    return 0.5 * (k * k * kPi * kPi * s.S2 / (s.L * s.L) + s.Mu * s.Mu / s.S2);
+}
+
+RiskEvaluation DoubleBarrierRisk(const RiskState& s) {
+    RiskEvaluation result;
+    double e = 1.0;
+    double r = 0.0;
+    if (s.Mu == 0.0) {
+        // The limit of the first part as the drift goes to 0 (the gambler's-ruin odds).
+        r = s.X0 / s.L;
+    } else {
+        const double a = s.Mu / s.S2;
+        e = std::exp(a * (s.L - s.X0));
+        r = CalcSinh(a * s.X0) / CalcSinh(a * s.L);
+    }
+    const double c = s.S2 / (s.L * s.L);
+    const double phase = kPi * (s.L - s.X0) / s.L;
+    double sum = 0.0;
+    std::int64_t before = 0;                    // V_(m-1)
+    std::int64_t current = Thousandths(r * e);  // V_m
+    double value = r * e;
+    if (!std::isfinite(value) || !std::isfinite(c) || !std::isfinite(phase)) {
+        result.Finite = false;
+        return result;
+    }
+    for (int m = 0; m < kMaxTerms; ++m) {
+        if (m > 0) {
+            const double k = m;
+            const double rate = SeriesRate(s, k);
+            sum += std::exp(-rate * s.N) / rate * k * kPi * std::sin(k * phase);
+        }
+        value = (r - c * sum) * e;
+        if (!std::isfinite(value)) {
+            result.Finite = false;
+            return result;
+        }
+        const std::int64_t next = Thousandths(value);
+        if (m >= 4 && before == current && current == next) {
+            result.Settled = true;
+            result.P = value < 0.0 ? 0.0 : value > 1.0 ? 1.0 : value;
+            return result;
+        }
+        before = current;
+        current = next;
+    }
+    return result;
+}
+
+int AnswerBox(int kind) {
+    switch (kind) {
+        case kSolveBankroll:
+            return kBoxBankroll;
+        case kSolveHands:
+            return kBoxHands;
+        case kSolveGoal:
+            return kBoxGoal;
+        case kSolveWinRate:
+            return kBoxWinRate;
+        case kSolveStdDev:
+            return kBoxStdDev;
+        default:
+            return kBoxPercent;
+    }
+}
+
+void CalcRisk(int kind, RiskCall& call) {
+    call.Message.clear();
+    call.FocusBox = -1;
+    if (kind < kSolveRisk || kind > kSolveStdDev) return;
+    Pass pass = RunPass(kind, call, false);
+    // The deviation can move P either way: a failed first pass searches the other direction.
+    if (pass == Pass::Failed && kind == kSolveStdDev) pass = RunPass(kind, call, true);
+    if (pass == Pass::Failed) call.Message = kOutOfRange;
+}
+
+}  // namespace ovanta
