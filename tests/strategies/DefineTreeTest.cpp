@@ -78,7 +78,9 @@ TEST(DefineTreeTest, ListsRangesKeysAndCaptions) {
     for (std::size_t i = 0; i < tree.Nodes.size(); ++i) {
         const auto& node = tree.Nodes[i];
         EXPECT_LT(node.Parent, static_cast<int>(i));
-        if (node.Folder) EXPECT_FALSE(DefineSelectionOfKey(node.Key)) << node.Key;
+        if (node.Folder) {
+            EXPECT_FALSE(DefineSelectionOfKey(node.Key)) << node.Key;
+        }
     }
 
     const StrategyTree attaching =

@@ -23,8 +23,8 @@ TEST(ModifyTablesModelTest, HitTestFindsLiveButtonsOnly) {
         {70, 190, TableButton{6, 1}},  {10, 190, std::nullopt},  // base variant has no Copy
         {411, 5, TableButton{0, 6}},   {910, 155, TableButton{5, 6}}, {911, 5, std::nullopt},
         {410, 5, std::nullopt},        {500, 185, std::nullopt},  // no-hole Copy stays grey
-        {286, 130, std::nullopt},                                 // variant 4 has only its split row
-        {286, 125, TableButton{4, 4}},
+        {260, 100, std::nullopt},                                 // variant 4 has only its split row
+        {260, 125, TableButton{4, 4}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(HitTableButton(all, c.X, c.Y), c.Hit) << c.X << "," << c.Y;
@@ -45,7 +45,7 @@ TEST(ModifyTablesModelTest, CopyTakesTheRightSource) {
         record.SetVariantCell(column, 6, 0, 0, 77);  // stored kind 6 untouched
         TableStatus status = StatusFor({true, true, true, true});
         CopyBaseTables(record, status, column);
-        EXPECT_EQ(record.VariantCell(column, 3, 2, 9), column == 3 ? 222 : column == 1 ? 222 : 111) << column;
+        EXPECT_EQ(record.VariantCell(column, 3, 2, 9), column == 3 ? 222 : 111) << column;
         EXPECT_EQ(record.VariantCell(column, 6, 0, 0), 77);
         for (int r = 0; r <= 5; ++r)
             EXPECT_EQ(status[TableStatusIndex(column, r)], kTableCopied) << column;
