@@ -39,36 +39,6 @@ bool ReadBytes(std::ifstream& in, std::uint64_t fileSize, std::size_t recordSize
     return static_cast<bool>(in);
 }
 
-std::optional<ListedStrategy> ReadListedStrategy(const std::filesystem::path& path) {
-    std::error_code error;
-    const std::uint64_t size = std::filesystem::file_size(path, error);
-    if (error) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    FixedText<30> name;
-    std::array<std::uint8_t, 2> flag{};
-    if (!ReadBytes(in, size, PlayStrategyRecord::kSize, 0, name.bytes.data(), name.bytes.size()) ||
-        !ReadBytes(in, size, PlayStrategyRecord::kSize, kMultiParameterOffset,
-                   reinterpret_cast<char*>(flag.data()), flag.size()))
-        return std::nullopt;
-    ListedStrategy listed;
-    listed.Name = name.Trimmed();
-    codec::Load(flag.data(), listed.MultiParameter);
-    return listed;
-}
-
-std::optional<std::string> ReadInferenceName(const std::filesystem::path& path) {
-    std::error_code error;
-    const std::uint64_t size = std::filesystem::file_size(path, error);
-    if (error) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    FixedText<40> name;
-    if (!in || !ReadBytes(in, size, CountInferenceRecord::kSize, kInferenceNameOffset, name.bytes.data(),
-                          name.bytes.size()))
-        return std::nullopt;
-    return name.Trimmed();
-}
-
 // The folder's files "<prefix><n>.dat" by number; a folder that cannot be listed gives none.
 std::map<int, std::filesystem::path> ListNumberedFiles(const std::filesystem::path& folder,
                                                        std::string_view prefix) {
@@ -177,6 +147,36 @@ std::optional<int> StrategyNumberOfKey(std::string_view key) {
 
 std::string KeyOfStrategyNumber(int number) {
     return number < 0 ? std::to_string(-number) + "-" : std::to_string(number);
+}
+
+std::optional<ListedStrategy> ReadListedStrategy(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::uint64_t size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    FixedText<30> name;
+    std::array<std::uint8_t, 2> flag{};
+    if (!ReadBytes(in, size, PlayStrategyRecord::kSize, 0, name.bytes.data(), name.bytes.size()) ||
+        !ReadBytes(in, size, PlayStrategyRecord::kSize, kMultiParameterOffset,
+                   reinterpret_cast<char*>(flag.data()), flag.size()))
+        return std::nullopt;
+    ListedStrategy listed;
+    listed.Name = name.Trimmed();
+    codec::Load(flag.data(), listed.MultiParameter);
+    return listed;
+}
+
+std::optional<std::string> ReadInferenceName(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::uint64_t size = std::filesystem::file_size(path, error);
+    if (error) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    FixedText<40> name;
+    if (!in || !ReadBytes(in, size, CountInferenceRecord::kSize, kInferenceNameOffset, name.bytes.data(),
+                          name.bytes.size()))
+        return std::nullopt;
+    return name.Trimmed();
 }
 
 std::optional<int> StrategyFileNumber(std::string_view fileName, std::string_view prefix) {

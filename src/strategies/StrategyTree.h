@@ -59,6 +59,11 @@ struct ListedStrategy {
     std::int16_t MultiParameter = 0;
 };
 
+// The name and flag of a strategy file, nothing when it is missing or shorter than a record.
+std::optional<ListedStrategy> ReadListedStrategy(const std::filesystem::path& path);
+// The name of a count-by-inference file, nothing when it is missing or short.
+std::optional<std::string> ReadInferenceName(const std::filesystem::path& path);
+
 struct StrategyTreeInputs {
     AttachRequest Request;
     std::filesystem::path DataFolder;
