@@ -44,10 +44,12 @@ void RunBettingPhase(const TableDialogPlace& p) {
 
 }  // namespace
 
-TableDialogKit MakeTableDialogKit(Services& services, QWidget* table, std::function<void(int)> introduce) {
+TableDialogKit MakeTableDialogKit(Services& services, QWidget* table, const TableDialogHooks& hooks) {
     TableDialogKit kit;
     kit.Look = &services.Look;
-    kit.Introduce = std::move(introduce);
+    if (hooks.Introduce)
+        kit.Introduce = [introduce = hooks.Introduce, table](int screen) { introduce(table, screen); };
+    kit.HideHelper = hooks.HideHelper;
     kit.ShowHelp = [&services](int context) { services.Help.ShowHelp(context); };
     kit.Notify = [&services, table](const QString& text) { services.Notices.ShowMessage(text, table); };
     return kit;
@@ -72,14 +74,14 @@ void ChangeTableLimits(const TableDialogPlace& p) {
             break;
     }
     {
-        frmlimits dialog(player, MakeTableDialogKit(p.Svc, &p.Table), &p.Table);
+        frmlimits dialog(player, MakeTableDialogKit(p.Svc, &p.Table, p.Hooks), &p.Table);
         dialog.exec();
     }
     Save(p);
     const LimitSignLook look = MakeLimitSign(player, player.LimitChoice, p.Run.Layout.DealerSide);
     table.TableMinimum = look.TableMinimum;
     table.TableMaximum = look.TableMaximum;
-    p.View.ShowLimitSign(LimitSignText(look.Caption), look.BackColor, look.ForeColor);
+    p.View.ShowLimitSign(look.Caption, look.BackColor, look.ForeColor);
     RedrawBankroll(p);
     table.StepAllowed = true;
     table.StepDepth = 0;
@@ -98,7 +100,7 @@ void BuyMarkers(const TableDialogPlace& p) {
     p.View.StopStepTimer();
     MarkerBook book{table.Bankroll, table.MarkersOutstanding, player.StartingMoney};
     {
-        TableDialogKit kit = MakeTableDialogKit(p.Svc, &p.Table);
+        TableDialogKit kit = MakeTableDialogKit(p.Svc, &p.Table, p.Hooks);
         frmmarkers dialog(book, player, std::move(kit), &p.Table);
         dialog.exec();
     }
@@ -116,7 +118,7 @@ void BuyMarkers(const TableDialogPlace& p) {
 }
 
 void EditTableKeys(const TableDialogPlace& p) {
-    frmKeys dialog(p.Run.Player(), MakeTableDialogKit(p.Svc, &p.Table), &p.Table);
+    frmKeys dialog(p.Run.Player(), MakeTableDialogKit(p.Svc, &p.Table, p.Hooks), &p.Table);
     dialog.exec();
 }
 
@@ -127,8 +129,8 @@ StopAnswer StopTournament(const TableDialogPlace& p) {
     p.View.SetTournamentClock(false);
     std::optional<int> choice;
     {
-        frmstop dialog(player, static_cast<bool>(p.Hooks.OpenSettings), MakeTableDialogKit(p.Svc, &p.Table),
-                       &p.Table);
+        frmstop dialog(player, static_cast<bool>(p.Hooks.OpenSettings),
+                       MakeTableDialogKit(p.Svc, &p.Table, p.Hooks), &p.Table);
         dialog.exec();
         choice = dialog.Choice();
     }
@@ -144,8 +146,8 @@ StopAnswer StopTournament(const TableDialogPlace& p) {
     state.StartingMoneyWhole = player.StartingMoneyWhole;
     StopHooks hooks;
     hooks.OpenSettings = p.Hooks.OpenSettings;
-    hooks.Relaunch =
-        p.Hooks.Relaunch ? p.Hooks.Relaunch : [&p] { return RelaunchAtPlayerScreen(p.Svc.DataFolder); };
+    hooks.Relaunch = p.Hooks.Relaunch;
+    if (!hooks.Relaunch) hooks.Relaunch = [&p] { return RelaunchAtPlayerScreen(p.Svc.DataFolder); };
     const StopAnswer answer = StopAnswerFrom(choice);
     const StopEffects effects = ApplyStopAnswer(state, answer, hooks);
 
@@ -180,7 +182,7 @@ StopAnswer StopTournament(const TableDialogPlace& p) {
         if (p.Hooks.AfterLeavingTournament) p.Hooks.AfterLeavingTournament();
     }
     if (effects.ClickGo && p.Hooks.ClickGo) p.Hooks.ClickGo();
-    if (state.StepTimer) p.View.ArmStepTimer(0);
+    if (state.StepTimer && p.Hooks.ArmStepTimer) p.Hooks.ArmStepTimer();
     if (state.MinuteTimer) p.View.SetTournamentClock(true);
     // The table's ordinary unload closes the files and ends the run.
     if (effects.QuitProgram || effects.Relaunched) p.Table.close();

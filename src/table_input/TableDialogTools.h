@@ -22,6 +22,8 @@ struct TableDialogHooks {
     // No first click on the deal control since the last set-up: the limits stay. Unset: ready.
     std::function<bool()> TableReady;
     std::function<void()> RunBettingPhase;
+    // The round's step timer at the interval of the moment (answer "Return to Tournament").
+    std::function<void()> ArmStepTimer;
     // "Change Options & Restart": the Settings dialog. Unset: that answer is disabled.
     std::function<void(StopTable&)> OpenSettings;
     // Starts a new instance at the player screen. Unset: RelaunchAtPlayerScreen.
@@ -30,6 +32,9 @@ struct TableDialogHooks {
     std::function<void()> ClickGo;
     std::function<void()> AfterLeavingTournament;
     std::function<void()> CloseChipStandings;
+    // The helper character: introduces a screen over the given window, or moves off the screen.
+    std::function<void(QWidget*, int)> Introduce;
+    std::function<void()> HideHelper;
 };
 
 // The places the handlers act on.

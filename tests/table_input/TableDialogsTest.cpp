@@ -46,7 +46,9 @@ PlayerRecord KeysPlayer() {
 TEST(frmKeys, StoresTheBoxesOnEscape) {
     PlayerRecord p = KeysPlayer();
     int introduced = 0;
-    frmKeys dialog(p, TableDialogKit{.Introduce = [&](int screen) { introduced = screen; }});
+    TableDialogKit kit;
+    kit.Introduce = [&](int screen) { introduced = screen; };
+    frmKeys dialog(p, kit);
     EXPECT_EQ(introduced, 173);
     EXPECT_EQ(dialog.Box(1)->count(), 37);
     EXPECT_EQ(dialog.Box(6)->currentText(), QStringLiteral("?"));
@@ -76,7 +78,9 @@ PlayerRecord LimitsPlayer() {
 TEST(frmlimits, PresetClickChoosesAndEmptyPresetDoesNothing) {
     PlayerRecord p = LimitsPlayer();
     int introduced = 0;
-    frmlimits dialog(p, TableDialogKit{.Introduce = [&](int screen) { introduced = screen; }});
+    TableDialogKit kit;
+    kit.Introduce = [&](int screen) { introduced = screen; };
+    frmlimits dialog(p, kit);
     EXPECT_EQ(introduced, 174);
     EXPECT_EQ(dialog.Preset(0)->text(), QStringLiteral("$5-$500"));
     EXPECT_TRUE(dialog.Preset(2)->text().isEmpty());
@@ -97,7 +101,9 @@ TEST(frmlimits, PresetClickChoosesAndEmptyPresetDoesNothing) {
 TEST(frmlimits, CustomRefusalKeepsTheNormalisedBoxes) {
     PlayerRecord p = LimitsPlayer();
     std::vector<QString> notices;
-    frmlimits dialog(p, TableDialogKit{.Notify = [&](const QString& text) { notices.push_back(text); }});
+    TableDialogKit kit;
+    kit.Notify = [&](const QString& text) { notices.push_back(text); };
+    frmlimits dialog(p, kit);
     ExecWith(dialog, [&] {
         dialog.CustomBox(0)->setText(QStringLiteral(" 300.5 "));
         dialog.CustomBox(1)->setText(QStringLiteral("-200"));
@@ -134,7 +140,9 @@ TEST(frmmarkers, BorrowsAndRepays) {
     MarkerBook book{W(14500), W(0), W(1000)};
     PlayerRecord p;
     bool helperHidden = false;
-    frmmarkers dialog(book, p, TableDialogKit{.HideHelper = [&] { helperHidden = true; }});
+    TableDialogKit kit;
+    kit.HideHelper = [&] { helperHidden = true; };
+    frmmarkers dialog(book, p, kit);
     EXPECT_TRUE(helperHidden);
     EXPECT_TRUE(dialog.windowFlags() & Qt::CustomizeWindowHint);
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
