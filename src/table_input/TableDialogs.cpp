@@ -209,7 +209,7 @@ frmlimits::frmlimits(PlayerRecord& player, TableDialogKit kit, QWidget* parent)
 
     m_doubleLow = new QCheckBox(QStringLiteral("Double low limit with 2 hands"), this);
     m_doubleLow->setObjectName(QStringLiteral("optx(35)"));
-    m_doubleLow->setGeometry(TwipRect(1845, 3480, 2880, 375));
+    m_doubleLow->setGeometry(TwipRect(1700, 3480, 3300, 375));
     m_doubleLow->setChecked(GetOption(m_player, Opt::DoubleLowLimitWithTwoHands));
 
     m_chosen = InitialLimitPair(m_player);
