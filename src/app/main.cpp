@@ -29,6 +29,7 @@
 #include "shell/frmtable.h"
 #include "stats/StatsTools.h"
 #include "strategies/StrategyTools.h"
+#include "table_input/TableDialogTools.h"
 
 namespace {
 
@@ -135,6 +136,13 @@ int main(int argc, char* argv[]) {
     ovanta::RegisterStatsTools(services.Tools);
     ovanta::RegisterJournalTools(services.Tools);
     ovanta::RegisterCalculatorTools(services.Tools);
+    const auto tableDialogHooks = ovanta::RegisterTableDialogTools(services.Tools);
+    if (helper) {
+        tableDialogHooks->Introduce = [&helper](QWidget* window, int screen) {
+            helper->IntroducerFor(window)(screen);
+        };
+        tableDialogHooks->HideHelper = [&helper] { helper->HideHelper(); };
+    }
     const ovanta::Startup::Outcome outcome = startup.Run();
     if (!outcome.Continue) return outcome.ExitCode;
     return QApplication::exec();
