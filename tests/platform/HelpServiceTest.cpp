@@ -65,12 +65,12 @@ TEST(HelpServiceTest, ShowsThePageOfAContextInOneWindow) {
 
 TEST(HelpServiceTest, ContextWithoutAPageShowsTheContentsWithALineSayingSo) {
     HelpService help(kHelpPages);
-    help.ShowHelp(250);
+    help.ShowHelp(9999);
     HelpWindow& window = *help.Window();
     EXPECT_EQ(window.Browser().source(),
               QUrl::fromLocalFile(QString::fromStdString(help.ContentsPage().string())));
     EXPECT_TRUE(window.Notice().isVisible());
-    EXPECT_TRUE(window.Notice().text().contains(QStringLiteral("no help page for topic 250")))
+    EXPECT_TRUE(window.Notice().text().contains(QStringLiteral("no help page for topic 9999")))
         << window.Notice().text().toStdString();
     // A page that exists shows without the line.
     help.ShowHelp(HelpService::kTableHelp);
