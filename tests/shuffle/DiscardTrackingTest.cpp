@@ -89,7 +89,7 @@ TEST(DiscardTracking, SegmentTicks) {
     const auto pics = BuildShoeTrack(in);
     // CInt(156 / 13) = 12: thirteen pairs of ticks, then the two black boxes.
     EXPECT_EQ(pics.Left.size(), 26u + 2u);
-    EXPECT_EQ(pics.Left[0], (TrackBox{0, 328 - 13 - 1, 1, 328 - 2, ColorRef(255, 128, 0)})  // H = 312 + 16);
+    EXPECT_EQ(pics.Left[0], (TrackBox{0, 328 - 13 - 1, 1, 328 - 2, ColorRef(255, 128, 0)}));  // H = 312 + 16
     EXPECT_EQ(pics.Right[1], (TrackBox{15, 15, 16, 27, ColorRef(0, 255, 255)}));
     EXPECT_EQ(pics.Left.back(), (TrackBox{0, 327, 16, 327, 0}));
     // A segment size of 0 draws as 26 instead of dividing by zero.
