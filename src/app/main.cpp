@@ -16,6 +16,8 @@
 #include "platform/ProgramFolder.h"
 #include "platform/QtSoundOutput.h"
 #include "platform/SingleInstance.h"
+#include "play/TablePlay.h"
+#include "play/frmBonus.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
 #include "shell/StartupProbe.h"
@@ -116,10 +118,12 @@ int main(int argc, char* argv[]) {
     hooks.RunJournal = [&game, &services, &table] { ovanta::RunJournal(game, services, &table); };
     ovanta::Startup startup(game, services, table, backdrop, instance, settings, hooks);
     ovanta::TableRound round(game, services, table);
+    ovanta::TablePlay play(game, services, table, round);
     ovanta::RegisterShellTools(services.Tools);
     ovanta::RegisterBettingTools(services.Tools);
     ovanta::ConnectTableTools(table, game, services);
     ovanta::RegisterHelperTools(services.Tools, helper.get());
+    ovanta::RegisterBonusTools(services.Tools);
     const auto strategyTableState = ovanta::RegisterStrategyTools(services.Tools);
     ovanta::RegisterCasinoTools(services.Tools);
     ovanta::ConnectCasinoSetup(services);

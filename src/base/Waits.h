@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "base/Clock.h"
+
 namespace ovanta {
 
 // The pauses of table play, drills and the set-up windows. Waits that let events run make re-entry
@@ -22,6 +24,9 @@ class Waits {
 
     // Waits running now, nested ones included.
     int Depth() const { return m_depth; }
+    // The clock these waits pass time on: a loop that waits until a time has passed reads it, so
+    // that instant waits end such a loop after its simulated time.
+    virtual const Clock& Time() const { return SystemClock(); }
 
     // Whether the user holds chips picked up with the mouse (DragState 1). Unset: never.
     void SetChipsHeld(std::function<bool()> chipsHeld) { m_chipsHeld = std::move(chipsHeld); }

@@ -15,6 +15,8 @@ class EventLoopWaits : public Waits {
     explicit EventLoopWaits(const Speeds& speeds, const Clock& clock = SystemClock())
         : m_speeds(speeds), m_clock(clock) {}
 
+    const Clock& Time() const override { return m_clock; }
+
   protected:
     void Pause(WaitKind kind, double seconds) override;
     void RunPendingEvents() override;

@@ -403,6 +403,55 @@ bool LogDatabase::AppendRows(const std::vector<LogRow>& rows) {
     return true;
 }
 
+bool LogDatabase::CorrectDealerError(std::int64_t idnl, std::int64_t increase) {
+    QSqlDatabase db = Database();
+    if (!db.transaction()) return Fail(QStringLiteral("BEGIN failed: %1").arg(db.lastError().text()));
+    const auto undo = [&db] {
+        db.rollback();
+        return false;
+    };
+    QSqlQuery row(db);
+    row.prepare(QStringLiteral("SELECT loguser, trip, logsession FROM Log WHERE IDNL = ?"));
+    row.addBindValue(static_cast<qlonglong>(idnl));
+    if (!Exec(row, "reading the corrected row")) return undo();
+    if (!row.next()) {
+        Fail(QStringLiteral("The Log has no row %1 to correct.").arg(idnl));
+        return undo();
+    }
+    const QVariant user = row.value(0);
+    const QVariant trip = row.value(1);
+    const QVariant session = row.value(2);
+    row.finish();
+    QSqlQuery mark(db);
+    mark.prepare(QStringLiteral("UPDATE Log SET logerror = 'C', logstat = 'W' WHERE IDNL = ?"));
+    mark.addBindValue(static_cast<qlonglong>(idnl));
+    if (!Exec(mark, "marking the corrected row")) return undo();
+    // The corrected row and the later hand rows of the same player, trip and session.
+    QSqlQuery raise(db);
+    raise.prepare(
+        QStringLiteral("UPDATE Log SET currentmoney = currentmoney + ? WHERE IDNL >= ? AND loguser = ? "
+                       "AND trip = ? AND logsession = ? AND (logbj IS NULL OR logbj NOT IN ('C', 'X'))"));
+    raise.addBindValue(static_cast<qlonglong>(increase));
+    raise.addBindValue(static_cast<qlonglong>(idnl));
+    raise.addBindValue(user);
+    raise.addBindValue(trip);
+    raise.addBindValue(session);
+    if (!Exec(raise, "correcting the rows")) return undo();
+    if (!db.commit()) return Fail(QStringLiteral("COMMIT failed: %1").arg(db.lastError().text()));
+    NotifyAppended();  // an open statistics window reads the corrected rows
+    return true;
+}
+
+bool LogDatabase::MarkMissedDealerError(std::int64_t idnl) {
+    QSqlQuery query(Database());
+    query.prepare(QStringLiteral("UPDATE Log SET logerror = 'M' WHERE IDNL = ?"));
+    query.addBindValue(static_cast<qlonglong>(idnl));
+    if (!Exec(query, "marking the missed error")) return false;
+    if (query.numRowsAffected() < 1) return Fail(QStringLiteral("The Log has no row %1 to mark.").arg(idnl));
+    NotifyAppended();
+    return true;
+}
+
 bool LogDatabase::LastRowOfUser(std::int16_t loguser, RowKind kind, std::optional<LogRow>& found) {
     found.reset();
     QString condition;

@@ -53,6 +53,8 @@ class LogDatabase final : public LogStore {
     void RemoveAppendListener(int id);
     // Tells the listeners the log changed; a correction of a row in place calls it too.
     void NotifyAppended();
+    bool CorrectDealerError(std::int64_t idnl, std::int64_t increase) override;
+    bool MarkMissedDealerError(std::int64_t idnl) override;
 
     // The player's latest row (highest IDNL) of the kind asked for; found is false when the
     // player has none. False on a data base error.

@@ -18,12 +18,12 @@ constexpr std::int16_t kSoundStupid = 33;
 
 HandPlay::HandPlay(RoundContext& round, HandPlayState& state, PendingDealerError& dealerError,
                    PlayCheckRecords records, HandPlayHost& host, HandPlayHooks hooks)
-    : c(round),
-      m_state(state),
-      m_dealerError(dealerError),
-      m_records(records),
-      m_host(host),
-      m_hooks(std::move(hooks)) {
+    : c(round), m_state(state), m_dealerError(dealerError), m_records(records), m_host(host), m_hooks() {
+    SetHooks(std::move(hooks));
+}
+
+void HandPlay::SetHooks(HandPlayHooks hooks) {
+    m_hooks = std::move(hooks);
     if (!m_hooks.SpeakHandTotal)
         m_hooks.SpeakHandTotal = [this](int slot) { ovanta::SpeakHandTotal(c, slot); };
 }
@@ -64,14 +64,8 @@ void HandPlay::RefreshTotals() {
 }
 
 void HandPlay::BeginUserHand(int hand) {
-    c.Table.SetCurrentHand(hand);
+    const int cards = StartHand(hand);
     const int first = FirstCardSlotOf(hand);
-    int cards = 0;
-    while (cards < 10 && c.Table.HandCardValues.at(static_cast<std::size_t>(first + cards)) > 0)
-        ++cards;
-    c.Table.NextCardSlot = first + cards;
-    RefreshTotals();
-    ++m_handTurn;
     const int seat = c.Table.CurrentSeat;
     const bool twoCards = cards == 2;
     SetButton(ActionButton::Hit, !IsBust(m_state.PlayerTotal, c.Options));
@@ -83,6 +77,25 @@ void HandPlay::BeginUserHand(int hand) {
     SetButton(ActionButton::Surrender,
               surrenderRule && twoCards && c.Table.SeatSplitCount.at(static_cast<std::size_t>(seat)) == 0);
     if (!c.SkipDrawing) c.View.ShowTurnMarker(c.Table.NextCardSlot);
+}
+
+void HandPlay::BeginUserHand(int hand, const ActionButtons& buttons) {
+    StartHand(hand);
+    // The play-out has shown these; the hand only keeps them.
+    m_state.Buttons = buttons;
+    if (!c.SkipDrawing) c.View.ShowTurnMarker(c.Table.NextCardSlot);
+}
+
+int HandPlay::StartHand(int hand) {
+    c.Table.SetCurrentHand(hand);
+    const int first = FirstCardSlotOf(hand);
+    int cards = 0;
+    while (cards < 10 && c.Table.HandCardValues.at(static_cast<std::size_t>(first + cards)) > 0)
+        ++cards;
+    c.Table.NextCardSlot = first + cards;
+    RefreshTotals();
+    ++m_handTurn;
+    return cards;
 }
 
 bool HandPlay::GatePlayCorrection(std::int16_t action) {
@@ -295,8 +308,9 @@ void HandPlay::SettleSurrender(int hand) {
     const int k = c.Table.DealerHandNumber;
     BetsTable& bets = c.Table.Bets;
     auto& pending = m_state.SurrenderPending;
+    const bool settling = c.Table.Phase == RoundPhase::Settling;
     SurrenderState now{c.Table.SeatSurrendered.at(s), bets(5, hand), c.Table.DealerMayHaveBlackjack,
-                       m_state.SettlementStarted};
+                       settling};
     if (SurrenderDeferred(now, c.Options)) {
         // Settled per dealer hand once the dealer's hand is known.
         c.Table.SeatSurrendered.at(s) = true;
@@ -306,7 +320,7 @@ void HandPlay::SettleSurrender(int hand) {
     } else {
         c.Table.SeatSurrendered.at(s) = true;
         const auto due = [&](int d) {
-            return !m_state.SettlementStarted || (k == d && pending.at(static_cast<std::size_t>(d)).at(s));
+            return !settling || (k == d && pending.at(static_cast<std::size_t>(d)).at(s));
         };
         if (due(1)) {
             for (const int kind : {2, 0, 6})

@@ -77,8 +77,9 @@ struct HandPlayState {
     bool Tournament = false;
     Money DoubleForLessAmount;
     Money HeldChips;
-    std::array<std::array<bool, 7>, 4> SurrenderPending{};  // [dealer hand 1..3][seat - 1]
-    bool SettlementStarted = false;
+    // Deferred surrenders still to settle, [dealer hand 1..3][seat - 1]. Whether the settlement has
+    // begun is the round's phase (Settling), not a flag of its own.
+    std::array<std::array<bool, 7>, 4> SurrenderPending{};
     int DealerErrorSetting = 50;  // Settings "Dealer Errors", 0..100
     double PlayerDelay = 0;
     double DealerDelay = 0;
@@ -92,8 +93,13 @@ class HandPlay {
     HandPlay(RoundContext& round, HandPlayState& state, PendingDealerError& dealerError,
              PlayCheckRecords records, HandPlayHost& host, HandPlayHooks hooks = {});
 
+    // The round's composition connects the hooks once the play-out exists.
+    void SetHooks(HandPlayHooks hooks);
+
     // The play-out reached a hand of the user: it becomes current and its buttons are set.
     void BeginUserHand(int hand);
+    // The same with the buttons the play-out chose for the hand (already shown).
+    void BeginUserHand(int hand, const ActionButtons& buttons);
 
     void Hit();
     void Stand();
@@ -123,6 +129,7 @@ class HandPlay {
 
   private:
     friend class HandPlayTestAccess;
+    int StartHand(int hand);  // the hand becomes current; returns its cards
     bool GatePlayCorrection(std::int16_t action);
     bool ConfirmOddPlay(const std::string& text);
     void SetButton(ActionButton button, bool enabled);

@@ -151,26 +151,15 @@ Step Walk::UserHand(int v, int w) {
     const bool pairOfNines = Value(w) == 9 && Value(w + 1) == 9;
     if (obvious && !pairOfNines && (totals.Hard >= 20 || (totals.Best == totals.Hard && totals.Hard >= 17)))
         return standNow();
-    bool drawButtons = true;
-    if (Value(w) == 1 && t.CurrentSplitCount > 0 && !On(Opt::MultipleDrawsAfterAceSplit)) {
-        const bool resplit = On(Opt::ResplitAces) && Value(w + 1) == 1 && t.CurrentSplitCount != 3 &&
-                             !(t.CurrentSplitCount == 2 && On(Opt::ResplitToThreeHands));
-        if (!resplit) return standNow();
-        drawButtons = false;
+    const UserButtons buttons = UserHandButtons(t, v, c.Options);
+    if (buttons.AutoStand) return standNow();
+    if (buttons.Draws) {
+        c.View.SetActionButton(ActionButton::Hit, buttons.Buttons.Hit);
+        c.View.SetActionButton(ActionButton::Double, buttons.Buttons.Double);
+        c.View.SetActionButton(ActionButton::Surrender, buttons.Buttons.Surrender);
     }
-    if (drawButtons) {
-        c.View.SetActionButton(ActionButton::Hit, true);
-        c.View.SetActionButton(
-            ActionButton::Double,
-            MayDouble(t, w, c.Options) && (On(Opt::DoubleDownAfterSplit) || t.CurrentSplitCount == 0));
-        const bool surrender =
-            (On(Opt::LateSurrender) || On(Opt::EarlySurrender) || On(Opt::EarlySurrenderVs10)) &&
-            (t.CurrentSplitCount == 0 || On(Opt::SurrenderOnSplitSecondCard)) &&
-            (On(kOptionInsureThenSurrender) || t.Bets(5, v) == Money());
-        c.View.SetActionButton(ActionButton::Surrender, surrender);
-    }
-    c.View.SetActionButton(ActionButton::Stand, true);
-    c.View.SetActionButton(ActionButton::Split, SplitButtonAllowed(w));
+    c.View.SetActionButton(ActionButton::Stand, buttons.Buttons.Stand);
+    c.View.SetActionButton(ActionButton::Split, buttons.Buttons.Split);
     t.UserToPlay = true;
     return Halt(PlayOutStop::AwaitingUser);
 }
@@ -279,6 +268,38 @@ Step Walk::TournamentPlay(int v, int w) {
 }
 
 }  // namespace
+
+UserButtons UserHandButtons(const TableModel& t, int hand, const OptionFlags& o) {
+    UserButtons out;
+    const int w = FirstCardSlotOf(hand);
+    const auto value = [&t](int slot) { return t.HandCardValues[At(slot)]; };
+    const int n = t.CurrentSplitCount;
+    const bool splitLimit =
+        n == 0 || (n < 3 && o.On(Opt::ResplitToFourHands)) || (n < 2 && o.On(Opt::ResplitToThreeHands));
+    bool drawButtons = true;
+    if (value(w) == 1 && n > 0 && !o.On(Opt::MultipleDrawsAfterAceSplit)) {
+        const bool resplit = o.On(Opt::ResplitAces) && value(w + 1) == 1 && n != 3 &&
+                             !(n == 2 && o.On(Opt::ResplitToThreeHands));
+        if (!resplit) {
+            out.AutoStand = true;
+            return out;
+        }
+        drawButtons = false;
+    }
+    if (drawButtons) {
+        out.Draws = true;
+        out.Buttons.Hit = true;
+        out.Buttons.Double = MayDouble(t, w, o) && (o.On(Opt::DoubleDownAfterSplit) || n == 0);
+        out.Buttons.Surrender =
+            (o.On(Opt::LateSurrender) || o.On(Opt::EarlySurrender) || o.On(Opt::EarlySurrenderVs10)) &&
+            (n == 0 || o.On(Opt::SurrenderOnSplitSecondCard)) &&
+            (o.On(kOptionInsureThenSurrender) || t.Bets(5, hand) == Money());
+    }
+    out.Buttons.Stand = true;
+    out.Buttons.Split =
+        MaySplit(t, w, o) && (value(w) != 1 || o.On(Opt::ResplitAces) || n == 0) && splitLimit;
+    return out;
+}
 
 bool PayBlackjackNow(RoundContext& c, RoundFlow& flow, int hand) {
     TableModel& t = c.Table;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "play/DealerErrors.h"
+#include "play/HandActions.h"
 #include "round/RoundContext.h"
 #include "round/SettleResult.h"
 
@@ -60,6 +61,16 @@ enum class PlayOutStop {
 // that finishes a hand. The first call of a round expects CurrentHand = FirstToAct[1] - 1 and
 // LastHandToPlay 47.
 PlayOutStop PlayOutRound(RoundContext& c, RoundFlow& flow);
+
+// The buttons a user's hand gets when the play-out reaches it; AutoStand: a split ace that takes one
+// card stands at once; Draws false: a split ace that may only be resplit keeps Hit, Double and
+// Surrender as they were (off).
+struct UserButtons {
+    ActionButtons Buttons;
+    bool AutoStand = false;
+    bool Draws = false;
+};
+UserButtons UserHandButtons(const TableModel& table, int hand, const OptionFlags& options);
 
 // Pays a blackjack at once (the dealer cannot have one): even money, the bonus by the rules in
 // force, the " 21 " result.

@@ -144,6 +144,11 @@ void RoundEngine::RoundBookkeeping() {
     t.ContinueRequested = false;
     if (!m_c.SkipDrawing) m_c.View.ShowStatus("", StatusColour::White);
     ++t.ShoeState.ShoeRound;
+    // What the last round's play left per seat starts again: splits, surrenders, sideways doubles.
+    t.SeatSplitCount.fill(0);
+    t.SeatSurrendered.fill(false);
+    t.DoubleCardSideways.fill(0);
+    t.CurrentSplitCount = 0;
     for (int hand = kFirstSeatHand; hand <= kLastSeatHand; ++hand) {
         t.DoubledHand[At(hand)] = 0;
         auto& kind = t.SeatKinds[At(hand)];

@@ -1,7 +1,7 @@
 #include "round/RoundEngine.h"
 
 #include <chrono>
-#include <ctime>
+#include <cmath>
 
 #include "base/Clock.h"
 #include "base/Waits.h"
@@ -20,18 +20,10 @@ constexpr int kMaxNestedSteps = 3;
 // How long one pass of the players' wait lets events run.
 constexpr double kWaitSlice = 0.05;
 
-double SecondsSinceMidnight() {
-    return SystemClock().LocalNow().SecondsSinceMidnight();
-}
-
 }  // namespace
 
 RoundEngine::RoundEngine(RoundContext& context, RoundSettings settings, RoundHooks hooks)
     : m_c(context), m_settings(std::move(settings)), m_hooks(std::move(hooks)) {}
-
-double RoundEngine::Now() const {
-    return m_hooks.Clock ? m_hooks.Clock() : SecondsSinceMidnight();
-}
 
 bool RoundEngine::Wait(double seconds) {
     if (m_c.SkipDrawing || seconds <= 0) return true;
@@ -72,22 +64,22 @@ void RoundEngine::StepRound() {
 void RoundEngine::WaitForPlayers(double seconds) {
     TableModel& t = m_c.Table;
     const RoundEpochCheck epoch(t);
-    const auto length = static_cast<float>(seconds);
-    auto start = static_cast<float>(Now());
+    const Clock& clock = m_c.RoundWaits.Time();
+    const auto length = std::chrono::duration_cast<Clock::SteadyPoint::duration>(
+        std::chrono::duration<double>(std::isfinite(seconds) && seconds > 0 ? seconds : 0.0));
+    auto start = clock.SteadyNow();
     for (;;) {
-        const auto now = static_cast<float>(Now());
-        // Past the end, or past midnight.
-        const bool runOut = !(start + length > now) || now < start;
+        const bool runOut = clock.SteadyNow() - start >= length;
         if (runOut && t.DragState != DragStates::ChipsHeld) break;
         m_c.RoundWaits.PausableWait(kWaitSlice);
         if (epoch.MovedOn()) return;
         if (t.DragState == DragStates::Answered) {
             if (!m_c.Options.On(Opt::EarlySurrender) || t.HumanPlayers >= 2) return;
             // The full time again for the early surrender.
-            start = static_cast<float>(Now());
+            start = clock.SteadyNow();
             t.DragState = DragStates::AnsweredSurrenderOpen;
         } else if (t.DragState == DragStates::ChipsDropped) {
-            start = static_cast<float>(Now());
+            start = clock.SteadyNow();
             t.DragState = DragStates::Idle;
         }
         if (t.TableAway) return;

@@ -54,8 +54,6 @@ struct RoundHooks {
     std::function<void()> SideBetResults;
     // The dealer's card places for the new round (the layout's owner moves them).
     std::function<void()> PlaceDealerCards;
-    // Seconds since midnight; unset: the system clock.
-    std::function<double()> Clock;
 };
 
 // Where a deal step ended.
@@ -86,7 +84,8 @@ class RoundEngine {
     // Requests beyond three nested ones are counted and replayed as deals.
     void StepRound();
     // The players act while this waits: held chips stretch it, dropped chips restart it, an
-    // answered decision ends it. A time-out of an open insurance window declines for the user.
+    // answered decision ends it. Time is read from the waits' clock. A time-out of an open insurance window
+    // declines for the user.
     void WaitForPlayers(double seconds);
     // The deal step: opening, bet checks, bookkeeping, the initial deal, insurance and the peek.
     DealOutcome DealRound();
@@ -104,7 +103,6 @@ class RoundEngine {
     DealOutcome LastOutcome() const { return m_lastOutcome; }
 
   private:
-    double Now() const;
     void RestoreDealTools();
     void HideDealTools();
     bool Wait(double seconds);  // Delay with the epoch check; false when the round moved on

@@ -123,6 +123,7 @@ bool WriteHandRow(RoundContext& c, SettleEnvironment& env, const HandLogRecord& 
     }
     env.LastLogRowId = id;
     ++env.RowsWritten;
+    if (env.RowWritten) env.RowWritten(hand, id);
     return true;
 }
 

@@ -21,6 +21,10 @@ class PlayerLogDatabase final : public PlayerStartLog {
     bool AppendRow(const LogRow& row, std::int64_t* idnl = nullptr) override {
         return m_database.AppendRow(row, idnl);
     }
+    bool CorrectDealerError(std::int64_t idnl, std::int64_t increase) override {
+        return m_database.CorrectDealerError(idnl, increase);
+    }
+    bool MarkMissedDealerError(std::int64_t idnl) override { return m_database.MarkMissedDealerError(idnl); }
     std::string LastError() const override { return m_database.LastError(); }
 
   private:

@@ -86,6 +86,8 @@ void TableRound::OpenPlay() {
     RefreshOptions();
     m_engine->Settings() = SettingsFromPlayer();
     m_engine->OpenTable();
+    // The first round's betting: computer seats bet, the user places bets.
+    RunBetting();
 }
 
 void TableRound::RunBetting() {

@@ -25,6 +25,7 @@ class TableRound : public QObject {
     ~TableRound() override;
 
     RoundEngine& Engine() { return *m_engine; }
+    RoundContext& Context() { return *m_context; }
     // The options in force, refreshed from the player at each step.
     OptionFlags& Options() { return m_options; }
 

@@ -1,10 +1,15 @@
 #include "shell/frmtableView.h"
 
+#include <QPainter>
+#include <algorithm>
+#include <vector>
+
 #include "base/Rounding.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/DrawCard.h"
 #include "graphics/FeltCanvas.h"
 #include "graphics/RasterOp.h"
+#include "graphics/ResultLabel.h"
 #include "graphics/SurfaceOps.h"
 #include "graphics/TurnMarker.h"
 #include "layout/SpriteMetrics.h"
@@ -16,6 +21,29 @@
 namespace ovanta {
 
 namespace {
+
+// A result label: the word on a rounded plate of the result's colour (0xBBGGRR), black-edged,
+// turned on its side for a sideways fan of cards.
+QImage ResultLabelImage(std::string_view word, std::uint32_t color, int width, int height, bool sideways) {
+    QImage plate(width, height, QImage::Format_ARGB32_Premultiplied);
+    plate.fill(Qt::transparent);
+    {
+        QPainter p(&plate);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                          static_cast<int>((color >> 16) & 0xFF)));
+        p.drawRoundedRect(QRectF(0.5, 0.5, width - 1.0, height - 1.0), 3, 3);
+        QFont font(QStringLiteral("Arial"));
+        font.setBold(true);
+        font.setPixelSize(std::max(8, height - 4));
+        p.setFont(font);
+        p.drawText(QRect(0, 0, width, height), Qt::AlignCenter,
+                   QString::fromUtf8(word.data(), static_cast<qsizetype>(word.size())));
+    }
+    if (!sideways) return plate;
+    return plate.transformed(QTransform().rotate(90));
+}
 
 int CardAnimCode(CardAnimation a) {
     switch (a) {
@@ -242,6 +270,12 @@ void frmtableView::DrawCard(int slot, int card, bool faceUp, CardAnimation anima
 void frmtableView::ClearHandCards(int hand) {
     DrawCardContext* cards = m_cards ? m_cards() : nullptr;
     if (cards == nullptr || hand < 0) return;
+    // The hand's label goes with its cards.
+    std::vector<QRect> labels;
+    std::erase_if(m_labels, [&](const ShownLabel& l) {
+        if (l.Hand == hand) labels.push_back(l.Area);
+        return l.Hand == hand;
+    });
     const int w = cards->Face.CardSize.Width;
     const int h = cards->Face.CardSize.Height;
     for (int k = 0; k < 8; ++k) {
@@ -250,6 +284,8 @@ void frmtableView::ClearHandCards(int hand) {
         const Point16 at = cards->Layout.CardPos(slot);
         EraseShow(cards->Surfaces, at.X, at.Y, w, h);
     }
+    for (const QRect& area : labels)
+        EraseLabel(area);
 }
 
 void frmtableView::RestoreDirtyAreas() {
@@ -343,9 +379,53 @@ void frmtableView::HideCountPeek() {
     m_window.m_peeks->pnlpeek->hide();
 }
 
-void frmtableView::ShowResult(int, const std::string&, std::uint32_t) {}
+void frmtableView::ShowResult(int hand, const std::string& text, std::uint32_t color) {
+    DrawCardContext* cards = m_cards ? m_cards() : nullptr;
+    const int picture = ResultLabelPicture(text);
+    if (cards == nullptr || m_window.m_model == nullptr || picture < 0) return;
+    const Size16 card = cards->Layout.CardSize;
+    const int w = std::max(24, RoundToInt(card.Width * 0.9));
+    const int h = std::max(12, RoundToInt(card.Height / 4.5));
+    const ResultLabelSpot spot = ResultLabelPlace(cards->Layout, *m_window.m_model, hand, w, h, false, false);
+    if (spot.X <= 0 && spot.Y <= 0) return;
+    const QImage label = ResultLabelImage(ResultLabelWord(picture), color, w, h, spot.Sideways);
+    TableSurfaces& t = cards->Surfaces;
+    {
+        QPainter painter(&t.theback);
+        painter.drawImage(spot.X, spot.Y, label);
+    }
+    ShowRect(t, spot.X, spot.Y, label.width(), label.height());
+    const QRect area(spot.X, spot.Y, label.width(), label.height());
+    m_labels.push_back({hand, area});
+    m_window.TableChanged(area);
+}
 
-void frmtableView::ClearResults() {}
+void frmtableView::EraseLabel(const QRect& area) {
+    DrawCardContext* cards = m_cards ? m_cards() : nullptr;
+    if (cards == nullptr) return;
+    EraseShow(cards->Surfaces, area.x(), area.y(), area.width(), area.height());
+    // The cards still on the table under the label come back.
+    if (m_window.m_model != nullptr) {
+        const TableModel& model = *m_window.m_model;
+        const Size16 size = cards->Layout.CardSize;
+        for (int slot = 0; slot < kCardSlots; ++slot) {
+            const auto at = static_cast<std::size_t>(slot);
+            if (model.HandCardValues[at] == 0 || model.HandCardCodes[at] == 0) continue;
+            const Point16 pos = cards->Layout.CardPos(slot);
+            if (!QRect(pos.X, pos.Y, size.Width, size.Height).intersects(area)) continue;
+            cards->CardAnim = 0;
+            ovanta::DrawCard(*cards, slot, model.HandCardCodes[at], model.CardFaceUp[at]);
+        }
+    }
+    m_window.TableChanged(area);
+}
+
+void frmtableView::ClearResults() {
+    std::vector<ShownLabel> labels;
+    labels.swap(m_labels);
+    for (auto it = labels.rbegin(); it != labels.rend(); ++it)
+        EraseLabel(it->Area);
+}
 
 void frmtableView::PlaySound(const std::string& file) {
     m_window.PlaySoundFile(file);

@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
+#include <vector>
 
 #include "graphics/HandMoneyDrawing.h"
 #include "round/TableView.h"
@@ -68,6 +70,8 @@ class frmtableView : public TableView {
 
   private:
     QWidget* Control(TableControl control, int index) const;
+    // Takes a label off the table: the felt under it, then the cards it covered.
+    void EraseLabel(const QRect& area);
     QWidget* Button(ActionButton button) const;
 
     frmtable& m_window;
@@ -82,6 +86,12 @@ class frmtableView : public TableView {
     // them after restoring the felt).
     HandMoneyState m_money;
     BetsTable m_betsShown;
+    // The result labels on the table now.
+    struct ShownLabel {
+        int Hand = 0;
+        QRect Area;
+    };
+    std::vector<ShownLabel> m_labels;
 };
 
 }  // namespace ovanta

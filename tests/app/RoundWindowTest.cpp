@@ -17,7 +17,9 @@
 #include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
+#include "play/TablePlay.h"
 #include "round/BetAmounts.h"
+#include "round/SettleResult.h"
 #include "round/ShoeRules.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
@@ -30,6 +32,7 @@
 #include "support/Screenshot.h"
 #include "support/TempFolder.h"
 #include "support/WidgetClicks.h"
+#include "support/frmtableProbe.h"
 
 namespace ovanta {
 namespace {
@@ -46,7 +49,8 @@ struct ProgramRun {
         EXPECT_TRUE(services.Players.Open(ResolveFileNoCase(data, PlayerFile::kFileName)).Ok);
         test::UseTestScreen(settings);
     }
-    bool Start() {
+    // withPlay: the full round (hand play, dealer, settlement) joins the table, as in the program.
+    bool Start(bool withPlay = false) {
         StartupHooks hooks;
         hooks.SetupShown = [](frmwho& who) {
             QTimer::singleShot(0, &who, [&who] {
@@ -56,6 +60,7 @@ struct ProgramRun {
         };
         startup = std::make_unique<Startup>(game, services, table, backdrop, instance, settings, hooks);
         round = std::make_unique<TableRound>(game, services, table);
+        if (withPlay) play = std::make_unique<TablePlay>(game, services, table, *round);
         return startup->Run().Continue;
     }
 
@@ -67,6 +72,7 @@ struct ProgramRun {
     Startup::Settings settings;
     std::unique_ptr<Startup> startup;
     std::unique_ptr<TableRound> round;
+    std::unique_ptr<TablePlay> play;
 };
 
 // The next cards out of the shoe, in dealing order.
@@ -134,17 +140,18 @@ TEST_F(RoundWindowTest, TheWindowDealsARoundAndOffersInsurance) {
         SetOption(player, Opt::Insurance, true);
         SetOption(player, Opt::DealerPeeksOnAce, true);
         SetOption(player, Opt::AnimateCards, false);
+        player.Players = 0;  // the test seats its own computer player
         std::int16_t format = look.Format;
         ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
         TableModel& t = run.game.Table;
         const int user = t.UserSpots.First;
         ASSERT_GT(user, 0);
         const int computer = user == 6 ? 12 : 6;
+        t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+        run.round->OpenPlay();
         t.SeatKinds[static_cast<std::size_t>(computer)] = SeatKind::Computer;
         SetBet(t.Bets, 2, computer, Money::FromWhole(10));
         t.Bankroll -= SetBet(t.Bets, 2, user, t.TableMinimum);
-        t.ShoeState.CardsDealt = Shoe::kForceShuffle;
-        run.round->OpenPlay();
         // The computer seat sits before the user's at a seven-seat table with the user not first.
         std::vector<int> cards = look.Cards;
         if (computer < user) {
@@ -180,6 +187,90 @@ TEST_F(RoundWindowTest, TheWindowDealsARoundAndOffersInsurance) {
         t.SeatKinds[static_cast<std::size_t>(computer)] = SeatKind::Empty;
         t.HandInProgress = false;
     }
+}
+
+// Whole rounds in the window: the user stands by clicking Stand, the dealer draws, and the
+// settlement shows its labels and pays the chips before the sweep. The pictures of the settled
+// table go to OVANTA_TEST_OUTPUT/round for a person.
+TEST_F(RoundWindowTest, TheWindowPlaysFullRoundsToTheSettlement) {
+    ProgramRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start(true));
+    run.table.Activate();
+    ASSERT_TRUE(run.game.Table.GameStarted);
+    PlayerRecord& player = run.game.Player();
+    SetOption(player, Opt::Insurance, false);
+    SetOption(player, Opt::AnimateCards, false);
+    SetOption(player, Opt::LogAllHands, true);
+    SetOption(player, Opt::WarningOnStrategyError, false);
+    SetOption(player, Opt::SuppressResultSigns, false);
+    player.Players = 0;
+    std::int16_t format = 3;
+    ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+    TableModel& t = run.game.Table;
+    const int user = t.UserSpots.First;
+    ASSERT_GT(user, 0);
+    const int computer = user == 6 ? 12 : 6;
+    struct Look {
+        const char* Name;
+        std::vector<int> Cards;  // user, computer, dealer up, user, computer, hole, dealer's draws
+        Money UserGain;
+    };
+    const Look looks[] = {
+        // 19 against the dealer's 6, 10 and a drawn 2: the user wins, the computer's 17 loses.
+        {"settled", {10, 11, 6, 9, 7, 12, 2}, Money::FromWhole(10)},
+        // 18 against 6, 10 and a drawn ten: the dealer busts, both hands win.
+        {"dealer-bust", {10, 24, 6, 8, 23, 12, 13}, Money::FromWhole(10)},
+    };
+    auto* waits = dynamic_cast<ImmediateWaits*>(run.services.TableWaits.get());
+    ASSERT_NE(waits, nullptr);
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.Name);
+        t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+        run.round->OpenPlay();
+        t.SeatKinds[static_cast<std::size_t>(computer)] = SeatKind::Computer;
+        SetBet(t.Bets, 2, computer, Money::FromWhole(10));
+        for (int kind = 0; kind < BetsTable::kKinds; ++kind) {
+            t.Bankroll += t.Bets(kind, user);
+            t.Bets(kind, user) = Money();
+        }
+        t.Bankroll -= SetBet(t.Bets, 2, user, Money::FromWhole(10));
+        const Money before = t.Bankroll + t.Bets(2, user);
+        std::vector<int> cards = look.Cards;
+        if (computer < user) {
+            std::swap(cards[0], cards[1]);
+            std::swap(cards[3], cards[4]);
+        }
+        StackNext(t, cards);
+        run.table.View().DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+        run.round->DealRequested();
+        ASSERT_EQ(run.round->Engine().LastOutcome(), DealOutcome::Dealt);
+        ASSERT_TRUE(t.UserToPlay);
+        ASSERT_EQ(t.CurrentHand, user);
+        // The settled table, shot at the settlement's last pause before the sweep.
+        int onTable = 0;
+        bool shot = false;
+        waits->SetDuringWait([&](const ImmediateWaits::Call&) {
+            if (t.Phase != RoundPhase::Settling) return;
+            const int now = CardsOnTable(t);
+            if (onTable == 0) onTable = now;
+            if (now < onTable) return;
+            QApplication::processEvents();
+            test::SaveScreenshot(run.table, QStringLiteral("round/%1").arg(look.Name));
+            shot = true;
+        });
+        QTest::mouseClick(frmtableProbe::Controls(run.table).cmdstand, Qt::LeftButton);
+        waits->SetDuringWait(nullptr);
+        EXPECT_TRUE(shot);
+        EXPECT_FALSE(t.HandInProgress);
+        EXPECT_EQ(CardsOnTable(t), 0);
+        Money userMoney = t.Bankroll;
+        for (int kind = 0; kind < BetsTable::kKinds; ++kind)
+            userMoney += t.Bets(kind, user);
+        EXPECT_EQ(userMoney - before, look.UserGain);
+        t.SeatKinds[static_cast<std::size_t>(computer)] = SeatKind::Empty;
+        t.Bets.ClearSeatHands();
+    }
+    EXPECT_EQ(run.play->Round().RoundsEnded(), 2);
 }
 
 }  // namespace

@@ -239,6 +239,61 @@ TEST_F(LogDatabaseTest, DeletingAPlayersRowsLeavesOtherPlayersRows) {
     EXPECT_TRUE(row.has_value());
 }
 
+// A caught dealer error raises the hand's row and the later hand rows of the same player, trip and
+// session, in doubled units; earlier rows, checkpoint and tournament rows, another session, another
+// trip and another player keep their money.
+TEST_F(LogDatabaseTest, DealerErrorCorrectionRaisesOnlyTheSessionsLaterHandRows) {
+    LogDatabase db;
+    ASSERT_TRUE(db.Open(File()));
+    struct Row {
+        std::int16_t user;
+        char kind;
+        std::int32_t trip;
+        std::int32_t session;
+        std::int64_t raisedBy;
+    };
+    const Row rows[] = {
+        {2, 'N', 4, 12, 0},   // before the error
+        {2, 'N', 4, 12, 30},  // the corrected row
+        {3, 'N', 4, 12, 0},   // another player
+        {2, 'Y', 4, 12, 30},  // a later hand
+        {2, 'C', 4, 12, 0},   // a checkpoint
+        {2, 'X', 4, 12, 0},   // a tournament row
+        {2, 'N', 4, 13, 0},   // the next session
+        {2, 'N', 5, 12, 0},   // another trip
+        {2, 'N', 4, 12, 30},  // a later hand again
+    };
+    std::vector<std::int64_t> ids;
+    for (const Row& r : rows) {
+        LogRow row = SampleRow(r.user, r.kind);
+        row.trip = r.trip;
+        row.logsession = r.session;
+        std::int64_t id = 0;
+        ASSERT_TRUE(db.AppendRow(row, &id));
+        ids.push_back(id);
+    }
+    ASSERT_TRUE(db.CorrectDealerError(ids[1], 30)) << db.LastError();
+    RawConnection raw(File());
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        EXPECT_EQ(raw.Value(QStringLiteral("SELECT currentmoney FROM Log WHERE IDNL = %1").arg(ids[i]))
+                      .toLongLong(),
+                  2015 + rows[i].raisedBy)
+            << "row " << i;
+    EXPECT_EQ(raw.Value(QStringLiteral("SELECT logerror || logstat FROM Log WHERE IDNL = %1").arg(ids[1]))
+                  .toString(),
+              QStringLiteral("CW"));
+
+    ASSERT_TRUE(db.MarkMissedDealerError(ids[3])) << db.LastError();
+    EXPECT_EQ(raw.Value(QStringLiteral("SELECT logerror FROM Log WHERE IDNL = %1").arg(ids[3])).toString(),
+              QStringLiteral("M"));
+    // A row that is not there is an error, and nothing changes.
+    EXPECT_FALSE(db.CorrectDealerError(ids.back() + 100, 30));
+    EXPECT_FALSE(db.LastError().empty());
+    EXPECT_FALSE(db.MarkMissedDealerError(ids.back() + 100));
+    EXPECT_EQ(raw.Value(QStringLiteral("SELECT SUM(currentmoney) FROM Log")).toLongLong(),
+              2015 * static_cast<std::int64_t>(ids.size()) + 90);
+}
+
 TEST_F(LogDatabaseTest, TripsTakeTheNextNumberNoPlayerUses) {
     LogDatabase db;
     ASSERT_TRUE(db.Open(File()));

@@ -312,7 +312,7 @@ TEST(HandPlaySurrender, LateSurrenderWaitsForTheDealerWithoutPeek) {
     EXPECT_TRUE(t.state.SurrenderPending[1][2]);
     EXPECT_EQ(t.Play().Buttons(), ActionButtons{});
     // The settlement comes back for dealer hand 1 once the dealer's hand is known.
-    t.state.SettlementStarted = true;
+    t.table.Phase = RoundPhase::Settling;
     t.table.DealerHandNumber = 1;
     t.Play().SettleSurrender(kHand);
     EXPECT_EQ(t.table.Bets(2, kHand), Money::FromWhole(5));

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "play/FullRound.h"
 #include "play/HandActions.h"
 #include "play/RoundFixture.h"
 #include "round/DealOrder.h"
 #include "round/ShoeRules.h"
+#include "support/FullRoundHarness.h"
 
 namespace ovanta {
 namespace {
@@ -64,11 +66,25 @@ int ShoeLeft(const TableModel& t) {
     return n;
 }
 
+// The fixture's table with the round's own composition: the user's hands go through the hand
+// actions, the rest of the round through the play-out the table runs.
 struct Soak : RoundFixture {
-    Soak() {
+    Soak() : context(Context()), engine(context, RoundSettings{}), round(context, engine, host, Records()) {
         for (int s = 2; s <= 7; ++s)
             layout.SeatMayDouble[At(s)] = -1;
+        round.Flow().Settle.PayoffDelay = 0;
+        round.Flow().Delays = {0, 0, 0};
+        round.PlayState().DealerErrorSetting = 0;
     }
+    PlayCheckRecords Records() { return {tallies, errorTables, checkState}; }
+
+    PlayCheckTallies tallies;
+    ErrorTablesRecord errorTables;
+    PlayCheckState checkState;
+    QuietHandPlayHost host;
+    RoundContext context;
+    RoundEngine engine;
+    FullRound round;
 
     void Shuffle() {
         FilledShoe filled = FillShoeCards(kDecks, false);
@@ -118,28 +134,17 @@ struct Soak : RoundFixture {
         table.DealerHasBlackjack = dealer.Best == 21;
     }
 
-    // The user's hand by basic strategy, through the actions' re-entry into the play-out.
+    // The user's hand by basic strategy, clicked through the hand actions.
     void PlayUser() {
-        RoundContext c = Context();
-        for (int guard = 0; table.UserToPlay && guard < 12; ++guard) {
-            const int hand = table.CurrentHand;
-            const HandTotals totals = TotalHand(table, hand * 10, TotalFor::Player, options);
-            if (!BasicHit(totals, table.HandCardValues[0])) {
-                ASSERT_NE(PlayOutRound(c, flow), PlayOutStop::AwaitingUser);
-                continue;
-            }
-            const int slot = table.NextCardSlot;
-            table.NextCardSlot = static_cast<std::int16_t>(slot + 1);
-            ASSERT_TRUE(DealCardToSlot(table, c.Counting, slot, 1).Dealt);
-            const HandTotals after = TotalHand(table, hand * 10, TotalFor::Player, options);
-            if (IsBust(after.Best, options)) {
-                TakeBustStakes(table.Bets, hand, true);
-                ASSERT_TRUE(SettleHandResult(c, flow.Settle, " Bust ", hand, false));
-                ASSERT_NE(PlayOutRound(c, flow), PlayOutStop::AwaitingUser);
-            } else if (after.Best == 21) {
-                ASSERT_NE(PlayOutRound(c, flow), PlayOutStop::AwaitingUser);
-            }
+        HandPlay& play = round.Play();
+        for (int guard = 0; round.AwaitingUser() && guard < 12; ++guard) {
+            const HandTotals totals = TotalHand(table, table.CurrentHand * 10, TotalFor::Player, options);
+            if (BasicHit(totals, table.HandCardValues[0]))
+                play.Hit();
+            else
+                play.Stand();
         }
+        ASSERT_FALSE(round.AwaitingUser());
     }
 };
 
@@ -157,7 +162,7 @@ TEST(PlayOutSoak, TenThousandRoundsAccountForEveryCardAndDollar) {
             staked[At(h)] = f.table.Bets(2, h);
         f.Deal();
         if (HasFatalFailure()) return;
-        const PlayOutStop first = f.Play();
+        const PlayOutStop first = f.round.PlayOut();
         if (first == PlayOutStop::AwaitingUser) f.PlayUser();
         if (HasFatalFailure()) return;
         ASSERT_FALSE(f.table.HandInProgress) << "round " << round;

@@ -126,17 +126,6 @@ TEST(WaitForPlayers, HeldDroppedAnsweredAndTableAway) {
     }
 }
 
-TEST(WaitForPlayers, EndsAtMidnight) {
-    RoundHarness h;
-    h.ClockSeconds = 86399.9;
-    int passes = 0;
-    h.SetDuringWait([&](const ImmediateWaits::Call&) {
-        if (++passes == 3) h.ClockSeconds = 0.1;  // the timer passed midnight
-    });
-    h.Engine.WaitForPlayers(60);
-    EXPECT_EQ(passes, 3);
-}
-
 // A silent insurance window is judged once, at the first user spot with cards and no stake, not at
 // CurrentHand (the last hand of the dealing sweep).
 TEST(WaitForPlayers, InsuranceTimeOutJudgedAtFirstUninsuredUserSpot) {

@@ -33,8 +33,38 @@ RoundSettings HarnessSettings(int decks) {
 }  // namespace
 
 bool MemoryLogStore::AppendRow(const LogRow& row, std::int64_t* idnl) {
+    if (KeepOnlyLast) m_rows.clear();
     m_rows.push_back(row);
-    if (idnl) *idnl = static_cast<std::int64_t>(m_rows.size());
+    m_rows.back().IDNL = m_next++;
+    if (idnl) *idnl = m_rows.back().IDNL;
+    return true;
+}
+
+LogRow* MemoryLogStore::Find(std::int64_t idnl) {
+    for (LogRow& row : m_rows)
+        if (row.IDNL == idnl) return &row;
+    return nullptr;
+}
+
+bool MemoryLogStore::CorrectDealerError(std::int64_t idnl, std::int64_t increase) {
+    LogRow* first = Find(idnl);
+    if (first == nullptr) return false;
+    first->logerror = 'C';
+    first->logstat = 'W';
+    const LogRow corrected = *first;
+    for (LogRow& row : m_rows) {
+        const bool checkpoint = row.logbj == 'C' || row.logbj == 'X';
+        if (row.IDNL >= idnl && row.loguser == corrected.loguser && row.trip == corrected.trip &&
+            row.logsession == corrected.logsession && !checkpoint)
+            row.currentmoney += increase;
+    }
+    return true;
+}
+
+bool MemoryLogStore::MarkMissedDealerError(std::int64_t idnl) {
+    LogRow* row = Find(idnl);
+    if (row == nullptr) return false;
+    row->logerror = 'M';
     return true;
 }
 
@@ -47,12 +77,12 @@ RoundHarness::RoundHarness(std::uint64_t seed, int decks)
     Table.TableMaximum = Money::FromWhole(500);
     Table.Bankroll = Money::FromWhole(1000);
     Table.DecksInPlay = static_cast<std::int16_t>(decks);
+    // Every hand has room for ten cards, as on a real table's layout.
+    Layout.HandRoom.fill(10);
     Options.Set(Opt::Insurance).Set(Opt::DealerPeeksOnAce).Set(Opt::DealerPeeksOn10);
     Waits.SetDuringWait([this](const ImmediateWaits::Call& call) {
-        ClockSeconds += call.Seconds;
         if (m_during) m_during(call);
     });
-    Engine.Hooks().Clock = [this] { return ClockSeconds; };
     Engine.Hooks().CheckNoInsurance = [this](int hand) { NoInsuranceChecks.push_back(hand); };
 }
 

@@ -25,15 +25,23 @@ class MemoryLogStore : public LogStore {
   public:
     bool DeleteUserRows(std::int16_t) override { return true; }
     bool AppendRow(const LogRow& row, std::int64_t* idnl) override;
+    bool CorrectDealerError(std::int64_t idnl, std::int64_t increase) override;
+    bool MarkMissedDealerError(std::int64_t idnl) override;
     std::string LastError() const override { return {}; }
     const std::vector<LogRow>& Rows() const { return m_rows; }
+    // Rows appended so far (all of them, kept or not).
+    std::int64_t RowsAppended() const { return m_next - 1; }
+    // Long runs keep only the last row appended.
+    bool KeepOnlyLast = false;
 
   private:
+    LogRow* Find(std::int64_t idnl);
     std::vector<LogRow> m_rows;
+    std::int64_t m_next = 1;
 };
 
 // A round without a window: the table model, a Hi-Lo count, the recording view, instant waits
-// on a clock that the waits advance, a seeded engine and the in-memory Log. The flows' tests
+// (their clock moves on by each wait's time), a seeded engine and the in-memory Log. The flows' tests
 // seat players, choose the shoe and step rounds through Engine.
 class RoundHarness {
   public:
@@ -60,7 +68,6 @@ class RoundHarness {
     void SetDuringWait(std::function<void(const ImmediateWaits::Call&)> during) {
         m_during = std::move(during);
     }
-    double ClockSeconds = 36000;
 
     TableModel Table;
     StrategyState Strategy;

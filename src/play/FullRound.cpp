@@ -1,0 +1,100 @@
+#include "play/FullRound.h"
+
+#include "engine/DecisionEngine.h"
+#include "engine/LogStore.h"
+#include "play/DealerVoice.h"
+#include "play/SpecialSevens.h"
+#include "round/HandSlots.h"
+#include "round/SettleResult.h"
+#include "round/SideBetFlow.h"
+#include "round/StepTimers.h"
+#include "round/TableView.h"
+
+namespace ovanta {
+
+namespace {
+
+HandPlayHooks NoHooks() {
+    return {};
+}
+
+}  // namespace
+
+FullRound::FullRound(RoundContext& context, RoundEngine& engine, HandPlayHost& host, PlayCheckRecords records)
+    : m_context(context),
+      m_engine(engine),
+      m_play(context, m_state, m_flow.PendingError, records, host, NoHooks()) {
+    // The deal step.
+    RoundHooks& deal = m_engine.Hooks();
+    deal.PlayOutRound = [this] { PlayOut(); };
+    deal.ExposeHeldCards = [this](int slot, const char* mode) { m_play.ExposeHeldCards(slot, mode); };
+    deal.CheckNoInsurance = [this](int hand) {
+        m_context.Table.SetCurrentHand(hand);
+        m_play.CheckPlay(kActionNoInsurance, kCountDecision);
+    };
+    deal.TakeMissedDealerError = [this] {
+        const MissedDealerError missed = ReportMissedDealerError(m_flow.PendingError);
+        if (missed.LogRowId != 0) m_context.Log.MarkMissedDealerError(missed.LogRowId);
+        return MissedErrorReport{missed.Hand, missed.Message};
+    };
+    deal.SideBetResults = [this] {
+        SettleSideBetsAtDeal(m_context, m_flow.Settle.PayoffDelay, m_showMessage);
+    };
+
+    // The user's hands.
+    HandPlayHooks hand;
+    hand.PlayOutRound = [this] { PlayOut(); };
+    hand.SettleHandResult = [this](const std::string& text, int h) {
+        SettleHandResult(m_context, m_flow.Settle, text, h, false);
+    };
+    hand.ArmStepTimer = [this] {
+        ArmStepTimer(m_context, true, static_cast<float>(m_engine.Settings().BetInsureTime));
+    };
+    hand.CorrectLog = [this](const FoulLogCorrection& fix) {
+        if (fix.RowId != 0) m_context.Log.CorrectDealerError(fix.RowId, fix.Increase);
+    };
+    hand.SettleSpecialSevens = [this](int h) {
+        SettleSpecialSevens(m_context, h, m_flow.Settle.PayoffDelay);
+    };
+    m_play.SetHooks(std::move(hand));
+
+    // The play-out, the dealer and the settlement.
+    PlayOutHooks& out = m_flow.Hooks;
+    out.FinishHand = [this](RoundContext&) { m_play.FinishHand(); };
+    out.SplitHand = [this](RoundContext&) {
+        // A computer seat presses the Split button of its own hand.
+        m_state.Buttons.Split = true;
+        m_play.Split();
+    };
+    out.SettleSurrender = [this](RoundContext&, int h) { m_play.SettleSurrender(h); };
+    out.WaitForBustOut = [this](RoundContext&, double seconds) { m_engine.WaitForPlayers(seconds); };
+    out.ExposeHeldCards = [this](RoundContext&, int slot, const char* marks) {
+        m_play.ExposeHeldCards(slot, marks);
+    };
+    out.DealerVoice = [](RoundContext& rc, int slot) { SpeakHandTotal(rc, slot); };
+    out.RoundEnded = [this](RoundContext&) {
+        ++m_roundsEnded;
+        m_state.SurrenderPending = {};
+        if (m_nextBetting) m_nextBetting();
+    };
+    m_flow.Settle.RowWritten = [this](int h, std::int64_t rowId) {
+        AttachDealerErrorLogRow(m_flow.PendingError, h, rowId);
+    };
+}
+
+void FullRound::SetShowMessage(std::function<void(const std::string&)> show) {
+    m_showMessage = show;
+    m_engine.Hooks().ShowMessage = show;
+    m_flow.Settle.ReportLogFailure = std::move(show);
+}
+
+PlayOutStop FullRound::PlayOut() {
+    const PlayOutStop stop = PlayOutRound(m_context, m_flow);
+    if (stop == PlayOutStop::AwaitingUser) {
+        const int hand = m_context.Table.CurrentHand;
+        m_play.BeginUserHand(hand, UserHandButtons(m_context.Table, hand, m_context.Options).Buttons);
+    }
+    return stop;
+}
+
+}  // namespace ovanta

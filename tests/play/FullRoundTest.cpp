@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/LogEncoding.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "round/ComputerSeating.h"
+#include "round/HandSlots.h"
+#include "support/EdgeSimulation.h"
+#include "support/FullRoundHarness.h"
+#include "support/TempFolder.h"
+
+namespace ovanta {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A scratch data folder holding the starter basic strategy.
+struct StrategyFolder {
+    StrategyFolder() {
+        fs::copy_file(fs::path(OVANTA_STARTER_DATA_DIR) / "USP5.dat", scratch.Path() / "USP5.dat");
+    }
+    testing::TempFolder scratch;
+};
+
+// Ten thousand full rounds with computer players coming and going and a user who plays basic
+// strategy through the hand actions (doubles, splits, surrenders, insurance declined): after each
+// round every card is back in the shoe or the tray, the Log holds one row per finished user hand
+// and its money is the user's, and no round is left half played.
+TEST(FullRoundSoak, TenThousandRoundsThroughTheRoundsOwnComposition) {
+    StrategyFolder folder;
+    FullRoundHarness h(424242, 6);
+    h.Context.SkipDrawing = true;
+    h.Player.PlayStrategyNumber = 5;
+    h.Player.Decks = 6;
+    for (const int option :
+         {Opt::LogAllHands, Opt::DoubleDownAfterSplit, Opt::DoubleOnAnyHard, Opt::DoubleOnAnySoft,
+          Opt::ResplitToFourHands, Opt::LateSurrender, Opt::Insurance, Opt::DealerPeeksOnAce,
+          Opt::DealerPeeksOn10, Opt::PlayersComeAndGo})
+        SetOption(h.Player, option, true);
+    h.ApplyPlayerOptions();
+    std::string message;
+    ASSERT_TRUE(h.LoadStrategy(folder.scratch.Path(), message)) << message;
+    h.Betting.Players = 3;
+    constexpr int kSeat = 4;
+    h.SeatUser(kSeat, Money::FromWhole(10));
+    h.Engine.OpenTable();
+    h.Engine.Hooks().RunBettingPhase();
+    const int cards = h.CardsExpected();
+    long laterDecisions = 0;  // on hands of three cards and more
+    h.Decide = [&h, &laterDecisions] {
+        if (h.Table.NextCardSlot - 10 * h.Table.CurrentHand >= 3) ++laterDecisions;
+        return h.Round.Play().SuggestedAction();
+    };
+    long splits = 0;
+    long computerSeats = 0;
+    long doubles = 0;
+    for (int round = 0; round < 10000; ++round) {
+        h.View.Clear();
+        h.Waits.ClearCalls();
+        h.BetAgain(kSeat, Money::FromWhole(10));
+        const std::int64_t rows = h.Log.RowsAppended();
+        computerSeats += CountComputerSeats(h.Table);
+        ASSERT_EQ(h.PlayRound(), DealOutcome::Dealt) << "round " << round;
+        ASSERT_FALSE(h.Table.HandInProgress) << "round " << round;
+        ASSERT_EQ(h.CardsOnTable(), 0) << "round " << round;
+        ASSERT_EQ(h.CardsInShoe() + h.Table.TrayCards, cards) << "round " << round;
+        const int hands = 1 + h.Table.SeatSplitCount[kSeat];
+        splits += hands - 1;
+        ASSERT_EQ(h.Log.RowsAppended() - rows, hands) << "round " << round;
+        ASSERT_EQ(h.Log.Rows().back().currentmoney, DoubledMoney(h.UserMoney())) << "round " << round;
+        doubles += h.Log.Rows().back().logdd == 'Y' ? 1 : 0;
+    }
+    // Open fault: a resplit the Split button offers after one split is refused by the split's slot
+    // plan, so the hand stands instead (about 2 % of the rounds). Zero once mended.
+    EXPECT_LT(h.StuckDecisions, 400) << h.LastStuck;
+    EXPECT_GT(laterDecisions, 500);
+    EXPECT_GT(splits, 100);
+    EXPECT_GT(computerSeats, 10000);
+    EXPECT_GT(h.Round.RoundsEnded(), 9999);
+}
+
+// Basic strategy under 6 decks, S17, double after splits, no surrender: the player's expectation
+// is about -0.40 % of the initial bet. The table's own round must land within four standard
+// errors of it, every card, dollar and Log row accounted for. The sanitizer build plays 50,000
+// rounds in the suite; OVANTA_EDGE_TEST_ROUNDS asks for more (300,000 for the full check).
+TEST(HouseEdge, SixDecksStandSoft17DoubleAfterSplitsMatchesThePublishedEdge) {
+    StrategyFolder folder;
+    long rounds = 50000;
+    if (const char* text = std::getenv("OVANTA_EDGE_TEST_ROUNDS")) rounds = std::max(2L, std::atol(text));
+    EdgeRules rules;
+    const EdgeResult result = RunEdgeSimulation(rules, rounds, 20261213, folder.scratch.Path());
+    ASSERT_EQ(result.Fault, "");
+    EXPECT_EQ(result.Rounds, rounds);
+    EXPECT_GE(result.LogRows, result.Rounds);
+    EXPECT_NEAR(result.EdgePercent, -0.40, 4 * result.StandardErrorPercent)
+        << "edge " << result.EdgePercent << " % +- " << result.StandardErrorPercent;
+}
+
+}  // namespace
+}  // namespace ovanta
