@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "round/ShoeRules.h"
+#include "shuffle/PlayerShuffleSettings.h"
 #include "shuffle/TrackedShuffle.h"
 
 namespace ovanta {
@@ -141,6 +142,17 @@ TEST(TrackedShuffle, SegmentCounts) {
     EXPECT_EQ(SegmentCounts(shoe, 0, tags), (std::vector<double>{1}));    // 0 reads as 26
     EXPECT_EQ(SegmentCounts(shoe, 417, tags), (std::vector<double>{1}));  // so does a size past the shoe
     EXPECT_EQ(EffectiveSegmentSize(416), 416);
+}
+
+TEST(TrackedShuffle, PlayerSettingsForARun) {
+    PlayerRecord p{};
+    p.AnalysisSettings[PlayerRecord::kPrecisionMode] = 1;
+    p.MatchUnevenGrabs = -1;
+    const ShuffleSettings table = ShuffleSettingsFor(p, 6, true);
+    EXPECT_EQ(ShufflePrecision(table), 0);  // the table always runs "as defined"
+    EXPECT_TRUE(table.MatchUnevenGrabs);
+    EXPECT_EQ(ShufflePrecision(ShuffleSettingsFor(p, 6, false)), 1);
+    EXPECT_EQ(SegmentSizeOf(p), 26);  // never set
 }
 
 TEST(TrackedShuffle, DeckCheck) {
