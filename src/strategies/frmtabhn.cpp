@@ -263,7 +263,7 @@ void frmtabhn::BuildPopup() {
     for (int id = kCodeG1; id <= kCodeG5; ++id)
         add(m_pop, id, Qs(PopupCaption(id)));
     QMenu* conditions = m_pop->addMenu(Qs(PopupCaption(kPopSpecial)));
-    conditions->setObjectName(QStringLiteral("Spec"));
+    conditions->setObjectName(QStringLiteral("SpecialConditions"));
     // Built once per opening from the table shown then; the edit view has no tabs.
     for (std::int16_t code :
          SpecialConditionCodes(m_request.TableKindShown, m_host.Strategy().CountConversion))
