@@ -103,8 +103,8 @@ TEST_F(frmPlayAllTest, OrdinaryAttachDropsTheOtherTwoAndThePanelsFollow) {
 }
 
 TEST_F(frmPlayAllTest, DisplayTablesOpensTheTablesOrTheMultiStrategy) {
-    std::filesystem::copy_file(std::filesystem::path(OVANTA_STARTER_DATA_DIR) / "USP30113.dat",
-                               m_data / "USP30113.dat");
+    for (const char* file : {"USP30112.dat", "USP30113.dat", "USP30114.dat"})
+        std::filesystem::copy_file(std::filesystem::path(OVANTA_STARTER_DATA_DIR) / file, m_data / file);
     PlayStrategyRecord set;
     std::string error;
     ASSERT_TRUE(ReadPlayStrategy(m_data.Path(), 35, set, error));
@@ -115,15 +115,18 @@ TEST_F(frmPlayAllTest, DisplayTablesOpensTheTablesOrTheMultiStrategy) {
     ASSERT_TRUE(WriteMultiStrategyFile(m_data.Path(), 20001, set, error));
 
     frmPlayAll hub(*m_host, *m_setup);
-    m_game.Player().PlayStrategyNumber = 30113;
-    bool tables = false;
-    Answer<frmtabhn>([&tables](frmtabhn& window) {
-        tables = true;
-        static_cast<QDialog&>(window).reject();
-    });
-    hub.DisplayTables();
-    EXPECT_TRUE(tables);
-    EXPECT_EQ(m_game.Strategy.PlayStrategyName, "Never Bust Strategy");
+    // The included strategies above 20000 are ordinary ones: their tables show.
+    for (const std::int16_t included : {30112, 30113, 30114}) {
+        m_game.Player().PlayStrategyNumber = included;
+        bool tables = false;
+        Answer<frmtabhn>([&tables](frmtabhn& window) {
+            tables = true;
+            static_cast<QDialog&>(window).reject();
+        });
+        hub.DisplayTables();
+        EXPECT_TRUE(tables) << included;
+    }
+    EXPECT_EQ(m_game.Strategy.PlayStrategyName, "Average Player");
 
     m_game.Player().PlayStrategyNumber = 20001;
     QString name;
