@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "PlayingSetupFixture.h"
 #include "shell/ToolBands.h"
@@ -139,6 +140,21 @@ TEST_F(frmPlayAllTest, DisplayTablesOpensTheTablesOrTheMultiStrategy) {
     EXPECT_EQ(name, QStringLiteral("Deep Set"));
     // Closed without saving: the primary strategy stays.
     EXPECT_EQ(Saved().PlayStrategyNumber, 20001);
+}
+
+TEST_F(frmPlayAllTest, DefineOpensTheWizardWhenThereIsOneAndAttachesNothing) {
+    {
+        frmPlayAll hub(*m_host, *m_setup);
+        EXPECT_FALSE(Child<QPushButton>(hub, "cmddefine")->isEnabled());
+    }
+    int opened = 0;
+    ProgramPlayingSetupHost withWizard(m_game, *m_services, [&opened](QWidget*) { ++opened; });
+    frmPlayAll hub(*m_host, withWizard);
+    Click(hub, "cmddefine");
+    EXPECT_EQ(opened, 1);
+    ASSERT_EQ(Messages().size(), 1U);
+    EXPECT_TRUE(Messages()[0].startsWith(QStringLiteral("Note: If you wish to set a user strategy")));
+    EXPECT_EQ(m_game.Player().PlayStrategyNumber, 35);
 }
 
 TEST_F(frmPlayAllTest, TableToolsOpenTheHubAndTheSelectionTool) {
