@@ -204,8 +204,9 @@ std::optional<ChartTool> FindChartTool(std::string_view name) {
 
 std::optional<ChartTool> FindDrillTool(int chartId) {
     if (chartId < 100) return std::nullopt;
+    // "Custom" of the scope band carries ID 100 too; only the drill bands hold drill charts.
     for (const ChartTool& t : ChartTools())
-        if (t.Id == chartId) return t;
+        if (t.Id == chartId && t.Band != "subsel") return t;
     return std::nullopt;
 }
 
@@ -231,7 +232,7 @@ std::int16_t ScopeOfTool(int toolId) {
     return static_cast<std::int16_t>(toolId - 1);
 }
 
-std::string_view ScopeToolName(std::int16_t scope) {
+std::string_view ChartScopeToolName(std::int16_t scope) {
     switch (scope) {
         case 0:
             return "Current Session";

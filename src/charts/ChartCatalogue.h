@@ -51,7 +51,7 @@ ChartCommand CommandFor(std::string_view toolName);
 // The log scope a scope tool sets: ID - 1 (so "All Logs", ID 5, gives 4).
 std::int16_t ScopeOfTool(int toolId);
 // The scope tool checked for a scope; empty for a value that is no scope.
-std::string_view ScopeToolName(std::int16_t scope);
+std::string_view ChartScopeToolName(std::int16_t scope);
 
 // Who opened the window; it picks the first chart.
 enum class ChartOrigin { Table, Drills, Journal, TestManager, LogWindow };

@@ -39,7 +39,7 @@ TEST(ChartCatalogue, CaptionsTooltipsDividersAndIds) {
     EXPECT_TRUE(gbar[5].Tooltip.empty());
     EXPECT_EQ(gbar[8].Tooltip, "Select Logs");
     EXPECT_TRUE(gbar[8].Divider);
-    EXPECT_EQ(gbar[12].Caption, "Print Setup...");
+    EXPECT_EQ(gbar[13].Caption, "Print Setup...");
     EXPECT_EQ(ChartBand("Charts")[5].Caption, "OVDrills");
     EXPECT_EQ(FindChartTool("All Logs")->Tooltip, "");
     EXPECT_EQ(FindChartTool("Chip Drills")->Id, 180);
@@ -48,10 +48,11 @@ TEST(ChartCatalogue, CaptionsTooltipsDividersAndIds) {
     EXPECT_EQ(FindDrillTool(161)->Band, "DrFull");
     EXPECT_EQ(FindDrillTool(101)->Band, "DrCount");
     EXPECT_FALSE(FindDrillTool(112));
+    EXPECT_EQ(FindDrillTool(100)->Name, "Quick Count") << "not the scope tool Custom (ID 100)";
     // Every drill tool's ID fits the record rule.
     // Drill IDs are unique and their sub-drill fits the record.
     for (const ChartTool& t : ChartTools())
-        if (t.Id >= 100) {
+        if (t.Id >= 100 && t.Band != "subsel") {
             EXPECT_LE((t.Id - 100) % 20, 12) << t.Name;
             EXPECT_EQ(FindDrillTool(t.Id)->Band, t.Band) << t.Name;
         }
@@ -93,11 +94,13 @@ TEST(ChartCatalogue, ScopeToolsAndFirstCharts) {
     for (const Case& c : {Case{"Current Session", 0}, Case{"Current Trip", 1}, Case{"Current User", 2},
                           Case{"All Logs", 4}, Case{"Custom", 99}}) {
         EXPECT_EQ(ScopeOfTool(FindChartTool(c.tool)->Id), c.scope) << c.tool;
-        if (c.scope != 99) EXPECT_EQ(ScopeToolName(c.scope), c.tool);
+        if (c.scope != 99) {
+            EXPECT_EQ(ChartScopeToolName(c.scope), c.tool);
+        }
     }
-    EXPECT_EQ(ScopeToolName(100), "Custom");
-    EXPECT_EQ(ScopeToolName(3), "");
-    EXPECT_EQ(ScopeToolName(-1), "");
+    EXPECT_EQ(ChartScopeToolName(100), "Custom");
+    EXPECT_EQ(ChartScopeToolName(3), "");
+    EXPECT_EQ(ChartScopeToolName(-1), "");
 
     EXPECT_EQ(FirstChartFor(ChartOrigin::Drills).Name, "True Count");
     EXPECT_EQ(FirstChartFor(ChartOrigin::Drills).ChartId, 104);
@@ -123,8 +126,8 @@ TEST(ChartCatalogue, PenWidthAndExportNames) {
     EXPECT_EQ(SeriesPenWidthFor(900), 4);
     EXPECT_EQ(SeriesPenWidthFor(901), 6);
     std::vector<std::string> names;
-    for (const ChartTool& t : ChartBand("DrCount"))
-        names.push_back(ExportFileName(static_cast<int>(names.size())));
+    for (std::size_t i = 0; i < ChartBand("DrCount").size(); ++i)
+        names.push_back(ExportFileName(static_cast<int>(i)));
     ASSERT_EQ(names.size(), 12u);
     EXPECT_EQ(names[0], "zz00.jpg");
     EXPECT_EQ(names[9], "zz09.jpg");

@@ -63,7 +63,9 @@ TEST(LogChartGrouping, ThinsAnyLogToAtMost61Points) {
         if (c.n < 100000) {
             const auto closing = ClosingRows(g);
             EXPECT_EQ(static_cast<std::int64_t>(closing.size()), c.points) << c.n;
-            if (c.n > 0) EXPECT_EQ(closing.back(), c.n - 1) << "the last counted row closes a point";
+            if (c.n > 0) {
+                EXPECT_EQ(closing.back(), c.n - 1) << "the last counted row closes a point";
+            }
         }
     }
 }
@@ -101,8 +103,8 @@ TEST(WinRateChart, SetUpAndValues) {
     EXPECT_TRUE(d.SecondaryShown);
     ASSERT_EQ(d.Categories, 3);  // the checkpoint is not counted; the opening row with no bet is
     EXPECT_DOUBLE_EQ(*d.Series[1].Cells[0], -0.01);
-    EXPECT_DOUBLE_EQ(*d.Series[0].Cells[0], 0);  // the first point's rate is always 0
-    EXPECT_DOUBLE_EQ(*d.Series[0].Cells[1], 9.99 / 10);
+    EXPECT_DOUBLE_EQ(*d.Series[0].Cells[0], 0);     // the first point's rate is always 0
+    EXPECT_DOUBLE_EQ(*d.Series[0].Cells[1], 0.25);  // 9.99 won on 10 bet, capped
     EXPECT_DOUBLE_EQ(*d.Series[1].Cells[2], -0.01);
     EXPECT_LT(*d.Series[0].Cells[2], 0);
     EXPECT_GT(*d.Series[0].Cells[2], -0.001);
@@ -112,8 +114,8 @@ TEST(WinRateChart, RateIsCappedAtAQuarter) {
     struct Case {
         double end, rate;
     };
-    // Bets of 100 in all: a win of 25 is exactly a quarter.
-    for (const Case& c : {Case{1025.01, 0.25}, Case{1030, 0.25}, Case{960, -0.25}, Case{1010.01, 0.10}}) {
+    // Bets of 100 in all; the start is one cent above the first bankroll.
+    for (const Case& c : {Case{1025, 0.2499}, Case{1030, 0.25}, Case{960, -0.25}, Case{1010, 0.0999}}) {
         const ChartData d = BuildWinRateChart(Rows({{'N', 50, 1000}, {'N', 50, c.end}}), {});
         EXPECT_NEAR(*d.Series[0].Cells[1], c.rate, 1e-9) << c.end;
     }
