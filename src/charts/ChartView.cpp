@@ -96,14 +96,43 @@ QList<QPointF> SeriesPoints(const std::vector<std::optional<double>>& cells, con
 
 }  // namespace
 
+// The title band: red, the tile laid over it, a red frame and a black shadow under the text.
+class ChartTitleBand : public QLabel {
+  public:
+    using QLabel::QLabel;
+    QImage Tile;
+    ChartLook Look;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect band = rect();
+        if (Look.TitleFill) {
+            p.fillRect(band, Qt::red);
+            if (Look.TitlePicture && !Tile.isNull()) p.fillRect(band, QBrush(QPixmap::fromImage(Tile)));
+        }
+        const int frame = Look.TitleThickFrame ? 4 : 1;
+        p.setPen(QPen(Qt::red, frame));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(band).adjusted(frame / 2.0, frame / 2.0, -frame / 2.0, -frame / 2.0));
+        p.setFont(font());
+        const QRect textRect = band.adjusted(8, 0, -8, 0);
+        if (Look.TitleFill) {
+            p.setPen(Qt::black);
+            p.drawText(textRect.translated(2, 2), Qt::AlignVCenter | Qt::AlignLeft, text());
+        }
+        p.setPen(QColor(Look.TitleText.R, Look.TitleText.G, Look.TitleText.B));
+        p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, text());
+    }
+};
+
 ChartView::ChartView(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_title = new QLabel(this);
+    m_title = new ChartTitleBand(this);
     m_title->setObjectName(QStringLiteral("ChartTitle"));
-    m_title->setAutoFillBackground(true);
-    m_title->setMargin(6);
+    m_title->setMargin(8);
     layout->addWidget(m_title);
     m_view = new QChartView(new QChart, this);
     m_view->setRenderHint(QPainter::Antialiasing);
@@ -121,29 +150,14 @@ QString ChartView::TitleText() const {
 }
 
 void ChartView::ApplyTitle() {
-    const ChartLook& look = m_look;
-    m_title->setText(QString::fromStdString(FinishedTitle(m_data) + std::string(look.TitleSuffix)));
+    m_title->Look = m_look;
+    m_title->Tile = m_tile;
+    m_title->setText(QString::fromStdString(FinishedTitle(m_data) + std::string(m_look.TitleSuffix)));
     QFont font = m_title->font();
     font.setBold(true);
-    font.setPointSize(look.TitlePoints);
+    font.setPointSize(m_look.TitlePoints);
     m_title->setFont(font);
-    QPalette palette = m_title->palette();
-    if (look.TitleFill) {
-        QPixmap band(std::max(64, width()), 64);
-        band.fill(Qt::red);
-        if (look.TitlePicture && !m_tile.isNull()) {
-            QPainter p(&band);
-            p.fillRect(band.rect(), QBrush(QPixmap::fromImage(m_tile)));
-        }
-        palette.setBrush(QPalette::Window, QBrush(band));
-    } else {
-        palette.setBrush(QPalette::Window, Qt::NoBrush);
-    }
-    palette.setColor(QPalette::WindowText, ToQColor(look.TitleText));
-    m_title->setPalette(palette);
-    m_title->setAutoFillBackground(look.TitleFill);
-    m_title->setStyleSheet(look.TitleThickFrame ? QStringLiteral("QLabel{border:4px solid red;}")
-                                                : QStringLiteral("QLabel{border:1px solid red;}"));
+    m_title->update();
 }
 
 void ChartView::Show(const ChartData& built, const ChartLook& look, int penWidth) {

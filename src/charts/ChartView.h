@@ -12,6 +12,10 @@ class QChart;
 class QPainter;
 
 namespace ovanta {
+class ChartTitleBand;
+}
+
+namespace ovanta {
 
 // Shows a built chart in a look: the title band above a QChart. Holds no data of its own beyond
 // what it draws.
@@ -38,7 +42,7 @@ class ChartView : public QWidget {
   private:
     void ApplyTitle();
 
-    QLabel* m_title = nullptr;
+    ChartTitleBand* m_title = nullptr;
     QChartView* m_view = nullptr;
     QImage m_tile;
     ChartData m_data;
