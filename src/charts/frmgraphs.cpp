@@ -345,7 +345,17 @@ ChartData frmgraphs::BuildLogData() {
 
 void frmgraphs::BuildChart() {
     m_built = true;
-    m_data = m_chartId > 99 ? BuildDrillData() : BuildLogData();
+    const bool journalChart = m_chartName == "Cumulative Win" || m_chartName == "Cumulative EV";
+    const bool testChart = m_chartName.starts_with("OVTest ");
+    if (m_chartId > 99) {
+        m_data = BuildDrillData();
+    } else if ((journalChart && m_request.From == ChartsRequest::Origin::Journal) ||
+               (testChart && m_request.From == ChartsRequest::Origin::TestManager)) {
+        // The journal's and the test script's charts draw from what their opener handed over.
+        m_data = DefaultChartData(m_chartName);
+    } else {
+        m_data = BuildLogData();
+    }
     ShowChart(m_data);
 }
 

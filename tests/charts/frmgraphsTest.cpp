@@ -358,6 +358,17 @@ TEST_F(ChartsWindow, DamagedSettingsInTheRecord) {
     EXPECT_EQ(StoredWord(4480), -1);
 }
 
+TEST_F(ChartsWindow, JournalAndTestOpenersStartOnTheirOwnCharts) {
+    auto journal = Open(From(ChartsRequest::Origin::Journal));
+    EXPECT_EQ(journal->CurrentChartName(), "Cumulative Win");
+    EXPECT_TRUE(journal->Tool("Cumulative Win")->isChecked());
+    auto test = Open(From(ChartsRequest::Origin::TestManager));
+    EXPECT_EQ(test->CurrentChartName(), "OVTest Ratings");
+    EXPECT_EQ(reads, 0) << "neither reads the log";
+    test->ClickTool("Win Rate & Won/Lost");
+    EXPECT_EQ(reads, 1);
+}
+
 TEST_F(ChartsWindow, AFailingReadGivesTheDataBaseMessageAndAnEmptyChart) {
     frmgraphs::Options o = CountingReader();
     o.Reader = [](const LogChartRead&, LogChartColumns&, std::string& error) {
