@@ -54,9 +54,12 @@ QCategoryAxis* ValueAxis(const ChartLook& look, double lo, double hi, const std:
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     for (double v = lo; v <= hi + step / 2; v += step) {
         const double value = std::abs(v) < step / 1e6 ? 0 : v;
-        std::string text = format.empty() ? std::to_string(static_cast<long long>(std::llround(value)))
-                                          : FormatAxisLabel(value, format).Text;
-        QString label = QString::fromStdString(text);
+        const AxisLabel formatted =
+            format.empty() ? AxisLabel{std::to_string(static_cast<long long>(std::llround(value))), false}
+                           : FormatAxisLabel(value, format);
+        QString label = QString::fromStdString(formatted.Text).toHtmlEscaped();
+        // Axis labels are rich text: a "[RED]" section shows red.
+        if (formatted.Red) label = QStringLiteral("<font color=\"#ff0000\">%1</font>").arg(label);
         // Category labels must be unique; a repeat gets an invisible difference.
         while (axis->categoriesLabels().contains(label))
             label += QChar(0x200B);
