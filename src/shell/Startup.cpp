@@ -107,6 +107,7 @@ Startup::Outcome Startup::Run() {
             return End(0);
         }
         m_game.Files = who.StartupFiles();
+        m_game.CountIn.OverUnder = OverUnderCountRuleOf(m_game.Files.OverUnderStrategy);
         m_backdrop.ShowFor(player);
         startup.SetupShown = true;
     }
