@@ -164,7 +164,7 @@ void frmBetNew::BuildControls() {
 }
 
 QString frmBetNew::PrimaryName() const {
-    return m_primary->text();
+    return m_primary->text().trimmed();
 }
 
 void frmBetNew::Notice(const QString& text) {

@@ -156,7 +156,7 @@ TEST(OverUnderBoxesCheck, FirstFailureWithItsMessage) {
          "Non-numeric character found in Point Count Table"},
         {[](OverUnderBoxes& b) { b.Under = "abc"; }, false, OverUnderBox::Under,
          "Non-numeric character found in Under Box"},
-        {[](OverUnderBoxes& b) { b.Start = "1-"; }, false, OverUnderBox::Start,
+        {[](OverUnderBoxes& b) { b.Start = "1a"; }, false, OverUnderBox::Start,
          "Non-numeric character found in Start Box"},
         {[](OverUnderBoxes& b) { b.Adjust = "40000"; }, false, OverUnderBox::Adjust,
          "Non-numeric character found in Adjust Box"},
