@@ -75,6 +75,9 @@ void RegisterBettingTools(TableTools& tools) {
                         [&game] { RefreshOverUnderCount(game); }},
                        &c.Table);
         dialog.exec();
+        // The count peek shows the over/under count while its warning and the side bet are on.
+        game.Peek.OverUnderCounted = GetOption(game.Player(), Opt::WarningOnOverUnderError) &&
+                                     GetOption(game.Player(), Opt::OverUnder13);
     });
 }
 

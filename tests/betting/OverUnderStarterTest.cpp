@@ -26,6 +26,23 @@ std::vector<OverUnderRecord> StarterRecords() {
     return records;
 }
 
+TEST(OverUnderBets, ExactExpectationsOfSmallShoes) {
+    const struct {
+        CardCounts shoe;
+        double over;
+        double under;
+    } cases[] = {
+        {{2, 0, 0, 0, 0, 0, 0, 0, 0, 2}, -2.0 / 3, 2.0 / 3},  // AA 2, AT 11, TT 20
+        {{0, 0, 1, 0, 0, 0, 0, 0, 0, 1}, -1.0, -1.0},         // 3 and 10 make 13: both lose
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 0.0, 0.0},           // no two cards
+    };
+    for (const auto& c : cases) {
+        const OverUnderExpectation e = OverUnderBets(c.shoe);
+        EXPECT_NEAR(e.Over, c.over, 1e-12);
+        EXPECT_NEAR(e.Under, c.under, 1e-12);
+    }
+}
+
 TEST(OverUnderStarter, TheFileHoldsTheStrategyInUseThreePresetsAndEmptyUserPresets) {
     const auto records = StarterRecords();
     ASSERT_EQ(records.size(), 7U);

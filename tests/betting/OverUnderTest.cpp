@@ -213,8 +213,11 @@ TEST(OverUnderTool, ALoadedPresetCountsAtOnce) {
         EXPECT_EQ(game.CountIn.OverUnder.CountMode, 1);
         dialog->close();
     });
+    SetOption(game.Player(), Opt::OverUnder13, true);
+    SetOption(game.Player(), Opt::WarningOnOverUnderError, true);
     ASSERT_TRUE(services.Tools.Open(QStringLiteral("over/under strategy"), {table, game, services}));
     EXPECT_EQ(game.Files.OverUnderStrategy.OverThreshold, 3);
+    EXPECT_TRUE(game.Peek.OverUnderCounted);  // the side bet and its warning are on
     CountState count;
     StrategyState strategy;
     game.CountIn.DecksInPlay = 1;
