@@ -16,6 +16,16 @@ BettingHost MakeBettingHost(Game& game, Services& services) {
         return SavePlayer(services.Players, game.Player(), game.PlayerNumber()).Ok;
     };
     host.WriteHeader = [&game, &services] { return services.Players.WriteHeader(game.Start.NamesHeader).Ok; };
+    host.LoadBetStrategy = [&game, &services] {
+        BetStrategyContext context;
+        context.DataFolder = services.DataFolder;
+        context.CasinoName = game.Start.Casino.CasinoName;
+        context.PlayStrategyName = game.Strategy.PlayStrategyName;
+        context.SavePlayer = [&game, &services] {
+            return SavePlayer(services.Players, game.Player(), game.PlayerNumber()).Ok;
+        };
+        return LoadBetStrategy(game.Plan, game.Player(), context);
+    };
     return host;
 }
 

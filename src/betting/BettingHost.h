@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/BetStrategyLoad.h"
 #include "engine/NamesHeaderRecord.h"
 #include "engine/PlayerRecord.h"
 #include "shell/ColorScheme.h"
@@ -45,11 +46,18 @@ struct BettingHost {
     std::function<bool()> WriteHeader;
     // The rename dialog for betting strategy `number`; empty: the window's own name box.
     std::function<void(int number)> Rename;
+    // Loads the player's betting strategy into the table's plan (and saves the player when it
+    // loads); empty: nothing is loaded.
+    std::function<BetLoadResult()> LoadBetStrategy;
 };
 
 BettingHost MakeBettingHost(Game& game, Services& services);
 
 // Help pages of the betting windows.
 inline constexpr int kSimpleBettingHelp = 36;
+inline constexpr int kBettingHubHelp = 281;
+inline constexpr int kMultiBettingHelp = 282;
+inline constexpr int kBetSideCountHelp = 283;
+inline constexpr int kOverUnderHelp = 284;
 
 }  // namespace ovanta

@@ -1,14 +1,32 @@
 #include "betting/RegisterBettingTools.h"
 
+#include <QApplication>
+
 #include "betting/BettingHost.h"
+#include "betting/BusyCursor.h"
+#include "betting/frmBetNew.h"
 #include "betting/frmBetSimp.h"
+#include "betting/frmover.h"
 #include "engine/BetStrategyLoad.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
 #include "engine/PlayerFile.h"
 #include "game/Game.h"
+#include "round/TableView.h"
 #include "shell/Services.h"
 #include "shell/TableTools.h"
+#include "shell/frmtable.h"
 
 namespace ovanta {
+
+namespace {
+
+void ShowCamouflageButton(QWidget& table, const PlayerRecord& player) {
+    if (auto* window = qobject_cast<frmtable*>(&table))
+        window->View().ShowControl(TableControl::Camouflage, GetOption(player, Opt::CamouflageButton));
+}
+
+}  // namespace
 
 bool ReloadBetStrategy(Game& game, Services& services, QWidget* table) {
     BetStrategyContext context;
@@ -27,14 +45,39 @@ bool ReloadBetStrategy(Game& game, Services& services, QWidget* table) {
     return true;
 }
 
+void RefreshOverUnderCount(Game& game) {
+    game.CountIn.OverUnder = OverUnderCountRuleOf(game.Files.OverUnderStrategy);
+}
+
 void RegisterBettingTools(TableTools& tools) {
     tools.Register(QStringLiteral("betting strategy"), [](const TableToolContext& c) {
         {
             frmBetSimp dialog(MakeBettingHost(c.Run, c.Svc), &c.Table);
             dialog.exec();
         }
-        // The table's camouflage button and error panels follow with the table's own controls.
+        ShowCamouflageButton(c.Table, c.Run.Player());
         ReloadBetStrategy(c.Run, c.Svc, &c.Table);
+    });
+    tools.Register(QStringLiteral("betting strategies (complex)"), [](const TableToolContext& c) {
+        {
+            frmBetNew dialog(MakeBettingHost(c.Run, c.Svc), &c.Table);
+            dialog.exec();
+        }
+        ShowCamouflageButton(c.Table, c.Run.Player());
+        // The error panels are tidied by the table's own controls.
+        ReloadBetStrategy(c.Run, c.Svc, &c.Table);
+    });
+    tools.Register(QStringLiteral("over/under strategy"), [](const TableToolContext& c) {
+        ShowBusyUntilIdle();
+        Game& game = c.Run;
+        frmover dialog(MakeBettingHost(game, c.Svc),
+                       {game.Files.OverUnderStrategy, game.Files.OverUnderSlotNames,
+                        [&game] { RefreshOverUnderCount(game); }},
+                       &c.Table);
+        dialog.exec();
+        // The count peek shows the over/under count while its warning and the side bet are on.
+        game.Peek.OverUnderCounted = GetOption(game.Player(), Opt::WarningOnOverUnderError) &&
+                                     GetOption(game.Player(), Opt::OverUnder13);
     });
 }
 

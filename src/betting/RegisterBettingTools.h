@@ -8,11 +8,15 @@ class TableTools;
 struct Game;
 struct Services;
 
-// The table tools of the betting windows ("betting strategy": the simple betting dialog).
+// The table tools of the betting windows: "betting strategy" (the simple betting dialog),
+// "betting strategies (complex)" (the hub) and "over/under strategy".
 void RegisterBettingTools(TableTools& tools);
 
 // What the table does after a betting dialog closed: save the player and load its betting
 // strategy into the plan; a refusal is shown. True when the plan was loaded.
 bool ReloadBetStrategy(Game& game, Services& services, QWidget* table);
+
+// The count's copy of the Over/Under strategy in use, after the strategy changed.
+void RefreshOverUnderCount(Game& game);
 
 }  // namespace ovanta

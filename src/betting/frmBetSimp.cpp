@@ -324,7 +324,7 @@ void frmBetSimp::done(int result) {
         player.BetUnit = static_cast<std::int16_t>(m_unit->value());
         player.BetStrategyName.Assign(kSimpleBetStrategyName);
         player.BetStrategyNumber = kSimpleBetStrategy;
-        player.BetSideCountOn = 0;
+        player.ForceShuffleOnRaise = 0;
         player.BetSideCountTags = {};
         if (m_host.SavePlayer && !m_host.SavePlayer())
             m_host.Messages.ShowMessage(QStringLiteral("The player's settings could not be saved."), this);

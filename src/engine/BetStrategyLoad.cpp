@@ -114,7 +114,11 @@ BetLoadResult BuildSingle(const BetStrategyRecord& record, BetPlan& plan) {
 BetLoadResult BuildSet(const BetStrategyRecord& setRecord, const std::filesystem::path& dataFolder,
                        BetPlan& plan) {
     SizePlan(plan, BetPlan::kSetEntries);
-    for (std::size_t i = 0; i < BetPlan::kSetEntries; ++i) {
+    // The start card 9999 marks the end of the set: no entry from there on is read.
+    std::size_t end = 1;
+    while (end < BetPlan::kSetEntries && setRecord.SubStartCards[end] != BetStrategyRecord::kSetEnd)
+        ++end;
+    for (std::size_t i = 0; i < end; ++i) {
         plan.BetSubNumbers[i] = setRecord.SubStrategyNumbers[i];
         plan.BetSubStarts[i] =
             std::min(setRecord.SubStartCards[i], static_cast<std::int16_t>(BetPlan::kLastCardPosition));

@@ -11,8 +11,9 @@ namespace ovanta {
 // One betting strategy, the single 5007-byte record of "dazazu<n>.ov".
 struct BetStrategyRecord {
     static constexpr std::size_t kSize = 5007;
-    static constexpr int kRows = 22;          // count rows 0..21
-    static constexpr int kPreviousBets = 51;  // previous-bet columns 0..50
+    static constexpr int kRows = 22;               // count rows 0..21
+    static constexpr int kPreviousBets = 51;       // previous-bet columns 0..50
+    static constexpr std::int16_t kSetEnd = 9999;  // the start card after a set's last entry
     // Stored with the row varying fastest, so the outer index is the previous bet: [column][row].
     using BetTable = std::array<std::array<std::int16_t, kRows>, kPreviousBets>;
 

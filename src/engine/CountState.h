@@ -28,8 +28,8 @@ struct CountState {
     std::int16_t CardsSeenEstimate = 0;
 };
 
-// The Over/Under 13 strategy in use.
-struct OverUnderStrategy {
+// The count's copy of the Over/Under strategy in use (OverUnderRecord): points and divisor.
+struct OverUnderCountRule {
     std::array<std::int16_t, 11> Points{};  // by card value
     std::int16_t CountMode = 2;             // 0 per half deck, 1 per deck, 2 raw
 };
@@ -46,7 +46,7 @@ struct CountInputs {
     std::int16_t SlotCardsFaceDown = 0;  // of those, cards not yet shown
     std::int16_t PlayZoneSavedCount = 0;
     std::array<std::int32_t, 4> PlayZone{};  // Start Card, End Card, IRC, TC Numerator
-    OverUnderStrategy OverUnder;
+    OverUnderCountRule OverUnder;
 };
 
 }  // namespace ovanta

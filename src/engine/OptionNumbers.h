@@ -64,6 +64,7 @@ inline constexpr int SideBetsNotLimitedToMainBet = 70;
 inline constexpr int Suited678Pays2To1IfWins = 72;
 inline constexpr int BlackjackRoundedUp = 73;
 inline constexpr int DealerTies17To19Win = 74;  // "Dealer ties 17, 18 && 19"
+inline constexpr int WarningOnOverUnderError = 75;
 inline constexpr int UnderPairOfAcesPays7To1 = 76;
 inline constexpr int DoubleOnSoft19Or20 = 78;  // "Double down on soft 19, 20"
 inline constexpr int RoyalMatchPays2_5And25 = 84;

@@ -295,7 +295,7 @@ struct PlayerRecord {
     std::int16_t SeatSelectionUsed = 0;                   // 4500
     std::int16_t SeatSelectionCount = 0;                  // 4502
     std::array<std::int16_t, 11> BetSideCountTags{};      // 4520
-    std::int16_t BetSideCountOn = 0;                      // 4542
+    std::int16_t ForceShuffleOnRaise = 0;                 // 4542: the bet check shuffles after a big raise
     std::int16_t TrayStyle = 0;                           // 4544
     std::int32_t TrayLookBits = 0;                        // 4546
     std::array<std::int16_t, 6> DealerErrorKinds{};       // 4550
@@ -511,7 +511,7 @@ struct PlayerRecord {
         v(4502, r.SeatSelectionCount);
         v(4504, r.DecisionTallies.Totals);
         v(4520, r.BetSideCountTags);
-        v(4542, r.BetSideCountOn);
+        v(4542, r.ForceShuffleOnRaise);
         v(4544, r.TrayStyle);
         v(4546, r.TrayLookBits);
         v(4550, r.DealerErrorKinds);

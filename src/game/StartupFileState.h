@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/OverUnderRecord.h"
 #include "engine/StrategyMaskRecord.h"
 
 namespace ovanta {
@@ -13,12 +14,12 @@ namespace ovanta {
 // belong to other parts of the program; here they are read whole.
 struct StartupFileState {
     static constexpr std::size_t kTrayAdjustEntries = 728;
-    static constexpr std::size_t kOverUnderLength = 158;
 
     // adjfile.bbb in the program folder: loop counts of the tray drawing and the depth drill.
     std::array<std::int16_t, kTrayAdjustEntries> TrayAdjustTable{};
-    // ou.dat record 1 (the Over/Under strategy in use) and the names of records 5 to 7.
-    std::vector<std::uint8_t> OverUnderStrategy = std::vector<std::uint8_t>(kOverUnderLength, 0);
+    // ou.dat record 1, the Over/Under strategy in use (the count, the shuffle's starting count and
+    // the deal's check read it; CountInputs::OverUnder is its copy), and the names of records 5 to 7.
+    OverUnderRecord OverUnderStrategy;
     std::array<std::string, 3> OverUnderSlotNames;
     // PMask.dat records 1 and 2, shared by every player of the installation.
     StrategyMaskRecord IndexMask;

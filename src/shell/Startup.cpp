@@ -107,6 +107,7 @@ Startup::Outcome Startup::Run() {
             return End(0);
         }
         m_game.Files = who.StartupFiles();
+        m_game.CountIn.OverUnder = OverUnderCountRuleOf(m_game.Files.OverUnderStrategy);
         m_backdrop.ShowFor(player);
         startup.SetupShown = true;
     }
@@ -202,6 +203,8 @@ Startup::Outcome Startup::Run() {
     if (!startup.DrillsOnly && !startup.JournalOnly) {
         m_game.Peek.Count = m_game.Count;
         m_game.Peek.SegmentRowHidden = player.HiddenStatRows.at(PlayerRecord::HiddenStatRowIndex(3, 24)) != 0;
+        m_game.Peek.OverUnderCounted =
+            GetOption(player, Opt::WarningOnOverUnderError) && GetOption(player, Opt::OverUnder13);
         m_table.SetPeekData(&m_game.Peek);
         view.ShowCountPeek();
     }

@@ -36,15 +36,20 @@ void ReadOverUnder(const std::filesystem::path& dataFolder, StartupFileState& st
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return;
     RecordFile file;
-    if (!file.Open(path, StartupFileState::kOverUnderLength, RecordFile::OpenMode::ReadOnly)) return;
-    std::vector<std::uint8_t> bytes(StartupFileState::kOverUnderLength);
+    if (!file.Open(path, OverUnderRecord::kSize, RecordFile::OpenMode::ReadOnly)) return;
+    std::vector<std::uint8_t> bytes(OverUnderRecord::kSize);
     for (int slot = 0; slot < 3; ++slot) {
-        if (!file.Read(5 + slot, bytes)) continue;
+        if (!file.Read(OverUnderRecord::kFirstUserPreset + slot, bytes)) continue;
         FixedText<25> name;
         std::copy_n(bytes.begin(), name.bytes.size(), name.bytes.begin());
         state.OverUnderSlotNames[static_cast<std::size_t>(slot)] = name.Raw();
     }
-    if (file.Read(1, bytes)) state.OverUnderStrategy = bytes;
+    // A short or empty file leaves the all-zero strategy.
+    if (file.Read(OverUnderRecord::kInUse, bytes)) {
+        state.OverUnderStrategy = DecodeRecord<OverUnderRecord>(bytes);
+        state.OverUnderStrategy.OverUnderDivisor =
+            ClampOverUnderDivisor(state.OverUnderStrategy.OverUnderDivisor);
+    }
 }
 
 void ReadMasks(const std::filesystem::path& dataFolder, StartupFileState& state,

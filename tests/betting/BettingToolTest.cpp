@@ -64,13 +64,15 @@ TEST(BettingTool, TheMenuToolIsEnabledOnceRegistered) {
     frmtable table;
     RegisterBettingTools(services.Tools);
     ConnectTableTools(table, game, services);
-    int found = 0;
-    for (QAction* tool : table.Tools().MenuTools())
-        if (ToolBands::NameOf(*tool).compare(QStringLiteral("betting strategy"), Qt::CaseInsensitive) == 0) {
-            EXPECT_TRUE(tool->isEnabled());
-            ++found;
-        }
-    EXPECT_GE(found, 1);
+    for (const char* name : {"betting strategy", "betting strategies (complex)", "over/under strategy"}) {
+        int found = 0;
+        for (QAction* tool : table.Tools().MenuTools())
+            if (ToolBands::NameOf(*tool).compare(QString::fromLatin1(name), Qt::CaseInsensitive) == 0) {
+                EXPECT_TRUE(tool->isEnabled()) << name;
+                ++found;
+            }
+        EXPECT_GE(found, 1) << name;
+    }
 }
 
 }  // namespace

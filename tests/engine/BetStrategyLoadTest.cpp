@@ -258,6 +258,26 @@ TEST_F(BetStrategySetTest, StartCardsBeyondEightDecksAreCapped) {
     EXPECT_EQ(plan.BetSubByCard[416], 0);
 }
 
+TEST_F(BetStrategySetTest, TheEndMarkerEndsTheSet) {
+    WriteEntries();
+    BetStrategyRecord set = SetRecord();
+    // Six entries, the sixth from card 300; then a marker whose strategy 0 has no file.
+    set.SubStrategyNumbers = {10, 11, 11, 13, 13, 10, 0, 0};
+    set.SubStartCards = {1, 100, 150, 200, 250, 300, 9999, 0};
+    ASSERT_EQ(Load(set).status, BetLoadStatus::Loaded);
+    EXPECT_EQ(plan.BetSubByCard[299], 4);
+    EXPECT_EQ(plan.BetSubByCard[300], 5);
+    EXPECT_EQ(plan.BetSubByCard[415], 5);
+
+    // A marker in entry 2 hides the entries after it, even one naming a missing file.
+    set.SubStrategyNumbers = {10, 11, 0, 12, 0, 0, 0, 0};
+    set.SubStartCards = {1, 100, 9999, 200, 0, 0, 0, 0};
+    ASSERT_EQ(Load(set).status, BetLoadStatus::Loaded);
+    EXPECT_EQ(plan.BetSubByCard[415], 1);
+    EXPECT_EQ(plan.BetSubStarts[2], 0);
+    EXPECT_EQ(plan.BetSubStarts[3], 0);
+}
+
 TEST_F(BetStrategySetTest, AMissingEntryRefusesTheWholeSet) {
     WriteEntries();
     BetStrategyRecord single = SingleStrategy();

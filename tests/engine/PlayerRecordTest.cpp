@@ -342,7 +342,7 @@ TEST(PlayerRecord, EveryFieldReadsFromItsOffsetAndRoundTrips) {
     ExpectAt(r.SeatSelectionCount, 4502, "SeatSelectionCount");
     ExpectAt(r.DecisionTallies.Totals, 4504, "DecisionTallies.Totals");
     ExpectAt(r.BetSideCountTags, 4520, "BetSideCountTags");
-    ExpectAt(r.BetSideCountOn, 4542, "BetSideCountOn");
+    ExpectAt(r.ForceShuffleOnRaise, 4542, "ForceShuffleOnRaise");
     ExpectAt(r.TrayStyle, 4544, "TrayStyle");
     ExpectAt(r.TrayLookBits, 4546, "TrayLookBits");
     ExpectAt(r.DealerErrorKinds, 4550, "DealerErrorKinds");

@@ -168,6 +168,11 @@ TEST_F(UserSetupModelTest, StartupFilesAreReadOrCreated) {
     std::vector<std::uint8_t> overUnder(7 * 158, 0);
     const std::string name = "Slot five name that is longer";
     std::copy(name.begin(), name.end(), overUnder.begin() + 4 * 158);
+    overUnder[6 * 158] = 'Z';  // record 7's name
+    overUnder[26 + 2] = 0xFF;  // record 1: ace -1, Over >= 3, a damaged divisor 9
+    overUnder[26 + 3] = 0xFF;
+    overUnder[48] = 3;
+    overUnder[56] = 9;
     m_folder.WriteFile("OU.DAT", overUnder);
 
     StartupFileState state;
@@ -175,6 +180,10 @@ TEST_F(UserSetupModelTest, StartupFilesAreReadOrCreated) {
     EXPECT_TRUE(LoadStartupFiles(m_folder.Path(), m_folder.Path(), 3, state).empty());
     EXPECT_EQ(state.TrayAdjustTable[1], 0x1234);
     EXPECT_EQ(state.OverUnderSlotNames[0], name.substr(0, 25));
+    EXPECT_EQ(state.OverUnderSlotNames[2].substr(0, 1), "Z");
+    EXPECT_EQ(state.OverUnderStrategy.OverUnderPoints[1], -1);
+    EXPECT_EQ(state.OverUnderStrategy.OverThreshold, 3);
+    EXPECT_EQ(state.OverUnderStrategy.OverUnderDivisor, 2);
     EXPECT_EQ(std::filesystem::file_size(m_folder / "PMask.dat"), 2U * 1600);
     EXPECT_EQ(std::filesystem::file_size(m_folder / "errs.dat"), 3U * ErrorTablesRecord::kSize);
 
@@ -186,6 +195,12 @@ TEST_F(UserSetupModelTest, StartupFilesAreReadOrCreated) {
 
     m_folder.WriteFile("adjfile.bbb", {1, 2, 3});
     EXPECT_EQ(LoadStartupFiles(m_folder.Path(), m_folder.Path(), 3, again).size(), 1U);
+
+    // A short ou.dat: no record 1, so the strategy in use stays all zero.
+    m_folder.WriteFile("OU.DAT", std::vector<std::uint8_t>(100, 7));
+    StartupFileState shortFile;
+    LoadStartupFiles(m_folder.Path(), m_folder.Path(), 3, shortFile);
+    EXPECT_EQ(EncodeRecord(shortFile.OverUnderStrategy), EncodeRecord(OverUnderRecord{}));
 }
 
 }  // namespace

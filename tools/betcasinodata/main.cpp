@@ -20,6 +20,7 @@
 #include "engine/BetStrategyRecord.h"
 #include "engine/CasinoRecord.h"
 #include "engine/CasinoState.h"
+#include "engine/OverUnderRecord.h"
 
 namespace fs = std::filesystem;
 using namespace ovanta;
@@ -133,6 +134,59 @@ std::vector<CasinoRecord> ReadCasinos(const fs::path& path) {
     return casinos;
 }
 
+// ou.dat: record 1 the first strategy of the table (in use from the start), records 2 to 4 the
+// table's strategies, records 5 to 7 the empty user presets.
+void WriteOverUnder(const fs::path& table, const fs::path& out) {
+    std::vector<OverUnderRecord> presets;
+    for (const std::string& line : ReadLines(table)) {
+        const auto eq = line.find('=');
+        if (eq == std::string::npos) throw std::runtime_error("no '=' in " + table.string() + ": " + line);
+        const std::string key = Trim(line.substr(0, eq));
+        const std::string value = Trim(line.substr(eq + 1));
+        if (key == "Preset") {
+            presets.emplace_back();
+            presets.back().OverUnderName.Assign(value);
+            continue;
+        }
+        if (presets.empty()) throw std::runtime_error(key + " before the first Preset in " + table.string());
+        OverUnderRecord& r = presets.back();
+        if (key == "Points") {
+            const auto words = Words(value);
+            if (words.size() != 10) throw std::runtime_error("Points needs ten values: " + value);
+            for (std::size_t i = 0; i < 10; ++i)
+                r.OverUnderPoints[i + 1] = ToInt16(words[i], "Points");
+        } else if (key == "Over") {
+            r.OverThreshold = ToInt16(value, key);
+        } else if (key == "Under") {
+            r.UnderThreshold = ToInt16(value, key);
+        } else if (key == "Start") {
+            r.OverUnderStartCount = ToInt16(value, key);
+        } else if (key == "Step") {
+            r.OverUnderStartStep = ToInt16(value, key);
+        } else if (key == "Divisor") {
+            r.OverUnderDivisor = ToInt16(value, key);
+            if (r.OverUnderDivisor < 0 || r.OverUnderDivisor > 2)
+                throw std::runtime_error("Divisor is 0, 1 or 2");
+        } else if (key == "Text") {
+            r.OverUnderText.Assign(value);
+        } else {
+            throw std::runtime_error("unknown key " + key + " in " + table.string());
+        }
+    }
+    if (presets.size() != 3) throw std::runtime_error(table.string() + " needs three presets");
+    std::vector<std::uint8_t> bytes;
+    const auto add = [&bytes](const OverUnderRecord& r) {
+        const auto record = EncodeRecord(r);
+        bytes.insert(bytes.end(), record.begin(), record.end());
+    };
+    add(presets[0]);
+    for (const OverUnderRecord& r : presets)
+        add(r);
+    for (int user = 0; user < 3; ++user)
+        add(OverUnderRecord{});
+    WriteRecordFile(out, bytes);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -153,6 +207,7 @@ int main(int argc, char** argv) {
         WriteRecordFile(out / kCasinoFileDefault, base);
         WriteRecordFile(out / kCasinoFileAlternate, base);
         WriteBetStrategies(assets / "betting", out);
+        WriteOverUnder(assets / "betting" / "ou.txt", out / "ou.dat");
     } catch (const std::exception& e) {
         std::cerr << "betcasinodata: " << e.what() << "\n";
         return 1;
