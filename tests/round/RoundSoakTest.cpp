@@ -51,9 +51,11 @@ TEST(RoundSoak, TenThousandDealsKeepEveryCardAndDollar) {
         h.SetUserBet(kUserSeat, bets[h.Random.Uniform(0, 3)]);
         ASSERT_EQ(RunBettingPhase(h.Context, betting, hooks), BettingOutcome::Done) << "round " << round;
         computerSeats += CountComputerSeats(h.Table);
-        for (int hand = 6; hand <= 42; hand += 6)
-            if (h.Table.SeatKinds[static_cast<std::size_t>(hand)] == SeatKind::Computer)
+        for (int hand = 6; hand <= 42; hand += 6) {
+            if (h.Table.SeatKinds[static_cast<std::size_t>(hand)] == SeatKind::Computer) {
                 ASSERT_EQ(h.Table.Bets(2, hand), flatBet) << "round " << round;
+            }
+        }
         const auto before = h.Table.ShoeState.CardsDealt;
         const DealOutcome outcome = h.Engine.DealRound();
         if (outcome == DealOutcome::Dealt) ++dealt;
