@@ -6,6 +6,7 @@
 #include "base/FileLookup.h"
 #include "betting/RegisterBettingTools.h"
 #include "calculators/RegisterCalculatorTools.h"
+#include "drills/DrillsTools.h"
 #include "casinos/CasinoTools.h"
 #include "game/Game.h"
 #include "helper/Helper.h"
@@ -119,6 +120,7 @@ int main(int argc, char* argv[]) {
     ovanta::StartupHooks hooks = probe.Hooks(table);
     const std::unique_ptr<ovanta::Helper> helper = ovanta::CreateHelper(game, services, table, hooks);
     hooks.RunJournal = [&game, &services, &table] { ovanta::RunJournal(game, services, &table); };
+    hooks.RunDrills = [&game, &services, &table] { ovanta::RunDrills(game, services, &table, true); };
     ovanta::Startup startup(game, services, table, backdrop, instance, settings, hooks);
     ovanta::TableRound round(game, services, table);
     ovanta::TablePlay play(game, services, table, round);
@@ -136,6 +138,7 @@ int main(int argc, char* argv[]) {
     ovanta::RegisterStatsTools(services.Tools);
     ovanta::RegisterJournalTools(services.Tools);
     ovanta::RegisterCalculatorTools(services.Tools);
+    ovanta::RegisterDrillsTools(services.Tools);
     const auto tableDialogHooks = ovanta::RegisterTableDialogTools(services.Tools);
     if (helper) {
         tableDialogHooks->Introduce = [&helper](QWidget* window, int screen) {

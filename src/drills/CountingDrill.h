@@ -53,6 +53,9 @@ class CountingDrill {
     void PadClick(int x, int y);
     // True when the key answered (NumPad digits or a custom key while the pad shows).
     bool KeyPressed(char key);
+    // The counts panel's nine lines (Peek); computes the peek's own true count, by the player's
+    // settings, which a question recomputes before it reads.
+    std::array<std::string, 9> PeekLines();
     // The answer's value as the box shows it after a miss.
     std::string ShownAnswer() const;
 
