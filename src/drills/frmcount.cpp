@@ -78,7 +78,8 @@ frmcount::frmcount(DrillsHost& host, QWidget* parent) : QDialog(parent), m_host(
     setup.Player = record;
     setup.Table = m_host.CountIn;
     setup.SevenAndHalf = m_host.SevenAndHalf;
-    m_drill = std::make_unique<CountingDrill>(std::move(setup), m_random, *m_host.Pauses, *m_waiter, *this);
+    DrillFrameView& view = *this;
+    m_drill = std::make_unique<CountingDrill>(std::move(setup), m_random, *m_host.Pauses, *m_waiter, view);
     m_drill->Frame().SetScript(m_host.Script);
     m_drill->Frame().SetAppend([this](const DrillRun& run) {
         return AppendDrillRunToFile(m_host.DataFolder, m_host.PlayerNumber, run);
@@ -461,10 +462,10 @@ void frmcount::DrawAnswerPad() {
 void frmcount::ShowGroup() {
     std::vector<DrillCardsView::Card> shown;
     const CountingDrill& d = *m_drill;
-    const auto slots = DoPos(d.Setup().Options, m_size, d.PlacementChoice);
+    const auto positions = DoPos(d.Setup().Options, m_size, d.PlacementChoice);
     for (int i = 0; i < d.GroupSize; ++i)
-        shown.push_back({d.Group[static_cast<std::size_t>(i)].Code, slots[static_cast<std::size_t>(i)].X,
-                         slots[static_cast<std::size_t>(i)].Y, d.Sideways});
+        shown.push_back({d.Group[static_cast<std::size_t>(i)].Code, positions[static_cast<std::size_t>(i)].X,
+                         positions[static_cast<std::size_t>(i)].Y, d.Sideways});
     Cards->SetCards(std::move(shown), m_size.CardWidth, m_size.CardHeight);
 }
 
