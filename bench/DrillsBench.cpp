@@ -34,7 +34,8 @@ void BM_EightDeckRunAnsweredAtOnce(benchmark::State& state) {
         QuietView view;
         CountingDrill drill(setup, random, waits, waiter, view);
         waiter.SetDuringWait([&] {
-            if (drill.Frame().QuestionOpen && !drill.Frame().AnswerGiven) drill.TypedAnswer(drill.ShownAnswer());
+            if (drill.Frame().QuestionOpen && !drill.Frame().AnswerGiven)
+                drill.TypedAnswer(drill.ShownAnswer());
         });
         drill.StartOrStop();
         benchmark::DoNotOptimize(drill.Frame().DrillRounds);
@@ -48,7 +49,8 @@ void BM_MousePadLabelsAndPlacement(benchmark::State& state) {
     for (auto _ : state) {
         const PlacedAnswer a = PlaceAnswer(pad, value, 2, false);
         for (int r = 0; r < pad.Rows; ++r)
-            for (int c = 0; c < pad.Columns; ++c) benchmark::DoNotOptimize(AnswerPadLabel(pad, r, c, true));
+            for (int c = 0; c < pad.Columns; ++c)
+                benchmark::DoNotOptimize(AnswerPadLabel(pad, r, c, true));
         benchmark::DoNotOptimize(a.Index);
         value = value > 40 ? -40 : value + 1;
     }
@@ -62,7 +64,8 @@ void BM_LayoutAtClassThreeMixed(benchmark::State& state) {
     o.Placement = 3;
     for (auto _ : state) {
         const DrillSizeClass size = ChooseDrillSizeClass(1200, 800);
-        for (int placement = 0; placement < 3; ++placement) benchmark::DoNotOptimize(DoPos(o, size, placement));
+        for (int placement = 0; placement < 3; ++placement)
+            benchmark::DoNotOptimize(DoPos(o, size, placement));
         benchmark::DoNotOptimize(SizeDrillPicture(o, size));
     }
 }

@@ -48,12 +48,16 @@ std::string AnswerPadLabel(const AnswerPad& pad, int row, int column, bool halfP
     return std::to_string(v / 2) + half;  // division truncates: -3 gives "-1" and the half
 }
 
-CountingDrill::CountingDrill(CountingDrillSetup setup, RandomEngine& random, Waits& waits, DrillWaiter& waiter,
-                             DrillFrameView& view)
-    : m_setup(std::move(setup)), m_random(random), m_view(view), m_frame(CountingPolicy(), waits, waiter, view) {
+CountingDrill::CountingDrill(CountingDrillSetup setup, RandomEngine& random, Waits& waits,
+                             DrillWaiter& waiter, DrillFrameView& view)
+    : m_setup(std::move(setup)),
+      m_random(random),
+      m_view(view),
+      m_frame(CountingPolicy(), waits, waiter, view) {
     m_setup.Table.TableSuspended = true;
     m_halfPointTags = HasHalfPointTags(m_setup.Strategy.CountTags);
-    m_pad = PadForInput(static_cast<DrillInput>(std::clamp(m_setup.General.InputMode, 0, 3)), m_setup.General.KeyCount);
+    m_pad = PadForInput(static_cast<DrillInput>(std::clamp(m_setup.General.InputMode, 0, 3)),
+                        m_setup.General.KeyCount);
     DrillPolicy& p = const_cast<DrillPolicy&>(m_frame.Policy());
     p.NewShoe = [this] { NewDrillShoe(); };
     p.NextRound = [this] { NextDrillRound(); };
@@ -159,7 +163,8 @@ void CountingDrill::NextDrillRound() {
         }
         Group[static_cast<std::size_t>(i)] = m_shoe.Take(m_random, bias, m_setup.Strategy.CountTags);
         m_setup.Table.CardsDealt = static_cast<std::int16_t>(m_shoe.CardsLeft());
-        CountCard(Group[static_cast<std::size_t>(i)].Code, m_count, m_setup.Strategy, m_setup.Table, m_setup.Player);
+        CountCard(Group[static_cast<std::size_t>(i)].Code, m_count, m_setup.Strategy, m_setup.Table,
+                  m_setup.Player);
         if (FinalStopDue()) {
             GroupSize = i + 1;
             m_view.RoundDealt();
@@ -184,19 +189,22 @@ void CountingDrill::AskDrillQuestion() {
     q.Kind = Kind();
     q.HalfPointTags = HalfPointPad();
     q.TwoCountsFirst = o.TwoCounts && m_secondCountAsked == 0;
-    for (int rank : {1, 2, 7, 8, 9}) q.SideRanks[static_cast<std::size_t>(rank)] = o.SideCards[static_cast<std::size_t>(rank)];
+    for (int rank : {1, 2, 7, 8, 9})
+        q.SideRanks[static_cast<std::size_t>(rank)] = o.SideCards[static_cast<std::size_t>(rank)];
     const int decks = m_shoe.Decks();
     const int dealt = decks * 52 - m_shoe.CardsLeft();
     CountState scratch = m_count;
-    q.RemainingDecks =
-        GetRemainingDecks(decks, dealt, scratch, m_setup.Table, m_setup.Player, m_setup.Strategy.CountConversion);
+    q.RemainingDecks = GetRemainingDecks(decks, dealt, scratch, m_setup.Table, m_setup.Player,
+                                         m_setup.Strategy.CountConversion);
     // The over/under answer as the peek panel makes it, at the over/under resolution.
     const int mode = m_setup.Table.OverUnder.CountMode;
     q.OverUnderAnswer = m_count.OverUnderCount;
     if (mode != 2 && dealt < decks * 52) {
         scratch.OverUnderComputing = true;
-        const double r = GetRemainingDecks(decks, dealt, scratch, m_setup.Table, m_setup.Player, mode == 0 ? 0 : 1);
-        if (r > 0) q.OverUnderAnswer = ClampTo16(RoundHalfEven(m_count.OverUnderCount / (mode == 0 ? 2.0 * r : r)));
+        const double r =
+            GetRemainingDecks(decks, dealt, scratch, m_setup.Table, m_setup.Player, mode == 0 ? 0 : 1);
+        if (r > 0)
+            q.OverUnderAnswer = ClampTo16(RoundHalfEven(m_count.OverUnderCount / (mode == 0 ? 2.0 * r : r)));
     }
     const DrillQuestionValue value = ExpectedDrillAnswer(m_count, ShoeInputs(), q);
     const bool wideScroll = m_setup.General.InputMode > 0;
@@ -219,7 +227,8 @@ void CountingDrill::QuestionClosed(bool typed) {
 
 void CountingDrill::TypedAnswer(std::string_view text) {
     if (!m_frame.QuestionOpen) return;
-    const AnswerVerdict v = JudgeTypedAnswer(text, m_answer.Expected, std::clamp(m_setup.Options.Accuracy, 0, 2));
+    const AnswerVerdict v =
+        JudgeTypedAnswer(text, m_answer.Expected, std::clamp(m_setup.Options.Accuracy, 0, 2));
     if (v == AnswerVerdict::Right) {
         m_frame.AcceptRightAnswer(true);
         return;
@@ -274,7 +283,8 @@ std::array<std::string, 9> CountingDrill::PeekLines() {
         const double fraction = r - whole;
         static const char* kQuarters[] = {"", "\xC2\xBC", "\xC2\xBD", "\xC2\xBE"};
         const int q = fraction < 0.25 ? 0 : std::clamp(static_cast<int>(fraction * 4 + 1e-6), 1, 3);
-        lines[0] = "Remaining Decks: " + (q == 0 ? FormatNumber(r, "0") : std::to_string(whole) + kQuarters[q]);
+        lines[0] =
+            "Remaining Decks: " + (q == 0 ? FormatNumber(r, "0") : std::to_string(whole) + kQuarters[q]);
     }
     c.TrueCount = convert(c.RunningCount);
     c.PlayCount = c.InsuranceCount = c.BetCount = c.TrueCount;
@@ -289,11 +299,13 @@ std::array<std::string, 9> CountingDrill::PeekLines() {
     }
     lines[1] = "Running Count: " + FormatNumber(c.RunningCount, "##0.#");
     lines[2] = conversion == 2 ? "True count: " : "True count: " + std::to_string(c.TrueCount);
-    lines[3] = aceSide ? "Ace count: " + std::to_string(c.AceCount) + ", " + FormatNumber(e, "##0") : "Ace count: ";
+    lines[3] =
+        aceSide ? "Ace count: " + std::to_string(c.AceCount) + ", " + FormatNumber(e, "##0") : "Ace count: ";
     if (!aceSide)
         lines[4] = "Bet count: ";
     else
-        lines[4] = aceNeutral ? "Bet count: " + std::to_string(c.BetCount) : "Play count: " + std::to_string(c.PlayCount);
+        lines[4] = aceNeutral ? "Bet count: " + std::to_string(c.BetCount)
+                              : "Play count: " + std::to_string(c.PlayCount);
     lines[5] = "Ins. count: " + std::to_string(c.InsuranceCount);
     lines[6] = "Ten count: " + std::to_string(c.TenCount);
     lines[7] = "O/U count: " + std::to_string(c.OverUnderTrueCount);
@@ -304,7 +316,8 @@ std::array<std::string, 9> CountingDrill::PeekLines() {
             sum += c.RankTallies[static_cast<std::size_t>(rank)];
             ++n;
         }
-    lines[8] = "Other SC count: " + std::to_string(sum) + ", " + FormatNumber((decks - r) * 52.0 * n / 13.0 - sum, "##0");
+    lines[8] = "Other SC count: " + std::to_string(sum) + ", " +
+               FormatNumber((decks - r) * 52.0 * n / 13.0 - sum, "##0");
     return lines;
 }
 

@@ -28,12 +28,15 @@ void ImmediateDrillWaiter::WaitUntil(Clock::SteadyPoint deadline) {
     if (m_hook) m_hook();
     if (m_woken) return;
     const auto now = m_clock.SteadyNow();
-    if (deadline > now)
-        m_clock.Advance(std::chrono::ceil<std::chrono::milliseconds>(deadline - now));
+    if (deadline > now) m_clock.Advance(std::chrono::ceil<std::chrono::milliseconds>(deadline - now));
 }
 
 DrillFrame::DrillFrame(DrillPolicy policy, Waits& waits, DrillWaiter& waiter, DrillFrameView& view)
-    : m_policy(std::move(policy)), m_waits(waits), m_waiter(waiter), m_view(view), m_help(m_policy.HelpAfterRun) {}
+    : m_policy(std::move(policy)),
+      m_waits(waits),
+      m_waiter(waiter),
+      m_view(view),
+      m_help(m_policy.HelpAfterRun) {}
 
 double DrillFrame::Now() const {
     return std::chrono::duration<double>(m_waits.Time().SteadyNow().time_since_epoch()).count();
@@ -111,8 +114,10 @@ void DrillFrame::StartDrill(const DrillRunSettings& settings) {
 
 void DrillFrame::TickDrillClock() {
     if (!DrillStartTime || !Running) return;
-    const double elapsed = std::chrono::duration<double>(m_waits.Time().SteadyNow() - *DrillStartTime).count();
-    const DrillClockReading reading = ReadDrillClock(m_settings.TimerMode, elapsed, m_settings.TestSpeed, DrillRounds);
+    const double elapsed =
+        std::chrono::duration<double>(m_waits.Time().SteadyNow() - *DrillStartTime).count();
+    const DrillClockReading reading =
+        ReadDrillClock(m_settings.TimerMode, elapsed, m_settings.TestSpeed, DrillRounds);
     if (ShoeDone) return;
     ClockSeconds = reading.Shown;
     DrillElapsed = reading.Elapsed;
@@ -314,7 +319,8 @@ void DrillFrame::EndDrill() {
     m_results.Errors = DrillErrors;
     m_results.GaugeMaximum = std::max(m_policy.GaugeMaximum, SpeedShown.value_or(0.0));
     if (DrillRounds > 0) m_results.Accuracy = AccuracyPercent(DrillScore{DrillRounds, DrillErrors, true});
-    m_results.Rating = DrillRating(SpeedShown, DrillErrors, DrillRounds, m_policy.K, m_settings.RatingBalance);
+    m_results.Rating =
+        DrillRating(SpeedShown, DrillErrors, DrillRounds, m_policy.K, m_settings.RatingBalance);
 
     DrillRun run;
     run.Kind = m_policy.Kind;
@@ -325,7 +331,8 @@ void DrillFrame::EndDrill() {
     run.ElapsedSeconds = DrillElapsed;
     run.Decks = m_settings.Decks;
     run.Rating = m_results.Rating;
-    const bool mayAppend = !m_policy.AppendOnlyNearShoeEnd || (m_policy.CardsLeft && m_policy.CardsLeft() < 3);
+    const bool mayAppend =
+        !m_policy.AppendOnlyNearShoeEnd || (m_policy.CardsLeft && m_policy.CardsLeft() < 3);
     if (mayAppend) {
         ++Appends;
         m_results.Appended = true;

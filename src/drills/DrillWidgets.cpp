@@ -57,8 +57,9 @@ void DrillCardsView::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), QColor(0, 96, 48));
     for (const Card& c : m_cards) {
         // A sideways card lies centred on the upright box and shares its bottom edge.
-        const QRect box = c.Sideways ? QRect(c.X - (m_height - m_width) / 2, c.Y + m_height - m_width, m_height, m_width)
-                                     : QRect(c.X, c.Y, m_width, m_height);
+        const QRect box =
+            c.Sideways ? QRect(c.X - (m_height - m_width) / 2, c.Y + m_height - m_width, m_height, m_width)
+                       : QRect(c.X, c.Y, m_width, m_height);
         PaintCard(p, box, c.Code);
     }
 }
@@ -155,14 +156,18 @@ void DrillTape::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     p.setPen(QColor(0, 80, 0));
-    for (int y = 0; y < height(); y += 10) p.drawLine(0, y, width(), y);
+    for (int y = 0; y < height(); y += 10)
+        p.drawLine(0, y, width(), y);
     auto trace = [&](const std::vector<double>& values, double top, const QColor& colour) {
         p.setPen(QPen(colour, 1.5));
         const int shown = std::min<int>(static_cast<int>(values.size()), width() / 3);
         const std::size_t first = values.size() - static_cast<std::size_t>(shown);
         for (int i = 1; i < shown; ++i) {
-            const auto y = [&](double v) { return height() - 2 - std::clamp(v / top, 0.0, 1.0) * (height() - 4); };
-            p.drawLine(QPointF((i - 1) * 3.0, y(values[first + i - 1])), QPointF(i * 3.0, y(values[first + i])));
+            const auto y = [&](double v) {
+                return height() - 2 - std::clamp(v / top, 0.0, 1.0) * (height() - 4);
+            };
+            p.drawLine(QPointF((i - 1) * 3.0, y(values[first + i - 1])),
+                       QPointF(i * 3.0, y(values[first + i])));
         }
     };
     trace(m_accuracy, 100.0, QColor(0, 255, 0));

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include "base/ImmediateWaits.h"
 #include "drills/frmdrills.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
@@ -25,7 +26,9 @@ void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly) 
     };
     host.Style = [&services, &game](QWidget& window) { StyleForm(window, services.Look, game.Player()); };
     host.ShowHelp = [&services](int topic) { services.Help.ShowHelp(topic); };
-    host.PlaySound = [&services](int effect) { services.Effects.PlaySoundEffect(static_cast<std::int16_t>(effect)); };
+    host.PlaySound = [&services](int effect) {
+        services.Effects.PlaySoundEffect(static_cast<std::int16_t>(effect));
+    };
     host.Notify = [&services](const QString& text) { services.Notices.ShowMessage(text); };
     host.Strategy = game.Strategy;
     host.CountIn = game.CountIn;
@@ -34,6 +37,11 @@ void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly) 
     host.DrillsOnly = drillsOnly;
     host.Pauses = services.TableWaits.get();
     host.Seed = game.Random.Next();
+    // Immediate waits (headless runs) move their own clock: the pacing wait must move it too.
+    if (auto* immediate = dynamic_cast<ImmediateWaits*>(services.TableWaits.get()))
+        host.MakeWaiter = [immediate] {
+            return std::make_unique<ImmediateDrillWaiter>(immediate->TestClock());
+        };
     // Ends through the table's own close, which saves and unloads as always.
     host.ExitProgram = [table] {
         if (table) table->close();
@@ -42,9 +50,8 @@ void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly) 
 }
 
 void RegisterDrillsTools(TableTools& tools) {
-    tools.Register(QStringLiteral("drills"), [](const TableToolContext& c) {
-        RunDrills(c.Run, c.Svc, &c.Table, false);
-    });
+    tools.Register(QStringLiteral("drills"),
+                   [](const TableToolContext& c) { RunDrills(c.Run, c.Svc, &c.Table, false); });
 }
 
 }  // namespace ovanta

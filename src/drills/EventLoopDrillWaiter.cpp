@@ -21,7 +21,8 @@ class EventLoopDrillWaiter : public DrillWaiter {
         QTimer timer;
         timer.setSingleShot(true);
         QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop, &QEventLoop::quit);
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, &loop,
+                         &QEventLoop::quit);
         m_loops.push_back(&loop);
         timer.start(static_cast<int>(std::min<long long>(left.count(), 24LL * 3600 * 1000)));
         loop.exec();
@@ -29,7 +30,8 @@ class EventLoopDrillWaiter : public DrillWaiter {
     }
 
     void Wake() override {
-        for (QEventLoop* loop : m_loops) loop->quit();
+        for (QEventLoop* loop : m_loops)
+            loop->quit();
     }
 
   private:

@@ -27,8 +27,10 @@ QGroupBox* Area(const QString& title) {
 
 QStringList frmGenOpt::KeyEntries() {
     QStringList entries{QStringLiteral("Space")};
-    for (char c = '0'; c <= '9'; ++c) entries << QString(QChar(c));
-    for (char c = 'A'; c <= 'Z'; ++c) entries << QString(QChar(c));
+    for (char c = '0'; c <= '9'; ++c)
+        entries << QString(QChar(c));
+    for (char c = 'A'; c <= 'Z'; ++c)
+        entries << QString(QChar(c));
     return entries;
 }
 
@@ -41,7 +43,8 @@ frmGenOpt::frmGenOpt(DrillsHost& host, QWidget* parent) : QDialog(parent), m_hos
     auto* outer = new QHBoxLayout(this);
     // The vertical lettering beside the key areas.
     QString lettering;
-    for (QChar c : QStringLiteral("KEYBOARD OPTIONS")) lettering += QStringLiteral("\n") + c;
+    for (QChar c : QStringLiteral("KEYBOARD OPTIONS"))
+        lettering += QStringLiteral("\n") + c;
     auto* bar = new QLabel(lettering.mid(1));
     bar->setAlignment(Qt::AlignCenter);
     bar->setStyleSheet(QStringLiteral("background: #000080; color: white; font-weight: bold; padding: 4px;"));
@@ -111,10 +114,12 @@ frmGenOpt::frmGenOpt(DrillsHost& host, QWidget* parent) : QDialog(parent), m_hos
 
     auto* ratingArea = Area(QStringLiteral("     Rating Calculation"));
     auto* ratingLayout = new QGridLayout(ratingArea);
-    auto* ratingText = new QLabel(QStringLiteral(
-        "At the end of every drill, a Rating is calculated based on your speed and accuracy. The control below "
-        "can be used to adjust the balance between the two. Move it to the right to indicate that accuracy is "
-        "more important than speed."));
+    auto* ratingText =
+        new QLabel(QStringLiteral("At the end of every drill, a Rating is calculated based on your speed and "
+                                  "accuracy. The control below "
+                                  "can be used to adjust the balance between the two. Move it to the right "
+                                  "to indicate that accuracy is "
+                                  "more important than speed."));
     ratingText->setWordWrap(true);
     ratingLayout->addWidget(ratingText, 0, 0, 1, 3);
     Balance = new QSlider(Qt::Horizontal);

@@ -27,8 +27,8 @@ const QColor kPanel(192, 192, 192);
 const QColor kDrillBack(128, 0, 0);
 
 template <std::size_t N>
-QGroupBox* Group(const QString& title, std::array<QRadioButton*, N>& buttons, const std::array<const char*, N>& captions,
-                 const QString& name) {
+QGroupBox* Group(const QString& title, std::array<QRadioButton*, N>& buttons,
+                 const std::array<const char*, N>& captions, const QString& name) {
     auto* box = new QGroupBox(title);
     auto* layout = new QVBoxLayout(box);
     for (std::size_t i = 0; i < N; ++i) {
@@ -73,7 +73,8 @@ frmcount::frmcount(DrillsHost& host, QWidget* parent) : QDialog(parent), m_host(
     CountingDrillSetup setup;
     setup.Options = LoadCountOptions(record);
     setup.General = LoadGeneralDrillOptions(record);
-    for (std::size_t k = 5; k <= 10; ++k) setup.CustomKeys.push_back(record.DrillKeys.At(k));
+    for (std::size_t k = 5; k <= 10; ++k)
+        setup.CustomKeys.push_back(record.DrillKeys.At(k));
     setup.Strategy = m_host.Strategy;
     setup.Player = record;
     setup.Table = m_host.CountIn;
@@ -120,11 +121,13 @@ QWidget* frmcount::BuildOptionPage() {
     const char* captions[] = {"Quick Count",    "Aces Left",      "Aces Dealt",       "Running Count",
                               "True Count",     "Ace Bet Count",  "Ace Play Count",   "Ace Insure Delta",
                               "Ten Side Count", "Other SC Dealt", "Over/Under Count", "Other SC Delta"};
-    for (int i = 0; i < 12; ++i) Drills[static_cast<std::size_t>(i)] = new QRadioButton(QString::fromLatin1(captions[i]));
+    for (int i = 0; i < 12; ++i)
+        Drills[static_cast<std::size_t>(i)] = new QRadioButton(QString::fromLatin1(captions[i]));
     for (int i : {0, 3, 4, 1, 2, 5, 6, 7, 8, 10, 9, 11}) {
         Drills[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("optdrills%1").arg(i));
         drillsLayout->addWidget(Drills[static_cast<std::size_t>(i)]);
-        connect(Drills[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this] { ApplyEnabling(); });
+        connect(Drills[static_cast<std::size_t>(i)], &QRadioButton::toggled, this,
+                [this] { ApplyEnabling(); });
     }
     TwoCounts = new QCheckBox(QStringLiteral("Two Counts"));
     drillsLayout->addWidget(TwoCounts);
@@ -141,9 +144,10 @@ QWidget* frmcount::BuildOptionPage() {
 
     auto* column1 = new QVBoxLayout;
     column1->addWidget(Group<5>(QStringLiteral("# Cards"), CardsMode,
-                                {"Single", "Double", "Triple", "Mixed 1-2", "Mixed 1-3"}, QStringLiteral("optcc")));
-    column1->addWidget(Group<3>(QStringLiteral("Orientation"), Orientation, {"Vertical", "Horizontal", "Mixed"},
-                                QStringLiteral("OptA")));
+                                {"Single", "Double", "Triple", "Mixed 1-2", "Mixed 1-3"},
+                                QStringLiteral("optcc")));
+    column1->addWidget(Group<3>(QStringLiteral("Orientation"), Orientation,
+                                {"Vertical", "Horizontal", "Mixed"}, QStringLiteral("OptA")));
     column1->addWidget(Group<4>(QStringLiteral("Placement"), Placement,
                                 {"Vertical", "Horizontal", "Diagonal", "Mixed"}, QStringLiteral("optb")));
     column1->addWidget(Group<3>(QStringLiteral("Deal Until"), DealUntil, {"End", "1 Card", "2 Cards"},
@@ -152,11 +156,23 @@ QWidget* frmcount::BuildOptionPage() {
 
     auto* column2 = new QVBoxLayout;
     column2->addWidget(Group<4>(QStringLiteral("Resolution"), Resolution,
-                                {"Card", "8 Cards \xC2\xB1" "50%", "16 Cards \xC2\xB1" "50%", "36 Cards \xC2\xB1" "50%"},
+                                {"Card",
+                                 "8 Cards \xC2\xB1"
+                                 "50%",
+                                 "16 Cards \xC2\xB1"
+                                 "50%",
+                                 "36 Cards \xC2\xB1"
+                                 "50%"},
                                 QStringLiteral("resolution")));
-    column2->addWidget(Group<3>(QStringLiteral("Accuracy"), Accuracy, {"Exact", "\xC2\xB1" "1", "\xC2\xB1" "2"},
+    column2->addWidget(Group<3>(QStringLiteral("Accuracy"), Accuracy,
+                                {"Exact",
+                                 "\xC2\xB1"
+                                 "1",
+                                 "\xC2\xB1"
+                                 "2"},
                                 QStringLiteral("accuracy")));
-    column2->addWidget(Group<3>(QStringLiteral("Bias"), Bias, {"None", "Negative", "Positive"}, QStringLiteral("bias")));
+    column2->addWidget(
+        Group<3>(QStringLiteral("Bias"), Bias, {"None", "Negative", "Positive"}, QStringLiteral("bias")));
     column2->addStretch();
     grid->addLayout(column2, 0, 2);
 
@@ -184,8 +200,8 @@ QWidget* frmcount::BuildOptionPage() {
     bar(2, QStringLiteral("Decks"), 1, 8, Decks, DecksText);
     auto* column3 = new QVBoxLayout;
     column3->addWidget(controls);
-    column3->addWidget(Group<3>(QStringLiteral("Timer Mode"), TimerMode, {"Automatic", "Count Down", "Count Up"},
-                                QStringLiteral("OptC")));
+    column3->addWidget(Group<3>(QStringLiteral("Timer Mode"), TimerMode,
+                                {"Automatic", "Count Down", "Count Up"}, QStringLiteral("OptC")));
     for (QRadioButton* b : TimerMode)
         connect(b, &QRadioButton::toggled, this, [this] {
             ApplyEnabling();
@@ -203,7 +219,8 @@ QWidget* frmcount::BuildOptionPage() {
     ExitOptions = new QPushButton(QStringLiteral("E&xit"));
     ExitOptions->setObjectName(QStringLiteral("cmdExit2"));
     auto* help = new QPushButton(QStringLiteral("&Help"));
-    for (QPushButton* b : {ResetStats, tray, Launch, ExitOptions, help}) buttons->addWidget(b);
+    for (QPushButton* b : {ResetStats, tray, Launch, ExitOptions, help})
+        buttons->addWidget(b);
     grid->addLayout(buttons, 1, 0, 1, 4);
     connect(Launch, &QPushButton::clicked, this, &frmcount::LaunchClicked);
     connect(ExitOptions, &QPushButton::clicked, this, &QDialog::accept);
@@ -211,7 +228,8 @@ QWidget* frmcount::BuildOptionPage() {
         if (m_host.ShowHelp) m_host.ShowHelp(m_drill->Frame().HelpContext());
     });
     connect(ResetStats, &QPushButton::clicked, this, [this] {
-        const PlayerFileStatus reset = ResetDrillStats(m_host.DataFolder, m_host.PlayerNumber, DrillKind::Counting);
+        const PlayerFileStatus reset =
+            ResetDrillStats(m_host.DataFolder, m_host.PlayerNumber, DrillKind::Counting);
         if (!reset.Ok && m_host.Notify) m_host.Notify(QString::fromStdString(reset.Message));
     });
     return page;
@@ -293,7 +311,8 @@ QWidget* frmcount::BuildDrillScreen() {
     AnswerBox->setAlignment(Qt::AlignCenter);
     AnswerBox->setFixedSize(160, 43);
     AnswerBox->setStyleSheet(QStringLiteral("background: rgb(0,255,0); color: blue; font: bold 24pt serif;"));
-    connect(AnswerBox, &QLineEdit::returnPressed, this, [this] { m_drill->TypedAnswer(AnswerBox->text().toStdString()); });
+    connect(AnswerBox, &QLineEdit::returnPressed, this,
+            [this] { m_drill->TypedAnswer(AnswerBox->text().toStdString()); });
     PeekPanel = new QFrame(DrillArea);
     PeekPanel->setFrameShape(QFrame::Panel);
     PeekPanel->setFrameShadow(QFrame::Raised);
@@ -306,8 +325,9 @@ QWidget* frmcount::BuildDrillScreen() {
     PeekPanel->setFixedSize(230, 230);
     Results = new QFrame(DrillArea);
     Results->setObjectName(QStringLiteral("pnlStat"));
-    Results->setStyleSheet(QStringLiteral("QFrame#pnlStat { background: rgb(128,0,0); border: 3px ridge gray; } "
-                                          "QLabel { color: white; font-weight: bold; }"));
+    Results->setStyleSheet(
+        QStringLiteral("QFrame#pnlStat { background: rgb(128,0,0); border: 3px ridge gray; } "
+                       "QLabel { color: white; font-weight: bold; }"));
     auto* resultsLayout = new QGridLayout(Results);
     ResultsText = new QLabel;
     resultsLayout->addWidget(ResultsText, 0, 0, 1, 4);
@@ -315,7 +335,8 @@ QWidget* frmcount::BuildDrillScreen() {
     for (int i = 0; i < 4; ++i) {
         resultsLayout->addWidget(new QLabel(QString::fromLatin1(captions[i])), 1, i, Qt::AlignHCenter);
         ResultLeds[static_cast<std::size_t>(i)] = Odometer(6);
-        ResultLeds[static_cast<std::size_t>(i)]->setStyleSheet(QStringLiteral("background: black; color: lime;"));
+        ResultLeds[static_cast<std::size_t>(i)]->setStyleSheet(
+            QStringLiteral("background: black; color: lime;"));
         ResultLeds[static_cast<std::size_t>(i)]->setMinimumSize(90, 40);
         resultsLayout->addWidget(ResultLeds[static_cast<std::size_t>(i)], 2, i);
     }
@@ -327,9 +348,10 @@ QWidget* frmcount::BuildDrillScreen() {
     StartClock->setSegmentStyle(QLCDNumber::Filled);
     StartClock->setStyleSheet(QStringLiteral("background: black; color: red;"));
     StartClock->setFixedSize(90, 120);
-    for (QWidget* w : {static_cast<QWidget*>(BigFrame), static_cast<QWidget*>(Cards), static_cast<QWidget*>(PadPanel),
-                       static_cast<QWidget*>(AnswerBox), static_cast<QWidget*>(PeekPanel),
-                       static_cast<QWidget*>(Results), static_cast<QWidget*>(StartClock)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(BigFrame), static_cast<QWidget*>(Cards), static_cast<QWidget*>(PadPanel),
+          static_cast<QWidget*>(AnswerBox), static_cast<QWidget*>(PeekPanel), static_cast<QWidget*>(Results),
+          static_cast<QWidget*>(StartClock)})
         w->hide();
 
     Splitter->addWidget(Controls);
@@ -352,7 +374,8 @@ CountDrillOptions frmcount::ReadOptions() const {
     o.Orientation = Chosen(Orientation);
     o.CardsMode = Chosen(CardsMode);
     o.TimerMode = Chosen(TimerMode);
-    for (const auto& [rank, box] : SideCards) o.SideCards[static_cast<std::size_t>(rank)] = box->isChecked();
+    for (const auto& [rank, box] : SideCards)
+        o.SideCards[static_cast<std::size_t>(rank)] = box->isChecked();
     o.DealSpeed = DealSpeed->value();
     o.Decks = Decks->value();
     o.TestSpeed = TestSpeed->value();
@@ -370,7 +393,8 @@ void frmcount::ShowOptions(const CountDrillOptions& o) {
     Orientation[static_cast<std::size_t>(std::clamp(o.Orientation, 0, 2))]->setChecked(true);
     CardsMode[static_cast<std::size_t>(std::clamp(o.CardsMode, 0, 4))]->setChecked(true);
     TimerMode[static_cast<std::size_t>(std::clamp(o.TimerMode, 0, 2))]->setChecked(true);
-    for (const auto& [rank, box] : SideCards) box->setChecked(o.SideCards[static_cast<std::size_t>(rank)]);
+    for (const auto& [rank, box] : SideCards)
+        box->setChecked(o.SideCards[static_cast<std::size_t>(rank)]);
     DealSpeed->setValue(o.DealSpeed);
     Decks->setValue(o.Decks);
     TestSpeed->setValue(o.TestSpeed);
@@ -386,8 +410,10 @@ void frmcount::ShowOptions(const CountDrillOptions& o) {
 void frmcount::ApplyEnabling() {
     if (!TestSpeed) return;
     const bool quick = Drills[0]->isChecked();
-    for (QRadioButton* b : Resolution) b->setEnabled(!quick);
-    for (QRadioButton* b : Accuracy) b->setEnabled(!quick);
+    for (QRadioButton* b : Resolution)
+        b->setEnabled(!quick);
+    for (QRadioButton* b : Accuracy)
+        b->setEnabled(!quick);
     const bool automatic = TimerMode[0]->isChecked();
     DealSpeed->setEnabled(automatic);
     TestSpeed->setEnabled(!automatic || !quick);
@@ -498,11 +524,10 @@ void frmcount::keyPressEvent(QKeyEvent* event) {
         char key = event->text().isEmpty() ? '\0' : event->text().at(0).toUpper().toLatin1();
         // The keypad answers whatever the NumLock state.
         if (event->modifiers() & Qt::KeypadModifier) {
-            static const std::map<int, char> kKeypad = {{Qt::Key_End, '1'},  {Qt::Key_Down, '2'},
-                                                        {Qt::Key_PageDown, '3'}, {Qt::Key_Left, '4'},
-                                                        {Qt::Key_Clear, '5'}, {Qt::Key_Right, '6'},
-                                                        {Qt::Key_Home, '7'}, {Qt::Key_Up, '8'},
-                                                        {Qt::Key_PageUp, '9'}};
+            static const std::map<int, char> kKeypad = {
+                {Qt::Key_End, '1'},  {Qt::Key_Down, '2'},  {Qt::Key_PageDown, '3'},
+                {Qt::Key_Left, '4'}, {Qt::Key_Clear, '5'}, {Qt::Key_Right, '6'},
+                {Qt::Key_Home, '7'}, {Qt::Key_Up, '8'},    {Qt::Key_PageUp, '9'}};
             const auto it = kKeypad.find(event->key());
             if (it != kKeypad.end()) key = it->second;
         }
@@ -558,7 +583,8 @@ void frmcount::ClockChanged() {
     Seconds->display(std::abs(f.ClockSeconds));
     Seconds->setStyleSheet(f.ClockSeconds < 0 ? QStringLiteral("background: black; color: red;")
                                               : QStringLiteral("background: black; color: white;"));
-    SpeedPanel->setText(f.SpeedShown ? QStringLiteral("  ") + QString::fromStdString(FormatNumber(*f.SpeedShown, "###0.0"))
+    SpeedPanel->setText(f.SpeedShown ? QStringLiteral("  ") +
+                                           QString::fromStdString(FormatNumber(*f.SpeedShown, "###0.0"))
                                      : QStringLiteral(" "));
 }
 
@@ -600,20 +626,23 @@ void frmcount::AnswerFeedback(AnswerVerdict verdict, bool timedOut) {
         return;
     }
     if (typed) {
-        AnswerBox->setStyleSheet(verdict == AnswerVerdict::Near
-                                     ? QStringLiteral("background: rgb(255,255,0); color: blue; font: bold 24pt serif;")
-                                     : QStringLiteral("background: rgb(255,0,0); color: blue; font: bold 24pt serif;"));
+        AnswerBox->setStyleSheet(
+            verdict == AnswerVerdict::Near
+                ? QStringLiteral("background: rgb(255,255,0); color: blue; font: bold 24pt serif;")
+                : QStringLiteral("background: rgb(255,0,0); color: blue; font: bold 24pt serif;"));
         AnswerBox->setText(QString::fromStdString(m_drill->ShownAnswer()));
         m_host.Pauses->Delay(0.7);
         AnswerBox->clear();
-        AnswerBox->setStyleSheet(QStringLiteral("background: rgb(0,255,0); color: blue; font: bold 24pt serif;"));
+        AnswerBox->setStyleSheet(
+            QStringLiteral("background: rgb(0,255,0); color: blue; font: bold 24pt serif;"));
         AnswerBox->setFocus();
         return;
     }
     const int cell = m_drill->LastClickedCell;
     if (!timedOut && cell >= 0)
-        Pad->SetFace(cell / columns, cell % columns,
-                     verdict == AnswerVerdict::Near ? AnswerPadView::NearPressed : AnswerPadView::WrongPressed);
+        Pad->SetFace(
+            cell / columns, cell % columns,
+            verdict == AnswerVerdict::Near ? AnswerPadView::NearPressed : AnswerPadView::WrongPressed);
     m_host.Pauses->Delay(0.2);
     Pad->SetFace(answerRow, answerColumn, AnswerPadView::RightShown);
 }

@@ -23,7 +23,8 @@ struct DrillEntry {
 // Top to bottom; the index is the drill button's.
 constexpr std::array<DrillEntry, 7> kDrills = {{
     {"&Flashcard Drills",
-     "The Flashcard Drills are used to practice playing strategy. They can be used for Basic Strategy or card "
+     "The Flashcard Drills are used to practice playing strategy. They can be used for Basic Strategy or "
+     "card "
      "counting strategies."},
     {"&Discard Tray Drills",
      "The Discard Tray Drills are designed to improve your ability to estimate penetration depth and to use "
@@ -34,11 +35,13 @@ constexpr std::array<DrillEntry, 7> kDrills = {{
     {"Full &Table Drills",
      "The Full Table Drills provide counting and calculation drills displaying a full table of cards at one "
      "time."},
-    {"Chi&p Drills", "The Chip Drills are used by Tournament players to practice estimation of opponents' bankrolls."},
+    {"Chi&p Drills",
+     "The Chip Drills are used by Tournament players to practice estimation of opponents' bankrolls."},
     {"OV&Test",
      "OVTest provides standard tests made up of combinations of drills to determine any weak spots and "
      "progress over time."},
-    {"OVShuffle Drills", "The OVShuffle Drills train you to follow slugs of cards through the shuffle and cut."},
+    {"OVShuffle Drills",
+     "The OVShuffle Drills train you to follow slugs of cards through the shuffle and cut."},
 }};
 // The column's order: Flashcard, Discard Tray, Counting, Full Table, Chip, OVShuffle, OVTest.
 constexpr std::array<int, 7> kColumnOrder = {0, 1, 2, 3, 4, 6, 5};
@@ -55,9 +58,10 @@ frmdrills::frmdrills(DrillsHost& host, QWidget* parent) : QDialog(parent), m_hos
     Options = new QPushButton(QStringLiteral("General &Options"));
     Options->setObjectName(QStringLiteral("cmdOpt"));
     Options->setMinimumWidth(170);
-    auto* intro = new QLabel(QStringLiteral(
-        "Click on General Options to specify options that apply to all drills. Click on one of the seven Drills "
-        "buttons to enter the Drills."));
+    auto* intro =
+        new QLabel(QStringLiteral("Click on General Options to specify options that apply to all drills. "
+                                  "Click on one of the seven Drills "
+                                  "buttons to enter the Drills."));
     intro->setWordWrap(true);
     intro->setFrameShape(QFrame::Panel);
     intro->setFrameShadow(QFrame::Sunken);
@@ -92,7 +96,8 @@ frmdrills::frmdrills(DrillsHost& host, QWidget* parent) : QDialog(parent), m_hos
     Charts->setEnabled(false);
     ExitProgram = new QPushButton(QStringLiteral("Exit Casino Ovanta"));
     ExitProgram->setObjectName(QStringLiteral("Command2"));
-    Exit = new QPushButton(m_host.DrillsOnly ? QStringLiteral("E&xit") : QStringLiteral("Exit back to &Game"));
+    Exit =
+        new QPushButton(m_host.DrillsOnly ? QStringLiteral("E&xit") : QStringLiteral("Exit back to &Game"));
     Exit->setObjectName(QStringLiteral("cmdExit"));
     ExitProgram->setVisible(!m_host.DrillsOnly);
     bottom->addWidget(Charts);

@@ -57,7 +57,8 @@ TEST(CountingDrillSoak, EveryRunEndsScoresOnceAndIsAppendedOnce) {
                 const int what = pick.Uniform(0, 3);
                 const bool typed = d.Setup().General.InputMode == 3;
                 if (what == 0) h.AnswerRight();
-                if (what == 1 && typed) d.TypedAnswer(std::to_string(static_cast<int>(d.Answer().Expected) + 1));
+                if (what == 1 && typed)
+                    d.TypedAnswer(std::to_string(static_cast<int>(d.Answer().Expected) + 1));
                 if (what == 1 && !typed) d.PadClick(d.Answer().X[3] + 5, d.Answer().Y[3] + 5);
                 if (what == 2 && typed) d.TypedAnswer("x");
                 if (what == 2 && !typed) d.PadClick(d.Answer().X[0] >= 42 ? 5 : 50, d.Answer().Y[0] + 5);
@@ -133,7 +134,7 @@ TEST(CountingDrillRun, ATimeOutCountsOneErrorAndOneRoundAndKeepsTheQuestionOpen)
     EXPECT_EQ(f.DrillErrors, 1);
     EXPECT_EQ(f.DrillRounds, 1);
     EXPECT_EQ(std::count(h.View.Sounds.begin(), h.View.Sounds.end(), 20), 1);
-    h.AnswerRight();  // the late right answer neither counts again nor leaves the run stuck
+    h.AnswerRight();              // the late right answer neither counts again nor leaves the run stuck
     EXPECT_EQ(f.DrillRounds, 2);  // the next question timed out as well
     EXPECT_EQ(f.DrillErrors, 2);
 }
@@ -182,7 +183,8 @@ TEST(CountingDrillRun, DealUntilTwoCardsStopsThenContinueDealsTheRestAndEnds) {
         if (f.QuestionOpen && !f.AnswerGiven) h.AnswerRight();
     });
     h.Drill->StartOrStop();
-    while (f.Running && !f.Paused) h.Finish(1);
+    while (f.Running && !f.Paused)
+        h.Finish(1);
     EXPECT_TRUE(f.ShoeDone);
     EXPECT_EQ(h.Drill->CardsLeft(), 2);
     const int questions = f.QuestionsPut;

@@ -9,9 +9,10 @@ TEST(DrillSizeClass, BothSizesMustExceedTheThreshold) {
     struct Case {
         int W, H, Class;
     };
-    const Case cases[] = {{801, 445, 3}, {800, 444, 2}, {801, 444, 2}, {601, 426, 2}, {600, 426, 1},
-                          {401, 341, 1}, {400, 341, 0}, {2000, 300, 0}};
-    for (const Case& c : cases) EXPECT_EQ(ChooseDrillSizeClass(c.W, c.H).Class, c.Class) << c.W << "x" << c.H;
+    const Case cases[] = {{801, 445, 3}, {800, 444, 2}, {801, 444, 2}, {601, 426, 2},
+                          {600, 426, 1}, {401, 341, 1}, {400, 341, 0}, {2000, 300, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ChooseDrillSizeClass(c.W, c.H).Class, c.Class) << c.W << "x" << c.H;
     EXPECT_EQ(ChooseDrillSizeClass(801, 445).CardHeight, 230);
     EXPECT_EQ(ChooseDrillSizeClass(601, 426).Step, 48);
 }

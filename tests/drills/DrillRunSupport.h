@@ -41,7 +41,8 @@ class RecordingDrillView : public DrillFrameView {
 // One headless counting drill on immediate waits and a manual clock.
 struct HeadlessDrill {
     explicit HeadlessDrill(CountingDrillSetup setup, std::uint64_t seed = 7)
-        : Random(seed), Waiter(Pauses.TestClock()),
+        : Random(seed),
+          Waiter(Pauses.TestClock()),
           Drill(std::make_unique<CountingDrill>(std::move(setup), Random, Pauses, Waiter, View)) {}
 
     static CountingDrillSetup Setup(const CountDrillOptions& options, int inputMode = 3) {

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLCDNumber>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -79,7 +82,7 @@ TEST(frmGenOptWindow, ShowsClampedValuesAndStoresOnAnyClose) {
     EXPECT_EQ(window.Balance->value(), 0);
     EXPECT_EQ(window.Keys[0]->currentText(), "H");
     EXPECT_EQ(window.Keys[0]->count(), 37);
-    SaveScreenshot(window, "drills/frmGenOpt");
+    test::SaveScreenshot(window, "drills/frmGenOpt");
     window.Keys[5]->setEditText("Space");
     window.Keys[6]->setEditText("q");
     window.InputModes[2]->setChecked(true);
@@ -101,7 +104,7 @@ TEST(frmdrillsWindow, DrillsOnlyHidesTheProgramExitAndRenamesExit) {
         EXPECT_EQ(window.ExitProgram->isVisible(), !drillsOnly);
         EXPECT_EQ(window.Exit->text(), drillsOnly ? "E&xit" : "Exit back to &Game");
         EXPECT_TRUE(window.DrillButtons[2]->isEnabled());
-        if (!drillsOnly) SaveScreenshot(window, "drills/frmdrills");
+        if (!drillsOnly) test::SaveScreenshot(window, "drills/frmdrills");
     }
 }
 
@@ -123,7 +126,7 @@ TEST(frmcountWindow, TypedAnswersRunToTheResultsAndTheRunIsKept) {
     Host h;
     h.Player.DrillInputMode = 3;
     CountWindow c(h);
-    SaveScreenshot(c.Window, "drills/frmcount-options");
+    test::SaveScreenshot(c.Window, "drills/frmcount-options");
     c.Choose(3);
     c.Window.Resolution[1]->setChecked(true);
     frmcount& w = c.Window;
@@ -132,7 +135,8 @@ TEST(frmcountWindow, TypedAnswersRunToTheResultsAndTheRunIsKept) {
         DrillFrame& f = w.Drill().Frame();
         if (!f.QuestionOpen || f.AnswerGiven) return;
         // One wrong answer first, then right ones through the box and Enter.
-        w.AnswerBox->setText(wrong++ == 0 ? QStringLiteral("x") : QString::fromStdString(w.Drill().ShownAnswer()));
+        w.AnswerBox->setText(wrong++ == 0 ? QStringLiteral("x")
+                                          : QString::fromStdString(w.Drill().ShownAnswer()));
         QTest::keyClick(w.AnswerBox, Qt::Key_Return);
     };
     w.Launch->click();
@@ -148,7 +152,7 @@ TEST(frmcountWindow, TypedAnswersRunToTheResultsAndTheRunIsKept) {
     EXPECT_TRUE(w.Results->isVisible());
     EXPECT_EQ(w.ResultLeds[0]->intValue(), w.Drill().Frame().DrillRounds);
     EXPECT_EQ(w.Drill().Frame().DrillErrors, 1);
-    SaveScreenshot(w, "drills/frmcount-results");
+    test::SaveScreenshot(w, "drills/frmcount-results");
     DrillStatsRecord stats;
     ASSERT_TRUE(ReadDrillStats(h.Data.Path(), 2, DrillKind::Counting, stats).Ok);
     EXPECT_EQ(stats.NextSlot[3], 1);
@@ -174,7 +178,7 @@ TEST(frmcountWindow, PadAnswersByMouseAndTheKeypadDuringARun) {
             if (!f.QuestionOpen || f.AnswerGiven) return;
             if (!shot) {
                 shot = true;
-                SaveScreenshot(w, mode == 0 ? "drills/frmcount-pad" : "drills/frmcount-numpad");
+                test::SaveScreenshot(w, mode == 0 ? "drills/frmcount-pad" : "drills/frmcount-numpad");
             }
             const PlacedAnswer& a = w.Drill().Answer();
             if (mode == 0) {
@@ -189,8 +193,8 @@ TEST(frmcountWindow, PadAnswersByMouseAndTheKeypadDuringARun) {
         ASSERT_TRUE(shot);
         EXPECT_GT(w.Drill().Frame().DrillRounds, 3);
         EXPECT_EQ(w.Drill().Frame().DrillErrors, 0);
-        w.Drill().StartOrStop();  // Stop
         EXPECT_FALSE(w.Drill().Frame().Running);
+        EXPECT_TRUE(w.Drill().Frame().Results().Appended);
     }
 }
 
@@ -208,7 +212,7 @@ TEST(frmcountWindow, TripleDiagonalGroupPeekAndSizeClasses) {
             CountingDrill& d = w.Drill();
             if (!grouped && d.GroupSize == 3) {
                 grouped = true;
-                SaveScreenshot(w, "drills/frmcount-group");
+                test::SaveScreenshot(w, "drills/frmcount-group");
             }
             if (!peeked && d.CardsLeft() < 60) {
                 peeked = true;
@@ -216,7 +220,7 @@ TEST(frmcountWindow, TripleDiagonalGroupPeekAndSizeClasses) {
                 EXPECT_EQ(w.Peek->text(), "&Continue");
                 EXPECT_TRUE(w.PeekPanel->isVisible());
                 EXPECT_TRUE(w.PeekLines[1]->text().startsWith("Running Count: "));
-                SaveScreenshot(w, "drills/frmcount-peek");
+                test::SaveScreenshot(w, "drills/frmcount-peek");
             }
         };
         w.Launch->click();
@@ -226,18 +230,21 @@ TEST(frmcountWindow, TripleDiagonalGroupPeekAndSizeClasses) {
         w.Peek->click();  // Continue runs the rest of the shoe
         EXPECT_FALSE(w.Drill().Frame().Running);
         EXPECT_EQ(w.SizeClass().Class, 3);
-        SaveScreenshot(w, "drills/frmcount-class3");
+        test::SaveScreenshot(w, "drills/frmcount-class3");
     }
     {
-        CountWindow c(h, {560, 420});
+        CountWindow c(h);
         frmcount& w = c.Window;
         c.Choose(0);
+        // A narrow drill area takes the smallest cards.
+        w.Pages->setCurrentIndex(1);
+        w.Splitter->setSizes({w.width() - 300, 300});
         h.DuringWait = [&] {
             if (w.Drill().CardsLeft() == 40) w.Drill().Frame().Close();
         };
         w.Launch->click();
         EXPECT_EQ(w.SizeClass().Class, 0);
-        SaveScreenshot(w, "drills/frmcount-class0");
+        test::SaveScreenshot(w, "drills/frmcount-class0");
     }
 }
 
