@@ -140,6 +140,7 @@ QWidget* frmcount::BuildOptionPage() {
     auto* column0 = new QVBoxLayout;
     column0->addWidget(drills);
     column0->addWidget(sides);
+    column0->addStretch();
     grid->addLayout(column0, 0, 0);
 
     auto* column1 = new QVBoxLayout;
@@ -468,6 +469,9 @@ void frmcount::DoResizeF() {
     AnswerBox->move((areaW - AnswerBox->width()) * 2 / 3,
                     pic.Height + 2 * (areaH - pic.Height - AnswerBox->height()) / 3);
     PeekPanel->move((areaW - PeekPanel->width()) / 2, BigFrame->geometry().bottom() + 6);
+    // Large cards leave no room below the picture: the counts go beside it instead.
+    if (PeekPanel->geometry().bottom() > areaH && BigFrame->x() > PeekPanel->width() + 12)
+        PeekPanel->move(BigFrame->x() - PeekPanel->width() - 12, BigFrame->y());
     Results->adjustSize();
     Results->move((areaW - Results->width()) / 2, (areaH - Results->height()) / 2);
     StartClock->move((areaW - StartClock->width()) / 2, (areaH - StartClock->height()) / 2);
