@@ -8,6 +8,7 @@
 #include "calculators/RegisterCalculatorTools.h"
 #include "casinos/CasinoTools.h"
 #include "charts/ChartsTools.h"
+#include "drills/DrillsTools.h"
 #include "game/Game.h"
 #include "helper/Helper.h"
 #include "helper/HelperTools.h"
@@ -120,6 +121,7 @@ int main(int argc, char* argv[]) {
     ovanta::StartupHooks hooks = probe.Hooks(table);
     const std::unique_ptr<ovanta::Helper> helper = ovanta::CreateHelper(game, services, table, hooks);
     hooks.RunJournal = [&game, &services, &table] { ovanta::RunJournal(game, services, &table); };
+    hooks.RunDrills = [&game, &services, &table] { ovanta::RunDrills(game, services, &table, true); };
     ovanta::Startup startup(game, services, table, backdrop, instance, settings, hooks);
     ovanta::TableRound round(game, services, table);
     ovanta::TablePlay play(game, services, table, round);
@@ -147,6 +149,7 @@ int main(int argc, char* argv[]) {
     ovanta::RegisterChartsTools(game, services, [&helper] {
         if (helper) helper->HideHelper();
     });
+    ovanta::RegisterDrillsTools(services.Tools);
     const auto tableDialogHooks = ovanta::RegisterTableDialogTools(services.Tools);
     if (helper) {
         tableDialogHooks->Introduce = [&helper](QWidget* window, int screen) {

@@ -1,0 +1,75 @@
+// Drill timings (shared machine, noisy): a whole 8-deck counting run with a question after every
+// card answered right at once, the answer pad's labels and placement, and the drill screen's
+// layout at size class 3.
+#include <benchmark/benchmark.h>
+
+#include "base/ImmediateWaits.h"
+#include "drills/CountingDrill.h"
+#include "drills/DrillLayout.h"
+
+namespace ovanta {
+namespace {
+
+class QuietView : public DrillFrameView {};
+
+StrategyState HiLo() {
+    StrategyState s;
+    for (int v = 1; v <= 10; ++v)
+        s.CountTags[static_cast<std::size_t>(v)] = (v >= 2 && v <= 6) ? 10 : (v == 1 || v == 10 ? -10 : 0);
+    s.CountConversion = 1;
+    return s;
+}
+
+void BM_EightDeckRunAnsweredAtOnce(benchmark::State& state) {
+    for (auto _ : state) {
+        CountingDrillSetup setup;
+        setup.Options.Drill = static_cast<int>(CountDrill::RunningCount);
+        setup.Options.Decks = 8;
+        setup.General.InputMode = 3;
+        setup.General.Countdown = 0;
+        setup.Strategy = HiLo();
+        RandomEngine random(5);
+        ImmediateWaits waits;
+        ImmediateDrillWaiter waiter(waits.TestClock());
+        QuietView view;
+        CountingDrill drill(setup, random, waits, waiter, view);
+        waiter.SetDuringWait([&] {
+            if (drill.Frame().QuestionOpen && !drill.Frame().AnswerGiven)
+                drill.TypedAnswer(drill.ShownAnswer());
+        });
+        drill.StartOrStop();
+        benchmark::DoNotOptimize(drill.Frame().DrillRounds);
+    }
+}
+BENCHMARK(BM_EightDeckRunAnsweredAtOnce)->Unit(benchmark::kMillisecond);
+
+void BM_MousePadLabelsAndPlacement(benchmark::State& state) {
+    AnswerPad pad{8, 4, 0};
+    double value = -40;
+    for (auto _ : state) {
+        const PlacedAnswer a = PlaceAnswer(pad, value, 2, false);
+        for (int r = 0; r < pad.Rows; ++r)
+            for (int c = 0; c < pad.Columns; ++c)
+                benchmark::DoNotOptimize(AnswerPadLabel(pad, r, c, true));
+        benchmark::DoNotOptimize(a.Index);
+        value = value > 40 ? -40 : value + 1;
+    }
+}
+BENCHMARK(BM_MousePadLabelsAndPlacement)->Unit(benchmark::kMicrosecond);
+
+void BM_LayoutAtClassThreeMixed(benchmark::State& state) {
+    CountDrillOptions o;
+    o.Orientation = 2;
+    o.CardsMode = 4;
+    o.Placement = 3;
+    for (auto _ : state) {
+        const DrillSizeClass size = ChooseDrillSizeClass(1200, 800);
+        for (int placement = 0; placement < 3; ++placement)
+            benchmark::DoNotOptimize(DoPos(o, size, placement));
+        benchmark::DoNotOptimize(SizeDrillPicture(o, size));
+    }
+}
+BENCHMARK(BM_LayoutAtClassThreeMixed)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ovanta

@@ -1,0 +1,177 @@
+#include "drills/DrillWidgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+#include <algorithm>
+
+namespace ovanta {
+
+namespace {
+
+QString RankText(int rank) {
+    static const char* kRanks[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+    return QString::fromLatin1(kRanks[std::clamp(rank, 1, 13) - 1]);
+}
+
+void PaintCard(QPainter& p, const QRect& box, int code) {
+    const int suit = ((code - 1) / 13) % 4;
+    const int rank = (code - 1) % 13 + 1;
+    static const QChar kSuits[] = {QChar(0x2660), QChar(0x2665), QChar(0x2666), QChar(0x2663)};
+    const QColor ink = (suit == 1 || suit == 2) ? QColor(200, 0, 0) : Qt::black;
+    QPainterPath path;
+    path.addRoundedRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5), box.width() / 12.0, box.width() / 12.0);
+    p.fillPath(path, Qt::white);
+    p.setPen(QPen(QColor(60, 60, 60), 1));
+    p.drawPath(path);
+    p.setPen(ink);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(std::max(8, std::min(box.width(), box.height()) / 5));
+    p.setFont(f);
+    const QString corner = RankText(rank) + QStringLiteral("\n") + kSuits[suit];
+    const int m = std::max(2, std::min(box.width(), box.height()) / 16);
+    p.drawText(box.adjusted(m, m, -m, -m), Qt::AlignLeft | Qt::AlignTop, corner);
+    f.setPixelSize(std::max(10, std::min(box.width(), box.height()) / 2));
+    p.setFont(f);
+    p.drawText(box, Qt::AlignCenter, QString(kSuits[suit]));
+}
+
+}  // namespace
+
+DrillCardsView::DrillCardsView(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void DrillCardsView::SetCards(std::vector<Card> cards, int cardWidth, int cardHeight) {
+    m_cards = std::move(cards);
+    m_width = cardWidth;
+    m_height = cardHeight;
+    update();
+}
+
+void DrillCardsView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), QColor(0, 96, 48));
+    for (const Card& c : m_cards) {
+        // A sideways card lies centred on the upright box and shares its bottom edge.
+        const QRect box =
+            c.Sideways ? QRect(c.X - (m_height - m_width) / 2, c.Y + m_height - m_width, m_height, m_width)
+                       : QRect(c.X, c.Y, m_width, m_height);
+        PaintCard(p, box, c.Code);
+    }
+}
+
+AnswerPadView::AnswerPadView(QWidget* parent) : QWidget(parent) {}
+
+void AnswerPadView::DrawPad(int rows, int columns, std::vector<QString> labels) {
+    m_rows = rows;
+    m_columns = columns;
+    m_labels = std::move(labels);
+    m_faces.assign(static_cast<std::size_t>(rows * columns), Idle);
+    setFixedSize(columns * kPadCellWidth, rows * kPadCellHeight);
+    update();
+}
+
+void AnswerPadView::SetFace(int row, int column, Face face) {
+    if (row < 0 || column < 0 || row >= m_rows || column >= m_columns) return;
+    m_faces[static_cast<std::size_t>(row * m_columns + column)] = face;
+    repaint();
+}
+
+void AnswerPadView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(192, 192, 192));
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(14);
+    p.setFont(f);
+    for (int r = 0; r < m_rows; ++r)
+        for (int c = 0; c < m_columns; ++c) {
+            const std::size_t i = static_cast<std::size_t>(r * m_columns + c);
+            const Face face = m_faces[i];
+            static const QColor kFields[] = {QColor(0, 0, 255), QColor(0, 255, 0), QColor(255, 0, 0),
+                                             QColor(0, 255, 0), QColor(255, 255, 0)};
+            const bool sunken = face == RightPressed || face == WrongPressed || face == NearPressed;
+            const QRect cell(c * kPadCellWidth, r * kPadCellHeight, kPadCellWidth, kPadCellHeight);
+            p.setPen(Qt::black);
+            p.drawRect(cell.adjusted(0, 0, -1, -1));
+            const QRect inner = cell.adjusted(1, 1, -2, -2);
+            p.fillRect(inner, sunken ? QColor(128, 128, 128) : Qt::white);
+            p.fillRect(inner.adjusted(2, 2, 0, 0), sunken ? Qt::white : QColor(128, 128, 128));
+            p.fillRect(inner.adjusted(2, 2, -2, -2), kFields[face]);
+            p.setPen(face == Idle || face == WrongPressed ? Qt::white : Qt::black);
+            p.drawText(cell, Qt::AlignCenter, i < m_labels.size() ? m_labels[i] : QString());
+        }
+}
+
+void AnswerPadView::mousePressEvent(QMouseEvent* event) {
+    if (Clicked) Clicked(static_cast<int>(event->position().x()), static_cast<int>(event->position().y()));
+}
+
+DrillClockDial::DrillClockDial(QWidget* parent) : QWidget(parent) {}
+
+void DrillClockDial::SetSeconds(int seconds) {
+    m_seconds = seconds;
+    update();
+}
+
+void DrillClockDial::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const int side = std::min(width(), height()) - 8;
+    const QPointF centre(width() / 2.0, height() / 2.0);
+    p.setPen(QPen(QColor(60, 60, 60), 3));
+    p.setBrush(QColor(250, 250, 240));
+    p.drawEllipse(centre, side / 2.0, side / 2.0);
+    for (int i = 0; i < 60; ++i) {
+        const double a = i * 6.0 * M_PI / 180.0;
+        const double outer = side / 2.0 - 3;
+        const double inner = outer - (i % 5 == 0 ? 8 : 3);
+        p.setPen(QPen(Qt::black, i % 5 == 0 ? 2 : 1));
+        p.drawLine(centre + QPointF(inner * std::sin(a), -inner * std::cos(a)),
+                   centre + QPointF(outer * std::sin(a), -outer * std::cos(a)));
+    }
+    auto needle = [&](double turns, double length, const QColor& colour, int width) {
+        const double a = turns * 2 * M_PI;
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(centre, centre + QPointF(length * std::sin(a), -length * std::cos(a)));
+    };
+    const int s = std::abs(m_seconds);
+    needle((s / 60 % 60) / 60.0, side * 0.30, Qt::black, 4);
+    needle((s % 60) / 60.0, side * 0.42, m_seconds < 0 ? Qt::red : QColor(0, 0, 160), 2);
+}
+
+DrillTape::DrillTape(QWidget* parent) : QWidget(parent) {}
+
+void DrillTape::SetTraces(std::vector<double> accuracy, std::vector<double> speed) {
+    m_accuracy = std::move(accuracy);
+    m_speed = std::move(speed);
+    update();
+}
+
+void DrillTape::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    p.setPen(QColor(0, 80, 0));
+    for (int y = 0; y < height(); y += 10)
+        p.drawLine(0, y, width(), y);
+    auto trace = [&](const std::vector<double>& values, double top, const QColor& colour) {
+        p.setPen(QPen(colour, 1.5));
+        const int shown = std::min<int>(static_cast<int>(values.size()), width() / 3);
+        const std::size_t first = values.size() - static_cast<std::size_t>(shown);
+        for (int i = 1; i < shown; ++i) {
+            const auto y = [&](double v) {
+                return height() - 2 - std::clamp(v / top, 0.0, 1.0) * (height() - 4);
+            };
+            p.drawLine(QPointF((i - 1) * 3.0, y(values[first + i - 1])),
+                       QPointF(i * 3.0, y(values[first + i])));
+        }
+    };
+    trace(m_accuracy, 100.0, QColor(0, 255, 0));
+    trace(m_speed, 60.0, QColor(255, 255, 0));
+}
+
+}  // namespace ovanta

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "drills/DrillAnswers.h"
+
+namespace ovanta {
+
+// The drill picture: the group of cards on show, drawn afresh at every paint (never counted).
+class DrillCardsView : public QWidget {
+  public:
+    struct Card {
+        int Code = 0;
+        int X = 0;
+        int Y = 0;
+        bool Sideways = false;
+    };
+    explicit DrillCardsView(QWidget* parent = nullptr);
+    void SetCards(std::vector<Card> cards, int cardWidth, int cardHeight);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    std::vector<Card> m_cards;
+    int m_width = 67;
+    int m_height = 92;
+};
+
+// The answer pad: cells of 42 x 34 pixels with their faces and labels.
+class AnswerPadView : public QWidget {
+  public:
+    enum Face { Idle = 0, RightPressed = 1, WrongPressed = 2, RightShown = 3, NearPressed = 4 };
+    explicit AnswerPadView(QWidget* parent = nullptr);
+    // Labels by row from the top, then column; every face back to idle.
+    void DrawPad(int rows, int columns, std::vector<QString> labels);
+    void SetFace(int row, int column, Face face);
+    std::function<void(int x, int y)> Clicked;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    int m_rows = 0;
+    int m_columns = 0;
+    std::vector<QString> m_labels;
+    std::vector<Face> m_faces;
+};
+
+// The dial clock: minutes and seconds needles.
+class DrillClockDial : public QWidget {
+  public:
+    explicit DrillClockDial(QWidget* parent = nullptr);
+    void SetSeconds(int seconds);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    int m_seconds = 0;
+};
+
+// The tape: accuracy in percent and speed per second of the run.
+class DrillTape : public QWidget {
+  public:
+    explicit DrillTape(QWidget* parent = nullptr);
+    void SetTraces(std::vector<double> accuracy, std::vector<double> speed);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    std::vector<double> m_accuracy;
+    std::vector<double> m_speed;
+};
+
+}  // namespace ovanta

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace ovanta {
+
+// What decides which of the table's accuracy panels come back after the drills.
+struct ResumePanelInputs {
+    bool Option113 = false;
+    bool Option119 = false;
+    int ErrorTableSet = 0;
+    int TableWindowMode = 0;
+    int DealerSide = 0;
+    bool UltraReal = false;  // option 184
+    bool HeadOn = false;     // option 150
+};
+
+struct ResumePanels {
+    bool ErrorPanel = false;        // pnlerr
+    bool QuestionPanel = false;     // cmdq
+    bool SecondErrorPanel = false;  // PnlErrB
+};
+
+// The panels the table shows again when the drills hand the screen back.
+ResumePanels PanelsAfterDrills(const ResumePanelInputs& in);
+
+}  // namespace ovanta

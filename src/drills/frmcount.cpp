@@ -1,0 +1,699 @@
+#include "drills/frmcount.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "base/Format.h"
+#include "drills/DrillWidgets.h"
+
+namespace ovanta {
+
+namespace {
+
+const QColor kPanel(192, 192, 192);
+const QColor kDrillBack(128, 0, 0);
+
+template <std::size_t N>
+QGroupBox* Group(const QString& title, std::array<QRadioButton*, N>& buttons,
+                 const std::array<const char*, N>& captions, const QString& name) {
+    auto* box = new QGroupBox(title);
+    auto* layout = new QVBoxLayout(box);
+    for (std::size_t i = 0; i < N; ++i) {
+        buttons[i] = new QRadioButton(QString::fromUtf8(captions[i]));
+        buttons[i]->setObjectName(name + QString::number(i));
+        layout->addWidget(buttons[i]);
+    }
+    return box;
+}
+
+template <std::size_t N>
+int Chosen(const std::array<QRadioButton*, N>& buttons) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (buttons[i]->isChecked()) return static_cast<int>(i);
+    return 0;
+}
+
+void Fill(QWidget* w, const QColor& colour) {
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+}
+
+QLCDNumber* Odometer(int digits) {
+    auto* lcd = new QLCDNumber(digits);
+    lcd->setSegmentStyle(QLCDNumber::Flat);
+    lcd->setStyleSheet(QStringLiteral("background: black; color: white;"));
+    lcd->setMinimumHeight(26);
+    return lcd;
+}
+
+}  // namespace
+
+frmcount::frmcount(DrillsHost& host, QWidget* parent) : QDialog(parent), m_host(host), m_random(host.Seed) {
+    setObjectName(QStringLiteral("frmcount"));
+    setWindowTitle(QStringLiteral("Counting Drills"));
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+    m_waiter = m_host.MakeWaiter ? m_host.MakeWaiter() : MakeEventLoopDrillWaiter(m_host.Pauses->Time());
+
+    const PlayerRecord& record = *m_host.Player;
+    CountingDrillSetup setup;
+    setup.Options = LoadCountOptions(record);
+    setup.General = LoadGeneralDrillOptions(record);
+    for (std::size_t k = 5; k <= 10; ++k)
+        setup.CustomKeys.push_back(record.DrillKeys.At(k));
+    setup.Strategy = m_host.Strategy;
+    setup.Player = record;
+    setup.Table = m_host.CountIn;
+    setup.SevenAndHalf = m_host.SevenAndHalf;
+    DrillFrameView& view = *this;
+    m_drill = std::make_unique<CountingDrill>(std::move(setup), m_random, *m_host.Pauses, *m_waiter, view);
+    m_drill->Frame().SetScript(m_host.Script);
+    m_drill->Frame().SetAppend([this](const DrillRun& run) {
+        return AppendDrillRunToFile(m_host.DataFolder, m_host.PlayerNumber, run);
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Pages = new QStackedWidget;
+    Pages->addWidget(BuildOptionPage());
+    Pages->addWidget(BuildDrillScreen());
+    layout->addWidget(Pages);
+    Fill(this, kDrillBack);
+
+    m_timer = new QTimer(this);
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        m_drill->Frame().TickDrillClock();
+        m_drill->Frame().SampleTape();
+        Tape->SetTraces(m_drill->Frame().AccuracyTape, m_drill->Frame().SpeedTape);
+    });
+
+    ShowOptions(m_drill->Setup().Options);
+    if (m_host.Style) m_host.Style(*this);
+    if (m_host.Introduce) m_host.Introduce(156);
+}
+
+frmcount::~frmcount() = default;
+
+QWidget* frmcount::BuildOptionPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("PanelD1"));
+    Fill(page, palette().color(QPalette::Window));
+    auto* grid = new QGridLayout(page);
+
+    // The "Drills" group lists its buttons in the page's order; the index is the sub-drill.
+    auto* drills = new QGroupBox(QStringLiteral("Drills"));
+    auto* drillsLayout = new QVBoxLayout(drills);
+    const char* captions[] = {"Quick Count",    "Aces Left",      "Aces Dealt",       "Running Count",
+                              "True Count",     "Ace Bet Count",  "Ace Play Count",   "Ace Insure Delta",
+                              "Ten Side Count", "Other SC Dealt", "Over/Under Count", "Other SC Delta"};
+    for (int i = 0; i < 12; ++i)
+        Drills[static_cast<std::size_t>(i)] = new QRadioButton(QString::fromLatin1(captions[i]));
+    for (int i : {0, 3, 4, 1, 2, 5, 6, 7, 8, 10, 9, 11}) {
+        Drills[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("optdrills%1").arg(i));
+        drillsLayout->addWidget(Drills[static_cast<std::size_t>(i)]);
+        connect(Drills[static_cast<std::size_t>(i)], &QRadioButton::toggled, this,
+                [this] { ApplyEnabling(); });
+    }
+    TwoCounts = new QCheckBox(QStringLiteral("Two Counts"));
+    drillsLayout->addWidget(TwoCounts);
+    auto* sides = new QGroupBox(QStringLiteral("Other Side Cards"));
+    auto* sidesLayout = new QHBoxLayout(sides);
+    for (int rank : {2, 7, 8, 9, 1}) {
+        SideCards[rank] = new QCheckBox(rank == 1 ? QStringLiteral("A's") : QStringLiteral("%1's").arg(rank));
+        sidesLayout->addWidget(SideCards[rank]);
+    }
+    auto* column0 = new QVBoxLayout;
+    column0->addWidget(drills);
+    column0->addWidget(sides);
+    column0->addStretch();
+    grid->addLayout(column0, 0, 0);
+
+    auto* column1 = new QVBoxLayout;
+    column1->addWidget(Group<5>(QStringLiteral("# Cards"), CardsMode,
+                                {"Single", "Double", "Triple", "Mixed 1-2", "Mixed 1-3"},
+                                QStringLiteral("optcc")));
+    column1->addWidget(Group<3>(QStringLiteral("Orientation"), Orientation,
+                                {"Vertical", "Horizontal", "Mixed"}, QStringLiteral("OptA")));
+    column1->addWidget(Group<4>(QStringLiteral("Placement"), Placement,
+                                {"Vertical", "Horizontal", "Diagonal", "Mixed"}, QStringLiteral("optb")));
+    column1->addWidget(Group<3>(QStringLiteral("Deal Until"), DealUntil, {"End", "1 Card", "2 Cards"},
+                                QStringLiteral("optdd")));
+    grid->addLayout(column1, 0, 1);
+
+    auto* column2 = new QVBoxLayout;
+    column2->addWidget(Group<4>(QStringLiteral("Resolution"), Resolution,
+                                {"Card",
+                                 "8 Cards \xC2\xB1"
+                                 "50%",
+                                 "16 Cards \xC2\xB1"
+                                 "50%",
+                                 "36 Cards \xC2\xB1"
+                                 "50%"},
+                                QStringLiteral("resolution")));
+    column2->addWidget(Group<3>(QStringLiteral("Accuracy"), Accuracy,
+                                {"Exact",
+                                 "\xC2\xB1"
+                                 "1",
+                                 "\xC2\xB1"
+                                 "2"},
+                                QStringLiteral("accuracy")));
+    column2->addWidget(
+        Group<3>(QStringLiteral("Bias"), Bias, {"None", "Negative", "Positive"}, QStringLiteral("bias")));
+    column2->addStretch();
+    grid->addLayout(column2, 0, 2);
+
+    auto* controls = new QGroupBox(QStringLiteral("Controls"));
+    auto* controlsLayout = new QGridLayout(controls);
+    auto bar = [&](int column, const QString& caption, int lo, int hi, QSlider*& slider, QLabel*& text) {
+        auto* label = new QLabel(caption);
+        label->setAlignment(Qt::AlignCenter);
+        slider = new QSlider(Qt::Vertical);
+        slider->setRange(lo, hi);
+        slider->setInvertedAppearance(false);
+        slider->setMinimumHeight(120);
+        text = new QLabel;
+        text->setAlignment(Qt::AlignCenter);
+        text->setFrameShape(QFrame::Panel);
+        text->setFrameShadow(QFrame::Sunken);
+        controlsLayout->addWidget(label, 0, column, Qt::AlignHCenter);
+        controlsLayout->addWidget(slider, 1, column, Qt::AlignHCenter);
+        controlsLayout->addWidget(text, 2, column);
+        connect(slider, &QSlider::valueChanged, this, [this] { UpdateBarTexts(); });
+        return label;
+    };
+    bar(0, QStringLiteral("Deal Speed"), 4, 200, DealSpeed, DealText);
+    TestLabel = bar(1, QStringLiteral("Test Speed"), 5, 400, TestSpeed, TestText);
+    bar(2, QStringLiteral("Decks"), 1, 8, Decks, DecksText);
+    auto* column3 = new QVBoxLayout;
+    column3->addWidget(controls);
+    column3->addWidget(Group<3>(QStringLiteral("Timer Mode"), TimerMode,
+                                {"Automatic", "Count Down", "Count Up"}, QStringLiteral("OptC")));
+    for (QRadioButton* b : TimerMode)
+        connect(b, &QRadioButton::toggled, this, [this] {
+            ApplyEnabling();
+            UpdateBarTexts();
+        });
+    column3->addStretch();
+    grid->addLayout(column3, 0, 3);
+
+    auto* buttons = new QHBoxLayout;
+    ResetStats = new QPushButton(QStringLiteral("&Reset Stats"));
+    auto* tray = new QPushButton(QStringLiteral("Customize Tray Style"));
+    tray->setEnabled(false);  // the discard tray comes with its own drill
+    Launch = new QPushButton(QStringLiteral("&Launch"));
+    Launch->setObjectName(QStringLiteral("cmdStart1"));
+    ExitOptions = new QPushButton(QStringLiteral("E&xit"));
+    ExitOptions->setObjectName(QStringLiteral("cmdExit2"));
+    auto* help = new QPushButton(QStringLiteral("&Help"));
+    for (QPushButton* b : {ResetStats, tray, Launch, ExitOptions, help})
+        buttons->addWidget(b);
+    grid->addLayout(buttons, 1, 0, 1, 4);
+    connect(Launch, &QPushButton::clicked, this, &frmcount::LaunchClicked);
+    connect(ExitOptions, &QPushButton::clicked, this, &QDialog::accept);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (m_host.ShowHelp) m_host.ShowHelp(m_drill->Frame().HelpContext());
+    });
+    connect(ResetStats, &QPushButton::clicked, this, [this] {
+        const PlayerFileStatus reset =
+            ResetDrillStats(m_host.DataFolder, m_host.PlayerNumber, DrillKind::Counting);
+        if (!reset.Ok && m_host.Notify) m_host.Notify(QString::fromStdString(reset.Message));
+    });
+    return page;
+}
+
+QWidget* frmcount::BuildDrillScreen() {
+    Splitter = new QSplitter(Qt::Horizontal);
+    Splitter->setObjectName(QStringLiteral("SSSplitterF"));
+    Controls = new QWidget;
+    Fill(Controls, kPanel);
+    auto* left = new QVBoxLayout(Controls);
+    Clock = new DrillClockDial;
+    Clock->setMinimumSize(150, 150);
+    left->addWidget(Clock, 3);
+    Tape = new DrillTape;
+    Tape->setMinimumHeight(80);
+    left->addWidget(Tape, 2);
+    auto* counters = new QGridLayout;
+    Rounds = Odometer(5);
+    Seconds = Odometer(6);
+    AccuracyPanel = new QLabel(QStringLiteral("0%"));
+    SpeedPanel = new QLabel(QStringLiteral(" "));
+    for (QLabel* l : {AccuracyPanel, SpeedPanel}) {
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    counters->addWidget(new QLabel(QStringLiteral("Rounds:")), 0, 0);
+    counters->addWidget(Rounds, 0, 1);
+    counters->addWidget(new QLabel(QStringLiteral("Seconds:")), 1, 0);
+    counters->addWidget(Seconds, 1, 1);
+    counters->addWidget(new QLabel(QStringLiteral("Accuracy:")), 2, 0);
+    counters->addWidget(AccuracyPanel, 2, 1);
+    counters->addWidget(new QLabel(QStringLiteral("Speed:")), 3, 0);
+    counters->addWidget(SpeedPanel, 3, 1);
+    left->addLayout(counters);
+    auto* buttons = new QGridLayout;
+    Peek = new QPushButton(QStringLiteral("&Peek"));
+    ExitDrill = new QPushButton(QStringLiteral("E&xit"));
+    Start = new QPushButton(QStringLiteral("&Start"));
+    Start->setObjectName(QStringLiteral("cmdStart0"));
+    Next = new QPushButton(QStringLiteral("&Next"));
+    buttons->addWidget(Peek, 0, 0);
+    buttons->addWidget(ExitDrill, 0, 1);
+    buttons->addWidget(Start, 1, 0);
+    buttons->addWidget(Next, 1, 1);
+    left->addLayout(buttons);
+    auto* bottom = new QHBoxLayout;
+    auto* print = new QPushButton(QStringLiteral("Print"));
+    print->setEnabled(false);  // the report preview comes later
+    auto* help = new QPushButton(QStringLiteral("&Help"));
+    bottom->addStretch();
+    bottom->addWidget(print);
+    bottom->addWidget(help);
+    left->addLayout(bottom);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (m_host.ShowHelp) m_host.ShowHelp(m_drill->Frame().HelpContext());
+    });
+    connect(Peek, &QPushButton::clicked, this, [this] { m_drill->Frame().PeekClicked(); });
+    connect(Start, &QPushButton::clicked, this, [this] { m_drill->StartOrStop(); });
+    connect(Next, &QPushButton::clicked, this, [this] { m_drill->Frame().NextClicked(); });
+    connect(ExitDrill, &QPushButton::clicked, this, &frmcount::BackToDrillOptions);
+
+    DrillArea = new QWidget;
+    DrillArea->setObjectName(QStringLiteral("pnlDrill"));
+    Fill(DrillArea, kDrillBack);
+    BigFrame = new QFrame(DrillArea);
+    BigFrame->setStyleSheet(QStringLiteral("background: rgb(192,192,192);"));
+    Cards = new DrillCardsView(DrillArea);
+    PadPanel = new QFrame(DrillArea);
+    PadPanel->setFrameShape(QFrame::Panel);
+    PadPanel->setFrameShadow(QFrame::Raised);
+    PadPanel->setLineWidth(1);
+    Fill(PadPanel, kPanel);
+    Pad = new AnswerPadView(PadPanel);
+    Pad->move(4, 4);
+    Pad->Clicked = [this](int x, int y) { m_drill->PadClick(x, y); };
+    AnswerBox = new QLineEdit(DrillArea);
+    AnswerBox->setAlignment(Qt::AlignCenter);
+    AnswerBox->setFixedSize(160, 43);
+    AnswerBox->setStyleSheet(QStringLiteral("background: rgb(0,255,0); color: blue; font: bold 24pt serif;"));
+    connect(AnswerBox, &QLineEdit::returnPressed, this,
+            [this] { m_drill->TypedAnswer(AnswerBox->text().toStdString()); });
+    PeekPanel = new QFrame(DrillArea);
+    PeekPanel->setFrameShape(QFrame::Panel);
+    PeekPanel->setFrameShadow(QFrame::Raised);
+    Fill(PeekPanel, palette().color(QPalette::Window));
+    auto* peekLayout = new QVBoxLayout(PeekPanel);
+    for (QLabel*& line : PeekLines) {
+        line = new QLabel;
+        peekLayout->addWidget(line);
+    }
+    PeekPanel->setFixedSize(230, 230);
+    Results = new QFrame(DrillArea);
+    Results->setObjectName(QStringLiteral("pnlStat"));
+    Results->setStyleSheet(
+        QStringLiteral("QFrame#pnlStat { background: rgb(128,0,0); border: 3px ridge gray; } "
+                       "QLabel { color: white; font-weight: bold; }"));
+    auto* resultsLayout = new QGridLayout(Results);
+    ResultsText = new QLabel;
+    resultsLayout->addWidget(ResultsText, 0, 0, 1, 4);
+    const char* captions[] = {"Rounds", "Accuracy", "Rating", "Speed"};
+    for (int i = 0; i < 4; ++i) {
+        resultsLayout->addWidget(new QLabel(QString::fromLatin1(captions[i])), 1, i, Qt::AlignHCenter);
+        ResultLeds[static_cast<std::size_t>(i)] = Odometer(6);
+        ResultLeds[static_cast<std::size_t>(i)]->setStyleSheet(
+            QStringLiteral("background: black; color: lime;"));
+        ResultLeds[static_cast<std::size_t>(i)]->setMinimumSize(90, 40);
+        resultsLayout->addWidget(ResultLeds[static_cast<std::size_t>(i)], 2, i);
+    }
+    NextDrill = new QPushButton(QStringLiteral("&Next Drill"));
+    resultsLayout->addWidget(NextDrill, 3, 3);
+    connect(NextDrill, &QPushButton::clicked, this, &QDialog::accept);
+    Results->adjustSize();
+    StartClock = new QLCDNumber(1, DrillArea);
+    StartClock->setSegmentStyle(QLCDNumber::Filled);
+    StartClock->setStyleSheet(QStringLiteral("background: black; color: red;"));
+    StartClock->setFixedSize(90, 120);
+    for (QWidget* w :
+         {static_cast<QWidget*>(BigFrame), static_cast<QWidget*>(Cards), static_cast<QWidget*>(PadPanel),
+          static_cast<QWidget*>(AnswerBox), static_cast<QWidget*>(PeekPanel), static_cast<QWidget*>(Results),
+          static_cast<QWidget*>(StartClock)})
+        w->hide();
+
+    Splitter->addWidget(Controls);
+    Splitter->addWidget(DrillArea);
+    Splitter->setStretchFactor(1, 1);
+    Splitter->setSizes({240, 900});
+    connect(Splitter, &QSplitter::splitterMoved, this, [this] { DoResizeF(); });
+    return Splitter;
+}
+
+CountDrillOptions frmcount::ReadOptions() const {
+    CountDrillOptions o;
+    o.Drill = Chosen(Drills);
+    o.TwoCounts = TwoCounts->isChecked();
+    o.Resolution = Chosen(Resolution);
+    o.Accuracy = Chosen(Accuracy);
+    o.Bias = Chosen(Bias);
+    o.DealUntil = Chosen(DealUntil);
+    o.Placement = Chosen(Placement);
+    o.Orientation = Chosen(Orientation);
+    o.CardsMode = Chosen(CardsMode);
+    o.TimerMode = Chosen(TimerMode);
+    for (const auto& [rank, box] : SideCards)
+        o.SideCards[static_cast<std::size_t>(rank)] = box->isChecked();
+    o.DealSpeed = DealSpeed->value();
+    o.Decks = Decks->value();
+    o.TestSpeed = TestSpeed->value();
+    return o;
+}
+
+void frmcount::ShowOptions(const CountDrillOptions& o) {
+    Drills[static_cast<std::size_t>(std::clamp(o.Drill, 0, 11))]->setChecked(true);
+    TwoCounts->setChecked(o.TwoCounts);
+    Resolution[static_cast<std::size_t>(std::clamp(o.Resolution, 0, 3))]->setChecked(true);
+    Accuracy[static_cast<std::size_t>(std::clamp(o.Accuracy, 0, 2))]->setChecked(true);
+    Bias[static_cast<std::size_t>(std::clamp(o.Bias, 0, 2))]->setChecked(true);
+    DealUntil[static_cast<std::size_t>(std::clamp(o.DealUntil, 0, 2))]->setChecked(true);
+    Placement[static_cast<std::size_t>(std::clamp(o.Placement, 0, 3))]->setChecked(true);
+    Orientation[static_cast<std::size_t>(std::clamp(o.Orientation, 0, 2))]->setChecked(true);
+    CardsMode[static_cast<std::size_t>(std::clamp(o.CardsMode, 0, 4))]->setChecked(true);
+    TimerMode[static_cast<std::size_t>(std::clamp(o.TimerMode, 0, 2))]->setChecked(true);
+    for (const auto& [rank, box] : SideCards)
+        box->setChecked(o.SideCards[static_cast<std::size_t>(rank)]);
+    DealSpeed->setValue(o.DealSpeed);
+    Decks->setValue(o.Decks);
+    TestSpeed->setValue(o.TestSpeed);
+    // The ace-dependent drills follow the count's ace tag.
+    const bool aceNeutral = m_drill->Setup().Strategy.CountTags[1] == 0;
+    Drills[5]->setEnabled(aceNeutral);
+    Drills[6]->setEnabled(!aceNeutral);
+    Drills[7]->setEnabled(!aceNeutral);
+    ApplyEnabling();
+    UpdateBarTexts();
+}
+
+void frmcount::ApplyEnabling() {
+    if (!TestSpeed) return;
+    const bool quick = Drills[0]->isChecked();
+    for (QRadioButton* b : Resolution)
+        b->setEnabled(!quick);
+    for (QRadioButton* b : Accuracy)
+        b->setEnabled(!quick);
+    const bool automatic = TimerMode[0]->isChecked();
+    DealSpeed->setEnabled(automatic);
+    TestSpeed->setEnabled(!automatic || !quick);
+}
+
+void frmcount::UpdateBarTexts() {
+    if (!DecksText || !TimerMode[0]) return;
+    const bool automatic = TimerMode[0]->isChecked();
+    DealText->setText(QString::fromStdString(FormatNumber(DealIntervalSeconds(DealSpeed->value()), "#0.00")));
+    TestLabel->setText(automatic ? QStringLiteral("Test Speed") : QStringLiteral("Alarm Time"));
+    TestText->setText(automatic ? QString::fromStdString(FormatNumber(TestSpeed->value() / 10.0, "#0.0"))
+                                : QString::number(TestSpeed->value()));
+    DecksText->setText(QString::number(Decks->value()));
+}
+
+void frmcount::LaunchClicked() {
+    m_drill->SetOptions(ReadOptions());
+    Pages->setCurrentIndex(1);
+    Results->hide();
+    DoResizeF();
+    m_timer->start();
+    m_drill->StartOrStop();
+}
+
+void frmcount::BackToDrillOptions() {
+    if (m_drill->Frame().Running) return;
+    m_timer->stop();
+    Rounds->display(0);
+    Seconds->display(0);
+    Results->hide();
+    Pages->setCurrentIndex(0);
+}
+
+void frmcount::DoSize() {}
+
+void frmcount::DoResizeF() {
+    if (!DrillArea) return;
+    const int areaW = DrillArea->width();
+    const int areaH = DrillArea->height();
+    m_size = ChooseDrillSizeClass(areaW, areaH);
+    const CountDrillOptions& o = m_drill->Setup().Options;
+    const DrillPictureLayout pic = SizeDrillPicture(o, m_size);
+    Cards->setFixedSize(pic.Width, pic.Height);
+    const int left = (areaW - pic.Width) * 2 / 3;
+    const bool quick = o.Drill == 0;
+    const int padH = PadPanel->height();
+    const int g = areaH - pic.Height - padH;
+    const int top = quick ? static_cast<int>(0.27 * areaH) : std::max(4, g / 3);
+    Cards->move(left, top);
+    BigFrame->setGeometry(Cards->geometry().adjusted(-4, -4, 4, 4));
+    PadPanel->move((areaW - PadPanel->width()) * 2 / 3, pic.Height + 2 * g / 3);
+    AnswerBox->move((areaW - AnswerBox->width()) * 2 / 3,
+                    pic.Height + 2 * (areaH - pic.Height - AnswerBox->height()) / 3);
+    PeekPanel->move((areaW - PeekPanel->width()) / 2, BigFrame->geometry().bottom() + 6);
+    // Large cards leave no room below the picture: the counts go beside it instead.
+    if (PeekPanel->geometry().bottom() > areaH && BigFrame->x() > PeekPanel->width() + 12)
+        PeekPanel->move(BigFrame->x() - PeekPanel->width() - 12, BigFrame->y());
+    Results->adjustSize();
+    Results->move((areaW - Results->width()) / 2, (areaH - Results->height()) / 2);
+    StartClock->move((areaW - StartClock->width()) / 2, (areaH - StartClock->height()) / 2);
+    ShowGroup();
+}
+
+void frmcount::DrawAnswerPad() {
+    const AnswerPad& pad = m_drill->Pad();
+    std::vector<QString> labels;
+    for (int r = 0; r < pad.Rows; ++r)
+        for (int c = 0; c < pad.Columns; ++c)
+            labels.push_back(QString::fromStdString(AnswerPadLabel(pad, r, c, m_drill->HalfPointPad())));
+    Pad->DrawPad(pad.Rows, pad.Columns, std::move(labels));
+    PadPanel->setFixedSize(Pad->width() + 8, Pad->height() + 8);
+    DoResizeF();
+}
+
+void frmcount::ShowGroup() {
+    std::vector<DrillCardsView::Card> shown;
+    const CountingDrill& d = *m_drill;
+    const auto positions = DoPos(d.Setup().Options, m_size, d.PlacementChoice);
+    for (int i = 0; i < d.GroupSize; ++i)
+        shown.push_back({d.Group[static_cast<std::size_t>(i)].Code, positions[static_cast<std::size_t>(i)].X,
+                         positions[static_cast<std::size_t>(i)].Y, d.Sideways});
+    Cards->SetCards(std::move(shown), m_size.CardWidth, m_size.CardHeight);
+}
+
+void frmcount::Store() {
+    if (m_stored) return;
+    m_stored = true;
+    StoreCountOptions(ReadOptions(), *m_host.Player);
+    if (m_host.SavePlayer) {
+        const QString failed = m_host.SavePlayer();
+        if (!failed.isEmpty() && m_host.Notify) m_host.Notify(failed);
+    }
+}
+
+void frmcount::done(int result) {
+    DrillFrame& f = m_drill->Frame();
+    if (f.Running || f.LoopDepth > 0 || m_host.Pauses->Depth() > 0) {
+        // Loops and waits are still open below this call: end them, and close once they unwound.
+        f.Close();
+        f.EndDrill();
+        QTimer::singleShot(0, this, [this, result] { done(result); });
+        return;
+    }
+    m_timer->stop();
+    Store();
+    QDialog::done(result);
+}
+
+void frmcount::keyPressEvent(QKeyEvent* event) {
+    if (m_drill->Frame().QuestionOpen) {
+        char key = event->text().isEmpty() ? '\0' : event->text().at(0).toUpper().toLatin1();
+        // The keypad answers whatever the NumLock state.
+        if (event->modifiers() & Qt::KeypadModifier) {
+            static const std::map<int, char> kKeypad = {
+                {Qt::Key_End, '1'},  {Qt::Key_Down, '2'},  {Qt::Key_PageDown, '3'},
+                {Qt::Key_Left, '4'}, {Qt::Key_Clear, '5'}, {Qt::Key_Right, '6'},
+                {Qt::Key_Home, '7'}, {Qt::Key_Up, '8'},    {Qt::Key_PageUp, '9'}};
+            const auto it = kKeypad.find(event->key());
+            if (it != kKeypad.end()) key = it->second;
+        }
+        if (key != '\0' && m_drill->KeyPressed(key)) return;
+    }
+    if (event->key() == Qt::Key_Escape) return;  // Escape does not close a drill
+    QDialog::keyPressEvent(event);
+}
+
+void frmcount::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (Pages && Pages->currentIndex() == 1) DoResizeF();
+}
+
+void frmcount::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    DrawAnswerPad();
+}
+
+void frmcount::ShowCountdown(int value) {
+    StartClock->display(value);
+    StartClock->show();
+    StartClock->raise();
+}
+
+void frmcount::HideCountdown() {
+    StartClock->hide();
+}
+
+void frmcount::RunStateChanged() {
+    const DrillFrame& f = m_drill->Frame();
+    Start->setText(f.Running ? QStringLiteral("&Stop") : QStringLiteral("&Start"));
+    ExitDrill->setEnabled(!f.Running);
+    Next->setEnabled(f.Running && f.NextEnabled);
+    Peek->setEnabled(f.Running && f.PeekEnabled && !f.QuestionOpen);
+    if (f.Running) {
+        Results->hide();
+        BigFrame->show();
+        Cards->show();
+    } else {
+        BigFrame->hide();
+        Cards->hide();
+        PadPanel->hide();
+        AnswerBox->hide();
+        PeekPanel->hide();
+        StartClock->hide();
+    }
+}
+
+void frmcount::ClockChanged() {
+    const DrillFrame& f = m_drill->Frame();
+    Clock->SetSeconds(f.ClockSeconds);
+    Seconds->display(std::abs(f.ClockSeconds));
+    Seconds->setStyleSheet(f.ClockSeconds < 0 ? QStringLiteral("background: black; color: red;")
+                                              : QStringLiteral("background: black; color: white;"));
+    SpeedPanel->setText(f.SpeedShown ? QStringLiteral("  ") +
+                                           QString::fromStdString(FormatNumber(*f.SpeedShown, "###0.0"))
+                                     : QStringLiteral(" "));
+}
+
+void frmcount::AccuracyChanged() {
+    Rounds->display(m_drill->Frame().DrillRounds);
+    AccuracyPanel->setText(QString::fromStdString(m_drill->Frame().AccuracyText()));
+}
+
+void frmcount::ShowResults() {
+    const DrillResults& r = m_drill->Frame().Results();
+    ResultLeds[0]->display(r.Rounds);
+    ResultLeds[1]->display(r.Accuracy ? *r.Accuracy : 0);
+    ResultLeds[2]->display(r.Rating);
+    ResultLeds[3]->display(QString::fromStdString(FormatNumber(r.Speed.value_or(0.0), "#####0.0")));
+    ResultsText->setText(r.Appended ? QStringLiteral("Run rated and kept in your drill statistics.")
+                                    : QStringLiteral("Run stopped before the end of the shoe: not kept."));
+    NextDrill->setVisible(m_host.Script && m_host.Script->ShowIntermediateResults);
+    DoResizeF();
+    Results->show();
+    Results->raise();
+}
+
+void frmcount::CloseWindow() {
+    QTimer::singleShot(0, this, &QDialog::accept);
+}
+
+void frmcount::PlaySound(int effect) {
+    if (m_host.PlaySound) m_host.PlaySound(effect);
+}
+
+void frmcount::AnswerFeedback(AnswerVerdict verdict, bool timedOut) {
+    const PlacedAnswer& a = m_drill->Answer();
+    const int columns = m_drill->Pad().Columns;
+    const int answerRow = a.Y[0] / kPadCellHeight;
+    const int answerColumn = a.X[0] / kPadCellWidth;
+    const bool typed = m_drill->Setup().General.InputMode == static_cast<int>(DrillInput::Numeric);
+    if (verdict == AnswerVerdict::Right) {
+        if (!typed) Pad->SetFace(answerRow, answerColumn, AnswerPadView::RightPressed);
+        return;
+    }
+    if (typed) {
+        AnswerBox->setStyleSheet(
+            verdict == AnswerVerdict::Near
+                ? QStringLiteral("background: rgb(255,255,0); color: blue; font: bold 24pt serif;")
+                : QStringLiteral("background: rgb(255,0,0); color: blue; font: bold 24pt serif;"));
+        AnswerBox->setText(QString::fromStdString(m_drill->ShownAnswer()));
+        m_host.Pauses->Delay(0.7);
+        AnswerBox->clear();
+        AnswerBox->setStyleSheet(
+            QStringLiteral("background: rgb(0,255,0); color: blue; font: bold 24pt serif;"));
+        AnswerBox->setFocus();
+        return;
+    }
+    const int cell = m_drill->LastClickedCell;
+    if (!timedOut && cell >= 0)
+        Pad->SetFace(
+            cell / columns, cell % columns,
+            verdict == AnswerVerdict::Near ? AnswerPadView::NearPressed : AnswerPadView::WrongPressed);
+    m_host.Pauses->Delay(0.2);
+    Pad->SetFace(answerRow, answerColumn, AnswerPadView::RightShown);
+}
+
+void frmcount::PeekChanged() {
+    const DrillFrame& f = m_drill->Frame();
+    Peek->setText(f.Paused ? QStringLiteral("&Continue") : QStringLiteral("&Peek"));
+    if (f.Paused) {
+        const auto lines = m_drill->PeekLines();
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            PeekLines[i]->setText(QString::fromStdString(lines[i]));
+            PeekLines[i]->setEnabled(!QString::fromStdString(lines[i]).endsWith(QStringLiteral(": ")));
+        }
+        PeekPanel->show();
+        PeekPanel->raise();
+    } else {
+        PeekPanel->hide();
+    }
+    RunStateChanged();
+}
+
+void frmcount::AppendFailed(const PlayerFileStatus& status) {
+    if (m_host.Notify) m_host.Notify(QString::fromStdString(status.Message));
+}
+
+void frmcount::RoundDealt() {
+    ShowGroup();
+    Cards->repaint();
+}
+
+void frmcount::QuestionShown() {
+    const bool typed = m_drill->Setup().General.InputMode == static_cast<int>(DrillInput::Numeric);
+    AnswerBox->clear();
+    AnswerBox->setVisible(typed);
+    DrawAnswerPad();
+    PadPanel->setVisible(!typed);
+    if (typed)
+        AnswerBox->setFocus();
+    else
+        Pad->setFocus();
+    RunStateChanged();
+}
+
+void frmcount::QuestionHidden(bool typed) {
+    PadPanel->hide();
+    if (typed) AnswerBox->hide();
+    DrawAnswerPad();
+}
+
+}  // namespace ovanta

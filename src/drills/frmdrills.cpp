@@ -1,0 +1,158 @@
+#include "drills/frmdrills.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "drills/frmGenOpt.h"
+#include "drills/frmcount.h"
+
+namespace ovanta {
+
+namespace {
+
+struct DrillEntry {
+    const char* Caption;
+    const char* Text;
+};
+
+// Top to bottom; the index is the drill button's.
+constexpr std::array<DrillEntry, 7> kDrills = {{
+    {"&Flashcard Drills",
+     "The Flashcard Drills are used to practice playing strategy. They can be used for Basic Strategy or "
+     "card "
+     "counting strategies."},
+    {"&Discard Tray Drills",
+     "The Discard Tray Drills are designed to improve your ability to estimate penetration depth and to use "
+     "this information in calculations."},
+    {"&Counting Drills",
+     "Counting Drills are included to practice high-speed counting and calculations that depend on the count "
+     "and the deck depth."},
+    {"Full &Table Drills",
+     "The Full Table Drills provide counting and calculation drills displaying a full table of cards at one "
+     "time."},
+    {"Chi&p Drills",
+     "The Chip Drills are used by Tournament players to practice estimation of opponents' bankrolls."},
+    {"OV&Test",
+     "OVTest provides standard tests made up of combinations of drills to determine any weak spots and "
+     "progress over time."},
+    {"OVShuffle Drills",
+     "The OVShuffle Drills train you to follow slugs of cards through the shuffle and cut."},
+}};
+// The column's order: Flashcard, Discard Tray, Counting, Full Table, Chip, OVShuffle, OVTest.
+constexpr std::array<int, 7> kColumnOrder = {0, 1, 2, 3, 4, 6, 5};
+
+}  // namespace
+
+frmdrills::frmdrills(DrillsHost& host, QWidget* parent) : QDialog(parent), m_host(host) {
+    setObjectName(QStringLiteral("frmdrills"));
+    setWindowTitle(QStringLiteral("Casino Ovanta Drills"));
+    setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::MSWindowsFixedSizeDialogHint);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    Options = new QPushButton(QStringLiteral("General &Options"));
+    Options->setObjectName(QStringLiteral("cmdOpt"));
+    Options->setMinimumWidth(170);
+    auto* intro =
+        new QLabel(QStringLiteral("Click on General Options to specify options that apply to all drills. "
+                                  "Click on one of the seven Drills "
+                                  "buttons to enter the Drills."));
+    intro->setWordWrap(true);
+    intro->setFrameShape(QFrame::Panel);
+    intro->setFrameShadow(QFrame::Sunken);
+    top->addWidget(Options);
+    top->addWidget(intro, 1);
+    layout->addLayout(top);
+
+    auto* grid = new QGridLayout;
+    int row = 0;
+    for (const int index : kColumnOrder) {
+        auto* button = new QPushButton(QString::fromLatin1(kDrills[static_cast<std::size_t>(index)].Caption));
+        button->setObjectName(QStringLiteral("Command1_%1").arg(index));
+        button->setMinimumWidth(170);
+        button->setMinimumHeight(36);
+        auto* text = new QLabel(QString::fromLatin1(kDrills[static_cast<std::size_t>(index)].Text));
+        text->setWordWrap(true);
+        text->setMinimumWidth(380);
+        text->setFrameShape(QFrame::Panel);
+        text->setFrameShadow(QFrame::Sunken);
+        grid->addWidget(button, row, 0);
+        grid->addWidget(text, row, 1);
+        ++row;
+        DrillButtons[static_cast<std::size_t>(index)] = button;
+        // Only the counting drills are built so far; the others come with their own windows.
+        button->setEnabled(index == 2);
+        connect(button, &QPushButton::clicked, this, [this, index] { OpenDrill(index); });
+    }
+    layout->addLayout(grid);
+
+    auto* bottom = new QHBoxLayout;
+    Charts = new QPushButton(QStringLiteral("C&harts"));
+    Charts->setEnabled(false);
+    ExitProgram = new QPushButton(QStringLiteral("Exit Casino Ovanta"));
+    ExitProgram->setObjectName(QStringLiteral("Command2"));
+    Exit =
+        new QPushButton(m_host.DrillsOnly ? QStringLiteral("E&xit") : QStringLiteral("Exit back to &Game"));
+    Exit->setObjectName(QStringLiteral("cmdExit"));
+    ExitProgram->setVisible(!m_host.DrillsOnly);
+    bottom->addWidget(Charts);
+    bottom->addStretch();
+    bottom->addWidget(ExitProgram);
+    bottom->addWidget(Exit);
+    layout->addLayout(bottom);
+
+    connect(Options, &QPushButton::clicked, this, &frmdrills::OpenGeneralOptions);
+    connect(Exit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ExitProgram, &QPushButton::clicked, this, [this] {
+        reject();
+        if (m_host.ExitProgram) m_host.ExitProgram();
+    });
+    if (m_host.Style) m_host.Style(*this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    if (m_host.Introduce) m_host.Introduce(165);
+}
+
+void frmdrills::RunModal(QDialog& dialog) {
+    if (DialogShown) QTimer::singleShot(0, &dialog, [this, &dialog] { DialogShown(dialog); });
+    dialog.exec();
+}
+
+void frmdrills::OpenGeneralOptions() {
+    frmGenOpt options(m_host, this);
+    RunModal(options);
+}
+
+void frmdrills::OpenDrill(int index) {
+    if (index != 2) return;
+    QPointer<frmdrills> self(this);
+    hide();
+    {
+        frmcount drill(m_host, parentWidget());
+        RunModal(drill);
+    }
+    if (!self) return;
+    if (m_host.SavePlayer) {
+        const QString failed = m_host.SavePlayer();
+        if (!failed.isEmpty() && m_host.Notify) m_host.Notify(failed);
+    }
+    show();
+}
+
+void RunDrillsScreen(DrillsHost& host, QWidget* table, const std::function<void(frmdrills&)>& shown) {
+    const bool tableWasVisible = table && table->isVisible();
+    // The table is hidden, not moved off the screen, while the drills are up.
+    if (tableWasVisible) table->hide();
+    {
+        frmdrills screen(host, table);
+        if (shown) QTimer::singleShot(0, &screen, [&screen, &shown] { shown(screen); });
+        screen.exec();
+    }
+    if (tableWasVisible) table->show();
+}
+
+}  // namespace ovanta

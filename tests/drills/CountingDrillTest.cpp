@@ -1,0 +1,278 @@
+#include "drills/CountingDrill.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "DrillRunSupport.h"
+
+namespace ovanta {
+namespace {
+
+using testing::HeadlessDrill;
+
+CountDrillOptions Options(int drill, int timer = 0, int decks = 1) {
+    CountDrillOptions o;
+    o.Drill = drill;
+    o.TimerMode = timer;
+    o.Decks = decks;
+    return o;
+}
+
+// Many runs over every kind, timer mode and input mode, with right, near, wrong and late answers.
+TEST(CountingDrillSoak, EveryRunEndsScoresOnceAndIsAppendedOnce) {
+    RandomEngine pick(2024);
+    for (int run = 0; run < 1000; ++run) {
+        CountDrillOptions o;
+        o.Drill = run % kCountDrillCount;
+        o.TimerMode = pick.Uniform(0, 2);
+        o.Decks = pick.Uniform(0, 9) == 0 ? 8 : pick.Uniform(1, 2);
+        o.Resolution = pick.Uniform(0, 3);
+        o.Accuracy = pick.Uniform(0, 2);
+        o.Bias = pick.Uniform(0, 2);
+        o.DealUntil = pick.Uniform(0, 2);
+        o.CardsMode = pick.Uniform(0, 4);
+        o.Orientation = pick.Uniform(0, 2);
+        o.Placement = pick.Uniform(0, 3);
+        o.TwoCounts = pick.Uniform(0, 3) == 0;
+        o.SideCards[1] = o.SideCards[7] = pick.Uniform(0, 1) == 1;
+        o.DealSpeed = pick.Uniform(4, 200);
+        o.TestSpeed = pick.Uniform(5, 40);
+        auto setup = HeadlessDrill::Setup(o, pick.Uniform(0, 3));
+        setup.Strategy = testing::DrillStrategy(run % 5 == 0, run % 3 != 0);
+        setup.General.Countdown = pick.Uniform(0, 2);
+        HeadlessDrill h(setup, static_cast<std::uint64_t>(run));
+        CountingDrill& d = *h.Drill;
+        DrillFrame& f = d.Frame();
+        int appends = 0;
+        h.View = {};
+        d.Frame().SetAppend([&](const DrillRun& r) {
+            ++appends;
+            EXPECT_EQ(r.Rounds, f.DrillRounds);
+            return PlayerFileStatus{};
+        });
+        // While the program waits the user answers: right, near, wrong, or not at all (late).
+        h.Waiter.SetDuringWait([&] {
+            if (f.QuestionOpen && !f.AnswerGiven) {
+                const int what = pick.Uniform(0, 3);
+                const bool typed = d.Setup().General.InputMode == 3;
+                if (what == 0) h.AnswerRight();
+                if (what == 1 && typed)
+                    d.TypedAnswer(std::to_string(static_cast<int>(d.Answer().Expected) + 1));
+                if (what == 1 && !typed) d.PadClick(d.Answer().X[3] + 5, d.Answer().Y[3] + 5);
+                if (what == 2 && typed) d.TypedAnswer("x");
+                if (what == 2 && !typed) d.PadClick(d.Answer().X[0] >= 42 ? 5 : 50, d.Answer().Y[0] + 5);
+            } else if (f.PeekEnabled && !f.Paused && pick.Uniform(0, 50) == 0) {
+                f.PeekClicked();
+            }
+        });
+        d.StartOrStop();
+        h.Finish();
+        ASSERT_FALSE(f.Running) << "run " << run;
+        EXPECT_EQ(d.CardsLeft(), 0) << "run " << run;
+        EXPECT_LE(f.DrillErrors, f.DrillRounds) << "run " << run;
+        EXPECT_EQ(f.DrillRounds, f.QuestionsPut) << "run " << run;
+        EXPECT_EQ(appends, 1) << "run " << run;
+        EXPECT_TRUE(f.StatsWritten);
+    }
+}
+
+TEST(CountingDrillRun, CountdownsShowFromTheirSettingAndTheClockIncludesThem) {
+    for (int countdown : {0, 3}) {
+        auto setup = HeadlessDrill::Setup(Options(0));
+        setup.General.Countdown = countdown;
+        HeadlessDrill h(setup);
+        h.Waiter.SetDuringWait([&] { h.Drill->Frame().Close(); });
+        h.Drill->StartOrStop();
+        if (countdown == 0) {
+            EXPECT_TRUE(h.View.Countdown.empty());
+            EXPECT_DOUBLE_EQ(h.Seconds(), 0.0);
+        } else {
+            EXPECT_EQ(h.View.Countdown, (std::vector<int>{3, 2, 1}));
+            EXPECT_NEAR(h.Seconds(), 2.9, 1e-9);
+        }
+    }
+}
+
+TEST(CountingDrillRun, CountUpSoundsTheAlarmOnceAtItsTime) {
+    HeadlessDrill h(HeadlessDrill::Setup(Options(3, 2, 8)));
+    CountDrillOptions o = Options(3, 2, 8);
+    o.TestSpeed = 60;
+    h.Drill->SetOptions(o);
+    h.Drill->StartOrStop();
+    ManualClock& clock = h.Pauses.TestClock();
+    for (int s = 0; s < 90; ++s) {
+        clock.Advance(std::chrono::seconds(1));
+        h.Drill->Frame().TickDrillClock();
+        if (s == 58) {
+            EXPECT_EQ(std::count(h.View.Sounds.begin(), h.View.Sounds.end(), 4), 0);
+        }
+    }
+    EXPECT_EQ(std::count(h.View.Sounds.begin(), h.View.Sounds.end(), 4), 2);  // played twice, once
+}
+
+TEST(CountingDrillRun, CountDownPastTheAlarmShowsNoSpeedAndRatesZero) {
+    CountDrillOptions o = Options(4, 1, 1);
+    o.TestSpeed = 30;
+    HeadlessDrill h(HeadlessDrill::Setup(o));
+    h.Drill->StartOrStop();
+    h.Pauses.TestClock().Advance(std::chrono::seconds(40));
+    h.Drill->Frame().TickDrillClock();
+    EXPECT_EQ(h.Drill->Frame().ClockSeconds, -10);
+    EXPECT_FALSE(h.Drill->Frame().SpeedShown);
+    h.Finish();
+    EXPECT_GT(h.Drill->Frame().Results().Rounds, 0);
+    EXPECT_EQ(h.Drill->Frame().Results().Rating, 0);
+    EXPECT_FALSE(h.Drill->Frame().Results().Speed);
+}
+
+TEST(CountingDrillRun, ATimeOutCountsOneErrorAndOneRoundAndKeepsTheQuestionOpen) {
+    HeadlessDrill h(HeadlessDrill::Setup(Options(3)));
+    DrillFrame& f = h.Drill->Frame();
+    h.Drill->StartOrStop();  // Card resolution: the first question comes after one card
+    EXPECT_TRUE(f.QuestionOpen);
+    EXPECT_EQ(f.DrillErrors, 1);
+    EXPECT_EQ(f.DrillRounds, 1);
+    EXPECT_EQ(std::count(h.View.Sounds.begin(), h.View.Sounds.end(), 20), 1);
+    h.AnswerRight();              // the late right answer neither counts again nor leaves the run stuck
+    EXPECT_EQ(f.DrillRounds, 2);  // the next question timed out as well
+    EXPECT_EQ(f.DrillErrors, 2);
+}
+
+TEST(CountingDrillRun, StopWithThreeCardsLeftShowsResultsButAppendsNothing) {
+    HeadlessDrill h(HeadlessDrill::Setup(Options(0)));
+    DrillFrame& f = h.Drill->Frame();
+    int appends = 0;
+    f.SetAppend([&](const DrillRun&) {
+        ++appends;
+        return PlayerFileStatus{};
+    });
+    h.Waiter.SetDuringWait([&] {
+        if (h.Drill->CardsLeft() == 3) h.Drill->StartOrStop();
+    });
+    h.Drill->StartOrStop();
+    EXPECT_FALSE(f.Running);
+    EXPECT_EQ(h.Drill->CardsLeft(), 3);
+    EXPECT_EQ(h.View.ResultsShown, 1);
+    EXPECT_EQ(appends, 0);
+}
+
+TEST(CountingDrillRun, ScriptStepsCloseAfterTheRunOrShowIntermediateResults) {
+    for (bool intermediate : {false, true}) {
+        HeadlessDrill h(HeadlessDrill::Setup(Options(0)));
+        DrillScriptRun script;
+        script.Running = true;
+        script.ShowIntermediateResults = intermediate;
+        h.Drill->Frame().SetScript(&script);
+        h.Drill->StartOrStop();
+        h.Finish();
+        EXPECT_TRUE(script.StepDone);
+        ASSERT_TRUE(script.Figures);
+        EXPECT_EQ(h.View.Closes, intermediate ? 0 : 1);
+        EXPECT_EQ(h.View.ResultsShown, intermediate ? 1 : 0);
+    }
+}
+
+TEST(CountingDrillRun, DealUntilTwoCardsStopsThenContinueDealsTheRestAndEnds) {
+    CountDrillOptions o = Options(3);
+    o.DealUntil = 2;
+    o.Resolution = 3;
+    HeadlessDrill h(HeadlessDrill::Setup(o));
+    DrillFrame& f = h.Drill->Frame();
+    h.Waiter.SetDuringWait([&] {
+        if (f.QuestionOpen && !f.AnswerGiven) h.AnswerRight();
+    });
+    h.Drill->StartOrStop();
+    while (f.Running && !f.Paused)
+        h.Finish(1);
+    EXPECT_TRUE(f.ShoeDone);
+    EXPECT_EQ(h.Drill->CardsLeft(), 2);
+    const int questions = f.QuestionsPut;
+    f.PeekClicked();  // Continue
+    EXPECT_FALSE(f.Running);
+    EXPECT_EQ(h.Drill->CardsLeft(), 0);
+    EXPECT_EQ(f.QuestionsPut, questions);  // no question among the last cards
+    EXPECT_TRUE(f.Results().Appended);
+}
+
+TEST(CountingDrillRun, ClosingDuringARunEndsItWithoutRatingOrAppending) {
+    HeadlessDrill h(HeadlessDrill::Setup(Options(0, 0, 8)));
+    int appends = 0;
+    h.Drill->Frame().SetAppend([&](const DrillRun&) {
+        ++appends;
+        return PlayerFileStatus{};
+    });
+    h.Waiter.SetDuringWait([&] {
+        if (h.Drill->CardsLeft() < 400) h.Drill->Frame().Close();
+    });
+    h.Drill->StartOrStop();
+    EXPECT_GT(h.Drill->CardsLeft(), 300);
+    h.Drill->Frame().EndDrill();
+    EXPECT_EQ(appends, 0);
+    EXPECT_EQ(h.View.ResultsShown, 0);
+}
+
+TEST(CountingDrillQuestions, TwoCountsAsksTheTrueCountFirstOnAWholeNumberPad) {
+    CountDrillOptions o = Options(3, 2);
+    o.TwoCounts = true;
+    auto setup = HeadlessDrill::Setup(o);
+    setup.Strategy = testing::DrillStrategy(true);
+    HeadlessDrill h(setup);
+    CountingDrill& d = *h.Drill;
+    d.StartOrStop();  // Count Up deals the first group at once
+    d.Frame().NextClicked();
+    ASSERT_TRUE(d.Frame().QuestionOpen);
+    EXPECT_FALSE(d.HalfPointPad());
+    EXPECT_EQ(d.Answer().Expected, d.Count().TrueCount);
+    h.AnswerRight();
+    ASSERT_TRUE(d.Frame().QuestionOpen);
+    EXPECT_EQ(d.SecondCountAsked(), 1);
+    EXPECT_TRUE(d.HalfPointPad());
+    EXPECT_EQ(d.Answer().Expected, d.Count().RunningCount);
+    h.AnswerRight();
+    EXPECT_FALSE(d.Frame().QuestionOpen);
+    EXPECT_EQ(d.Frame().DrillRounds, 2);
+}
+
+TEST(CountingDrillQuestions, KeysClickThePadInTheirModes) {
+    for (int mode : {1, 2}) {
+        auto setup = HeadlessDrill::Setup(Options(2, 2), mode);
+        setup.General.KeyCount = 4;
+        HeadlessDrill h(setup);
+        CountingDrill& d = *h.Drill;
+        d.StartOrStop();
+        d.Frame().NextClicked();
+        ASSERT_TRUE(d.Frame().QuestionOpen);
+        EXPECT_FALSE(d.KeyPressed('0'));
+        EXPECT_FALSE(d.KeyPressed('E'));  // the fifth key is not in use with four keys
+        // Aces dealt so far is 0 or 1: the cell of value 0 or 1.
+        const int value = static_cast<int>(d.Answer().Expected);
+        const char key = mode == 1 ? static_cast<char>('4' + value) : static_cast<char>('b' + value);
+        EXPECT_TRUE(d.KeyPressed(key));
+        EXPECT_FALSE(d.Frame().QuestionOpen);
+        EXPECT_EQ(d.Frame().DrillErrors, 0);
+    }
+}
+
+TEST(AnswerPadLabels, WholeAndHalfPointLabels) {
+    const AnswerPad mouse{8, 4, 0};
+    EXPECT_EQ(AnswerPadLabel(mouse, 0, 0, false), "13");
+    EXPECT_EQ(AnswerPadLabel(mouse, 7, 3, false), "-12");
+    const AnswerPad numPad{3, 3, 0};
+    EXPECT_EQ(AnswerPadLabel(numPad, 0, 2, false), "5");
+    EXPECT_EQ(AnswerPadLabel(numPad, 2, 0, false), "-3");
+    const AnswerPad keys{1, 3, 0};
+    EXPECT_EQ(AnswerPadLabel(keys, 0, 0, false), "-1");
+    // Half points: the cell counting 1 half reads "0½", -1 reads "-½", -3 reads "-1½".
+    EXPECT_EQ(AnswerPadLabel(mouse, 3, 0, true), "0\xC2\xBD");
+    EXPECT_EQ(AnswerPadLabel(mouse, 4, 2, true), "-\xC2\xBD");
+    EXPECT_EQ(AnswerPadLabel(mouse, 4, 0, true), "-1\xC2\xBD");
+    EXPECT_EQ(AnswerPadLabel(mouse, 0, 3, true), "8");
+    EXPECT_TRUE(HasHalfPointTags(testing::DrillStrategy(true).CountTags));
+    std::array<std::int16_t, 11> tenOnly{};
+    tenOnly[10] = 5;
+    EXPECT_FALSE(HasHalfPointTags(tenOnly));
+}
+
+}  // namespace
+}  // namespace ovanta

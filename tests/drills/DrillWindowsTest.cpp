@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+#include "DrillRunSupport.h"
+#include "base/ImmediateWaits.h"
+#include "drills/DrillStats.h"
+#include "drills/DrillWidgets.h"
+#include "drills/DrillsTools.h"
+#include "drills/frmGenOpt.h"
+#include "drills/frmcount.h"
+#include "drills/frmdrills.h"
+#include "engine/NewPlayerDefaults.h"
+#include "game/Game.h"
+#include "platform/ProgramFolder.h"
+#include "shell/Services.h"
+#include "shell/TableTools.h"
+#include "support/RecordingSoundOutput.h"
+#include "support/Screenshot.h"
+#include "support/TempFolder.h"
+
+namespace ovanta {
+namespace {
+
+// A drills host on immediate waits: a whole run happens inside the Launch click, and the hook
+// acts as the user while the drill waits.
+struct Host {
+    testing::TempFolder Data;
+    PlayerRecord Player;
+    ImmediateWaits Pauses;
+    DrillsHost H;
+    std::function<void()> DuringWait;
+    int Saves = 0;
+    std::vector<QString> Notices;
+
+    Host() {
+        ApplyNewPlayerDefaults(Player, "Tester", 3, false);
+        Player.DrillCountdown = 0;
+        H.Player = &Player;
+        H.PlayerNumber = 2;
+        H.DataFolder = Data.Path();
+        H.SavePlayer = [this] {
+            ++Saves;
+            return QString();
+        };
+        H.Notify = [this](const QString& text) { Notices.push_back(text); };
+        H.Strategy = testing::DrillStrategy();
+        H.Pauses = &Pauses;
+        H.MakeWaiter = [this] {
+            auto waiter = std::make_unique<ImmediateDrillWaiter>(Pauses.TestClock());
+            waiter->SetDuringWait([this] {
+                if (DuringWait) DuringWait();
+            });
+            return waiter;
+        };
+    }
+};
+
+TEST(frmGenOptWindow, ShowsClampedValuesAndStoresOnAnyClose) {
+    Host h;
+    h.Player.DrillKeyCount = 0;
+    h.Player.DrillInputMode = 9;
+    h.Player.DrillCountdown = 77;
+    h.Player.RatingBalance = -4;
+    frmGenOpt window(h.H);
+    window.show();
+    EXPECT_EQ(window.KeyCount->value(), 5);
+    EXPECT_TRUE(window.InputModes[3]->isChecked());
+    EXPECT_EQ(window.Countdown->value(), 5);
+    EXPECT_EQ(window.Balance->value(), 0);
+    EXPECT_EQ(window.Keys[0]->currentText(), "H");
+    EXPECT_EQ(window.Keys[0]->count(), 37);
+    test::SaveScreenshot(window, "drills/frmGenOpt");
+    window.Keys[5]->setEditText("Space");
+    window.Keys[6]->setEditText("q");
+    window.InputModes[2]->setChecked(true);
+    window.close();  // the close box stores as Exit does
+    EXPECT_EQ(h.Player.DrillKeyCount, 5);
+    EXPECT_EQ(h.Player.DrillInputMode, 2);
+    EXPECT_EQ(h.Player.DrillKeys.At(5), ' ');
+    EXPECT_EQ(h.Player.DrillKeys.At(6), 'q');
+    EXPECT_EQ(h.Player.DrillCountdown, 5);
+    EXPECT_EQ(h.Saves, 1);
+}
+
+TEST(frmdrillsWindow, DrillsOnlyHidesTheProgramExitAndRenamesExit) {
+    for (bool drillsOnly : {false, true}) {
+        Host h;
+        h.H.DrillsOnly = drillsOnly;
+        frmdrills window(h.H);
+        window.show();
+        EXPECT_EQ(window.ExitProgram->isVisible(), !drillsOnly);
+        EXPECT_EQ(window.Exit->text(), drillsOnly ? "E&xit" : "Exit back to &Game");
+        EXPECT_TRUE(window.DrillButtons[2]->isEnabled());
+        if (!drillsOnly) test::SaveScreenshot(window, "drills/frmdrills");
+    }
+}
+
+// Opens the counting drills with the options given and shows the window at a size.
+struct CountWindow {
+    explicit CountWindow(Host& h, QSize size = {1100, 700}) : Window(h.H) {
+        Window.resize(size);
+        Window.show();
+    }
+    void Choose(int drill, int decks = 1) {
+        Window.Drills[static_cast<std::size_t>(drill)]->setChecked(true);
+        Window.Decks->setValue(decks);
+        Window.DealSpeed->setValue(200);
+    }
+    frmcount Window;
+};
+
+TEST(frmcountWindow, TypedAnswersRunToTheResultsAndTheRunIsKept) {
+    Host h;
+    h.Player.DrillInputMode = 3;
+    CountWindow c(h);
+    test::SaveScreenshot(c.Window, "drills/frmcount-options");
+    c.Choose(3);
+    c.Window.Resolution[1]->setChecked(true);
+    frmcount& w = c.Window;
+    int wrong = 0;
+    h.DuringWait = [&] {
+        DrillFrame& f = w.Drill().Frame();
+        if (!f.QuestionOpen || f.AnswerGiven) return;
+        // One wrong answer first, then right ones through the box and Enter.
+        w.AnswerBox->setText(wrong++ == 0 ? QStringLiteral("x")
+                                          : QString::fromStdString(w.Drill().ShownAnswer()));
+        QTest::keyClick(w.AnswerBox, Qt::Key_Return);
+    };
+    w.Launch->click();
+    for (int guard = 0; guard < 1000 && w.Drill().Frame().Running; ++guard) {
+        if (w.Drill().Frame().QuestionOpen) {
+            w.AnswerBox->setText(QString::fromStdString(w.Drill().ShownAnswer()));
+            QTest::keyClick(w.AnswerBox, Qt::Key_Return);
+        } else {
+            w.Drill().Frame().AutoDrillLoop();
+        }
+    }
+    ASSERT_FALSE(w.Drill().Frame().Running);
+    EXPECT_TRUE(w.Results->isVisible());
+    EXPECT_EQ(w.ResultLeds[0]->intValue(), w.Drill().Frame().DrillRounds);
+    EXPECT_EQ(w.Drill().Frame().DrillErrors, 1);
+    test::SaveScreenshot(w, "drills/frmcount-results");
+    DrillStatsRecord stats;
+    ASSERT_TRUE(ReadDrillStats(h.Data.Path(), 2, DrillKind::Counting, stats).Ok);
+    EXPECT_EQ(stats.NextSlot[3], 1);
+    EXPECT_EQ(stats.AccuracyPercent[3][0], w.ResultLeds[1]->intValue());
+    w.ExitDrill->click();
+    w.ExitOptions->click();
+    const CountDrillOptions stored = LoadCountOptions(h.Player);
+    EXPECT_EQ(stored.Drill, 3);
+    EXPECT_EQ(stored.Resolution, 1);
+    EXPECT_EQ(stored.Decks, 1);
+}
+
+TEST(frmcountWindow, PadAnswersByMouseAndTheKeypadDuringARun) {
+    for (int mode : {0, 1}) {
+        Host h;
+        h.Player.DrillInputMode = static_cast<std::int16_t>(mode);
+        CountWindow c(h);
+        frmcount& w = c.Window;
+        c.Choose(4);
+        bool shot = false;
+        h.DuringWait = [&] {
+            DrillFrame& f = w.Drill().Frame();
+            if (!f.QuestionOpen || f.AnswerGiven) return;
+            if (!shot) {
+                shot = true;
+                test::SaveScreenshot(w, mode == 0 ? "drills/frmcount-pad" : "drills/frmcount-numpad");
+            }
+            const PlacedAnswer& a = w.Drill().Answer();
+            if (mode == 0) {
+                QTest::mouseClick(w.Pad, Qt::LeftButton, {}, QPoint(a.X[0] + 20, a.Y[0] + 17));
+            } else {
+                const int cell = (a.Y[0] / 34) * 3 + a.X[0] / 42;
+                static const char kKeys[] = "789456123";
+                QTest::keyClick(&w, kKeys[cell]);
+            }
+        };
+        w.Launch->click();
+        ASSERT_TRUE(shot);
+        EXPECT_GT(w.Drill().Frame().DrillRounds, 3);
+        EXPECT_EQ(w.Drill().Frame().DrillErrors, 0);
+        EXPECT_FALSE(w.Drill().Frame().Running);
+        EXPECT_TRUE(w.Drill().Frame().Results().Appended);
+    }
+}
+
+TEST(frmcountWindow, TripleDiagonalGroupPeekAndSizeClasses) {
+    Host h;
+    {
+        CountWindow c(h);
+        frmcount& w = c.Window;
+        c.Choose(0, 2);
+        w.CardsMode[2]->setChecked(true);
+        w.Placement[2]->setChecked(true);
+        bool grouped = false;
+        bool peeked = false;
+        h.DuringWait = [&] {
+            CountingDrill& d = w.Drill();
+            if (!grouped && d.GroupSize == 3) {
+                grouped = true;
+                test::SaveScreenshot(w, "drills/frmcount-group");
+            }
+            if (!peeked && d.CardsLeft() < 60) {
+                peeked = true;
+                w.Peek->click();
+                EXPECT_EQ(w.Peek->text(), "&Continue");
+                EXPECT_TRUE(w.PeekPanel->isVisible());
+                EXPECT_TRUE(w.PeekLines[1]->text().startsWith("Running Count: "));
+                test::SaveScreenshot(w, "drills/frmcount-peek");
+            }
+        };
+        w.Launch->click();
+        EXPECT_TRUE(grouped);
+        ASSERT_TRUE(peeked);
+        EXPECT_TRUE(w.Drill().Frame().Paused);
+        w.Peek->click();  // Continue runs the rest of the shoe
+        EXPECT_FALSE(w.Drill().Frame().Running);
+        EXPECT_EQ(w.SizeClass().Class, 3);
+        test::SaveScreenshot(w, "drills/frmcount-class3");
+    }
+    {
+        CountWindow c(h);
+        frmcount& w = c.Window;
+        c.Choose(0);
+        // A narrow drill area takes the smallest cards.
+        w.Pages->setCurrentIndex(1);
+        w.Splitter->setSizes({w.width() - 300, 300});
+        h.DuringWait = [&] {
+            if (w.Drill().CardsLeft() == 40) w.Drill().Frame().Close();
+        };
+        w.Launch->click();
+        EXPECT_EQ(w.SizeClass().Class, 0);
+        test::SaveScreenshot(w, "drills/frmcount-class0");
+    }
+}
+
+// The table's own state stays as it was: the drills work on copies.
+TEST(DrillsTool, RunsFromTheTableOnCopiesAndShowsTheTableAgain) {
+    testing::TempFolder data;
+    Game run;
+    Services svc(run, {data.Path(), ProgramFolder::Locate(), std::make_unique<test::RecordingSoundOutput>(),
+                       std::make_unique<ImmediateWaits>()});
+    svc.Messages.InstallTestAnswers();
+    ASSERT_TRUE(svc.Players.Open(data.Path() / "names.dat").Ok);
+    ApplyNewPlayerDefaults(run.Player(), "Tester", 3, false);
+    run.Player().DrillCountdown = 0;
+    run.Player().DrillInputMode = 3;
+    ASSERT_TRUE(svc.Players.AppendPlayer(run.Player(), run.Start.PlayerNumber).Ok);
+    run.Strategy = testing::DrillStrategy();
+    run.Count.RunningCount = 3;
+    const int decks = run.Player().Decks;
+    RegisterDrillsTools(svc.Tools);
+    QWidget table;
+    table.show();
+    bool tableHidden = false;
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* screen = qobject_cast<frmdrills*>(w)) {
+                tableHidden = !table.isVisible();
+                screen->DialogShown = [&](QDialog& dialog) {
+                    auto* count = qobject_cast<frmcount*>(&dialog);
+                    ASSERT_NE(count, nullptr);
+                    count->Decks->setValue(8);
+                    count->Drills[0]->setChecked(true);
+                    count->DealSpeed->setValue(200);
+                    count->Launch->click();  // a whole Quick Count on immediate waits
+                    ran = !count->Drill().Frame().Running && count->Drill().CardsLeft() == 0;
+                    count->ExitDrill->click();
+                    count->ExitOptions->click();
+                    QTimer::singleShot(0, screen, [screen] { screen->Exit->click(); });
+                };
+                screen->DrillButtons[2]->click();
+            }
+    });
+    svc.Tools.Open(QStringLiteral("drills"), {table, run, svc});
+    EXPECT_TRUE(tableHidden);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(table.isVisible());
+    EXPECT_EQ(run.Player().Decks, decks);
+    EXPECT_EQ(run.Count.RunningCount, 3.0F);
+    EXPECT_EQ(LoadCountOptions(run.Player()).Decks, 8);
+}
+
+}  // namespace
+}  // namespace ovanta
