@@ -5,32 +5,57 @@
 
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "engine/PlayerFile.h"
 #include "game/Game.h"
+#include "round/TableModelReset.h"
 #include "shell/Services.h"
 #include "shell/TableTools.h"
+#include "stats/frmlogs.h"
 #include "stats/frmstats.h"
 
 namespace ovanta {
 
-void RegisterStatsTools(TableTools& tools) {
-    auto window = std::make_shared<QPointer<frmstats>>();
-    tools.Register(QStringLiteral("statistics tables"), [window](const TableToolContext& c) {
+void StatsToolState::CloseModeless() {
+    // Deleted at once, not later: its destructor stops a running read of the log.
+    delete Modeless.data();
+}
+
+std::shared_ptr<StatsToolState> RegisterStatsTools(TableTools& tools) {
+    auto state = std::make_shared<StatsToolState>();
+    tools.Register(QStringLiteral("statistics tables"), [state](const TableToolContext& c) {
         if (!GetOption(c.Run.Player(), Opt::LogAllHands)) {
             c.Svc.Notices.ShowMessage(QStringLiteral("Logging is disabled."), &c.Table);
             return;
         }
-        if (*window) {
-            (*window)->raise();
-            (*window)->activateWindow();
+        if (state->Modeless) {
+            state->Modeless->raise();
+            state->Modeless->activateWindow();
             return;
         }
         // From the table the custom scope of the log tree has no selection: it reads the session.
         if (c.Run.Player().CurrentLogScope == 100) c.Run.Player().CurrentLogScope = 0;
         auto* stats = new frmstats(c.Run, c.Svc, &c.Table);
         stats->setAttribute(Qt::WA_DeleteOnClose, true);
-        *window = stats;
+        state->Modeless = stats;
         stats->show();
     });
+    tools.Register(QStringLiteral("maintain logs"), [state](const TableToolContext& c) {
+        bool deleted = false;
+        {
+            frmlogs logs(c.Run, c.Svc, *state, &c.Table);
+            logs.exec();
+            deleted = logs.LogsDeleted();
+        }
+        if (!deleted) return;
+        if (state->NewLog2) {
+            state->NewLog2();
+            return;
+        }
+        // Without the table's own start of a session: at least the money and the records.
+        StartSessionMoney(c.Run.Table, c.Run.Player().StartingMoney);
+        SavePlayer(c.Svc.Players, c.Run.Player(), c.Run.PlayerNumber());
+    });
+    return state;
 }
 
 }  // namespace ovanta

@@ -1,0 +1,34 @@
+#include "stats/LogSheetModel.h"
+
+namespace ovanta {
+
+void LogSheetModel::SetRows(std::vector<Row> rows) {
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+int LogSheetModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
+}
+
+int LogSheetModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kSheetColumns;
+}
+
+QVariant LogSheetModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    if (role == Qt::DisplayRole)
+        return QString::fromStdString(m_rows[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())]);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(index.column() == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    return {};
+}
+
+QVariant LogSheetModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kSheetColumns)
+        return {};
+    return QString::fromStdString(SheetHeaders()[static_cast<std::size_t>(section)]);
+}
+
+}  // namespace ovanta
