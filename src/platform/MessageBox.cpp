@@ -41,7 +41,7 @@ QMessageBox::Icon ToQtIcon(MessageBox::Icon icon) {
 }  // namespace
 
 void MessageBox::NoticeBox(const QString& text, QWidget* parent) {
-    Show({QStringLiteral("Message"), text, Buttons::Ok, Icon::Information, CentreFor(parent)});
+    Show({QStringLiteral("Message"), text, Buttons::Ok, Icon::Information, CentreFor(parent), std::nullopt});
 }
 
 MessageBox::Answer MessageBox::Ask(const QString& title, const QString& text, Buttons buttons, Icon icon,

@@ -1,6 +1,8 @@
 #include "stats/StatsTools.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QTableWidget>
 #include <memory>
 
 #include "engine/OptionNumbers.h"
@@ -10,7 +12,11 @@
 #include "round/TableModelReset.h"
 #include "shell/Services.h"
 #include "shell/TableTools.h"
+#include "shell/TableControls.h"
+#include "stats/frmCustStat.h"
 #include "stats/frmlogs.h"
+#include "stats/frmss.h"
+#include "stats/frmsummary.h"
 #include "stats/frmstats.h"
 
 namespace ovanta {
@@ -54,6 +60,30 @@ std::shared_ptr<StatsToolState> RegisterStatsTools(TableTools& tools) {
         // Without the table's own start of a session: at least the money and the records.
         StartSessionMoney(c.Run.Table, c.Run.Player().StartingMoney);
         SavePlayer(c.Svc.Players, c.Run.Player(), c.Run.PlayerNumber());
+    });
+    tools.Register(QStringLiteral("display playing logs"), [](const TableToolContext& c) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        frmss sheet(c.Run, c.Svc, &c.Table);
+        QApplication::restoreOverrideCursor();
+        sheet.exec();
+    });
+    tools.Register(QStringLiteral("do it yourself stats"), [](const TableToolContext& c) {
+        if (!GetOption(c.Run.Player(), Opt::LogAllHands)) {
+            c.Svc.Messages.Ask(QStringLiteral("Disabled"), QStringLiteral("Logging is disabled."),
+                               MessageBox::Buttons::Ok, MessageBox::Icon::Critical, &c.Table);
+            return;
+        }
+        frmsummary summary(c.Run, c.Svc, &c.Table);
+        summary.exec();
+    });
+    tools.Register(QStringLiteral("customize popup stats"), [](const TableToolContext& c) {
+        // The table's own statistics grids, found by name.
+        std::array<QTableWidget*, 4> grids{};
+        for (int i = 0; i < 4; ++i)
+            grids[static_cast<std::size_t>(i)] = c.Table.findChild<QTableWidget*>(IndexedName("GN", i));
+        TableStatGrids table(grids);
+        frmCustStat dialog(c.Run, c.Svc, table, &c.Table);
+        dialog.exec();
     });
     return state;
 }
