@@ -82,11 +82,11 @@ frmCustStat::frmCustStat(Game& game, Services& services, StatGridsHost& table, Q
         grid->verticalHeader()->setDefaultSectionSize(18);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->setSelectionMode(QAbstractItemView::NoSelection);
+        GN[at] = grid;
         for (int r = 1; r <= rows; ++r) {
             grid->setItem(r - 1, 0, new QTableWidgetItem(m_table.Text(i, r)));
             ColorRow(i, r);
         }
-        GN[at] = grid;
         connect(grid, &QTableWidget::cellClicked, this, [this, i](int row, int) { ClickRow(i, row + 1); });
         // Grid 3 at the left, grid 0 at the right.
         const int column = 3 - i;

@@ -56,6 +56,12 @@ std::string LocaleDateText(const LogTimestamp& t) {
     return QLocale().toString(when, QLocale::ShortFormat).toStdString();
 }
 
+// A name field as stored, with zero bytes of a never-written field shown as blanks.
+std::string BlankPadded(std::string text) {
+    std::replace(text.begin(), text.end(), '\0', ' ');
+    return text;
+}
+
 LogTimestamp Today() {
     const LocalTime now = SystemClock().LocalNow();
     return {now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second};
@@ -195,10 +201,10 @@ void frmlogs::LoadLogTree() {
     LogTreeSources sources;
     sources.UserName = [this](std::int32_t user) -> std::optional<std::string> {
         if (user < PlayerFile::kFirstPlayer || user > m_services.Players.LastCompletePlayer()) return std::nullopt;
-        if (user == m_game.PlayerNumber()) return m_game.Player().PlayerName.Raw();
+        if (user == m_game.PlayerNumber()) return BlankPadded(m_game.Player().PlayerName.Raw());
         PlayerRecord record;
         if (!m_services.Players.ReadPlayer(user, record).Ok) return std::nullopt;
-        return record.PlayerName.Raw();
+        return BlankPadded(record.PlayerName.Raw());
     };
     sources.TripName = [this](std::int32_t trip) { return m_services.Database.TripName(trip); };
     sources.DateText = LocaleDateText;

@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 
 #include "base/RecordFile.h"
@@ -170,7 +171,10 @@ void frmsummary::BuildDiyTable() {
             return at->second;
         },
         [&p](int seat) {
-            return seat >= 1 && seat <= 6 ? p.SeatPlayers.Name[static_cast<std::size_t>(seat - 1)].Raw() : std::string();
+            std::string name =
+                seat >= 1 && seat <= 6 ? p.SeatPlayers.Name[static_cast<std::size_t>(seat - 1)].Raw() : std::string();
+            std::replace(name.begin(), name.end(), '\0', ' ');
+            return name;
         });
     m_tournamentSeen = table.TournamentSeen;
     m_hasTotals = table.HasTotals;
@@ -184,7 +188,9 @@ std::string frmsummary::CasinoName(std::int16_t casino) {
     RecordFile file;
     if (!OpenCasinoFile(file, m_services.DataFolder, state)) return {};
     if (ReadCasino(state, file, casino) != CasinoReadStatus::Read) return {};
-    return state.CasinoBuffer.CasinoTitle.Raw();
+    std::string name = state.CasinoBuffer.CasinoTitle.Raw();
+    std::replace(name.begin(), name.end(), '\0', ' ');
+    return name;
 }
 
 int frmsummary::FindDiyColumn(int n) const {

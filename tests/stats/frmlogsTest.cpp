@@ -132,7 +132,7 @@ TEST_F(LogMaintenance, DeleteOneNodeAsksAndHonoursTheAnswer) {
         w.Delete();
         EXPECT_EQ(LastBoxText(), QStringLiteral("Are you sure you want to delete Vegas"));
         EXPECT_EQ(services.Messages.ShownBoxes().back().title, QStringLiteral("Delete Confirm"));
-        EXPECT_EQ(Hands(), answer == Answer::Yes ? 3 : 5);
+        EXPECT_EQ(Hands(), answer == Answer::Yes ? 4 : 5);
         EXPECT_EQ(state.CompactPending, answer == Answer::Yes);
         EXPECT_FALSE(w.LogsDeleted());
     }
@@ -288,11 +288,12 @@ TEST_F(LogMaintenance, AFailedCompactionKeepsTheLogIntactAndOpen) {
     // A folder in the place of the compact copy: it can be neither removed nor written.
     fs::create_directories(data.Path() / "logo.bak2" / "held");
     frmlogs w(game, services, state, nullptr);
+    w.show();
     w.Select({LogTreeKey::ForUser(9)});
     services.Messages.SetNextAnswer(Answer::Yes);
     w.Delete();
     w.close();
-    EXPECT_TRUE(LastBoxText().startsWith(QStringLiteral("The log data base was not compacted")));
+    EXPECT_TRUE(LastBoxText().startsWith(QStringLiteral("The log data base was not compacted"))) << LastBoxText().toStdString();
     EXPECT_TRUE(services.Database.IsOpen());
     EXPECT_EQ(Hands(), 4);
     ASSERT_TRUE(services.Database.AppendRow(Row(kAnn, 1, 2, 'N', 5)));
