@@ -247,7 +247,8 @@ void BM_DeleteOneSession(benchmark::State& state) {
         LogDatabase db;
         if (!db.Open(FreshCopy())) state.SkipWithError("log");
         state.ResumeTiming();
-        if (!db.DeleteRows({{LogRowCondition::Kind::UserTripSession, kFirstPlayer, 1, 3}})) state.SkipWithError("delete");
+        if (!db.DeleteRows({{LogRowCondition::Kind::UserTripSession, kFirstPlayer, 1, 3}}))
+            state.SkipWithError("delete");
     }
 }
 BENCHMARK(BM_DeleteOneSession)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -301,8 +302,9 @@ void BM_BuildDiyTable(benchmark::State& state) {
         rows.push_back(r);
     }
     for (auto _ : state) {
-        DiyTable table = BuildDiyTable(rows, [](std::int16_t) { return std::string("Casino"); },
-                                       [](int) { return std::string("Seat"); });
+        DiyTable table = BuildDiyTable(
+            rows, [](std::int16_t) { return std::string("Casino"); },
+            [](int) { return std::string("Seat"); });
         benchmark::DoNotOptimize(table.Rows.data());
     }
 }

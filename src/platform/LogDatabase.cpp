@@ -651,10 +651,11 @@ bool LogDatabase::Compact(const std::filesystem::path& copy) {
     if (!walLeft) fs::rename(temporary, file, error);
     if (walLeft || error) {
         fs::remove(temporary, ignored);
-        const QString why = walLeft ? QStringLiteral("the log is still in use")
-                                    : QString::fromStdString(error.message());
+        const QString why =
+            walLeft ? QStringLiteral("the log is still in use") : QString::fromStdString(error.message());
         if (!Open(file)) return false;
-        return Fail(QStringLiteral("Log data base: replacing the file by its compacted copy failed: %1").arg(why));
+        return Fail(
+            QStringLiteral("Log data base: replacing the file by its compacted copy failed: %1").arg(why));
     }
     return Open(file);
 }

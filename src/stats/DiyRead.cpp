@@ -36,13 +36,16 @@ bool ReadDiyRows(const std::filesystem::path& logFile, std::vector<DiyLogRow>& r
         db.setDatabaseName(QString::fromStdString(logFile.string()));
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
         if (!db.open()) {
-            error = "The log " + logFile.string() + " cannot be opened: " + db.lastError().text().toStdString();
+            error =
+                "The log " + logFile.string() + " cannot be opened: " + db.lastError().text().toStdString();
         } else {
             QSqlQuery query(db);
             query.setForwardOnly(true);
-            if (!query.exec(QStringLiteral("SELECT logbj, currentmoney, logmarkers, tips, logbet, logoverunder, logdd, "
-                                           "logins, logsidebet, logstat, logcasnam FROM Log ORDER BY IDNL"))) {
-                error = "The log " + logFile.string() + " cannot be read: " + query.lastError().text().toStdString();
+            if (!query.exec(QStringLiteral(
+                    "SELECT logbj, currentmoney, logmarkers, tips, logbet, logoverunder, logdd, "
+                    "logins, logsidebet, logstat, logcasnam FROM Log ORDER BY IDNL"))) {
+                error = "The log " + logFile.string() +
+                        " cannot be read: " + query.lastError().text().toStdString();
             } else {
                 while (query.next()) {
                     DiyLogRow& r = rows.emplace_back();

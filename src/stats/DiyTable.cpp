@@ -44,11 +44,11 @@ std::string MoneyText(std::int64_t quarters) {
 
 const std::array<std::string, kDiyColumns>& DiyHeaders() {
     static const std::array<std::string, kDiyColumns> headers{
-        "Casino",    "Hands",     "Start",     "Min Bank",  "Max Bank", "End Bank", "Won",     "Min Bet",
-        "Max Bet",   "Avg Bet",   "$Normal",   "$Hard DD",  "$Soft DD", "$Insure",  "$BJ",     "$Side",
-        "$Surr",     "#Normal",   "#Hard DD",  "#Soft DD",  "#Insure",  "#BJ",      "#Side",   "#Surr",
-        "%Normal",   "%Hard DD",  "%Soft DD",  "%Insure",   "%BJ",      "%Side",    "%Surr",   "+Streak #",
-        "-Streak #", "+Streak $", "-Streak $", "Wagered",   "Win Rate"};
+        "Casino",    "Hands",     "Start",     "Min Bank", "Max Bank", "End Bank", "Won",   "Min Bet",
+        "Max Bet",   "Avg Bet",   "$Normal",   "$Hard DD", "$Soft DD", "$Insure",  "$BJ",   "$Side",
+        "$Surr",     "#Normal",   "#Hard DD",  "#Soft DD", "#Insure",  "#BJ",      "#Side", "#Surr",
+        "%Normal",   "%Hard DD",  "%Soft DD",  "%Insure",  "%BJ",      "%Side",    "%Surr", "+Streak #",
+        "-Streak #", "+Streak $", "-Streak $", "Wagered",  "Win Rate"};
     return headers;
 }
 
@@ -191,7 +191,8 @@ DiySummaryRow WriteDiyRow(const DiyAccumulator& acc, std::int64_t runningEnd, co
         count(9, 0);
     } else {
         const std::int64_t divisor = 4 * (std::int64_t{acc.Second} - 1);
-        row.Cells[9] = FormatNumber(static_cast<double>(acc.BetSum) / static_cast<double>(divisor), "######0");
+        row.Cells[9] =
+            FormatNumber(static_cast<double>(acc.BetSum) / static_cast<double>(divisor), "######0");
         row.Numbers[9] = static_cast<double>(acc.BetSum) / static_cast<double>(divisor);
     }
     for (int t = 0; t < kDiyTypes; ++t) {
@@ -199,9 +200,9 @@ DiySummaryRow WriteDiyRow(const DiyAccumulator& acc, std::int64_t runningEnd, co
         money(10 + t, type.Money);
         count(17 + t, std::int64_t{type.Pushes} + type.Decided);
         if (type.Decided > 0) {
-            const double share =
-                static_cast<double>(RoundHalfEven((1.0 - static_cast<double>(type.Losses) / type.Decided) * 10000)) /
-                10000;
+            const double share = static_cast<double>(RoundHalfEven(
+                                     (1.0 - static_cast<double>(type.Losses) / type.Decided) * 10000)) /
+                                 10000;
             row.Cells[static_cast<std::size_t>(24 + t)] = FormatNumber(share, "percent");
             row.Numbers[static_cast<std::size_t>(24 + t)] = share;
         }
@@ -221,7 +222,8 @@ DiySummaryRow WriteDiyRow(const DiyAccumulator& acc, std::int64_t runningEnd, co
     return row;
 }
 
-DiyTable BuildDiyTable(const std::vector<DiyLogRow>& rows, const std::function<std::string(std::int16_t)>& casinoName,
+DiyTable BuildDiyTable(const std::vector<DiyLogRow>& rows,
+                       const std::function<std::string(std::int16_t)>& casinoName,
                        const std::function<std::string(int)>& seatName) {
     DiyTable table;
     if (rows.empty()) return table;

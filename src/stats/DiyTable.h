@@ -85,7 +85,8 @@ struct DiyTable {
 
 // The three walks over the log in IDNL order. casinoName gives the stored 30-character name of
 // a casino number (empty when there is none); seatName the 10-character name of seat 3..5.
-DiyTable BuildDiyTable(const std::vector<DiyLogRow>& rows, const std::function<std::string(std::int16_t)>& casinoName,
+DiyTable BuildDiyTable(const std::vector<DiyLogRow>& rows,
+                       const std::function<std::string(std::int16_t)>& casinoName,
                        const std::function<std::string(int)>& seatName);
 
 // Sorts the rows ascending with the columns as keys in the order given (column numbers, left to

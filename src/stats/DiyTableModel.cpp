@@ -43,7 +43,8 @@ QVariant DiyTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant DiyTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kDiyColumns) return {};
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= kDiyColumns)
+        return {};
     if (section == 0 && m_multiPlayer) return QStringLiteral("Player");
     return QString::fromStdString(DiyHeaders()[static_cast<std::size_t>(section)]);
 }

@@ -20,7 +20,8 @@ std::optional<StartMoneyValue> CheckStartMoney(std::string_view text) {
     return result;
 }
 
-bool ResetsBankroll(NewTripChoice choice, bool tournament, std::int16_t keepForTrip, std::int16_t keepForSession) {
+bool ResetsBankroll(NewTripChoice choice, bool tournament, std::int16_t keepForTrip,
+                    std::int16_t keepForSession) {
     if (tournament) return true;
     switch (choice) {
         case NewTripChoice::Trip:

@@ -24,7 +24,8 @@ enum class NewTripChoice : std::uint8_t { None, Trip, Session };
 
 // Whether the table's bankroll goes back to the starting money for the answer (a tournament
 // always starts anew); the keep flags are the record's, any non-zero value keeps.
-bool ResetsBankroll(NewTripChoice choice, bool tournament, std::int16_t keepForTrip, std::int16_t keepForSession);
+bool ResetsBankroll(NewTripChoice choice, bool tournament, std::int16_t keepForTrip,
+                    std::int16_t keepForSession);
 
 // A stored 16-bit flag: any non-zero value is set. A click stores -1 or 0, so a damaged 3 turns
 // off (to 0) instead of becoming -4 and never clearing.

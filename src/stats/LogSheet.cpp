@@ -50,7 +50,7 @@ std::string ErrorText(std::optional<char> letter) {
 
 const std::array<std::string, kSheetColumns>& SheetHeaders() {
     static const std::array<std::string, kSheetColumns> headers{
-        "Trip", "Session", "Hand", "",         "Bankroll", "Tip", "Markers", "Bet",
+        "Trip", "Session", "Hand",     "",     "Bankroll", "Tip", "Markers", "Bet",
         "RC",   "TC",      "Correct%", "Hand", "Split/DD", "W/L", "Error"};
     return headers;
 }
@@ -118,7 +118,8 @@ SheetPagePlan PlanSheetPage(const std::vector<std::int64_t>& handsPerStatement, 
         before += hands;
     }
     plan.Next = before > pageStart + pageSize;
-    plan.Range = " (hands " + std::to_string(pageStart + 1) + " through " + std::to_string(pageStart + plan.Rows) + ")";
+    plan.Range = " (hands " + std::to_string(pageStart + 1) + " through " +
+                 std::to_string(pageStart + plan.Rows) + ")";
     return plan;
 }
 

@@ -19,9 +19,14 @@ int LogSheetModel::columnCount(const QModelIndex& parent) const {
 QVariant LogSheetModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     if (role == Qt::DisplayRole)
-        return QString::fromStdString(m_rows[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())]);
-    if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(index.column() == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        return QString::fromStdString(
+            m_rows[static_cast<std::size_t>(index.row())][static_cast<std::size_t>(index.column())]);
+    if (role == Qt::TextAlignmentRole) {
+        // Trip and session cells span their runs: their text stands at the top, where it shows.
+        if (index.column() == 0) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignTop);
+        if (index.column() == 1) return QVariant::fromValue(Qt::AlignHCenter | Qt::AlignTop);
+        return QVariant::fromValue(Qt::AlignCenter);
+    }
     return {};
 }
 

@@ -147,7 +147,8 @@ LogDeletePlan PlanDelete(const std::vector<LogTreeKey>& selected, const std::str
     }
     plan.Delete = keys;
     const LogTreeKey here = LogTreeKey::ForSession(current.User, current.Trip, current.Session);
-    plan.NewSession = std::any_of(keys.begin(), keys.end(), [&](const LogTreeKey& k) { return KeyContains(k, here); });
+    plan.NewSession =
+        std::any_of(keys.begin(), keys.end(), [&](const LogTreeKey& k) { return KeyContains(k, here); });
     return plan;
 }
 

@@ -11,13 +11,13 @@
 #include "game/Game.h"
 #include "round/TableModelReset.h"
 #include "shell/Services.h"
-#include "shell/TableTools.h"
 #include "shell/TableControls.h"
+#include "shell/TableTools.h"
 #include "stats/frmCustStat.h"
 #include "stats/frmlogs.h"
 #include "stats/frmss.h"
-#include "stats/frmsummary.h"
 #include "stats/frmstats.h"
+#include "stats/frmsummary.h"
 
 namespace ovanta {
 

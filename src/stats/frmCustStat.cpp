@@ -50,10 +50,11 @@ frmCustStat::frmCustStat(Game& game, Services& services, StatGridsHost& table, Q
     resize(640, 470);
 
     auto* layout = new QVBoxLayout(this);
-    text1 = new QLabel(QStringLiteral("You can customize which stats are displayed. Click on a stat to prevent it from "
-                                      "displaying. Click again to bring it back. Use the checkboxes below to suppress "
-                                      "the discard and shoe hotspots."),
-                       this);
+    text1 = new QLabel(
+        QStringLiteral("You can customize which stats are displayed. Click on a stat to prevent it from "
+                       "displaying. Click again to bring it back. Use the checkboxes below to suppress "
+                       "the discard and shoe hotspots."),
+        this);
     text1->setObjectName(QStringLiteral("text1"));
     text1->setWordWrap(true);
     layout->addWidget(text1);

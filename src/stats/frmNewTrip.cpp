@@ -38,7 +38,8 @@ std::int16_t BoxFlag(const QCheckBox* box) {
 
 }  // namespace
 
-frmNewTrip::frmNewTrip(Game& game, Services& services, QWidget* parent, std::function<void(int)> introduceScreen)
+frmNewTrip::frmNewTrip(Game& game, Services& services, QWidget* parent,
+                       std::function<void(int)> introduceScreen)
     : QDialog(parent), m_game(game), m_services(services) {
     setObjectName(QStringLiteral("frmNewTrip"));
     setWindowTitle(QStringLiteral("New Trip/Session"));
@@ -47,9 +48,10 @@ frmNewTrip::frmNewTrip(Game& game, Services& services, QWidget* parent, std::fun
 
     auto* layout = new QVBoxLayout(this);
     auto* pnlsys = new QLabel(
-        QStringLiteral("Practice is divided into Trips and Trips are divided into Sessions. You can start a new Trip or "
-                       "Session on this screen. Whenever you start a tournament or leave tournament mode, a new "
-                       "session is also created."),
+        QStringLiteral(
+            "Practice is divided into Trips and Trips are divided into Sessions. You can start a new Trip or "
+            "Session on this screen. Whenever you start a tournament or leave tournament mode, a new "
+            "session is also created."),
         this);
     pnlsys->setObjectName(QStringLiteral("pnlsys0"));
     pnlsys->setWordWrap(true);
@@ -136,9 +138,9 @@ void frmNewTrip::StartTrip() {
     std::int32_t trip = m_game.Player().TripNumber;
     if (!m_services.Database.AddTrip(trip, TripName->text().toStdString())) {
         // TripNumber stays; the dialog stays open for another try or Exit.
-        m_services.Notices.ShowMessage(
-            QStringLiteral("The new trip was not stored: %1").arg(QString::fromStdString(m_services.Database.LastError())),
-            this);
+        m_services.Notices.ShowMessage(QStringLiteral("The new trip was not stored: %1")
+                                           .arg(QString::fromStdString(m_services.Database.LastError())),
+                                       this);
         return;
     }
     m_game.Player().TripNumber = trip;
@@ -155,7 +157,8 @@ void frmNewTrip::done(int result) {
     // Unload, however the dialog closes: the bankroll box (a non-number keeps the old amount) and
     // the switches go to the record.
     PlayerRecord& p = m_game.Player();
-    if (const std::optional<StartMoneyValue> value = CheckStartMoney(StartMoney->text().trimmed().toStdString())) {
+    if (const std::optional<StartMoneyValue> value =
+            CheckStartMoney(StartMoney->text().trimmed().toStdString())) {
         p.StartingMoney = Money::FromWhole(value->Whole);
         p.StartingMoneyWhole = value->Whole;
     }
@@ -179,11 +182,13 @@ NewTripChoice StartNewSession(Game& game, Services& services, QWidget* parent,
         choice = dialog.Choice();
         if (choice == NewTripChoice::None) return choice;
     }
-    if (ResetsBankroll(choice, tournament, p.KeepBankrollFlags.Trip, p.KeepBankrollFlags.Session) && resetBankroll)
+    if (ResetsBankroll(choice, tournament, p.KeepBankrollFlags.Trip, p.KeepBankrollFlags.Session) &&
+        resetBankroll)
         resetBankroll();
     const LocalTime now = SystemClock().LocalNow();
-    const SessionStartResult started = StartSessionLog(
-        p, game.PlayerNumber(), {now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second}, services.Log);
+    const SessionStartResult started =
+        StartSessionLog(p, game.PlayerNumber(),
+                        {now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second}, services.Log);
     if (!started.Ok) services.Notices.ShowMessage(QString::fromStdString(started.Message), parent);
     // Saved after the session is counted, so that the record on disk holds its number.
     const PlayerFileStatus saved = SavePlayer(services.Players, p, game.PlayerNumber());

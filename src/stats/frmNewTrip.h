@@ -19,7 +19,8 @@ struct Services;
 class frmNewTrip : public QDialog {
     Q_OBJECT
   public:
-    frmNewTrip(Game& game, Services& services, QWidget* parent, std::function<void(int)> introduceScreen = {});
+    frmNewTrip(Game& game, Services& services, QWidget* parent,
+               std::function<void(int)> introduceScreen = {});
 
     // None until a start button succeeded.
     NewTripChoice Choice() const { return m_choice; }

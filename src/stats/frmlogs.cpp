@@ -102,10 +102,11 @@ frmlogs::frmlogs(Game& game, Services& services, StatsToolState& state, QWidget*
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
     text1 = new QLabel(
-        QStringLiteral("The logs are displayed in Explorer format with sessions within trips within users. Select "
-                       "one or more sessions, trips or users using the mouse and then click on the desired "
-                       "button. You can use Shift-Click to select a range of sessions or Ctrl-Click to select "
-                       "multiple sessions. "),
+        QStringLiteral(
+            "The logs are displayed in Explorer format with sessions within trips within users. Select "
+            "one or more sessions, trips or users using the mouse and then click on the desired "
+            "button. You can use Shift-Click to select a range of sessions or Ctrl-Click to select "
+            "multiple sessions. "),
         this);
     text1->setObjectName(QStringLiteral("text1"));
     text1->setWordWrap(true);
@@ -200,7 +201,8 @@ void frmlogs::LoadLogTree() {
     m_services.Players.ListPlayers(players);
     LogTreeSources sources;
     sources.UserName = [this](std::int32_t user) -> std::optional<std::string> {
-        if (user < PlayerFile::kFirstPlayer || user > m_services.Players.LastCompletePlayer()) return std::nullopt;
+        if (user < PlayerFile::kFirstPlayer || user > m_services.Players.LastCompletePlayer())
+            return std::nullopt;
         if (user == m_game.PlayerNumber()) return BlankPadded(m_game.Player().PlayerName.Raw());
         PlayerRecord record;
         if (!m_services.Players.ReadPlayer(user, record).Ok) return std::nullopt;
@@ -209,7 +211,8 @@ void frmlogs::LoadLogTree() {
     sources.TripName = [this](std::int32_t trip) { return m_services.Database.TripName(trip); };
     sources.DateText = LocaleDateText;
     const PlayerRecord& p = m_game.Player();
-    m_tree = BuildLogTree(groups, sources, LogTreeKey::ForSession(m_game.PlayerNumber(), p.TripNumber, p.SessionCounter));
+    m_tree = BuildLogTree(groups, sources,
+                          LogTreeKey::ForSession(m_game.PlayerNumber(), p.TripNumber, p.SessionCounter));
 
     const QSignalBlocker blocker(SST4);
     SST4->clear();
@@ -217,8 +220,9 @@ void frmlogs::LoadLogTree() {
     m_order.clear();
     const QStyle& style = *SST4->style();
     for (const LogTreeNode& node : m_tree.Nodes) {
-        QTreeWidgetItem* item = node.Parent < 0 ? new QTreeWidgetItem(SST4)
-                                                : new QTreeWidgetItem(m_items[static_cast<std::size_t>(node.Parent)]);
+        QTreeWidgetItem* item = node.Parent < 0
+                                    ? new QTreeWidgetItem(SST4)
+                                    : new QTreeWidgetItem(m_items[static_cast<std::size_t>(node.Parent)]);
         item->setText(0, Text(node.Text));
         item->setData(0, kKeyRole, Text(KeyName(node.Key)));
         item->setIcon(0, PictureIcon(style, node.Picture));
@@ -250,7 +254,8 @@ std::vector<LogTreeKey> frmlogs::Selection() const {
     std::vector<LogTreeKey> keys;
     for (QTreeWidgetItem* item : m_order) {
         const auto at = std::find(m_items.begin(), m_items.end(), item);
-        if (at != m_items.end()) keys.push_back(m_tree.Nodes[static_cast<std::size_t>(at - m_items.begin())].Key);
+        if (at != m_items.end())
+            keys.push_back(m_tree.Nodes[static_cast<std::size_t>(at - m_items.begin())].Key);
     }
     return keys;
 }
@@ -292,14 +297,14 @@ bool frmlogs::RunDelete(const LogDeletePlan& plan) {
         return false;
     }
     const bool all = plan.Question == LogDeletePlan::Ask::DeleteAll;
-    const MessageBox::Answer answer =
-        m_services.Messages.Ask(Text(plan.Title), Text(plan.Text), MessageBox::Buttons::YesNo,
-                                MessageBox::Icon::Question, this,
-                                all ? std::optional(MessageBox::Answer::No) : std::nullopt);
+    const MessageBox::Answer answer = m_services.Messages.Ask(
+        Text(plan.Title), Text(plan.Text), MessageBox::Buttons::YesNo, MessageBox::Icon::Question, this,
+        all ? std::optional(MessageBox::Answer::No) : std::nullopt);
     if (answer != MessageBox::Answer::Yes) return false;
 
     const std::vector<LogRowCondition> conditions =
-        all ? std::vector<LogRowCondition>{{LogRowCondition::Kind::All, 0, 0, 0}} : DeleteConditions(plan.Delete);
+        all ? std::vector<LogRowCondition>{{LogRowCondition::Kind::All, 0, 0, 0}}
+            : DeleteConditions(plan.Delete);
     if (!m_services.Database.DeleteRows(conditions)) {
         m_services.Notices.ShowMessage(
             QStringLiteral("The logs were not deleted: %1").arg(Text(m_services.Database.LastError())), this);
@@ -366,9 +371,9 @@ void frmlogs::Compact() {
     m_state.CloseModeless();
     const std::filesystem::path file = m_services.Database.Path();
     if (!m_services.Database.Compact(file.parent_path() / "logo.bak2"))
-        m_services.Notices.ShowMessage(
-            QStringLiteral("The log data base was not compacted: %1").arg(Text(m_services.Database.LastError())),
-            this);
+        m_services.Notices.ShowMessage(QStringLiteral("The log data base was not compacted: %1")
+                                           .arg(Text(m_services.Database.LastError())),
+                                       this);
 }
 
 }  // namespace ovanta

@@ -52,7 +52,8 @@ frmss::frmss(Game& game, Services& services, QWidget* parent, Options options)
     : QDialog(parent), m_game(game), m_services(services), m_options(std::move(options)) {
     setObjectName(QStringLiteral("frmss"));
     setWindowTitle(QStringLiteral("Log Spread Sheet"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     resize(1000, 640);
 
     auto* layout = new QVBoxLayout(this);
@@ -79,9 +80,11 @@ frmss::frmss(Game& game, Services& services, QWidget* parent, Options options)
     ActiveBar1->addWidget(select);
     AddTool(ActiveBar1, QStringLiteral("Back"), QStringLiteral("&Back"), QStringLiteral("Back"));
     AddTool(ActiveBar1, QStringLiteral("Next"), QStringLiteral("&Next"), QStringLiteral("Next"));
-    AddTool(ActiveBar1, QStringLiteral("Print"), QStringLiteral("&Print"), QStringLiteral("Print this table"));
+    AddTool(ActiveBar1, QStringLiteral("Print"), QStringLiteral("&Print"),
+            QStringLiteral("Print this table"));
     AddTool(ActiveBar1, QStringLiteral("Exit2"), QStringLiteral("E&xit"), QStringLiteral("Exit"));
-    AddTool(ActiveBar1, QStringLiteral("Help"), QStringLiteral("&Help"), QStringLiteral("Help for the current screen"));
+    AddTool(ActiveBar1, QStringLiteral("Help"), QStringLiteral("&Help"),
+            QStringLiteral("Help for the current screen"));
     m_tools[QStringLiteral("Print")]->setEnabled(false);  // the print preview comes with the reports
     layout->addWidget(ActiveBar1);
 
@@ -207,9 +210,10 @@ void frmss::SpanEqualRuns() {
         std::size_t start = 0;
         for (std::size_t i = 1; i <= rows.size(); ++i) {
             // A session run stays inside its trip run.
-            const bool same = i < rows.size() && rows[i][static_cast<std::size_t>(column)] ==
-                                                     rows[start][static_cast<std::size_t>(column)] &&
-                              (column == 0 || rows[i][0] == rows[start][0]);
+            const bool same =
+                i < rows.size() &&
+                rows[i][static_cast<std::size_t>(column)] == rows[start][static_cast<std::size_t>(column)] &&
+                (column == 0 || rows[i][0] == rows[start][0]);
             if (same) continue;
             if (i - start > 1)
                 m_frozen->setSpan(static_cast<int>(start), column, static_cast<int>(i - start), 1);
@@ -228,7 +232,8 @@ void frmss::ClickTool(const QString& name) {
         // Only the log maintenance window chooses a custom set.
         m_tools[name]->setChecked(p.CurrentLogScope == 100);
         m_services.Notices.ShowMessage(
-            QStringLiteral("To display a custom set of logs, exit this screen and select STATISTICS - MAINTAIN LOGS."),
+            QStringLiteral(
+                "To display a custom set of logs, exit this screen and select STATISTICS - MAINTAIN LOGS."),
             this);
         return;
     }

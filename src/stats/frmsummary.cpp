@@ -34,10 +34,12 @@ constexpr int kColumnWidth = 72;
 const char* const kGroups[] = {"Bankroll", "Bets/Streaks", "Hands $", "Hands #", "Hands %"};
 
 const QString kSingleText = QStringLiteral(
-    "Select the columns from the list below. A new row is created each time that a new casino is visited and each "
+    "Select the columns from the list below. A new row is created each time that a new casino is visited and "
+    "each "
     "time you start OVBJ. Use the scroll bars to see more columns.");
 const QString kMultiText = QStringLiteral(
-    "Select the columns from the list below. Since this is a multi-player session, a separate row is created for "
+    "Select the columns from the list below. Since this is a multi-player session, a separate row is created "
+    "for "
     "each human player. Use the scroll bar to see more columns.");
 
 struct BusyCursor {
@@ -53,7 +55,8 @@ frmsummary::frmsummary(Game& game, Services& services, QWidget* parent)
     : QDialog(parent), m_game(game), m_services(services) {
     setObjectName(QStringLiteral("frmsummary"));
     setWindowTitle(QStringLiteral("Do it Yourself Statistics"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     resize(1000, 640);
 
     auto* layout = new QVBoxLayout(this);
@@ -75,7 +78,8 @@ frmsummary::frmsummary(Game& game, Services& services, QWidget* parent)
     std::array<int, 5> filled{};
     for (int k = 0; k < kDiyChoices; ++k) {
         const int g = DiyChoiceGroup(k);
-        auto* box = new QCheckBox(QString::fromStdString(DiyChoiceCaptions()[static_cast<std::size_t>(k)]), Panel3D1);
+        auto* box =
+            new QCheckBox(QString::fromStdString(DiyChoiceCaptions()[static_cast<std::size_t>(k)]), Panel3D1);
         box->setObjectName(QStringLiteral("optcol%1").arg(k));
         const int at = filled[static_cast<std::size_t>(g)]++;
         boxes[static_cast<std::size_t>(g)]->addWidget(box, at % 4, at / 4);
@@ -91,6 +95,7 @@ frmsummary::frmsummary(Game& game, Services& services, QWidget* parent)
     G1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     G1->setSelectionMode(QAbstractItemView::NoSelection);
     G1->verticalHeader()->hide();
+    G1->verticalHeader()->setDefaultSectionSize(20);
     G1->horizontalHeader()->setSectionsMovable(true);
     G1->horizontalHeader()->setMinimumSectionSize(0);
     connect(G1->horizontalHeader(), &QHeaderView::sectionMoved, this, [this] {
@@ -171,8 +176,9 @@ void frmsummary::BuildDiyTable() {
             return at->second;
         },
         [&p](int seat) {
-            std::string name =
-                seat >= 1 && seat <= 6 ? p.SeatPlayers.Name[static_cast<std::size_t>(seat - 1)].Raw() : std::string();
+            std::string name = seat >= 1 && seat <= 6
+                                   ? p.SeatPlayers.Name[static_cast<std::size_t>(seat - 1)].Raw()
+                                   : std::string();
             std::replace(name.begin(), name.end(), '\0', ' ');
             return name;
         });
@@ -204,7 +210,10 @@ bool frmsummary::ColumnShown(int n) const {
 
 void frmsummary::SetColumnShown(int n, bool shown) {
     G1->setColumnHidden(n, !shown);
-    if (shown) G1->horizontalHeader()->resizeSection(n, n == 0 ? kFirstColumnWidth : n == 1 ? kHandsWidth : kColumnWidth);
+    if (shown)
+        G1->horizontalHeader()->resizeSection(n, n == 0   ? kFirstColumnWidth
+                                                 : n == 1 ? kHandsWidth
+                                                          : kColumnWidth);
 }
 
 void frmsummary::ClickColumn(int choice, bool ticked) {

@@ -66,13 +66,13 @@ std::string Cell(const DiySummaryRow& row, const char* header) {
 TEST(DiyTable, OneRowPerCasinoVisitAndTotals) {
     const std::vector<DiyLogRow> log{
         C(1, 1000),
-        Hand({1010, 10}),                           // won 10
-        Hand({990, 10, 'N', 'H', 'L'}),             // hard double lost 20
-        Hand({1005, 10, '3'}),                      // blackjack won 15
-        Hand({1005, 10, 'N', 'N', 'P'}),            // push
-        Hand({1000, 10, 'N', 'N', 'S'}),            // surrender
-        C(2, 500),                                  // a fresh bankroll...
-        C(1, 500),                                  // ...and a second checkpoint: the casino of the last
+        Hand({1010, 10}),                 // won 10
+        Hand({990, 10, 'N', 'H', 'L'}),   // hard double lost 20
+        Hand({1005, 10, '3'}),            // blackjack won 15
+        Hand({1005, 10, 'N', 'N', 'P'}),  // push
+        Hand({1000, 10, 'N', 'N', 'S'}),  // surrender
+        C(2, 500),                        // a fresh bankroll...
+        C(1, 500),                        // ...and a second checkpoint: the casino of the last
         Hand({510, 10}),
     };
     const DiyTable table = BuildDiyTable(log, Casino, Seat);
@@ -108,10 +108,9 @@ TEST(DiyTable, OneRowPerCasinoVisitAndTotals) {
 
 TEST(DiyTable, FirstRowAndRowsWithoutBets) {
     const std::vector<DiyLogRow> log{
-        Hand({1000, 10}),     // the first row only sets the start
-        Hand({1000, 0}),      // an opening row: no bet
-        Hand({1020, 20}),
-        C(9999, 1020),        // a checkpoint of a casino that does not exist
+        Hand({1000, 10}),                 // the first row only sets the start
+        Hand({1000, 0}),                  // an opening row: no bet
+        Hand({1020, 20}), C(9999, 1020),  // a checkpoint of a casino that does not exist
     };
     const DiyTable table = BuildDiyTable(log, Casino, Seat);
     ASSERT_EQ(table.Rows.size(), 2u);

@@ -26,8 +26,8 @@ LogRow Hand() {
 
 TEST(LogSheet, CellsOfAHand) {
     const auto cells = SheetCells(Hand(), "Vegas", 501);
-    const std::array<std::string, kSheetColumns> expected{"Vegas", "4",  "501", "",   "1000.5", "1",  "0", "10.5",
-                                                          "-3",    "2",  "88",  "T7v9", "",     "Win", ""};
+    const std::array<std::string, kSheetColumns> expected{
+        "Vegas", "4", "501", "", "1000.5", "1", "0", "10.5", "-3", "2", "88", "T7v9", "", "Win", ""};
     EXPECT_EQ(cells, expected);
     EXPECT_EQ(HalfAmountText(-25), "-12.5");
     EXPECT_EQ(HalfAmountText(-6), "-3");
@@ -43,9 +43,9 @@ TEST(LogSheet, SplitDoubleResultAndErrorTexts) {
     const Case cases[] = {
         {'H', 'Y', 'L', 'i', "Split/DD", "Lose", "Hit"},
         {'S', 'N', 'P', 'D', "DD", "Push", "DD"},
-        {'N', 'Y', 'w', 't', "Split", "Win", "Stand"},        // letters compared without case
-        {'N', 'Y', 'S', 'u', "Surr.", "Lose", "Surr."},       // a surrender writes over Split/DD
-        {'N', 'N', 'Z', 'N', "", "", ""},                     // "N" rows from before the column
+        {'N', 'Y', 'w', 't', "Split", "Win", "Stand"},   // letters compared without case
+        {'N', 'Y', 'S', 'u', "Surr.", "Lose", "Surr."},  // a surrender writes over Split/DD
+        {'N', 'N', 'Z', 'N', "", "", ""},                // "N" rows from before the column
         {'n', 'y', std::nullopt, 'n', "Split", "", "Insure"},
         {std::nullopt, std::nullopt, std::nullopt, std::nullopt, "", "", ""},  // no values at all
     };

@@ -42,10 +42,10 @@ TEST(LogTree, UsersTripsAndSessionsWithoutTheSessionThatHasNoHand) {
                                            {3, 2, 1, 0, std::nullopt},
                                            {3, 2, 2, 5, when}};
     const LogTree tree = BuildLogTree(groups, Names(), LogTreeKey::ForSession(2, 1, 2));
-    EXPECT_EQ(Texts(tree), (std::vector<std::string>{"Logs", " Ann", "  Trip1",
-                                                     "   12/13/2026 10:05:16 PM Session 1, Hands=12",
-                                                     "   1/2/2026 9:00:00 AM Session 2, Hands=3", " Bob",
-                                                     "  Vegas", "   12/13/2026 10:05:16 PM Session 2, Hands=5"}));
+    EXPECT_EQ(Texts(tree), (std::vector<std::string>{
+                               "Logs", " Ann", "  Trip1", "   12/13/2026 10:05:16 PM Session 1, Hands=12",
+                               "   1/2/2026 9:00:00 AM Session 2, Hands=3", " Bob", "  Vegas",
+                               "   12/13/2026 10:05:16 PM Session 2, Hands=5"}));
     ASSERT_EQ(tree.Current, 4);
     EXPECT_EQ(tree.Nodes[4].Key, LogTreeKey::ForSession(2, 1, 2));
     EXPECT_EQ(tree.Nodes[4].Parent, 2);
@@ -60,9 +60,9 @@ TEST(LogTree, DamagedNumbersGetPlainCaptionsAndTripZeroItsOwnNode) {
     const std::vector<LogTreeGroup> groups{
         {2, 0, 1, 4, std::nullopt}, {2, 1, 2, 1, std::nullopt}, {9, 7, 1, 2, std::nullopt}};
     const LogTree tree = BuildLogTree(groups, Names(), LogTreeKey::ForSession(5, 5, 5));
-    EXPECT_EQ(Texts(tree),
-              (std::vector<std::string>{"Logs", " Ann", "  Trip1", "   Session 1, Hands=4", "  Trip1",
-                                        "   Session 2, Hands=1", " Player 9", "  Trip 7", "   Session 1, Hands=2"}));
+    EXPECT_EQ(Texts(tree), (std::vector<std::string>{"Logs", " Ann", "  Trip1", "   Session 1, Hands=4",
+                                                     "  Trip1", "   Session 2, Hands=1", " Player 9",
+                                                     "  Trip 7", "   Session 1, Hands=2"}));
     EXPECT_EQ(tree.Nodes[2].Key, LogTreeKey::ForTrip(2, 0));
     EXPECT_EQ(tree.Nodes[4].Key, LogTreeKey::ForTrip(2, 1));
     EXPECT_EQ(tree.Current, -1);
@@ -110,16 +110,27 @@ TEST(LogTree, DeletePlans) {
     };
     const Case cases[] = {
         {{}, LogDeletePlan::Ask::NothingSelected, kSelectNodesMessage, false},
-        {{LogTreeKey::Root()}, LogDeletePlan::Ask::DeleteAll, "Are you sure you want to delete all of the logs?",
+        {{LogTreeKey::Root()},
+         LogDeletePlan::Ask::DeleteAll,
+         "Are you sure you want to delete all of the logs?",
          true},
-        {{LogTreeKey::ForSession(2, 1, 2)}, LogDeletePlan::Ask::One, "Are you sure you want to delete node",
+        {{LogTreeKey::ForSession(2, 1, 2)},
+         LogDeletePlan::Ask::One,
+         "Are you sure you want to delete node",
          false},
-        {{LogTreeKey::ForSession(2, 1, 3)}, LogDeletePlan::Ask::One, "Are you sure you want to delete node", true},
+        {{LogTreeKey::ForSession(2, 1, 3)},
+         LogDeletePlan::Ask::One,
+         "Are you sure you want to delete node",
+         true},
         {{LogTreeKey::ForTrip(2, 1)}, LogDeletePlan::Ask::One, "Are you sure you want to delete node", true},
-        {{LogTreeKey::ForUser(3), LogTreeKey::ForUser(2)}, LogDeletePlan::Ask::Several,
-         "Are you sure you want to delete multiple sessions?", true},
-        {{LogTreeKey::ForSession(3, 1, 3), LogTreeKey::ForTrip(3, 4)}, LogDeletePlan::Ask::Several,
-         "Are you sure you want to delete multiple sessions?", false},
+        {{LogTreeKey::ForUser(3), LogTreeKey::ForUser(2)},
+         LogDeletePlan::Ask::Several,
+         "Are you sure you want to delete multiple sessions?",
+         true},
+        {{LogTreeKey::ForSession(3, 1, 3), LogTreeKey::ForTrip(3, 4)},
+         LogDeletePlan::Ask::Several,
+         "Are you sure you want to delete multiple sessions?",
+         false},
     };
     for (const Case& c : cases) {
         const LogDeletePlan plan = PlanDelete(c.Selected, "node", here);

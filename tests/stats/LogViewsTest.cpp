@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
-#include <QApplication>
-#include <map>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "base/ImmediateWaits.h"
 #include "engine/OptionNumbers.h"
@@ -71,6 +71,8 @@ class LogViews : public ::testing::Test {
         p.SessionCounter = 2;
         p.TournamentMode = 2;
         p.StartingMoney = Money::FromWhole(1000);
+        p.SeatPlayers.Name[2].Assign("Ann");
+        p.SeatPlayers.Name[3].Assign("Carl");
         SetOption(p, Opt::LogAllHands, true);
         EXPECT_TRUE(services.Players.WritePlayer(kAnn, p).Ok);
         PlayerRecord bob;
@@ -141,8 +143,10 @@ TEST_F(LogViews, SheetPagesAndChangesScope) {
     EXPECT_EQ(StoredWord(kAnn, 4478), 2);
 
     sheet.ClickTool(QStringLiteral("Custom"));
-    EXPECT_EQ(services.Messages.ShownBoxes().back().text,
-              QStringLiteral("To display a custom set of logs, exit this screen and select STATISTICS - MAINTAIN LOGS."));
+    EXPECT_EQ(
+        services.Messages.ShownBoxes().back().text,
+        QStringLiteral(
+            "To display a custom set of logs, exit this screen and select STATISTICS - MAINTAIN LOGS."));
     EXPECT_EQ(game.Player().CurrentLogScope, 2);
     sheet.ClickTool(QStringLiteral("Back"));
     EXPECT_EQ(sheet.SheetPageStart(), 0);
@@ -151,8 +155,9 @@ TEST_F(LogViews, SheetPagesAndChangesScope) {
 TEST_F(LogViews, SheetOfACustomSelectionAndOfNoScope) {
     game.Player().CurrentLogScope = 100;
     // Ann and her session 1 again: that session's hands show twice, numbered on.
-    frmss sheet(game, services, nullptr,
-                frmss::Options{{{LogNodeKey::Kind::User, kBob, 0, 0}, {LogNodeKey::Kind::Session, kAnn, 1, 1}}});
+    frmss sheet(
+        game, services, nullptr,
+        frmss::Options{{{LogNodeKey::Kind::User, kBob, 0, 0}, {LogNodeKey::Kind::Session, kAnn, 1, 1}}});
     const auto& rows = sheet.Sheet().Rows();
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_EQ(rows[0][0], "");  // Bob's trip 2 has no Trips row
@@ -187,9 +192,12 @@ TEST_F(LogViews, SummaryTicksDragsAndSorts) {
     summary.show();
     const DiyTableModel& table = summary.Table();
     // Ann's casino visits, then seats 3 and 4 once Bob's multi-player session began.
-    ASSERT_GE(table.Rows().size(), 3u);
+    ASSERT_EQ(table.Rows().size(), 4u);
+    EXPECT_EQ(table.Rows()[2].Cells[0], "Ann       ");
+    EXPECT_EQ(table.Rows()[3].Cells[0], "Carl      ");
     EXPECT_EQ(summary.Instruction().left(60),
-              QStringLiteral("Select the columns from the list below. Since this is a multi-player session").left(60));
+              QStringLiteral("Select the columns from the list below. Since this is a multi-player session")
+                  .left(60));
     EXPECT_TRUE(summary.ColumnShown(2));
     EXPECT_FALSE(summary.ColumnShown(6));
     test::SaveScreenshot(summary, "stats/frmsummary-multiplayer");
@@ -242,7 +250,8 @@ TEST_F(LogViews, NewTripStoresATripAndNewSessionCountsASession) {
 
     game.Player().KeepBankrollFlags.Session = -1;
     QTimer::singleShot(0, [&] {
-        if (auto* dialog = qobject_cast<frmNewTrip*>(QApplication::activeModalWidget())) dialog->StartSession();
+        if (auto* dialog = qobject_cast<frmNewTrip*>(QApplication::activeModalWidget()))
+            dialog->StartSession();
     });
     EXPECT_EQ(StartNewSession(game, services, nullptr, [&] { ++resets; }), NewTripChoice::Session);
     EXPECT_EQ(game.Player().TripNumber, 3);
@@ -275,7 +284,8 @@ TEST_F(LogViews, NewTripThatCannotBeStoredKeepsTheDialogOpen) {
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.Choice(), NewTripChoice::None);
     EXPECT_EQ(game.Player().TripNumber, 2147483647);
-    EXPECT_TRUE(services.Messages.ShownBoxes().back().text.startsWith(QStringLiteral("The new trip was not stored")));
+    EXPECT_TRUE(
+        services.Messages.ShownBoxes().back().text.startsWith(QStringLiteral("The new trip was not stored")));
 }
 
 // The table's grids as the dialog sees them: row 0 is the heading.
@@ -283,7 +293,8 @@ struct FakeGrids : StatGridsHost {
     std::map<std::pair<int, int>, bool> Hidden;
     int RowCount(int grid) const override { return grid == 0 ? 30 : 10; }
     QString Text(int grid, int row) const override {
-        return row == 0 ? QStringLiteral("Grid %1").arg(grid) : QStringLiteral("Stat %1.%2").arg(grid).arg(row);
+        return row == 0 ? QStringLiteral("Grid %1").arg(grid)
+                        : QStringLiteral("Stat %1.%2").arg(grid).arg(row);
     }
     void SetRowHidden(int grid, int row, bool hidden) override { Hidden[{grid, row}] = hidden; }
 };

@@ -113,11 +113,13 @@ TEST_F(LogMaintenance, ShowsUsersTripsAndPlayedSessions) {
         texts.push_back(n.Key.Which == LogTreeKey::Level::Session ? n.Text.substr(n.Text.find("Session "))
                                                                   : n.Text);
     // Ann's name keeps its trailing blanks; Bob's checkpoint-only session has no node.
-    EXPECT_EQ(texts, (std::vector<std::string>{"Logs", "Ann" + std::string(27, ' '), "Trip1", "Session 1, Hands=2",
-                                               "Session 2, Hands=1", "Bob" + std::string(27, ' '), "Vegas",
-                                               "Session 2, Hands=1", "Player 9", "Trip 7", "Session 1, Hands=1"}));
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{"Logs", "Ann" + std::string(27, ' '), "Trip1", "Session 1, Hands=2",
+                                        "Session 2, Hands=1", "Bob" + std::string(27, ' '), "Vegas",
+                                        "Session 2, Hands=1", "Player 9", "Trip 7", "Session 1, Hands=1"}));
     ASSERT_GE(w.Tree().Current, 0);
-    EXPECT_EQ(w.Tree().Nodes[static_cast<std::size_t>(w.Tree().Current)].Key, LogTreeKey::ForSession(kAnn, 1, 2));
+    EXPECT_EQ(w.Tree().Nodes[static_cast<std::size_t>(w.Tree().Current)].Key,
+              LogTreeKey::ForSession(kAnn, 1, 2));
     EXPECT_FALSE(w.WarningShown());
     w.show();
     w.Select({LogTreeKey::ForSession(kBob, 2, 2)});
@@ -143,7 +145,8 @@ TEST_F(LogMaintenance, DeleteOneNodeAsksAndHonoursTheAnswer) {
 TEST_F(LogMaintenance, DeleteSeveralNodesInOneGo) {
     frmlogs w(game, services, state, nullptr);
     // The session lies inside the selected user: taken once.
-    w.Select({LogTreeKey::ForSession(kAnn, 1, 1), LogTreeKey::ForUser(9), LogTreeKey::ForSession(kBob, 2, 2)});
+    w.Select(
+        {LogTreeKey::ForSession(kAnn, 1, 1), LogTreeKey::ForUser(9), LogTreeKey::ForSession(kBob, 2, 2)});
     services.Messages.SetNextAnswer(Answer::Yes);
     w.Delete();
     EXPECT_EQ(LastBoxText(), QStringLiteral("Are you sure you want to delete multiple sessions?"));
@@ -293,7 +296,8 @@ TEST_F(LogMaintenance, AFailedCompactionKeepsTheLogIntactAndOpen) {
     services.Messages.SetNextAnswer(Answer::Yes);
     w.Delete();
     w.close();
-    EXPECT_TRUE(LastBoxText().startsWith(QStringLiteral("The log data base was not compacted"))) << LastBoxText().toStdString();
+    EXPECT_TRUE(LastBoxText().startsWith(QStringLiteral("The log data base was not compacted")))
+        << LastBoxText().toStdString();
     EXPECT_TRUE(services.Database.IsOpen());
     EXPECT_EQ(Hands(), 4);
     ASSERT_TRUE(services.Database.AppendRow(Row(kAnn, 1, 2, 'N', 5)));
