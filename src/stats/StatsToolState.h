@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QWidget>
 #include <functional>
 
 namespace ovanta {
@@ -14,6 +15,8 @@ struct StatsToolState {
     QPointer<frmstats> Modeless;
     bool CompactPending = false;
     std::function<void()> NewLog2;
+    // The helper's introduction of a window's screen; empty: none.
+    std::function<void(QWidget* window, int screen)> Introduce;
 
     // Closes the statistics window beside the table; its read stops with it.
     void CloseModeless();

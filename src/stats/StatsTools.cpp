@@ -48,7 +48,13 @@ std::shared_ptr<StatsToolState> RegisterStatsTools(TableTools& tools) {
     tools.Register(QStringLiteral("maintain logs"), [state](const TableToolContext& c) {
         bool deleted = false;
         {
-            frmlogs logs(c.Run, c.Svc, *state, &c.Table);
+            QWidget* shown = nullptr;
+            frmlogs::Options options;
+            options.IntroduceScreen = [state, &shown](int screen) {
+                if (state->Introduce && shown) state->Introduce(shown, screen);
+            };
+            frmlogs logs(c.Run, c.Svc, *state, &c.Table, options);
+            shown = &logs;
             logs.exec();
             deleted = logs.LogsDeleted();
         }

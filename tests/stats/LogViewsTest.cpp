@@ -23,6 +23,7 @@
 #include "stats/frmCustStat.h"
 #include "stats/frmNewTrip.h"
 #include "stats/frmss.h"
+#include "stats/frmstats.h"
 #include "stats/frmsummary.h"
 #include "support/RecordingSoundOutput.h"
 #include "support/Screenshot.h"
@@ -150,6 +151,21 @@ TEST_F(LogViews, SheetPagesAndChangesScope) {
     EXPECT_EQ(game.Player().CurrentLogScope, 2);
     sheet.ClickTool(QStringLiteral("Back"));
     EXPECT_EQ(sheet.SheetPageStart(), 0);
+}
+
+TEST_F(LogViews, TheStatisticsLogToolShowsTheSheetOfItsScope) {
+    game.Player().CurrentLogScope = 1;
+    frmstats stats(game, services, nullptr);
+    stats.show();
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        auto* sheet = qobject_cast<frmss*>(QApplication::activeModalWidget());
+        if (sheet == nullptr) return;
+        caption = sheet->Caption();
+        sheet->close();
+    });
+    stats.ClickTool(QStringLiteral("Log"));
+    EXPECT_EQ(caption, QStringLiteral("Selected: Current Trip (hands 1 through 500)"));
 }
 
 TEST_F(LogViews, SheetOfACustomSelectionAndOfNoScope) {
