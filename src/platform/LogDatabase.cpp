@@ -18,6 +18,12 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
+// The one test of a played hand, in SQL: a row kind that is neither a checkpoint nor a
+// tournament row in either letter case, and a bet. A row without a value is no hand.
+const char* const kCountedHand =
+    "(logbj IS NOT NULL AND logbj <> '' AND upper(substr(logbj, 1, 1)) NOT IN ('C', 'X') AND "
+    "logbet IS NOT NULL AND logbet <> 0)";
+
 template <typename T>
 struct IsOptional : std::false_type {};
 template <typename T>
@@ -288,6 +294,19 @@ bool LogDatabase::CreateMissingTables(QSqlDatabase& db) {
                  QStringLiteral("CREATE INDEX IF NOT EXISTS LogTripIndex ON Log (trip, logsession, IDNL)"),
                  "creating the trip index"))
         return false;
+    // The played hands alone (the statement's test is the same text, so the planner takes them):
+    // the log tree's counts and the log sheet's pages read them without the rows.
+    const QString counted = QString::fromLatin1(kCountedHand);
+    if (!ExecSql(db,
+                 QStringLiteral("CREATE INDEX IF NOT EXISTS LogHandGroupIndex ON Log (loguser, trip, "
+                                "logsession, IDNL) WHERE %1")
+                     .arg(counted),
+                 "creating the hand index") ||
+        !ExecSql(db,
+                 QStringLiteral("CREATE INDEX IF NOT EXISTS LogHandUserIndex ON Log (loguser, IDNL) WHERE %1")
+                     .arg(counted),
+                 "creating the hand index"))
+        return false;
 
     QSqlQuery count(db);
     if (!count.exec(QStringLiteral("SELECT COUNT(*) FROM Parms")) || !count.next())
@@ -526,28 +545,24 @@ std::optional<std::string> LogDatabase::TripName(std::int32_t idnt) {
 
 namespace ovanta {
 
-namespace {
-
-// The one test of a played hand, in SQL: a row kind that is neither a checkpoint nor a
-// tournament row in either letter case, and a bet. A row without a value is no hand.
-const char* const kCountedHand =
-    "(logbj IS NOT NULL AND logbj <> '' AND upper(substr(logbj, 1, 1)) NOT IN ('C', 'X') AND "
-    "logbet IS NOT NULL AND logbet <> 0)";
-
-}  // namespace
+namespace {}  // namespace
 
 bool LogDatabase::ReadSessionGroups(std::vector<SessionGroup>& groups) {
     groups.clear();
     QSqlQuery query(Database());
     query.setForwardOnly(true);
     const QString counted = QString::fromLatin1(kCountedHand);
-    query.prepare(QStringLiteral("SELECT g.loguser, g.trip, g.logsession, g.hands, l.LogDate FROM "
-                                 "(SELECT loguser, trip, logsession, SUM(CASE WHEN %1 THEN 1 ELSE 0 END) AS "
-                                 "hands, MAX(CASE WHEN %1 THEN IDNL END) AS last FROM Log "
-                                 "GROUP BY loguser, trip, logsession) AS g "
-                                 "LEFT JOIN Log AS l ON l.IDNL = g.last "
-                                 "ORDER BY g.loguser, g.trip, g.logsession")
-                      .arg(counted));
+    // Every session, then the counts and last hands of those with played hands (from the hand
+    // index alone), then the date of each last hand.
+    query.prepare(
+        QStringLiteral("SELECT s.loguser, s.trip, s.logsession, COALESCE(h.hands, 0), l.LogDate FROM "
+                       "(SELECT DISTINCT loguser, trip, logsession FROM Log) AS s "
+                       "LEFT JOIN (SELECT loguser, trip, logsession, COUNT(*) AS hands, MAX(IDNL) AS "
+                       "last FROM Log WHERE %1 GROUP BY loguser, trip, logsession) AS h "
+                       "ON h.loguser = s.loguser AND h.trip = s.trip AND h.logsession = s.logsession "
+                       "LEFT JOIN Log AS l ON l.IDNL = h.last "
+                       "ORDER BY s.loguser, s.trip, s.logsession")
+            .arg(counted));
     if (!Exec(query, "reading the log tree")) return false;
     while (query.next()) {
         SessionGroup& g = groups.emplace_back();
