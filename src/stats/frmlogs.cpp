@@ -135,8 +135,8 @@ frmlogs::frmlogs(Game& game, Services& services, StatsToolState& state, QWidget*
     button(cmdgraphit, "cmdgraphit", "&Graphs");
     button(Command1, "Command1", "&DYI");
     button(Command2, "Command2", "S&preadsheet");
-    // The charts are a window of their own that is not here yet.
-    cmdgraphit->setEnabled(false);
+    // The charts come through the opener the composition root fills.
+    cmdgraphit->setEnabled(static_cast<bool>(m_services.Charts));
     layout->addLayout(buttons);
 
     auto* bottom = new QHBoxLayout;
@@ -160,6 +160,7 @@ frmlogs::frmlogs(Game& game, Services& services, StatsToolState& state, QWidget*
     connect(cmdStats, &QPushButton::clicked, this, &frmlogs::Statistics);
     connect(Command1, &QPushButton::clicked, this, &frmlogs::LoadLogTree);
     connect(Command2, &QPushButton::clicked, this, &frmlogs::Spreadsheet);
+    connect(cmdgraphit, &QPushButton::clicked, this, &frmlogs::Graphs);
     connect(cmdhelp, &QPushButton::clicked, this, [this] { m_services.Help.ShowHelp(kHelpContext); });
 
     StyleForm(*this, m_services.Look, m_game.Player());
@@ -342,6 +343,23 @@ void frmlogs::Statistics() {
         stats.exec();
     }
     m_game.Player().CurrentLogScope = savedLogScope;
+}
+
+void frmlogs::Graphs() {
+    if (!m_services.Charts) return;
+    // The charts take one node, or the root; they say so themselves for any other selection.
+    ChartsRequest request;
+    request.From = ChartsRequest::Origin::LogWindow;
+    std::vector<LogTreeKey> nodes;
+    for (const LogTreeKey& key : Selection()) {
+        if (key.Which == LogTreeKey::Level::Root)
+            request.RootSelected = true;
+        else
+            nodes.push_back(key);
+    }
+    request.SelectedNodes = DeleteConditions(nodes);
+    m_services.Charts(this, request);
+    LoadLogTree();
 }
 
 void frmlogs::Spreadsheet() {

@@ -45,6 +45,7 @@ class frmlogs : public QDialog {
     void DeleteAll();
     void Statistics();
     void Spreadsheet();
+    void Graphs();
 
   protected:
     void done(int result) override;

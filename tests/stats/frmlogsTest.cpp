@@ -248,6 +248,23 @@ TEST_F(LogMaintenance, StatisticsOpensModallyOnTheSelectionAndRestoresTheScope) 
     EXPECT_TRUE(nodes.empty());
 }
 
+TEST_F(LogMaintenance, GraphsHandTheSelectedNodesToTheCharts) {
+    std::vector<ChartsRequest> requests;
+    services.Charts = [&](QWidget*, const ChartsRequest& r) { requests.push_back(r); };
+    frmlogs w(game, services, state, nullptr);
+    w.Select({LogTreeKey::ForTrip(kBob, 2)});
+    w.Graphs();
+    w.Select({LogTreeKey::Root()});
+    w.Graphs();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[0].From, ChartsRequest::Origin::LogWindow);
+    ASSERT_EQ(requests[0].SelectedNodes.size(), 1u);
+    EXPECT_EQ(requests[0].SelectedNodes[0], (LogRowCondition{LogRowCondition::Kind::UserTrip, kBob, 2, 0}));
+    EXPECT_FALSE(requests[0].RootSelected);
+    EXPECT_TRUE(requests[1].SelectedNodes.empty());
+    EXPECT_TRUE(requests[1].RootSelected);
+}
+
 TEST_F(LogMaintenance, ClosingWithoutADeletionLeavesTheFileAlone) {
     services.Database.Close();
     const fs::path file = data.Path() / "logo.mdb";
