@@ -15,6 +15,8 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SoundOutput.h"
 #include "shell/Services.h"
+#include "stats/DiyTable.h"
+#include "stats/LogSheet.h"
 #include "stats/StatsRead.h"
 #include "stats/StatsTables.h"
 #include "stats/frmstats.h"
@@ -217,6 +219,96 @@ void BM_WindowFirstPaint(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WindowFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The log maintenance tree: one grouped query over the whole log.
+void BM_LogTree(benchmark::State& state) {
+    LogDatabase db;
+    if (!db.Open(LargeLog())) state.SkipWithError("log");
+    for (auto _ : state) {
+        std::vector<LogDatabase::SessionGroup> groups;
+        if (!db.ReadSessionGroups(groups)) state.SkipWithError("tree");
+        benchmark::DoNotOptimize(groups.data());
+    }
+}
+BENCHMARK(BM_LogTree)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A copy of the large log for the benchmarks that change it.
+std::filesystem::path FreshCopy() {
+    const auto copy = BenchFolder() / "stats-log-copy.mdb";
+    std::filesystem::remove(std::filesystem::path(copy).concat("-wal"));
+    std::filesystem::remove(std::filesystem::path(copy).concat("-shm"));
+    std::filesystem::copy_file(LargeLog(), copy, std::filesystem::copy_options::overwrite_existing);
+    return copy;
+}
+
+void BM_DeleteOneSession(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        LogDatabase db;
+        if (!db.Open(FreshCopy())) state.SkipWithError("log");
+        state.ResumeTiming();
+        if (!db.DeleteRows({{LogRowCondition::Kind::UserTripSession, kFirstPlayer, 1, 3}}))
+            state.SkipWithError("delete");
+    }
+}
+BENCHMARK(BM_DeleteOneSession)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_Compaction(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        LogDatabase db;
+        if (!db.Open(FreshCopy()) || !db.DeleteRows({{LogRowCondition::Kind::User, kFirstPlayer, 0, 0}}))
+            state.SkipWithError("log");
+        state.ResumeTiming();
+        if (!db.Compact(BenchFolder() / "logo.bak2")) state.SkipWithError(db.LastError().c_str());
+    }
+}
+BENCHMARK(BM_Compaction)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The log spread sheet's last page of a scope of more than 100,000 hands: the count, then the page.
+void BM_SheetLastPage(benchmark::State& state) {
+    LogDatabase db;
+    if (!db.Open(LargeLog())) state.SkipWithError("log");
+    const LogRowCondition user{LogRowCondition::Kind::User, kFirstPlayer, 0, 0};
+    for (auto _ : state) {
+        std::int64_t hands = 0;
+        db.CountHands(user, hands);
+        const std::int64_t start = (hands - 1) / kSheetPageSize * kSheetPageSize;
+        const SheetPagePlan plan = PlanSheetPage({hands}, start);
+        std::vector<LogRow> rows;
+        for (const SheetRead& read : plan.Reads)
+            db.ReadHands(user, read.Offset, read.Limit, rows);
+        benchmark::DoNotOptimize(rows.data());
+    }
+}
+BENCHMARK(BM_SheetLastPage)->Unit(benchmark::kMillisecond);
+
+void BM_BuildDiyTable(benchmark::State& state) {
+    std::mt19937 random(7);
+    std::vector<DiyLogRow> rows;
+    std::int64_t bankroll = 2000;
+    for (int i = 0; i < 100'000; ++i) {
+        DiyLogRow r;
+        r.logbj = i % 300 == 0 ? 'C' : 'N';
+        r.logcasnam = static_cast<std::int16_t>(1 + i / 3000);
+        const int bet = 5 * static_cast<int>(1 + random() % 8);
+        bankroll += static_cast<int>(random() % 3) - 1 == 0 ? 0 : (random() % 2 ? 2 * bet : -2 * bet);
+        r.currentmoney = bankroll;
+        r.logbet = r.logbj == 'C' ? 0 : 2 * bet;
+        r.logdd = random() % 10 == 0 ? 'H' : 'N';
+        r.logins = 'N';
+        r.logsidebet = 'N';
+        r.logstat = 'W';
+        rows.push_back(r);
+    }
+    for (auto _ : state) {
+        DiyTable table = BuildDiyTable(
+            rows, [](std::int16_t) { return std::string("Casino"); },
+            [](int) { return std::string("Seat"); });
+        benchmark::DoNotOptimize(table.Rows.data());
+    }
+}
+BENCHMARK(BM_BuildDiyTable)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ovanta

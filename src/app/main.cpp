@@ -143,7 +143,7 @@ int main(int argc, char* argv[]) {
     casinoHooks.ShowSettings = [&game, &services, &table] { ovanta::RunSettings(game, services, &table); };
     ovanta::RegisterCasinoTools(services.Tools, casinoHooks);
     ovanta::ConnectCasinoSetup(services, casinoHooks);
-    ovanta::RegisterStatsTools(services.Tools);
+    const auto statsTools = ovanta::RegisterStatsTools(services.Tools);
     ovanta::RegisterJournalTools(services.Tools);
     ovanta::RegisterCalculatorTools(services.Tools);
     ovanta::RegisterChartsTools(game, services, [&helper] {
@@ -156,6 +156,9 @@ int main(int argc, char* argv[]) {
             helper->IntroducerFor(window)(screen);
         };
         tableDialogHooks->HideHelper = [&helper] { helper->HideHelper(); };
+        statsTools->Introduce = [&helper](QWidget* window, int screen) {
+            helper->IntroducerFor(window)(screen);
+        };
     }
     const ovanta::Startup::Outcome outcome = startup.Run();
     if (!outcome.Continue) return outcome.ExitCode;

@@ -18,6 +18,12 @@ namespace {
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
+// The one test of a played hand, in SQL: a row kind that is neither a checkpoint nor a
+// tournament row in either letter case, and a bet. A row without a value is no hand.
+const char* const kCountedHand =
+    "(logbj IS NOT NULL AND logbj <> '' AND upper(substr(logbj, 1, 1)) NOT IN ('C', 'X') AND "
+    "logbet IS NOT NULL AND logbet <> 0)";
+
 template <typename T>
 struct IsOptional : std::false_type {};
 template <typename T>
@@ -288,6 +294,19 @@ bool LogDatabase::CreateMissingTables(QSqlDatabase& db) {
                  QStringLiteral("CREATE INDEX IF NOT EXISTS LogTripIndex ON Log (trip, logsession, IDNL)"),
                  "creating the trip index"))
         return false;
+    // The played hands alone (the statement's test is the same text, so the planner takes them):
+    // the log tree's counts and the log sheet's pages read them without the rows.
+    const QString counted = QString::fromLatin1(kCountedHand);
+    if (!ExecSql(db,
+                 QStringLiteral("CREATE INDEX IF NOT EXISTS LogHandGroupIndex ON Log (loguser, trip, "
+                                "logsession, IDNL) WHERE %1")
+                     .arg(counted),
+                 "creating the hand index") ||
+        !ExecSql(db,
+                 QStringLiteral("CREATE INDEX IF NOT EXISTS LogHandUserIndex ON Log (loguser, IDNL) WHERE %1")
+                     .arg(counted),
+                 "creating the hand index"))
+        return false;
 
     QSqlQuery count(db);
     if (!count.exec(QStringLiteral("SELECT COUNT(*) FROM Parms")) || !count.next())
@@ -520,6 +539,140 @@ std::optional<std::string> LogDatabase::TripName(std::int32_t idnt) {
     query.addBindValue(idnt);
     if (!Exec(query, "reading Trips") || !query.next()) return std::nullopt;
     return query.value(0).toString().toStdString();
+}
+
+}  // namespace ovanta
+
+namespace ovanta {
+
+namespace {}  // namespace
+
+bool LogDatabase::ReadSessionGroups(std::vector<SessionGroup>& groups) {
+    groups.clear();
+    QSqlQuery query(Database());
+    query.setForwardOnly(true);
+    const QString counted = QString::fromLatin1(kCountedHand);
+    // Every session, then the counts and last hands of those with played hands (from the hand
+    // index alone), then the date of each last hand.
+    query.prepare(
+        QStringLiteral("SELECT s.loguser, s.trip, s.logsession, COALESCE(h.hands, 0), l.LogDate FROM "
+                       "(SELECT DISTINCT loguser, trip, logsession FROM Log) AS s "
+                       "LEFT JOIN (SELECT loguser, trip, logsession, COUNT(*) AS hands, MAX(IDNL) AS "
+                       "last FROM Log WHERE %1 GROUP BY loguser, trip, logsession) AS h "
+                       "ON h.loguser = s.loguser AND h.trip = s.trip AND h.logsession = s.logsession "
+                       "LEFT JOIN Log AS l ON l.IDNL = h.last "
+                       "ORDER BY s.loguser, s.trip, s.logsession")
+            .arg(counted));
+    if (!Exec(query, "reading the log tree")) return false;
+    while (query.next()) {
+        SessionGroup& g = groups.emplace_back();
+        FromVariant(query.value(0), g.User);
+        FromVariant(query.value(1), g.Trip);
+        FromVariant(query.value(2), g.Session);
+        FromVariant(query.value(3), g.Hands);
+        FromVariant(query.value(4), g.LastHandDate);
+    }
+    return true;
+}
+
+namespace {
+
+QString HandsWhere(const LogRowCondition& condition, std::vector<std::int64_t>& values) {
+    const LogStatement statement = StatementFor(condition);
+    values = statement.Values;
+    const QString counted = QString::fromLatin1(kCountedHand);
+    if (statement.Where.empty()) return QStringLiteral(" WHERE ") + counted;
+    return QString::fromStdString(statement.Where) + QStringLiteral(" AND ") + counted;
+}
+
+}  // namespace
+
+bool LogDatabase::CountHands(const LogRowCondition& condition, std::int64_t& hands) {
+    hands = 0;
+    std::vector<std::int64_t> values;
+    QSqlQuery query(Database());
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM Log") + HandsWhere(condition, values));
+    for (const std::int64_t v : values)
+        query.addBindValue(static_cast<qlonglong>(v));
+    if (!Exec(query, "counting hands")) return false;
+    if (query.next()) hands = query.value(0).toLongLong();
+    return true;
+}
+
+bool LogDatabase::ReadHands(const LogRowCondition& condition, std::int64_t offset, std::int64_t limit,
+                            std::vector<LogRow>& rows) {
+    std::vector<std::int64_t> values;
+    QSqlQuery query(Database());
+    query.setForwardOnly(true);
+    query.prepare(SelectLogColumns() + HandsWhere(condition, values) +
+                  QStringLiteral(" ORDER BY IDNL LIMIT ? OFFSET ?"));
+    for (const std::int64_t v : values)
+        query.addBindValue(static_cast<qlonglong>(v));
+    query.addBindValue(static_cast<qlonglong>(limit));
+    query.addBindValue(static_cast<qlonglong>(offset));
+    if (!Exec(query, "reading hands")) return false;
+    while (query.next())
+        rows.push_back(ReadLogRow(query));
+    return true;
+}
+
+bool LogDatabase::DeleteRows(const std::vector<LogRowCondition>& conditions) {
+    QSqlDatabase db = Database();
+    if (!db.transaction()) return Fail(QStringLiteral("BEGIN failed: %1").arg(db.lastError().text()));
+    for (const LogRowCondition& c : conditions) {
+        const LogStatement statement = StatementFor(c);
+        QSqlQuery query(db);
+        query.prepare(QStringLiteral("DELETE FROM Log") + QString::fromStdString(statement.Where));
+        for (const std::int64_t v : statement.Values)
+            query.addBindValue(static_cast<qlonglong>(v));
+        if (!Exec(query, "deleting logs")) {
+            db.rollback();
+            return false;
+        }
+    }
+    if (!db.commit()) {
+        const QString error = db.lastError().text();
+        db.rollback();
+        return Fail(QStringLiteral("COMMIT failed: %1").arg(error));
+    }
+    NotifyAppended();
+    return true;
+}
+
+bool LogDatabase::Compact(const std::filesystem::path& copy) {
+    namespace fs = std::filesystem;
+    if (!IsOpen()) return Fail(QStringLiteral("The log data base is not open."));
+    const fs::path file = m_path;
+    const fs::path temporary = fs::path(file).concat(".compact");
+    std::error_code ignored;
+    fs::remove(copy, ignored);
+    {
+        QSqlQuery vacuum(Database());
+        vacuum.prepare(QStringLiteral("VACUUM INTO ?"));
+        vacuum.addBindValue(QString::fromStdString(copy.string()));
+        if (!Exec(vacuum, "compacting")) return false;
+    }
+    std::error_code error;
+    fs::copy_file(copy, temporary, fs::copy_options::overwrite_existing, error);
+    if (error) {
+        fs::remove(temporary, ignored);
+        return Fail(QStringLiteral("Log data base: copying the compacted file failed: %1")
+                        .arg(QString::fromStdString(error.message())));
+    }
+    Close();
+    // Another connection still holding a write-ahead log would replay it onto the new file.
+    const fs::path wal = fs::path(file).concat("-wal");
+    const bool walLeft = fs::exists(wal, ignored) && fs::file_size(wal, ignored) > 0;
+    if (!walLeft) fs::rename(temporary, file, error);
+    if (walLeft || error) {
+        fs::remove(temporary, ignored);
+        const QString why =
+            walLeft ? QStringLiteral("the log is still in use") : QString::fromStdString(error.message());
+        if (!Open(file)) return false;
+        return Fail(
+            QStringLiteral("Log data base: replacing the file by its compacted copy failed: %1").arg(why));
+    }
+    return Open(file);
 }
 
 }  // namespace ovanta

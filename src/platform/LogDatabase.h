@@ -12,6 +12,8 @@
 
 #include "engine/LogRow.h"
 #include "engine/LogStore.h"
+#include "engine/LogTimestamp.h"
+#include "platform/LogScopeStatement.h"
 
 class QSqlDatabase;
 class QSqlQuery;
@@ -67,6 +69,28 @@ class LogDatabase final : public LogStore {
     bool AddTrip(std::int32_t& tripNumber, std::string_view tripName);
     // The name of trip idnt, nullopt when there is none or on error.
     std::optional<std::string> TripName(std::int32_t idnt);
+
+    // One session of the log: its counted hands and the date of the last of them by IDNL.
+    struct SessionGroup {
+        std::int32_t User = 0;
+        std::int32_t Trip = 0;
+        std::int32_t Session = 0;
+        std::int64_t Hands = 0;
+        std::optional<LogTimestamp> LastHandDate;
+    };
+    // Every session of the log, ordered by user, trip and session, in one grouped query.
+    bool ReadSessionGroups(std::vector<SessionGroup>& groups);
+    // The played hands of a condition: their number, and a page of them in IDNL order.
+    bool CountHands(const LogRowCondition& condition, std::int64_t& hands);
+    bool ReadHands(const LogRowCondition& condition, std::int64_t offset, std::int64_t limit,
+                   std::vector<LogRow>& rows);
+    // Deletes the rows of every condition in one transaction: all of them or, on an error, none.
+    bool DeleteRows(const std::vector<LogRowCondition>& conditions);
+
+    // Compacts the open file: a compact copy goes to `copy` (an old copy there is removed first),
+    // the file is replaced by a complete copy of it written under a temporary name and renamed,
+    // and then opened again. On any failure the file stays as it was and open, with LastError().
+    bool Compact(const std::filesystem::path& copy);
 
   private:
     QSqlDatabase Database() const;

@@ -41,12 +41,12 @@ QMessageBox::Icon ToQtIcon(MessageBox::Icon icon) {
 }  // namespace
 
 void MessageBox::NoticeBox(const QString& text, QWidget* parent) {
-    Show({QStringLiteral("Message"), text, Buttons::Ok, Icon::Information, CentreFor(parent)});
+    Show({QStringLiteral("Message"), text, Buttons::Ok, Icon::Information, CentreFor(parent), std::nullopt});
 }
 
 MessageBox::Answer MessageBox::Ask(const QString& title, const QString& text, Buttons buttons, Icon icon,
-                                   QWidget* parent) {
-    return Show({title, text, buttons, icon, CentreFor(parent)});
+                                   QWidget* parent, std::optional<Answer> preselected) {
+    return Show({title, text, buttons, icon, CentreFor(parent), preselected});
 }
 
 QWidget* MessageBox::CentreFor(QWidget* parent) const {
@@ -92,6 +92,8 @@ MessageBox::Answer MessageBox::Show(const Shown& box) {
         case Buttons::YesNo:
             yes = dialog.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
             dialog.setEscapeButton(dialog.addButton(QStringLiteral("&No"), QMessageBox::NoRole));
+            if (box.preselected == Answer::No)
+                dialog.setDefaultButton(qobject_cast<QPushButton*>(dialog.escapeButton()));
             break;
     }
     if (box.over != nullptr) {

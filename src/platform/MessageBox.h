@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace ovanta {
@@ -24,6 +25,8 @@ class MessageBox {
         Icon icon = Icon::None;
         // The window the box is centred over.
         QPointer<QWidget> over;
+        // The button preselected; nullopt: the first.
+        std::optional<Answer> preselected;
     };
 
     explicit MessageBox(QWidget* owner = nullptr) : m_owner(owner) {}
@@ -39,7 +42,7 @@ class MessageBox {
     // A titled question or error box ("Delete Confirm", "Input Error", ...); returns the button
     // pressed, or the refusing one (No, Cancel) when the box is closed from its title bar.
     Answer Ask(const QString& title, const QString& text, Buttons buttons, Icon icon,
-               QWidget* parent = nullptr);
+               QWidget* parent = nullptr, std::optional<Answer> preselected = std::nullopt);
     // "Input Error" with the exclamation icon and an OK button.
     void InputError(const QString& text, QWidget* parent = nullptr) {
         Ask(QStringLiteral("Input Error"), text, Buttons::Ok, Icon::Exclamation, parent);

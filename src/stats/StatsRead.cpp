@@ -103,11 +103,15 @@ std::vector<LogRowCondition> ScopeConditions(std::int16_t scope, std::int32_t pl
                     case LogNodeKey::Kind::User:
                         conditions.push_back({K::User, n.User, 0, 0});
                         break;
+                    // A node that names its user takes that user's rows alone.
                     case LogNodeKey::Kind::Trip:
-                        conditions.push_back({K::Trip, 0, n.Trip, 0});
+                        conditions.push_back(n.User != 0 ? LogRowCondition{K::UserTrip, n.User, n.Trip, 0}
+                                                         : LogRowCondition{K::Trip, 0, n.Trip, 0});
                         break;
                     case LogNodeKey::Kind::Session:
-                        conditions.push_back({K::TripSession, 0, n.Trip, n.Session});
+                        conditions.push_back(
+                            n.User != 0 ? LogRowCondition{K::UserTripSession, n.User, n.Trip, n.Session}
+                                        : LogRowCondition{K::TripSession, 0, n.Trip, n.Session});
                         break;
                 }
             }

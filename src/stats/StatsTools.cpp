@@ -1,36 +1,97 @@
 #include "stats/StatsTools.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QTableWidget>
 #include <memory>
 
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "engine/PlayerFile.h"
 #include "game/Game.h"
+#include "round/TableModelReset.h"
 #include "shell/Services.h"
+#include "shell/TableControls.h"
 #include "shell/TableTools.h"
+#include "stats/frmCustStat.h"
+#include "stats/frmlogs.h"
+#include "stats/frmss.h"
 #include "stats/frmstats.h"
+#include "stats/frmsummary.h"
 
 namespace ovanta {
 
-void RegisterStatsTools(TableTools& tools) {
-    auto window = std::make_shared<QPointer<frmstats>>();
-    tools.Register(QStringLiteral("statistics tables"), [window](const TableToolContext& c) {
+void StatsToolState::CloseModeless() {
+    // Deleted at once, not later: its destructor stops a running read of the log.
+    delete Modeless.data();
+}
+
+std::shared_ptr<StatsToolState> RegisterStatsTools(TableTools& tools) {
+    auto state = std::make_shared<StatsToolState>();
+    tools.Register(QStringLiteral("statistics tables"), [state](const TableToolContext& c) {
         if (!GetOption(c.Run.Player(), Opt::LogAllHands)) {
             c.Svc.Notices.ShowMessage(QStringLiteral("Logging is disabled."), &c.Table);
             return;
         }
-        if (*window) {
-            (*window)->raise();
-            (*window)->activateWindow();
+        if (state->Modeless) {
+            state->Modeless->raise();
+            state->Modeless->activateWindow();
             return;
         }
         // From the table the custom scope of the log tree has no selection: it reads the session.
         if (c.Run.Player().CurrentLogScope == 100) c.Run.Player().CurrentLogScope = 0;
         auto* stats = new frmstats(c.Run, c.Svc, &c.Table);
         stats->setAttribute(Qt::WA_DeleteOnClose, true);
-        *window = stats;
+        state->Modeless = stats;
         stats->show();
     });
+    tools.Register(QStringLiteral("maintain logs"), [state](const TableToolContext& c) {
+        bool deleted = false;
+        {
+            QWidget* shown = nullptr;
+            frmlogs::Options options;
+            options.IntroduceScreen = [state, &shown](int screen) {
+                if (state->Introduce && shown) state->Introduce(shown, screen);
+            };
+            frmlogs logs(c.Run, c.Svc, *state, &c.Table, options);
+            shown = &logs;
+            logs.exec();
+            deleted = logs.LogsDeleted();
+        }
+        if (!deleted) return;
+        if (state->NewLog2) {
+            state->NewLog2();
+            return;
+        }
+        // Without the table's own start of a session: at least the money and the records.
+        StartSessionMoney(c.Run.Table, c.Run.Player().StartingMoney);
+        SavePlayer(c.Svc.Players, c.Run.Player(), c.Run.PlayerNumber());
+    });
+    tools.Register(QStringLiteral("display playing logs"), [](const TableToolContext& c) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        frmss sheet(c.Run, c.Svc, &c.Table);
+        QApplication::restoreOverrideCursor();
+        sheet.exec();
+    });
+    tools.Register(QStringLiteral("do it yourself stats"), [](const TableToolContext& c) {
+        if (!GetOption(c.Run.Player(), Opt::LogAllHands)) {
+            c.Svc.Messages.Ask(QStringLiteral("Disabled"), QStringLiteral("Logging is disabled."),
+                               MessageBox::Buttons::Ok, MessageBox::Icon::Critical, &c.Table);
+            return;
+        }
+        frmsummary summary(c.Run, c.Svc, &c.Table);
+        summary.exec();
+    });
+    tools.Register(QStringLiteral("customize popup stats"), [](const TableToolContext& c) {
+        // The table's own statistics grids, found by name.
+        std::array<QTableWidget*, 4> grids{};
+        for (int i = 0; i < 4; ++i)
+            grids[static_cast<std::size_t>(i)] = c.Table.findChild<QTableWidget*>(IndexedName("GN", i));
+        TableStatGrids table(grids);
+        frmCustStat dialog(c.Run, c.Svc, table, &c.Table);
+        dialog.exec();
+    });
+    return state;
 }
 
 }  // namespace ovanta

@@ -26,6 +26,7 @@
 #include "shell/ToggleBalloons.h"
 #include "stats/StatsGridModel.h"
 #include "stats/StatsReadQueue.h"
+#include "stats/frmss.h"
 
 namespace ovanta {
 
@@ -249,11 +250,10 @@ void frmstats::BuildBar() {
         connect(action, &QAction::triggered, this, [this, name] { OnTool(name); });
         return action;
     };
-    // Print and Log wait for the report and the log sheet windows.
+    // Print waits for the report window.
     plain(QStringLiteral("Print"), QStringLiteral("&Print"), QStringLiteral("Print this table"))
         ->setEnabled(false);
-    plain(QStringLiteral("Log"), QStringLiteral("&Log"), QStringLiteral("Display Detailed Log"))
-        ->setEnabled(false);
+    plain(QStringLiteral("Log"), QStringLiteral("&Log"), QStringLiteral("Display Detailed Log"));
     plain(QStringLiteral("Exit2"), QStringLiteral("E&xit"), QStringLiteral("Exit"));
     plain(QStringLiteral("Help"), QStringLiteral("&Help"), QStringLiteral("Help for the current screen"));
 }
@@ -282,7 +282,19 @@ void frmstats::OnTool(const QString& name) {
     }
     if (name == QStringLiteral("Help")) {
         m_services.Help.ShowHelp(kHelpContext);
-    } else if (name == QStringLiteral("Print") || name == QStringLiteral("Log")) {
+    } else if (name == QStringLiteral("Log")) {
+        // The hands of the same scope, one by one; a scope chosen there is read here too.
+        const std::int16_t scope = m_game.Player().CurrentLogScope;
+        {
+            frmss sheet(m_game, m_services, this, frmss::Options{m_options.CustomNodes});
+            sheet.exec();
+        }
+        if (m_game.Player().CurrentLogScope != scope) {
+            ShowScope();
+            RunQuery();
+        }
+        return;
+    } else if (name == QStringLiteral("Print")) {
         return;
     } else if (const auto scope =
                    std::find_if(ScopeTools().begin(), ScopeTools().end(),

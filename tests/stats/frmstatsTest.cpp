@@ -131,7 +131,8 @@ TEST_F(StatsWindow, OpensOnDollarsWonWhenAFirstTwoCardsMeasureWasStored) {
     EXPECT_TRUE(w->Tool("Current Session")->isChecked());
     EXPECT_EQ(w->Tables().G1.At(8, 12).Text, "$20");
     EXPECT_TRUE(game.Stats.StatsWindowOpen);
-    EXPECT_FALSE(w->Tool("Log")->isEnabled());
+    EXPECT_TRUE(w->Tool("Log")->isEnabled());
+    EXPECT_FALSE(w->Tool("Print")->isEnabled());
 }
 
 TEST_F(StatsWindow, ViewToolsRebuildWithoutAReadAndEveryToolIsSaved) {
