@@ -1,11 +1,13 @@
 #include "play/TablePlay.h"
 
 #include "base/Clock.h"
+#include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "game/Game.h"
 #include "shell/Services.h"
 #include "shell/TableRound.h"
 #include "shell/frmtable.h"
+#include "shell/frmtest.h"
 
 namespace ovanta {
 
@@ -23,6 +25,11 @@ TablePlay::TablePlay(Game& game, Services& services, frmtable& table, TableRound
     });
     m_round->SetShowMessage(
         [&services](const std::string& text) { services.Notices.ShowMessage(QString::fromStdString(text)); });
+    m_round->SetBetPlan(game.Plan);
+    round.Context().PickCard = [this, &table] {
+        if (!m_picker) m_picker = new frmtest(&table);
+        return m_picker->PickCard();
+    };
     ConnectHandPlayButtons(table, m_round->Play());
     QObject::connect(&table, &frmtable::OpeningPlay, &table, [this](bool) { RefreshSettings(); });
 }
@@ -43,12 +50,32 @@ void TablePlay::RefreshSettings() {
         return LogTimestamp{now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second};
     };
     flow.Tournament = p.TournamentMode != 2;
+    m_round->TournamentSeats().PlayingMode = p.SeatPlayers.Play;
     flow.DealerErrorRate = DealerErrorRate(p.DealerErrorSetting);
+    RefreshDealChecks();
     HandPlayState& state = m_round->PlayState();
     state.DealerErrorSetting = p.DealerErrorSetting;
     state.PlayerDelay = run.PlayerDelay;
     state.DealerDelay = run.DealerDelay;
     state.Tournament = flow.Tournament;
+}
+
+void TablePlay::RefreshDealChecks() {
+    const PlayerRecord& p = m_game.Player();
+    BetCheckHooks& bet = m_round->BetChecks();
+    bet.BetUnit = p.BetUnit;
+    // Offset 4542 is the betting set-up's "Force shuffle on big raise".
+    bet.ForceShuffleOnRaise = p.BetSideCountOn != 0;
+    bet.AceSideCount = p.AceSideCount == -1;
+    bet.CountPivot = m_game.Strategy.Pivot;
+    bet.AdviceOnPanelB =
+        GetOption(p, Opt::UltraReal) && !GetOption(p, Opt::HeadOn) && m_game.Layout.DealerSide == 0;
+    bet.PanelBack = m_game.Startup.ErrorPanelColors.Back;
+    bet.PanelFore = m_game.Startup.ErrorPanelColors.Fore;
+    OverUnderHooks& overUnder = m_round->OverUnderChecks();
+    overUnder.Thresholds = OverUnderThresholdsOf(m_game.Files.OverUnderStrategy);
+    overUnder.PanelBack = bet.PanelBack;
+    overUnder.PanelFore = bet.PanelFore;
 }
 
 }  // namespace ovanta

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QPointer>
 #include <memory>
 
 #include "play/FullRound.h"
 #include "play/HandPlayButtons.h"
+#include "shell/frmtest.h"
 
 namespace ovanta {
 
@@ -22,9 +24,14 @@ class TablePlay {
     TablePlay& operator=(const TablePlay&) = delete;
 
     FullRound& Round() { return *m_round; }
+    // The play checker's state: what the last checked decision left for the warning window.
+    const PlayCheckState& CheckState() const { return m_checkState; }
+    // Stack the Deck's card picker, made at the first pick and kept (hidden) for the next.
+    frmtest* Picker() const { return m_picker; }
 
   private:
     void RefreshSettings();
+    void RefreshDealChecks();
 
     Game& m_game;
     Services& m_services;
@@ -32,6 +39,7 @@ class TablePlay {
     PlayCheckState m_checkState;
     std::unique_ptr<TableHandPlayHost> m_host;
     std::unique_ptr<FullRound> m_round;
+    QPointer<frmtest> m_picker;  // owned by the table window
 };
 
 }  // namespace ovanta
