@@ -29,6 +29,7 @@
 #include "shell/frmtable.h"
 #include "stats/StatsTools.h"
 #include "strategies/StrategyTools.h"
+#include "strategies/TableWarning.h"
 #include "table_input/TableDialogTools.h"
 
 namespace {
@@ -119,6 +120,7 @@ int main(int argc, char* argv[]) {
     ovanta::StartupHooks hooks = probe.Hooks(table);
     const std::unique_ptr<ovanta::Helper> helper = ovanta::CreateHelper(game, services, table, hooks);
     hooks.RunJournal = [&game, &services, &table] { ovanta::RunJournal(game, services, &table); };
+    ovanta::ConnectQuickStart(hooks, game, services, table, helper.get());
     ovanta::Startup startup(game, services, table, backdrop, instance, settings, hooks);
     ovanta::TableRound round(game, services, table);
     ovanta::TablePlay play(game, services, table, round);
@@ -128,9 +130,12 @@ int main(int argc, char* argv[]) {
     ovanta::RegisterHelperTools(services.Tools, helper.get());
     ovanta::RegisterBonusTools(services.Tools);
     const auto strategyTableState = ovanta::RegisterStrategyTools(services.Tools);
+    ovanta::ConnectStrategyWarning(table, play, game, services, strategyTableState);
     ovanta::RegisterSettingsTools(services.Tools);
     ovanta::CasinoToolHooks casinoHooks;
     casinoHooks.ShowSettings = [&game, &services, &table] { ovanta::RunSettings(game, services, &table); };
+    if (helper)
+        casinoHooks.IntroduceScreen = [&helper](int screen) { helper->IntroduceScreen(nullptr, screen); };
     ovanta::RegisterCasinoTools(services.Tools, casinoHooks);
     ovanta::ConnectCasinoSetup(services, casinoHooks);
     ovanta::RegisterStatsTools(services.Tools);

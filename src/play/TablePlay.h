@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <array>
 #include <memory>
 
 #include "play/FullRound.h"
@@ -32,6 +33,9 @@ class TablePlay {
   private:
     void RefreshSettings();
     void RefreshDealChecks();
+    // The tournament's round end: chips back to the stacks, the round judged, the player saved and
+    // the tournament row logged. False when the round was closed (the Go button starts the next).
+    bool EndTournamentRoundAtTable();
 
     Game& m_game;
     Services& m_services;
@@ -39,7 +43,10 @@ class TablePlay {
     PlayCheckState m_checkState;
     std::unique_ptr<TableHandPlayHost> m_host;
     std::unique_ptr<FullRound> m_round;
-    QPointer<frmtest> m_picker;  // owned by the table window
+    QPointer<frmtest> m_picker;
+    // The bets shown at the human tournament seats 3..5; the turn-taking betting does not hand them
+    // over yet, so none are taken off.
+    std::array<Money, 6> m_humanSeatBets{};  // owned by the table window
 };
 
 }  // namespace ovanta

@@ -1,5 +1,6 @@
 #include "play/TournamentResults.h"
 
+#include "engine/LogEncoding.h"
 #include "round/HandSlots.h"
 #include "round/TableModel.h"
 
@@ -128,6 +129,19 @@ TournamentVerdict EndTournamentRound(TableModel& t, TournamentStanding& s,
     }
     if (v.CloseRound) t.Bankroll = Money();
     return v;
+}
+
+LogRow TournamentLogRow(const std::array<Money, 6>& chips, const RowIdentity& who) {
+    LogRow row;
+    row.loguser = who.PlayerNumber;
+    row.logsession = who.SessionCounter;
+    row.trip = who.TripNumber;
+    row.LogDate = who.Now;
+    row.logbj = 'X';
+    row.logrountstart = 0;
+    for (std::size_t k = 0; k < chips.size(); ++k)
+        row.logseatsmoney[k] = DoubledMoney(chips[k]);
+    return row;
 }
 
 }  // namespace ovanta

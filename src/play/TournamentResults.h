@@ -5,6 +5,8 @@
 #include <string>
 
 #include "base/Money.h"
+#include "engine/LogRow.h"
+#include "round/HandLog.h"
 
 namespace ovanta {
 
@@ -56,5 +58,9 @@ struct TableModel;
 // seats' shown bets (seats 3..5) off their stacks, and one human's bankroll is the stack again.
 TournamentVerdict EndTournamentRound(TableModel& table, TournamentStanding& standing,
                                      const std::array<Money, 6>& humanSeatBets);
+
+// The tournament row of the Log written at the end of every tournament round: each seat's chips
+// doubled, logbj "X".
+LogRow TournamentLogRow(const std::array<Money, 6>& chips, const RowIdentity& who);
 
 }  // namespace ovanta

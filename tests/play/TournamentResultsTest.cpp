@@ -233,6 +233,10 @@ TEST(TournamentRoundEnd, ChipsReturnToTheStacksAndTheHandCounts) {
     EXPECT_EQ(t.Bankroll, Money::FromWhole(350));
     EXPECT_EQ(t.Bets(2, 6) + t.Bets(3, 6) + t.Bets(2, 14) + t.Bets(2, 24) + t.Bets(3, 24), Money());
     EXPECT_EQ(t.Bets(2, 11), Money::FromWhole(99));
+    const LogRow row = TournamentLogRow(s.SeatChips, RowIdentity{3, 12, 4, {}});
+    EXPECT_EQ(row.logbj, 'X');
+    EXPECT_EQ(row.loguser, 3);
+    EXPECT_EQ(row.logseatsmoney, (std::array<std::int64_t, 6>{240, 440, 0, 700, 100, 0}));
 
     // The last hand of the round: judged, and the bankroll is cleared for the next round.
     s.MinutesPlayed = 60;
