@@ -129,7 +129,14 @@ int main(int argc, char* argv[]) {
     ovanta::ConnectTableTools(table, game, services);
     ovanta::RegisterHelperTools(services.Tools, helper.get());
     ovanta::RegisterBonusTools(services.Tools);
-    const auto strategyTableState = ovanta::RegisterStrategyTools(services.Tools);
+    ovanta::StrategyToolHooks strategyHooks;
+    if (helper) {
+        strategyHooks.Introduce = [&helper](QWidget* window, int screen) {
+            helper->IntroducerFor(window)(screen);
+        };
+        strategyHooks.HideHelper = [&helper] { helper->HideHelper(); };
+    }
+    const auto strategyTableState = ovanta::RegisterStrategyTools(services.Tools, strategyHooks);
     ovanta::ConnectStrategyWarning(table, play, game, services, strategyTableState);
     ovanta::RegisterSettingsTools(services.Tools);
     ovanta::CasinoToolHooks casinoHooks;
