@@ -7,6 +7,7 @@
 #include "betting/RegisterBettingTools.h"
 #include "calculators/RegisterCalculatorTools.h"
 #include "casinos/CasinoTools.h"
+#include "charts/ChartsTools.h"
 #include "game/Game.h"
 #include "helper/Helper.h"
 #include "helper/HelperTools.h"
@@ -148,6 +149,9 @@ int main(int argc, char* argv[]) {
     ovanta::RegisterStatsTools(services.Tools);
     ovanta::RegisterJournalTools(services.Tools);
     ovanta::RegisterCalculatorTools(services.Tools);
+    ovanta::RegisterChartsTools(game, services, [&helper] {
+        if (helper) helper->HideHelper();
+    });
     const auto tableDialogHooks = ovanta::RegisterTableDialogTools(services.Tools);
     if (helper) {
         tableDialogHooks->Introduce = [&helper](QWidget* window, int screen) {
