@@ -5,9 +5,11 @@
 
 #include "base/Random.h"
 #include "base/Waits.h"
+#include "engine/ErrorTablesRecord.h"
 #include "engine/OptionNumbers.h"
 #include "layout/TableLayout.h"
 #include "platform/LogDatabase.h"
+#include "play/FullRound.h"
 #include "play/PlayOut.h"
 #include "round/BetAmounts.h"
 #include "round/DealOrder.h"
@@ -71,7 +73,8 @@ class MemoryLog final : public LogStore {
     std::string LastError() const override { return {}; }
 };
 
-void BM_FullRound(benchmark::State& state) {
+// The play-out, dealer and settlement alone, on a hand-made deal.
+void BM_PlayOutRound(benchmark::State& state) {
     TableModel table;
     StrategyState strategy;
     PlayerRecord player;
@@ -117,6 +120,70 @@ void BM_FullRound(benchmark::State& state) {
         table.DealerHasBlackjack = TotalHand(table, 0, TotalFor::Dealer, options).Best == 21;
         benchmark::DoNotOptimize(PlayOutRound(c, flow));
     }
+}
+BENCHMARK(BM_PlayOutRound);
+
+// Answers nothing and keeps nothing: computer seats never ask.
+class NullHandPlayHost final : public HandPlayHost {
+  public:
+    bool AskYesNo(const std::string&, const std::string&) override { return true; }
+    void ShowMessage(const std::string&, const std::string&, bool) override {}
+    void HelperSay(const std::string&) override {}
+    bool HelperShown() const override { return false; }
+    void PlaySoundEffect(std::int16_t) override {}
+    void ColorAdvicePanel(AdvicePanel) override {}
+    void SaveDecisionTallies(const PlayCheckTallies&) override {}
+    void WriteErrorTables(const ErrorTablesRecord&) override {}
+    void SaveCorrectionTipShown() override {}
+};
+
+// One whole round through the table's own composition: the deal step with its checks, the peek,
+// the computer seats' play, the dealer, the settlement with its Log rows and the sweep. Seven
+// computer seats, instant waits, an in-memory Log; the engine shuffles when the shoe is due.
+void BM_FullRound(benchmark::State& state) {
+    TableModel table;
+    StrategyState strategy;
+    PlayerRecord player;
+    player.Decks = 6;
+    CountState count;
+    CountInputs inputs;
+    TableLayout layout;
+    for (int s = 1; s <= 7; ++s)
+        layout.SeatMayDouble[static_cast<std::size_t>(s)] = -1;
+    NullTableView view;
+    InstantWaits waits;
+    RandomEngine random{5};
+    MemoryLog log;
+    OptionFlags options;
+    options.Set(Opt::LogAllHands);
+    RoundContext c{table, {count, inputs, strategy, player}, layout, view, waits, random, log, options};
+    c.SkipDrawing = true;
+    RoundSettings settings;
+    settings.Shoe.Decks = 6;
+    RoundEngine engine(c, settings);
+    NullHandPlayHost host;
+    PlayCheckTallies tallies;
+    ErrorTablesRecord errorTables;
+    PlayCheckState checkState;
+    FullRound round(c, engine, host, PlayCheckRecords{tallies, errorTables, checkState});
+    round.Flow().Delays = {0, 0, 0};
+    round.Flow().Settle.PayoffDelay = 0;
+    table.GameStarted = true;
+    engine.OpenTable();
+    long rounds = 0;
+    for (auto _ : state) {
+        table.Bets = BetsTable{};
+        for (int s = 1; s <= 7; ++s) {
+            table.SeatKinds[static_cast<std::size_t>(s * 6)] = SeatKind::Computer;
+            SetBet(table.Bets, 2, s * 6, Money::FromWhole(10));
+        }
+        if (engine.DealRound() != DealOutcome::Dealt || table.HandInProgress) {
+            state.SkipWithError("the round did not run to its end");
+            break;
+        }
+        ++rounds;
+    }
+    state.counters["rounds/s"] = benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FullRound);
 

@@ -31,6 +31,7 @@
 #include "shell/frmtable.h"
 #include "stats/StatsTools.h"
 #include "strategies/StrategyTools.h"
+#include "strategies/TableWarning.h"
 #include "table_input/TableDialogTools.h"
 
 namespace {
@@ -122,6 +123,7 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<ovanta::Helper> helper = ovanta::CreateHelper(game, services, table, hooks);
     hooks.RunJournal = [&game, &services, &table] { ovanta::RunJournal(game, services, &table); };
     hooks.RunDrills = [&game, &services, &table] { ovanta::RunDrills(game, services, &table, true); };
+    ovanta::ConnectQuickStart(hooks, game, services, table, helper.get());
     ovanta::Startup startup(game, services, table, backdrop, instance, settings, hooks);
     ovanta::TableRound round(game, services, table);
     ovanta::TablePlay play(game, services, table, round);
@@ -138,9 +140,12 @@ int main(int argc, char* argv[]) {
         strategyHooks.HideHelper = [&helper] { helper->HideHelper(); };
     }
     const auto strategyTableState = ovanta::RegisterStrategyTools(services.Tools, strategyHooks);
+    ovanta::ConnectStrategyWarning(table, play, game, services, strategyTableState);
     ovanta::RegisterSettingsTools(services.Tools);
     ovanta::CasinoToolHooks casinoHooks;
     casinoHooks.ShowSettings = [&game, &services, &table] { ovanta::RunSettings(game, services, &table); };
+    if (helper)
+        casinoHooks.IntroduceScreen = [&helper](int screen) { helper->IntroduceScreen(nullptr, screen); };
     ovanta::RegisterCasinoTools(services.Tools, casinoHooks);
     ovanta::ConnectCasinoSetup(services, casinoHooks);
     const auto statsTools = ovanta::RegisterStatsTools(services.Tools);

@@ -1,7 +1,9 @@
 #include "helper/HelperTools.h"
 
 #include <QEvent>
+#include <QPointer>
 
+#include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/PlayerFile.h"
 #include "game/Game.h"
@@ -57,6 +59,27 @@ std::unique_ptr<Helper> CreateHelper(Game& game, Services& services, frmtable& t
 void RunQuickStart(Game& game, Services& services, frmtable& table, Helper* helper) {
     frmquick wizard(game, table, helper, *services.TableWaits, &services.Look);
     wizard.exec();
+}
+
+void ConnectQuickStart(StartupHooks& hooks, Game& game, Services& services, frmtable& table, Helper* helper) {
+    hooks.OpeningPlay = [next = std::move(hooks.OpeningPlay), &game, &services, &table,
+                         helper](bool tournament) {
+        PlayerRecord& player = game.Player();
+        const bool teamPlay = GetOption(player, Opt::TeamPlay) || GetOption(player, Opt::TeamPlayShowsCount);
+        if (!tournament && !teamPlay && player.QuickStartShown.At(0) != 'Y') {
+            const QPointer<frmtable> alive(&table);
+            RunQuickStart(game, services, table, helper);
+            if (!alive) return;
+            player.QuickStartShown.Assign("Y");
+            if (game.PlayerNumber() > 0) {
+                const PlayerFileStatus saved = SavePlayer(services.Players, player, game.PlayerNumber());
+                if (!saved.Ok) services.Notices.ShowMessage(QString::fromStdString(saved.Message));
+            }
+            table.View().DrawBankroll(game.Table.Bankroll, -1, DrawMode::Show);
+            table.ShowStatus(QStringLiteral(" Place your bets "), 0xFFFFFF);
+        }
+        if (next) next(tournament);
+    };
 }
 
 void RegisterHelperTools(TableTools& tools, Helper* helper) {

@@ -18,6 +18,11 @@ std::unique_ptr<Helper> CreateHelper(Game& game, Services& services, frmtable& t
 // Shows the Quick Start Wizard modally over the table (helper may be null).
 void RunQuickStart(Game& game, Services& services, frmtable& table, Helper* helper);
 
+// The table's first activation in ordinary play, for a player who has not seen the wizard
+// (QuickStartShown not "Y"): the wizard, then the player marked and saved and the bankroll and
+// " Place your bets " shown again. Team play watches without it. Chains onto hooks.OpeningPlay.
+void ConnectQuickStart(StartupHooks& hooks, Game& game, Services& services, frmtable& table, Helper* helper);
+
 // The table's tools of the helper: "Quick Start Wizard".
 void RegisterHelperTools(TableTools& tools, Helper* helper);
 

@@ -1,5 +1,6 @@
 #include "play/FullRound.h"
 
+#include "base/Rounding.h"
 #include "engine/DecisionEngine.h"
 #include "engine/LogStore.h"
 #include "play/DealerVoice.h"
@@ -18,11 +19,22 @@ HandPlayHooks NoHooks() {
     return {};
 }
 
+// What the play-accuracy panel shows between advices.
+std::string PlayAccuracyCaption(const PlayCheckTallies& t) {
+    const std::int32_t decisions = t.SessionTotals[0];
+    if (decisions <= 0) return {};
+    return std::to_string(
+               DivideRoundHalfEven(std::int64_t{decisions - t.SessionTotals[1]} * 100, decisions)) +
+           "%";
+}
+
 }  // namespace
 
 FullRound::FullRound(RoundContext& context, RoundEngine& engine, HandPlayHost& host, PlayCheckRecords records)
     : m_context(context),
       m_engine(engine),
+      m_host(host),
+      m_tallies(records.Tallies),
       m_play(context, m_state, m_flow.PendingError, records, host, NoHooks()) {
     // The deal step.
     RoundHooks& deal = m_engine.Hooks();
@@ -36,6 +48,19 @@ FullRound::FullRound(RoundContext& context, RoundEngine& engine, HandPlayHost& h
         const MissedDealerError missed = ReportMissedDealerError(m_flow.PendingError);
         if (missed.LogRowId != 0) m_context.Log.MarkMissedDealerError(missed.LogRowId);
         return MissedErrorReport{missed.Hand, missed.Message};
+    };
+    deal.CheckBetStrategy = [this] {
+        BetCheckHooks hooks = m_betChecks;
+        hooks.HelperSay = [this](const std::string& text) { m_host.HelperSay(text); };
+        hooks.HelperShown = m_host.HelperShown();
+        hooks.SaveDecisionTallies = [this](const PlayCheckTallies& t) { m_host.SaveDecisionTallies(t); };
+        hooks.PanelCaption = PlayAccuracyCaption(m_tallies);
+        return RunDealBetCheck(m_context, *m_plan, m_tallies, hooks, m_engine.Settings().Tournament);
+    };
+    deal.CheckOverUnder = [this] {
+        OverUnderHooks hooks = m_overUnderChecks;
+        hooks.SaveDecisionTallies = [this](const PlayCheckTallies& t) { m_host.SaveDecisionTallies(t); };
+        RunOverUnderCheck(m_context, m_tallies, m_context.Table.BetCheck.AdvicePause, hooks);
     };
     deal.SideBetResults = [this] {
         SettleSideBetsAtDeal(m_context, m_flow.Settle.PayoffDelay, m_showMessage);
@@ -72,6 +97,9 @@ FullRound::FullRound(RoundContext& context, RoundEngine& engine, HandPlayHost& h
         m_play.ExposeHeldCards(slot, marks);
     };
     out.DealerVoice = [](RoundContext& rc, int slot) { SpeakHandTotal(rc, slot); };
+    out.DecideComputerPlay = [this](RoundContext& rc, int h, bool first) {
+        return DecideTournamentPlay(rc, h, first, m_tournamentSeats);
+    };
     out.RoundEnded = [this](RoundContext&) {
         ++m_roundsEnded;
         m_state.SurrenderPending = {};

@@ -4,6 +4,9 @@
 
 #include "play/HandPlay.h"
 #include "play/PlayOut.h"
+#include "play/TournamentPlay.h"
+#include "round/BetStrategyCheck.h"
+#include "round/OverUnderCheck.h"
 #include "round/RoundContext.h"
 #include "round/RoundEngine.h"
 
@@ -13,8 +16,6 @@ namespace ovanta {
 // over to the play-out, the user's hands are played through HandPlay (the action buttons), the
 // dealer plays, every hand is settled with its label, chips and Log row, the table is swept and the
 // next betting phase runs. The table window and the headless harness both use it.
-//
-// Left for later work: the tournament's computer play (PlayOutHooks::DecideComputerPlay).
 class FullRound {
   public:
     FullRound(RoundContext& context, RoundEngine& engine, HandPlayHost& host, PlayCheckRecords records);
@@ -30,6 +31,15 @@ class FullRound {
     // A modal notice (the Log's write failure, the 21 Madness bonus, a missed dealer error).
     void SetShowMessage(std::function<void(const std::string&)> show);
 
+    // The deal step's betting-strategy and Over/Under checks: the attached plan (none: an empty
+    // one) and the player's settings they read; the helper and the tallies' saving come from the
+    // host when the check runs.
+    void SetBetPlan(BetPlan& plan) { m_plan = &plan; }
+    BetCheckHooks& BetChecks() { return m_betChecks; }
+    // How the tournament's computer seats play (read while Flow().Tournament is set).
+    TournamentPlaySettings& TournamentSeats() { return m_tournamentSeats; }
+    OverUnderHooks& OverUnderChecks() { return m_overUnderChecks; }
+
     // Goes on with the play-out; a user's hand that needs a decision gets its buttons.
     PlayOutStop PlayOut();
     // Rounds that reached their end (dealer, settlement, sweep).
@@ -40,6 +50,13 @@ class FullRound {
   private:
     RoundContext& m_context;
     RoundEngine& m_engine;
+    HandPlayHost& m_host;
+    PlayCheckTallies& m_tallies;
+    BetPlan m_noPlan;
+    BetPlan* m_plan = &m_noPlan;
+    BetCheckHooks m_betChecks;
+    OverUnderHooks m_overUnderChecks;
+    TournamentPlaySettings m_tournamentSeats;
     RoundFlow m_flow;
     HandPlayState m_state;
     HandPlay m_play;

@@ -202,6 +202,11 @@ PlayCheckResult CheckPlay(const PlayCheckRequest& request, const PlayCheckHand& 
         column = v.Trace.TraceColumn;
     }
     if (column < 0) column = StandStepColumn(step, q);
+    state.DecidedStep = step;
+    state.CheckedTotal = hand.PlayerTotal;
+    state.CheckedHardTotal = hand.PlayerHardTotal;
+    state.CheckedUpCard = hand.DealerUpCard;
+    state.CheckedCardCount = hand.CardCount;
     const auto row = static_cast<std::size_t>(std::clamp<int>(step, 0, 15));
     const bool counts = action >= 0 && request.CountMode != kCountNothing;
     if (counts) {

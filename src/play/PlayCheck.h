@@ -61,6 +61,13 @@ struct PlayCheckState {
     bool PlayCorrectionPending = false;
     std::int16_t SuggestedAction = 0;
     std::int16_t UserStep = kStepHardStand;
+    // The last checked decision as the warning explains it: the step whose table decided, and the
+    // hand and up card at that moment (later cards do not change the explanation).
+    std::int16_t DecidedStep = 0;
+    std::int16_t CheckedTotal = 0;
+    std::int16_t CheckedHardTotal = 0;
+    std::int16_t CheckedUpCard = 0;
+    std::int16_t CheckedCardCount = 0;
     std::array<std::int16_t, 7> DecisionInputs{};  // card 1, card 2, four allowed flags, question kind
     std::optional<std::int16_t> PlayAccuracy;      // per cent, once a decision was counted
 };

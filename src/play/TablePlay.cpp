@@ -1,11 +1,17 @@
 #include "play/TablePlay.h"
 
+#include <algorithm>
+
 #include "base/Clock.h"
+#include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "engine/PlayerFile.h"
 #include "game/Game.h"
+#include "play/TournamentResults.h"
 #include "shell/Services.h"
 #include "shell/TableRound.h"
 #include "shell/frmtable.h"
+#include "shell/frmtest.h"
 
 namespace ovanta {
 
@@ -19,10 +25,17 @@ TablePlay::TablePlay(Game& game, Services& services, frmtable& table, TableRound
     m_round = std::make_unique<FullRound>(round.Context(), round.Engine(), *m_host, records);
     m_round->SetNextBetting([this] {
         RefreshSettings();
+        // A tournament round that was judged waits for the Go button instead of the next bets.
+        if (m_round->Flow().Tournament && !EndTournamentRoundAtTable()) return;
         m_table.RunBetting();
     });
     m_round->SetShowMessage(
         [&services](const std::string& text) { services.Notices.ShowMessage(QString::fromStdString(text)); });
+    m_round->SetBetPlan(game.Plan);
+    round.Context().PickCard = [this, &table] {
+        if (!m_picker) m_picker = new frmtest(&table);
+        return m_picker->PickCard();
+    };
     ConnectHandPlayButtons(table, m_round->Play());
     QObject::connect(&table, &frmtable::OpeningPlay, &table, [this](bool) { RefreshSettings(); });
 }
@@ -43,12 +56,76 @@ void TablePlay::RefreshSettings() {
         return LogTimestamp{now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second};
     };
     flow.Tournament = p.TournamentMode != 2;
+    m_round->TournamentSeats().PlayingMode = p.SeatPlayers.Play;
     flow.DealerErrorRate = DealerErrorRate(p.DealerErrorSetting);
+    RefreshDealChecks();
     HandPlayState& state = m_round->PlayState();
     state.DealerErrorSetting = p.DealerErrorSetting;
     state.PlayerDelay = run.PlayerDelay;
     state.DealerDelay = run.DealerDelay;
     state.Tournament = flow.Tournament;
+}
+
+bool TablePlay::EndTournamentRoundAtTable() {
+    PlayerRecord& p = m_game.Player();
+    TournamentStanding standing;
+    standing.FixedHands = p.TournamentMode == 1;
+    standing.MinutesPlayed = p.MinutesPlayed;
+    standing.RoundLength = p.RoundLength;
+    standing.TournamentRound = p.TournamentRound;
+    standing.TournamentRounds = p.TournamentSettings.Rounds;
+    standing.HumanPlayers = m_game.Table.HumanPlayers;
+    standing.TwoPlayersAdvance = p.TwoPlayersAdvance != 0;
+    standing.TwoPlayersFirstRound = GetOption(p, 144);
+    standing.ReentryAllowed = GetOption(p, 145);
+    standing.ReentryUsed = GetOption(p, 146);
+    for (std::size_t k = 0; k < standing.SeatNames.size(); ++k)
+        standing.SeatNames[k] = p.SeatPlayers.Name[k].Trimmed();
+    const TournamentVerdict verdict = EndTournamentRound(m_game.Table, standing, m_humanSeatBets);
+    p.MinutesPlayed = static_cast<std::int16_t>(std::clamp(standing.MinutesPlayed, 0, 32767));
+    if (verdict.TournamentEnds) p.TournamentRound = 0;
+    if (verdict.UseReentry) SetOption(p, 146, true);
+
+    TableView& view = m_table.Context().View;
+    if (!verdict.Status.empty()) view.ShowStatus(verdict.Status, 0xFFFFFF);
+    if (verdict.Go == GoCaption::Start) view.SetCaption(TableControl::Go, "Start");
+    if (verdict.Go == GoCaption::Next) view.SetCaption(TableControl::Go, "Next");
+    if (verdict.CloseRound) {
+        view.EnableControl(TableControl::Stop, true);
+        view.EnableControl(TableControl::Go, true);
+        view.StopStepTimer();
+        view.SetTournamentClock(false);
+        view.DrawBankroll(m_game.Table.Bankroll, -1, DrawMode::Show);
+    }
+    if (m_game.PlayerNumber() > 0) {
+        const PlayerFileStatus saved = SavePlayer(m_services.Players, p, m_game.PlayerNumber());
+        if (!saved.Ok) m_services.Notices.ShowMessage(QString::fromStdString(saved.Message));
+    }
+    if (GetOption(p, Opt::LogAllHands)) {
+        RowIdentity who{static_cast<std::int16_t>(m_game.PlayerNumber()), p.SessionCounter, p.TripNumber, {}};
+        if (m_round->Flow().Settle.Clock) who.Now = m_round->Flow().Settle.Clock();
+        std::int64_t id = 0;
+        m_table.Context().Log.AppendRow(TournamentLogRow(standing.SeatChips, who), &id);
+    }
+    return !verdict.CloseRound;
+}
+
+void TablePlay::RefreshDealChecks() {
+    const PlayerRecord& p = m_game.Player();
+    BetCheckHooks& bet = m_round->BetChecks();
+    bet.BetUnit = p.BetUnit;
+    // Offset 4542 is the betting set-up's "Force shuffle on big raise".
+    bet.ForceShuffleOnRaise = p.BetSideCountOn != 0;
+    bet.AceSideCount = p.AceSideCount == -1;
+    bet.CountPivot = m_game.Strategy.Pivot;
+    bet.AdviceOnPanelB =
+        GetOption(p, Opt::UltraReal) && !GetOption(p, Opt::HeadOn) && m_game.Layout.DealerSide == 0;
+    bet.PanelBack = m_game.Startup.ErrorPanelColors.Back;
+    bet.PanelFore = m_game.Startup.ErrorPanelColors.Fore;
+    OverUnderHooks& overUnder = m_round->OverUnderChecks();
+    overUnder.Thresholds = OverUnderThresholdsOf(m_game.Files.OverUnderStrategy);
+    overUnder.PanelBack = bet.PanelBack;
+    overUnder.PanelFore = bet.PanelFore;
 }
 
 }  // namespace ovanta

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QPointer>
+#include <array>
 #include <memory>
 
 #include "play/FullRound.h"
 #include "play/HandPlayButtons.h"
+#include "shell/frmtest.h"
 
 namespace ovanta {
 
@@ -22,9 +25,17 @@ class TablePlay {
     TablePlay& operator=(const TablePlay&) = delete;
 
     FullRound& Round() { return *m_round; }
+    // The play checker's state: what the last checked decision left for the warning window.
+    const PlayCheckState& CheckState() const { return m_checkState; }
+    // Stack the Deck's card picker, made at the first pick and kept (hidden) for the next.
+    frmtest* Picker() const { return m_picker; }
 
   private:
     void RefreshSettings();
+    void RefreshDealChecks();
+    // The tournament's round end: chips back to the stacks, the round judged, the player saved and
+    // the tournament row logged. False when the round was closed (the Go button starts the next).
+    bool EndTournamentRoundAtTable();
 
     Game& m_game;
     Services& m_services;
@@ -32,6 +43,10 @@ class TablePlay {
     PlayCheckState m_checkState;
     std::unique_ptr<TableHandPlayHost> m_host;
     std::unique_ptr<FullRound> m_round;
+    QPointer<frmtest> m_picker;
+    // The bets shown at the human tournament seats 3..5; the turn-taking betting does not hand them
+    // over yet, so none are taken off.
+    std::array<Money, 6> m_humanSeatBets{};  // owned by the table window
 };
 
 }  // namespace ovanta

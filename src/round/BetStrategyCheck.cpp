@@ -16,6 +16,7 @@ constexpr int kAllowBetCorrection = 140;
 constexpr int kDisplayErrorRate = 119;
 constexpr int kTooHighRow = 8;
 constexpr int kTooLowRow = 9;
+constexpr int kDealsRow = 14;  // deals, and camouflage bets among them
 constexpr int kLastColumn = 50;
 constexpr int kLastPosition = 500;
 constexpr std::uint32_t kYellow = 0x00FFFF;
@@ -209,7 +210,8 @@ BetCheckEnd RunBetStrategyCheck(RoundContext& round, BetPlan& plan, PlayCheckTal
     const std::array<Money, 3> seatBets = {mainBet(table.UserSpots.First), mainBet(table.UserSpots.Second),
                                            mainBet(table.UserSpots.Third)};
     const BetVerdict verdict = CompareBets(correct, hooks.BetUnit, seatBets, hooks.ForceShuffleOnRaise);
-    if (verdict.ForceShuffle) table.ShuffleRequested = true;
+    // An early shuffle: the dealer shows no cut card for it.
+    if (verdict.ForceShuffle) table.ShuffleRequested = table.ForcedShuffle = true;
 
     auto& rows = tallies.SessionTallies;
     ++rows[kTooHighRow][0];
@@ -225,14 +227,18 @@ BetCheckEnd RunBetStrategyCheck(RoundContext& round, BetPlan& plan, PlayCheckTal
         state.CamouflageBet = true;
         if (hooks.HelperSay && !hooks.HelperShown) view.PlaySound("drip2.wav");
 
+        std::string accuracy;
         const std::int32_t checked = tallies.SessionTotals[2];
         if (checked > 0) {
             state.BetAccuracy = static_cast<std::int16_t>(
                 DivideRoundHalfEven(std::int64_t{checked - tallies.SessionTotals[3]} * 100, checked));
-            view.SetCaption(TableControl::ErrorPanelB, std::to_string(state.BetAccuracy) + "%");
+            accuracy = std::to_string(state.BetAccuracy) + "%";
+            view.SetCaption(TableControl::ErrorPanelB, accuracy);
         }
         const TableControl panel =
             hooks.AdviceOnPanelB ? TableControl::ErrorPanelB : TableControl::ErrorPanel;
+        // The advice covers the panel's caption: on the bet panel that is the accuracy just shown.
+        const std::string saved = panel == TableControl::ErrorPanelB ? accuracy : hooks.PanelCaption;
         view.SetCaption(panel, BetPanelText(correct.Hands, verdict.AmountPerHand));
         if (hooks.HelperSay && hooks.HelperShown)
             hooks.HelperSay(BetAdviceText(correct.Hands, verdict.AmountPerHand));
@@ -243,7 +249,7 @@ BetCheckEnd RunBetStrategyCheck(RoundContext& round, BetPlan& plan, PlayCheckTal
         state.AdvicePause = true;
         round.RoundWaits.Delay(2.0);
         if (round.Options.On(kDisplayErrorRate)) {
-            view.SetCaption(panel, hooks.PanelCaption);
+            view.SetCaption(panel, saved);
             view.ColorControl(panel, hooks.PanelBack, hooks.PanelFore);
         } else {
             for (const TableControl p : {TableControl::ErrorPanel, TableControl::ErrorPanelB}) {
@@ -255,11 +261,28 @@ BetCheckEnd RunBetStrategyCheck(RoundContext& round, BetPlan& plan, PlayCheckTal
 
         if (round.Options.On(kAllowBetCorrection)) {
             view.DrawHandMoney(table.Bets, -1, 0);
-            table.ShuffleRequested = false;
+            table.ShuffleRequested = table.ForcedShuffle = false;
             return BetCheckEnd::EndDealStep;
         }
     }
     if (table.ShuffleRequested) table.ShoeState.CardsDealt = Shoe::kForceShuffle;
+    return BetCheckEnd::Continue;
+}
+
+BetCheckEnd RunDealBetCheck(RoundContext& round, BetPlan& plan, PlayCheckTallies& tallies,
+                            const BetCheckHooks& hooks, bool tournament) {
+    BetCheckState& state = round.Table.BetCheck;
+    // Every shuffle lets the back-counter watch the new shoe from its start rule again.
+    if (state.AfterShuffle) plan.BackcountState = plan.BackcountActive;
+    auto& deals = tallies.SessionTallies[kDealsRow];
+    ++deals[0];
+    if (state.CamouflageBet) ++deals[1];
+    if (hooks.SaveDecisionTallies) hooks.SaveDecisionTallies(tallies);
+    if (BetStrategyCheckRuns(round.Options, tournament, state.CamouflageBet) &&
+        RunBetStrategyCheck(round, plan, tallies, state, hooks) == BetCheckEnd::EndDealStep)
+        return BetCheckEnd::EndDealStep;
+    state.CamouflageBet = false;
+    state.AfterShuffle = false;
     return BetCheckEnd::Continue;
 }
 

@@ -8,6 +8,7 @@
 #include "base/Money.h"
 #include "engine/BetPlan.h"
 #include "engine/PlayCheckTallies.h"
+#include "round/BetCheckState.h"
 
 namespace ovanta {
 
@@ -81,14 +82,6 @@ BetVerdict CompareBets(const CorrectBet& correct, std::int64_t betUnit, const st
 std::string BetAdviceText(int hands, std::int64_t amount);
 std::string BetPanelText(int hands, std::int64_t amount);
 
-// The check's own state between deals.
-struct BetCheckState {
-    bool AfterShuffle = false;  // set by every shuffle, taken by the next check
-    bool CamouflageBet = false;
-    bool AdvicePause = false;
-    std::int16_t BetAccuracy = 0;  // percent
-};
-
 // What the check needs beyond the round: the player's betting settings and the helper.
 struct BetCheckHooks {
     std::int64_t BetUnit = 1;
@@ -118,5 +111,12 @@ bool BetStrategyCheckRuns(const OptionFlags& options, bool tournament, bool camo
 // the deal for correction (option 140) or force a shuffle.
 BetCheckEnd RunBetStrategyCheck(RoundContext& round, BetPlan& plan, PlayCheckTallies& tallies,
                                 BetCheckState& state, const BetCheckHooks& hooks);
+
+// The deal step around the check, with the table's BetCheck state: counts the deal (and a
+// camouflage bet), restarts back-counting after a shuffle, runs the check when it applies, then
+// drops the camouflage and after-shuffle marks. A bet correction ends the step with the camouflage
+// mark kept, so the corrected deal passes unchecked.
+BetCheckEnd RunDealBetCheck(RoundContext& round, BetPlan& plan, PlayCheckTallies& tallies,
+                            const BetCheckHooks& hooks, bool tournament);
 
 }  // namespace ovanta

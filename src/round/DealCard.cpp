@@ -1,13 +1,25 @@
 #include "round/DealCard.h"
 
 #include "base/Waits.h"
+#include "engine/OptionNumbers.h"
 #include "round/RoundGuards.h"
 
 namespace ovanta {
 
 DealResult DealCard(RoundContext& c, int slot, int face, double delay, CardAnimation animation) {
     DealResult result;
-    result.Card = DealCardToSlot(c.Table, c.Counting, slot, face);
+    int picked = 0;
+    const OptionFlags& o = c.Options;
+    if (c.PickCard && o.On(Opt::StackTheDeck) && !o.On(Opt::TeamPlay) && !o.On(Opt::TeamPlayShowsCount)) {
+        // The picker is modal: other handlers may run while it is up.
+        const RoundEpochCheck epoch(c.Table);
+        picked = c.PickCard();
+        if (epoch.MovedOn()) {
+            result.MovedOn = true;
+            return result;
+        }
+    }
+    result.Card = DealCardToSlot(c.Table, c.Counting, slot, face, picked);
     if (!result.Card.Dealt) return result;
     if (!c.SkipDrawing) c.View.DrawCard(slot, result.Card.Card, face == 1, animation);
     if (delay > 0) {

@@ -63,13 +63,15 @@ void ClearSlotCards(CountInputs& inputs) {
     inputs.SlotCardsFaceDown = 0;
 }
 
-DealtCard DealCardToSlot(TableModel& table, CountContext& counting, int slot, int face) {
+DealtCard DealCardToSlot(TableModel& table, CountContext& counting, int slot, int face, int pickedCard) {
     DealtCard dealt;
     Shoe& shoe = table.ShoeState;
     if (slot < 0 || slot >= kCardSlots || shoe.ShuffleDue() || shoe.CardsDealt < 0) return dealt;
     const auto position = static_cast<std::size_t>(shoe.CardsDealt);
     if (position >= shoe.ShoeCards.size()) return dealt;
-    const int card = shoe.ShoeCards[position];
+    const int inShoe = shoe.ShoeCards[position];
+    if (inShoe == 0) return dealt;
+    const int card = pickedCard >= 1 && pickedCard <= 52 ? pickedCard : inShoe;
     if (!PutCardInSlot(table, counting.Inputs, slot, card, shoe.CardsDealt)) return dealt;
     shoe.ShoeCards[position] = 0;
     ++shoe.CardsDealt;

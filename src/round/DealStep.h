@@ -31,7 +31,9 @@ struct DealtCard {
 void ClearSlotCards(CountInputs& inputs);
 
 // Takes the shoe's next card into slot and shows it with face. Nothing is dealt when the shoe is
-// spent or a shuffle is due (the flow shuffles first), or the slot is out of range.
-DealtCard DealCardToSlot(TableModel& table, CountContext& counting, int slot, int face);
+// spent or a shuffle is due (the flow shuffles first), or the slot is out of range. A picked card
+// (1..52, Stack the Deck) goes to the slot in place of the shoe's card, which leaves the shoe all the
+// same.
+DealtCard DealCardToSlot(TableModel& table, CountContext& counting, int slot, int face, int pickedCard = 0);
 
 }  // namespace ovanta

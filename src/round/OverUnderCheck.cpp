@@ -1,5 +1,6 @@
 #include "round/OverUnderCheck.h"
 
+#include "base/RecordCodec.h"
 #include "base/Rounding.h"
 #include "base/Waits.h"
 #include "round/RoundContext.h"
@@ -46,6 +47,14 @@ OverUnderFinding FindOverUnderError(const TableModel& table, std::int16_t count,
         if (error != OverUnderError::None) return {error, hand};
     }
     return {};
+}
+
+OverUnderThresholds OverUnderThresholdsOf(std::span<const std::uint8_t> record) {
+    OverUnderThresholds t;
+    if (record.size() < 52) return t;
+    codec::Load(record.data() + 48, t.Over);
+    codec::Load(record.data() + 50, t.Under);
+    return t;
 }
 
 std::string OverUnderErrorText(OverUnderError error) {

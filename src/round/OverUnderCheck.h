@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "engine/PlayCheckTallies.h"
@@ -18,6 +19,9 @@ struct OverUnderThresholds {
     std::int16_t Over = 0;
     std::int16_t Under = 0;
 };
+
+// The thresholds of an ou.dat record (Over at offset 48, Under at 50); a short record has none.
+OverUnderThresholds OverUnderThresholdsOf(std::span<const std::uint8_t> record);
 
 // What one human seat should have done: Over is tested before Under, so overlapping thresholds
 // report "Over" for a seat without an Over bet.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/CountState.h"
 #include "engine/PlayerRecord.h"
 #include "engine/StrategyState.h"
@@ -37,6 +39,9 @@ struct RoundContext {
     OptionFlags& Options;
     // Drills and fast play run the model steps without drawing them.
     bool SkipDrawing = false;
+    // Stack the Deck: the user picks the card to deal (1..52; 0 when the picker closed without a
+    // pick, and the shoe's card is dealt). Unset: no picker.
+    std::function<int()> PickCard{};
 };
 
 }  // namespace ovanta

@@ -74,6 +74,11 @@ DealOutcome RoundEngine::DealOpening() {
     if (m_hooks.PlaceDealerCards) m_hooks.PlaceDealerCards();
 
     GatherStakes();
+    if (m_hooks.CheckBetStrategy && m_hooks.CheckBetStrategy() == BetCheckEnd::EndDealStep) {
+        // The user corrects the bet and deals again: the deal tools come back for that.
+        RestoreDealTools();
+        return DealOutcome::BetCorrection;
+    }
     if (draw) {
         for (int hand = 6; hand <= 42; hand += 6)
             if (t.SeatKinds[At(hand)] == SeatKind::Human) view.DrawHandMoney(t.Bets, hand, 0);
@@ -94,6 +99,7 @@ DealOutcome RoundEngine::DealOpening() {
         MoveRoundTo(t, RoundPhase::Betting);
         return DealOutcome::Refused;
     }
+    if (m_hooks.CheckOverUnder) m_hooks.CheckOverUnder();
     MoveRoundTo(t, RoundPhase::Dealing);
     return DealOutcome::Dealt;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Money.h"
+#include "round/BetStrategyCheck.h"
 #include "round/RoundContext.h"
 #include "round/ShoeShuffle.h"
 
@@ -54,6 +55,11 @@ struct RoundHooks {
     std::function<void()> SideBetResults;
     // The dealer's card places for the new round (the layout's owner moves them).
     std::function<void()> PlaceDealerCards;
+    // The betting-strategy check once the stakes are gathered (the owner holds the bet plan and the
+    // tallies: RunDealBetCheck); EndDealStep stops the deal for a bet correction.
+    std::function<BetCheckEnd()> CheckBetStrategy;
+    // The Over/Under decision check once the bets are accepted.
+    std::function<void()> CheckOverUnder;
 };
 
 // Where a deal step ended.
@@ -61,6 +67,7 @@ enum class DealOutcome {
     Minimised,
     TournamentGrace,
     PlayerMustBet,
+    BetCorrection,
     Refused,
     ShuffledForBetChange,
     MovedOn,

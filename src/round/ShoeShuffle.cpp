@@ -122,6 +122,7 @@ bool ShuffleShoe(RoundContext& c, const ShoeSettings& s) {
         sameRound = !epoch.MovedOn();
     }
     t.ShoeState.ShoeRound = 0;
+    t.BetCheck.AfterShuffle = true;
     FillAndShuffle(c, s, seven);
     t.TrayCards = 0;
     if (!s.TeamPlayActive) {

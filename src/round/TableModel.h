@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "base/Money.h"
+#include "round/BetCheckState.h"
 #include "round/BetsTable.h"
 #include "round/BettorWalk.h"
 #include "round/HandLog.h"
@@ -143,6 +144,8 @@ struct TableModel {
     // The pause after an ordinary computer bet runs (read by the table's mouse handling).
     bool ComputerBetWait = false;
     BettorWalk BetWalk;
+    // The betting-strategy check at the deal: camouflage, the after-shuffle mark, the advice pause.
+    BetCheckState BetCheck;
 
     // Play-out, dealer and settlement: what the play-out, the dealer's turn and the settlement share
     // within one round. The deal resets them.

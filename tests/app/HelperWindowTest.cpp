@@ -244,5 +244,46 @@ TEST_F(HelperWindowTest, TheMenuToolOpensTheWizard) {
     EXPECT_EQ(shownAtStep, 0);
 }
 
+// The table's first activation shows the wizard once per player, never in a tournament.
+TEST_F(HelperWindowTest, FirstActivationShowsTheWizardOnce) {
+    HelperRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.show();
+    StartupHooks hooks;
+    std::vector<bool> opened;
+    hooks.OpeningPlay = [&opened](bool tournament) { opened.push_back(tournament); };
+    ConnectQuickStart(hooks, run.game, run.services, run.table, nullptr);
+    int shown = 0;
+    const auto closeWizard = [&run, &shown] {
+        QTimer::singleShot(0, &run.table, [&shown] {
+            if (auto* wizard = qobject_cast<frmquick*>(QApplication::activeModalWidget())) {
+                ++shown;
+                wizard->Click(2);
+            }
+        });
+    };
+    PlayerRecord& player = run.game.Player();
+    player.QuickStartShown.Assign("N");
+    closeWizard();
+    hooks.OpeningPlay(true);
+    QApplication::processEvents();
+    EXPECT_EQ(shown, 0);
+    EXPECT_EQ(player.QuickStartShown.At(0), 'N');
+
+    closeWizard();
+    hooks.OpeningPlay(false);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(player.QuickStartShown.At(0), 'Y');
+    PlayerRecord saved;
+    ASSERT_TRUE(run.services.Players.ReadPlayer(run.game.PlayerNumber(), saved).Ok);
+    EXPECT_EQ(saved.QuickStartShown.At(0), 'Y');
+
+    closeWizard();
+    hooks.OpeningPlay(false);
+    QApplication::processEvents();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(opened, (std::vector<bool>{true, false, false}));
+}
+
 }  // namespace
 }  // namespace ovanta

@@ -27,7 +27,11 @@
 #include "shell/TableRound.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
+#include "shell/frmtest.h"
 #include "shell/frmwho.h"
+#include "strategies/StrategyTools.h"
+#include "strategies/TableWarning.h"
+#include "strategies/frmwarn.h"
 #include "support/RecordingSoundOutput.h"
 #include "support/Screenshot.h"
 #include "support/TempFolder.h"
@@ -271,6 +275,71 @@ TEST_F(RoundWindowTest, TheWindowPlaysFullRoundsToTheSettlement) {
         t.Bets.ClearSeatHands();
     }
     EXPECT_EQ(run.play->Round().RoundsEnded(), 2);
+}
+
+// A wrong stand at the window: the error-info panel opens the warning on the checker's last error,
+// and with Stack the Deck the picker deals the cards the user picks.
+TEST_F(RoundWindowTest, TheErrorPanelExplainsTheLastWrongPlay) {
+    ProgramRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start(true));
+    auto strategyState = RegisterStrategyTools(run.services.Tools);
+    ConnectStrategyWarning(run.table, *run.play, run.game, run.services, strategyState);
+    run.table.Activate();
+    PlayerRecord& player = run.game.Player();
+    SetOption(player, Opt::Insurance, false);
+    SetOption(player, Opt::AnimateCards, false);
+    SetOption(player, Opt::WarningOnStrategyError, true);
+    SetOption(player, Opt::StackTheDeck, true);
+    player.Players = 0;
+    player.BurnCards = 0;
+    SetOption(player, Opt::BurnCardBeforeEachRound, false);
+    TableModel& t = run.game.Table;
+    const int user = t.UserSpots.First;
+    ASSERT_GT(user, 0);
+    t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+    run.round->OpenPlay();
+    for (int kind = 0; kind < BetsTable::kKinds; ++kind) {
+        t.Bankroll += t.Bets(kind, user);
+        t.Bets(kind, user) = Money();
+    }
+    t.Bankroll -= SetBet(t.Bets, 2, user, Money::FromWhole(10));
+
+    // The user picks 10, the dealer's ten, 5, the hole card 8: fifteen against a ten.
+    std::vector<int> picks = {1, 10, 10, 5, 8};  // ranks; the first pick chooses the suit first
+    int picked = 0;
+    std::function<void()> pickNext;
+    pickNext = [&] {
+        QTimer::singleShot(0, &run.table, [&] {
+            auto* picker = qobject_cast<frmtest*>(QApplication::activeModalWidget());
+            if (picker == nullptr) return;
+            if (picked == 0) picker->ChooseSuit(1);
+            const int rank = picks[static_cast<std::size_t>(1 + picked % 4)];
+            ++picked;
+            pickNext();
+            picker->ChooseRank(rank - 1);
+        });
+    };
+    pickNext();
+    run.round->DealRequested();
+    ASSERT_EQ(run.round->Engine().LastOutcome(), DealOutcome::Dealt);
+    EXPECT_EQ(picked, 4);
+    EXPECT_EQ(t.HandCardCodes[static_cast<std::size_t>(10 * user)], 13 + 10);
+    ASSERT_TRUE(t.UserToPlay);
+    SetOption(player, Opt::StackTheDeck, false);
+
+    QTest::mouseClick(frmtableProbe::Controls(run.table).cmdstand, Qt::LeftButton);
+    const std::string error = run.play->CheckState().LastErrorText;
+    EXPECT_FALSE(error.empty());
+    std::string suggested;
+    QTimer::singleShot(0, &run.table, [&suggested] {
+        if (auto* warning = qobject_cast<frmwarn*>(QApplication::activeModalWidget())) {
+            suggested = warning->Texts().Suggested;
+            warning->reject();
+        }
+    });
+    QTest::mouseClick(frmtableProbe::Controls(run.table).cmdq, Qt::LeftButton);
+    EXPECT_FALSE(suggested.empty());
+    EXPECT_NE(suggested.find(error), std::string::npos) << suggested;
 }
 
 }  // namespace

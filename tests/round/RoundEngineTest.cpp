@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/OptionNumbers.h"
+#include "round/DealCard.h"
 #include "round/RoundGuards.h"
 #include "support/RoundHarness.h"
 
@@ -464,6 +465,46 @@ TEST(ShoeShuffle, AnExhaustedShoeShufflesBeforeTheCard) {
     EXPECT_TRUE(DealShoeCard(h.Context, shoe, 60, 1, 0).Dealt);
     EXPECT_EQ(h.CardsInShoe(), 51);
     EXPECT_EQ(h.Table.TrayCards, 0);
+}
+
+// Stack the Deck: the user's pick is dealt and the shoe's card leaves the shoe anyway; no pick
+// deals the shoe's card; team play never asks.
+TEST(StackTheDeck, ThePickedCardIsDealt) {
+    struct Case {
+        int pick;
+        bool teamPlay;
+        int dealt;
+        int asked;
+    };
+    const Case cases[] = {{52, false, 52, 1}, {0, false, Nine, 1}, {52, true, Nine, 0}};
+    for (const Case& c : cases) {
+        RoundHarness h(3, 1);
+        h.StackShoe({Nine});
+        h.Options.Set(Opt::StackTheDeck).Set(Opt::TeamPlay, c.teamPlay);
+        int asked = 0;
+        h.Context.PickCard = [&] {
+            ++asked;
+            return c.pick;
+        };
+        EXPECT_TRUE(DealShoeCard(h.Context, h.Engine.Settings().Shoe, 60, 1, 0).Dealt);
+        EXPECT_EQ(h.Table.HandCardCodes[60], c.dealt) << c.pick;
+        EXPECT_EQ(asked, c.asked) << c.pick;
+        EXPECT_EQ(h.Table.ShoeState.ShoeCards[0], 0) << c.pick;
+        EXPECT_EQ(h.Table.ShoeState.CardsDealt, 1) << c.pick;
+    }
+}
+
+TEST(StackTheDeck, ARoundThatMovedOnWhileThePickerWasUpDealsNothing) {
+    RoundHarness h(3, 1);
+    h.StackShoe({Nine});
+    h.Options.Set(Opt::StackTheDeck);
+    h.Context.PickCard = [&h] {
+        MoveRoundTo(h.Table, RoundPhase::Betting);
+        return 5;
+    };
+    EXPECT_TRUE(DealCard(h.Context, 60, 1, 0).MovedOn);
+    EXPECT_EQ(h.Table.HandCardValues[60], 0);
+    EXPECT_EQ(h.Table.ShoeState.CardsDealt, 0);
 }
 
 }  // namespace

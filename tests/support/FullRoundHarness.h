@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/ErrorTablesRecord.h"
 #include "engine/PlayCheckTallies.h"
@@ -18,14 +19,16 @@ class QuietHandPlayHost : public HandPlayHost {
   public:
     bool AskYesNo(const std::string&, const std::string&) override { return true; }
     void ShowMessage(const std::string& text, const std::string&, bool) override { LastMessage = text; }
-    void HelperSay(const std::string&) override {}
-    bool HelperShown() const override { return false; }
+    void HelperSay(const std::string& text) override { Said.push_back(text); }
+    bool HelperShown() const override { return HelperVisible; }
     void PlaySoundEffect(std::int16_t) override {}
     void ColorAdvicePanel(AdvicePanel) override {}
     void SaveDecisionTallies(const PlayCheckTallies&) override {}
     void WriteErrorTables(const ErrorTablesRecord&) override {}
     void SaveCorrectionTipShown() override {}
     std::string LastMessage;
+    std::vector<std::string> Said;
+    bool HelperVisible = false;
 };
 
 // Full rounds without a window: the round harness with the one composition of a round the table
