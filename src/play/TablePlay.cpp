@@ -114,8 +114,7 @@ void TablePlay::RefreshDealChecks() {
     const PlayerRecord& p = m_game.Player();
     BetCheckHooks& bet = m_round->BetChecks();
     bet.BetUnit = p.BetUnit;
-    // Offset 4542 is the betting set-up's "Force shuffle on big raise".
-    bet.ForceShuffleOnRaise = p.BetSideCountOn != 0;
+    bet.ForceShuffleOnRaise = p.ForceShuffleOnRaise != 0;
     bet.AceSideCount = p.AceSideCount == -1;
     bet.CountPivot = m_game.Strategy.Pivot;
     bet.AdviceOnPanelB =

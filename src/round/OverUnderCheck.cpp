@@ -1,6 +1,5 @@
 #include "round/OverUnderCheck.h"
 
-#include "base/RecordCodec.h"
 #include "base/Rounding.h"
 #include "base/Waits.h"
 #include "round/RoundContext.h"
@@ -49,12 +48,8 @@ OverUnderFinding FindOverUnderError(const TableModel& table, std::int16_t count,
     return {};
 }
 
-OverUnderThresholds OverUnderThresholdsOf(std::span<const std::uint8_t> record) {
-    OverUnderThresholds t;
-    if (record.size() < 52) return t;
-    codec::Load(record.data() + 48, t.Over);
-    codec::Load(record.data() + 50, t.Under);
-    return t;
+OverUnderThresholds OverUnderThresholdsOf(const OverUnderRecord& record) {
+    return {record.OverThreshold, record.UnderThreshold};
 }
 
 std::string OverUnderErrorText(OverUnderError error) {

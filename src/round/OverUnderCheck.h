@@ -2,9 +2,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <span>
 #include <string>
 
+#include "engine/OverUnderRecord.h"
 #include "engine/PlayCheckTallies.h"
 
 namespace ovanta {
@@ -20,8 +20,8 @@ struct OverUnderThresholds {
     std::int16_t Under = 0;
 };
 
-// The thresholds of an ou.dat record (Over at offset 48, Under at 50); a short record has none.
-OverUnderThresholds OverUnderThresholdsOf(std::span<const std::uint8_t> record);
+// The Over and Under triggers of the Over/Under strategy in use.
+OverUnderThresholds OverUnderThresholdsOf(const OverUnderRecord& record);
 
 // What one human seat should have done: Over is tested before Under, so overlapping thresholds
 // report "Over" for a seat without an Over bet.

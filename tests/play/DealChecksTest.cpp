@@ -131,18 +131,5 @@ TEST_F(DealChecks, OverUnderDecisionCheckedOnceTheBetsAreAccepted) {
     EXPECT_EQ(h.Tallies.SessionTotals[0], 1);
 }
 
-TEST(OverUnderRecord, ThresholdsAtTheirOffsets) {
-    std::vector<std::uint8_t> record(158, 0);
-    record[48] = 3;
-    record[50] = 0xFE;
-    record[51] = 0xFF;
-    const OverUnderThresholds t = OverUnderThresholdsOf(record);
-    EXPECT_EQ(t.Over, 3);
-    EXPECT_EQ(t.Under, -2);
-    const OverUnderThresholds none = OverUnderThresholdsOf(std::span(record).first(50));
-    EXPECT_EQ(none.Over, 0);
-    EXPECT_EQ(none.Under, 0);
-}
-
 }  // namespace
 }  // namespace ovanta
