@@ -360,19 +360,19 @@ bool frmtable::eventFilter(QObject* watched, QEvent* event) {
             return type == QEvent::KeyPress ? m_input->TableKeyPress(*key) : m_input->TableKeyRelease(*key);
         }
         if (watched == m_canvas) {
-            auto* mouse = static_cast<QMouseEvent*>(event);
+            const auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
             switch (type) {
                 case QEvent::MouseButtonPress:
-                    m_input->TableMousePress(*mouse);
+                    m_input->TableMousePress(*mouse());
                     return true;
                 case QEvent::MouseMove:
-                    m_input->TableMouseMove(*mouse);
+                    m_input->TableMouseMove(*mouse());
                     return true;
                 case QEvent::MouseButtonRelease:
-                    m_input->TableMouseRelease(*mouse);
+                    m_input->TableMouseRelease(*mouse());
                     return true;
                 case QEvent::MouseButtonDblClick:
-                    m_input->TableDoubleClick(*mouse);
+                    m_input->TableDoubleClick(*mouse());
                     return true;
                 default:
                     break;

@@ -12,6 +12,7 @@
 #include "play/FullRound.h"
 #include "round/StepTimers.h"
 #include "shell/Services.h"
+#include "shell/TableCanvas.h"
 #include "shell/TableRound.h"
 #include "shell/frmtable.h"
 #include "table_input/Gestures.h"
@@ -75,6 +76,10 @@ bool TableInput::Tournament() const {
     return m_game.Player().TournamentMode != 2;
 }
 
+bool TableInput::Open(ActionButton button) const {
+    return m_game.Table.HandInProgress && m_table.ActionEnabled(button);
+}
+
 ChipInputContext TableInput::Context() {
     m_options = Options();
     ChipTable& chips = m_services.Chips;
@@ -84,11 +89,11 @@ ChipInputContext TableInput::Context() {
                        .BankChipCounts = std::span<int, 7>(chips.BankChipCounts.data(), 7)};
     c.TwoFiftyChips = chips.Options.TwoFiftyChips;
     c.InputBlocked = m_inputBlocked;
-    c.HitEnabled = m_table.ActionEnabled(ActionButton::Hit);
-    c.StandEnabled = m_table.ActionEnabled(ActionButton::Stand);
-    c.DoubleEnabled = m_table.ActionEnabled(ActionButton::Double);
-    c.SplitEnabled = m_table.ActionEnabled(ActionButton::Split);
-    c.SurrenderEnabled = m_table.ActionEnabled(ActionButton::Surrender);
+    c.HitEnabled = Open(ActionButton::Hit);
+    c.StandEnabled = Open(ActionButton::Stand);
+    c.DoubleEnabled = Open(ActionButton::Double);
+    c.SplitEnabled = Open(ActionButton::Split);
+    c.SurrenderEnabled = Open(ActionButton::Surrender);
     c.TurnSeat = m_game.Table.CurrentSeat;
     c.BustOutOfferOpen = m_game.Table.BustOutOffered;
     c.Tournament = Tournament();
@@ -280,7 +285,7 @@ void TableInput::MouseMove(double x, double y) {
             m_pickUpCount->hide();
         }
     }
-    if (m_table.ActionEnabled(ActionButton::Hit) || m_table.ActionEnabled(ActionButton::Stand) ||
+    if (Open(ActionButton::Hit) || Open(ActionButton::Stand) ||
         t.InsuranceOfferOpen)
         WidenGestureBox(m_held.GestureBox, Pixel(x), Pixel(y));
 }
@@ -324,8 +329,8 @@ void TableInput::MouseUp(int button, double rawX, double rawY) {
 bool TableInput::AnswerGesture() {
     const TableModel& t = m_game.Table;
     GestureState state;
-    state.HitEnabled = m_table.ActionEnabled(ActionButton::Hit);
-    state.StandEnabled = m_table.ActionEnabled(ActionButton::Stand);
+    state.HitEnabled = Open(ActionButton::Hit);
+    state.StandEnabled = Open(ActionButton::Stand);
     state.DecisionOpen = t.InsuranceOfferOpen;
     const GestureAnswer answer = JudgeGesture(m_held.GestureBox, state);
     if (answer == GestureAnswer::NotAGesture) return false;
@@ -463,7 +468,7 @@ void TableInput::FlyBack(int saved, double x, double y) {
 void TableInput::RunMouseButtonAction(int button) {
     const PlayerRecord& p = m_game.Player();
     const std::int16_t code = p.MouseButtonActions[button == 2 ? 0 : 1];
-    switch (MouseButtonAction(code, m_table.ActionEnabled(ActionButton::Hit), Tournament(),
+    switch (MouseButtonAction(code, Open(ActionButton::Hit), Tournament(),
                               m_game.Table.HandInProgress)) {
         case MouseAction::CountPanel:
             m_table.View().ShowCountPeek();

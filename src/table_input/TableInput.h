@@ -10,6 +10,7 @@
 #include <string>
 
 #include "round/OptionFlags.h"
+#include "round/TableView.h"
 #include "shell/TableInputSink.h"
 #include "table_input/ChipDrag.h"
 #include "table_input/PopupMenus.h"
@@ -69,6 +70,8 @@ class TableInput : public QObject, public TableInputSink {
     const std::array<std::int16_t, kCardSlots>& SlotMarks() const { return m_slotMarks; }
 
   private:
+    // An action button awaits a decision: between rounds Hit and Stand stand for Deal and Rebet.
+    bool Open(ActionButton button) const;
     ChipInputContext Context();
     OptionFlags Options() const;
     bool Tournament() const;

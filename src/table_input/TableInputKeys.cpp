@@ -11,6 +11,7 @@
 #include "play/FullRound.h"
 #include "round/StepTimers.h"
 #include "shell/Services.h"
+#include "shell/TableCanvas.h"
 #include "shell/TableRound.h"
 #include "shell/ToolBands.h"
 #include "shell/frmtable.h"
@@ -121,11 +122,11 @@ void TableInput::KeyPress(int c) {
     s.BetBoxOpen = m_betBox->isVisible();
     s.HandInProgress = t.HandInProgress;
     s.DecisionOpen = t.InsuranceOfferOpen;
-    s.HitEnabled = m_table.ActionEnabled(ActionButton::Hit);
-    s.StandEnabled = m_table.ActionEnabled(ActionButton::Stand);
-    s.SplitEnabled = m_table.ActionEnabled(ActionButton::Split);
-    s.DoubleEnabled = m_table.ActionEnabled(ActionButton::Double);
-    s.SurrenderEnabled = m_table.ActionEnabled(ActionButton::Surrender);
+    s.HitEnabled = Open(ActionButton::Hit);
+    s.StandEnabled = Open(ActionButton::Stand);
+    s.SplitEnabled = Open(ActionButton::Split);
+    s.DoubleEnabled = Open(ActionButton::Double);
+    s.SurrenderEnabled = Open(ActionButton::Surrender);
     const QAction* foul = m_table.Tools().Tool(QStringLiteral("Controls"), QStringLiteral("Foul"));
     s.FoulEnabled = foul != nullptr && foul->isEnabled() && foul->text() != QStringLiteral(" ");
     const std::array<char, 17> keys = TableKeysOf(p.KeyMap);
@@ -396,14 +397,14 @@ void TableInput::RightRelease(double x, double y) {
         return tool ? tool->text() : QString();
     };
     PopupState s;
-    s.HitAwaited = caption("cmdhit") == QStringLiteral("&Hit") && m_table.ActionEnabled(ActionButton::Hit);
+    s.HitAwaited = caption("cmdhit") == QStringLiteral("&Hit") && Open(ActionButton::Hit);
     s.DecisionOpen = caption("cmdinsure") == QStringLiteral("&Insure") || t.InsuranceOfferOpen;
     s.GoEnabled = !Tournament() || !t.HandInProgress;
     s.HandInProgress = t.HandInProgress;
-    s.StandShown = m_table.ActionEnabled(ActionButton::Stand);
-    s.DoubleShown = m_table.ActionEnabled(ActionButton::Double);
-    s.SplitShown = m_table.ActionEnabled(ActionButton::Split);
-    s.SurrenderShown = m_table.ActionEnabled(ActionButton::Surrender);
+    s.StandShown = Open(ActionButton::Stand);
+    s.DoubleShown = Open(ActionButton::Double);
+    s.SplitShown = Open(ActionButton::Split);
+    s.SurrenderShown = Open(ActionButton::Surrender);
     s.FoulShown = !caption("Foul").isEmpty() && caption("Foul") != QStringLiteral(" ");
     s.MarkedSlot = m_markedSlot;
     if (m_markedSlot >= 0) s.CardRank = GetCardRank(t.HandCardCodes[static_cast<std::size_t>(m_markedSlot)]);

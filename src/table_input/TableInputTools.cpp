@@ -19,7 +19,7 @@ bool TableInput::RunTool(const std::string& toolName) {
     TableModel& t = m_game.Table;
     const std::array<char, 17> keys = TableKeysOf(m_game.Player().KeyMap);
     const auto key = [&keys](TableKey k) { return static_cast<unsigned char>(keys[static_cast<std::size_t>(k)]); };
-    const bool dealBetween = !t.HandInProgress && !m_table.ActionEnabled(ActionButton::Hit);
+    const bool dealBetween = !t.HandInProgress && !Open(ActionButton::Hit);
     if (name == "cmdhit") {
         // Between rounds the Hit tool reads "&Deal".
         if (dealBetween)

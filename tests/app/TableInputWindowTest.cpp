@@ -260,13 +260,23 @@ TEST_F(TableInputWindowTest, TheBetBoxBetsAndDeals) {
     EXPECT_TRUE(box->isVisible());
     EXPECT_TRUE(box->text().isEmpty());
     EXPECT_EQ(t.Bets(2, user), Money());
+    // Each of the user's seats in turn; the deal follows the last one's bet.
     const Money bet = t.TableMinimum;
-    for (const QChar c : QString::number(bet.Raw() / Money::kScale))
-        QTest::keyClick(&run.table, static_cast<Qt::Key>(Qt::Key_0 + c.digitValue()));
-    QTest::keyClick(&run.table, Qt::Key_Return);
-    EXPECT_FALSE(box->isVisible());
-    EXPECT_EQ(t.Bets(2, user), bet);
-    EXPECT_TRUE(t.UserToPlay) << "the bet of the user's only seat is followed by the deal";
+    const std::int16_t seats[] = {t.UserSpots.First, t.UserSpots.Second, t.UserSpots.Third};
+    for (const std::int16_t seat : seats) {
+        if (seat <= 0) break;
+        SCOPED_TRACE(seat);
+        if (!box->isVisible()) QTest::keyClick(&run.table, Qt::Key_Plus);
+        ASSERT_TRUE(box->isVisible());
+        EXPECT_FALSE(t.HandInProgress);
+        for (const QChar c : QString::number(bet.Raw() / Money::kScale))
+            QTest::keyClick(&run.table, static_cast<Qt::Key>(Qt::Key_0 + c.digitValue()));
+        QTest::keyClick(&run.table, Qt::Key_Return);
+        EXPECT_FALSE(box->isVisible());
+        EXPECT_EQ(t.Bets(2, seat), bet);
+    }
+    EXPECT_EQ(run.round->Engine().LastOutcome(), DealOutcome::Dealt);
+    EXPECT_TRUE(t.HandInProgress);
 }
 
 // Each pop-up menu as the right button opens it, shot for a person; the bet menu's Deal deals.
@@ -322,15 +332,16 @@ TEST_F(TableInputWindowTest, RightClicksOpenThePopupMenus) {
     EXPECT_EQ(t.Bets(5, user), Money()) << "passed";
 
     // On the user's face-up card: the playing menu with the marking entry.
-    const Point16 card = l.CardPos(10 * user);
+    // Where the user's cards overlap, the second one is under the pointer.
+    const Point16 card = l.CardPos(10 * user + 1);
     QMenu* pop = popupAt(QPoint(card.X + 3, card.Y + 3));
     ASSERT_NE(pop, nullptr);
     EXPECT_EQ(pop->objectName(), QStringLiteral("Pop"));
     EXPECT_TRUE(names(pop).contains(QStringLiteral("Pop.mark")));
-    EXPECT_EQ(pop->actions().back()->text(), QStringLiteral("Mark Ten"));
+    EXPECT_EQ(pop->actions().back()->text(), QStringLiteral("Mark 8"));
     test::SaveScreenshot(*pop, QStringLiteral("table_input/popup-pop"));
     pop->actions().back()->trigger();
-    EXPECT_EQ(run.input->SlotMarks()[static_cast<std::size_t>(10 * user)], 1);
+    EXPECT_EQ(run.input->SlotMarks()[static_cast<std::size_t>(10 * user + 1)], 1);
 
     // While the dealer plays, only a card's marking entries.
     bool markingSeen = false;

@@ -213,7 +213,9 @@ TEST(TableKeysTest, BetBoxEntriesAreCheckedInOrder) {
         SCOPED_TRACE(c.Text);
         const BetBoxVerdict v = CheckBetBox(c.Text, c.Use, limits);
         EXPECT_EQ(v.Error, c.Error);
-        if (v.Error.empty()) EXPECT_EQ(v.Amount, W(std::stoll(c.Text)));
+        if (v.Error.empty()) {
+            EXPECT_EQ(v.Amount, W(std::stoll(c.Text)));
+        }
     }
 }
 
