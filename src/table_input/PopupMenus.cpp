@@ -5,8 +5,8 @@
 namespace ovanta {
 
 const std::string& CardRankName(int rank) {
-    static const std::array<std::string, 14> names = {
-        "", "Ace", "Deuce", "3", "4", "5", "6", "7", "8", "9", "Ten", "Jack", "Queen", "King"};
+    static const std::array<std::string, 14> names = {"",  "Ace", "Deuce", "3",   "4",    "5",     "6",
+                                                      "7", "8",   "9",     "Ten", "Jack", "Queen", "King"};
     return names[static_cast<std::size_t>(rank >= 1 && rank <= 13 ? rank : 0)];
 }
 
@@ -70,7 +70,8 @@ PopupPlan PlanPopup(const PopupState& s, const std::array<std::int16_t, 15>& bet
         tools.push_back({"Deal", "&Deal"});
         if (s.FoulShown) tools.push_back({"Foul", "&Foul"});
         for (std::size_t i = 0; i < betCodes.size(); ++i)
-            if (betCodes[i] >= 1) tools.push_back({"bet" + std::to_string(i + 1), ConvBet(betCodes[i], betUnit)});
+            if (betCodes[i] >= 1)
+                tools.push_back({"bet" + std::to_string(i + 1), ConvBet(betCodes[i], betUnit)});
     } else if (s.MarkedSlot != -1) {
         plan.Band = PopupBand::PopM;
         AddMarkingEntries(s, tools);

@@ -13,22 +13,22 @@ enum class PopupBand { None, Pop, PopI, PopB, PopM };
 
 // What decides the menu and its entries at a right-button release.
 struct PopupState {
-    bool HitAwaited = false;      // the Controls band's cmdhit reads "&Hit"
-    bool DecisionOpen = false;    // the Controls band's cmdinsure reads "&Insure"
-    bool GoEnabled = true;        // the tournament button (always in ordinary play)
+    bool HitAwaited = false;    // the Controls band's cmdhit reads "&Hit"
+    bool DecisionOpen = false;  // the Controls band's cmdinsure reads "&Insure"
+    bool GoEnabled = true;      // the tournament button (always in ordinary play)
     bool HandInProgress = false;
-    bool StandShown = false;      // the Controls tools of the same name carry a caption
+    bool StandShown = false;  // the Controls tools of the same name carry a caption
     bool DoubleShown = false;
     bool SplitShown = false;
     bool SurrenderShown = false;
-    bool FoulShown = false;       // the Controls band's Foul has a caption
-    int MarkedSlot = -1;          // the face-up card under the pointer, -1 none
-    int CardRank = 0;             // its rank 1..13
-    int ShoeMark = 0;             // the mark of its shoe position: 1 marked card, 2 key card
+    bool FoulShown = false;  // the Controls band's Foul has a caption
+    int MarkedSlot = -1;     // the face-up card under the pointer, -1 none
+    int CardRank = 0;        // its rank 1..13
+    int ShoeMark = 0;        // the mark of its shoe position: 1 marked card, 2 key card
 };
 
 struct PopupTool {
-    std::string Name;     // as the dispatcher receives it
+    std::string Name;  // as the dispatcher receives it
     std::string Caption;
 };
 

@@ -128,7 +128,8 @@ void TableInput::RedrawHand(int hand, int mode) {
 }
 
 void TableInput::ShowMessage(const std::string& text, const std::string& title, bool critical) {
-    m_services.Messages.Ask(QString::fromStdString(title), QString::fromStdString(text), MessageBox::Buttons::Ok,
+    m_services.Messages.Ask(QString::fromStdString(title), QString::fromStdString(text),
+                            MessageBox::Buttons::Ok,
                             critical ? MessageBox::Icon::Critical : MessageBox::Icon::None, &m_table);
 }
 
@@ -154,8 +155,9 @@ void TableInput::ShowHeld() {
     if (m_held.HeldFrom >= 0 && m_held.HeldFrom <= 6) {
         stacks.push_back({std::vector<int>(static_cast<std::size_t>(m_held.HeldCount), m_held.HeldFrom), {}});
     } else if (m_held.HeldFrom == HeldSource::LiftedBet || m_held.HeldFrom == HeldSource::Stake) {
-        const Money amounts[] = {m_held.HeldFrom == HeldSource::LiftedBet ? m_held.HeldValue : m_held.HeldChips,
-                                 m_held.HeldChips2, m_held.HeldChips3};
+        const Money amounts[] = {
+            m_held.HeldFrom == HeldSource::LiftedBet ? m_held.HeldValue : m_held.HeldChips, m_held.HeldChips2,
+            m_held.HeldChips3};
         int lift = 0;
         for (const Money& amount : amounts) {
             if (!(amount > Money())) continue;
@@ -164,7 +166,8 @@ void TableInput::ShowHeld() {
                 s.Chips.push_back(6 - denomination);
             // The second and third stacks ride above the first, as they lie on the felt.
             s.Offset = QPoint(0, -lift);
-            lift += static_cast<int>(s.Chips.size()) * chips.ChipStep + RoundHalfEven(1.6 * chips.ChipSize.Height);
+            lift += static_cast<int>(s.Chips.size()) * chips.ChipStep +
+                    RoundHalfEven(1.6 * chips.ChipSize.Height);
             stacks.push_back(std::move(s));
         }
     }
@@ -183,15 +186,18 @@ QRect TableInput::ClipRect() const {
     const int left = m_held.GrabOffset.X + 1;
     const int top = static_cast<int>(RoundHalfEven((high ? 0.3 : 0.4) * height));
     const QSize inner = m_table.frmtableX().size();
-    const int right = static_cast<int>(RoundHalfEven(m_held.GrabOffset.X + inner.width() - l.ChipSize.Width - 1));
-    const int bottom = static_cast<int>(RoundHalfEven(m_held.GrabOffset.Y + inner.height() - l.ChipSize.Height - 1));
+    const int right =
+        static_cast<int>(RoundHalfEven(m_held.GrabOffset.X + inner.width() - l.ChipSize.Width - 1));
+    const int bottom =
+        static_cast<int>(RoundHalfEven(m_held.GrabOffset.Y + inner.height() - l.ChipSize.Height - 1));
     return QRect(QPoint(left, top), QPoint(std::max(left, right), std::max(top, bottom)));
 }
 
 QPointF TableInput::Clipped(double x, double y) const {
     if (m_held.HeldFrom == HeldSource::Nothing) return {x, y};
     const QRect clip = ClipRect();
-    return {std::clamp<double>(x, clip.left(), clip.right()), std::clamp<double>(y, clip.top(), clip.bottom())};
+    return {std::clamp<double>(x, clip.left(), clip.right()),
+            std::clamp<double>(y, clip.top(), clip.bottom())};
 }
 
 void TableInput::TableMousePress(QMouseEvent& e) {
@@ -261,7 +267,8 @@ void TableInput::MouseMove(double x, double y) {
     const TableModel& t = m_game.Table;
     QWidget& canvas = m_table.frmtableX();
     if (m_held.HeldFrom != HeldSource::Nothing) {
-        m_overlay->MoveTo(QPoint(m_lastPointer.x() - m_held.GrabOffset.X, m_lastPointer.y() - m_held.GrabOffset.Y));
+        m_overlay->MoveTo(
+            QPoint(m_lastPointer.x() - m_held.GrabOffset.X, m_lastPointer.y() - m_held.GrabOffset.Y));
         return;
     }
     if (t.UserToPlay) {
@@ -279,14 +286,14 @@ void TableInput::MouseMove(double x, double y) {
             const double lift = stack == 6 ? 2.8 : 1.8;
             m_pickUpCount->setGeometry(static_cast<int>(RoundHalfEven(at16.X + l.ChipSize.Width / 6.0)),
                                        static_cast<int>(RoundHalfEven(at16.Y - lift * l.ChipSize.Height)),
-                                       l.ChipSize.Width, static_cast<int>(RoundHalfEven(0.8 * l.ChipSize.Height)));
+                                       l.ChipSize.Width,
+                                       static_cast<int>(RoundHalfEven(0.8 * l.ChipSize.Height)));
             m_pickUpCount->show();
         } else {
             m_pickUpCount->hide();
         }
     }
-    if (Open(ActionButton::Hit) || Open(ActionButton::Stand) ||
-        t.InsuranceOfferOpen)
+    if (Open(ActionButton::Hit) || Open(ActionButton::Stand) || t.InsuranceOfferOpen)
         WidenGestureBox(m_held.GestureBox, Pixel(x), Pixel(y));
 }
 
@@ -404,7 +411,8 @@ void TableInput::UseStake(int saved, const DropTarget& target, double x, double 
         const int c2 = t.HandCardValues[first + 1];
         DoubleOrSplit choice = ChooseDoubleOrSplit(context.DoubleEnabled, context.SplitEnabled, c1, c2);
         if (choice == DoubleOrSplit::Ask)
-            choice = m_services.Messages.Ask(QStringLiteral("Split/Double"), QStringLiteral("Do you wish to Double Down?"),
+            choice = m_services.Messages.Ask(QStringLiteral("Split/Double"),
+                                             QStringLiteral("Do you wish to Double Down?"),
                                              MessageBox::Buttons::YesNo, MessageBox::Icon::Question,
                                              &m_table) == MessageBox::Answer::Yes
                          ? DoubleOrSplit::Double
@@ -441,7 +449,8 @@ void TableInput::FlyBack(int saved, double x, double y) {
         const double dy = home.Y - y + l.ChipStep;
         if (dx < 0) dx += l.ChipSize.Width;
         const double steps = m_game.Start.Run.BetInsureTime > 0 ? m_game.Start.Run.BetInsureTime : 10;
-        auto n = static_cast<int>(RoundHalfEven(steps * (std::abs(dx) < l.TableSize.Width / 3.0 ? 4 : 6) * 5));
+        auto n =
+            static_cast<int>(RoundHalfEven(steps * (std::abs(dx) < l.TableSize.Width / 3.0 ? 4 : 6) * 5));
         n = static_cast<int>(RoundHalfEven(n / 14.0));
         if (std::abs(dx) < l.ChipSize.Width || n < 1) n = 1;
         // The chips fly home; presses and releases meanwhile would credit them twice.
@@ -468,8 +477,7 @@ void TableInput::FlyBack(int saved, double x, double y) {
 void TableInput::RunMouseButtonAction(int button) {
     const PlayerRecord& p = m_game.Player();
     const std::int16_t code = p.MouseButtonActions[button == 2 ? 0 : 1];
-    switch (MouseButtonAction(code, Open(ActionButton::Hit), Tournament(),
-                              m_game.Table.HandInProgress)) {
+    switch (MouseButtonAction(code, Open(ActionButton::Hit), Tournament(), m_game.Table.HandInProgress)) {
         case MouseAction::CountPanel:
             m_table.View().ShowCountPeek();
             break;

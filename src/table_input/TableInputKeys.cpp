@@ -320,7 +320,8 @@ void TableInput::CommitBetBox() {
     for (const int s : spots)
         if (waiting == 0 && SpotWaits(t, s)) waiting = s;
     if (t.InsuranceOfferOpen && waiting > 0) {
-        const BetBoxVerdict v = CheckBetBox(text, BetBoxUse::PartialInsurance, {t.Bankroll, t.Bets(2, waiting), {}, {}});
+        const BetBoxVerdict v =
+            CheckBetBox(text, BetBoxUse::PartialInsurance, {t.Bankroll, t.Bets(2, waiting), {}, {}});
         if (!v.Error.empty()) return reject(v.Error);
         CloseBetBox();
         t.SetCurrentHand(waiting);

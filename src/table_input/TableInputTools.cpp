@@ -18,7 +18,9 @@ bool TableInput::RunTool(const std::string& toolName) {
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
     TableModel& t = m_game.Table;
     const std::array<char, 17> keys = TableKeysOf(m_game.Player().KeyMap);
-    const auto key = [&keys](TableKey k) { return static_cast<unsigned char>(keys[static_cast<std::size_t>(k)]); };
+    const auto key = [&keys](TableKey k) {
+        return static_cast<unsigned char>(keys[static_cast<std::size_t>(k)]);
+    };
     const bool dealBetween = !t.HandInProgress && !Open(ActionButton::Hit);
     if (name == "cmdhit") {
         // Between rounds the Hit tool reads "&Deal".
@@ -58,14 +60,16 @@ bool TableInput::RunTool(const std::string& toolName) {
         const bool humansTournament = Tournament() && t.HumanPlayers >= 2;
         RunRebet(
             m_round.Context(), humansTournament,
-            [this] { m_services.Notices.ShowMessage(QStringLiteral("Not enough money")); }, [this] { Deal(); });
+            [this] { m_services.Notices.ShowMessage(QStringLiteral("Not enough money")); },
+            [this] { Deal(); });
     } else if (name.starts_with("bet") && name.size() <= 5 && name.size() >= 4) {
         const int entry = std::atoi(name.c_str() + 3);
         if (entry < 1 || entry > 15) return false;
         BetFromMenu(entry - 1);
     } else {
         // The table's commands (Pause, limits, Foul, error info...) belong to the dispatcher.
-        return m_services.Tools.Open(QString::fromStdString(toolName), TableToolContext{m_table, m_game, m_services});
+        return m_services.Tools.Open(QString::fromStdString(toolName),
+                                     TableToolContext{m_table, m_game, m_services});
     }
     return true;
 }

@@ -53,7 +53,8 @@ std::vector<KeyStep> PlanKeyPress(int c, const std::array<char, 17>& keys, const
                                                     {TableKey::Split, KeyStep::Split},
                                                     {TableKey::DoubleDown, KeyStep::Double},
                                                     {TableKey::Surrender, KeyStep::Surrender}};
-    const bool enabled[] = {s.HitEnabled, s.StandEnabled, s.SplitEnabled, s.DoubleEnabled, s.SurrenderEnabled};
+    const bool enabled[] = {s.HitEnabled, s.StandEnabled, s.SplitEnabled, s.DoubleEnabled,
+                            s.SurrenderEnabled};
     for (std::size_t i = 0; i < std::size(buttons); ++i)
         if (is(buttons[i].first) && enabled[i]) steps.push_back(buttons[i].second);
     if (is(TableKey::ErrorInfo)) steps.push_back(KeyStep::ErrorInfo);
@@ -110,22 +111,30 @@ BetBoxVerdict CheckBetBox(const std::string& text, BetBoxUse use, const BetBoxLi
     const Money one = Money::FromWhole(1);
     switch (use) {
         case BetBoxUse::PartialInsurance:
-            if (a > l.Bankroll) v.Error = "You do not have that much money.";
-            else if (a < one) v.Error = "You must bet something.";
-            else if (a > l.MainBet.MulDiv(1, 2)) v.Error = "You have bet higher than half your original bet.";
+            if (a > l.Bankroll)
+                v.Error = "You do not have that much money.";
+            else if (a < one)
+                v.Error = "You must bet something.";
+            else if (a > l.MainBet.MulDiv(1, 2))
+                v.Error = "You have bet higher than half your original bet.";
             break;
         case BetBoxUse::PartialDouble:
-            if (a > l.Bankroll) v.Error = "You do not have that much money.";
-            else if (a > l.MainBet) v.Error = "You have bet higher than your original bet.";
-            else if (a < one) v.Error = "You must bet something.";
+            if (a > l.Bankroll)
+                v.Error = "You do not have that much money.";
+            else if (a > l.MainBet)
+                v.Error = "You have bet higher than your original bet.";
+            else if (a < one)
+                v.Error = "You must bet something.";
             break;
         case BetBoxUse::MainBet:
-            if (a > l.Bankroll) v.Error = "You do not have that much money.";
+            if (a > l.Bankroll)
+                v.Error = "You do not have that much money.";
             else if (a > l.TableMaximum)
                 v.Error =
                     "You have bet higher than the table limit. You can raise the limit by clicking on the "
                     "limit sign.";
-            else if (a < l.TableMinimum) v.Error = "You have bet below the table minimum.";
+            else if (a < l.TableMinimum)
+                v.Error = "You have bet below the table minimum.";
             break;
     }
     return v;
@@ -156,7 +165,8 @@ InsureAllResult InsureAllSpots(TableModel& t, bool bustOut, bool tournament) {
         t.SetCurrentHand(s);
         Money bet = t.Bets(2, s);
         if (u == 0)
-            bet += t.Bets(BetsTable::kActionBetKinds[0] + 2, s) + t.Bets(BetsTable::kActionBetKinds[1] + 2, s);
+            bet +=
+                t.Bets(BetsTable::kActionBetKinds[0] + 2, s) + t.Bets(BetsTable::kActionBetKinds[1] + 2, s);
         const Money stake = InsuranceStake(bet, bustOut);
         t.Bets(5, s) = stake;
         t.Bankroll -= stake;

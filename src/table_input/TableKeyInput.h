@@ -71,10 +71,10 @@ enum class KeyStep {
 struct KeyPressState {
     bool InputBlocked = false;
     bool GameStarted = false;
-    bool MultipleAction = false;   // option 38
-    bool KeypadBetting = false;    // option 169
-    bool PartialDouble = false;    // option 83
-    bool PartialInsurance = false; // option 87
+    bool MultipleAction = false;    // option 38
+    bool KeypadBetting = false;     // option 169
+    bool PartialDouble = false;     // option 83
+    bool PartialInsurance = false;  // option 87
     bool BetBoxOpen = false;
     bool HandInProgress = false;
     bool DecisionOpen = false;

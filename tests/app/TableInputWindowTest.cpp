@@ -96,7 +96,8 @@ struct InputRun {
         for (int kind = 0; kind < BetsTable::kKinds; ++kind)
             for (int h = 6; h < kHandSlots; ++h)
                 if (t.SeatKinds[static_cast<std::size_t>(h)] == SeatKind::Human ||
-                    t.SeatKinds[static_cast<std::size_t>(h)] == SeatKind::HumanSplit || h == t.UserSpots.First)
+                    t.SeatKinds[static_cast<std::size_t>(h)] == SeatKind::HumanSplit ||
+                    h == t.UserSpots.First)
                     total += t.Bets(kind, h);
         return total;
     }
@@ -256,7 +257,8 @@ TEST_F(TableInputWindowTest, TheBetBoxBetsAndDeals) {
     box->setText(QString::number(tooMuch.Raw() / Money::kScale));
     QTest::keyClick(&run.table, Qt::Key_Return);
     ASSERT_FALSE(run.services.Messages.ShownBoxes().empty());
-    EXPECT_EQ(run.services.Messages.ShownBoxes().back().text, QStringLiteral("You do not have that much money."));
+    EXPECT_EQ(run.services.Messages.ShownBoxes().back().text,
+              QStringLiteral("You do not have that much money."));
     EXPECT_TRUE(box->isVisible());
     EXPECT_TRUE(box->text().isEmpty());
     EXPECT_EQ(t.Bets(2, user), Money());

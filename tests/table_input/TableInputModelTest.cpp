@@ -180,8 +180,8 @@ TEST(TableKeysTest, KeyPressesRunTheirStepsInOrder) {
 
 TEST(TableKeysTest, BetBoxDigitsFromEveryKeyboardRow) {
     const std::pair<int, std::optional<char>> cases[] = {
-        {48, '0'}, {57, '9'}, {96, '0'}, {105, '9'}, {45, '0'}, {35, '1'}, {12, '5'},
-        {33, '9'}, {38, '8'}, {65, std::nullopt}, {110, std::nullopt}, {46, std::nullopt},
+        {48, '0'}, {57, '9'}, {96, '0'}, {105, '9'},         {45, '0'},           {35, '1'},
+        {12, '5'}, {33, '9'}, {38, '8'}, {65, std::nullopt}, {110, std::nullopt}, {46, std::nullopt},
     };
     for (const auto& [vk, digit] : cases)
         EXPECT_EQ(BetBoxDigit(vk), digit) << vk;
@@ -252,7 +252,8 @@ class InsureAllTest : public ::testing::Test {
 TEST_F(InsureAllTest, EveryWaitingSpotIsStaked) {
     const InsureAllResult r = InsureAllSpots(t, false, false);
     EXPECT_TRUE(r.Staked);
-    EXPECT_EQ(t.Bets(5, 12), Money::FromCents(450)) << "half of 9.50 with the second action bet, less the quarter";
+    EXPECT_EQ(t.Bets(5, 12), Money::FromCents(450))
+        << "half of 9.50 with the second action bet, less the quarter";
     EXPECT_EQ(t.Bets(5, 18), W(5));
     EXPECT_EQ(t.Bankroll + r.Total, W(100));
     EXPECT_EQ(t.DragState, DragStates::Answered);
