@@ -59,8 +59,6 @@ TableInput::TableInput(Game& game, Services& services, frmtable& table, TableRou
     m_pickUpCount->setAlignment(Qt::AlignCenter);
     m_pickUpCount->setStyleSheet(QStringLiteral("background: #ffffc0; color: black;"));
     m_pickUpCount->hide();
-    // The round's waits hold while chips are in hand (DragState 1).
-    services.TableWaits->SetChipsHeld([this] { return m_game.Table.DragState == DragStates::ChipsHeld; });
     table.SetInputSink(this);
 }
 
