@@ -33,6 +33,7 @@
 #include "strategies/StrategyTools.h"
 #include "strategies/TableWarning.h"
 #include "table_input/TableDialogTools.h"
+#include "table_input/TableInput.h"
 
 namespace {
 
@@ -127,6 +128,7 @@ int main(int argc, char* argv[]) {
     ovanta::Startup startup(game, services, table, backdrop, instance, settings, hooks);
     ovanta::TableRound round(game, services, table);
     ovanta::TablePlay play(game, services, table, round);
+    ovanta::TableInput input(game, services, table, round, &play.Round());
     ovanta::RegisterShellTools(services.Tools);
     ovanta::RegisterBettingTools(services.Tools);
     ovanta::ConnectTableTools(table, game, services);

@@ -155,6 +155,7 @@ inline constexpr int DoubleDownOnThreeCards = 50;
 inline constexpr int SurrenderOnSplitSecondCard = 62;  // no check box in the Settings dialog
 inline constexpr int ResplitToThreeHands = 79;
 inline constexpr int AllowPartialDoubleDown = 83;  // "Allow partial double down bet"
+inline constexpr int AllowPartialInsurance = 87;   // "Allow partial Insurance"
 inline constexpr int SurrenderAfterDouble = 89;
 inline constexpr int HitAfterDoubleDown = 98;
 inline constexpr int DealerMakesObviousPlays = 103;

@@ -81,6 +81,9 @@ TableControls::TableControls(QWidget& canvas) : m_canvas(canvas) {
           static_cast<QWidget*>(cmddouble), static_cast<QWidget*>(cmdhit), static_cast<QWidget*>(cmdstand),
           static_cast<QWidget*>(cmdmarker), static_cast<QWidget*>(statbox)})
         hidden->setVisible(false);
+    // Nothing awaits an action until the play-out reaches a user's hand.
+    for (QPushButton* action : {cmdsurrender, cmdSplit, cmddouble, cmdhit, cmdstand})
+        action->setEnabled(false);
     cmdSBet = Panel(c, QStringLiteral("cmdSBet"), QStringLiteral("Secret Bet"));
     cmdSBet->setFocusPolicy(Qt::StrongFocus);
 

@@ -1,8 +1,11 @@
 #include "shell/frmtable.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTableWidget>
 
 #include "graphics/FeltCanvas.h"
@@ -12,6 +15,7 @@
 #include "shell/StatusBox.h"
 #include "shell/TableCanvas.h"
 #include "shell/TableControls.h"
+#include "shell/TableInputSink.h"
 #include "shell/TableTexts.h"
 #include "shell/ToolBands.h"
 #include "shell/frmtableView.h"
@@ -239,6 +243,47 @@ void frmtable::SetActionHandler(std::function<void(ActionButton)> handler) {
     }
 }
 
+void frmtable::SetInputSink(TableInputSink* sink) {
+    m_input = sink;
+    if (!sink) return;
+    m_canvas->setMouseTracking(true);
+    m_canvas->installEventFilter(this);
+    m_controls->statbox->installEventFilter(this);
+    // Keys are seen before the control that has the focus.
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+static QPushButton* ActionButtonOf(const TableControls& c, ActionButton button) {
+    switch (button) {
+        case ActionButton::Hit:
+            return c.cmdhit;
+        case ActionButton::Stand:
+            return c.cmdstand;
+        case ActionButton::Double:
+            return c.cmddouble;
+        case ActionButton::Split:
+            return c.cmdSplit;
+        case ActionButton::Surrender:
+            return c.cmdsurrender;
+    }
+    return nullptr;
+}
+
+bool frmtable::ActionEnabled(ActionButton button) const {
+    const QPushButton* b = ActionButtonOf(*m_controls, button);
+    return b != nullptr && b->isEnabled();
+}
+
+void frmtable::RunAction(ActionButton button) {
+    if (m_actionHandler) m_actionHandler(button);
+}
+
+QWidget* frmtable::StatusBox() const {
+    return m_controls->statbox;
+}
+
 void frmtable::Activate() {
     if (m_drillsOnly) return;
     emit MoveHelper();
@@ -298,6 +343,45 @@ void frmtable::closeEvent(QCloseEvent* event) {
 }
 
 bool frmtable::eventFilter(QObject* watched, QEvent* event) {
+    if (m_input != nullptr) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+            // Once per key, where it first arrives: a key a control ignores goes on to its parents,
+            // which see the same event again. Not while a pop-up menu has the keys.
+            auto* widget = qobject_cast<QWidget*>(watched);
+            const bool passedOn = event == m_lastKey && type == m_lastKeyType && widget != nullptr &&
+                                  m_lastKeyReceiver != nullptr && widget != m_lastKeyReceiver &&
+                                  widget->isAncestorOf(m_lastKeyReceiver);
+            if (passedOn || QApplication::activePopupWidget() != nullptr) return false;
+            m_lastKey = event;
+            m_lastKeyType = type;
+            m_lastKeyReceiver = widget;
+            auto* key = static_cast<QKeyEvent*>(event);
+            return type == QEvent::KeyPress ? m_input->TableKeyPress(*key) : m_input->TableKeyRelease(*key);
+        }
+        if (watched == m_canvas) {
+            const auto mouse = [event] { return static_cast<QMouseEvent*>(event); };
+            switch (type) {
+                case QEvent::MouseButtonPress:
+                    m_input->TableMousePress(*mouse());
+                    return true;
+                case QEvent::MouseMove:
+                    m_input->TableMouseMove(*mouse());
+                    return true;
+                case QEvent::MouseButtonRelease:
+                    m_input->TableMouseRelease(*mouse());
+                    return true;
+                case QEvent::MouseButtonDblClick:
+                    m_input->TableDoubleClick(*mouse());
+                    return true;
+                default:
+                    break;
+            }
+        } else if (watched == m_controls->statbox && type == QEvent::MouseButtonRelease) {
+            m_input->StatusBoxRelease(*static_cast<QMouseEvent*>(event));
+            return true;
+        }
+    }
     if (watched == m_controls->pnlerr &&
         (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)) {
         AccuracyHover();

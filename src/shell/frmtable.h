@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,7 @@ class PeekPanels;
 class ToolBands;
 class frmtableView;
 class TableView;
+class TableInputSink;
 
 // The table window: the program's main window, open for the whole run. It shows the table
 // picture it is given and the controls the layout placed, and hands what happens on it to the
@@ -67,6 +69,13 @@ class frmtable : public QMainWindow {
     // The hand's action buttons report a press here.
     void SetActionHandler(std::function<void(ActionButton)> handler);
     void RedrawHand(std::int16_t& handSlot);
+    // The table's mouse and keys go to the sink (unset: nowhere).
+    void SetInputSink(TableInputSink* sink);
+    // The action buttons' state and their click action, for the table's mouse and keys.
+    bool ActionEnabled(ActionButton button) const;
+    void RunAction(ActionButton button);
+    // The status box, whose click answers a decision window.
+    QWidget* StatusBox() const;
 
     // -1 while start-up builds the table: nothing is painted.
     void SetTableLoading(std::int16_t loading);
@@ -144,6 +153,11 @@ class frmtable : public QMainWindow {
     TournamentBoardState* m_tournamentBoard = nullptr;
     std::function<void(std::int16_t&)> m_redrawHand;
     std::function<void(ActionButton)> m_actionHandler;
+    TableInputSink* m_input = nullptr;
+    // The key event last handed to the sink and where: its trip up the parents is not handed again.
+    const QEvent* m_lastKey = nullptr;
+    int m_lastKeyType = 0;
+    QPointer<QWidget> m_lastKeyReceiver;
     bool m_actionsConnected = false;
     std::int16_t m_tableLoading = 0;
     TableModel* m_model = nullptr;

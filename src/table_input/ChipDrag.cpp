@@ -5,6 +5,7 @@
 
 #include "base/Rounding.h"
 #include "engine/OptionNumbers.h"
+#include "table_input/TableKeyInput.h"
 
 namespace ovanta {
 
@@ -143,15 +144,6 @@ bool LiftBet(const ChipInputContext& in, TableModel& t, HeldChipsState& held, do
     return false;
 }
 
-// Insurance is half the bet (a Bust Out stake the whole bet); a quarter left over is dropped.
-Money InsuranceStake(Money bet, bool bustOut) {
-    Money amount = bustOut ? bet : bet.MulDiv(1, 2);
-    const std::int64_t units = amount.Raw();
-    const std::int64_t whole = DivideRoundHalfEven(units, Money::kScale) * Money::kScale;
-    if (std::llabs(units - whole) == Money::kScale / 4) amount = Money::FromRaw(units - Money::kScale / 4);
-    return amount;
-}
-
 void TakeStake(const ChipInputContext& in, TableModel& t, HeldChipsState& held, double x, double y,
                PressResult& result) {
     const Geometry g(in.Layout);
@@ -222,7 +214,7 @@ void TakeStake(const ChipInputContext& in, TableModel& t, HeldChipsState& held, 
 }
 
 // The bankroll stack under the pointer, or -1. The walks are bounded by the seven stacks.
-int StackUnder(const Geometry& g, int dealerSide, double x, double y) {
+int StackUnderImpl(const Geometry& g, int dealerSide, double x, double y) {
     if (dealerSide == 0) {
         int stack = y > g.BY(0) + g.H + 2 ? 2 : -2;
         const double d = g.BX(1) - g.BX(0);
@@ -249,12 +241,11 @@ void TakeBankChips(const ChipInputContext& in, TableModel& t, HeldChipsState& he
                    PressResult& result) {
     if (t.HandInProgress) return;
     const Geometry g(in.Layout);
-    const int stack = StackUnder(g, in.Layout.DealerSide, x, y);
+    const int stack = StackUnderImpl(g, in.Layout.DealerSide, x, y);
     if (stack < 0) return;
     int& count = in.BankChipCounts[static_cast<std::size_t>(stack)];
     if (count <= 0) return;
-    const double reach = g.S > 0 ? (g.BY(stack) + g.H - y) / g.S - 1 : 0;
-    const int taken = static_cast<int>(std::clamp<std::int64_t>(RoundHalfEven(count - reach), 1, count));
+    const int taken = PickUpCount(in.Layout, stack, count, y);
     count -= taken;
     held.HeldFrom = stack;
     held.HeldCount = taken;
@@ -266,6 +257,29 @@ void TakeBankChips(const ChipInputContext& in, TableModel& t, HeldChipsState& he
 }
 
 }  // namespace
+
+int BankStackUnder(const TableLayout& layout, double x, double y) {
+    return StackUnderImpl(Geometry(layout), layout.DealerSide, x, y);
+}
+
+int PickUpCount(const TableLayout& layout, int stack, int count, double y) {
+    const Geometry g(layout);
+    if (count <= 0) return 0;
+    const double reach = g.S > 0 ? (g.BY(stack) + g.H - y) / g.S - 1 : 0;
+    return static_cast<int>(std::clamp<std::int64_t>(RoundHalfEven(count - reach), 1, count));
+}
+
+bool OverChipRack(const TableLayout& layout, double x, double y) {
+    const Geometry g(layout);
+    switch (layout.DealerSide) {
+        case 0:
+            return x >= g.BX(2) && y >= g.BY(0) - 1.2 * g.H && !(x < g.BX(1) && y < g.BY(2) - 0.6 * g.H);
+        case 1:
+            return x >= g.BX(6) && y >= g.BY(6) - 3 * g.H;
+        default:
+            return x <= g.BX(6) + g.W && y >= g.BY(6) - 3 * g.H;
+    }
+}
 
 PressResult LeftPress(const ChipInputContext& in, TableModel& t, HeldChipsState& held, double x, double y) {
     PressResult result;

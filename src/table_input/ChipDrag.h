@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "base/Money.h"
@@ -45,7 +46,7 @@ struct ChipInputContext {
     const OptionFlags& Options;
     const ChipValues& ChipValue;
     bool TwoFiftyChips = false;
-    std::array<int, 7>& BankChipCounts;  // chips in each bankroll stack
+    std::span<int, 7> BankChipCounts;  // chips in each bankroll stack
     bool InputBlocked = false;
     bool HitEnabled = false;
     bool StandEnabled = false;
@@ -105,6 +106,14 @@ int ReturnStackFor(int savedSource, Money heldValue);
 
 // The chips in hand go back to the bankroll (and to their stack's count when they came off one).
 void ReturnHeldChips(const ChipInputContext& in, TableModel& table, HeldChipsState& held, int savedSource);
+
+// The bankroll stack (0..6) a press at (x, y) reaches, or -1.
+int BankStackUnder(const TableLayout& layout, double x, double y);
+// The chips a press at height y lifts off a stack of `count` chips: from the pressed chip up,
+// at least one, never more than the stack.
+int PickUpCount(const TableLayout& layout, int stack, int count, double y);
+// The chip rack's region, where the pointer is an arrow and the pick-up count shows.
+bool OverChipRack(const TableLayout& layout, double x, double y);
 
 // Chips from the split hands and the winnings of each user spot become one main bet when a side
 // bet is placed.

@@ -1,0 +1,546 @@
+#include "table_input/TableInput.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "base/Rounding.h"
+#include "engine/CardCounting.h"
+#include "engine/OptionNumbers.h"
+#include "game/Game.h"
+#include "play/FullRound.h"
+#include "round/StepTimers.h"
+#include "shell/Services.h"
+#include "shell/TableCanvas.h"
+#include "shell/TableRound.h"
+#include "shell/frmtable.h"
+#include "table_input/Gestures.h"
+#include "table_input/HeldStackOverlay.h"
+
+namespace ovanta {
+
+namespace {
+
+int ButtonCode(Qt::MouseButton button) {
+    switch (button) {
+        case Qt::LeftButton:
+            return 1;
+        case Qt::RightButton:
+            return 2;
+        case Qt::MiddleButton:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+std::int16_t Pixel(double v) {
+    return ClampTo16(RoundHalfEven(v));
+}
+
+}  // namespace
+
+TableInput::TableInput(Game& game, Services& services, frmtable& table, TableRound& round, FullRound* play)
+    : QObject(&table), m_game(game), m_services(services), m_table(table), m_round(round), m_play(play) {
+    QWidget& canvas = table.frmtableX();
+    m_overlay = new HeldStackOverlay(canvas, services.Surfaces, services.Chips);
+    m_betBox = new QLabel(&canvas);
+    m_betBox->setObjectName(QStringLiteral("pnlbet"));
+    m_betBox->setAutoFillBackground(true);
+    m_betBox->setFrameShape(QFrame::Panel);
+    m_betBox->setFrameShadow(QFrame::Sunken);
+    m_betBox->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_betBox->setStyleSheet(QStringLiteral("background: white; color: black;"));
+    m_betBox->hide();
+    m_pickUpCount = new QLabel(&canvas);
+    m_pickUpCount->setObjectName(QStringLiteral("pnlnum"));
+    m_pickUpCount->setAutoFillBackground(true);
+    m_pickUpCount->setAlignment(Qt::AlignCenter);
+    m_pickUpCount->setStyleSheet(QStringLiteral("background: #ffffc0; color: black;"));
+    m_pickUpCount->hide();
+    table.SetInputSink(this);
+}
+
+TableInput::~TableInput() {
+    m_table.SetInputSink(nullptr);
+}
+
+OptionFlags TableInput::Options() const {
+    return OptionFlags::FromRecord(m_game.Player());
+}
+
+bool TableInput::Tournament() const {
+    return m_game.Player().TournamentMode != 2;
+}
+
+bool TableInput::Open(ActionButton button) const {
+    return m_game.Table.HandInProgress && m_table.ActionEnabled(button);
+}
+
+ChipInputContext TableInput::Context() {
+    m_options = Options();
+    ChipTable& chips = m_services.Chips;
+    ChipInputContext c{.Layout = m_game.Layout,
+                       .Options = m_options,
+                       .ChipValue = chips.ChipValue,
+                       .BankChipCounts = std::span<int, 7>(chips.BankChipCounts.data(), 7)};
+    c.TwoFiftyChips = chips.Options.TwoFiftyChips;
+    c.InputBlocked = m_inputBlocked;
+    c.HitEnabled = Open(ActionButton::Hit);
+    c.StandEnabled = Open(ActionButton::Stand);
+    c.DoubleEnabled = Open(ActionButton::Double);
+    c.SplitEnabled = Open(ActionButton::Split);
+    c.SurrenderEnabled = Open(ActionButton::Surrender);
+    c.TurnSeat = m_game.Table.CurrentSeat;
+    c.BustOutOfferOpen = m_game.Table.BustOutOffered;
+    c.Tournament = Tournament();
+    c.StackTop = [this](int hand, int place) {
+        const TableModel& t = m_game.Table;
+        const int kind = place == 1 ? 2 : BetsTable::kActionBetKinds[static_cast<std::size_t>(place - 2)] + 2;
+        const int count = std::max(1, CountChips(t.Bets(kind, hand), m_services.Chips.ChipValue, false));
+        return m_game.Layout.BetPos(hand).Y - (count - 1) * m_game.Layout.ChipStep;
+    };
+    return c;
+}
+
+void TableInput::Deal() {
+    if (m_deal)
+        m_deal();
+    else
+        m_round.DealRequested();
+}
+
+void TableInput::ArmStepTimer() {
+    const TableModel& t = m_game.Table;
+    const float window = m_game.Start.Run.BetInsureTime > 0 ? m_game.Start.Run.BetInsureTime : 10;
+    ovanta::ArmStepTimer(m_round.Context(), !Tournament() || !t.TournamentStartPending, window);
+}
+
+void TableInput::RedrawBankroll(int stack) {
+    m_table.View().DrawBankroll(m_game.Table.Bankroll, stack, DrawMode::Show);
+}
+
+void TableInput::RedrawHand(int hand, int mode) {
+    m_table.View().DrawHandMoney(m_game.Table.Bets, hand, mode);
+}
+
+void TableInput::ShowMessage(const std::string& text, const std::string& title, bool critical) {
+    m_services.Messages.Ask(QString::fromStdString(title), QString::fromStdString(text),
+                            MessageBox::Buttons::Ok,
+                            critical ? MessageBox::Icon::Critical : MessageBox::Icon::None, &m_table);
+}
+
+void TableInput::Redraw(const PressResult& r) {
+    switch (r.What) {
+        case PressResult::Kind::LiftedBet:
+            RedrawHand(r.Hand);
+            break;
+        case PressResult::Kind::TookStake:
+            RedrawBankroll(-1);
+            break;
+        case PressResult::Kind::TookBankChips:
+            RedrawBankroll(r.Stack);
+            break;
+        default:
+            break;
+    }
+}
+
+void TableInput::ShowHeld() {
+    const ChipTable& chips = m_services.Chips;
+    std::vector<HeldStackOverlay::Stack> stacks;
+    if (m_held.HeldFrom >= 0 && m_held.HeldFrom <= 6) {
+        stacks.push_back({std::vector<int>(static_cast<std::size_t>(m_held.HeldCount), m_held.HeldFrom), {}});
+    } else if (m_held.HeldFrom == HeldSource::LiftedBet || m_held.HeldFrom == HeldSource::Stake) {
+        const Money amounts[] = {
+            m_held.HeldFrom == HeldSource::LiftedBet ? m_held.HeldValue : m_held.HeldChips, m_held.HeldChips2,
+            m_held.HeldChips3};
+        int lift = 0;
+        for (const Money& amount : amounts) {
+            if (!(amount > Money())) continue;
+            HeldStackOverlay::Stack s;
+            for (const int denomination : SplitChips(amount, chips.ChipValue, chips.Options.TwoFiftyChips))
+                s.Chips.push_back(6 - denomination);
+            // The second and third stacks ride above the first, as they lie on the felt.
+            s.Offset = QPoint(0, -lift);
+            lift += static_cast<int>(s.Chips.size()) * chips.ChipStep +
+                    RoundHalfEven(1.6 * chips.ChipSize.Height);
+            stacks.push_back(std::move(s));
+        }
+    }
+    const int chipH = chips.ChipSize.Height;
+    (void)chipH;
+    const QPoint origin(m_lastPointer.x() - m_held.GrabOffset.X, m_lastPointer.y() - m_held.GrabOffset.Y);
+    m_overlay->Show(std::move(stacks), origin);
+}
+
+QRect TableInput::ClipRect() const {
+    // The pointer is not confined here: the held stack and the drop point stay inside this rectangle.
+    const TableLayout& l = m_game.Layout;
+    const double height = l.TableSize.Height;
+    const OptionFlags options = Options();
+    const bool high = options.On(Opt::HeadOn) || options.On(Opt::MultipleAction);
+    const int left = m_held.GrabOffset.X + 1;
+    const int top = static_cast<int>(RoundHalfEven((high ? 0.3 : 0.4) * height));
+    const QSize inner = m_table.frmtableX().size();
+    const int right =
+        static_cast<int>(RoundHalfEven(m_held.GrabOffset.X + inner.width() - l.ChipSize.Width - 1));
+    const int bottom =
+        static_cast<int>(RoundHalfEven(m_held.GrabOffset.Y + inner.height() - l.ChipSize.Height - 1));
+    return QRect(QPoint(left, top), QPoint(std::max(left, right), std::max(top, bottom)));
+}
+
+QPointF TableInput::Clipped(double x, double y) const {
+    if (m_held.HeldFrom == HeldSource::Nothing) return {x, y};
+    const QRect clip = ClipRect();
+    return {std::clamp<double>(x, clip.left(), clip.right()),
+            std::clamp<double>(y, clip.top(), clip.bottom())};
+}
+
+void TableInput::TableMousePress(QMouseEvent& e) {
+    MouseDown(ButtonCode(e.button()), e.position().x(), e.position().y());
+}
+
+void TableInput::TableMouseMove(QMouseEvent& e) {
+    MouseMove(e.position().x(), e.position().y());
+}
+
+void TableInput::TableMouseRelease(QMouseEvent& e) {
+    MouseUp(ButtonCode(e.button()), e.position().x(), e.position().y());
+}
+
+void TableInput::TableDoubleClick(QMouseEvent& e) {
+    if (e.button() != Qt::LeftButton) return;
+    // Not over the bankroll: the deal control's action.
+    const TableLayout& l = m_game.Layout;
+    const int px = m_lastPointer.x();
+    const int py = m_lastPointer.y();
+    const auto bx = [&](int i) { return l.BankPos[static_cast<std::size_t>(i)].X; };
+    switch (l.DealerSide) {
+        case 0:
+            if (px > bx(2) && py > l.BankPos[0].Y) return;
+            break;
+        case 1:
+            if (px > bx(0)) return;
+            break;
+        default:
+            if (px < bx(0) + l.ChipSize.Width) return;
+            break;
+    }
+    Deal();
+}
+
+void TableInput::MouseDown(int button, double x, double y) {
+    if (m_returning) return;
+    TableView& view = m_table.View();
+    view.HidePeekPanels();
+    m_pickUpCount->hide();
+    if (button != 1) return;
+    if (!m_tableReady) {
+        // The first click on the table clears the status box's greeting.
+        m_tableReady = true;
+    }
+    m_table.StepTimer().stop();
+    TableModel& t = m_game.Table;
+    ChipInputContext context = Context();
+    const PressResult r = LeftPress(context, t, m_held, x, y);
+    if (!r.Error.empty()) {
+        ShowMessage(r.Error, "Error", true);
+        return;
+    }
+    if (r.What == PressResult::Kind::Ignored || r.What == PressResult::Kind::Gesture) return;
+    Redraw(r);
+    m_table.frmtableX().setCursor(Qt::BlankCursor);
+    m_lastPointer = QPoint(Pixel(x), Pixel(y));
+    const QPointF at = Clipped(x, y);
+    m_lastPointer = QPoint(Pixel(at.x()), Pixel(at.y()));
+    ShowHeld();
+}
+
+void TableInput::MouseMove(double x, double y) {
+    if (m_inputBlocked) return;
+    const QPointF at = Clipped(x, y);
+    m_lastPointer = QPoint(Pixel(at.x()), Pixel(at.y()));
+    const TableModel& t = m_game.Table;
+    QWidget& canvas = m_table.frmtableX();
+    if (m_held.HeldFrom != HeldSource::Nothing) {
+        m_overlay->MoveTo(
+            QPoint(m_lastPointer.x() - m_held.GrabOffset.X, m_lastPointer.y() - m_held.GrabOffset.Y));
+        return;
+    }
+    if (t.UserToPlay) {
+        canvas.setCursor(OverChipRack(m_game.Layout, x, y) ? Qt::ArrowCursor : Qt::SizeAllCursor);
+        m_pickUpCount->hide();
+    } else {
+        canvas.unsetCursor();
+        // The pick-up aid: how many chips a press here would lift.
+        const int stack = OverChipRack(m_game.Layout, x, y) ? BankStackUnder(m_game.Layout, x, y) : -1;
+        const int count = stack >= 0 ? m_services.Chips.BankChipCounts[static_cast<std::size_t>(stack)] : 0;
+        if (Options().On(Opt::ChipPickUpAid) && count > 0) {
+            const TableLayout& l = m_game.Layout;
+            const Point16 at16 = l.BankPos[static_cast<std::size_t>(stack)];
+            m_pickUpCount->setText(QString::number(PickUpCount(l, stack, count, y)));
+            const double lift = stack == 6 ? 2.8 : 1.8;
+            m_pickUpCount->setGeometry(static_cast<int>(RoundHalfEven(at16.X + l.ChipSize.Width / 6.0)),
+                                       static_cast<int>(RoundHalfEven(at16.Y - lift * l.ChipSize.Height)),
+                                       l.ChipSize.Width,
+                                       static_cast<int>(RoundHalfEven(0.8 * l.ChipSize.Height)));
+            m_pickUpCount->show();
+        } else {
+            m_pickUpCount->hide();
+        }
+    }
+    if (Open(ActionButton::Hit) || Open(ActionButton::Stand) || t.InsuranceOfferOpen)
+        WidenGestureBox(m_held.GestureBox, Pixel(x), Pixel(y));
+}
+
+void TableInput::MouseUp(int button, double rawX, double rawY) {
+    if (m_returning) return;
+    if (button == 2) {
+        RightRelease(rawX, rawY);
+        return;
+    }
+    TableModel& t = m_game.Table;
+    const OptionFlags options = Options();
+    if (options.On(Opt::UltraReal) && !t.HandInProgress) {
+        const ScaleFraction& s = m_game.Layout.LayoutScale;
+        if (rawX > s(734) / 1.6 && rawY < s(194) / 1.6) {
+            Deal();
+            return;
+        }
+    }
+    if (button == 4 && m_held.HeldFrom == HeldSource::Nothing) {
+        RunMouseButtonAction(4);
+        return;
+    }
+    if (m_inputBlocked) return;
+    const QPointF at = Clipped(rawX, rawY);
+    const double x = at.x();
+    const double y = at.y();
+    const int saved = m_held.HeldFrom;
+    m_held.HeldFrom = HeldSource::Nothing;
+    m_table.frmtableX().unsetCursor();
+    m_overlay->Clear();
+    const Point16 press = m_held.PressPoint;
+    if (!t.HandInProgress && press.X - 5 < x && x < press.X + 5 && press.Y - 5 < y && y < press.Y + 5) {
+        FlyBack(saved, x, y);
+        return;
+    }
+    if (saved == HeldSource::Nothing && AnswerGesture()) return;
+    DropOrReturn(saved, x, y);
+}
+
+bool TableInput::AnswerGesture() {
+    const TableModel& t = m_game.Table;
+    GestureState state;
+    state.HitEnabled = Open(ActionButton::Hit);
+    state.StandEnabled = Open(ActionButton::Stand);
+    state.DecisionOpen = t.InsuranceOfferOpen;
+    const GestureAnswer answer = JudgeGesture(m_held.GestureBox, state);
+    if (answer == GestureAnswer::NotAGesture) return false;
+    m_held.GestureBox[0] = 0;
+    const std::array<char, 17> keys = TableKeysOf(m_game.Player().KeyMap);
+    switch (answer) {
+        case GestureAnswer::Hit:
+            m_table.RunAction(ActionButton::Hit);
+            break;
+        case GestureAnswer::Stand:
+            m_table.RunAction(ActionButton::Stand);
+            break;
+        case GestureAnswer::Insure:
+            KeyPress(static_cast<unsigned char>(keys[static_cast<std::size_t>(TableKey::Insure)]));
+            break;
+        case GestureAnswer::Pass:
+            KeyPress(static_cast<unsigned char>(keys[static_cast<std::size_t>(TableKey::Pass)]));
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void TableInput::DropOrReturn(int saved, double x, double y) {
+    TableModel& t = m_game.Table;
+    ChipInputContext context = Context();
+    const DropTarget target = FindDropTarget(context, t, saved, x, y);
+    switch (target.What) {
+        case DropTarget::Kind::None:
+            FlyBack(saved, x, y);
+            return;
+        case DropTarget::Kind::DoubleOrSplit:
+        case DropTarget::Kind::Surrender:
+        case DropTarget::Kind::EarlySurrender:
+            UseStake(saved, target, x, y);
+            return;
+        case DropTarget::Kind::Insurance: {
+            PlaceHeldChips(context, t, m_held, saved, target);
+            RedrawHand(target.Hand, 5);
+            RedrawBankroll(-1);
+            if (m_play) m_play->Play().CheckPlay(5, -1);
+            return;
+        }
+        default:
+            break;
+    }
+    const std::string refusal = PlaceHeldChips(context, t, m_held, saved, target);
+    if (!refusal.empty()) {
+        RedrawBankroll(saved >= 0 && saved <= 6 ? saved : -1);
+        ShowMessage(refusal, "Error", true);
+        ArmStepTimer();
+        return;
+    }
+    if (target.What == DropTarget::Kind::SideA || target.What == DropTarget::Kind::SideB) {
+        for (const int s : {t.UserSpots.First, t.UserSpots.Second, t.UserSpots.Third})
+            if (s > 0) RedrawHand(s);
+    } else {
+        RedrawHand(target.Hand);
+    }
+    RedrawBankroll(-1);
+    ArmStepTimer();
+}
+
+void TableInput::UseStake(int saved, const DropTarget& target, double x, double y) {
+    TableModel& t = m_game.Table;
+    ChipInputContext context = Context();
+    if (target.What == DropTarget::Kind::DoubleOrSplit) {
+        const auto first = static_cast<std::size_t>(FirstCardSlotOf(target.Hand));
+        const int c1 = t.HandCardValues[first];
+        const int c2 = t.HandCardValues[first + 1];
+        DoubleOrSplit choice = ChooseDoubleOrSplit(context.DoubleEnabled, context.SplitEnabled, c1, c2);
+        if (choice == DoubleOrSplit::Ask)
+            choice = m_services.Messages.Ask(QStringLiteral("Split/Double"),
+                                             QStringLiteral("Do you wish to Double Down?"),
+                                             MessageBox::Buttons::YesNo, MessageBox::Icon::Question,
+                                             &m_table) == MessageBox::Answer::Yes
+                         ? DoubleOrSplit::Double
+                         : DoubleOrSplit::Split;
+        // The action takes its own stake from the bankroll: the stake in hand goes back there
+        // first, so the money moves once.
+        ReturnHeldChips(context, t, m_held, saved);
+        RedrawBankroll(-1);
+        m_table.RunAction(choice == DoubleOrSplit::Double ? ActionButton::Double : ActionButton::Split);
+        return;
+    }
+    (void)x;
+    (void)y;
+    if (target.What == DropTarget::Kind::Surrender) {
+        m_table.RunAction(ActionButton::Surrender);
+        return;
+    }
+    // Early surrender while the insurance offer is open.
+    if (!m_play) return;
+    m_play->Play().CheckPlay(4, -1);
+    t.SetCurrentHand(target.Hand);
+    m_play->Play().SettleSurrender(target.Hand);
+    if (t.HumanPlayers >= 2) t.DragState = DragStates::Answered;
+}
+
+void TableInput::FlyBack(int saved, double x, double y) {
+    TableModel& t = m_game.Table;
+    ChipInputContext context = Context();
+    if (saved != HeldSource::Nothing) {
+        const int g = ReturnStackFor(saved, m_held.HeldValue);
+        const TableLayout& l = m_game.Layout;
+        const Point16 home = l.BankPos[static_cast<std::size_t>(g)];
+        double dx = home.X - x;
+        const double dy = home.Y - y + l.ChipStep;
+        if (dx < 0) dx += l.ChipSize.Width;
+        const double steps = m_game.Start.Run.BetInsureTime > 0 ? m_game.Start.Run.BetInsureTime : 10;
+        auto n =
+            static_cast<int>(RoundHalfEven(steps * (std::abs(dx) < l.TableSize.Width / 3.0 ? 4 : 6) * 5));
+        n = static_cast<int>(RoundHalfEven(n / 14.0));
+        if (std::abs(dx) < l.ChipSize.Width || n < 1) n = 1;
+        // The chips fly home; presses and releases meanwhile would credit them twice.
+        m_returning = true;
+        m_held.HeldFrom = saved;
+        m_lastPointer = QPoint(Pixel(x), Pixel(y));
+        ShowHeld();
+        const QPointer<QObject> alive(this);
+        for (int i = 1; i <= n && dx != 0; ++i) {
+            m_overlay->MoveTo(QPoint(Pixel(x + dx * i / n - m_held.GrabOffset.X),
+                                     Pixel(y + dy * i / n - m_held.GrabOffset.Y)));
+            m_services.TableWaits->Delay(0.004);
+            if (!alive) return;
+        }
+        m_overlay->Clear();
+        m_held.HeldFrom = HeldSource::Nothing;
+        m_returning = false;
+    }
+    ReturnHeldChips(context, t, m_held, saved);
+    RedrawBankroll(saved >= 0 && saved <= 6 ? saved : -1);
+    ArmStepTimer();
+}
+
+void TableInput::RunMouseButtonAction(int button) {
+    const PlayerRecord& p = m_game.Player();
+    const std::int16_t code = p.MouseButtonActions[button == 2 ? 0 : 1];
+    switch (MouseButtonAction(code, Open(ActionButton::Hit), Tournament(), m_game.Table.HandInProgress)) {
+        case MouseAction::CountPanel:
+            m_table.View().ShowCountPeek();
+            break;
+        case MouseAction::Suggest:
+            if (m_play) m_play->Play().CheckPlay(-1, 0);
+            break;
+        case MouseAction::Deal:
+        case MouseAction::Continue:
+            Deal();
+            break;
+        case MouseAction::PlayForMe:
+            PlayForMe();
+            break;
+        case MouseAction::Rebet:
+            RunTool("Rebet");
+            break;
+        case MouseAction::None:
+            break;
+    }
+}
+
+void TableInput::PlayForMe() {
+    if (!m_play) return;
+    switch (m_play->Play().SuggestedAction()) {
+        case 0:
+            m_table.RunAction(ActionButton::Hit);
+            break;
+        case 1:
+            m_table.RunAction(ActionButton::Stand);
+            break;
+        case 2:
+            m_table.RunAction(ActionButton::Double);
+            break;
+        case 3:
+            m_table.RunAction(ActionButton::Split);
+            break;
+        case 4:
+            m_table.RunAction(ActionButton::Surrender);
+            break;
+        default:
+            break;
+    }
+}
+
+void TableInput::StatusBoxRelease(QMouseEvent& e) {
+    const int button = ButtonCode(e.button());
+    if (button == 1) {
+        ClickStatusBox();
+        return;
+    }
+    if ((button == 2 || button == 4) && m_held.HeldFrom == HeldSource::Nothing) RunMouseButtonAction(button);
+}
+
+void TableInput::ClickStatusBox() {
+    TableModel& t = m_game.Table;
+    if (!t.InsuranceOfferOpen || t.HumanPlayers >= 2) return;
+    const InsureAllResult r = InsureAllSpots(t, t.BustOutOffered, Tournament());
+    if (!r.Error.empty()) {
+        ShowMessage(r.Error, "Error", true);
+        return;
+    }
+    for (const int s : {t.UserSpots.First, t.UserSpots.Second, t.UserSpots.Third})
+        if (s > 0) RedrawHand(s, 5);
+    if (r.Staked && m_play) m_play->Play().CheckPlay(5, -1);
+    if (r.Total > Money()) RedrawBankroll(-1);
+}
+
+}  // namespace ovanta

@@ -1,0 +1,396 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+#include "SetupWalk.h"
+#include "base/FileLookup.h"
+#include "base/ImmediateWaits.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "game/Game.h"
+#include "platform/DataFolder.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SingleInstance.h"
+#include "play/TablePlay.h"
+#include "round/BetAmounts.h"
+#include "round/SettleResult.h"
+#include "shell/Services.h"
+#include "shell/Startup.h"
+#include "shell/SwitchTableFormat.h"
+#include "shell/TableCanvas.h"
+#include "shell/TableRound.h"
+#include "shell/frmBlack.h"
+#include "shell/frmtable.h"
+#include "shell/frmwho.h"
+#include "support/RecordingSoundOutput.h"
+#include "support/Screenshot.h"
+#include "support/TempFolder.h"
+#include "support/frmtableProbe.h"
+#include "table_input/HeldStackOverlay.h"
+#include "table_input/TableInput.h"
+
+namespace ovanta {
+namespace {
+
+// The program's table with its round, hand play and mouse and keys, after a new user's start.
+struct InputRun {
+    InputRun(const std::filesystem::path& data, const std::filesystem::path& lockFolder)
+        : services(game, {data, ProgramFolder::Locate(), std::make_unique<test::RecordingSoundOutput>(),
+                          std::make_unique<ImmediateWaits>()}),
+          instance(QString::fromStdString(lockFolder.string())) {
+        services.Messages.InstallTestAnswers();
+        EXPECT_TRUE(services.Players.Open(ResolveFileNoCase(data, PlayerFile::kFileName)).Ok);
+        test::UseTestScreen(settings);
+    }
+    bool Start() {
+        StartupHooks hooks;
+        hooks.SetupShown = [](frmwho& who) {
+            QTimer::singleShot(0, &who, [&who] {
+                if (QTest::qWaitFor([&] { return who.CurrentPage() == 1; }))
+                    test::WalkNewUser(who, QStringLiteral("Mouse Test"));
+            });
+        };
+        startup = std::make_unique<Startup>(game, services, table, backdrop, instance, settings, hooks);
+        round = std::make_unique<TableRound>(game, services, table);
+        play = std::make_unique<TablePlay>(game, services, table, *round);
+        input = std::make_unique<TableInput>(game, services, table, *round, &play->Round());
+        if (!startup->Run().Continue) return false;
+        table.Activate();
+        PlayerRecord& player = game.Player();
+        SetOption(player, Opt::Insurance, false);
+        SetOption(player, Opt::AnimateCards, false);
+        SetOption(player, Opt::WarningOnStrategyError, false);
+        player.Players = 0;
+        std::int16_t format = 3;
+        return SwitchTableFormat(format, game, services, table).empty();
+    }
+    // A new betting phase with nothing on the user's circles and the next cards chosen.
+    void NewRound(std::vector<int> cards) {
+        TableModel& t = game.Table;
+        t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+        round->OpenPlay();
+        const int user = t.UserSpots.First;
+        for (int kind = 0; kind < BetsTable::kKinds; ++kind) {
+            t.Bankroll += t.Bets(kind, user);
+            t.Bets(kind, user) = Money();
+        }
+        auto& shoe = t.ShoeState.ShoeCards;
+        auto next = shoe.begin() + t.ShoeState.CardsDealt;
+        for (int card : cards) {
+            auto it = std::find(next, shoe.end(), static_cast<std::int16_t>(card));
+            if (it == shoe.end()) continue;
+            std::iter_swap(next, it);
+            ++next;
+        }
+        table.View().DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+        table.View().DrawHandMoney(t.Bets, -1, 0);
+        QApplication::processEvents();
+    }
+    Money UserMoney() const {
+        const TableModel& t = game.Table;
+        Money total = t.Bankroll;
+        for (int kind = 0; kind < BetsTable::kKinds; ++kind)
+            for (int h = 6; h < kHandSlots; ++h)
+                if (t.SeatKinds[static_cast<std::size_t>(h)] == SeatKind::Human ||
+                    t.SeatKinds[static_cast<std::size_t>(h)] == SeatKind::HumanSplit ||
+                    h == t.UserSpots.First)
+                    total += t.Bets(kind, h);
+        return total;
+    }
+    QWidget& Canvas() { return table.frmtableX(); }
+    ImmediateWaits& Waits() { return *dynamic_cast<ImmediateWaits*>(services.TableWaits.get()); }
+
+    Game game;
+    Services services;
+    frmtable table;
+    frmBlack backdrop;
+    SingleInstance instance;
+    Startup::Settings settings;
+    std::unique_ptr<Startup> startup;
+    std::unique_ptr<TableRound> round;
+    std::unique_ptr<TablePlay> play;
+    std::unique_ptr<TableInput> input;
+};
+
+class TableInputWindowTest : public ::testing::Test {
+  protected:
+    TableInputWindowTest() {
+        DataFolder folder;
+        EXPECT_TRUE(folder.Open(m_data, ProgramFolder::StarterData(ProgramFolder::Locate())))
+            << folder.LastError();
+        std::filesystem::create_directories(m_lock);
+    }
+    // A stroke over the felt away from the chips: from (x, y) by (dx, dy).
+    static void Stroke(QWidget& canvas, QPoint from, QPoint by) {
+        QTest::mousePress(&canvas, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&canvas, from + by / 2);
+        QTest::mouseMove(&canvas, from + by);
+        QTest::mouseRelease(&canvas, Qt::LeftButton, {}, from + by);
+    }
+    testing::TempFolder m_folder;
+    std::filesystem::path m_data = m_folder / "data";
+    std::filesystem::path m_lock = m_folder / "lock";
+};
+
+// A round played by mouse alone: chips dragged from the rack onto the circle, the deal by a
+// double click on the felt, a Hit stroke and a Stand stroke; the money is all there at the end.
+TEST_F(TableInputWindowTest, ARoundPlayedByMouse) {
+    InputRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    TableModel& t = run.game.Table;
+    const TableLayout& l = run.game.Layout;
+    // User 10 and 2, dealer 6 up; the user hits a 5 and stands on 17; the dealer's 16 draws a ten.
+    run.NewRound({10, 6, 2, 23, 5, 13});
+    const int user = t.UserSpots.First;
+    ASSERT_GT(user, 0);
+    const Money before = run.UserMoney();
+
+    // Press on the $5 stack's top chips and carry them to the circle.
+    const int stack = 2;
+    const int count = run.services.Chips.BankChipCounts[stack];
+    ASSERT_GE(count, 3);
+    const Point16 rack = l.BankPos[stack];
+    const QPoint top(rack.X + l.ChipSize.Width / 2, rack.Y - (count - 1) * l.ChipStep + 2);
+    QTest::mousePress(&run.Canvas(), Qt::LeftButton, {}, top);
+    ASSERT_GE(run.input->Held().HeldFrom, 0) << "chips off a rack stack";
+    const Money held = run.input->Held().HeldValue;
+    EXPECT_GT(held, Money());
+    const Point16 circle = l.BetPos(user);
+    const QPoint onCircle(circle.X + l.ChipSize.Width, circle.Y);
+    const QPoint halfway((top.x() + onCircle.x()) / 2, (top.y() + onCircle.y()) / 2);
+    QTest::mouseMove(&run.Canvas(), halfway);
+    QApplication::processEvents();
+    EXPECT_TRUE(run.input->Overlay().isVisible());
+    test::SaveScreenshot(run.table, QStringLiteral("table_input/chip-drag"));
+    QTest::mouseMove(&run.Canvas(), onCircle);
+    QTest::mouseRelease(&run.Canvas(), Qt::LeftButton, {}, onCircle);
+    EXPECT_EQ(run.input->Held().HeldFrom, HeldSource::Nothing);
+    EXPECT_FALSE(run.input->Overlay().isVisible());
+    EXPECT_EQ(t.Bets(2, user), held);
+    EXPECT_EQ(run.UserMoney(), before);
+
+    // Not on the bankroll: a double click deals.
+    const QPoint felt(l.TableSize.Width / 2, l.TableSize.Height / 3);
+    QTest::mouseMove(&run.Canvas(), felt);
+    QTest::mouseDClick(&run.Canvas(), Qt::LeftButton, {}, felt);
+    ASSERT_TRUE(t.HandInProgress);
+    ASSERT_TRUE(t.UserToPlay);
+    ASSERT_EQ(t.CurrentHand, user);
+
+    Stroke(run.Canvas(), felt, {0, 30});  // down: Hit
+    EXPECT_EQ(t.HandCardValues[static_cast<std::size_t>(10 * user + 2)], 5);
+    ASSERT_TRUE(t.UserToPlay);
+    Stroke(run.Canvas(), felt, {40, 5});  // sideways: Stand
+    EXPECT_FALSE(t.HandInProgress);
+    EXPECT_EQ(run.play->Round().RoundsEnded(), 1);
+    EXPECT_EQ(run.UserMoney() - before, held) << "17 against the dealer's 26 wins even money";
+}
+
+// A lifted bet released where it was lifted flies back to the rack, and a short stroke is no
+// stroke at all.
+TEST_F(TableInputWindowTest, ALiftedBetClickedFliesHome) {
+    InputRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    TableModel& t = run.game.Table;
+    const TableLayout& l = run.game.Layout;
+    run.NewRound({});
+    const int user = t.UserSpots.First;
+    const Money before = run.UserMoney();
+    t.Bankroll -= SetBet(t.Bets, 2, user, Money::FromWhole(25));
+    run.table.View().DrawHandMoney(t.Bets, user, 0);
+    const Point16 circle = l.BetPos(user);
+    const QPoint onStack(circle.X + l.ChipSize.Width + 2, circle.Y + l.ChipSize.Height / 2);
+    QTest::mousePress(&run.Canvas(), Qt::LeftButton, {}, onStack);
+    ASSERT_EQ(run.input->Held().HeldFrom, HeldSource::LiftedBet);
+    EXPECT_EQ(t.Bets(2, user), Money());
+    QTest::mouseRelease(&run.Canvas(), Qt::LeftButton, {}, onStack + QPoint(3, -2));
+    EXPECT_EQ(t.Bets(2, user), Money());
+    EXPECT_EQ(run.input->Held().HeldFrom, HeldSource::Nothing);
+    EXPECT_EQ(run.UserMoney(), before);
+}
+
+// A round played by keys: the minimum bet, Enter deals, the Stand key stands.
+TEST_F(TableInputWindowTest, ARoundPlayedByKeys) {
+    InputRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    TableModel& t = run.game.Table;
+    run.NewRound({10, 6, 9, 23, 13});
+    const int user = t.UserSpots.First;
+    const Money before = run.UserMoney();
+    QTest::keyClick(&run.table, Qt::Key_B);
+    EXPECT_EQ(t.Bets(2, user), t.TableMinimum);
+    QTest::keyClick(&run.table, Qt::Key_B);
+    EXPECT_EQ(t.Bets(2, user), t.TableMinimum * 2) << "each press adds the minimum";
+    QTest::keyClick(&run.table, Qt::Key_0);
+    EXPECT_EQ(t.Bets(2, user), Money()) << "Clear all bets";
+    QTest::keyClick(&run.table, Qt::Key_B);
+    QTest::keyClick(&run.table, Qt::Key_Return);
+    ASSERT_TRUE(t.UserToPlay);
+    QTest::keyClick(&run.table, Qt::Key_S);
+    EXPECT_FALSE(t.HandInProgress);
+    EXPECT_EQ(run.play->Round().RoundsEnded(), 1);
+    EXPECT_EQ(run.UserMoney() - before, t.TableMinimum) << "19 against the dealer's bust";
+}
+
+// The bet box: "+" opens it over the circle, digits from either row, deletions, a refusal that
+// leaves it open and empty, and Enter that bets and deals.
+TEST_F(TableInputWindowTest, TheBetBoxBetsAndDeals) {
+    InputRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    SetOption(run.game.Player(), Opt::KeypadBetting, true);
+    TableModel& t = run.game.Table;
+    run.NewRound({10, 6, 9, 23, 13});
+    const int user = t.UserSpots.First;
+    QTest::keyClick(&run.table, Qt::Key_Plus);
+    QLabel* box = run.input->BetBox();
+    ASSERT_TRUE(box->isVisible());
+    QTest::keyClick(&run.table, Qt::Key_9);
+    QTest::keyClick(&run.table, Qt::Key_9, Qt::KeypadModifier);
+    QTest::keyClick(&run.table, Qt::Key_Backspace);
+    QTest::keyClick(&run.table, Qt::Key_PageUp);  // the pad's 9 with NumLock off
+    EXPECT_EQ(box->text(), QStringLiteral("99"));
+    const Money tooMuch = t.Bankroll + Money::FromWhole(1);
+    box->setText(QString::number(tooMuch.Raw() / Money::kScale));
+    QTest::keyClick(&run.table, Qt::Key_Return);
+    ASSERT_FALSE(run.services.Messages.ShownBoxes().empty());
+    EXPECT_EQ(run.services.Messages.ShownBoxes().back().text,
+              QStringLiteral("You do not have that much money."));
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_TRUE(box->text().isEmpty());
+    EXPECT_EQ(t.Bets(2, user), Money());
+    // Each of the user's seats in turn; the deal follows the last one's bet.
+    const Money bet = t.TableMinimum;
+    const std::int16_t seats[] = {t.UserSpots.First, t.UserSpots.Second, t.UserSpots.Third};
+    for (const std::int16_t seat : seats) {
+        if (seat <= 0) break;
+        SCOPED_TRACE(seat);
+        if (!box->isVisible()) QTest::keyClick(&run.table, Qt::Key_Plus);
+        ASSERT_TRUE(box->isVisible());
+        EXPECT_FALSE(t.HandInProgress);
+        for (const QChar c : QString::number(bet.Raw() / Money::kScale))
+            QTest::keyClick(&run.table, static_cast<Qt::Key>(Qt::Key_0 + c.digitValue()));
+        QTest::keyClick(&run.table, Qt::Key_Return);
+        EXPECT_FALSE(box->isVisible());
+        EXPECT_EQ(t.Bets(2, seat), bet);
+    }
+    EXPECT_EQ(run.round->Engine().LastOutcome(), DealOutcome::Dealt);
+    EXPECT_TRUE(t.HandInProgress);
+}
+
+// Each pop-up menu as the right button opens it, shot for a person; the bet menu's Deal deals.
+TEST_F(TableInputWindowTest, RightClicksOpenThePopupMenus) {
+    InputRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    PlayerRecord& player = run.game.Player();
+    SetOption(player, Opt::Insurance, true);
+    player.TrackingOn = 1;
+    TableModel& t = run.game.Table;
+    const TableLayout& l = run.game.Layout;
+    // Dealer ace up: the insurance offer, then the user's 10 and 8 plays against 17.
+    run.NewRound({10, 1, 8, 6, 13});
+    const int user = t.UserSpots.First;
+    t.Bankroll -= SetBet(t.Bets, 2, user, Money::FromWhole(10));
+    const QPoint felt(l.TableSize.Width / 2, l.TableSize.Height / 3);
+    const auto popupAt = [&](QPoint at) -> QMenu* {
+        QTest::mouseClick(&run.Canvas(), Qt::RightButton, {}, at);
+        QMenu* menu = run.input->Popup();
+        return menu && menu->isVisible() ? menu : nullptr;
+    };
+    const auto names = [](QMenu* menu) {
+        QStringList list;
+        for (QAction* a : menu->actions())
+            list << a->objectName();
+        return list;
+    };
+    QMenu* popB = popupAt(felt);
+    ASSERT_NE(popB, nullptr);
+    EXPECT_EQ(popB->objectName(), QStringLiteral("PopB"));
+    EXPECT_EQ(names(popB).front(), QStringLiteral("PopB.Deal"));
+    test::SaveScreenshot(*popB, QStringLiteral("table_input/popup-popb"));
+    popB->close();
+
+    bool insuranceSeen = false;
+    run.Waits().SetDuringWait([&](const ImmediateWaits::Call&) {
+        if (!t.InsuranceOfferOpen || insuranceSeen) return;
+        insuranceSeen = true;
+        QMenu* popI = popupAt(felt);
+        ASSERT_NE(popI, nullptr);
+        EXPECT_EQ(names(popI), (QStringList{QStringLiteral("PopI.cmdinsure"), QStringLiteral("PopI.Pass")}));
+        test::SaveScreenshot(*popI, QStringLiteral("table_input/popup-popi"));
+        popI->actions().at(1)->trigger();  // Pass
+        EXPECT_EQ(t.DragState, DragStates::Answered);
+    });
+    // The Deal of the bet menu deals.
+    QMenu* again = popupAt(felt);
+    ASSERT_NE(again, nullptr);
+    again->actions().front()->trigger();
+    run.Waits().SetDuringWait(nullptr);
+    EXPECT_TRUE(insuranceSeen);
+    ASSERT_TRUE(t.UserToPlay);
+    EXPECT_EQ(t.Bets(5, user), Money()) << "passed";
+
+    // On the user's face-up card: the playing menu with the marking entry.
+    // Where the user's cards overlap, the second one is under the pointer.
+    const Point16 card = l.CardPos(10 * user + 1);
+    QMenu* pop = popupAt(QPoint(card.X + 3, card.Y + 3));
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->objectName(), QStringLiteral("Pop"));
+    EXPECT_TRUE(names(pop).contains(QStringLiteral("Pop.mark")));
+    EXPECT_EQ(pop->actions().back()->text(), QStringLiteral("Mark 8"));
+    test::SaveScreenshot(*pop, QStringLiteral("table_input/popup-pop"));
+    pop->actions().back()->trigger();
+    EXPECT_EQ(run.input->SlotMarks()[static_cast<std::size_t>(10 * user + 1)], 1);
+
+    // While the dealer plays, only a card's marking entries.
+    bool markingSeen = false;
+    run.Waits().SetDuringWait([&](const ImmediateWaits::Call&) {
+        if (markingSeen || t.Phase != RoundPhase::Dealer || t.HandCardSeen[1] != 'Y') return;
+        const Point16 hole = l.CardPos(1);
+        QMenu* popM = popupAt(QPoint(hole.X + 3, hole.Y + 3));
+        if (!popM) return;
+        markingSeen = true;
+        EXPECT_EQ(popM->objectName(), QStringLiteral("PopM"));
+        test::SaveScreenshot(*popM, QStringLiteral("table_input/popup-popm"));
+        popM->close();
+    });
+    QMenu* stand = popupAt(felt);
+    ASSERT_NE(stand, nullptr);
+    stand->actions().at(1)->trigger();  // Stand
+    run.Waits().SetDuringWait(nullptr);
+    EXPECT_TRUE(markingSeen);
+    EXPECT_FALSE(t.HandInProgress);
+}
+
+// During " Insurance? " a vertical stroke insures with the configured Insure key.
+TEST_F(TableInputWindowTest, AStrokeInsures) {
+    InputRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    PlayerRecord& player = run.game.Player();
+    SetOption(player, Opt::Insurance, true);
+    player.KeyMap.Set(static_cast<std::size_t>(TableKey::Insure), 'K');
+    TableModel& t = run.game.Table;
+    const TableLayout& l = run.game.Layout;
+    run.NewRound({10, 1, 8, 6, 13});
+    const int user = t.UserSpots.First;
+    t.Bankroll -= SetBet(t.Bets, 2, user, Money::FromWhole(10));
+    const Money before = run.UserMoney();
+    const QPoint felt(l.TableSize.Width / 2, l.TableSize.Height / 3);
+    bool stroked = false;
+    run.Waits().SetDuringWait([&](const ImmediateWaits::Call&) {
+        if (!t.InsuranceOfferOpen || stroked) return;
+        stroked = true;
+        Stroke(run.Canvas(), felt, {2, 25});
+    });
+    QTest::keyClick(&run.table, Qt::Key_G);  // the Deal key
+    run.Waits().SetDuringWait(nullptr);
+    EXPECT_TRUE(stroked);
+    EXPECT_EQ(t.Bets(5, user), Money::FromWhole(5));
+    EXPECT_EQ(run.UserMoney(), before);
+}
+
+}  // namespace
+}  // namespace ovanta
