@@ -29,6 +29,7 @@
 #include "shell/frmtable.h"
 #include "stats/StatsTools.h"
 #include "strategies/StrategyTools.h"
+#include "table_input/TableCommands.h"
 #include "table_input/TableDialogTools.h"
 
 namespace {
@@ -137,6 +138,10 @@ int main(int argc, char* argv[]) {
     ovanta::RegisterJournalTools(services.Tools);
     ovanta::RegisterCalculatorTools(services.Tools);
     const auto tableDialogHooks = ovanta::RegisterTableDialogTools(services.Tools);
+    // Last: the table commands wrap the dialogs registered above.
+    ovanta::TableCommands commands(game, services, table, round);
+    commands.Register(services.Tools);
+    commands.FillDialogHooks(*tableDialogHooks);
     if (helper) {
         tableDialogHooks->Introduce = [&helper](QWidget* window, int screen) {
             helper->IntroducerFor(window)(screen);

@@ -217,6 +217,10 @@ QWidget* frmtable::DealControl() const {
     return m_controls->cmdcont;
 }
 
+QPushButton* frmtable::ChipStandingsButton() const {
+    return m_controls->cmdChips;
+}
+
 void frmtable::RedrawHand(std::int16_t& handSlot) {
     if (m_redrawHand) m_redrawHand(handSlot);
 }

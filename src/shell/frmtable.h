@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
@@ -110,6 +111,8 @@ class frmtable : public QMainWindow {
     QWidget* DealControl() const;
     QTimer& StepTimer() { return m_timer1; }
     ToolBands& Tools() const { return *m_tools; }
+    // The tournament's chip-standings button ("Click for all").
+    QPushButton* ChipStandingsButton() const;
 
   signals:
     // Every activation moves the helper character.
