@@ -113,6 +113,9 @@ class frmtable : public QMainWindow {
     ToolBands& Tools() const { return *m_tools; }
     // The tournament's chip-standings button ("Click for all").
     QPushButton* ChipStandingsButton() const;
+    // The tournament's Start/Pause button, whose caption is the tournament's state, and Stop.
+    QPushButton* GoButton() const;
+    QPushButton* StopButton() const;
 
   signals:
     // Every activation moves the helper character.

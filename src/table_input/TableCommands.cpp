@@ -53,6 +53,7 @@ TableCommands::TableCommands(Game& game, Services& services, frmtable& table, Ta
     round.SetDealClick([this] { DealOrContinue(1); });
     if (QPushButton* chips = table.ChipStandingsButton())
         connect(chips, &QPushButton::clicked, this, &TableCommands::ShowBankrolls);
+    if (QPushButton* go = table.GoButton()) connect(go, &QPushButton::clicked, this, &TableCommands::ClickGo);
 }
 
 TableCommands::~TableCommands() = default;
@@ -92,7 +93,7 @@ void TableCommands::DealOrContinue(int button) {
     TableModel& t = m_game.Table;
     const PlayerRecord& p = m_game.Player();
     DealClickState state;
-    state.InputPaused = t.TableAway;
+    state.InputPaused = t.TableAway || m_state.InputPaused;
     state.Tournament = p.TournamentMode != kOrdinaryPlay;
     state.GoReadsPause = !t.TournamentStartPending;
     state.GameStarted = t.GameStarted;
@@ -154,12 +155,9 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     if (p.CasinoNumber != -1 && !casino.CasinoBuffer.CasinoTitle.Trimmed().empty())
         casino.CasinoName = casino.CasinoBuffer.CasinoTitle.Trimmed();
     SetCaption();
-    if (m_hooks.SetupTournamentSeats) m_hooks.SetupTournamentSeats();
+    SeatTournament();
     if (plan.SetupTournament) {
-        if (m_hooks.SetupTournament)
-            m_hooks.SetupTournament();
-        else
-            ResetTableAfterChange();
+        SetupTournament();
         return;
     }
     if (plan.StartSessionLog) {
@@ -217,7 +215,7 @@ void TableCommands::ResetTableAfterChange() {
     TableView& view = m_table.View();
     std::int16_t format = GetOption(p, Opt::MultipleAction) ? std::int16_t{6} : p.TableFormat;
     TableFormatHooks formatHooks;
-    formatHooks.TournamentSetUp = m_hooks.SetupTournament;
+    formatHooks.TournamentSetUp = [this] { SetupTournament(); };
     // The layout build gives the stakes on the user's seats back to the bankroll.
     const std::string error = SwitchTableFormat(format, m_game, m_services, m_table, formatHooks);
     if (!error.empty()) m_services.Notices.ShowMessage(QString::fromStdString(error), &m_table);
@@ -331,7 +329,7 @@ void TableCommands::NewLog2() {
     SessionSteps(PlanNewLog2().ResetMoney, false);
 }
 
-void TableCommands::SessionSteps(bool resetMoney, bool writeLog) {
+void TableCommands::SessionSteps(bool resetMoney, bool writeLog, bool startBetting) {
     PlayerRecord& p = m_game.Player();
     TableModel& t = m_game.Table;
     TableView& view = m_table.View();
@@ -366,6 +364,7 @@ void TableCommands::SessionSteps(bool resetMoney, bool writeLog) {
     const PlayerFileStatus saved =
         SaveDecisionTallies(m_game.WorkingTallies, p, m_services.Players, m_game.PlayerNumber());
     if (!saved.Ok) m_services.Notices.ShowMessage(QString::fromStdString(saved.Message), &m_table);
+    if (!startBetting) return;  // the tournament's round start goes on with its own
     ShuffleShoeNow();
     view.ShowStatus(kPlaceBets, kWhite);
     StartBettingPhase();
@@ -435,6 +434,7 @@ void TableCommands::FillDialogHooks(TableDialogHooks& hooks) {
     hooks.ArmStepTimer = [this] {
         ArmStepTimer(m_round.Context(), true, m_game.Start.Run.BetInsureTime > 0 ? m_game.Start.Run.BetInsureTime : 10);
     };
+    hooks.ClickGo = [this] { ClickGo(); };
     hooks.CloseChipStandings = [this] {
         if (m_chips) m_chips->close();
     };

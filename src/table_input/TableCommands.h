@@ -2,12 +2,15 @@
 
 #include <QObject>
 #include <QPointer>
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "base/Money.h"
 #include "table_input/DealControl.h"
 #include "table_input/TableDialogPlan.h"
+#include "table_input/frmchips.h"
 
 class QWidget;
 
@@ -16,7 +19,6 @@ namespace ovanta {
 struct Game;
 struct Services;
 class frmtable;
-class frmchips;
 class frmpause;
 class TableRound;
 class TableTools;
@@ -28,9 +30,6 @@ struct TableCommandHooks {
     // The New Trip/Session dialog: "" left with Exit, "0" a new trip, "1" a new session. It may
     // change the starting money and the keep-bankroll boxes of the player.
     std::function<std::string()> ChooseNewTrip;
-    // The tournament set-up (format 7) and the seating of its seats.
-    std::function<void()> SetupTournament;
-    std::function<void()> SetupTournamentSeats;
     // Shows a modal window of these commands; empty: its own exec. Tests drive the windows here.
     std::function<void(frmpause&)> RunPauseBar;
     std::function<void(frmchips&)> RunChipStandings;
@@ -43,6 +42,8 @@ struct TableCommandState {
     bool RestartBetting = false;
     bool TableRebuilt = false;  // a rebuild ran since the flag was last cleared
     bool TeamPlayOn = false;
+    // Mouse, keys and the deal control are idle (a paused tournament).
+    bool InputPaused = false;
     std::string NewTripChoice;
 };
 
@@ -76,6 +77,12 @@ class TableCommands : public QObject {
     void NewLog2();
     // "Show Bankrolls" of the tournament's seats.
     void ShowBankrolls();
+    // The tournament's Start/Pause/Continue/Restart/Next button.
+    void ClickGo();
+    // The tournament's table: seven seats, the dealer at the top, tournament chips, "Start".
+    void SetupTournament();
+    // Seats the tournament's players and deals out their chips.
+    void SeatTournament();
     void StartBettingPhase();
 
     // The command tools, and the table dialogs' tools wrapped in ApplyTableDialog; call after the
@@ -88,7 +95,10 @@ class TableCommands : public QObject {
 
   private:
     bool RefuseDuringHand();
-    void SessionSteps(bool resetMoney, bool writeLog);
+    void SessionSteps(bool resetMoney, bool writeLog, bool startBetting = true);
+    void StartTournamentRound(bool firstRound);
+    void ShowTournamentBoard();
+    void ArmTimer();
     void Save();
     void ShuffleShoeNow();
     void SetCaption();
@@ -100,6 +110,7 @@ class TableCommands : public QObject {
     TableCommandHooks m_hooks;
     TableCommandState m_state;
     QPointer<frmchips> m_chips;
+    std::array<Money, 6> m_roundStartBankrolls{};
 };
 
 }  // namespace ovanta
