@@ -24,6 +24,7 @@
 #include "shell/TableTools.h"
 #include "shell/ToolBands.h"
 #include "shell/frmtable.h"
+#include "table_input/DealingStyle.h"
 #include "table_input/NewSessionPlan.h"
 #include "table_input/TableDialogTools.h"
 #include "table_input/TournamentStop.h"
@@ -51,6 +52,15 @@ TableCommands::TableCommands(Game& game, Services& services, frmtable& table, Ta
     : QObject(&table), m_game(game), m_services(services), m_table(table), m_round(round),
       m_hooks(std::move(hooks)) {
     round.SetDealClick([this] { DealOrContinue(1); });
+    // Counter's Nightmare draws the dealing habits anew before the dealer's places are set.
+    RoundHooks& roundHooks = round.Engine().Hooks();
+    roundHooks.PlaceDealerCards = [this, place = roundHooks.PlaceDealerCards] {
+        PlayerRecord& p = m_game.Player();
+        if (VaryDealingStyle(p, [this] { return m_game.Random.Rnd(); }))
+            LayDealerCardPlaces(m_game.Layout, GetOption(p, Opt::DealerCardsLeftToRight));
+        m_round.Options() = OptionFlags::FromRecord(p);
+        if (place) place();
+    };
     if (QPushButton* chips = table.ChipStandingsButton())
         connect(chips, &QPushButton::clicked, this, &TableCommands::ShowBankrolls);
     if (QPushButton* go = table.GoButton()) connect(go, &QPushButton::clicked, this, &TableCommands::ClickGo);
@@ -435,6 +445,11 @@ void TableCommands::FillDialogHooks(TableDialogHooks& hooks) {
         ArmStepTimer(m_round.Context(), true, m_game.Start.Run.BetInsureTime > 0 ? m_game.Start.Run.BetInsureTime : 10);
     };
     hooks.ClickGo = [this] { ClickGo(); };
+    if (QPushButton* stop = m_table.StopButton()) {
+        connect(stop, &QPushButton::clicked, this, [this, &hooks] {
+            StopTournament(TableDialogPlace{m_table, m_table.View(), m_game, m_services, hooks});
+        });
+    }
     hooks.CloseChipStandings = [this] {
         if (m_chips) m_chips->close();
     };
