@@ -1,6 +1,7 @@
 #include "table_input/TableCommands.h"
 
 #include <QApplication>
+#include <QPageSetupDialog>
 #include <QPushButton>
 
 #include "base/Clock.h"
@@ -418,6 +419,11 @@ void TableCommands::Register(TableTools& tools) {
     tools.Register(QStringLiteral("shuffle"), command(&TableCommands::ShuffleNow));
     tools.Register(QStringLiteral("pause"), command(&TableCommands::PauseGame));
     tools.Register(QStringLiteral("last hand"), command(&TableCommands::ShowLastHand));
+    tools.Register(QStringLiteral("printsetup"), [this](const TableToolContext&) {
+        if (!m_printer) m_printer = std::make_unique<QPrinter>();
+        QPageSetupDialog dialog(m_printer.get(), &m_table);
+        dialog.exec();
+    });
     if (m_hooks.ChooseNewTrip) {
         tools.Register(QStringLiteral("new session"), command(&TableCommands::StartNewSession));
         tools.Register(QStringLiteral("reset stats"), command(&TableCommands::StartNewSession));

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QPrinter>
 #include <array>
 #include <functional>
 #include <memory>
@@ -111,6 +112,8 @@ class TableCommands : public QObject {
     TableCommandState m_state;
     QPointer<frmchips> m_chips;
     std::array<Money, 6> m_roundStartBankrolls{};
+    // The printer set up by "Print Setup...", kept for the run.
+    std::unique_ptr<QPrinter> m_printer;
 };
 
 }  // namespace ovanta

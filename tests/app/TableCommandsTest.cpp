@@ -240,6 +240,40 @@ TEST_F(TableCommandsTest, ShowBankrollsDrawsTheSeatsStandings) {
     EXPECT_TRUE(shown);
 }
 
+TEST_F(TableCommandsTest, TournamentStartsPausesAndContinues) {
+    ASSERT_TRUE(started);
+    PlayerRecord& p = game.Player();
+    p.TournamentMode = 1;
+    p.TournamentSettings.BuyIn = 600;
+    p.RoundLength = 10;
+    SetOption(p, Opt::LogAllHands, true);
+    commands->SeatTournament();
+    commands->SetupTournament();
+    QPushButton* go = table.GoButton();
+    EXPECT_EQ(go->text(), QStringLiteral("Start"));
+    EXPECT_EQ(p.TableFormat, 3);
+    EXPECT_FALSE(game.Table.GameStarted);
+
+    const std::int32_t session = p.SessionCounter;
+    go->click();
+    EXPECT_EQ(go->text(), QStringLiteral("Pause"));
+    EXPECT_EQ(p.TournamentRound, 1);
+    EXPECT_EQ(p.MinutesPlayed, 1);  // the hand counter of a fixed-hands round
+    EXPECT_EQ(game.Table.Bankroll, Money::FromWhole(600));
+    EXPECT_GT(p.SessionCounter, session);
+    EXPECT_EQ(logRows, 3);  // the session's first row, the checkpoint and the tournament row
+
+    go->click();
+    EXPECT_EQ(go->text(), QStringLiteral("Continue"));
+    EXPECT_TRUE(commands->State().InputPaused);
+    const int dealt = round->Engine().DealsRun();
+    commands->DealOrContinue();
+    EXPECT_EQ(round->Engine().DealsRun(), dealt);
+    go->click();
+    EXPECT_EQ(go->text(), QStringLiteral("Pause"));
+    EXPECT_FALSE(commands->State().InputPaused);
+}
+
 TEST_F(TableCommandsTest, ToolsWithoutAWindowStayDisabled) {
     ASSERT_TRUE(started);
     for (QMenu* menu : table.findChildren<QMenu*>())
