@@ -93,6 +93,12 @@ void TableCommands::ShuffleShoeNow() {
     ShuffleShoe(m_round.Context(), m_round.Engine().Settings().Shoe);
 }
 
+std::string TableCommands::GoCaption() const {
+    // The button's caption is the tournament's state: the round's end writes "Next" there too.
+    const QPushButton* go = m_table.GoButton();
+    return go != nullptr ? go->text().remove(QLatin1Char('&')).toStdString() : std::string();
+}
+
 void TableCommands::StartBettingPhase() {
     TableModel& t = m_game.Table;
     t.StepAllowed = true;
@@ -106,7 +112,7 @@ void TableCommands::DealOrContinue(int button) {
     DealClickState state;
     state.InputPaused = t.TableAway || m_state.InputPaused;
     state.Tournament = p.TournamentMode != kOrdinaryPlay;
-    state.GoReadsPause = !t.TournamentStartPending;
+    state.GoReadsPause = GoCaption() == "Pause";
     state.GameStarted = t.GameStarted;
     state.HandInProgress = t.HandInProgress;
     state.TableReady = m_state.TableReady;

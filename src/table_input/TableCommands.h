@@ -96,6 +96,7 @@ class TableCommands : public QObject {
 
   private:
     bool RefuseDuringHand();
+    std::string GoCaption() const;
     void SessionSteps(bool resetMoney, bool writeLog, bool startBetting = true);
     void StartTournamentRound(bool firstRound);
     void ShowTournamentBoard();

@@ -106,8 +106,7 @@ void TableCommands::ClickGo() {
     if (!m_state.TableReady) return;
     t.GameStarted = true;
     SeatTournamentPlayers(p, t);
-    const QPushButton* go = m_table.GoButton();
-    const std::string caption = go != nullptr ? go->text().remove(QLatin1Char('&')).toStdString() : std::string();
+    const std::string caption = GoCaption();
     switch (GoActionOf(caption)) {
         case GoAction::None:
             return;

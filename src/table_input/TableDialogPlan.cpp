@@ -128,6 +128,11 @@ TableDialogPlan PlanTableDialog(PlayerRecord& p, const TableSnapshot& before, co
         plan.Rebuild = true;
 
     plan.ShowPlayButtons = GetOption(p, Opt::PlayButtons);
+    // The dealer-error switch follows its four kinds before the Foul button reads it, so the
+    // button matches the errors in force now rather than after the next dialog.
+    SetOption(p, Opt::DealerErrors,
+              AnyOn(p, {Opt::InsurancePayoffErrors, Opt::BlackjackPayoffErrors, Opt::NoPayoffOnWin,
+                        Opt::BustOn21OrLess}));
     plan.FoulShown = GetOption(p, Opt::DealerErrors);
     plan.ShuffleDue = p.Decks != before.Decks;
     if (!facts.HandInProgress) {
@@ -142,9 +147,6 @@ TableDialogPlan PlanTableDialog(PlayerRecord& p, const TableSnapshot& before, co
                                     Opt::MacaoSurrender, Opt::SurrenderAnyNumberOfCards});
     plan.RunBettingPhase = plan.RestartBetting && !plan.TeamPlayOn;
     plan.ShuffleNow = plan.TeamPlayOn;
-    SetOption(p, Opt::DealerErrors,
-              AnyOn(p, {Opt::InsurancePayoffErrors, Opt::BlackjackPayoffErrors, Opt::NoPayoffOnWin,
-                        Opt::BustOn21OrLess}));
     return plan;
 }
 
