@@ -7,7 +7,7 @@ namespace ovanta {
 // What a click on the deal control finds at the table.
 struct DealClickState {
     bool InputPaused = false;
-    bool Tournament = false;   // TournamentMode not 2
+    bool Tournament = false;    // TournamentMode not 2
     bool GoReadsPause = false;  // the tournament's round is running
     bool GameStarted = false;
     bool HandInProgress = false;

@@ -19,7 +19,8 @@ NewSessionOpening OpenNewSession(const std::string& choice, bool tournament) {
     return opening;
 }
 
-NewSessionPlan PlanNewSession(const std::string& choice, bool keepForTrip, bool keepForSession, bool tournament) {
+NewSessionPlan PlanNewSession(const std::string& choice, bool keepForTrip, bool keepForSession,
+                              bool tournament) {
     NewSessionPlan plan;
     if (tournament) {
         // A tournament start is a fresh start whatever was chosen earlier in the run.

@@ -18,9 +18,9 @@ inline const std::string AtStart = "FF";
 // The first step of a new session: whether the dialog is shown and the counter raised.
 struct NewSessionOpening {
     bool ClearStatus = false;
-    bool ShowDialog = false;          // frmNewTrip, in ordinary play
+    bool ShowDialog = false;           // frmNewTrip, in ordinary play
     bool RaiseSessionCounter = false;  // in a tournament, before the session log counts it
-    std::string Choice;               // NewTripChoice while or without the dialog
+    std::string Choice;                // NewTripChoice while or without the dialog
 };
 NewSessionOpening OpenNewSession(const std::string& choice, bool tournament);
 
@@ -30,7 +30,8 @@ struct NewSessionPlan {
     bool Proceed = false;
     bool ResetMoney = false;
 };
-NewSessionPlan PlanNewSession(const std::string& choice, bool keepForTrip, bool keepForSession, bool tournament);
+NewSessionPlan PlanNewSession(const std::string& choice, bool keepForTrip, bool keepForSession,
+                              bool tournament);
 
 // NewLog2, after log rows were deleted: always on, always a money reset, no Log row.
 NewSessionPlan PlanNewLog2();

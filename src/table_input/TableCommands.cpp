@@ -50,7 +50,11 @@ LogTimestamp Now() {
 
 TableCommands::TableCommands(Game& game, Services& services, frmtable& table, TableRound& round,
                              TableCommandHooks hooks)
-    : QObject(&table), m_game(game), m_services(services), m_table(table), m_round(round),
+    : QObject(&table),
+      m_game(game),
+      m_services(services),
+      m_table(table),
+      m_round(round),
       m_hooks(std::move(hooks)) {
     round.SetDealClick([this] { DealOrContinue(1); });
     // Counter's Nightmare draws the dealing habits anew before the dealer's places are set.
@@ -72,7 +76,8 @@ TableCommands::~TableCommands() = default;
 bool TableCommands::RefuseDuringHand() {
     if (!m_game.Table.HandInProgress) return false;
     // The round's cards and stakes are on the table: changing the table now would lose them.
-    m_services.Messages.Ask(QStringLiteral("Error"), QStringLiteral("You cannot do that while a hand is in progress."),
+    m_services.Messages.Ask(QStringLiteral("Error"),
+                            QStringLiteral("You cannot do that while a hand is in progress."),
                             MessageBox::Buttons::Ok, MessageBox::Icon::Critical, &m_table);
     return true;
 }
@@ -84,8 +89,8 @@ void TableCommands::Save() {
 
 void TableCommands::SetCaption() {
     const CasinoState& casino = m_game.Start.Casino;
-    m_table.setWindowTitle(QString::fromStdString(TableCaption(casino.CasinoName, m_game.Strategy.PlayStrategyName,
-                                                               m_game.Player().BetStrategyName.Trimmed())));
+    m_table.setWindowTitle(QString::fromStdString(TableCaption(
+        casino.CasinoName, m_game.Strategy.PlayStrategyName, m_game.Player().BetStrategyName.Trimmed())));
 }
 
 void TableCommands::ShuffleShoeNow() {
@@ -151,7 +156,8 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
         m_game.Start.Run.DecksInPlay = 6;
         m_services.Messages.Ask(
             QString(),
-            QStringLiteral("Eight decks not supported in Heads-Up mode with 800x600 table size. Reduced to six decks."),
+            QStringLiteral(
+                "Eight decks not supported in Heads-Up mode with 800x600 table size. Reduced to six decks."),
             MessageBox::Buttons::Ok, MessageBox::Icon::None, &m_table);
     }
     if (plan.CheckpointRow) {
@@ -178,7 +184,8 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
         return;
     }
     if (plan.StartSessionLog) {
-        const SessionStartResult started = StartSessionLog(p, m_game.PlayerNumber(), Now(), m_services.Database);
+        const SessionStartResult started =
+            StartSessionLog(p, m_game.PlayerNumber(), Now(), m_services.Database);
         if (!started.Ok) m_services.Notices.ShowMessage(QString::fromStdString(started.Message), &m_table);
     }
     m_state.TeamPlayOn = plan.TeamPlayOn;
@@ -194,7 +201,8 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
         if (plan.ResetFormat) p.TableFormat = 0;
         ResetTableAfterChange();
     }
-    for (const ActionButton b : {ActionButton::Stand, ActionButton::Hit, ActionButton::Split, ActionButton::Double})
+    for (const ActionButton b :
+         {ActionButton::Stand, ActionButton::Hit, ActionButton::Split, ActionButton::Double})
         view.ShowActionButton(b, plan.ShowPlayButtons);
     view.ShowControl(TableControl::DealerError, plan.FoulShown);
     view.EnableControl(TableControl::DealerError, false);
@@ -202,7 +210,8 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
         foul->setText(QStringLiteral(" "));
         foul->setEnabled(false);
     }
-    if (QAction* foul = m_table.Tools().Tool(QStringLiteral("PopB"), QStringLiteral("Foul"))) foul->setEnabled(false);
+    if (QAction* foul = m_table.Tools().Tool(QStringLiteral("PopB"), QStringLiteral("Foul")))
+        foul->setEnabled(false);
     if (plan.ShuffleDue) {
         t.ShoeState.CardsDealt = Shoe::kForceShuffle;
         t.CutCardPending = false;
@@ -365,12 +374,13 @@ void TableCommands::SessionSteps(bool resetMoney, bool writeLog, bool startBetti
     }
     Save();
     if (writeLog) {
-        const SessionStartResult started = StartSessionLog(p, m_game.PlayerNumber(), Now(), m_services.Database);
+        const SessionStartResult started =
+            StartSessionLog(p, m_game.PlayerNumber(), Now(), m_services.Database);
         if (!started.Ok) m_services.Notices.ShowMessage(QString::fromStdString(started.Message), &m_table);
     }
     m_game.Start.ErrorTables.Clear();
-    const PlayerFileStatus written =
-        CompanionFiles::WriteErrorTables(m_services.DataFolder, m_game.PlayerNumber(), m_game.Start.ErrorTables);
+    const PlayerFileStatus written = CompanionFiles::WriteErrorTables(
+        m_services.DataFolder, m_game.PlayerNumber(), m_game.Start.ErrorTables);
     if (!written.Ok) m_services.Notices.ShowMessage(QString::fromStdString(written.Message), &m_table);
     m_game.WorkingTallies = PlayCheckTallies{};
     m_game.Start.SessionTallies = PlayCheckTallies{};
@@ -436,8 +446,10 @@ void TableCommands::Register(TableTools& tools) {
     }
     // The table dialogs that can change rules, decks, casino or seats go through the comparison.
     const std::pair<const char*, int> wrapped[] = {
-        {"settings", TableDialogCode::Settings},      {"select casino", TableDialogCode::Casinos},
-        {"city maps", TableDialogCode::Maps},         {"state maps", TableDialogCode::Maps},
+        {"settings", TableDialogCode::Settings},
+        {"select casino", TableDialogCode::Casinos},
+        {"city maps", TableDialogCode::Maps},
+        {"state maps", TableDialogCode::Maps},
         {"search casino data base", TableDialogCode::Search},
     };
     for (const auto& [name, code] : wrapped) {
@@ -454,7 +466,8 @@ void TableCommands::FillDialogHooks(TableDialogHooks& hooks) {
     hooks.TableReady = [this] { return m_state.TableReady; };
     hooks.RunBettingPhase = [this] { StartBettingPhase(); };
     hooks.ArmStepTimer = [this] {
-        ArmStepTimer(m_round.Context(), true, m_game.Start.Run.BetInsureTime > 0 ? m_game.Start.Run.BetInsureTime : 10);
+        ArmStepTimer(m_round.Context(), true,
+                     m_game.Start.Run.BetInsureTime > 0 ? m_game.Start.Run.BetInsureTime : 10);
     };
     hooks.ClickGo = [this] { ClickGo(); };
     if (QPushButton* stop = m_table.StopButton()) {

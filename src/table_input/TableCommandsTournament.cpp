@@ -57,7 +57,8 @@ void TableCommands::SeatTournament() {
     // Under Suppress Chip Count the standings strip covers the seats' chip counts.
     m_table.View().ShowControl(TableControl::TournamentPanel, GetOption(p, Opt::SuppressChipCount), 2);
     for (int seat = 0; seat < 6; ++seat)
-        m_table.View().SetCaption(TableControl::TournamentBoard, seating.Board[static_cast<std::size_t>(seat)], seat);
+        m_table.View().SetCaption(TableControl::TournamentBoard,
+                                  seating.Board[static_cast<std::size_t>(seat)], seat);
 }
 
 void TableCommands::SetupTournament() {
@@ -65,9 +66,10 @@ void TableCommands::SetupTournament() {
     TableModel& t = m_game.Table;
     TableView& view = m_table.View();
     t.GameStarted = false;
-    for (const int n : {Opt::DealerErrors, Opt::TippingOnDoubleAndSplit, Opt::TippingAllowed, Opt::PlayersComeAndGo,
-                        Opt::OverUnder13, Opt::DoubleExposure, Opt::TenUpExposesHoleCard, Opt::RoyalMatch,
-                        Opt::TwentyOneMadness, Opt::Super7s, Opt::RedBlack, Opt::MultipleAction})
+    for (const int n :
+         {Opt::DealerErrors, Opt::TippingOnDoubleAndSplit, Opt::TippingAllowed, Opt::PlayersComeAndGo,
+          Opt::OverUnder13, Opt::DoubleExposure, Opt::TenUpExposesHoleCard, Opt::RoyalMatch,
+          Opt::TwentyOneMadness, Opt::Super7s, Opt::RedBlack, Opt::MultipleAction})
         SetOption(p, n, false);
     SetOption(p, Opt::DealerDoesntWaitForBet, true);
     p.TableFormat = kSevenSeatsDealerAtTop;
@@ -169,7 +171,8 @@ void TableCommands::StartTournamentRound(bool firstRound) {
         const auto number = static_cast<std::int16_t>(m_game.PlayerNumber());
         const bool written = m_services.Database.AppendRow(TournamentCheckpointRow(p, number, t, Now())) &&
                              m_services.Database.AppendRow(TournamentRoundRow(p, number, t, Now()));
-        if (!written) m_services.Notices.ShowMessage(QString::fromStdString(m_services.Database.LastError()), &m_table);
+        if (!written)
+            m_services.Notices.ShowMessage(QString::fromStdString(m_services.Database.LastError()), &m_table);
     }
     p.MinutesPlayed = 0;
     view.SetCaption(TableControl::Go, "Pause");

@@ -58,8 +58,9 @@ void ApplyMultipleActionRestrictions(PlayerRecord& player) {
 }
 
 void ApplyHeadOnRestrictions(PlayerRecord& player) {
-    AllOff(player, {Opt::DealerErrors, Opt::MultipleAction, Opt::DealerCardsLeftToRight, Opt::PlayersComeAndGo,
-                    Opt::PlayButtons, Opt::TippingAllowed, Opt::TippingOnDoubleAndSplit});
+    AllOff(player,
+           {Opt::DealerErrors, Opt::MultipleAction, Opt::DealerCardsLeftToRight, Opt::PlayersComeAndGo,
+            Opt::PlayButtons, Opt::TippingAllowed, Opt::TippingOnDoubleAndSplit});
     player.TournamentMode = kOrdinaryPlay;
 }
 
@@ -86,7 +87,8 @@ TableDialogPlan PlanTableDialog(PlayerRecord& p, const TableSnapshot& before, co
         return plan;
     }
 
-    if (GetOption(p, Opt::MultipleAction) || GetOption(p, Opt::SevenAndAHalf)) ApplyMultipleActionRestrictions(p);
+    if (GetOption(p, Opt::MultipleAction) || GetOption(p, Opt::SevenAndAHalf))
+        ApplyMultipleActionRestrictions(p);
     if (GetOption(p, Opt::MultipleAction)) {
         SetOption(p, Opt::UltraReal, false);
         plan.SmallerTableSize = facts.SizeClass == 3;
@@ -108,10 +110,10 @@ TableDialogPlan PlanTableDialog(PlayerRecord& p, const TableSnapshot& before, co
     const bool firstRebuild =
         (GetOption(p, Opt::DiscardTrayShown) && GetOption(p, Opt::UltraReal) && p.Decks < before.Decks) ||
         (Changed(p, before, Opt::MultipleAction1Or2Bets) && GetOption(p, Opt::MultipleAction)) ||
-        AnyChanged(p, before,
-                   {Opt::OneHumanPlayer, Opt::DiscardTrayShown, Opt::HelperHidden, Opt::DealerCardsLeftToRight,
-                    Opt::HalfSizeFelt, Opt::MarbleBackground, Opt::MultipleAction, Opt::BustOut,
-                    Opt::Insurance}) ||
+        AnyChanged(
+            p, before,
+            {Opt::OneHumanPlayer, Opt::DiscardTrayShown, Opt::HelperHidden, Opt::DealerCardsLeftToRight,
+             Opt::HalfSizeFelt, Opt::MarbleBackground, Opt::MultipleAction, Opt::BustOut, Opt::Insurance}) ||
         p.Decks != before.RebuildDecks || p.TournamentPlayers != before.TournamentPlayers ||
         p.TournamentMode != kOrdinaryPlay;
     if (firstRebuild) {
@@ -122,8 +124,8 @@ TableDialogPlan PlanTableDialog(PlayerRecord& p, const TableSnapshot& before, co
                   Opt::MultipleAction}))
         SetOption(p, Opt::CardsDealtFaceDown, false);
     if (!plan.Rebuild && (AnyChanged(p, before,
-                                     {Opt::TwentyOneMadness, Opt::TippingAllowed, Opt::RedBlack, Opt::RoyalMatch,
-                                      Opt::Super7s, Opt::OverUnder13}) ||
+                                     {Opt::TwentyOneMadness, Opt::TippingAllowed, Opt::RedBlack,
+                                      Opt::RoyalMatch, Opt::Super7s, Opt::OverUnder13}) ||
                           facts.Code == TableDialogCode::Seats))
         plan.Rebuild = true;
 

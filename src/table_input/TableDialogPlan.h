@@ -77,6 +77,7 @@ struct TableDialogFacts {
 // The comparison after the dialog closed. Changes `player` by the option rules (Seven and 1/2,
 // Super 7's, Double Exposure, Head-On, Multiple Action, team play in a tournament, the dealer
 // error switch) in the order the table applies them.
-TableDialogPlan PlanTableDialog(PlayerRecord& player, const TableSnapshot& before, const TableDialogFacts& facts);
+TableDialogPlan PlanTableDialog(PlayerRecord& player, const TableSnapshot& before,
+                                const TableDialogFacts& facts);
 
 }  // namespace ovanta

@@ -46,7 +46,8 @@ void SeatTournamentPlayers(const PlayerRecord& player, TableModel& table) {
     table.UserSpots.Third = table.SeatKinds[30] == SeatKind::Human ? std::int16_t{30} : std::int16_t{0};
 }
 
-TournamentSeating SetupTournamentSeats(PlayerRecord& p, TableModel& t, std::array<Money, 6>& roundStartBankrolls) {
+TournamentSeating SetupTournamentSeats(PlayerRecord& p, TableModel& t,
+                                       std::array<Money, 6>& roundStartBankrolls) {
     TournamentSeating seating;
     t.HumanPlayers = 0;
     t.TurnTaking = false;
@@ -83,7 +84,8 @@ GoAction GoActionOf(const std::string& caption) {
     return GoAction::None;
 }
 
-void RoundStartChips(const PlayerRecord& p, bool firstRound, TableModel& t, std::array<Money, 6>& roundStart) {
+void RoundStartChips(const PlayerRecord& p, bool firstRound, TableModel& t,
+                     std::array<Money, 6>& roundStart) {
     const Money bankroll = TournamentBankroll(p);
     const bool keep = !firstRound && GetOption(p, 147);  // "Keep Bankroll"
     if (!keep) {
@@ -93,7 +95,8 @@ void RoundStartChips(const PlayerRecord& p, bool firstRound, TableModel& t, std:
     } else {
         t.Bankroll = t.SeatBankrolls[3] != Money() ? t.SeatBankrolls[3] : bankroll;
         t.SeatBankrolls[3] = t.Bankroll;
-        const Money computer = bankroll + Money::FromWhole(p.TournamentSettings.Increment) * p.TournamentRound;
+        const Money computer =
+            bankroll + Money::FromWhole(p.TournamentSettings.Increment) * p.TournamentRound;
         for (int seat = 1; seat <= 6; ++seat) {
             if (!SeatInPlay(p, seat))
                 t.SeatBankrolls[At(seat)] = Money();

@@ -28,7 +28,8 @@ frmpause::frmpause(QWidget* table) : QDialog(table, Qt::FramelessWindowHint | Qt
     m_prompt = new QLabel(this);
     m_prompt->setObjectName(QStringLiteral("Panel3D1"));
     m_prompt->setAlignment(Qt::AlignCenter);
-    m_prompt->setStyleSheet(QStringLiteral("QLabel { background: black; color: yellow; font-weight: bold; }"));
+    m_prompt->setStyleSheet(
+        QStringLiteral("QLabel { background: black; color: yellow; font-weight: bold; }"));
     m_continue = new QPushButton(QStringLiteral("Click to Continue"), this);
     m_continue->setObjectName(QStringLiteral("Command3D1"));
     m_continue->resize(146, 30);
@@ -50,7 +51,8 @@ void frmpause::SetPrompt(const QString& text, bool shown) {
 }
 
 void frmpause::PaintCaption(std::uint32_t color) {
-    m_continue->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-weight: bold; }").arg(ColorName(color)));
+    m_continue->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; font-weight: bold; }").arg(ColorName(color)));
 }
 
 void frmpause::Tick() {

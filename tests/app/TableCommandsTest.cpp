@@ -40,11 +40,13 @@ class TableCommandsTest : public ::testing::Test {
   protected:
     TableCommandsTest() {
         DataFolder folder;
-        EXPECT_TRUE(folder.Open(m_data, ProgramFolder::StarterData(ProgramFolder::Locate()))) << folder.LastError();
+        EXPECT_TRUE(folder.Open(m_data, ProgramFolder::StarterData(ProgramFolder::Locate())))
+            << folder.LastError();
         std::filesystem::create_directories(m_lock);
-        services = std::make_unique<Services>(
-            game, Services::Choices{m_data, ProgramFolder::Locate(), std::make_unique<test::RecordingSoundOutput>(),
-                                    std::make_unique<ImmediateWaits>()});
+        services =
+            std::make_unique<Services>(game, Services::Choices{m_data, ProgramFolder::Locate(),
+                                                               std::make_unique<test::RecordingSoundOutput>(),
+                                                               std::make_unique<ImmediateWaits>()});
         services->Messages.InstallTestAnswers();
         EXPECT_TRUE(services->Players.Open(ResolveFileNoCase(m_data, PlayerFile::kFileName)).Ok);
         instance = std::make_unique<SingleInstance>(QString::fromStdString(m_lock.string()));

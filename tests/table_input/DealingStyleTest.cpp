@@ -23,7 +23,7 @@ TEST(DealingStyle, FourHabitsDrawnInOrder) {
     EXPECT_TRUE(GetOption(p, Opt::DoubleDownDealtFaceUp));
     EXPECT_FALSE(GetOption(p, Opt::DontTossCards));
     EXPECT_TRUE(GetOption(p, Opt::DealerCardsLeftToRight));
-    EXPECT_FALSE(GetOption(p, Opt::CardsDealtFaceDown));  // 0.5 is not above 0.5
+    EXPECT_FALSE(GetOption(p, Opt::CardsDealtFaceDown));             // 0.5 is not above 0.5
     EXPECT_FALSE(VaryDealingStyle(p, Draws({0.1, 0.1, 0.8, 0.1})));  // the direction stayed
 
     SetOption(p, Opt::HeadOn, true);

@@ -101,7 +101,8 @@ TEST(TableDialogPlan, ComparisonCases) {
         {"no change in a hand", 3, [](PlayerRecord&) {}, true, false, false, false, false},
         {"decks", 3, [](PlayerRecord& p) { p.Decks = 2; }, false, true, false, true, true},
         {"casino change", 4, [](PlayerRecord& p) { p.CasinoNumber = 40; }, false, false, true, true, false},
-        {"same casino again", 4, [](PlayerRecord& p) { p.CasinoNumber = 12; }, false, false, false, true, false},
+        {"same casino again", 4, [](PlayerRecord& p) { p.CasinoNumber = 12; }, false, false, false, true,
+         false},
         {"casino, logging off", 4,
          [](PlayerRecord& p) {
              p.CasinoNumber = 40;
@@ -111,20 +112,22 @@ TEST(TableDialogPlan, ComparisonCases) {
         {"drills always rebuild", 8, [](PlayerRecord&) {}, false, true, false, true, false},
         {"tracking always rebuilds", 100, [](PlayerRecord&) {}, false, true, false, true, false},
         {"seat selection rebuilds", 20, [](PlayerRecord&) {}, false, true, false, true, false},
-        {"insurance", 3, [](PlayerRecord& p) { SetOption(p, Opt::Insurance, false); }, false, true, false, true,
-         false},
-        {"tipping (second test)", 3, [](PlayerRecord& p) { SetOption(p, Opt::TippingAllowed, true); }, false, true,
-         false, true, false},
+        {"insurance", 3, [](PlayerRecord& p) { SetOption(p, Opt::Insurance, false); }, false, true, false,
+         true, false},
+        {"tipping (second test)", 3, [](PlayerRecord& p) { SetOption(p, Opt::TippingAllowed, true); }, false,
+         true, false, true, false},
         {"dealer doesn't wait, in a hand", 3,
-         [](PlayerRecord& p) { SetOption(p, Opt::DealerDoesntWaitForBet, true); }, true, false, false, true, false},
-        {"team play shuffles instead", 3, [](PlayerRecord& p) { SetOption(p, Opt::TeamPlay, true); }, false, false,
-         false, false, false},
+         [](PlayerRecord& p) { SetOption(p, Opt::DealerDoesntWaitForBet, true); }, true, false, false, true,
+         false},
+        {"team play shuffles instead", 3, [](PlayerRecord& p) { SetOption(p, Opt::TeamPlay, true); }, false,
+         false, false, false, false},
     };
     for (const Case& c : cases) {
         PlayerRecord p = OrdinaryPlayer();
         const TableSnapshot before = TakeTableSnapshot(p, c.code);
         c.change(p);
-        const TableDialogPlan plan = PlanTableDialog(p, before, {.Code = c.code, .HandInProgress = c.handInProgress});
+        const TableDialogPlan plan =
+            PlanTableDialog(p, before, {.Code = c.code, .HandInProgress = c.handInProgress});
         EXPECT_EQ(plan.Rebuild, c.rebuild) << c.name;
         EXPECT_EQ(plan.CheckpointRow, c.checkpoint) << c.name;
         EXPECT_EQ(plan.RunBettingPhase, c.bettingPhase) << c.name;
@@ -230,11 +233,11 @@ TEST(NewSession, KeepBankrollMatrix) {
         bool proceed, reset;
     };
     const Case cases[] = {
-        {"1", false, false, false, true, true},  {"1", false, true, false, true, false},
-        {"1", true, false, false, true, true},   {"0", false, false, false, true, true},
-        {"0", true, false, false, true, false},  {"0", false, true, false, true, true},
-        {"", true, true, false, false, false},   {"", false, false, false, false, false},
-        {"1", true, true, true, true, true},     {"", true, true, true, true, true},
+        {"1", false, false, false, true, true}, {"1", false, true, false, true, false},
+        {"1", true, false, false, true, true},  {"0", false, false, false, true, true},
+        {"0", true, false, false, true, false}, {"0", false, true, false, true, true},
+        {"", true, true, false, false, false},  {"", false, false, false, false, false},
+        {"1", true, true, true, true, true},    {"", true, true, true, true, true},
     };
     for (const Case& c : cases) {
         const NewSessionPlan plan = PlanNewSession(c.choice, c.keepTrip, c.keepSession, c.tournament);
