@@ -9,6 +9,7 @@
 
 #include "SetupWalk.h"
 #include "base/FileLookup.h"
+#include "casinos/CasinoTools.h"
 #include "base/ImmediateWaits.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
@@ -49,6 +50,7 @@ class TableCommandsTest : public ::testing::Test {
                                                                std::make_unique<ImmediateWaits>()});
         services->Messages.InstallTestAnswers();
         EXPECT_TRUE(services->Players.Open(ResolveFileNoCase(m_data, PlayerFile::kFileName)).Ok);
+        ConnectCasinoSetup(*services);  // User Setup's casino page, as main() connects it
         instance = std::make_unique<SingleInstance>(QString::fromStdString(m_lock.string()));
         test::UseTestScreen(settings);
         StartupHooks hooks;
