@@ -7,6 +7,7 @@
 #include "betting/RegisterBettingTools.h"
 #include "calculators/RegisterCalculatorTools.h"
 #include "casinos/CasinoTools.h"
+#include "charts/ChartsTools.h"
 #include "game/Game.h"
 #include "helper/Helper.h"
 #include "helper/HelperTools.h"
@@ -128,7 +129,14 @@ int main(int argc, char* argv[]) {
     ovanta::ConnectTableTools(table, game, services);
     ovanta::RegisterHelperTools(services.Tools, helper.get());
     ovanta::RegisterBonusTools(services.Tools);
-    const auto strategyTableState = ovanta::RegisterStrategyTools(services.Tools);
+    ovanta::StrategyToolHooks strategyHooks;
+    if (helper) {
+        strategyHooks.Introduce = [&helper](QWidget* window, int screen) {
+            helper->IntroducerFor(window)(screen);
+        };
+        strategyHooks.HideHelper = [&helper] { helper->HideHelper(); };
+    }
+    const auto strategyTableState = ovanta::RegisterStrategyTools(services.Tools, strategyHooks);
     ovanta::RegisterSettingsTools(services.Tools);
     ovanta::CasinoToolHooks casinoHooks;
     casinoHooks.ShowSettings = [&game, &services, &table] { ovanta::RunSettings(game, services, &table); };
@@ -137,6 +145,9 @@ int main(int argc, char* argv[]) {
     ovanta::RegisterStatsTools(services.Tools);
     ovanta::RegisterJournalTools(services.Tools);
     ovanta::RegisterCalculatorTools(services.Tools);
+    ovanta::RegisterChartsTools(game, services, [&helper] {
+        if (helper) helper->HideHelper();
+    });
     const auto tableDialogHooks = ovanta::RegisterTableDialogTools(services.Tools);
     // Last: the table commands wrap the dialogs registered above.
     ovanta::TableCommands commands(game, services, table, round);

@@ -18,6 +18,7 @@
 #include "platform/SoundEffects.h"
 #include "platform/SoundOutput.h"
 #include "shell/CasinoWindowHooks.h"
+#include "shell/ChartsRequest.h"
 #include "shell/ColorScheme.h"
 #include "shell/PlayerLogDatabase.h"
 #include "shell/TableTools.h"
@@ -63,6 +64,8 @@ struct Services {
     BalloonSwitch Balloons;
     // The openers of the table's tools, registered by the subsystems that own the windows.
     TableTools Tools;
+    // Every screen's way to the Charts window (filled by the composition root).
+    ChartsOpener Charts;
     // User Setup's way to the casino tree and maps.
     CasinoWindowHooks CasinoWindows;
     FormLook Look;

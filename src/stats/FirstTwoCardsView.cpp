@@ -167,53 +167,34 @@ class MeasureDrawing {
         return FormatNumber(figure, "$###0.00");
     }
 
+    // A cell of the totals column or row and the grand total differ only in their formats.
+    struct SumFormats {
+        const char* CountPercent;
+        const char* PerUnit;
+        const char* Fraction;
+        bool DashWithoutBase;  // a ratio without a base shows "-", else the bare count
+    };
+    static constexpr SumFormats kCellFormats{"#.000%", "##0.00", "#0.000", true};
+    static constexpr SumFormats kTotalsColumnFormats{"#.000%", "##0.00", "##0.000", true};
+    static constexpr SumFormats kGrandFormats{"#.0%", "##0.000", "##0.000", false};
+
     void DrawTotal(int col, int row, const Sums& s, bool totalsColumn) {
-        switch (m_group) {
-            case Group::Counts:
-                m_g.Set(col, row, m_measure == 306 ? Dfd(s.Figure) : FormatNumber(s.Figure, "#.000%"));
-                PaintBySign(m_g, col, row, s.Figure);
-                break;
-            case Group::Money:
-                m_g.Paint(col, row, kGreen);
-                if (m_measure == 326) {
-                    if (s.A != 0) {
-                        m_g.Set(col, row, FormatNumber(s.B / s.A / 10, "##0.00"));
-                        PaintBySign(m_g, col, row, s.B);
-                    } else {
-                        m_g.Set(col, row, Dfd(s.Figure));
-                    }
-                } else {
-                    m_g.Set(col, row, MoneyText(s.Figure));
-                    PaintBySign(m_g, col, row, s.Figure);
-                }
-                break;
-            case Group::Ratio:
-                m_g.Set(col, row, s.B != 0 ? FormatNumber(10 * s.A / s.B, "##0.00") : "-");
-                PaintBySign(m_g, col, row, s.A);
-                break;
-            case Group::Fraction:
-                m_g.Set(col, row,
-                        s.B != 0 ? FormatNumber(s.A / s.B, totalsColumn ? "##0.000" : "#0.000") : "");
-                m_g.Paint(col, row, kGreen);
-                break;
-            case Group::None:
-                break;
-        }
+        DrawSums(col, row, s, totalsColumn ? kTotalsColumnFormats : kCellFormats);
     }
 
-    void DrawGrand(const Sums& s) {
-        const int col = kTotalsColumn;
-        const int row = kTotRow;
+    void DrawGrand(const Sums& s) { DrawSums(kTotalsColumn, kTotRow, s, kGrandFormats); }
+
+    void DrawSums(int col, int row, const Sums& s, const SumFormats& f) {
         switch (m_group) {
             case Group::Counts:
-                m_g.Set(col, row, m_measure == 306 ? Dfd(s.Figure) : FormatNumber(s.Figure, "#.0%"));
+                m_g.Set(col, row, m_measure == 306 ? Dfd(s.Figure) : FormatNumber(s.Figure, f.CountPercent));
                 PaintBySign(m_g, col, row, s.Figure);
                 break;
             case Group::Money:
                 m_g.Paint(col, row, kGreen);
                 if (m_measure == 326) {
                     if (s.A != 0) {
-                        m_g.Set(col, row, FormatNumber(s.B / s.A / 10, "##0.000"));
+                        m_g.Set(col, row, FormatNumber(s.B / s.A / 10, f.PerUnit));
                         PaintBySign(m_g, col, row, s.B);
                     } else {
                         m_g.Set(col, row, Dfd(s.Figure));
@@ -224,11 +205,15 @@ class MeasureDrawing {
                 }
                 break;
             case Group::Ratio:
-                m_g.Set(col, row, FormatNumber(s.B != 0 ? 10 * s.A / s.B : s.A, "##0.00"));
+                if (s.B == 0 && f.DashWithoutBase) {
+                    m_g.Set(col, row, "-");
+                } else {
+                    m_g.Set(col, row, FormatNumber(s.B != 0 ? 10 * s.A / s.B : s.A, "##0.00"));
+                }
                 PaintBySign(m_g, col, row, s.A);
                 break;
             case Group::Fraction:
-                m_g.Set(col, row, s.B != 0 ? FormatNumber(s.A / s.B, "##0.000") : "");
+                m_g.Set(col, row, s.B != 0 ? FormatNumber(s.A / s.B, f.Fraction) : "");
                 m_g.Paint(col, row, kGreen);
                 break;
             case Group::None:

@@ -3,15 +3,67 @@
 #include <memory>
 
 #include "game/Game.h"
+#include "round/Shoe.h"
 #include "shell/Services.h"
+#include "shell/SwitchTableFormat.h"
+#include "shell/TableTexts.h"
+#include "shell/frmtable.h"
+#include "strategies/PlayingSetupHost.h"
 #include "strategies/ProgramStrategyHost.h"
+#include "strategies/frmOVSelect.h"
+#include "strategies/frmPlayAll.h"
 #include "strategies/frmsystems.h"
 #include "strategies/frmtabhn.h"
 #include "strategies/frmwarn.h"
 
 namespace ovanta {
 
-std::shared_ptr<StrategyTableState> RegisterStrategyTools(TableTools& tools) {
+namespace {
+
+// What the table compares around the playing-strategies hub.
+struct PlayingSetup {
+    std::int16_t PlayStrategyNumber = 0;
+    std::int16_t Decks = 0;
+    std::int32_t InferenceStrategyNumber = 0;
+    std::int32_t SideCountStrategyNumber = 0;
+    friend bool operator==(const PlayingSetup&, const PlayingSetup&) = default;
+};
+
+PlayingSetup SetupOf(const PlayerRecord& p) {
+    return {p.PlayStrategyNumber, p.Decks, p.InferenceStrategyNumber, p.SideCountStrategyNumber};
+}
+
+void Introduce(ProgramStrategyHost& host, const StrategyToolHooks& hooks, QWidget* table) {
+    if (hooks.Introduce)
+        host.SetIntroduceScreen([hooks, table](int screen) { hooks.Introduce(table, screen); });
+}
+
+void OpenPlayingHub(const TableToolContext& c, StrategyTableState& state, const StrategyToolHooks& hooks) {
+    const PlayingSetup before = SetupOf(c.Run.Player());
+    {
+        ProgramStrategyHost host(c.Run, c.Svc, state, &c.Table);
+        Introduce(host, hooks, &c.Table);
+        ProgramPlayingSetupHost setup(c.Run, c.Svc, hooks.Define);
+        frmPlayAll hub(host, setup, &c.Table);
+        hub.exec();
+    }
+    PlayerRecord& player = c.Run.Player();
+    c.Table.setWindowTitle(QString::fromStdString(TableCaption(
+        c.Run.Start.Casino.CasinoName, c.Run.Strategy.PlayStrategyName, player.BetStrategyName.Trimmed())));
+    if (SetupOf(player) == before) return;
+    // A new strategy or deck count starts from a fresh shoe on a rebuilt table.
+    c.Run.Table.ShoeState.CardsDealt = Shoe::kForceShuffle;
+    if (auto* table = qobject_cast<frmtable*>(&c.Table)) {
+        std::int16_t format = player.TableFormat;
+        const std::string error = SwitchTableFormat(format, c.Run, c.Svc, *table);
+        if (!error.empty()) c.Svc.Notices.ShowMessage(QString::fromStdString(error), &c.Table);
+        player.TableFormat = format;
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<StrategyTableState> RegisterStrategyTools(TableTools& tools, StrategyToolHooks hooks) {
     auto state = std::make_shared<StrategyTableState>();
     tools.Register(QStringLiteral("playing strategy"), [state](const TableToolContext& c) {
         ProgramStrategyHost host(c.Run, c.Svc, *state, &c.Table);
@@ -26,6 +78,13 @@ std::shared_ptr<StrategyTableState> RegisterStrategyTools(TableTools& tools) {
         request.ErrorTablesShown = true;
         frmtabhn window(host, request, &c.Table);
         window.exec();
+    });
+    tools.Register(QStringLiteral("playing strategies (complex)"),
+                   [state, hooks](const TableToolContext& c) { OpenPlayingHub(c, *state, hooks); });
+    tools.Register(QStringLiteral("ovselect"), [state, hooks](const TableToolContext& c) {
+        ProgramStrategyHost host(c.Run, c.Svc, *state, &c.Table);
+        frmOVSelect tool(host, hooks.HideHelper, &c.Table);
+        tool.exec();
     });
     return state;
 }

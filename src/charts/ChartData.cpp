@@ -1,0 +1,84 @@
+#include "charts/ChartData.h"
+
+#include <cmath>
+
+#include "base/Format.h"
+
+namespace ovanta {
+
+void ChartData::SetCell(int category, int series, double value) {
+    if (category < 1 || series < 1) return;
+    GrowCategories(category);
+    while (static_cast<int>(Series.size()) < series)
+        Series.emplace_back();
+    for (ChartSeries& s : Series)
+        s.Cells.resize(static_cast<std::size_t>(Categories));
+    Series[static_cast<std::size_t>(series - 1)].Cells[static_cast<std::size_t>(category - 1)] = value;
+}
+
+void ChartData::GrowCategories(int count) {
+    if (count <= Categories) return;
+    Categories = count;
+    for (ChartSeries& s : Series)
+        s.Cells.resize(static_cast<std::size_t>(Categories));
+}
+
+ChartData DefaultChartData(const std::string& chartName) {
+    ChartData d;
+    d.Name = chartName;
+    d.Title = "     " + chartName;
+    d.Series.emplace_back();
+    return d;
+}
+
+std::string FinishedTitle(const ChartData& data) {
+    return "    " + data.Title + "  ";
+}
+
+AxisLabel FormatAxisLabel(double value, const std::string& format) {
+    static constexpr std::string_view kRed = "[RED]";
+    std::string pattern = format;
+    bool negativeRed = false;
+    std::size_t section = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= pattern.size(); ++i) {
+        if (i == pattern.size() || pattern[i] == ';') {
+            const std::string_view part(pattern.data() + start, i - start);
+            if (section == 1 && part.find(kRed) != std::string_view::npos) negativeRed = true;
+            ++section;
+            start = i + 1;
+        }
+    }
+    for (std::size_t at = pattern.find(kRed); at != std::string::npos; at = pattern.find(kRed))
+        pattern.erase(at, kRed.size());
+    AxisLabel label;
+    label.Text = FormatNumber(value, pattern);
+    label.Red = negativeRed && value < 0 && !label.Text.empty() &&
+                label.Text.find_first_of("123456789") != std::string::npos;
+    return label;
+}
+
+std::vector<CurvePoint> SmoothedCurve(const std::vector<CurvePoint>& points, int factor) {
+    if (points.size() < 3 || factor < 1) return points;
+    std::vector<CurvePoint> q;
+    q.reserve(points.size() + 2);
+    q.push_back(points.front());
+    q.insert(q.end(), points.begin(), points.end());
+    q.push_back(points.back());
+    std::vector<CurvePoint> out;
+    out.reserve((q.size() - 2) * static_cast<std::size_t>(factor) + 1);
+    for (std::size_t j = 0; j + 2 < q.size(); ++j) {
+        for (int step = 0; step < factor; ++step) {
+            const double t = static_cast<double>(step) / factor;
+            const double a = 0.5 * (1 - t) * (1 - t);
+            const double b = -t * t + t + 0.5;
+            const double c = 0.5 * t * t;
+            out.push_back(
+                {a * q[j].X + b * q[j + 1].X + c * q[j + 2].X, a * q[j].Y + b * q[j + 1].Y + c * q[j + 2].Y});
+        }
+    }
+    out.push_back(points.back());
+    return out;
+}
+
+}  // namespace ovanta

@@ -1,0 +1,336 @@
+#include "charts/ChartView.h"
+
+#include <QAreaSeries>
+#include <QCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsLayout>
+#include <QLabel>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace ovanta {
+
+namespace {
+
+QColor ToQColor(LookColour c) {
+    return QColor(c.R, c.G, c.B);
+}
+
+const QColor kSeriesColours[] = {QColor(255, 64, 64), QColor(64, 160, 255), QColor(255, 200, 0),
+                                 QColor(0, 200, 120)};
+
+// Round steps for an axis between lo and hi: about six ticks.
+void NiceRange(double& lo, double& hi, double& step) {
+    if (!(hi > lo)) {
+        const double pad = std::max(1.0, std::abs(lo) * 0.1);
+        lo -= pad;
+        hi += pad;
+    }
+    const double raw = (hi - lo) / 6;
+    const double magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+    step = magnitude;
+    for (double f : {1.0, 2.0, 2.5, 5.0, 10.0})
+        if (magnitude * f >= raw) {
+            step = magnitude * f;
+            break;
+        }
+    lo = std::floor(lo / step) * step;
+    hi = std::ceil(hi / step) * step;
+}
+
+QCategoryAxis* ValueAxis(const ChartLook& look, double lo, double hi, const std::string& format,
+                         const std::string& title, bool axisTitleTen) {
+    auto* axis = new QCategoryAxis;
+    double step = 1;
+    NiceRange(lo, hi, step);
+    axis->setRange(lo, hi);
+    axis->setStartValue(lo);
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    for (double v = lo; v <= hi + step / 2; v += step) {
+        const double value = std::abs(v) < step / 1e6 ? 0 : v;
+        const AxisLabel formatted =
+            format.empty() ? AxisLabel{std::to_string(static_cast<long long>(std::llround(value))), false}
+                           : FormatAxisLabel(value, format);
+        QString label = QString::fromStdString(formatted.Text).toHtmlEscaped();
+        // Axis labels are rich text: a "[RED]" section shows red.
+        if (formatted.Red) label = QStringLiteral("<font color=\"#ff0000\">%1</font>").arg(label);
+        // Category labels must be unique; a repeat gets an invisible difference.
+        while (axis->categoriesLabels().contains(label))
+            label += QChar(0x200B);
+        axis->append(label, value);
+    }
+    QFont font;
+    font.setPointSize(look.AxisPoints);
+    font.setBold(look.AxisBold);
+    axis->setLabelsFont(font);
+    axis->setLabelsColor(ToQColor(look.AxisLabelText));
+    axis->setGridLineVisible(look.ValueGridlines);
+    if (!title.empty()) {
+        QFont titleFont;
+        titleFont.setPointSize(axisTitleTen ? 10 : look.AxisPoints);
+        axis->setTitleFont(titleFont);
+        axis->setTitleBrush(ToQColor(look.AxisTitleText));
+        axis->setTitleText(QString::fromStdString(title));
+    }
+    return axis;
+}
+
+// The points of a series, unwritten cells left out, smoothed when asked.
+QList<QPointF> SeriesPoints(const std::vector<std::optional<double>>& cells, const std::vector<double>* base,
+                            bool smoothed) {
+    std::vector<CurvePoint> points;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (!cells[i] && !base) continue;
+        const double below = base ? (*base)[i] : 0;
+        points.push_back({static_cast<double>(i + 1), below + cells[i].value_or(0)});
+    }
+    if (smoothed) points = SmoothedCurve(points);
+    QList<QPointF> out;
+    for (const CurvePoint& p : points)
+        out.append(QPointF(p.X, p.Y));
+    return out;
+}
+
+}  // namespace
+
+// The title band: red, the tile laid over it, a red frame and a black shadow under the text.
+class ChartTitleBand : public QLabel {
+  public:
+    using QLabel::QLabel;
+    QImage Tile;
+    ChartLook Look;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QRect band = rect();
+        if (Look.TitleFill) {
+            p.fillRect(band, Qt::red);
+            if (Look.TitlePicture && !Tile.isNull()) p.fillRect(band, QBrush(QPixmap::fromImage(Tile)));
+        }
+        const int frame = Look.TitleThickFrame ? 4 : 1;
+        p.setPen(QPen(Qt::red, frame));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(band).adjusted(frame / 2.0, frame / 2.0, -frame / 2.0, -frame / 2.0));
+        p.setFont(font());
+        const QRect textRect = band.adjusted(8, 0, -8, 0);
+        if (Look.TitleFill) {
+            p.setPen(Qt::black);
+            p.drawText(textRect.translated(2, 2), Qt::AlignVCenter | Qt::AlignLeft, text());
+        }
+        p.setPen(QColor(Look.TitleText.R, Look.TitleText.G, Look.TitleText.B));
+        p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, text());
+    }
+};
+
+ChartView::ChartView(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_title = new ChartTitleBand(this);
+    m_title->setObjectName(QStringLiteral("ChartTitle"));
+    m_title->setMargin(8);
+    layout->addWidget(m_title);
+    m_view = new QChartView(new QChart, this);
+    m_view->setRenderHint(QPainter::Antialiasing);
+    m_view->setFocusPolicy(Qt::StrongFocus);
+    layout->addWidget(m_view, 1);
+    setFocusProxy(m_view);
+}
+
+QChart* ChartView::Chart() const {
+    return m_view->chart();
+}
+
+QString ChartView::TitleText() const {
+    return m_title->text();
+}
+
+void ChartView::ApplyTitle() {
+    m_title->Look = m_look;
+    m_title->Tile = m_tile;
+    m_title->setText(QString::fromStdString(FinishedTitle(m_data) + std::string(m_look.TitleSuffix)));
+    QFont font = m_title->font();
+    font.setBold(true);
+    font.setPointSize(m_look.TitlePoints);
+    m_title->setFont(font);
+    m_title->update();
+}
+
+void ChartView::Show(const ChartData& built, const ChartLook& look, int penWidth) {
+    m_data = built;
+    const ChartData& d = m_data;
+    m_look = look;
+    m_penWidth = penWidth;
+    ApplyTitle();
+
+    auto* chart = new QChart;
+    chart->layout()->setContentsMargins(0, 0, 0, 0);
+    chart->setBackgroundRoundness(0);
+    chart->setAnimationOptions(QChart::NoAnimation);
+    switch (look.PageFill) {
+        case ChartLook::Page::Gradient: {
+            // Green at the edges towards black at the centre.
+            QRadialGradient g(QPointF(0.5, 0.5), 0.75);
+            g.setCoordinateMode(QGradient::ObjectMode);
+            g.setColorAt(0, Qt::black);
+            g.setColorAt(1, ToQColor(LookColours::Green));
+            chart->setBackgroundBrush(g);
+            break;
+        }
+        case ChartLook::Page::Solid:
+            chart->setBackgroundBrush(ToQColor(look.PageColour));
+            break;
+        case ChartLook::Page::None:
+            chart->setBackgroundVisible(false);
+            break;
+    }
+    chart->setPlotAreaBackgroundVisible(look.PlotFill);
+    chart->setPlotAreaBackgroundBrush(look.Flat ? ToQColor(look.WallColour) : QColor(64, 64, 64));
+    chart->setPlotAreaBackgroundPen(look.WallPoints > 0 ? QPen(ToQColor(LookColours::Grey), look.WallPoints)
+                                                        : QPen(Qt::NoPen));
+
+    // Ranges of the primary and the secondary axis over what is drawn.
+    double lo[2] = {0, 0}, hi[2] = {0, 0};
+    bool any[2] = {false, false};
+    std::vector<double> stackBase(static_cast<std::size_t>(d.Categories), 0.0);
+    for (const ChartSeries& s : d.Series) {
+        const int a = s.Secondary && d.SecondaryShown ? 1 : 0;
+        for (std::size_t i = 0; i < s.Cells.size(); ++i) {
+            if (!s.Cells[i] && !d.Stacked) continue;
+            double v = s.Cells[i].value_or(0);
+            if (d.Stacked) v += stackBase[i];
+            lo[a] = any[a] ? std::min(lo[a], v) : std::min(0.0, v);
+            hi[a] = any[a] ? std::max(hi[a], v) : std::max(0.0, v);
+            any[a] = true;
+        }
+        if (d.Stacked)
+            for (std::size_t i = 0; i < s.Cells.size(); ++i)
+                stackBase[i] += s.Cells[i].value_or(0);
+    }
+
+    auto* xAxis = new QCategoryAxis;
+    xAxis->setRange(0.5, std::max(1, d.Categories) + 0.5);
+    xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const int every = std::max(1, d.Categories / 12);
+    for (int c = 1; c <= d.Categories; c += every) {
+        const bool labelled = static_cast<std::size_t>(c - 1) < d.CategoryLabels.size();
+        xAxis->append(labelled ? QString::fromStdString(d.CategoryLabels[static_cast<std::size_t>(c - 1)])
+                               : QString::number(c),
+                      c);
+    }
+    QFont xFont;
+    xFont.setPointSize(look.AxisPoints);
+    xFont.setBold(look.AxisBold);
+    xAxis->setLabelsFont(xFont);
+    xAxis->setLabelsColor(ToQColor(look.AxisLabelText));
+    xAxis->setGridLineVisible(false);
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    QCategoryAxis* yAxis = ValueAxis(look, lo[0], hi[0], d.ValueFormat, d.ValueTitle, !d.ValueTitle.empty());
+    chart->addAxis(yAxis, Qt::AlignLeft);
+    QCategoryAxis* y2Axis = nullptr;
+    if (d.SecondaryShown) {
+        y2Axis = ValueAxis(look, lo[1], hi[1], d.SecondaryFormat, d.SecondaryTitle, true);
+        y2Axis->setGridLineVisible(false);
+        chart->addAxis(y2Axis, Qt::AlignRight);
+    }
+
+    // Areas first so that lines stay in front.
+    std::vector<double> base(static_cast<std::size_t>(d.Categories), 0.0);
+    std::vector<QAbstractSeries*> areas, lines;
+    for (std::size_t n = 0; n < d.Series.size(); ++n) {
+        const ChartSeries& s = d.Series[n];
+        const QColor colour = kSeriesColours[n % std::size(kSeriesColours)];
+        const bool secondary = s.Secondary && d.SecondaryShown;
+        if (s.Kind == SeriesKind::Line) {
+            auto* line = new QLineSeries;
+            line->append(SeriesPoints(s.Cells, nullptr, d.Smoothed));
+            line->setPen(QPen(colour, m_penWidth));
+            line->setName(QString::fromStdString(s.Name));
+            line->setProperty("secondary", secondary);
+            lines.push_back(line);
+        } else {
+            auto* upper = new QLineSeries;
+            auto* lower = new QLineSeries;
+            const std::vector<double>* below = d.Stacked ? &base : nullptr;
+            upper->append(SeriesPoints(s.Cells, below, d.Smoothed));
+            if (below) {
+                std::vector<std::optional<double>> zeros(s.Cells.size(), 0.0);
+                lower->append(SeriesPoints(zeros, below, d.Smoothed));
+            } else {
+                for (const QPointF& p : upper->points())
+                    lower->append(p.x(), 0);
+            }
+            auto* area = new QAreaSeries(upper, lower);
+            QColor fill = colour;
+            fill.setAlpha(d.Stacked ? 230 : 170);
+            area->setBrush(fill);
+            area->setPen(QPen(colour.darker(), 2));
+            area->setName(QString::fromStdString(s.Name));
+            area->setProperty("secondary", secondary);
+            areas.push_back(area);
+            if (d.Stacked)
+                for (std::size_t i = 0; i < s.Cells.size() && i < base.size(); ++i)
+                    base[i] += s.Cells[i].value_or(0);
+        }
+    }
+    for (auto* list : {&areas, &lines})
+        for (QAbstractSeries* series : *list) {
+            chart->addSeries(series);
+            series->attachAxis(xAxis);
+            series->attachAxis(series->property("secondary").toBool() && y2Axis ? y2Axis : yAxis);
+        }
+
+    QLegend* legend = chart->legend();
+    legend->setVisible(d.LegendShown);
+    legend->setAlignment(Qt::AlignBottom);
+    legend->setBackgroundVisible(look.LegendFill);
+    QFont legendFont;
+    legendFont.setPointSize(look.LegendPoints);
+    legend->setFont(legendFont);
+    legend->setLabelColor(ToQColor(look.LegendText));
+    for (QLegendMarker* marker : legend->markers())
+        if (marker->label().isEmpty()) marker->setVisible(false);
+
+    QChart* old = m_view->chart();
+    m_view->setChart(chart);
+    delete old;
+}
+
+void ChartView::SetPenWidth(int penWidth) {
+    m_penWidth = penWidth;
+    for (QAbstractSeries* s : m_view->chart()->series())
+        if (auto* line = qobject_cast<QLineSeries*>(s)) {
+            QPen pen = line->pen();
+            pen.setWidth(penWidth);
+            line->setPen(pen);
+        }
+}
+
+QImage ChartView::Picture(QSize size) {
+    if (size.isEmpty()) size = this->size();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    Render(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+void ChartView::Render(QPainter& painter, const QRectF& target) {
+    const QSize own = size().isEmpty() ? QSize(1024, 768) : size();
+    if (size() != own) resize(own);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / own.width(), target.height() / own.height());
+    render(&painter, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
+    painter.restore();
+}
+
+}  // namespace ovanta

@@ -1,0 +1,120 @@
+#include "charts/LogChartReader.h"
+
+#include <sqlite3.h>
+
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QString>
+#include <QVariant>
+#include <atomic>
+
+#include "base/Rounding.h"
+
+namespace ovanta {
+
+namespace {
+
+std::atomic<int> g_connectionNumber{0};
+
+std::int64_t MoneyColumn(sqlite3_stmt* s, int column) {
+    if (sqlite3_column_type(s, column) == SQLITE_NULL) return LogChartColumns::kNoValue;
+    const std::int64_t v = sqlite3_column_int64(s, column);
+    // The marker of an unset cell is never a stored value.
+    return v == LogChartColumns::kNoValue ? v + 1 : v;
+}
+
+bool ReadStatement(sqlite3* db, const LogRowCondition& condition, LogChartColumns& rows, std::string& error) {
+    const LogStatement statement = StatementFor(condition);
+    const std::string sql =
+        "SELECT logbj, logbet, currentmoney, logmarkers, tips, loguser, trip, logsession FROM Log" +
+        statement.Where + " ORDER BY IDNL";
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(db);
+        sqlite3_finalize(s);
+        return false;
+    }
+    for (std::size_t i = 0; i < statement.Values.size(); ++i)
+        sqlite3_bind_int64(s, static_cast<int>(i + 1), statement.Values[i]);
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        const unsigned char* bj = sqlite3_column_text(s, 0);
+        rows.logbj.push_back(bj == nullptr ? '\0' : static_cast<char>(bj[0]));
+        rows.logbet.push_back(MoneyColumn(s, 1));
+        rows.currentmoney.push_back(MoneyColumn(s, 2));
+        rows.logmarkers.push_back(MoneyColumn(s, 3));
+        rows.tips.push_back(MoneyColumn(s, 4));
+        rows.loguser.push_back(ClampTo32(sqlite3_column_int64(s, 5)));
+        rows.trip.push_back(ClampTo32(sqlite3_column_int64(s, 6)));
+        rows.logsession.push_back(ClampTo32(sqlite3_column_int64(s, 7)));
+    }
+    if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
+    sqlite3_finalize(s);
+    return error.empty();
+}
+
+}  // namespace
+
+std::vector<LogRowCondition> ChartScopeConditions(std::int16_t scope, std::int32_t player, std::int32_t trip,
+                                                  std::int32_t session,
+                                                  const std::optional<LogRowCondition>& node) {
+    using K = LogRowCondition::Kind;
+    switch (scope) {
+        case 0:
+            return {{K::UserTripSession, player, trip, session}};
+        case 1:
+            return {{K::UserTrip, player, trip, 0}};
+        case 2:
+            return {{K::User, player, 0, 0}};
+        case 4:
+            return {{K::All, 0, 0, 0}};
+        case 100:
+            if (node) return {*node};
+            return {{K::UserTripSession, player, trip, session}};
+        default:
+            return {};
+    }
+}
+
+bool ReadLogChartColumns(const LogChartRead& read, LogChartColumns& rows, std::string& error) {
+    rows.Clear();
+    error.clear();
+    if (read.Conditions.empty()) return true;
+    const QString name = QStringLiteral("ovanta-chart-read-%1").arg(g_connectionNumber.fetch_add(1));
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QString::fromStdString(read.LogFile.string()));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
+        if (!std::filesystem::exists(read.LogFile)) {
+            error = "The log " + read.LogFile.string() + " does not exist.";
+        } else if (!db.open()) {
+            error = "The log " + read.LogFile.string() +
+                    " cannot be opened: " + db.lastError().text().toStdString();
+        } else {
+            const QVariant handle = db.driver()->handle();
+            sqlite3* raw = nullptr;
+            if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+                raw = *static_cast<sqlite3* const*>(handle.constData());
+            if (raw == nullptr) {
+                error = "The log " + read.LogFile.string() + " cannot be read here.";
+            } else {
+                ok = true;
+                for (const LogRowCondition& c : read.Conditions) {
+                    if (!ReadStatement(raw, c, rows, error)) {
+                        error = "The log " + read.LogFile.string() + " cannot be read: " + error;
+                        ok = false;
+                        break;
+                    }
+                }
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!ok) rows.Clear();
+    return ok;
+}
+
+}  // namespace ovanta

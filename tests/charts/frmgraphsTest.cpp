@@ -1,0 +1,479 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <fstream>
+
+#include "base/ImmediateWaits.h"
+#include "charts/ChartPicture.h"
+#include "charts/ChartView.h"
+#include "charts/ChartsTools.h"
+#include "charts/frmgraphs.h"
+#include "drills/DrillStats.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "game/Game.h"
+#include "platform/ProgramFolder.h"
+#include "shell/Services.h"
+#include "shell/TableTools.h"
+#include "shell/ToolBands.h"
+#include "shell/frmtable.h"
+#include "support/RecordingSoundOutput.h"
+#include "support/Screenshot.h"
+#include "support/TempFolder.h"
+
+namespace ovanta {
+namespace {
+
+constexpr int kPlayer = 2;
+
+LogRow Row(char bj, int bankroll, int bet, std::int32_t session = 1, std::int64_t tips = 0) {
+    LogRow r;
+    r.loguser = kPlayer;
+    r.trip = 1;
+    r.logsession = session;
+    r.logbj = bj;
+    r.currentmoney = 2 * bankroll;
+    r.logbet = 2 * bet;
+    r.tips = tips;
+    return r;
+}
+
+ChartsRequest From(ChartsRequest::Origin origin) {
+    ChartsRequest r;
+    r.From = origin;
+    return r;
+}
+
+class ChartsWindow : public ::testing::Test {
+  protected:
+    ChartsWindow()
+        : services(game,
+                   {data.Path(), ProgramFolder::Locate(), std::make_unique<test::RecordingSoundOutput>(),
+                    std::make_unique<ImmediateWaits>()}) {
+        services.Messages.InstallTestAnswers();
+        EXPECT_TRUE(services.Players.Open(data.Path() / "names.dat").Ok);
+        game.Start.PlayerNumber = kPlayer;
+        PlayerRecord& p = game.Player();
+        p.TripNumber = 1;
+        p.SessionCounter = 1;
+        SetOption(p, Opt::LogAllHands, true);
+        EXPECT_TRUE(services.Players.WriteHeader(PlayerFile::NewHeader()).Ok);
+        EXPECT_TRUE(services.Players.WritePlayer(kPlayer, p).Ok);
+        EXPECT_TRUE(services.Database.Open(data.Path() / "logo.mdb")) << services.Database.LastError();
+        // A session of 80 hands that wins steadily with a few tips, then a second session.
+        std::vector<LogRow> rows{Row('C', 1000, 0), Row('N', 1000, 0)};
+        for (int i = 0; i < 80; ++i)
+            rows.push_back(
+                Row(i % 7 == 3 ? '3' : 'N', 1000 + 3 * i - (i % 5) * 8, 10, 1, i % 9 == 0 ? 2 : 0));
+        for (int i = 0; i < 5; ++i)
+            rows.push_back(Row('N', 1200 + i, 10, 2, 4));
+        EXPECT_TRUE(services.Database.AppendRows(rows));
+    }
+
+    frmgraphs::Options CountingReader() {
+        frmgraphs::Options o;
+        o.Reader = [this](const LogChartRead& read, LogChartColumns& rows, std::string& error) {
+            ++reads;
+            return ReadLogChartColumns(read, rows, error);
+        };
+        o.PrintTarget = data.Path() / "chart.pdf";
+        return o;
+    }
+
+    std::unique_ptr<frmgraphs> Open(ChartsRequest request = {}) { return Open(request, CountingReader()); }
+    std::unique_ptr<frmgraphs> Open(ChartsRequest request, frmgraphs::Options options) {
+        auto w = std::make_unique<frmgraphs>(game, services, request, nullptr, std::move(options));
+        w->showNormal();
+        w->resize(1024, 768);
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
+
+    std::int16_t StoredWord(int offset) {
+        std::ifstream file(data.Path() / "names.dat", std::ios::binary);
+        file.seekg((kPlayer - 1) * 8780 + offset);
+        unsigned char b[2] = {};
+        file.read(reinterpret_cast<char*>(b), 2);
+        return static_cast<std::int16_t>(b[0] | (b[1] << 8));
+    }
+
+    void WriteDrillRuns(int runs) {
+        for (int i = 0; i < runs; ++i) {
+            DrillRun run;
+            run.Kind = DrillKind::Counting;
+            run.SubDrill = 4;
+            run.Speed = 8.0 + (i % 6);
+            run.Rounds = 20;
+            run.Errors = i % 4;
+            run.ElapsedSeconds = 60 + 5 * (i % 3);
+            run.Rating = 4000 + 150 * i - 300 * (i % 3);
+            ASSERT_TRUE(AppendDrillRunToFile(data.Path(), kPlayer, run).Ok);
+        }
+    }
+
+    std::vector<QString> Texts() {
+        std::vector<QString> t;
+        for (const auto& box : services.Messages.ShownBoxes())
+            t.push_back(box.text);
+        return t;
+    }
+
+    testing::TempFolder data;
+    Game game;
+    Services services;
+    int reads = 0;
+};
+
+TEST_F(ChartsWindow, OpensOnTheWinRateChartWithBothBars) {
+    auto w = Open();
+    EXPECT_EQ(w->windowTitle(), "Casino Ovanta - Charts");
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(w->CurrentChartName(), "Win Rate & Won/Lost");
+    EXPECT_TRUE(w->Tool("Win Rate & Won/Lost")->isChecked());
+    EXPECT_TRUE(w->Tool("Current Session")->isChecked());
+    EXPECT_TRUE(w->Tool("Three-D")->isChecked());
+    EXPECT_TRUE(w->Tool("Backdrop")->isChecked());
+    EXPECT_FALSE(w->Tool("Smoothing")->isChecked());
+    EXPECT_FALSE(w->Tool("Drill Timings")->isChecked());
+    EXPECT_TRUE(w->MenuBar()->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->ToolBar()->isVisibleTo(w.get()));
+    EXPECT_EQ(w->View().Data().Categories, 41);  // 81 counted rows in groups of 2
+    EXPECT_EQ(w->View().TitleText(), "         Win Rate & Won/Lost  ");
+    EXPECT_EQ(reads, 1);
+    test::SaveScreenshot(*w, "charts/frmgraphs");
+    test::SaveScreenshot(*w, "charts/win-rate");
+}
+
+TEST_F(ChartsWindow, ScopeToolsAndCustom) {
+    auto w = Open();
+    struct Case {
+        const char* tool;
+        std::int16_t scope;
+        int categories;
+    };
+    for (const Case& c : {Case{"Current Trip", 1, 43}, Case{"All Logs", 4, 43}, Case{"Current User", 2, 43},
+                          Case{"Current Session", 0, 41}}) {
+        w->ClickTool(c.tool);
+        EXPECT_EQ(game.Player().CurrentLogScope, c.scope) << c.tool;
+        EXPECT_TRUE(w->Tool(c.tool)->isChecked()) << c.tool;
+        EXPECT_EQ(w->View().Data().Categories, c.categories) << c.tool;
+    }
+    EXPECT_FALSE(w->Tool("All Logs")->isChecked());
+    w->ClickTool("Custom");
+    EXPECT_EQ(Texts().back(),
+              "To display a custom set of logs, exit this screen and select STATISTICS - MAINTAIN LOGS.");
+    EXPECT_EQ(game.Player().CurrentLogScope, 0);
+    EXPECT_FALSE(w->Tool("Custom")->isChecked());
+}
+
+TEST_F(ChartsWindow, SwitchesAreKeptWhereTheyBelong) {
+    auto w = Open();
+    const int readsBefore = reads;
+    w->ClickTool("Three-D");
+    EXPECT_EQ(game.Player().ChartSetting, -1);
+    EXPECT_EQ(StoredWord(4480), -1);
+    EXPECT_FALSE(w->Tool("Three-D")->isChecked());
+    EXPECT_TRUE(w->View().Look().Flat);
+    EXPECT_EQ(w->BackdropOn(), 0) << "the flat look turns the backdrop off";
+    EXPECT_TRUE(w->Tool("Backdrop")->isChecked()) << "its check mark is left alone";
+    test::SaveScreenshot(*w, "charts/win-rate-flat");
+    w->ClickTool("Three-D");
+    EXPECT_EQ(StoredWord(4480), 0);
+    EXPECT_TRUE(w->Tool("Three-D")->isChecked());
+
+    w->ClickTool("Backdrop");
+    EXPECT_EQ(w->BackdropOn(), -1);
+    EXPECT_EQ(w->View().Look().PageFill, ChartLook::Page::Gradient);
+    w->ClickTool("Backdrop");
+    EXPECT_EQ(w->BackdropOn(), 0);
+    EXPECT_FALSE(w->Tool("Backdrop")->isChecked());
+    w->ClickTool("Backdrop");
+
+    w->ClickTool("Smoothing");
+    EXPECT_TRUE(w->SmoothingOn());
+    EXPECT_TRUE(w->View().Data().Smoothed);
+    test::SaveScreenshot(*w, "charts/win-rate-smoothed");
+    w->ClickTool("Smoothing");
+
+    game.Player().ChartSetting2 = 1;  // damaged: still flips what the check mark shows
+    w->ClickTool("Drill Timings");
+    EXPECT_EQ(game.Player().ChartSetting2, 0);
+    EXPECT_EQ(StoredWord(4589), 0);
+    w->ClickTool("Drill Timings");
+    EXPECT_EQ(StoredWord(4589), -1);
+    for (QAction* a : w->Tools("Drill Timings"))
+        EXPECT_TRUE(a->isChecked());
+    EXPECT_EQ(reads, readsBefore) << "switches rebuild from the rows in hand";
+
+    w->ClickTool("Drills");  // a group tool does nothing
+    EXPECT_EQ(w->CurrentChartName(), "Win Rate & Won/Lost");
+}
+
+TEST_F(ChartsWindow, ShowToolBarSwapsTheBars) {
+    auto w = Open();
+    w->ClickTool("Show Tool Bar");
+    EXPECT_FALSE(w->MenuBar()->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->ToolBar()->isVisibleTo(w.get()));
+    EXPECT_TRUE(w->Tool("Show Tool Bar")->isChecked());
+    w->ClickTool("Show Tool Bar");
+    EXPECT_TRUE(w->MenuBar()->isVisibleTo(w.get()));
+    EXPECT_FALSE(w->ToolBar()->isVisibleTo(w.get()));
+}
+
+TEST_F(ChartsWindow, TipsAndBankrollCharts) {
+    auto w = Open();
+    w->ClickTool("Tips & Bankroll");
+    EXPECT_FALSE(w->Tool("Win Rate & Won/Lost")->isChecked());
+    EXPECT_TRUE(w->Tool("Tips & Bankroll")->isChecked());
+    EXPECT_TRUE(w->View().Data().Stacked);
+    EXPECT_EQ(reads, 2) << "a new chart reads its rows";
+    test::SaveScreenshot(*w, "charts/tips-bankroll");
+
+    std::vector<LogRow> rows;
+    for (int i = 0; i < 30; ++i)
+        rows.push_back(Row('N', 200 - 25 * i, 25, 3, 2));
+    ASSERT_TRUE(services.Database.AppendRows(rows));
+    game.Player().SessionCounter = 3;
+    w->ClickTool("Current User");
+    w->ClickTool("Current Session");
+    EXPECT_FALSE(w->View().Data().Stacked);
+    test::SaveScreenshot(*w, "charts/tips-bankroll-below-zero");
+}
+
+TEST_F(ChartsWindow, PrintWritesAPdfAndTheScreenLookComesBack) {
+    auto w = Open();
+    const ChartLook screen = w->View().Look();
+    w->ClickTool("Print");
+    std::ifstream pdf(data.Path() / "chart.pdf", std::ios::binary);
+    char head[5] = {};
+    pdf.read(head, 4);
+    EXPECT_STREQ(head, "%PDF");
+    EXPECT_EQ(w->View().Look(), screen);
+    EXPECT_TRUE(w->View().Look().TitlePicture);
+    EXPECT_EQ(reads, 1);
+    w->ClickTool("printsetup");  // no dialog while printing goes to a file
+
+    // The paper look, as printed.
+    ChartView paper;
+    paper.resize(1024, 700);
+    paper.Show(w->View().Data(), PrintLook(screen), 6);
+    paper.show();
+    test::SaveScreenshot(paper, "charts/print-look");
+}
+
+TEST_F(ChartsWindow, HelpExitAndEscape) {
+    auto w = Open();
+    w->ClickTool("Help");
+    ASSERT_NE(services.Help.Window(), nullptr);
+    EXPECT_EQ(services.Help.PageFor(71).filename(), "71.html");
+    services.Help.Window()->close();
+    w->ClickTool("Exit");
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->result(), QDialog::Rejected);
+
+    auto again = Open();
+    QTest::keyClick(again.get(), Qt::Key_Escape);
+    EXPECT_FALSE(again->isVisible());
+}
+
+TEST_F(ChartsWindow, ResizeAcross900PixelsReadsTheLogNoSecondTime) {
+    auto w = Open();
+    w->resize(900, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(w->SeriesPenWidth(), 4);
+    w->resize(901, 700);
+    QApplication::processEvents();
+    EXPECT_EQ(w->SeriesPenWidth(), 6);
+    w->resize(800, 600);
+    QApplication::processEvents();
+    EXPECT_EQ(w->View().Look().LegendPoints, 8);
+    EXPECT_EQ(reads, 1);
+}
+
+TEST_F(ChartsWindow, DrillChartsFromTheDrillsScreen) {
+    WriteDrillRuns(12);
+    auto w = Open(From(ChartsRequest::Origin::Drills));
+    EXPECT_EQ(w->CurrentChartName(), "True Count");
+    EXPECT_EQ(w->ChartId(), 104);
+    EXPECT_TRUE(w->Tool("True Count")->isChecked());
+    EXPECT_FALSE(w->NoDataShown());
+    EXPECT_EQ(w->View().Data().Categories, 12);
+    EXPECT_EQ(w->View().TitleText(), "         Drills: True Count  ");
+    test::SaveScreenshot(*w, "charts/drill-rating");
+    w->ClickTool("Drill Timings");
+    EXPECT_EQ(w->View().Data().Series[0].Name, "Speed");
+    test::SaveScreenshot(*w, "charts/drill-timings");
+    w->ClickTool("All Logs");  // a scope rebuilds the drill chart unchanged
+    EXPECT_EQ(w->ChartId(), 104);
+    EXPECT_EQ(w->View().Data().Series[0].Name, "Speed");
+    EXPECT_EQ(reads, 0);
+
+    w->ClickTool("Quick Count");
+    EXPECT_TRUE(w->NoDataShown());
+    EXPECT_EQ(w->NoDataText(), "No data for Quick Count");
+    EXPECT_FALSE(w->Tool("True Count")->isChecked());
+    test::SaveScreenshot(*w, "charts/no-data");
+}
+
+TEST_F(ChartsWindow, MissingOrDamagedDrillFilesAreOnlyRead) {
+    auto w = Open(From(ChartsRequest::Origin::Drills));
+    EXPECT_EQ(w->NoDataText(), "No data for True Count");
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "stata.102")) << "the file is not created";
+    // A short file with a slot number past the ring.
+    std::vector<std::uint8_t> bytes(DrillStatsRecord::kSize + 40, 0);
+    bytes[8] = 250;  // NextSlot[4] of record 1
+    const std::size_t rating = 2 * (13 + 3 * 1300 + 400);
+    bytes[rating] = 77;
+    bytes[2 * (13 + 1300 + 400)] = 50;
+    {
+        std::ofstream file(data.Path() / "stata.102", std::ios::binary);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    w->ClickTool("True Count");
+    EXPECT_FALSE(w->NoDataShown());
+    ASSERT_EQ(w->View().Data().Categories, 1);
+    EXPECT_EQ(*w->View().Data().Series[0].Cells[0], 77);
+    EXPECT_EQ(std::filesystem::file_size(data.Path() / "stata.102"), bytes.size());
+    EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(ChartsWindow, DamagedSettingsInTheRecord) {
+    game.Player().CurrentLogScope = 3;
+    game.Player().ChartSetting = 7;
+    auto w = Open();
+    EXPECT_EQ(reads, 0) << "scope 3 reads no rows";
+    EXPECT_EQ(w->View().Data().Categories, 0);
+    for (const char* tool : {"Current Session", "Current Trip", "Current User", "All Logs", "Custom"})
+        EXPECT_FALSE(w->Tool(tool)->isChecked()) << tool;
+    EXPECT_TRUE(w->Tool("Three-D")->isChecked());
+    EXPECT_FALSE(w->View().Look().Flat);
+    w->ClickTool("Three-D");
+    EXPECT_EQ(StoredWord(4480), -1);
+}
+
+TEST_F(ChartsWindow, JournalAndTestOpenersStartOnTheirOwnCharts) {
+    auto journal = Open(From(ChartsRequest::Origin::Journal));
+    EXPECT_EQ(journal->CurrentChartName(), "Cumulative Win");
+    EXPECT_TRUE(journal->Tool("Cumulative Win")->isChecked());
+    auto test = Open(From(ChartsRequest::Origin::TestManager));
+    EXPECT_EQ(test->CurrentChartName(), "OVTest Ratings");
+    EXPECT_EQ(reads, 0) << "neither reads the log";
+    test->ClickTool("Win Rate & Won/Lost");
+    EXPECT_EQ(reads, 1);
+}
+
+TEST_F(ChartsWindow, AFailingReadGivesTheDataBaseMessageAndAnEmptyChart) {
+    frmgraphs::Options o = CountingReader();
+    o.Reader = [](const LogChartRead&, LogChartColumns&, std::string& error) {
+        error = "The log cannot be read: disk I/O error";
+        return false;
+    };
+    auto w = Open({}, o);
+    EXPECT_EQ(Texts(), std::vector<QString>{"The log cannot be read: disk I/O error"});
+    EXPECT_EQ(w->View().Data().Categories, 0);
+}
+
+TEST_F(ChartsWindow, ExportWritesTheGroupAsJpegs) {
+    auto w = Open();
+    const auto folder = data.Path() / "charts";
+    EXPECT_FALSE(w->DoExport("Percent", folder));
+    EXPECT_FALSE(std::filesystem::exists(folder));
+    EXPECT_EQ(Texts().back(), "There is no chart group Percent.");
+
+    WriteDrillRuns(3);
+    ASSERT_TRUE(w->DoExport("DrCount", folder));
+    for (int i = 0; i < 12; ++i)
+        EXPECT_TRUE(std::filesystem::exists(folder / ExportFileName(i))) << i;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 12);
+    EXPECT_EQ(w->CurrentChartName(), "Other SC Delta");
+    EXPECT_EQ(w->ChartId(), 111);
+    EXPECT_EQ(
+        QImage(QString::fromStdString((folder / "zz02.jpg").string())).format() != QImage::Format_Invalid,
+        true);
+
+    // A folder that is a file: the first picture fails, named in the message.
+    const auto blocked = data.Path() / "blocked";
+    std::ofstream(blocked) << "x";
+    EXPECT_FALSE(w->DoExport("DrST", blocked));
+    EXPECT_NE(Texts().back().indexOf("zz00.jpg"), -1) << Texts().back().toStdString();
+}
+
+TEST_F(ChartsWindow, OpenersFromTheTableAndTheLogWindow) {
+    frmtable table;
+    ConnectTableTools(table, game, services);
+    RegisterChartsTools(game, services);
+    SetOption(game.Player(), Opt::LogAllHands, false);
+    emit table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("graphs"));
+    ASSERT_EQ(services.Messages.ShownBoxes().size(), 1u);
+    EXPECT_EQ(services.Messages.ShownBoxes()[0].title, "Disabled");
+    EXPECT_EQ(services.Messages.ShownBoxes()[0].text, "Logging is disabled.");
+    EXPECT_EQ(services.Messages.ShownBoxes()[0].icon, MessageBox::Icon::Critical);
+
+    SetOption(game.Player(), Opt::LogAllHands, true);
+    game.Player().CurrentLogScope = 100;
+    std::string seen;
+    const auto closeWhenShown = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* w = dynamic_cast<frmgraphs*>(QApplication::activeModalWidget());
+            if (w == nullptr) return;
+            seen = w->CurrentChartName() + " " + std::to_string(game.Player().CurrentLogScope);
+            w->ClickTool("Exit");
+        });
+    };
+    closeWhenShown();
+    emit table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("graphs"));
+    EXPECT_EQ(seen, "Win Rate & Won/Lost 0");
+
+    closeWhenShown();
+    services.Charts(nullptr, From(ChartsRequest::Origin::Drills));
+    EXPECT_EQ(seen, "True Count 0");
+
+    // The log window: one node, no node, two nodes, the root.
+    ChartsRequest log;
+    log.From = ChartsRequest::Origin::LogWindow;
+    const std::size_t boxes = services.Messages.ShownBoxes().size();
+    services.Charts(nullptr, log);
+    EXPECT_EQ(Texts().back(),
+              "Select one session, trip or user in the list using the mouse before pressing the "
+              "STATISTICS button.");
+    log.SelectedNodes = {{LogRowCondition::Kind::User, kPlayer}, {LogRowCondition::Kind::Trip, 0, 1}};
+    services.Charts(nullptr, log);
+    EXPECT_EQ(Texts().back(), "You can only select one trip, user or session or all logs when using graphs.");
+    EXPECT_EQ(services.Messages.ShownBoxes().size(), boxes + 2);
+    log.SelectedNodes.resize(1);
+    closeWhenShown();
+    services.Charts(nullptr, log);
+    EXPECT_EQ(seen, "Win Rate & Won/Lost 100");
+    log.SelectedNodes.clear();
+    log.RootSelected = true;
+    closeWhenShown();
+    services.Charts(nullptr, log);
+    EXPECT_EQ(seen, "Win Rate & Won/Lost 4");
+}
+
+TEST(ChartPicture, KindsAndFailures) {
+    testing::TempFolder data;
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    std::string error;
+    for (const char* name : {"a.png", "a.bmp", "a.jpg"}) {
+        EXPECT_TRUE(SaveChartPicture(image, data.Path() / name, error)) << error;
+        EXPECT_FALSE(QImage(QString::fromStdString((data.Path() / name).string())).isNull()) << name;
+        EXPECT_FALSE(std::filesystem::exists(data.Path() / (std::string(name) + ".part")));
+    }
+    EXPECT_FALSE(SaveChartPicture(image, data.Path() / "a.xyz", error));
+    EXPECT_NE(error.find("a.xyz"), std::string::npos);
+    EXPECT_FALSE(ChartPictureWriterAvailable("XYZ", error));
+    EXPECT_FALSE(SaveChartPicture(image, data.Path() / "missing" / "a.png", error));
+    EXPECT_NE(error.find("a.png"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace ovanta
