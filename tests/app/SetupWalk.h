@@ -5,7 +5,6 @@
 #include <QString>
 #include <QTest>
 #include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 #include "platform/ProgramFolder.h"
 #include "shell/Startup.h"
@@ -23,10 +22,9 @@ inline void WalkNewUser(frmwho& who, const QString& name) {
     Click(who, "tab1pic9");
     Click(who, "Command3D1_3");
     auto* tree = Child<QTreeWidget>(who, "SST4");
-    // The first rule set of the tree: folders (even empty ones) have no record number as key.
-    QTreeWidgetItem* game = nullptr;
-    for (QTreeWidgetItemIterator it(tree); *it != nullptr && game == nullptr; ++it)
-        if ((*it)->data(0, Qt::UserRole).toString().toInt() >= 1) game = *it;
+    QTreeWidgetItem* game = tree->topLevelItem(0);
+    while (game != nullptr && game->childCount() > 0)
+        game = game->child(0);
     ASSERT_NE(game, nullptr);
     tree->setCurrentItem(game);
     Click(who, "Command1");
