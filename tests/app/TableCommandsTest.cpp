@@ -115,7 +115,7 @@ TEST_F(TableCommandsTest, TableDialogRebuildsOnlyOnChangesAndLogsACasinoChange) 
     const std::int16_t decks = p.Decks == 2 ? 6 : 2;
     commands->ApplyTableDialog(3, [&p, decks] { p.Decks = decks; });
     EXPECT_TRUE(commands->State().TableRebuilt);
-    EXPECT_LT(game.Table.ShoeState.CardsDealt, Shoe::kForceShuffle);  // a new shoe was made
+    EXPECT_EQ(game.Table.ShoeState.CardsDealt, Shoe::kForceShuffle);  // the next deal makes a new shoe
 
     const std::int16_t casino = p.CasinoNumber;
     commands->ApplyTableDialog(4, [&p, casino] { p.CasinoNumber = static_cast<std::int16_t>(casino + 1); });
