@@ -32,6 +32,7 @@
 #include "stats/StatsTools.h"
 #include "strategies/StrategyTools.h"
 #include "strategies/TableWarning.h"
+#include "table_input/TableCommands.h"
 #include "table_input/TableDialogTools.h"
 #include "table_input/TableInput.h"
 
@@ -158,6 +159,12 @@ int main(int argc, char* argv[]) {
     });
     ovanta::RegisterDrillsTools(services.Tools);
     const auto tableDialogHooks = ovanta::RegisterTableDialogTools(services.Tools);
+    // Last: the table commands wrap the dialogs registered above.
+    ovanta::TableCommands commands(game, services, table, round);
+    commands.Register(services.Tools);
+    commands.FillDialogHooks(*tableDialogHooks);
+    input.SetDealOrContinue([&commands] { commands.DealOrContinue(); });
+    input.SetInputBlockedBy([&commands] { return commands.State().InputPaused; });
     if (helper) {
         tableDialogHooks->Introduce = [&helper](QWidget* window, int screen) {
             helper->IntroducerFor(window)(screen);

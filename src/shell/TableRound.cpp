@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 
@@ -118,7 +119,13 @@ void TableRound::StepTimerFired() {
 }
 
 bool TableRound::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_table.DealControl() && event->type() == QEvent::MouseButtonRelease) DealRequested();
+    if (watched == m_table.DealControl() && event->type() == QEvent::MouseButtonRelease) {
+        if (!m_dealClick) {
+            DealRequested();
+        } else if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            m_dealClick();
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <QObject>
@@ -33,6 +34,8 @@ class TableRound : public QObject {
     // The computer players take their seats and bet.
     void RunBetting();
     void DealRequested();
+    // A release on the deal control goes here instead of straight to DealRequested.
+    void SetDealClick(std::function<void()> click) { m_dealClick = std::move(click); }
     void StepTimerFired();
 
   protected:
@@ -51,6 +54,7 @@ class TableRound : public QObject {
     std::unique_ptr<RoundEngine> m_engine;
     BettingSettings m_betting;
     BettingHooks m_bettingHooks;
+    std::function<void()> m_dealClick;
 };
 
 }  // namespace ovanta

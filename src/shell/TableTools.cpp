@@ -17,6 +17,11 @@ bool TableTools::Has(const QString& name) const {
     return m_openers.contains(name.toLower());
 }
 
+TableToolOpener TableTools::Opener(const QString& name) const {
+    const auto found = m_openers.find(name.toLower());
+    return found == m_openers.end() ? TableToolOpener() : found->second;
+}
+
 bool TableTools::Open(const QString& name, const TableToolContext& context) const {
     const auto found = m_openers.find(name.toLower());
     if (found == m_openers.end() || !found->second) return false;

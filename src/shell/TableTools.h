@@ -28,6 +28,8 @@ class TableTools {
   public:
     void Register(const QString& name, TableToolOpener opener);
     bool Has(const QString& name) const;
+    // The opener registered under the name, empty when none; to wrap it in another.
+    TableToolOpener Opener(const QString& name) const;
     // False when no opener is registered under the name.
     bool Open(const QString& name, const TableToolContext& context) const;
 

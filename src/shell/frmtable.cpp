@@ -221,6 +221,18 @@ QWidget* frmtable::DealControl() const {
     return m_controls->cmdcont;
 }
 
+QPushButton* frmtable::ChipStandingsButton() const {
+    return m_controls->cmdChips;
+}
+
+QPushButton* frmtable::GoButton() const {
+    return m_controls->cmdGo;
+}
+
+QPushButton* frmtable::StopButton() const {
+    return m_controls->cmdStop;
+}
+
 void frmtable::RedrawHand(std::int16_t& handSlot) {
     if (m_redrawHand) m_redrawHand(handSlot);
 }

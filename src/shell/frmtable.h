@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
@@ -119,6 +120,11 @@ class frmtable : public QMainWindow {
     QWidget* DealControl() const;
     QTimer& StepTimer() { return m_timer1; }
     ToolBands& Tools() const { return *m_tools; }
+    // The tournament's chip-standings button ("Click for all").
+    QPushButton* ChipStandingsButton() const;
+    // The tournament's Start/Pause button, whose caption is the tournament's state, and Stop.
+    QPushButton* GoButton() const;
+    QPushButton* StopButton() const;
 
   signals:
     // Every activation moves the helper character.

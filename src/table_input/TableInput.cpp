@@ -86,7 +86,7 @@ ChipInputContext TableInput::Context() {
                        .ChipValue = chips.ChipValue,
                        .BankChipCounts = std::span<int, 7>(chips.BankChipCounts.data(), 7)};
     c.TwoFiftyChips = chips.Options.TwoFiftyChips;
-    c.InputBlocked = m_inputBlocked;
+    c.InputBlocked = InputBlocked();
     c.HitEnabled = Open(ActionButton::Hit);
     c.StandEnabled = Open(ActionButton::Stand);
     c.DoubleEnabled = Open(ActionButton::Double);
@@ -259,7 +259,7 @@ void TableInput::MouseDown(int button, double x, double y) {
 }
 
 void TableInput::MouseMove(double x, double y) {
-    if (m_inputBlocked) return;
+    if (InputBlocked()) return;
     const QPointF at = Clipped(x, y);
     m_lastPointer = QPoint(Pixel(at.x()), Pixel(at.y()));
     const TableModel& t = m_game.Table;
@@ -314,7 +314,7 @@ void TableInput::MouseUp(int button, double rawX, double rawY) {
         RunMouseButtonAction(4);
         return;
     }
-    if (m_inputBlocked) return;
+    if (InputBlocked()) return;
     const QPointF at = Clipped(rawX, rawY);
     const double x = at.x();
     const double y = at.y();

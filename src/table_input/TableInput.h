@@ -40,6 +40,8 @@ class TableInput : public QObject, public TableInputSink {
     void SetDealOrContinue(std::function<void()> deal) { m_deal = std::move(deal); }
     // Mouse and keys are ignored meanwhile (a paused tournament, an error display).
     void SetInputBlocked(bool blocked) { m_inputBlocked = blocked; }
+    // A fact owned elsewhere that also blocks input (the table commands' pause).
+    void SetInputBlockedBy(std::function<bool()> blocked) { m_blockedBy = std::move(blocked); }
 
     void TableMousePress(QMouseEvent& event) override;
     void TableMouseMove(QMouseEvent& event) override;
@@ -120,6 +122,8 @@ class TableInput : public QObject, public TableInputSink {
     QLabel* m_betBox = nullptr;
     QLabel* m_pickUpCount = nullptr;
     bool m_inputBlocked = false;
+    std::function<bool()> m_blockedBy;
+    bool InputBlocked() const { return m_inputBlocked || (m_blockedBy && m_blockedBy()); }
     bool m_returning = false;  // chips fly back: presses and releases wait
     bool m_tableReady = false;
     QPoint m_lastPointer;

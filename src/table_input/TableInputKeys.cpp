@@ -111,7 +111,7 @@ void TableInput::KeyPress(int c) {
     const OptionFlags options = Options();
     if (t.HandInProgress && !t.InsuranceOfferOpen) m_bettingSeat = 1;
     KeyPressState s;
-    s.InputBlocked = m_inputBlocked;
+    s.InputBlocked = InputBlocked();
     s.GameStarted = t.GameStarted;
     s.MultipleAction = options.On(Opt::MultipleAction);
     s.KeypadBetting = options.On(Opt::KeypadBetting);

@@ -1,0 +1,510 @@
+#include "table_input/TableCommands.h"
+
+#include <QApplication>
+#include <QPageSetupDialog>
+#include <QPushButton>
+
+#include "base/Clock.h"
+#include "engine/DecisionTallies.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "engine/PlayerCompanionFiles.h"
+#include "engine/PlayerFile.h"
+#include "engine/SessionStart.h"
+#include "game/Game.h"
+#include "graphics/ChipDrawing.h"
+#include "round/ShoeShuffle.h"
+#include "round/StepTimers.h"
+#include "round/TableModelReset.h"
+#include "round/TableView.h"
+#include "shell/ProgramWhoHost.h"
+#include "shell/Services.h"
+#include "shell/SwitchTableFormat.h"
+#include "shell/TableRound.h"
+#include "shell/TableTexts.h"
+#include "shell/TableTools.h"
+#include "shell/ToolBands.h"
+#include "shell/frmtable.h"
+#include "table_input/DealingStyle.h"
+#include "table_input/NewSessionPlan.h"
+#include "table_input/TableDialogTools.h"
+#include "table_input/TournamentStop.h"
+#include "table_input/frmchips.h"
+#include "table_input/frmpause.h"
+
+namespace ovanta {
+
+namespace {
+
+constexpr int kOrdinaryPlay = 2;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kYellow = 0x00FFFF;
+const char* const kPlaceBets = " Place your bets ";
+
+LogTimestamp Now() {
+    const LocalTime now = SystemClock().LocalNow();
+    return LogTimestamp{now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second};
+}
+
+}  // namespace
+
+TableCommands::TableCommands(Game& game, Services& services, frmtable& table, TableRound& round,
+                             TableCommandHooks hooks)
+    : QObject(&table),
+      m_game(game),
+      m_services(services),
+      m_table(table),
+      m_round(round),
+      m_hooks(std::move(hooks)) {
+    round.SetDealClick([this] { DealOrContinue(1); });
+    // Counter's Nightmare draws the dealing habits anew before the dealer's places are set.
+    RoundHooks& roundHooks = round.Engine().Hooks();
+    roundHooks.PlaceDealerCards = [this, place = roundHooks.PlaceDealerCards] {
+        PlayerRecord& p = m_game.Player();
+        if (VaryDealingStyle(p, [this] { return m_game.Random.Rnd(); }))
+            LayDealerCardPlaces(m_game.Layout, GetOption(p, Opt::DealerCardsLeftToRight));
+        m_round.Options() = OptionFlags::FromRecord(p);
+        if (place) place();
+    };
+    if (QPushButton* chips = table.ChipStandingsButton())
+        connect(chips, &QPushButton::clicked, this, &TableCommands::ShowBankrolls);
+    if (QPushButton* go = table.GoButton()) connect(go, &QPushButton::clicked, this, &TableCommands::ClickGo);
+}
+
+TableCommands::~TableCommands() = default;
+
+bool TableCommands::RefuseDuringHand() {
+    if (!m_game.Table.HandInProgress) return false;
+    // The round's cards and stakes are on the table: changing the table now would lose them.
+    m_services.Messages.Ask(QStringLiteral("Error"),
+                            QStringLiteral("You cannot do that while a hand is in progress."),
+                            MessageBox::Buttons::Ok, MessageBox::Icon::Critical, &m_table);
+    return true;
+}
+
+void TableCommands::Save() {
+    const PlayerFileStatus saved = SavePlayer(m_services.Players, m_game.Player(), m_game.PlayerNumber());
+    if (!saved.Ok) m_services.Notices.ShowMessage(QString::fromStdString(saved.Message), &m_table);
+}
+
+void TableCommands::SetCaption() {
+    const CasinoState& casino = m_game.Start.Casino;
+    m_table.setWindowTitle(QString::fromStdString(TableCaption(
+        casino.CasinoName, m_game.Strategy.PlayStrategyName, m_game.Player().BetStrategyName.Trimmed())));
+}
+
+void TableCommands::ShuffleShoeNow() {
+    m_game.Table.ShoeState.CardsDealt = Shoe::kForceShuffle;
+    ShuffleShoe(m_round.Context(), m_round.Engine().Settings().Shoe);
+}
+
+std::string TableCommands::GoCaption() const {
+    // The button's caption is the tournament's state: the round's end writes "Next" there too.
+    const QPushButton* go = m_table.GoButton();
+    return go != nullptr ? go->text().remove(QLatin1Char('&')).toStdString() : std::string();
+}
+
+void TableCommands::StartBettingPhase() {
+    TableModel& t = m_game.Table;
+    t.StepAllowed = true;
+    t.StepDepth = 0;
+    m_round.RunBetting();
+}
+
+void TableCommands::DealOrContinue(int button) {
+    TableModel& t = m_game.Table;
+    const PlayerRecord& p = m_game.Player();
+    DealClickState state;
+    state.InputPaused = t.TableAway || m_state.InputPaused;
+    state.Tournament = p.TournamentMode != kOrdinaryPlay;
+    state.GoReadsPause = GoCaption() == "Pause";
+    state.GameStarted = t.GameStarted;
+    state.HandInProgress = t.HandInProgress;
+    state.TableReady = m_state.TableReady;
+    state.StepAllowed = t.StepAllowed;
+    state.TurnTaking = t.TurnTaking;
+    const DealClickPlan plan = DecideDealClick(button, state);
+    if (plan.ClearStatus) m_table.View().ShowStatus({}, kWhite);
+    if (plan.SetContinueRequested) t.ContinueRequested = true;
+    if (plan.SetTableReady) m_state.TableReady = true;
+    if (plan.RunStep) m_round.DealRequested();
+}
+
+void TableCommands::ApplyTableDialog(int code, const std::function<void()>& showDialog) {
+    if (RefuseDuringHand()) return;
+    PlayerRecord& p = m_game.Player();
+    TableModel& t = m_game.Table;
+    TableView& view = m_table.View();
+    if (!GetOption(p, Opt::HeadOn)) {
+        view.ShowControl(TableControl::HideCustomize, false);
+        view.ShowControl(TableControl::Customize, false);
+    }
+    view.StopStepTimer();
+    const TableSnapshot before = TakeTableSnapshot(p, code);
+    if (GetOption(p, Opt::MultipleAction)) ApplyMultipleActionRestrictions(p);
+    m_game.Start.Casino.ShowCasinoRules = 0;
+    m_state.RestartBetting = false;
+    if (showDialog) showDialog();
+
+    TableDialogFacts facts;
+    facts.Code = code;
+    facts.TablePictureWidth = m_game.Layout.TableSize.Width;
+    facts.SizeClass = m_game.Layout.SizeClass;
+    facts.HandInProgress = t.HandInProgress;
+    const TableDialogPlan plan = PlanTableDialog(p, before, facts);
+    if (plan.DecksReducedForHeadOn) {
+        m_game.Start.Run.DecksInPlay = 6;
+        m_services.Messages.Ask(
+            QString(),
+            QStringLiteral(
+                "Eight decks not supported in Heads-Up mode with 800x600 table size. Reduced to six decks."),
+            MessageBox::Buttons::Ok, MessageBox::Icon::None, &m_table);
+    }
+    if (plan.CheckpointRow) {
+        const LogRow row = StartupCheckpointRow(p, static_cast<std::int16_t>(m_game.PlayerNumber()), Now());
+        if (!m_services.Database.AppendRow(row))
+            m_services.Notices.ShowMessage(QString::fromStdString(m_services.Database.LastError()), &m_table);
+    }
+    ShowLimitSign(p.LimitChoice, m_game, m_table);
+    t.ShoePenetration = p.DealPercent;
+    m_services.Chips.ChipValue = StandardChipValues(GetOption(p, Opt::TwoFiftyChips));
+    {
+        ProgramWhoHost host(m_game, m_services);
+        host.ReloadStrategy();
+        if (!host.StrategyMessage().empty())
+            m_services.Notices.ShowMessage(QString::fromStdString(host.StrategyMessage()), &m_table);
+    }
+    CasinoState& casino = m_game.Start.Casino;
+    if (p.CasinoNumber != -1 && !casino.CasinoBuffer.CasinoTitle.Trimmed().empty())
+        casino.CasinoName = casino.CasinoBuffer.CasinoTitle.Trimmed();
+    SetCaption();
+    SeatTournament();
+    if (plan.SetupTournament) {
+        SetupTournament();
+        return;
+    }
+    if (plan.StartSessionLog) {
+        const SessionStartResult started =
+            StartSessionLog(p, m_game.PlayerNumber(), Now(), m_services.Database);
+        if (!started.Ok) m_services.Notices.ShowMessage(QString::fromStdString(started.Message), &m_table);
+    }
+    m_state.TeamPlayOn = plan.TeamPlayOn;
+    t.TeamPlayActive = plan.TeamPlayOn;
+    for (int seat = 1; seat <= 7; ++seat) {
+        const int hand = FirstHandOfSeat(seat);
+        if (t.SeatKinds.at(static_cast<std::size_t>(hand)) <= 2) continue;
+        t.Bets(2, hand) = Money();
+        for (const std::int16_t kind : t.ActionBetKinds)
+            t.Bets(kind + 2, hand) = Money();
+    }
+    if (plan.Rebuild) {
+        if (plan.ResetFormat) p.TableFormat = 0;
+        ResetTableAfterChange();
+    }
+    for (const ActionButton b :
+         {ActionButton::Stand, ActionButton::Hit, ActionButton::Split, ActionButton::Double})
+        view.ShowActionButton(b, plan.ShowPlayButtons);
+    view.ShowControl(TableControl::DealerError, plan.FoulShown);
+    view.EnableControl(TableControl::DealerError, false);
+    if (QAction* foul = m_table.Tools().Tool(QStringLiteral("Controls"), QStringLiteral("Foul"))) {
+        foul->setText(QStringLiteral(" "));
+        foul->setEnabled(false);
+    }
+    if (QAction* foul = m_table.Tools().Tool(QStringLiteral("PopB"), QStringLiteral("Foul")))
+        foul->setEnabled(false);
+    if (plan.ShuffleDue) {
+        t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+        t.CutCardPending = false;
+    }
+    if (plan.ReseatPlayers) t.ReseatRequested = true;
+    if (plan.StepAllowed) t.StepAllowed = true;
+    if (plan.RestartBetting) m_state.RestartBetting = true;
+    if (!GetOption(p, Opt::WarningOnStrategyError) && !GetOption(p, Opt::DisplayErrorRate)) {
+        view.ShowControl(TableControl::ErrorPanel, false);
+        view.ShowControl(TableControl::Question, false);
+        view.ShowControl(TableControl::ErrorPanelB, false);
+    }
+    view.ShowActionButton(ActionButton::Surrender, plan.SurrenderShown);
+    t.StepDepth = 0;
+    SetCaption();
+    ShowLimitSign(p.LimitChoice, m_game, m_table);
+    m_services.Chips.BankChipsShown.fill(-1);
+    view.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+    Save();
+    if (m_state.RestartBetting && !plan.TeamPlayOn) m_round.RunBetting();
+    if (plan.TeamPlayOn) ShuffleNow();
+}
+
+void TableCommands::ResetTableAfterChange() {
+    PlayerRecord& p = m_game.Player();
+    TableModel& t = m_game.Table;
+    TableView& view = m_table.View();
+    std::int16_t format = GetOption(p, Opt::MultipleAction) ? std::int16_t{6} : p.TableFormat;
+    TableFormatHooks formatHooks;
+    formatHooks.TournamentSetUp = [this] { SetupTournament(); };
+    // The layout build gives the stakes on the user's seats back to the bankroll.
+    const std::string error = SwitchTableFormat(format, m_game, m_services, m_table, formatHooks);
+    if (!error.empty()) m_services.Notices.ShowMessage(QString::fromStdString(error), &m_table);
+    p.TableFormat = format;
+    m_state.TableRebuilt = true;
+    if (p.TournamentMode == kOrdinaryPlay) {
+        view.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+        for (const int hand : {t.UserSpots.First, t.UserSpots.Second, t.UserSpots.Third})
+            if (hand > 0) view.DrawHandMoney(t.Bets, hand, 1);
+        m_table.update();
+    }
+    if (!m_state.TableReady) {
+        m_state.TableReady = true;
+        return;
+    }
+    if (!GetOption(p, Opt::TeamPlay) && !GetOption(p, Opt::TeamPlayShowsCount)) {
+        ShuffleShoeNow();
+        if (p.TournamentMode == kOrdinaryPlay) {
+            view.ShowStatus(kPlaceBets, kWhite);
+            m_state.RestartBetting = true;
+        }
+        QApplication::processEvents();
+    }
+    t.ReseatRequested = true;
+    t.StepAllowed = true;
+    DrawTableTray(m_round.Context(), DrawMode::Show);
+}
+
+void TableCommands::ShuffleNow() {
+    const PlayerRecord& p = m_game.Player();
+    if (p.TournamentMode != kOrdinaryPlay) return;
+    if (RefuseDuringHand()) return;
+    TableModel& t = m_game.Table;
+    // A betting phase further up ends at its next check; no shoe is made meanwhile.
+    t.TableAway = true;
+    QApplication::processEvents();
+    t.TableAway = false;
+    if (GetOption(p, Opt::TeamPlay) || GetOption(p, Opt::TeamPlayShowsCount)) m_state.TeamPlayOn = true;
+    ShuffleShoeNow();
+    StartBettingPhase();
+}
+
+void TableCommands::PauseGame() {
+    m_table.View().StopStepTimer();
+    m_table.View().ShowStatus(" Game Paused ", kYellow);
+}
+
+void TableCommands::ShowLastHand() {
+    if (RefuseDuringHand()) return;
+    TableModel& t = m_game.Table;
+    TableView& view = m_table.View();
+    view.HideCountPeek();
+    view.ShowStatus({}, kWhite);
+    int drawn = 0;
+    const auto draw = [&](int slot) {
+        const std::int16_t card = t.HandCardCopy.at(static_cast<std::size_t>(slot));
+        if (card == 0) return;
+        view.DrawCard(slot, card, true, CardAnimation::None);
+        ++drawn;
+    };
+    for (int seat = 7; seat >= 1; --seat)
+        for (int slot = 60 * seat; slot <= 60 * seat + 49 && slot < kCardSlots; ++slot)
+            draw(slot);
+    // The dealer's first two cards: the one drawn last lies on top as the dealer's side wants.
+    const TableLayout& layout = m_game.Layout;
+    const auto& c0 = layout.CardPos(0);
+    const auto& c1 = layout.CardPos(1);
+    const bool inOrder = GetOption(m_game.Player(), Opt::DealerCardsLeftToRight) ||
+                         (layout.DealerSide == 0 && c1.X < c0.X) || (layout.DealerSide == 2 && c1.Y < c0.Y) ||
+                         (layout.DealerSide == 1 && c0.Y < c1.Y);
+    draw(inOrder ? 0 : 1);
+    draw(inOrder ? 1 : 0);
+    for (int slot = 2; slot <= 9; ++slot)
+        draw(slot);
+    if (drawn == 0) return;
+
+    t.TableAway = true;
+    {
+        frmpause bar(&m_table);
+        bar.SetPrompt({}, false);
+        if (m_hooks.RunPauseBar)
+            m_hooks.RunPauseBar(bar);
+        else
+            bar.ShowModal();
+    }
+    view.RestoreDirtyAreas();
+    t.TableAway = false;
+    t.ContinueRequested = false;
+    StartBettingPhase();
+}
+
+void TableCommands::StartNewSession() {
+    PlayerRecord& p = m_game.Player();
+    const bool tournament = p.TournamentMode != kOrdinaryPlay;
+    if (RefuseDuringHand()) return;
+    const NewSessionOpening opening = OpenNewSession(m_state.NewTripChoice, tournament);
+    m_state.NewTripChoice = opening.Choice;
+    if (opening.ClearStatus) m_table.View().ShowStatus({}, kWhite);
+    if (opening.RaiseSessionCounter) ++p.SessionCounter;
+    if (opening.ShowDialog) {
+        if (!m_hooks.ChooseNewTrip) return;
+        m_state.NewTripChoice = m_hooks.ChooseNewTrip();
+    }
+    const NewSessionPlan plan = PlanNewSession(m_state.NewTripChoice, p.KeepBankrollFlags.Trip != 0,
+                                               p.KeepBankrollFlags.Session != 0, tournament);
+    if (!plan.Proceed) return;
+    SessionSteps(plan.ResetMoney, true);
+}
+
+void TableCommands::NewLog2() {
+    SessionSteps(PlanNewLog2().ResetMoney, false);
+}
+
+void TableCommands::SessionSteps(bool resetMoney, bool writeLog, bool startBetting) {
+    PlayerRecord& p = m_game.Player();
+    TableModel& t = m_game.Table;
+    TableView& view = m_table.View();
+    if (resetMoney) {
+        p.StartingMoneyWhole = WholeStartingMoney(p.StartingMoney);
+        // Every hand slot of the user's seats: chips left anywhere would carry into the new session.
+        StartSessionMoney(t, p.StartingMoney);
+        t.MarkersOutstanding = Money();
+        view.ShowControl(TableControl::Marker, false);
+        for (const int first : {t.UserSpots.First, t.UserSpots.Second, t.UserSpots.Third}) {
+            if (first <= 0) continue;
+            for (int hand = first; hand < first + 5; ++hand)
+                view.DrawHandMoney(t.Bets, hand, 0);
+        }
+        view.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+    }
+    Save();
+    if (writeLog) {
+        const SessionStartResult started =
+            StartSessionLog(p, m_game.PlayerNumber(), Now(), m_services.Database);
+        if (!started.Ok) m_services.Notices.ShowMessage(QString::fromStdString(started.Message), &m_table);
+    }
+    m_game.Start.ErrorTables.Clear();
+    const PlayerFileStatus written = CompanionFiles::WriteErrorTables(
+        m_services.DataFolder, m_game.PlayerNumber(), m_game.Start.ErrorTables);
+    if (!written.Ok) m_services.Notices.ShowMessage(QString::fromStdString(written.Message), &m_table);
+    m_game.WorkingTallies = PlayCheckTallies{};
+    m_game.Start.SessionTallies = PlayCheckTallies{};
+    const PanelColors colors = m_game.Startup.ErrorPanelColors;
+    const std::string full = "100%";
+    m_table.ShowAccuracyPanel(0, colors.Back, colors.Fore, &full);
+    m_table.ShowAccuracyPanel(1, colors.Back, colors.Fore, &full);
+    const PlayerFileStatus saved =
+        SaveDecisionTallies(m_game.WorkingTallies, p, m_services.Players, m_game.PlayerNumber());
+    if (!saved.Ok) m_services.Notices.ShowMessage(QString::fromStdString(saved.Message), &m_table);
+    if (!startBetting) return;  // the tournament's round start goes on with its own
+    ShuffleShoeNow();
+    view.ShowStatus(kPlaceBets, kWhite);
+    StartBettingPhase();
+}
+
+void TableCommands::ShowBankrolls() {
+    TableModel& t = m_game.Table;
+    const PlayerRecord& p = m_game.Player();
+    const bool wasRunning = p.TournamentMode != kOrdinaryPlay && !t.TournamentStartPending;
+    if (wasRunning) {
+        m_table.View().StopStepTimer();
+        m_table.View().SetTournamentClock(false);
+    }
+    std::array<SeatStanding, 6> seats;
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        seats[i].Name = QString::fromStdString(p.SeatPlayers.Name[i].Trimmed());
+        seats[i].Chips = t.SeatBankrolls[i].RoundedWhole();
+    }
+    // The rack shows the user's chips; its seat's standing is what the rack holds.
+    seats[3].Chips = t.Bankroll.RoundedWhole() > 0 ? t.Bankroll.RoundedWhole() : seats[3].Chips;
+    auto* window = new frmchips(&m_table);
+    m_chips = window;
+    window->Fill(seats, m_services.Chips, m_services.Surfaces, m_game.Layout.LayoutScale(1.0));
+    if (m_hooks.RunChipStandings)
+        m_hooks.RunChipStandings(*window);
+    else
+        window->exec();
+    if (m_chips) m_chips->deleteLater();
+    m_services.Chips.BankChipsShown.fill(-1);
+    m_table.View().DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+    if (wasRunning) {
+        m_table.View().SetTournamentClock(true);
+        m_table.View().FocusDealControl();
+    }
+}
+
+void TableCommands::Register(TableTools& tools) {
+    const auto command = [this](void (TableCommands::*run)()) {
+        return [this, run](const TableToolContext&) { (this->*run)(); };
+    };
+    tools.Register(QStringLiteral("shuffle"), command(&TableCommands::ShuffleNow));
+    tools.Register(QStringLiteral("pause"), command(&TableCommands::PauseGame));
+    tools.Register(QStringLiteral("last hand"), command(&TableCommands::ShowLastHand));
+    tools.Register(QStringLiteral("printsetup"), [this](const TableToolContext&) {
+        if (!m_printer) m_printer = std::make_unique<QPrinter>();
+        QPageSetupDialog dialog(m_printer.get(), &m_table);
+        dialog.exec();
+    });
+    if (m_hooks.ChooseNewTrip) {
+        tools.Register(QStringLiteral("new session"), command(&TableCommands::StartNewSession));
+        tools.Register(QStringLiteral("reset stats"), command(&TableCommands::StartNewSession));
+    }
+    // The table dialogs that can change rules, decks, casino or seats go through the comparison.
+    const std::pair<const char*, int> wrapped[] = {
+        {"settings", TableDialogCode::Settings},
+        {"select casino", TableDialogCode::Casinos},
+        {"city maps", TableDialogCode::Maps},
+        {"state maps", TableDialogCode::Maps},
+        {"search casino data base", TableDialogCode::Search},
+    };
+    for (const auto& [name, code] : wrapped) {
+        const QString tool = QString::fromLatin1(name);
+        TableToolOpener inner = tools.Opener(tool);
+        if (!inner) continue;
+        tools.Register(tool, [this, inner, code](const TableToolContext& c) {
+            ApplyTableDialog(code, [&inner, &c] { inner(c); });
+        });
+    }
+}
+
+void TableCommands::FillDialogHooks(TableDialogHooks& hooks) {
+    hooks.TableReady = [this] { return m_state.TableReady; };
+    hooks.RunBettingPhase = [this] { StartBettingPhase(); };
+    hooks.ArmStepTimer = [this] {
+        ArmStepTimer(m_round.Context(), true,
+                     m_game.Start.Run.BetInsureTime > 0 ? m_game.Start.Run.BetInsureTime : 10);
+    };
+    hooks.ClickGo = [this] { ClickGo(); };
+    if (QPushButton* stop = m_table.StopButton()) {
+        connect(stop, &QPushButton::clicked, this, [this, &hooks] {
+            StopTournament(TableDialogPlace{m_table, m_table.View(), m_game, m_services, hooks});
+        });
+    }
+    hooks.CloseChipStandings = [this] {
+        if (m_chips) m_chips->close();
+    };
+    if (m_services.Tools.Has(QStringLiteral("settings"))) {
+        hooks.OpenSettings = [this](StopTable& stop) {
+            m_state.TableRebuilt = false;
+            // The registered tool runs the dialog through the comparison.
+            m_services.Tools.Open(QStringLiteral("settings"), {m_table, m_game, m_services});
+            stop.TournamentMode = m_game.Player().TournamentMode;
+            stop.TableRebuilt = m_state.TableRebuilt;
+        };
+    }
+    hooks.AfterLeavingTournament = [this] {
+        TableModel& t = m_game.Table;
+        m_state.TableReady = true;
+        ShuffleShoeNow();
+        if (QAction* menu = m_table.Tools().Tool(QStringLiteral("Controls"), QStringLiteral("Menu"))) {
+            menu->setText(QStringLiteral("&Menu"));
+            menu->setEnabled(true);
+        }
+        m_table.View().ShowStatus(kPlaceBets, kWhite);
+        t.ReseatRequested = true;
+        t.StepAllowed = true;
+        t.GameStarted = true;
+        if (m_hooks.ChooseNewTrip) {
+            StartNewSession();
+            return;  // the session's own betting phase
+        }
+        StartBettingPhase();
+    };
+}
+
+}  // namespace ovanta

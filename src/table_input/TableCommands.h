@@ -1,0 +1,120 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QPrinter>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/Money.h"
+#include "table_input/DealControl.h"
+#include "table_input/TableDialogPlan.h"
+#include "table_input/frmchips.h"
+
+class QWidget;
+
+namespace ovanta {
+
+struct Game;
+struct Services;
+class frmtable;
+class frmpause;
+class TableRound;
+class TableTools;
+struct TableDialogHooks;
+
+// What the table commands ask of windows that other parts of the program own; unset hooks
+// leave their commands disabled.
+struct TableCommandHooks {
+    // The New Trip/Session dialog: "" left with Exit, "0" a new trip, "1" a new session. It may
+    // change the starting money and the keep-bankroll boxes of the player.
+    std::function<std::string()> ChooseNewTrip;
+    // Shows a modal window of these commands; empty: its own exec. Tests drive the windows here.
+    std::function<void(frmpause&)> RunPauseBar;
+    std::function<void(frmchips&)> RunChipStandings;
+};
+
+// The table's flags these commands own.
+struct TableCommandState {
+    bool TableReady = true;
+    bool MenuBandShown = false;
+    bool RestartBetting = false;
+    bool TableRebuilt = false;  // a rebuild ran since the flag was last cleared
+    bool TeamPlayOn = false;
+    // Mouse, keys and the deal control are idle (a paused tournament).
+    bool InputPaused = false;
+    std::string NewTripChoice;
+};
+
+// The table's commands: the deal control, the menu commands that act on the table, the
+// re-configuration after a table dialog, new sessions, the last hand in the pause bar and the
+// chip standings.
+class TableCommands : public QObject {
+    Q_OBJECT
+
+  public:
+    TableCommands(Game& game, Services& services, frmtable& table, TableRound& round,
+                  TableCommandHooks hooks = {});
+    ~TableCommands() override;
+
+    TableCommandState& State() { return m_state; }
+    TableCommandHooks& Hooks() { return m_hooks; }
+
+    // A click on the deal control, and every other way of dealing.
+    void DealOrContinue(int button = 1);
+    // Shows a table dialog between a snapshot and the comparison, then rebuilds, reshuffles and
+    // restarts only what changed. Refused while a hand is in progress.
+    void ApplyTableDialog(int code, const std::function<void()>& showDialog);
+    // The table rebuilt after a rules, strategy or casino change, the user's stakes back in the
+    // bankroll, and once it is ready a new shoe.
+    void ResetTableAfterChange();
+    void ShuffleNow();
+    void PauseGame();
+    void ShowLastHand();
+    void StartNewSession();
+    // After log rows were deleted: money reset, statistics cleared, no Log row, no question.
+    void NewLog2();
+    // "Show Bankrolls" of the tournament's seats.
+    void ShowBankrolls();
+    // The tournament's Start/Pause/Continue/Restart/Next button.
+    void ClickGo();
+    // The tournament's table: seven seats, the dealer at the top, tournament chips, "Start".
+    void SetupTournament();
+    // Seats the tournament's players and deals out their chips.
+    void SeatTournament();
+    void StartBettingPhase();
+
+    // The command tools, and the table dialogs' tools wrapped in ApplyTableDialog; call after the
+    // other subsystems registered theirs.
+    void Register(TableTools& tools);
+    // The round wiring the limits, markers, keys and Stop dialogs ask for.
+    void FillDialogHooks(TableDialogHooks& hooks);
+
+    frmchips* ChipStandings() const { return m_chips; }
+
+  private:
+    bool RefuseDuringHand();
+    std::string GoCaption() const;
+    void SessionSteps(bool resetMoney, bool writeLog, bool startBetting = true);
+    void StartTournamentRound(bool firstRound);
+    void ShowTournamentBoard();
+    void ArmTimer();
+    void Save();
+    void ShuffleShoeNow();
+    void SetCaption();
+
+    Game& m_game;
+    Services& m_services;
+    frmtable& m_table;
+    TableRound& m_round;
+    TableCommandHooks m_hooks;
+    TableCommandState m_state;
+    QPointer<frmchips> m_chips;
+    std::array<Money, 6> m_roundStartBankrolls{};
+    // The printer set up by "Print Setup...", kept for the run.
+    std::unique_ptr<QPrinter> m_printer;
+};
+
+}  // namespace ovanta

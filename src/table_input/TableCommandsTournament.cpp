@@ -1,0 +1,198 @@
+// The tournament's commands of the table: its set-up, seating and the Start/Pause button.
+#include <QApplication>
+#include <QPushButton>
+
+#include "base/Clock.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "engine/PlayerFile.h"
+#include "game/Game.h"
+#include "graphics/ChipDrawing.h"
+#include "round/ShoeShuffle.h"
+#include "round/StepTimers.h"
+#include "round/TableView.h"
+#include "shell/Services.h"
+#include "shell/SwitchTableFormat.h"
+#include "shell/TableRound.h"
+#include "shell/frmtable.h"
+#include "table_input/TableCommands.h"
+#include "table_input/TournamentTable.h"
+
+namespace ovanta {
+
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr int kTimed = 0;
+constexpr int kFixedHands = 1;
+constexpr int kSevenSeatsDealerAtTop = 3;
+
+LogTimestamp Now() {
+    const LocalTime now = SystemClock().LocalNow();
+    return LogTimestamp{now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second};
+}
+
+}  // namespace
+
+void TableCommands::ArmTimer() {
+    const float window = m_game.Start.Run.BetInsureTime > 0 ? m_game.Start.Run.BetInsureTime : 10.0F;
+    ArmStepTimer(m_round.Context(), true, window);
+}
+
+void TableCommands::ShowTournamentBoard() {
+    const PlayerRecord& p = m_game.Player();
+    TableView& view = m_table.View();
+    for (int seat = 1; seat <= 6; ++seat) {
+        const Money chips = m_game.Table.SeatBankrolls.at(static_cast<std::size_t>(seat - 1));
+        view.SetCaption(TableControl::TournamentBoard, std::to_string(chips.TruncatedWhole()), seat - 1);
+    }
+    view.SetCaption(TableControl::TournamentBoard, std::to_string(p.TournamentRound), 6);
+    view.SetCaption(TableControl::TournamentBoard, std::to_string(p.MinutesPlayed), 7);
+}
+
+void TableCommands::SeatTournament() {
+    PlayerRecord& p = m_game.Player();
+    const TournamentSeating seating = SetupTournamentSeats(p, m_game.Table, m_roundStartBankrolls);
+    if (p.TournamentMode == 2) return;
+    // Under Suppress Chip Count the standings strip covers the seats' chip counts.
+    m_table.View().ShowControl(TableControl::TournamentPanel, GetOption(p, Opt::SuppressChipCount), 2);
+    for (int seat = 0; seat < 6; ++seat)
+        m_table.View().SetCaption(TableControl::TournamentBoard,
+                                  seating.Board[static_cast<std::size_t>(seat)], seat);
+}
+
+void TableCommands::SetupTournament() {
+    PlayerRecord& p = m_game.Player();
+    TableModel& t = m_game.Table;
+    TableView& view = m_table.View();
+    t.GameStarted = false;
+    for (const int n :
+         {Opt::DealerErrors, Opt::TippingOnDoubleAndSplit, Opt::TippingAllowed, Opt::PlayersComeAndGo,
+          Opt::OverUnder13, Opt::DoubleExposure, Opt::TenUpExposesHoleCard, Opt::RoyalMatch,
+          Opt::TwentyOneMadness, Opt::Super7s, Opt::RedBlack, Opt::MultipleAction})
+        SetOption(p, n, false);
+    SetOption(p, Opt::DealerDoesntWaitForBet, true);
+    p.TableFormat = kSevenSeatsDealerAtTop;
+    p.Players = 4;
+    for (int hand = 6; hand <= 47; ++hand)
+        for (int kind = 0; kind < BetsTable::kKinds; ++kind)
+            t.Bets(kind, hand) = Money();
+    std::int16_t format = p.TableFormat;
+    const std::string error = SwitchTableFormat(format, m_game, m_services, m_table);
+    if (!error.empty()) m_services.Notices.ShowMessage(QString::fromStdString(error), &m_table);
+    m_state.TableRebuilt = true;
+    view.ShowStatus({}, kWhite);
+    view.SetCaption(TableControl::TablePanel, p.TournamentMode == kFixedHands ? "Hand" : "Minutes", 7);
+    t.Bankroll = Money::FromWhole(p.TournamentSettings.BuyIn);
+    p.MinutesPlayed = 0;
+    p.TournamentRound = 0;
+    Save();
+    view.SetCaption(TableControl::Go, "Start");
+    t.TournamentStartPending = true;
+    if (!m_state.TableReady) {
+        m_state.TableReady = true;
+        ShowTournamentBoard();
+        return;
+    }
+    view.ShowStatus(" Press START to begin round ", kWhite);
+    for (int seat = 1; seat <= 6; ++seat)
+        t.SeatBankrolls.at(static_cast<std::size_t>(seat - 1)) = SeatInPlay(p, seat) ? t.Bankroll : Money();
+    ShowTournamentBoard();
+}
+
+void TableCommands::ClickGo() {
+    PlayerRecord& p = m_game.Player();
+    TableModel& t = m_game.Table;
+    TableView& view = m_table.View();
+    view.FocusDealControl();
+    if (!m_state.TableReady) return;
+    t.GameStarted = true;
+    SeatTournamentPlayers(p, t);
+    const std::string caption = GoCaption();
+    switch (GoActionOf(caption)) {
+        case GoAction::None:
+            return;
+        case GoAction::Pause:
+            view.SetCaption(TableControl::Go, "Continue");
+            view.StopStepTimer();
+            view.SetTournamentClock(false);
+            if (t.TurnTaking) view.ShowTurnMarker(0);
+            m_state.InputPaused = true;
+            return;
+        case GoAction::Continue:
+            view.SetCaption(TableControl::Go, "Pause");
+            if (t.TurnTaking && t.TurnMarkSlot > 0) view.ShowTurnMarker(t.TurnMarkSlot);
+            m_state.InputPaused = false;
+            ArmTimer();
+            if (p.TournamentMode == kTimed) view.SetTournamentClock(true);
+            return;
+        case GoAction::Restart:
+            view.SetCaption(TableControl::Go, "Pause");
+            t.TournamentStartPending = false;
+            if (p.TournamentMode == kTimed) view.SetTournamentClock(true);
+            t.DealRotation = 0;
+            t.FirstToAct[0] = 0;
+            t.PendingBetTurn = 0;
+            view.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+            ShuffleShoeNow();
+            view.ShowStatus(" Place your bets ", kWhite);
+            t.ReseatRequested = true;
+            ArmTimer();
+            StartBettingPhase();
+            return;
+        case GoAction::StartRound:
+            StartTournamentRound(caption == "Start");
+            return;
+    }
+}
+
+void TableCommands::StartTournamentRound(bool firstRound) {
+    PlayerRecord& p = m_game.Player();
+    TableModel& t = m_game.Table;
+    TableView& view = m_table.View();
+    view.ShowControl(TableControl::SideBet, false);
+    if (GetOption(p, Opt::SuppressChipCount)) view.ShowControl(TableControl::TournamentPanel, true, 2);
+    m_services.Chips.BankChipsShown.fill(-1);
+    if (p.SecretBetAllowed != 0) view.ShowControl(TableControl::SideBet, true);
+    if (firstRound) {
+        // A tournament start is a whole new session; its betting phase is this round's.
+        const std::string choice = m_state.NewTripChoice;
+        ++p.SessionCounter;
+        SessionSteps(true, true, false);
+        m_state.NewTripChoice = choice;
+        p.TournamentRound = 0;
+    }
+    for (int hand = 6; hand <= 47; ++hand)
+        for (int kind = 0; kind < BetsTable::kKinds; ++kind)
+            t.Bets(kind, hand) = Money();
+    view.DrawHandMoney(t.Bets, -1, 0);
+    RoundStartChips(p, firstRound, t, m_roundStartBankrolls);
+    if (GetOption(p, Opt::LogAllHands)) {
+        const auto number = static_cast<std::int16_t>(m_game.PlayerNumber());
+        const bool written = m_services.Database.AppendRow(TournamentCheckpointRow(p, number, t, Now())) &&
+                             m_services.Database.AppendRow(TournamentRoundRow(p, number, t, Now()));
+        if (!written)
+            m_services.Notices.ShowMessage(QString::fromStdString(m_services.Database.LastError()), &m_table);
+    }
+    p.MinutesPlayed = 0;
+    view.SetCaption(TableControl::Go, "Pause");
+    t.TournamentStartPending = false;
+    t.DealRotation = 0;
+    t.FirstToAct[0] = 0;
+    t.PendingBetTurn = 0;
+    ++p.TournamentRound;
+    if (p.TournamentRound == 1) SetOption(p, 146, false);  // the one re-entry is unused again
+    if (p.TournamentMode == kFixedHands) p.MinutesPlayed = 1;
+    ShowTournamentBoard();
+    m_services.Chips.BankChipsShown.fill(-1);
+    view.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+    Save();
+    ShuffleShoeNow();
+    view.ShowStatus(" Place your bets ", kWhite);
+    t.ReseatRequested = true;
+    ArmTimer();
+    if (p.TournamentMode == kTimed) view.SetTournamentClock(true);
+    StartBettingPhase();
+}
+
+}  // namespace ovanta

@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "SetupWalk.h"
+#include "base/FileLookup.h"
+#include "casinos/CasinoTools.h"
+#include "base/ImmediateWaits.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "game/Game.h"
+#include "platform/DataFolder.h"
+#include "platform/ProgramFolder.h"
+#include "platform/SingleInstance.h"
+#include "shell/Services.h"
+#include "shell/Startup.h"
+#include "shell/TableRound.h"
+#include "shell/TableTools.h"
+#include "shell/ToolBands.h"
+#include "shell/frmBlack.h"
+#include "shell/frmtable.h"
+#include "shell/frmwho.h"
+#include "support/RecordingSoundOutput.h"
+#include "support/Screenshot.h"
+#include "support/TempFolder.h"
+#include "table_input/TableCommands.h"
+#include "table_input/TableDialogTools.h"
+#include "table_input/frmchips.h"
+#include "table_input/frmpause.h"
+
+namespace ovanta {
+namespace {
+
+// The program after a new user's start-up, with the table commands wired as main() wires them.
+class TableCommandsTest : public ::testing::Test {
+  protected:
+    TableCommandsTest() {
+        DataFolder folder;
+        EXPECT_TRUE(folder.Open(m_data, ProgramFolder::StarterData(ProgramFolder::Locate())))
+            << folder.LastError();
+        std::filesystem::create_directories(m_lock);
+        services =
+            std::make_unique<Services>(game, Services::Choices{m_data, ProgramFolder::Locate(),
+                                                               std::make_unique<test::RecordingSoundOutput>(),
+                                                               std::make_unique<ImmediateWaits>()});
+        services->Messages.InstallTestAnswers();
+        EXPECT_TRUE(services->Players.Open(ResolveFileNoCase(m_data, PlayerFile::kFileName)).Ok);
+        ConnectCasinoSetup(*services);  // User Setup's casino page, as main() connects it
+        instance = std::make_unique<SingleInstance>(QString::fromStdString(m_lock.string()));
+        test::UseTestScreen(settings);
+        StartupHooks hooks;
+        hooks.SetupShown = [](frmwho& who) {
+            QTimer::singleShot(0, &who, [&who] {
+                if (QTest::qWaitFor([&] { return who.CurrentPage() == 1; }))
+                    test::WalkNewUser(who, QStringLiteral("Command Test"));
+            });
+        };
+        startup = std::make_unique<Startup>(game, *services, table, backdrop, *instance, settings, hooks);
+        round = std::make_unique<TableRound>(game, *services, table);
+        dialogHooks = RegisterTableDialogTools(services->Tools);
+        ConnectTableTools(table, game, *services);
+        commands = std::make_unique<TableCommands>(game, *services, table, *round);
+        commands->Register(services->Tools);
+        commands->FillDialogHooks(*dialogHooks);
+        started = startup->Run().Continue;
+        table.Activate();
+        services->Database.AddAppendListener([this] { ++logRows; });
+    }
+    void Trigger(const QString& tool) { emit table.Tools().ToolTriggered(QStringLiteral("Controls"), tool); }
+    int UserHand() const { return game.Table.UserSpots.First; }
+
+    testing::TempFolder m_folder;
+    std::filesystem::path m_data = m_folder / "data";
+    std::filesystem::path m_lock = m_folder / "lock";
+    Game game;
+    std::unique_ptr<Services> services;
+    frmtable table;
+    frmBlack backdrop;
+    std::unique_ptr<SingleInstance> instance;
+    Startup::Settings settings;
+    std::unique_ptr<Startup> startup;
+    std::unique_ptr<TableRound> round;
+    std::shared_ptr<TableDialogHooks> dialogHooks;
+    std::unique_ptr<TableCommands> commands;
+    bool started = false;
+    int logRows = 0;
+};
+
+TEST_F(TableCommandsTest, DealControlDealsOnlyOnALeftClick) {
+    ASSERT_TRUE(started);
+    TableModel& t = game.Table;
+    ASSERT_GT(UserHand(), 0);
+    t.Bets(2, UserHand()) = t.TableMinimum;
+    const int dealt = round->Engine().DealsRun();
+    QTest::mouseClick(table.DealControl(), Qt::RightButton);
+    EXPECT_EQ(round->Engine().DealsRun(), dealt);
+    QTest::mouseClick(table.DealControl(), Qt::LeftButton);
+    EXPECT_EQ(round->Engine().DealsRun(), dealt + 1);
+}
+
+TEST_F(TableCommandsTest, TableDialogRebuildsOnlyOnChangesAndLogsACasinoChange) {
+    ASSERT_TRUE(started);
+    PlayerRecord& p = game.Player();
+    SetOption(p, Opt::LogAllHands, true);
+    commands->State().TableRebuilt = false;
+    commands->ApplyTableDialog(3, [] {});
+    EXPECT_FALSE(commands->State().TableRebuilt);
+    EXPECT_EQ(logRows, 0);
+
+    const std::int16_t decks = p.Decks == 2 ? 6 : 2;
+    commands->ApplyTableDialog(3, [&p, decks] { p.Decks = decks; });
+    EXPECT_TRUE(commands->State().TableRebuilt);
+    EXPECT_EQ(game.Table.ShoeState.CardsDealt, Shoe::kForceShuffle);  // the next deal makes a new shoe
+
+    const std::int16_t casino = p.CasinoNumber;
+    commands->ApplyTableDialog(4, [&p, casino] { p.CasinoNumber = static_cast<std::int16_t>(casino + 1); });
+    EXPECT_EQ(logRows, 1);
+    commands->ApplyTableDialog(4, [] {});
+    EXPECT_EQ(logRows, 1);
+}
+
+TEST_F(TableCommandsTest, CommandsThatChangeTheTableAreRefusedDuringAHand) {
+    ASSERT_TRUE(started);
+    game.Table.HandInProgress = true;
+    bool shown = false;
+    commands->ApplyTableDialog(3, [&shown] { shown = true; });
+    Trigger(QStringLiteral("shuffle"));
+    EXPECT_FALSE(shown);
+    const auto& boxes = services->Messages.ShownBoxes();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].title, QStringLiteral("Error"));
+    game.Table.HandInProgress = false;
+}
+
+TEST_F(TableCommandsTest, LastHandWaitsInThePauseBar) {
+    ASSERT_TRUE(started);
+    TableModel& t = game.Table;
+    const int slot = 60 * (UserHand() / 6);
+    t.HandCardCopy[static_cast<std::size_t>(slot)] = 10;
+    t.HandCardCopy[static_cast<std::size_t>(slot + 1)] = 25;
+    t.HandCardCopy[0] = 40;
+    t.StepAllowed = false;
+    bool waited = false;
+    commands->Hooks().RunPauseBar = [&](frmpause& bar) {
+        bar.show();
+        EXPECT_FALSE(bar.Panel3D1()->isVisible());
+        EXPECT_TRUE(bar.BlinkTimer().isActive());
+        bar.Tick();
+        EXPECT_TRUE(bar.Command3D1()->styleSheet().contains(QStringLiteral("#808080")));
+        test::SaveScreenshot(bar, QStringLiteral("table_input/frmpause"));
+        bar.Tick();
+        EXPECT_TRUE(bar.Command3D1()->styleSheet().contains(QStringLiteral("#0000ff")));
+        EXPECT_TRUE(t.TableAway);  // the betting waits meanwhile
+        bar.Command3D1()->click();
+        EXPECT_FALSE(bar.isVisible());
+        waited = true;
+    };
+    Trigger(QStringLiteral("last hand"));
+    EXPECT_TRUE(waited);
+    EXPECT_FALSE(t.TableAway);
+    EXPECT_TRUE(t.StepAllowed);
+
+    // Nothing recorded: no pause bar.
+    waited = false;
+    t.HandCardCopy.fill(0);
+    Trigger(QStringLiteral("last hand"));
+    EXPECT_FALSE(waited);
+}
+
+TEST_F(TableCommandsTest, NewSessionResetsTheMoneyUnlessKept) {
+    ASSERT_TRUE(started);
+    PlayerRecord& p = game.Player();
+    TableModel& t = game.Table;
+    SetOption(p, Opt::LogAllHands, true);
+    p.StartingMoney = Money::FromWhole(2000);
+    std::string answer = "1";
+    commands->Hooks().ChooseNewTrip = [&answer] { return answer; };
+    commands->Register(services->Tools);
+    ASSERT_TRUE(table.Tools().Tool(QStringLiteral("File"), QStringLiteral("New Session")) != nullptr);
+
+    struct Case {
+        std::string answer;
+        bool keepSession;
+        bool reset;
+        int rows;
+    };
+    for (const Case& c : {Case{"", false, false, 0}, Case{"1", true, false, 1}, Case{"1", false, true, 1}}) {
+        SCOPED_TRACE(c.answer + (c.keepSession ? " keep" : ""));
+        answer = c.answer;
+        p.KeepBankrollFlags.Session = c.keepSession ? -1 : 0;
+        t.Bankroll = Money::FromWhole(700);
+        t.MarkersOutstanding = Money::FromWhole(500);
+        t.Bets(2, UserHand()) = Money::FromWhole(25);
+        game.Start.ErrorTables.Clear();
+        game.WorkingTallies.SessionTotals[0] = 5;
+        const int rows = logRows;
+        Trigger(QStringLiteral("new session"));
+        EXPECT_EQ(logRows - rows, c.rows);
+        EXPECT_EQ(t.Bankroll, Money::FromWhole(c.reset ? 2000 : 700));
+        EXPECT_EQ(t.Bets(2, UserHand()), Money::FromWhole(c.reset ? 0 : 25));
+        EXPECT_EQ(t.MarkersOutstanding, Money::FromWhole(c.reset ? 0 : 500));
+        EXPECT_EQ(game.WorkingTallies.SessionTotals[0], c.answer.empty() ? 5 : 0);
+    }
+
+    // After deleted logs: the money goes back, no row is written.
+    t.Bankroll = Money::FromWhole(10);
+    const int rows = logRows;
+    const std::int32_t session = p.SessionCounter;
+    commands->NewLog2();
+    EXPECT_EQ(t.Bankroll, Money::FromWhole(2000));
+    EXPECT_EQ(logRows, rows);
+    EXPECT_EQ(p.SessionCounter, session);
+}
+
+TEST_F(TableCommandsTest, ShowBankrollsDrawsTheSeatsStandings) {
+    ASSERT_TRUE(started);
+    PlayerRecord& p = game.Player();
+    TableModel& t = game.Table;
+    const char* names[] = {"Ann", "Bob", "", "Me", "Dee", "Eve"};
+    const int chips[] = {600, 1250, 0, 880, 45, 300};
+    for (std::size_t i = 0; i < 6; ++i) {
+        p.SeatPlayers.Name[i].Assign(names[i]);
+        t.SeatBankrolls[i] = Money::FromWhole(chips[i]);
+    }
+    t.Bankroll = Money::FromWhole(880);
+    bool shown = false;
+    commands->Hooks().RunChipStandings = [&](frmchips& window) {
+        window.show();
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Show Bankrolls"));
+        EXPECT_EQ(window.pnlplayer(1)->text(), QStringLiteral("Bob"));
+        EXPECT_TRUE(window.pnlplayer(2)->text().isEmpty());  // no chips, no name
+        EXPECT_EQ(window.cmdTable()->text(), QStringLiteral("&Show Table"));
+        test::SaveScreenshot(window, QStringLiteral("table_input/frmchips"));
+        window.cmdTable()->click();
+        EXPECT_FALSE(window.isVisible());
+        shown = true;
+    };
+    table.ChipStandingsButton()->click();
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(TableCommandsTest, TournamentStartsPausesAndContinues) {
+    ASSERT_TRUE(started);
+    PlayerRecord& p = game.Player();
+    p.TournamentMode = 1;
+    p.TournamentSettings.BuyIn = 600;
+    p.RoundLength = 10;
+    SetOption(p, Opt::LogAllHands, true);
+    commands->SeatTournament();
+    commands->SetupTournament();
+    QPushButton* go = table.GoButton();
+    EXPECT_EQ(go->text(), QStringLiteral("Start"));
+    EXPECT_EQ(p.TableFormat, 3);
+    EXPECT_FALSE(game.Table.GameStarted);
+
+    const std::int32_t session = p.SessionCounter;
+    go->click();
+    EXPECT_EQ(go->text(), QStringLiteral("Pause"));
+    EXPECT_EQ(p.TournamentRound, 1);
+    EXPECT_EQ(p.MinutesPlayed, 1);  // the hand counter of a fixed-hands round
+    EXPECT_EQ(game.Table.Bankroll, Money::FromWhole(600));
+    EXPECT_GT(p.SessionCounter, session);
+    EXPECT_EQ(logRows, 3);  // the session's first row, the checkpoint and the tournament row
+
+    go->click();
+    EXPECT_EQ(go->text(), QStringLiteral("Continue"));
+    EXPECT_TRUE(commands->State().InputPaused);
+    const int dealt = round->Engine().DealsRun();
+    commands->DealOrContinue();
+    EXPECT_EQ(round->Engine().DealsRun(), dealt);
+    go->click();
+    EXPECT_EQ(go->text(), QStringLiteral("Pause"));
+    EXPECT_FALSE(commands->State().InputPaused);
+}
+
+TEST_F(TableCommandsTest, ToolsWithoutAWindowStayDisabled) {
+    ASSERT_TRUE(started);
+    for (QMenu* menu : table.findChildren<QMenu*>())
+        emit menu->aboutToShow();
+    EXPECT_TRUE(table.Tools().Tool(QStringLiteral("File"), QStringLiteral("Shuffle"))->isEnabled());
+    EXPECT_TRUE(table.Tools().Tool(QStringLiteral("File"), QStringLiteral("Last Hand"))->isEnabled());
+    // No New Trip/Session dialog yet.
+    EXPECT_FALSE(table.Tools().Tool(QStringLiteral("File"), QStringLiteral("New Session"))->isEnabled());
+}
+
+}  // namespace
+}  // namespace ovanta
