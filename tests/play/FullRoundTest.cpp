@@ -83,11 +83,11 @@ TEST(FullRoundSoak, TenThousandRoundsThroughTheRoundsOwnComposition) {
 
 // Basic strategy under 6 decks, S17, double after splits, no surrender: the player's expectation
 // is about -0.40 % of the initial bet. The table's own round must land within four standard
-// errors of it, every card, dollar and Log row accounted for. The sanitizer build plays 50,000
-// rounds in the suite; OVANTA_EDGE_TEST_ROUNDS asks for more (300,000 for the full check).
+// errors of it, every card, dollar and Log row accounted for, over 300,000 rounds (about two
+// minutes under the sanitizers); OVANTA_EDGE_TEST_ROUNDS asks for another number.
 TEST(HouseEdge, SixDecksStandSoft17DoubleAfterSplitsMatchesThePublishedEdge) {
     StrategyFolder folder;
-    long rounds = 50000;
+    long rounds = 300000;
     if (const char* text = std::getenv("OVANTA_EDGE_TEST_ROUNDS")) rounds = std::max(2L, std::atol(text));
     EdgeRules rules;
     const EdgeResult result = RunEdgeSimulation(rules, rounds, 20261213, folder.scratch.Path());
