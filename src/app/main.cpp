@@ -164,6 +164,7 @@ int main(int argc, char* argv[]) {
     commands.Register(services.Tools);
     commands.FillDialogHooks(*tableDialogHooks);
     input.SetDealOrContinue([&commands] { commands.DealOrContinue(); });
+    statsTools->NewLog2 = [&commands] { commands.NewLog2(); };
     input.SetInputBlockedBy([&commands] { return commands.State().InputPaused; });
     if (helper) {
         tableDialogHooks->Introduce = [&helper](QWidget* window, int screen) {
