@@ -9,8 +9,8 @@
 
 #include "SetupWalk.h"
 #include "base/FileLookup.h"
-#include "casinos/CasinoTools.h"
 #include "base/ImmediateWaits.h"
+#include "casinos/CasinoTools.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "game/Game.h"
