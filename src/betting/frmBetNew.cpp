@@ -12,6 +12,7 @@
 #include "betting/BetHubModel.h"
 #include "betting/BetSideCountModel.h"
 #include "betting/BetStrategyFiles.h"
+#include "betting/BettingBanner.h"
 #include "betting/BusyCursor.h"
 #include "betting/frmBetSC.h"
 #include "betting/frmMultB.h"
@@ -66,14 +67,8 @@ frmBetNew::frmBetNew(BettingHost host, QWidget* parent) : QDialog(parent), m_hos
 
 void frmBetNew::BuildControls() {
     auto* layout = new QVBoxLayout(this);
-    auto* banner = new QLabel(QStringLiteral("     Complex Betting Strategies"), this);
-    banner->setObjectName(QStringLiteral("WebBar(2)"));
-    banner->setFrameShape(QFrame::Panel);
-    QFont bannerFont = banner->font();
-    bannerFont.setBold(true);
-    bannerFont.setPointSizeF(bannerFont.pointSizeF() * 1.3);
-    banner->setFont(bannerFont);
-    layout->addWidget(banner);
+    AddBettingBanner(*layout, this, QStringLiteral("     Complex Betting Strategies"),
+                     QStringLiteral("WebBar(2)"));
     auto* text = new QLabel(QStringLiteral("Click Attach a Strategy to use a current strategy or Define/Edit "
                                            "Strategies to create a new strategy. The units in the strategy "
                                            "will be multipled by the Unit Size below."),

@@ -17,6 +17,7 @@
 #include "betting/BetSpinRules.h"
 #include "betting/BetStrategyFiles.h"
 #include "betting/BetTables.h"
+#include "betting/BettingBanner.h"
 #include "betting/SimpleBetModel.h"
 #include "engine/BetStrategyLoad.h"
 #include "engine/OptionNumbers.h"
@@ -69,14 +70,8 @@ frmBetSimp::frmBetSimp(BettingHost host, QWidget* parent) : QDialog(parent), m_h
 
 void frmBetSimp::BuildControls() {
     auto* layout = new QVBoxLayout(this);
-    auto* banner = new QLabel(QStringLiteral("     Simple Betting Strategy"), this);
-    banner->setObjectName(QStringLiteral("WebBar(2)"));
-    banner->setFrameShape(QFrame::Panel);
-    QFont bannerFont = banner->font();
-    bannerFont.setBold(true);
-    bannerFont.setPointSizeF(bannerFont.pointSizeF() * 1.3);
-    banner->setFont(bannerFont);
-    layout->addWidget(banner);
+    AddBettingBanner(*layout, this, QStringLiteral("     Simple Betting Strategy"),
+                     QStringLiteral("WebBar(2)"));
     auto* text = new QLabel(
         QStringLiteral(
             "Use this page to enter very simple betting strategies. Enter the units that you wish to bet "

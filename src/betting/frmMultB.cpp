@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "betting/BetStrategyFiles.h"
+#include "betting/BettingBanner.h"
 #include "betting/BusyCursor.h"
 #include "engine/BetStrategyLoad.h"
 #include "platform/HelpService.h"
@@ -73,14 +74,8 @@ frmMultB::frmMultB(BettingHost host, bool openExisting, int setNumber, const Bet
 
 void frmMultB::BuildControls() {
     auto* layout = new QVBoxLayout(this);
-    auto* banner = new QLabel(QStringLiteral("     Multi-Betting Strategy Setup"), this);
-    banner->setObjectName(QStringLiteral("WebBar(0)"));
-    banner->setFrameShape(QFrame::Panel);
-    QFont bannerFont = banner->font();
-    bannerFont.setBold(true);
-    bannerFont.setPointSizeF(bannerFont.pointSizeF() * 1.3);
-    banner->setFont(bannerFont);
-    layout->addWidget(banner);
+    AddBettingBanner(*layout, this, QStringLiteral("     Multi-Betting Strategy Setup"),
+                     QStringLiteral("WebBar(0)"));
     auto* text = new QLabel(
         QStringLiteral("You can create a strategy that combines other strategies and switches strategies at "
                        "defined deck depths. Once a Multi-Strategy has been created, use the Maintain "

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "base/FileLookup.h"
+#include "betting/BettingBanner.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "platform/HelpService.h"
@@ -55,14 +56,8 @@ frmover::~frmover() = default;
 
 void frmover::BuildControls() {
     auto* layout = new QVBoxLayout(this);
-    auto* banner = new QLabel(QStringLiteral("     Create/Use Over/Under Strategies"), this);
-    banner->setObjectName(QStringLiteral("WebBar(2)"));
-    banner->setFrameShape(QFrame::Panel);
-    QFont bannerFont = banner->font();
-    bannerFont.setBold(true);
-    bannerFont.setPointSizeF(bannerFont.pointSizeF() * 1.3);
-    banner->setFont(bannerFont);
-    layout->addWidget(banner);
+    AddBettingBanner(*layout, this, QStringLiteral("     Create/Use Over/Under Strategies"),
+                     QStringLiteral("WebBar(2)"));
 
     auto* presets = new QGroupBox(QStringLiteral("Load/Save Betting Strategy"), this);
     auto* presetGrid = new QGridLayout(presets);
