@@ -35,6 +35,11 @@ constexpr std::int32_t ClampTo32(std::int64_t value) {
     return static_cast<std::int32_t>(value);
 }
 
+// Half to even, clamped to int16's range: pixel places kept in 16-bit fields.
+inline std::int16_t RoundClampTo16(double value) {
+    return ClampTo16(RoundHalfEven(value));
+}
+
 // Half to even, clamped to int's range (NaN gives 0): pixel measures, font sizes, widths.
 inline int RoundToInt(double value) {
     return ClampTo32(RoundHalfEven(value));

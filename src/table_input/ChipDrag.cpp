@@ -39,10 +39,6 @@ bool Between(double low, double v, double high) {
     return low < v && v < high;
 }
 
-std::int16_t Pixel(double v) {
-    return ClampTo16(RoundHalfEven(v));
-}
-
 // The index (0..2) of the user spot whose first hand is h, or -1.
 int UserSpotIndex(const TableModel& t, int h) {
     const std::int16_t spots[] = {t.UserSpots.First, t.UserSpots.Second, t.UserSpots.Third};
@@ -134,7 +130,7 @@ bool LiftBet(const ChipInputContext& in, TableModel& t, HeldChipsState& held, do
             t.Bets(k, h) = Money();
             held.HeldFrom = HeldSource::LiftedBet;
             held.HeldCount = CountChips(held.HeldChips, in.ChipValue, in.TwoFiftyChips);
-            held.PressPoint = {Pixel(x), Pixel(y)};
+            held.PressPoint = {RoundClampTo16(x), RoundClampTo16(y)};
             result.What = PressResult::Kind::LiftedBet;
             result.Hand = h;
             result.BetKind = k;
@@ -209,7 +205,7 @@ void TakeStake(const ChipInputContext& in, TableModel& t, HeldChipsState& held, 
     if (x - offset < 1) offset = static_cast<int>(RoundHalfEven(x - 1));
     if (offset + x + 1 > in.Layout.TableSize.Width)
         offset = static_cast<int>(RoundHalfEven(in.Layout.TableSize.Width - x + 1));
-    held.GrabOffset = {ClampTo16(offset), Pixel(g.H - g.S)};
+    held.GrabOffset = {ClampTo16(offset), RoundClampTo16(g.H - g.S)};
     result.What = PressResult::Kind::TookStake;
 }
 
@@ -249,7 +245,8 @@ void TakeBankChips(const ChipInputContext& in, TableModel& t, HeldChipsState& he
     count -= taken;
     held.HeldFrom = stack;
     held.HeldCount = taken;
-    held.GrabOffset = {Pixel(x - g.BX(stack)), Pixel(y - (g.BY(stack) - (count - 1) * g.S))};
+    held.GrabOffset = {RoundClampTo16(x - g.BX(stack)),
+                       RoundClampTo16(y - (g.BY(stack) - (count - 1) * g.S))};
     held.HeldValue = in.ChipValue[static_cast<std::size_t>(6 - stack)] * taken;
     t.Bankroll -= held.HeldValue;
     result.What = PressResult::Kind::TookBankChips;
@@ -294,7 +291,7 @@ PressResult LeftPress(const ChipInputContext& in, TableModel& t, HeldChipsState&
     const Geometry g(in.Layout);
     if (!OverBankroll(g, in.Layout.DealerSide, x, y)) {
         if (in.HitEnabled || in.StandEnabled || t.InsuranceOfferOpen) {
-            held.GestureBox = {Pixel(x), Pixel(x), Pixel(y), Pixel(y)};
+            held.GestureBox = {RoundClampTo16(x), RoundClampTo16(x), RoundClampTo16(y), RoundClampTo16(y)};
             result.What = PressResult::Kind::Gesture;
             return result;
         }

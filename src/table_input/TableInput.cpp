@@ -35,10 +35,6 @@ int ButtonCode(Qt::MouseButton button) {
     }
 }
 
-std::int16_t Pixel(double v) {
-    return ClampTo16(RoundHalfEven(v));
-}
-
 }  // namespace
 
 TableInput::TableInput(Game& game, Services& services, frmtable& table, TableRound& round, FullRound* play)
@@ -252,16 +248,16 @@ void TableInput::MouseDown(int button, double x, double y) {
     if (r.What == PressResult::Kind::Ignored || r.What == PressResult::Kind::Gesture) return;
     Redraw(r);
     m_table.frmtableX().setCursor(Qt::BlankCursor);
-    m_lastPointer = QPoint(Pixel(x), Pixel(y));
+    m_lastPointer = QPoint(RoundClampTo16(x), RoundClampTo16(y));
     const QPointF at = Clipped(x, y);
-    m_lastPointer = QPoint(Pixel(at.x()), Pixel(at.y()));
+    m_lastPointer = QPoint(RoundClampTo16(at.x()), RoundClampTo16(at.y()));
     ShowHeld();
 }
 
 void TableInput::MouseMove(double x, double y) {
     if (InputBlocked()) return;
     const QPointF at = Clipped(x, y);
-    m_lastPointer = QPoint(Pixel(at.x()), Pixel(at.y()));
+    m_lastPointer = QPoint(RoundClampTo16(at.x()), RoundClampTo16(at.y()));
     const TableModel& t = m_game.Table;
     QWidget& canvas = m_table.frmtableX();
     if (m_held.HeldFrom != HeldSource::Nothing) {
@@ -292,7 +288,7 @@ void TableInput::MouseMove(double x, double y) {
         }
     }
     if (Open(ActionButton::Hit) || Open(ActionButton::Stand) || t.InsuranceOfferOpen)
-        WidenGestureBox(m_held.GestureBox, Pixel(x), Pixel(y));
+        WidenGestureBox(m_held.GestureBox, RoundClampTo16(x), RoundClampTo16(y));
 }
 
 void TableInput::MouseUp(int button, double rawX, double rawY) {
@@ -454,12 +450,12 @@ void TableInput::FlyBack(int saved, double x, double y) {
         // The chips fly home; presses and releases meanwhile would credit them twice.
         m_returning = true;
         m_held.HeldFrom = saved;
-        m_lastPointer = QPoint(Pixel(x), Pixel(y));
+        m_lastPointer = QPoint(RoundClampTo16(x), RoundClampTo16(y));
         ShowHeld();
         const QPointer<QObject> alive(this);
         for (int i = 1; i <= n && dx != 0; ++i) {
-            m_overlay->MoveTo(QPoint(Pixel(x + dx * i / n - m_held.GrabOffset.X),
-                                     Pixel(y + dy * i / n - m_held.GrabOffset.Y)));
+            m_overlay->MoveTo(QPoint(RoundClampTo16(x + dx * i / n - m_held.GrabOffset.X),
+                                     RoundClampTo16(y + dy * i / n - m_held.GrabOffset.Y)));
             m_services.TableWaits->Delay(0.004);
             if (!alive) return;
         }

@@ -67,10 +67,6 @@ int VirtualKeyOf(const QKeyEvent& e) {
 }
 
 // The character a key press types, as the table compares it.
-std::int16_t Pixel16(double v) {
-    return ClampTo16(RoundHalfEven(v));
-}
-
 int CharCodeOf(const QKeyEvent& e) {
     if (e.modifiers().testFlag(Qt::ControlModifier) && e.key() == Qt::Key_T) return 20;
     if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) return 13;
@@ -430,7 +426,7 @@ void TableInput::RightRelease(double x, double y) {
         const std::string name = tool.Name;
         connect(action, &QAction::triggered, this, [this, name] { RunTool(name); });
     }
-    const QPoint at = m_table.frmtableX().mapToGlobal(QPoint(Pixel16(x - 45), Pixel16(y + 24)));
+    const QPoint at = m_table.frmtableX().mapToGlobal(QPoint(RoundClampTo16(x - 45), RoundClampTo16(y + 24)));
     m_popup->popup(at);
 }
 
