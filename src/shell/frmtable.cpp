@@ -267,7 +267,8 @@ void frmtable::SetInputSink(TableInputSink* sink) {
         child->installEventFilter(this);
 }
 
-static QPushButton* ActionButtonOf(const TableControls& c, ActionButton button) {
+QPushButton* frmtable::ActionButtonOf(ActionButton button) const {
+    const TableControls& c = *m_controls;
     switch (button) {
         case ActionButton::Hit:
             return c.cmdhit;
@@ -284,7 +285,7 @@ static QPushButton* ActionButtonOf(const TableControls& c, ActionButton button) 
 }
 
 bool frmtable::ActionEnabled(ActionButton button) const {
-    const QPushButton* b = ActionButtonOf(*m_controls, button);
+    const QPushButton* b = ActionButtonOf(button);
     return b != nullptr && b->isEnabled();
 }
 

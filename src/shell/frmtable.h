@@ -147,6 +147,8 @@ class frmtable : public QMainWindow {
     friend class frmtableView;
     // Tests look at the widgets through it; the program's code goes through View().
     friend struct frmtableProbe;
+    // The button of a playing action.
+    QPushButton* ActionButtonOf(ActionButton button) const;
 
     TableCanvas* m_canvas = nullptr;
     std::unique_ptr<TableControls> m_controls;

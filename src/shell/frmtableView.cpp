@@ -150,20 +150,7 @@ QWidget* frmtableView::Control(TableControl control, int index) const {
 }
 
 QWidget* frmtableView::Button(ActionButton button) const {
-    TableControls& c = *m_window.m_controls;
-    switch (button) {
-        case ActionButton::Hit:
-            return c.cmdhit;
-        case ActionButton::Stand:
-            return c.cmdstand;
-        case ActionButton::Double:
-            return c.cmddouble;
-        case ActionButton::Split:
-            return c.cmdSplit;
-        case ActionButton::Surrender:
-            return c.cmdsurrender;
-    }
-    return nullptr;
+    return m_window.ActionButtonOf(button);
 }
 
 void frmtableView::ShowControl(TableControl control, bool shown, int index) {
