@@ -101,6 +101,27 @@ void TableRound::RunBetting() {
     m_betting.PlayerDelay = m_game.Start.Run.PlayerDelay;
     m_betting.Decks = m_engine->Settings().Shoe.Decks;
     m_betting.DealPercent = m_engine->Settings().Shoe.DealPercent;
+    m_betting.Tournament = nullptr;
+    if (p.TournamentMode != 2) {
+        TournamentBetting& t = m_tournament;
+        // Sized per seat by the seat programming; the walk stops when the user pauses.
+        t.Running = [this] { return m_table.GoCaption() == "Pause"; };
+        t.FixedHands = p.TournamentMode == 1;
+        t.SeatHuman = p.SeatPlayers.Who;
+        t.RiskLevel = p.SeatPlayers.Risk;
+        t.Aggression = p.SeatPlayers.Aggression;
+        t.BettingMode = p.SeatPlayers.Bet;
+        for (std::size_t k = 0; k < t.SeatInPlay.size(); ++k)
+            t.SeatInPlay[k] = p.SeatEnabled[k] != 0;
+        t.RotateFirstBet = p.RotateFirstBet != 0;
+        t.SecretBetAllowed = p.SecretBetAllowed != 0;
+        t.TwoPlayersAdvance = p.TwoPlayersAdvance != 0;
+        t.TwoPlayersFirstRound = GetOption(p, 144);
+        t.RoundLength = p.RoundLength;
+        t.MinutesPlayed = p.MinutesPlayed;
+        t.TournamentRound = p.TournamentRound;
+        m_betting.Tournament = &t;
+    }
     RunBettingPhase(*m_context, m_betting, m_bettingHooks);
 }
 

@@ -100,8 +100,7 @@ void TableCommands::ShuffleShoeNow() {
 
 std::string TableCommands::GoCaption() const {
     // The button's caption is the tournament's state: the round's end writes "Next" there too.
-    const QPushButton* go = m_table.GoButton();
-    return go != nullptr ? go->text().remove(QLatin1Char('&')).toStdString() : std::string();
+    return m_table.GoCaption();
 }
 
 void TableCommands::StartBettingPhase() {

@@ -112,7 +112,6 @@ class TableCommands : public QObject {
     TableCommandHooks m_hooks;
     TableCommandState m_state;
     QPointer<frmchips> m_chips;
-    std::array<Money, 6> m_roundStartBankrolls{};
     // The printer set up by "Print Setup...", kept for the run.
     std::unique_ptr<QPrinter> m_printer;
 };

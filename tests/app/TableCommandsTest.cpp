@@ -266,6 +266,19 @@ TEST_F(TableCommandsTest, TournamentStartsPausesAndContinues) {
     EXPECT_EQ(game.Table.Bankroll, Money::FromWhole(600));
     EXPECT_GT(p.SessionCounter, session);
     EXPECT_EQ(logRows, 3);  // the session's first row, the checkpoint and the tournament row
+    // The computer seats bet from their own chips, sized by their seat programming.
+    int computers = 0;
+    for (int seat = 1; seat <= 6; ++seat) {
+        if (p.SeatEnabled[static_cast<std::size_t>(seat - 1)] == 0 ||
+            p.SeatPlayers.Who[static_cast<std::size_t>(seat - 1)] != 1)
+            continue;
+        ++computers;
+        const Money bet = game.Table.Bets(2, FirstHandOfSeat(seat));
+        EXPECT_GT(bet, Money()) << seat;
+        EXPECT_EQ(game.Table.SeatBankrolls[static_cast<std::size_t>(seat - 1)] + bet, Money::FromWhole(600))
+            << seat;
+    }
+    EXPECT_GT(computers, 0);
 
     go->click();
     EXPECT_EQ(go->text(), QStringLiteral("Continue"));
