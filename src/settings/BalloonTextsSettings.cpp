@@ -231,6 +231,9 @@ std::vector<BalloonEntry> SettingsBalloonEntries() {
                     "When set, you may choose the cards that will be dealt, to test your play in chosen "
                     "situations."));
     e.push_back(Env(127, "When set, the running count and the true count are always shown on the table."));
+    e.push_back(Env(128,
+                    "When set, the other seats are taken by computer players only, and you play as the one "
+                    "human at the table."));
     e.push_back(Env(129, "When set, your first hand is dealt face up even in face down games."));
     e.push_back(Env(130, "When set, the dealer places his cards from left to right."));
     e.push_back(Env(131,

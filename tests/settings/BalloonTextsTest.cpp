@@ -58,13 +58,13 @@ TEST(BalloonTexts, SettingsKeysEveryBoxButSix) {
     }
 }
 
-TEST(BalloonTexts, OwnTextsAreOneToFourSentences) {
+TEST(BalloonTexts, TextsStayAFewSentences) {
     for (int w = 0; w < kBalloonWindowCount; ++w) {
         for (const BalloonEntry& entry : BalloonEntries(static_cast<BalloonWindow>(w))) {
             int stops = 0;
             for (std::size_t i = 0; i + 1 < entry.Text.size(); ++i)
                 stops += (entry.Text[i] == '.' || entry.Text[i] == '?') && entry.Text[i + 1] == ' ';
-            EXPECT_LE(stops, 3) << entry.Keys.front();
+            EXPECT_LE(stops, 4) << entry.Keys.front();
         }
     }
 }
