@@ -44,14 +44,16 @@ class NoFollowUp final : public CasinoApplyFollowUp {
 
 // Every balloon key of a window names one of its controls, but for the keys of controls that are
 // not built yet, listed here window by window.
-class BalloonKeys : public testing::Test {
+class BalloonKeys : public ::testing::Test {
   protected:
     BalloonKeys() { services.Messages.InstallTestAnswers(); }
 
     static std::set<std::string> Missing(const QWidget& window, BalloonWindow list) {
         std::set<std::string> names;
-        for (const QObject* child : window.findChildren<QObject*>())
-            names.insert(child->objectName().toStdString());
+        for (const QObject* child : window.findChildren<QObject*>()) {
+            const QString name = child->objectName();
+            names.insert((MatchesLowerCase(list) ? name.toLower() : name).toStdString());
+        }
         std::set<std::string> missing;
         for (const BalloonEntry& entry : BalloonEntries(list))
             for (const std::string& key : entry.Keys)
@@ -104,7 +106,10 @@ TEST_F(BalloonKeys, WindowsHaveAControlForEveryKeyButThoseToCome) {
     };
     std::vector<Case> cases;
     cases.push_back({std::make_unique<frmadv>(game, services), BalloonWindow::frmadv, {}});
-    cases.push_back({std::make_unique<frmmaps>(chain), BalloonWindow::Maps, {}});
+    // The two maps share one list: the state map alone has pnlsee, the city map alone the map buttons.
+    cases.push_back({std::make_unique<frmmaps>(chain), BalloonWindow::Maps, {"pnlsee"}});
+    cases.push_back(
+        {std::make_unique<frmmapst>(chain), BalloonWindow::Maps, {"cmdmap(0)", "cmdmap(1)", "cmdmap(2)"}});
     cases.push_back({std::make_unique<frmcasinos>(chain), BalloonWindow::frmcasinos, {}});
     cases.push_back({std::make_unique<frmstats>(game, services, nullptr), BalloonWindow::frmstats, {}});
     cases.push_back(
