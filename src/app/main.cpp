@@ -21,6 +21,7 @@
 #include "platform/SingleInstance.h"
 #include "play/TablePlay.h"
 #include "play/frmBonus.h"
+#include "settings/BalloonService.h"
 #include "settings/SettingsTools.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
@@ -111,6 +112,7 @@ int main(int argc, char* argv[]) {
     services.Messages.SetOwner(&table);
     ovanta::frmBlack backdrop(&table);
     QApplication::instance()->installEventFilter(&services.Balloons);
+    const ovanta::BalloonService balloonTexts(services.Balloons, game);
     QObject::connect(&table, &ovanta::frmtable::Unloading, &app, &QApplication::quit);
 
     instance.Listen();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
 class QGridLayout;
 class QGroupBox;
@@ -29,6 +31,7 @@ class SettingsFolderBuilder {
     void BuildExpert(QWidget* page);
     QLineEdit* Edit(QWidget* group, QGridLayout* grid, int row, const QString& label, const char* name,
                     int leastLevel);
+    static void NameLabels(QGridLayout* grid, std::initializer_list<std::pair<int, const char*>> names);
 
     frmenvopt& m_dialog;
 };

@@ -6,6 +6,7 @@
 #include "settings/frmenvopt.h"
 #include "shell/Services.h"
 #include "shell/TableTools.h"
+#include "shell/ToggleBalloons.h"
 
 namespace ovanta {
 
@@ -25,6 +26,9 @@ void RunSettings(Game& game, Services& services, QWidget* parent) {
         return saved.Ok;
     };
     request.ShowHelp = [&services](int topic) { services.Help.ShowHelp(topic); };
+    request.ToggleBalloons = [&game, &services](QAbstractButton& button) {
+        ToggleBalloons(button, game.Player(), services.Balloons, services.Players, game.PlayerNumber());
+    };
     frmenvopt dialog(std::move(request), parent);
     dialog.exec();
     SetOption(game.Player(), 152, true);  // "Animate Cards" is on after every close

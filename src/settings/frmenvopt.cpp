@@ -23,6 +23,7 @@
 #include "settings/SettingsFolders.h"
 #include "settings/SettingsRules.h"
 #include "settings/frmlocate.h"
+#include "shell/ToggleBalloons.h"
 
 namespace ovanta {
 namespace {
@@ -81,6 +82,14 @@ void frmenvopt::BuildButtons() {
     locator->setObjectName(QStringLiteral("Command2"));
     auto* help = new QPushButton(QStringLiteral("Help"), this);
     help->setObjectName(QStringLiteral("cmdhelp"));
+    auto* balloons = new QPushButton(QStringLiteral("Balloons"), this);
+    balloons->setObjectName(QStringLiteral("cmdball"));
+    balloons->setVisible(static_cast<bool>(m_request.ToggleBalloons));
+    ColorBalloonButton(*balloons, m_player);
+    connect(balloons, &QPushButton::clicked, this, [this, balloons] {
+        if (m_request.ToggleBalloons) m_request.ToggleBalloons(*balloons);
+    });
+    foot->addWidget(balloons);
     foot->addWidget(help);
     foot->addWidget(locator);
     foot->addWidget(ok);

@@ -46,6 +46,8 @@ struct SettingsRequest {
     std::function<void(int)> ShowHelp;
     // Shows the locator modally; empty: exec. Tests pick entries here.
     std::function<void(frmlocate&)> RunLocator;
+    // The balloon button's click (flips option 165 and saves); empty: the button is hidden.
+    std::function<void(QAbstractButton&)> ToggleBalloons;
 };
 
 // The Settings dialog: ten folders of option boxes and table settings over the player record.

@@ -83,6 +83,8 @@ std::shared_ptr<StrategyTableState> RegisterStrategyTools(TableTools& tools, Str
                    [state, hooks](const TableToolContext& c) { OpenPlayingHub(c, *state, hooks); });
     tools.Register(QStringLiteral("ovselect"), [state, hooks](const TableToolContext& c) {
         ProgramStrategyHost host(c.Run, c.Svc, *state, &c.Table);
+        // The tool shows its balloons whatever option 165 says; the option keeps its value.
+        c.Svc.Balloons.SetOn(true);
         frmOVSelect tool(host, hooks.HideHelper, &c.Table);
         tool.exec();
     });

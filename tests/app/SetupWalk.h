@@ -19,7 +19,7 @@ inline void WalkNewUser(frmwho& who, const QString& name) {
     names->selectAll();
     QTest::keyClicks(names, name);
     Click(who, "cmdNew");
-    Click(who, "tab1pic9");
+    Click(who, "tab1pic(9)");
     Click(who, "Command3D1_3");
     auto* tree = Child<QTreeWidget>(who, "SST4");
     QTreeWidgetItem* game = tree->topLevelItem(0);
