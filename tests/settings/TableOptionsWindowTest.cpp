@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <fstream>
 #include <iterator>
@@ -19,10 +21,12 @@
 #include "layout/PlayerLayoutInputs.h"
 #include "layout/SeatModel.h"
 #include "platform/ProgramFolder.h"
+#include "settings/SettingsTools.h"
 #include "settings/frmSeats.h"
 #include "settings/frmdeck.h"
 #include "settings/frmtabf3.h"
 #include "shell/Services.h"
+#include "shell/TableTools.h"
 #include "support/RecordingSoundOutput.h"
 #include "support/Screenshot.h"
 #include "support/TempFolder.h"
@@ -260,6 +264,26 @@ TEST(DeckEditorWindow, ClicksTabsAndResetReachNamesDat) {
     saved = b.Saved();
     for (const std::int16_t mark : saved.DeckEdits)
         ASSERT_EQ(mark, 0);
+}
+
+TEST(TableOptionsTools, TheTableToolsOpenTheWindowsModally) {
+    Bench b;
+    TableTools tools;
+    RegisterSettingsTools(tools);
+    QWidget table;
+    for (const char* name : {"seat selection", "table format", "deck edit"}) {
+        QString opened;
+        QTimer::singleShot(0, &table, [&opened] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened = modal->objectName();
+                modal->close();
+            }
+        });
+        EXPECT_TRUE(tools.Open(QString::fromLatin1(name), {table, b.Run, b.Svc})) << name;
+        EXPECT_FALSE(opened.isEmpty()) << name;
+    }
+    // Every close wrote the record: the last one the deck editor's.
+    EXPECT_EQ(b.Saved().NewPlayerFlags.At(1), 'N');
 }
 
 }  // namespace
