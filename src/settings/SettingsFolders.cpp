@@ -90,7 +90,12 @@ void SettingsFolderBuilder::Build(int folder) {
     m_dialog.m_tabs->addTab(page, Text(FolderCaption(folder)));
     if (folder == 0) BuildBasicRules(page);
     AddBoxes(folder, page);
-    if (folder == 4) BuildSpeeds(page);
+    if (folder == 4) {
+        BuildSpeeds(page);
+        BuildSpeedBars(page);
+    }
+    if (folder == 6) BuildSound(page);
+    if (folder == 9) BuildMultiPlayer(page);
     if (folder == 3) {
         auto* bonuses = new QPushButton(QStringLiteral("Define Custom Bonuses"), page);
         bonuses->setObjectName(QStringLiteral("cmdCustBonus(3)"));
@@ -99,7 +104,10 @@ void SettingsFolderBuilder::Build(int folder) {
         QObject::connect(bonuses, &QPushButton::clicked, &m_dialog,
                          [d = &m_dialog] { d->m_request.DefineCustomBonuses(d); });
     }
-    if (folder == 7) BuildExpert(page);
+    if (folder == 7) {
+        BuildExpert(page);
+        BuildExpertControls(page);
+    }
     if (folder == 8) BuildTournament(page);
 }
 

@@ -120,6 +120,7 @@ void frmenvopt::ShowFolder(int folder) {
 
 void frmenvopt::Load() {
     m_loaded = false;
+    if (m_request.Restyle) m_request.Restyle(*this, m_player);
     const bool casinoMode = m_request.CasinoRules != nullptr;
     if (m_player.Expertise < 1 || m_player.Expertise > 3) m_player.Expertise = 1;
     {
@@ -173,8 +174,16 @@ void frmenvopt::Load() {
     }
 
     LoadTournament();
+    LoadControls();
     ShowFolder(0);
-    ShowFolder(m_request.Folder);
+    if (m_request.HelperOptionsRequest) {
+        ShowFolder(6);
+    } else if (m_request.TournamentSetupRequest) {
+        ShowFolder(8);
+        if (m_tournamentChoice[2]->isChecked()) m_tournamentChoice[1]->setChecked(true);
+    } else {
+        ShowFolder(m_request.Folder);
+    }
     setWindowTitle(QStringLiteral("Settings: ") + QString::fromStdString(m_request.CasinoName));
     m_loaded = true;
     ApplyPenetrationLimits();
@@ -239,6 +248,15 @@ void frmenvopt::EnvironmentBoxClicked(int n, bool ticked) {
             break;
         case 128:
             if (m_loaded) ClampOtherPlayers();
+            break;
+        case 186:
+        case 187:
+            // The look changes at once, not only on OK.
+            if (!m_loaded) break;
+            for (const int look : {186, 187})
+                if (QCheckBox* box = OptionBox(look)) SetOption(m_player, look, box->isChecked());
+            if (m_request.Restyle) m_request.Restyle(*this, m_player);
+            DoExpert();
             break;
         default:
             break;
@@ -401,8 +419,10 @@ bool frmenvopt::ApplyOk() {
         }
     m_player.StartingMoney = *NormaliseStartingMoney(m_startMoney->text().toStdString());
     m_player.HandCharge = *NormaliseHandCharge(m_handCharge->text().toStdString());
+    ApplyControls();
     if (!casinoMode && m_request.Save) m_request.Save(m_player);
     if (!ApplyTournament()) return false;
+    ApplyTrueCountButtons();
     for (int i = 0; i < 3; ++i)
         if (m_tournamentChoice[i]->isChecked()) m_player.TournamentMode = static_cast<std::int16_t>(i);
     if (m_player.TournamentMode != 2) SetOption(m_player, kUltraRealFormat, false);

@@ -75,6 +75,7 @@ RoundSettings TableRound::SettingsFromPlayer() const {
     s.Shoe.TeamPlayActive = GetOption(p, Opt::TeamPlay) || GetOption(p, Opt::TeamPlayShowsCount);
     s.Shoe.DealerDelay = run.DealerDelay;
     s.Shoe.PlayerDelay = run.PlayerDelay;
+    s.Shoe.EditedOut = p.DeckEdits;  // the deck editor's marks, read at each shuffle
     s.BetInsureTime = run.BetInsureTime > 0 ? run.BetInsureTime : 10;
     s.HandCharge = p.HandCharge;
     s.Tournament = p.TournamentMode != 2;
@@ -95,9 +96,9 @@ void TableRound::RunBetting() {
     const PlayerRecord& p = m_game.Player();
     m_betting.Players = p.Players;
     m_betting.SeatSelectionOn = p.SeatSelectionUsed != 0;
-    // Seats the player marked for computer players (mark 2).
-    m_betting.SelectedComputerSeats = static_cast<std::int16_t>(
-        std::count(p.SeatSelection.begin() + 1, p.SeatSelection.end(), std::int16_t{2}));
+    // The computer seats the seat selection counted among the seats it showed (a hidden seat is
+    // stored empty whatever its buttons said).
+    m_betting.SelectedComputerSeats = p.SeatSelectionCount;
     m_betting.PlayerDelay = m_game.Start.Run.PlayerDelay;
     m_betting.Decks = m_engine->Settings().Shoe.Decks;
     m_betting.DealPercent = m_engine->Settings().Shoe.DealPercent;
