@@ -9,6 +9,7 @@
 #include "drills/DrillCounts.h"
 #include "drills/DrillFrame.h"
 #include "drills/DrillOptions.h"
+#include "drills/DrillPeek.h"
 #include "drills/DrillShoe.h"
 #include "engine/CountState.h"
 #include "engine/PlayerRecord.h"
@@ -84,6 +85,7 @@ class CountingDrill {
     int NextGroupSize();
     bool FinalStopDue() const;
     DrillCountInputs ShoeInputs() const;
+    DrillPeekInputs PeekInputs() const;
     CountDrill Kind() const { return static_cast<CountDrill>(m_setup.Options.Drill); }
 
     CountingDrillSetup m_setup;

@@ -20,6 +20,7 @@ void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly) 
     host.Player = &game.Player();
     host.PlayerNumber = game.PlayerNumber();
     host.DataFolder = services.DataFolder;
+    host.ProgramFolder = services.ProgramFolder;
     host.SavePlayer = [&game, &services] {
         const PlayerFileStatus saved = SavePlayer(services.Players, game.Player(), game.PlayerNumber());
         return saved.Ok ? QString() : QString::fromStdString(saved.Message);

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "DrillRunSupport.h"
+#include "DrillTestHost.h"
 #include "base/ImmediateWaits.h"
 #include "drills/DrillStats.h"
 #include "drills/DrillWidgets.h"
@@ -34,39 +35,7 @@
 namespace ovanta {
 namespace {
 
-// A drills host on immediate waits: a whole run happens inside the Launch click, and the hook
-// acts as the user while the drill waits.
-struct Host {
-    testing::TempFolder Data;
-    PlayerRecord Player;
-    ImmediateWaits Pauses;
-    DrillsHost H;
-    std::function<void()> DuringWait;
-    int Saves = 0;
-    std::vector<QString> Notices;
-
-    Host() {
-        ApplyNewPlayerDefaults(Player, "Tester", 3, false);
-        Player.DrillCountdown = 0;
-        H.Player = &Player;
-        H.PlayerNumber = 2;
-        H.DataFolder = Data.Path();
-        H.SavePlayer = [this] {
-            ++Saves;
-            return QString();
-        };
-        H.Notify = [this](const QString& text) { Notices.push_back(text); };
-        H.Strategy = testing::DrillStrategy();
-        H.Pauses = &Pauses;
-        H.MakeWaiter = [this] {
-            auto waiter = std::make_unique<ImmediateDrillWaiter>(Pauses.TestClock());
-            waiter->SetDuringWait([this] {
-                if (DuringWait) DuringWait();
-            });
-            return waiter;
-        };
-    }
-};
+using Host = testing::TestDrillsHost;
 
 TEST(frmGenOptWindow, ShowsClampedValuesAndStoresOnAnyClose) {
     Host h;
@@ -104,6 +73,7 @@ TEST(frmdrillsWindow, DrillsOnlyHidesTheProgramExitAndRenamesExit) {
         EXPECT_EQ(window.ExitProgram->isVisible(), !drillsOnly);
         EXPECT_EQ(window.Exit->text(), drillsOnly ? "E&xit" : "Exit back to &Game");
         EXPECT_TRUE(window.DrillButtons[2]->isEnabled());
+        EXPECT_TRUE(window.DrillButtons[3]->isEnabled());
         if (!drillsOnly) test::SaveScreenshot(window, "drills/frmdrills");
     }
 }
