@@ -9,6 +9,7 @@
 
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "engine/OverUnderRecord.h"
 #include "game/Game.h"
 #include "round/ShoeShuffle.h"
 #include "shell/Services.h"
@@ -75,6 +76,7 @@ RoundSettings TableRound::SettingsFromPlayer() const {
     s.Shoe.TeamPlayActive = GetOption(p, Opt::TeamPlay) || GetOption(p, Opt::TeamPlayShowsCount);
     s.Shoe.DealerDelay = run.DealerDelay;
     s.Shoe.PlayerDelay = run.PlayerDelay;
+    s.Shoe.OverUnderStart = OverUnderStartingCount(m_game.Files.OverUnderStrategy, s.Shoe.Decks);
     s.BetInsureTime = run.BetInsureTime > 0 ? run.BetInsureTime : 10;
     s.HandCharge = p.HandCharge;
     s.Tournament = p.TournamentMode != 2;
