@@ -289,6 +289,11 @@ void frmstrip::RunTool(const QString& tool) {
     if (name == QStringLiteral("open")) {
         frmSTSel library(m_host, this);
         RunModal(m_host, library);
+        // The library may have changed the current shuffle: read it before the reload saves it,
+        // or the shuffle shown so far would overwrite the one chosen.
+        const auto chosen =
+            LoadShuffleFile(ShuffleFilePath(m_host.DataFolder(), m_host.Player().ShuffleNumber));
+        m_shuffle = chosen ? *chosen : ShuffleRecord{};
         ReloadShuffle();
         ShowNames();
     } else if (name == QStringLiteral("defaults")) {

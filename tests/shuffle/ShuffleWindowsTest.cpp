@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -90,7 +91,7 @@ TEST(frmstrip, ShowsTheStepsAndStoresEachEditInTheFile) {
 
     window.SelectStep(3);  // the stepladder: Top First and the drop grid
     EXPECT_EQ(Child<QGroupBox>(window, "Panel3D1")->title(), QStringLiteral("Step 3: Stepladder"));
-    QTest::mouseClick(Child<QCheckBox>(window, "OptTop"), Qt::LeftButton);
+    Child<QCheckBox>(window, "OptTop")->click();
     EXPECT_EQ(R::At(Read(lib.folder.Path(), 12).GrabPairs, 3), -3);
     auto* grid = Child<QTableWidget>(window, "GRF");
     EXPECT_EQ(grid->item(2, 1)->text(), QStringLiteral("80"));
@@ -265,6 +266,8 @@ TEST(frmSTSel, ImportMovesAFileInAndExportCopiesOneOut) {
     testing::TempFolder outside;
     Write(outside.Path() / "mine.shf", "name Mine\nstart decks=2 penetration=60\ntop from=1 to=2\n");
     frmSTSel window(lib.host);
+    window.Export();
+    EXPECT_EQ(lib.host.Messages.back(), "You must select one of the shuffle to export.");
     window.Import();  // cancelled
     EXPECT_EQ(lib.host.Messages.back(), "Canceled");
     lib.host.Files = {outside.Path() / "mine.shf"};
@@ -282,8 +285,6 @@ TEST(frmSTSel, ImportMovesAFileInAndExportCopiesOneOut) {
     EXPECT_TRUE(fs::exists(outside.Path() / "bad.shf"));
     EXPECT_EQ(lib.host.LastNumber, 2002);
 
-    window.Export();
-    EXPECT_EQ(lib.host.Messages.back(), "You must select one of the shuffle to export.");
     ASSERT_TRUE(window.SelectShuffle(12));
     lib.host.Files = {outside.Path() / "out.shf"};
     window.Export();

@@ -69,9 +69,13 @@ TEST_P(StarterShuffles, PinnedOrderAndEveryRunAPermutation) {
 
 INSTANTIATE_TEST_SUITE_P(
     Starters, StarterShuffles,
-    ::testing::Values(StarterCase{"USH0.dat", 6, {}, 0}, StarterCase{"USH1.dat", 1, {}, 0},
-                      StarterCase{"USH2.dat", 2, {}, 0}, StarterCase{"USH6.dat", 6, {}, 0},
-                      StarterCase{"USH7.dat", 6, {}, 0}, StarterCase{"USH8.dat", 8, {}, 0}));
+    ::testing::Values(StarterCase{"USH0.dat", 6, {257, 137, 288, 98, 138, 258, 289, 99, 139, 259}, 7812897},
+                      StarterCase{"USH1.dat", 1, {4, 43, 48, 22, 29, 12, 5, 30, 49, 39}, 35605},
+                      StarterCase{"USH2.dat", 2, {61, 39, 62, 92, 55, 29, 81, 8, 82, 30}, 295403},
+                      StarterCase{"USH6.dat", 6, {282, 126, 283, 127, 284, 285, 286, 128, 129, 275}, 7189833},
+                      StarterCase{"USH7.dat", 6, {244, 90, 245, 91, 92, 93, 246, 247, 94, 248}, 6815506},
+                      StarterCase{
+                          "USH8.dat", 8, {334, 389, 124, 390, 335, 191, 125, 336, 192, 391}, 18196527}));
 
 TEST(StarterShuffles, TheTemplateHasANameAndNoSteps) {
     const auto shuffle = LoadShuffleFile(Starter("defush.dat"));

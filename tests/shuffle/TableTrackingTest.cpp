@@ -85,7 +85,9 @@ struct TrackedTable {
             shoe.picked = picked;
             picked.clear();
             // The undealt rest, as the tracker reads it.
-            shoe.before.assign(r.OldShoe.begin() + std::max(r.CardsDealt, 0), r.OldShoe.end());
+            const auto dealt = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(r.CardsDealt, 0)), 0,
+                                                       r.OldShoe.size());
+            shoe.before.assign(r.OldShoe.begin() + static_cast<long>(dealt), r.OldShoe.end());
             std::erase(shoe.before, std::int16_t{0});
             Cards old(shoe.discards.size(), 0);
             old.insert(old.end(), shoe.before.begin(), shoe.before.end());
@@ -142,11 +144,12 @@ TEST(TableTracking, EachTrackedShoeIsTheDiscardsAndTheRestShuffledInPickUpOrder)
     int keyCards = 0;
     for (std::size_t i = 1; i < t.shoes.size(); ++i) {
         const auto& s = t.shoes[i];
-        // Every card that left the table reached the tracker, in the order it was picked up.
+        // The tracker kept every card reported, in the order the round picked them up.
         EXPECT_EQ(s.discards, s.picked) << "shoe " << i;
         for (std::size_t k = 0; k < s.discards.size(); ++k) {
-            if (s.discards[k] == 1) ++keyCards;
-            if (s.discards[k] == 1) EXPECT_EQ(s.marks[k], 1) << "shoe " << i;
+            if (s.discards[k] != 1) continue;
+            ++keyCards;
+            EXPECT_EQ(s.marks[k], 1) << "shoe " << i;
         }
         Cards previous = s.before;
         previous.insert(previous.end(), s.discards.begin(), s.discards.end());
