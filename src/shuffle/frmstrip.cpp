@@ -245,11 +245,15 @@ void frmstrip::OptionClicked(int option) {
 void frmstrip::GridEdited(int row, int column) {
     if (m_filling || m_loading || row != 2 || column < 1 || column > 4) return;
     const auto value = ParseDropCell(GRF->item(row, column)->text().toStdString());
-    // Text that is no 16-bit number stores nothing.
-    if (value)
-        m_shuffle.RiffleDrop[static_cast<std::size_t>(column)][static_cast<std::size_t>(m_shownStep - 1)] =
-            *value;
+    auto& drop =
+        m_shuffle.RiffleDrop[static_cast<std::size_t>(column)][static_cast<std::size_t>(m_shownStep - 1)];
+    // Text that is no 16-bit number stores nothing; the cell shows the stored value again.
+    if (value) drop = *value;
     StoreStepDetails();
+    if (!value) {
+        const QSignalBlocker blocker(GRF);
+        GRF->item(row, column)->setText(QString::number(drop));
+    }
 }
 
 void frmstrip::ClearShuffle() {

@@ -99,6 +99,7 @@ TEST(frmstrip, ShowsTheStepsAndStoresEachEditInTheFile) {
     EXPECT_EQ(Read(lib.folder.Path(), 12).Drop(3, 2), 15);
     grid->item(2, 3)->setText(QStringLiteral("99999"));  // beyond 16 bits: nothing stored
     EXPECT_EQ(Read(lib.folder.Path(), 12).Drop(3, 3), 3);
+    EXPECT_EQ(grid->item(2, 3)->text(), QStringLiteral("3"));
     test::SaveScreenshot(window, QStringLiteral("shuffle/frmstrip"));
 
     EXPECT_FALSE(window.ToolEnabled(QStringLiteral("Editor")));
