@@ -60,6 +60,12 @@ ShoeTrackView::ShoeTrackView(QWidget& table, std::function<ShoeTrackInput()> inp
     m_pictures[2] = new ShoeTrackPicture(*this, 2, m_panel);
     for (QWidget* w : {static_cast<QWidget*>(m_pictures[0]), static_cast<QWidget*>(m_pictures[1]), m_panel})
         w->hide();
+    table.installEventFilter(this);
+}
+
+bool ShoeTrackView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_table && event->type() == QEvent::MouseMove && m_panel->isVisible()) HideMagnifier();
+    return QObject::eventFilter(watched, event);
 }
 
 void ShoeTrackView::Place() {

@@ -52,6 +52,10 @@ class ShoeTrackView : public QObject {
     ShoeTrackPicture* Picture(int index) const { return m_pictures[static_cast<std::size_t>(index)]; }
     QWidget* MagnifierPanel() const { return m_panel; }
 
+  protected:
+    // A pointer moving over the table itself hides the magnifier.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void Place();
 

@@ -17,6 +17,7 @@ TEST(ShoeTrackView, PicturesAtTheTableEdgesWithTicksMarksAndTheMagnifier) {
     QWidget table;
     table.setObjectName(QStringLiteral("frmtableX"));
     table.resize(640, 480);
+    table.setMouseTracking(true);  // as the table canvas
     table.setStyleSheet(QStringLiteral("background:#006400;"));
     DiscardTracker discards;
     DiscardSettings settings{.ShowMarked = true, .KeyCardSpan = 3, .BurnCards = 1};
@@ -60,7 +61,7 @@ TEST(ShoeTrackView, PicturesAtTheTableEdgesWithTicksMarksAndTheMagnifier) {
     ASSERT_TRUE(view.MagnifierPanel()->isVisible());
     EXPECT_EQ(view.MagnifierPanel()->pos().x(), 17);
     test::SaveScreenshot(table, QStringLiteral("shuffle/table-shoe-track"));
-    view.HideMagnifier();
+    QTest::mouseMove(&table, QPoint(320, 240));
     EXPECT_FALSE(view.MagnifierPanel()->isVisible());
 
     // Magnifier off: pointer moves do nothing.
