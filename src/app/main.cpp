@@ -30,6 +30,7 @@
 #include "shell/TableTools.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
+#include "shuffle/ShuffleTableWiring.h"
 #include "stats/StatsTools.h"
 #include "strategies/StrategyTools.h"
 #include "strategies/TableWarning.h"
@@ -167,6 +168,15 @@ int main(int argc, char* argv[]) {
     commands.FillDialogHooks(*tableDialogHooks);
     input.SetDealOrContinue([&commands] { commands.DealOrContinue(); });
     statsTools->NewLog2 = [&commands] { commands.NewLog2(); };
+    ovanta::ShuffleTableHooks shuffleHooks;
+    shuffleHooks.ApplyTableDialog = [&commands](int code) { commands.ApplyTableDialog(code, {}); };
+    shuffleHooks.SlotMarked = [&input](int slot) {
+        return slot >= 0 && slot < ovanta::kCardSlots &&
+               input.SlotMarks()[static_cast<std::size_t>(slot)] == 1;
+    };
+    if (helper) shuffleHooks.HideHelper = [&helper] { helper->HideHelper(); };
+    ovanta::TableShuffleTracking shuffleTracking(game, services, table, round.Context(), shuffleHooks);
+    ovanta::RegisterShuffleTools(services.Tools, shuffleTracking);
     input.SetInputBlockedBy([&commands] { return commands.State().InputPaused; });
     if (helper) {
         tableDialogHooks->Introduce = [&helper](QWidget* window, int screen) {

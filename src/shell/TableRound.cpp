@@ -9,6 +9,7 @@
 
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "engine/OverUnderRecord.h"
 #include "game/Game.h"
 #include "round/ShoeShuffle.h"
 #include "shell/Services.h"
@@ -76,6 +77,7 @@ RoundSettings TableRound::SettingsFromPlayer() const {
     s.Shoe.DealerDelay = run.DealerDelay;
     s.Shoe.PlayerDelay = run.PlayerDelay;
     s.Shoe.EditedOut = p.DeckEdits;  // the deck editor's marks, read at each shuffle
+    s.Shoe.OverUnderStart = OverUnderStartingCount(m_game.Files.OverUnderStrategy, s.Shoe.Decks);
     s.BetInsureTime = run.BetInsureTime > 0 ? run.BetInsureTime : 10;
     s.HandCharge = p.HandCharge;
     s.Tournament = p.TournamentMode != 2;
