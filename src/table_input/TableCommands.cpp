@@ -451,6 +451,8 @@ void TableCommands::Register(TableTools& tools) {
         {"city maps", TableDialogCode::Maps},
         {"state maps", TableDialogCode::Maps},
         {"search casino data base", TableDialogCode::Search},
+        {"edit casino", TableDialogCode::EditCasino},
+        {"tabscout load rules", TableDialogCode::OnlineRules},
     };
     for (const auto& [name, code] : wrapped) {
         const QString tool = QString::fromLatin1(name);
