@@ -18,6 +18,7 @@
 #include "platform/OnlineSettings.h"
 #include "platform/ProgramFolder.h"
 #include "platform/WebPageOpener.h"
+#include "shell/ProgramWhoHost.h"
 #include "shell/Services.h"
 #include "shell/TableTools.h"
 #include "shell/ToolBands.h"
@@ -215,6 +216,25 @@ TEST_F(OnlineClientWindow, UnreachableServiceLeavesTheDialogUsable) {
     }
     EXPECT_TRUE(untrusted.Requests.empty());
     EXPECT_EQ(game.Player().CasinoNumber, 3);
+}
+
+TEST_F(OnlineClientWindow, UserSetupLoadsAGameToo) {
+    ConnectCasinoSetup(services, hooks);
+    Drive = [](frmTabscout& dialog) {
+        TypeLogin(dialog);
+        test::Click(dialog, "DoNet");
+        ASSERT_TRUE(WaitVisible(test::Child<QListWidget>(dialog, "combo1")));
+        dialog.combo1_Click(0);
+        ASSERT_TRUE(WaitVisible(test::Child<QTableWidget>(dialog, "G1")));
+        dialog.G1_Click(1, 1);
+    };
+    game.Player().CasinoNumber = -2;
+    ProgramWhoHost host(game, services);
+    host.ShowOnlineConditions(game.Start);
+    EXPECT_EQ(opened, std::vector<QString>{QStringLiteral("frmTabscout")});
+    EXPECT_EQ(game.Player().CasinoNumber, -1);
+    EXPECT_EQ(game.Player().Decks, 2);
+    EXPECT_EQ(game.Player().DealPercent, 70);
 }
 
 TEST_F(OnlineClientWindow, PlainHttpAddressIsRefused) {
