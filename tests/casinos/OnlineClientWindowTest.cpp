@@ -221,6 +221,7 @@ TEST_F(OnlineClientWindow, UnreachableServiceLeavesTheDialogUsable) {
 TEST_F(OnlineClientWindow, UserSetupLoadsAGameToo) {
     ConnectCasinoSetup(services, hooks);
     Drive = [](frmTabscout& dialog) {
+        dialog.show();
         TypeLogin(dialog);
         test::Click(dialog, "DoNet");
         ASSERT_TRUE(WaitVisible(test::Child<QListWidget>(dialog, "combo1")));
