@@ -489,6 +489,8 @@ void TableCommands::Register(TableTools& tools) {
         {"state maps", TableDialogCode::Maps},
         {"search casino data base", TableDialogCode::Search},
         {"seat selection", TableDialogCode::Seats},
+        {"edit casino", TableDialogCode::EditCasino},
+        {"tabscout load rules", TableDialogCode::OnlineRules},
     };
     for (const auto& [name, code] : wrapped) {
         const QString tool = QString::fromLatin1(name);
