@@ -235,11 +235,13 @@ TEST_F(PrintPreview, EveryReportPrintsAndSaves) {
     for (const Last& last :
          {Last{"log-spread-sheet-last", ReportType::ReportLogSpreadSheet, test::LogSheetOf(500)},
           Last{"flash-card-drills-last", ReportType::ReportFlashCardDrills, test::FlashOf(1000)}}) {
-        auto w = Open(last.type, last.snapshot);
-        const int pages = w->Pages().PageCount();
-        EXPECT_GT(pages, 5) << last.name;
+        // Laid out as the printer gets them: the preview widget would paint every page again.
+        ReportContext context = test::SampleContext(0);
+        if (last.type == ReportType::ReportLogSpreadSheet) std::swap(context.PageWidth, context.PageHeight);
+        const ReportPages pages(BuildReport(last.type, last.snapshot, context), DrawReportLogo());
+        EXPECT_GT(pages.PageCount(), 5) << last.name;
         const QString base = OutputFile(last.name);
-        if (!base.isEmpty()) w->Pages().PageImage(pages - 1, 100).save(base + QStringLiteral(".png"));
+        if (!base.isEmpty()) pages.PageImage(pages.PageCount() - 1, 100).save(base + QStringLiteral(".png"));
     }
 }
 
