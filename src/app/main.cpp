@@ -21,6 +21,7 @@
 #include "platform/SingleInstance.h"
 #include "play/TablePlay.h"
 #include "play/frmBonus.h"
+#include "reports/ReportTools.h"
 #include "settings/BalloonService.h"
 #include "settings/SettingsTools.h"
 #include "shell/Services.h"
@@ -161,6 +162,7 @@ int main(int argc, char* argv[]) {
         if (helper) helper->HideHelper();
     });
     ovanta::RegisterDrillsTools(services.Tools);
+    ovanta::RegisterReportTools(game, services);
     const auto tableDialogHooks = ovanta::RegisterTableDialogTools(services.Tools);
     // Last: the table commands wrap the dialogs registered above.
     ovanta::TableCommands commands(game, services, table, round);

@@ -11,6 +11,7 @@
 #include "engine/CountState.h"
 #include "engine/PlayerRecord.h"
 #include "engine/StrategyState.h"
+#include "shell/ReportRequest.h"
 
 class QWidget;
 
@@ -37,6 +38,8 @@ struct DrillsHost {
     std::function<void(int)> Introduce;
     std::function<void(int)> PlaySound;
     std::function<void(const QString&)> Notify;
+    // The print preview of the drill reports.
+    ReportOpener Reports;
     // The strategy and count inputs the drills copy: the table's own are never touched.
     StrategyState Strategy;
     CountInputs CountIn;

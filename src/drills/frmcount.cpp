@@ -18,6 +18,7 @@
 
 #include "base/Format.h"
 #include "drills/DrillFormKit.h"
+#include "drills/DrillReportSnapshots.h"
 #include "drills/DrillWidgets.h"
 
 namespace ovanta {
@@ -249,12 +250,18 @@ QWidget* frmcount::BuildDrillScreen() {
     left->addLayout(buttons);
     auto* bottom = new QHBoxLayout;
     auto* print = new QPushButton(QStringLiteral("Print"));
-    print->setEnabled(false);  // the report preview comes later
+    print->setObjectName(QStringLiteral("cmdPrint"));
     auto* help = new QPushButton(QStringLiteral("&Help"));
     bottom->addStretch();
     bottom->addWidget(print);
     bottom->addWidget(help);
     left->addLayout(bottom);
+    connect(print, &QPushButton::clicked, this, [this] {
+        // The drill is not paused: the preview reads the displays as they stand at each build.
+        if (m_host.Reports)
+            m_host.Reports(this, {ReportType::ReportCountingDrills,
+                                  [this] { return ReportSnapshot{CountingDrillReportSnapshot(*this)}; }});
+    });
     connect(help, &QPushButton::clicked, this, [this] {
         if (m_host.ShowHelp) m_host.ShowHelp(m_drill->Frame().HelpContext());
     });

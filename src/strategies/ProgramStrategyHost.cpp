@@ -115,4 +115,8 @@ CountPeek ProgramStrategyHost::CountPeekLines() {
     return MakeCountPeek(m_game.Peek);
 }
 
+void ProgramStrategyHost::OpenReport(QWidget* over, const ReportRequest& request) {
+    if (m_services.Reports) m_services.Reports(over, request);
+}
+
 }  // namespace ovanta

@@ -31,6 +31,7 @@ class ProgramStrategyHost : public StrategyHost {
     bool ResetErrorTables(QWidget* over) override;
 
     void ShowMessage(const QString& text, QWidget* over) override;
+    void OpenReport(QWidget* over, const ReportRequest& request) override;
     void StyleForm(QWidget& window) override;
     void ShowHelp(int context) override;
     void ToggleBalloons(QAbstractButton& button, QWidget* over) override;

@@ -10,6 +10,7 @@
 #include "engine/StrategyMaskRecord.h"
 #include "engine/StrategyState.h"
 #include "shell/PeekPanelModel.h"
+#include "shell/ReportRequest.h"
 #include "strategies/StrategyTableRequest.h"
 
 class QAbstractButton;
@@ -52,6 +53,11 @@ class StrategyHost {
     virtual void IntroduceScreen(int screen) = 0;
     // The table's count lines, refreshed (the step timer stops meanwhile).
     virtual CountPeek CountPeekLines() = 0;
+    // The print preview of the strategy table (nothing where there is none).
+    virtual void OpenReport(QWidget* over, const ReportRequest& request) {
+        (void)over;
+        (void)request;
+    }
 };
 
 }  // namespace ovanta

@@ -92,6 +92,26 @@ struct CountWindow {
     frmcount Window;
 };
 
+TEST(frmcountWindow, PrintHandsThePreviewTheOptionsAndDisplaysAsShown) {
+    Host h;
+    std::vector<ReportRequest> requests;
+    h.H.Reports = [&requests](QWidget*, const ReportRequest& r) { requests.push_back(r); };
+    CountWindow c(h);
+    c.Choose(3, 6);
+    c.Window.TimerMode[1]->setChecked(true);
+    c.Window.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Type, ReportType::ReportCountingDrills);
+    const auto s = std::get<CountingDrillSnapshot>(requests[0].Snapshot());
+    ASSERT_EQ(s.Drill.size(), 12u);
+    EXPECT_TRUE(s.Drill[3].Value);
+    EXPECT_EQ(s.Drill[3].Caption, "Running Count");
+    EXPECT_EQ(s.Decks.Text, "6");
+    EXPECT_EQ(s.SecondSlider.Label, "Alarm Time");
+    EXPECT_EQ(s.Timer, ReportTimerMode::CountDown);
+    EXPECT_EQ(s.Displays.Rounds, 0);
+}
+
 TEST(frmcountWindow, TypedAnswersRunToTheResultsAndTheRunIsKept) {
     Host h;
     h.Player.DrillInputMode = 3;
