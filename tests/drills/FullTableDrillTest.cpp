@@ -96,7 +96,7 @@ TEST(FullTableLayout, HandStopRule) {
         {{2, 3, 2, 2}, 15, 4},   // never more than four
     };
     for (const Case& c : cases) {
-        HandTotals t;
+        DealStopTotals t;
         std::size_t taken = 0;
         for (int v : c.Cards) {
             ++taken;
@@ -249,7 +249,7 @@ TEST(FullTableDrill, FullHandsFollowTheStopRuleAndStartAtHandThreeNearTheEnd) {
         if (f.QuestionOpen) {
             // Every finished hand stopped by the rule or at four cards.
             for (int hand = 0; hand < kFullHandCount; ++hand) {
-                HandTotals t;
+                DealStopTotals t;
                 int n = 0;
                 for (int c = 0; c < 4; ++c) {
                     const int v =
