@@ -172,7 +172,7 @@ bool FullTableDrill::DealTableCards() {
     for (int hand = firstHand; hand < kFullHandCount; ++hand) {
         const int first = FirstSlotOfHand(hand);
         const int last = full ? first + 3 : (hand == kDealerHand ? first : first + 1);
-        DealStopTotals totals;
+        FullHandTotals totals;
         for (int slot = first; slot <= last; ++slot) {
             if (!DealCard(slot, SidewaysHandSlot(slot))) return false;
             totals.Add(m_slots[static_cast<std::size_t>(slot)].Value);
@@ -207,7 +207,7 @@ bool FullTableDrill::DealHiddenTable(DrillShoe& shoe, std::array<FullSlot, kFull
                                      int floor) {
     const auto bias = static_cast<DrillBias>(std::clamp(m_setup.Options.Bias, 0, 2));
     for (int hand : kTwoTableHands) {
-        DealStopTotals totals;
+        FullHandTotals totals;
         for (int c = 0; c < 4; ++c) {
             if (shoe.CardsLeft() - 1 <= floor) {
                 m_view.RoundDealt();

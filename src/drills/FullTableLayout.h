@@ -56,7 +56,7 @@ constexpr bool TwoTableCardShown(int hand, int card, int shownHands, bool comple
 }
 
 // The deal's stop rule: soft 17 to 21 counting every ace as 11, or a hard total of hardStop.
-struct DealStopTotals {
+struct FullHandTotals {
     int Hard = 0;  // aces 1
     int Soft = 0;  // every ace 11
     void Add(int value) {

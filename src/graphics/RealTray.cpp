@@ -183,6 +183,33 @@ void ComposeTrayForm(QImage& b, const RealTray& r, const QImage& fill, const QIm
     Blit(b, 118, 436 - tt, 10, 10, r.set9p, 14, 111, Rop::Invert);
 }
 
+QImage PaintHolderPicture() {
+    QImage img = NewBitmap(286, 408, QColor(kCyan));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A deck lying at an angle: its top face, and the stacked edges below the face's front.
+    const auto deck = [&p](int y0, int height) {
+        const QPolygon face(
+            {QPoint(10, y0 + 12), QPoint(40, y0 + 4), QPoint(280, y0 + 4), QPoint(278, y0 + 118)});
+        const QPolygon front({QPoint(10, y0 + 12), QPoint(278, y0 + 118), QPoint(278, y0 + 118 + height),
+                              QPoint(10, y0 + 12 + height)});
+        p.setPen(QColor(0, 0, 160));
+        p.setBrush(QColor(236, 236, 228));
+        p.drawPolygon(front);
+        p.setPen(QColor(170, 170, 160));
+        for (int row = 3; row < height; row += 3)
+            p.drawLine(QPoint(11, y0 + 12 + row), QPoint(277, y0 + 118 + row));
+        p.setPen(QColor(0, 0, 160));
+        p.setBrush(QColor(250, 250, 246));
+        p.drawPolygon(face);
+        // The holder's blue rim at the foot.
+        p.fillRect(QRect(6, y0 + 118 + height - 6, 276, 8), QColor(0, 0, 200));
+    };
+    deck(0, 96);
+    deck(216, 58);
+    return img;
+}
+
 void DrawRealTray(TableSurfaces& t, RealTray& r, double percent, int cardsLeftInShoe) {
     const RealTrayLayout& lay = r.Layout;
     const double p = 100 - (100 - percent) * static_cast<double>(lay.Thickness);

@@ -91,12 +91,12 @@ TEST(FullTableLayout, HandStopRule) {
         {{10, 5, 3, 3}, 15, 2},  // hard 15
         {{1, 2, 10, 4}, 15, 4},  // A 2 10: hard 13 goes on
         {{1, 6, 9, 9}, 15, 2},   // soft 17
-        {{1, 1, 5, 9}, 15, 3},   // soft 22 is no stop, soft 17 after the 5
+        {{1, 1, 5, 9}, 15, 4},   // every ace counts 11: A A 5 is soft 27, hard 7
         {{10, 6, 2, 2}, 17, 3},  // dealer of "Two Tables": 16 goes on, 18 stops
         {{2, 3, 2, 2}, 15, 4},   // never more than four
     };
     for (const Case& c : cases) {
-        DealStopTotals t;
+        FullHandTotals t;
         std::size_t taken = 0;
         for (int v : c.Cards) {
             ++taken;
@@ -120,7 +120,7 @@ TEST(FullTableLayout, TableSlotsAndSizeClass) {
     EXPECT_EQ(p[10].X, 592 - 92 + 12 - 2);  // (h - w) / 2 = 12.5, rounded with the rest
     EXPECT_EQ(p[10].Y, 67 - 92 + 2);
     EXPECT_EQ(p[11].X, p[10].X - 25);  // r = 1.3 x 19 = 24.7
-    EXPECT_EQ(p[30].X, 15);            // 12.5 + 2 = 14.5, to even... then the box's left is 2
+    EXPECT_EQ(p[30].X, 14);            // (h - w) / 2 + 2 = 14.5, to even
     EXPECT_EQ(p[34].X, static_cast<int>((592 - 1.8 * 67) / 2 + 0.5));
     EXPECT_EQ(p[34].Y, 2);
     // Upright hands step right and up by b = 19.
@@ -249,7 +249,7 @@ TEST(FullTableDrill, FullHandsFollowTheStopRuleAndStartAtHandThreeNearTheEnd) {
         if (f.QuestionOpen) {
             // Every finished hand stopped by the rule or at four cards.
             for (int hand = 0; hand < kFullHandCount; ++hand) {
-                DealStopTotals t;
+                FullHandTotals t;
                 int n = 0;
                 for (int c = 0; c < 4; ++c) {
                     const int v =
@@ -370,10 +370,11 @@ TEST(FullTableDrill, PolicyDifferences) {
     EXPECT_EQ(h.Drill->Frame().AccuracyText(), "0% ");
     EXPECT_EQ(h.Drill->Pad().Rows, 4);
     EXPECT_EQ(h.Drill->Pad().Columns, 8);
-    // Auto: the first table a second after the countdown, then the clock runs from there.
+    // Auto: the first table a second after the countdown; unanswered, it times out 6 s later.
     h.Drill->StartOrStop();
     EXPECT_TRUE(h.Drill->Frame().QuestionOpen);
-    EXPECT_NEAR(h.Drill->Frame().Now(), 1.0, 0.01);
+    EXPECT_EQ(h.Drill->Frame().QuestionsPut, 1);
+    EXPECT_NEAR(h.Drill->Frame().Now(), 7.0, 0.01);
 }
 
 TEST(FullTableDrill, FlashClearsThePictureInAuto) {
