@@ -68,27 +68,13 @@ class BalloonKeys : public ::testing::Test {
                        std::make_unique<ImmediateWaits>()}};
 };
 
-TEST_F(BalloonKeys, SettingsDialogHasAControlForEveryKeyButThoseToCome) {
+TEST_F(BalloonKeys, SettingsDialogHasAControlForEveryKey) {
     SettingsRequest request;
     request.Player = &game.Player();
     request.Messages = &services.Messages;
     request.Save = [](const PlayerRecord&) { return true; };
     frmenvopt dialog(std::move(request));
-    std::set<std::string> toCome;
-    for (int n = 0; n <= 4; ++n)
-        toCome.insert({"optspeed(" + std::to_string(n) + ")"});
-    for (int n : {2, 3, 4, 5, 13})
-        toCome.insert("Panel3D2(" + std::to_string(n) + ")");
-    for (const char* key :
-         {"optbias(0)", "optbias(1)", "txtbias(0)",  "txtbias(1)", "optvol(5)",  "optvol(6)",  "opttcr(0)",
-          "opttcr(1)",  "opttcr(2)",  "opttcr(3)",   "opttcl(1)",  "opttcl(2)",  "opttcl(3)",  "opttde(0)",
-          "opttde(1)",  "opttde(2)",  "opttcd(0)",   "opttcd(1)",  "opttcd(2)",  "opttcx(0)",  "opttcx(1)",
-          "opttcx(2)",  "optnump(2)", "optnump(3)",  "optnump(4)", "optnump(5)", "optnump(6)", "optdna(0)",
-          "optdna(1)",  "optcd(0)",   "optcd(1)",    "optcd(2)",   "optcc(0)",   "optcc(1)",   "optcc(2)",
-          "optcc(3)",   "optca(0)",   "optca(1)",    "optcb(0)",   "optcb(1)",   "optcb(2)",   "vtab2",
-          "pname",      "optRounds",  "opterrspeed", "OptEX(0)",   "OptEX(1)",   "cmdReset",   "optACC"})
-        toCome.insert(key);
-    EXPECT_EQ(Missing(dialog, BalloonWindow::frmenvopt), toCome);
+    EXPECT_EQ(Missing(dialog, BalloonWindow::frmenvopt), std::set<std::string>());
 }
 
 TEST_F(BalloonKeys, WindowsHaveAControlForEveryKeyButThoseToCome) {
