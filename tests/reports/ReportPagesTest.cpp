@@ -83,8 +83,7 @@ TEST(ReportPages, BadInputGivesSoundPages) {
     EXPECT_EQ(ReportPages(a, DrawReportLogo()).PageCount(), 1);
 
     LogSheetSnapshot huge;
-    huge.Cells = {std::vector<std::string>(15, "Title"),
-                  std::vector<std::string>(15, std::string(2000, 'W')),
+    huge.Cells = {std::vector<std::string>(15, "Title"), std::vector<std::string>(15, std::string(2000, 'W')),
                   std::vector<std::string>(15, "|;<script>")};
     const auto b = BuildReport(ReportType::ReportLogSpreadSheet, huge, SampleContext());
     const ReportPages pages(b, DrawReportLogo());
