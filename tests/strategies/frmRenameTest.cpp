@@ -72,7 +72,7 @@ TEST_F(frmRenameTest, EachKindRewritesOnlyItsNameField) {
 }
 
 TEST_F(frmRenameTest, AcceptingTheShownNameRewritesTheSameBytes) {
-    const auto before = Record(14042, "Complete High-Low", 0);
+    const auto before = Record(14042, "Complete High-Low" + std::string(13, ' '), 0);
     m_folder.WriteFile("USP1002.dat", before);
     frmRename dialog(RenameKind::PlayStrategy, QStringLiteral("1002"), Services());
     SaveScreenshot(dialog, QStringLiteral("strategies/rename"));
