@@ -451,6 +451,9 @@ void TableCommands::Register(TableTools& tools) {
         {"city maps", TableDialogCode::Maps},
         {"state maps", TableDialogCode::Maps},
         {"search casino data base", TableDialogCode::Search},
+        // A playing strategy's rule boxes can change the decks and the rules.
+        {"playing strategy", TableDialogCode::Settings},
+        {"playing strategies (complex)", TableDialogCode::Settings},
     };
     for (const auto& [name, code] : wrapped) {
         const QString tool = QString::fromLatin1(name);
