@@ -34,6 +34,11 @@ QLabel* PageText(const QString& text, QWidget* parent) {
 }
 
 // A grid with a merged title row over `titleFrom`..last column; only value cells take typing.
+// The grid as high as its rows, so that none is cut off.
+void FitRows(QTableWidget* grid) {
+    grid->setFixedHeight(grid->verticalHeader()->length() + 2 * grid->frameWidth());
+}
+
 QTableWidget* Grid(const char* name, int rows, int columns, const QString& title, int titleFrom,
                    QWidget* parent) {
     auto* grid = new QTableWidget(rows, columns, parent);
@@ -53,7 +58,7 @@ QTableWidget* Grid(const char* name, int rows, int columns, const QString& title
         }
     grid->setSpan(0, titleFrom, 1, columns - titleFrom);
     grid->item(0, titleFrom)->setText(title);
-    grid->setFixedHeight(rows * 24 + 4);
+    FitRows(grid);
     return grid;
 }
 
@@ -416,7 +421,7 @@ void frmdefine::SetColourRows(bool separate) {
         m_tags->item(2, 0)->setText(QString());
         m_tags->setRowCount(3);
     }
-    m_tags->setFixedHeight(m_tags->rowCount() * 24 + 4);
+    FitRows(m_tags);
     m_fillingCells = filling;
 }
 

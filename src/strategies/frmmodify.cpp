@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kModifyHelp = 23;
 constexpr int kScreenId = 54;
-constexpr int kBoxWidth = 440;
+constexpr int kBoxWidth = 470;
 constexpr int kBoxHeight = 30 * kModifyRows;
 
 const char* const kRowCaptions[] = {" Hard Hit/Stand", " Soft Hit/Stand", " Hard Double", " Soft Double",
@@ -148,7 +148,7 @@ frmmodify::frmmodify(DefineHost& host, PlayStrategyRecord& record, TableStatus& 
     const char* groups[] = {"Stand Soft 17", "Hit Soft 17", "DD after Split"};
     for (int g = 0; g < 3; ++g)
         place(QString::fromLatin1(groups[g]), TableButtonX(2 * g) - 6, TableButtonX(2 * g + 1) + 31, 22);
-    place(QStringLiteral("No Hole Card"), TableButtonX(6) - 20, TableButtonX(6) + 45, 22);
+    place(QStringLiteral("No Hole Card"), TableButtonX(6) - 28, kBoxWidth, 22);
     for (int c = 0; c < 6; ++c) {
         m_deckCaptions[static_cast<std::size_t>(c)] =
             place(QString(), TableButtonX(c) - 12, TableButtonX(c) + 37, 44);
@@ -188,8 +188,8 @@ frmmodify::frmmodify(DefineHost& host, PlayStrategyRecord& record, TableStatus& 
 
     auto* options = new QGroupBox(this);
     auto* optionsLayout = new QVBoxLayout(options);
-    m_split[0] = new QRadioButton(QStringLiteral("Columns 1, 3  & 5 indicate single deck"), options);
-    m_split[1] = new QRadioButton(QStringLiteral("Columns 1, 3  & 5 indicate 1 or 2 decks"), options);
+    m_split[0] = new QRadioButton(QStringLiteral("Columns 1, 3  && 5 indicate single deck"), options);
+    m_split[1] = new QRadioButton(QStringLiteral("Columns 1, 3  && 5 indicate 1 or 2 decks"), options);
     for (int i = 0; i < 2; ++i) {
         m_split[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("opts(%1)").arg(i));
         optionsLayout->addWidget(m_split[static_cast<std::size_t>(i)]);

@@ -116,7 +116,7 @@ TEST_F(frmdefineTest, PageValuesReachTheFileAtTheNextCommand) {
     wizard.DoFlip(QStringLiteral("Groups"));
     Type(wizard, "GG", 3, 4, QStringLiteral("5"));
     SaveScreenshot(wizard, QStringLiteral("strategies/define-groups"));
-    wizard.DoFlip(QStringLiteral("Help"));
+    wizard.DoFlip(QStringLiteral("Import2"));
     saved = ReadStrategy(1000);
     EXPECT_EQ(saved.InsuranceRule, 0);
     EXPECT_EQ(saved.InsuranceByDecks[0], 20);
@@ -188,7 +188,7 @@ TEST_F(frmdefineTest, CommandsNeedAnOpenStrategyAndWriteNothingWithout) {
     }
     EXPECT_EQ(wizard.HelpContext(), 212);  // the help follows even a refused command
     wizard.DoFlip(QStringLiteral("new"));
-    wizard.DoFlip(QStringLiteral("Help"));
+    wizard.DoFlip(QStringLiteral("Import2"));
     wizard.InitClicked();
     EXPECT_EQ(Messages().back(), QStringLiteral("You must select a strategy first."));
     ASSERT_TRUE(wizard.SelectKey(QStringLiteral("Basic Strategies")));
