@@ -19,7 +19,7 @@ namespace ovanta {
 
 namespace {
 
-constexpr int kHelpContext = 43;
+constexpr int kHelpContext = 943;
 constexpr int kTwipsPerPixel = 15;
 constexpr int kBarLeft = 146;
 constexpr int kNameWidth = 140;

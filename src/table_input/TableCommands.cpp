@@ -491,6 +491,9 @@ void TableCommands::Register(TableTools& tools) {
         {"seat selection", TableDialogCode::Seats},
         {"edit casino", TableDialogCode::EditCasino},
         {"tabscout load rules", TableDialogCode::OnlineRules},
+        // A playing strategy's rule boxes can change the decks and the rules.
+        {"playing strategy", TableDialogCode::Settings},
+        {"playing strategies (complex)", TableDialogCode::Settings},
     };
     for (const auto& [name, code] : wrapped) {
         const QString tool = QString::fromLatin1(name);
