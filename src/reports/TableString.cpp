@@ -24,17 +24,17 @@ std::vector<std::string> SplitCells(std::string_view row) {
     return cells;
 }
 
-ReportColumn ReadColumn(std::string_view spec) {
+ReportColumn ReadColumn(std::string_view format) {
     ReportColumn column;
-    if (spec.empty()) return column;
-    const char align = spec.front();
+    if (format.empty()) return column;
+    const char align = format.front();
     if (align == '<' || align == '^' || align == '>') {
         column.Align = align;
-        spec.remove_prefix(1);
+        format.remove_prefix(1);
     }
     int width = 0;
-    const auto [end, error] = std::from_chars(spec.data(), spec.data() + spec.size(), width);
-    if (error == std::errc() && end == spec.data() + spec.size() && width > 0) column.Width = width;
+    const auto [end, error] = std::from_chars(format.data(), format.data() + format.size(), width);
+    if (error == std::errc() && end == format.data() + format.size() && width > 0) column.Width = width;
     return column;
 }
 
@@ -43,8 +43,8 @@ ReportColumn ReadColumn(std::string_view spec) {
 std::vector<ReportColumn> ReadFormatRow(std::string_view formatRow) {
     if (!formatRow.empty() && formatRow.back() == ';') formatRow.remove_suffix(1);
     std::vector<ReportColumn> columns;
-    for (const std::string& spec : SplitCells(formatRow))
-        columns.push_back(ReadColumn(spec));
+    for (const std::string& format : SplitCells(formatRow))
+        columns.push_back(ReadColumn(format));
     return columns;
 }
 

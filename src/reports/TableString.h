@@ -23,7 +23,7 @@ struct ReportTable {
 
 // The table-string notation: a format row ("<2000|^1000;") followed by data rows, cells split by
 // "|" and rows ended by ";". A "|" right before a ";" or at the end adds no cell, and the last row
-// may end with the string. A column specification that cannot be read counts as "<0".
+// may end with the string. A column format that cannot be read counts as "<0".
 ReportTable ReadTableString(std::string_view text);
 std::vector<ReportColumn> ReadFormatRow(std::string_view formatRow);
 

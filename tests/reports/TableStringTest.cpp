@@ -23,7 +23,7 @@ TEST(TableString, ReadsFormatAndRows) {
         {"<900;a|b|;c|", {{'<', 900}}, {{"a", "b"}, {"c"}}},
         {"<900;Timer Mode|", {{'<', 900}}, {{"Timer Mode"}}},
         {"<900;a||b;x", {{'<', 900}}, {{"a", "", "b"}, {"x"}}},
-        // An unreadable specification counts as a left column of no width.
+        // An unreadable column format counts as a left column of no width.
         {"x12|^abc|>-5;", {{'<', 0}, {'^', 0}, {'>', 0}}, {}},
         {"", {}, {}},
     };
