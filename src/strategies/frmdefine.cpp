@@ -19,6 +19,7 @@
 
 #include "base/FileLookup.h"
 #include "engine/StrategyFiles.h"
+#include "shell/PageToolBar.h"
 #include "shell/PageTransition.h"
 #include "strategies/DefineFiles.h"
 #include "strategies/DefineHost.h"
@@ -36,12 +37,7 @@ namespace {
 constexpr int kKeyRole = Qt::UserRole;
 constexpr int kQuickPrimerHelp = 89;
 
-struct ToolSpec {
-    const char* name;
-    const char* caption;
-    const char* tip;
-};
-constexpr ToolSpec kTools[] = {
+constexpr PageTool kTools[] = {
     {"Wizard", "Sim Asst", "Invoke the Sim Assistant"},
     {"new", "&New", "Create a new strategy"},
     {"open", "&Open", "Open an existing strategy"},
@@ -103,31 +99,10 @@ frmdefine::~frmdefine() = default;
 
 void frmdefine::BuildFrame() {
     auto* layout = new QVBoxLayout(this);
-    m_bar = new QToolBar(QStringLiteral("SBar"), this);
-    m_bar->setObjectName(QStringLiteral("SBar"));
-    m_bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const ToolSpec& tool : kTools) {
-        auto* action = m_bar->addAction(QString::fromLatin1(tool.caption));
-        action->setObjectName(QString::fromLatin1(tool.name));
-        action->setToolTip(QString::fromLatin1(tool.tip));
-        action->setCheckable(true);
-        action->setShortcut(QKeySequence::mnemonic(action->text()));
-        const QString name = QString::fromLatin1(tool.name);
-        connect(action, &QAction::triggered, this, [this, action, name] {
-            // The mark shows the page, set by the command, not by the click.
-            action->setChecked(!action->isChecked());
-            DoFlip(name);
-        });
-    }
+    m_bar = BuildPageToolBar(this, kTools, [this](const QString& name) { DoFlip(name); });
     layout->addWidget(m_bar);
 
-    m_title = new QLabel(this);
-    m_title->setObjectName(QStringLiteral("WebBar(6)"));
-    m_title->setFrameShape(QFrame::Panel);
-    QFont titleFont = m_title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    m_title->setFont(titleFont);
+    m_title = BuildPageTitle(this, QStringLiteral("WebBar(6)"));
     layout->addWidget(m_title);
 
     m_pages = new QStackedWidget(this);
