@@ -216,35 +216,48 @@ void CountingDrill::QuestionClosed(bool typed) {
     m_view.QuestionHidden(typed);
 }
 
-void CountingDrill::TypedAnswer(std::string_view text) {
-    if (!m_frame.QuestionOpen) return;
-    const AnswerVerdict v =
-        JudgeTypedAnswer(text, m_answer.Expected, std::clamp(m_setup.Options.Accuracy, 0, 2));
+void AnswerTyped(DrillFrame& frame, const PlacedAnswer& answer, int accuracy, std::string_view text) {
+    if (!frame.QuestionOpen) return;
+    const AnswerVerdict v = JudgeTypedAnswer(text, answer.Expected, std::clamp(accuracy, 0, 2));
     if (v == AnswerVerdict::Right) {
-        m_frame.AcceptRightAnswer(true);
+        frame.AcceptRightAnswer(true);
         return;
     }
-    m_frame.MissedAnswer(v, false);
+    frame.MissedAnswer(v, false);
+}
+
+void AnswerPadClick(DrillFrame& frame, const AnswerPad& pad, const PlacedAnswer& answer, int x, int y,
+                    int& lastClickedCell) {
+    if (!frame.QuestionOpen) return;
+    if (x < 0 || y < 0 || x >= pad.Columns * kPadCellWidth || y >= pad.Rows * kPadCellHeight) return;
+    const AnswerVerdict v = JudgePadClick(answer, x, y);
+    if (v == AnswerVerdict::Right) {
+        frame.AcceptRightAnswer(false);
+        return;
+    }
+    lastClickedCell = (y / kPadCellHeight) * pad.Columns + x / kPadCellWidth;
+    frame.MissedAnswer(v, false);
+}
+
+std::optional<PadPoint> AnswerKeyPoint(char key, int inputMode, std::string_view customKeys, int keyCount) {
+    if (inputMode == static_cast<int>(DrillInput::NumPad)) return NumPadKeyPoint(key);
+    if (inputMode == static_cast<int>(DrillInput::CustomKeys))
+        return CustomKeyPoint(key, customKeys, keyCount);
+    return std::nullopt;
+}
+
+void CountingDrill::TypedAnswer(std::string_view text) {
+    AnswerTyped(m_frame, m_answer, m_setup.Options.Accuracy, text);
 }
 
 void CountingDrill::PadClick(int x, int y) {
-    if (!m_frame.QuestionOpen) return;
-    if (x < 0 || y < 0 || x >= m_pad.Columns * kPadCellWidth || y >= m_pad.Rows * kPadCellHeight) return;
-    const AnswerVerdict v = JudgePadClick(m_answer, x, y);
-    if (v == AnswerVerdict::Right) {
-        m_frame.AcceptRightAnswer(false);
-        return;
-    }
-    LastClickedCell = (y / kPadCellHeight) * m_pad.Columns + x / kPadCellWidth;
-    m_frame.MissedAnswer(v, false);
+    AnswerPadClick(m_frame, m_pad, m_answer, x, y, LastClickedCell);
 }
 
 bool CountingDrill::KeyPressed(char key) {
     if (!m_frame.QuestionOpen) return false;
-    std::optional<PadPoint> at;
-    if (m_setup.General.InputMode == static_cast<int>(DrillInput::NumPad)) at = NumPadKeyPoint(key);
-    if (m_setup.General.InputMode == static_cast<int>(DrillInput::CustomKeys))
-        at = CustomKeyPoint(key, m_setup.CustomKeys, m_setup.General.KeyCount);
+    const std::optional<PadPoint> at =
+        AnswerKeyPoint(key, m_setup.General.InputMode, m_setup.CustomKeys, m_setup.General.KeyCount);
     if (!at) return false;
     PadClick(at->X, at->Y);
     return true;

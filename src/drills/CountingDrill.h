@@ -101,4 +101,11 @@ class CountingDrill {
     bool m_typedAnswer = false;
 };
 
+// The answer paths the counting drills share: typed text, a pad click (a miss keeps its cell in
+// lastClickedCell) and a key turned into a pad point by the answer input.
+void AnswerTyped(DrillFrame& frame, const PlacedAnswer& answer, int accuracy, std::string_view text);
+void AnswerPadClick(DrillFrame& frame, const AnswerPad& pad, const PlacedAnswer& answer, int x, int y,
+                    int& lastClickedCell);
+std::optional<PadPoint> AnswerKeyPoint(char key, int inputMode, std::string_view customKeys, int keyCount);
+
 }  // namespace ovanta

@@ -331,34 +331,17 @@ bool FullTableDrill::SecondQuestion() {
 }
 
 void FullTableDrill::TypedAnswer(std::string_view text) {
-    if (!m_frame.QuestionOpen) return;
-    const AnswerVerdict v =
-        JudgeTypedAnswer(text, m_answer.Expected, std::clamp(m_setup.Options.Accuracy, 0, 2));
-    if (v == AnswerVerdict::Right) {
-        m_frame.AcceptRightAnswer(true);
-        return;
-    }
-    m_frame.MissedAnswer(v, false);
+    AnswerTyped(m_frame, m_answer, m_setup.Options.Accuracy, text);
 }
 
 void FullTableDrill::PadClick(int x, int y) {
-    if (!m_frame.QuestionOpen) return;
-    if (x < 0 || y < 0 || x >= m_pad.Columns * kPadCellWidth || y >= m_pad.Rows * kPadCellHeight) return;
-    const AnswerVerdict v = JudgePadClick(m_answer, x, y);
-    if (v == AnswerVerdict::Right) {
-        m_frame.AcceptRightAnswer(false);
-        return;
-    }
-    LastClickedCell = (y / kPadCellHeight) * m_pad.Columns + x / kPadCellWidth;
-    m_frame.MissedAnswer(v, false);
+    AnswerPadClick(m_frame, m_pad, m_answer, x, y, LastClickedCell);
 }
 
 bool FullTableDrill::KeyPressed(char key) {
     if (!m_frame.QuestionOpen) return false;
-    std::optional<PadPoint> at;
-    if (m_setup.General.InputMode == static_cast<int>(DrillInput::NumPad)) at = NumPadKeyPoint(key);
-    if (m_setup.General.InputMode == static_cast<int>(DrillInput::CustomKeys))
-        at = CustomKeyPoint(key, m_setup.CustomKeys, m_setup.General.KeyCount);
+    const std::optional<PadPoint> at =
+        AnswerKeyPoint(key, m_setup.General.InputMode, m_setup.CustomKeys, m_setup.General.KeyCount);
     if (!at) return false;
     PadClick(at->X, at->Y);
     return true;
