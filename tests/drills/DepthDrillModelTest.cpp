@@ -7,6 +7,7 @@
 #include "drills/DepthOptions.h"
 #include "drills/DepthPad.h"
 #include "drills/DepthQuestion.h"
+#include "drills/DepthScreen.h"
 
 namespace ovanta {
 namespace {
@@ -275,6 +276,32 @@ TEST(DepthQuestions, NeverRepeatsAndStaysOnThePad) {
         }
         if (c.Decks == 1) EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
     }
+}
+
+}  // namespace
+}  // namespace ovanta
+
+namespace ovanta {
+namespace {
+
+TEST(DepthScreen, FrozenCentresRandomStaysAbove97AndAHalfPercent) {
+    DepthScreenInputs in;
+    in.AreaWidth = 1000;
+    in.AreaHeight = 700;
+    in.PadWidth = 180;
+    in.PictureHeight = 294;
+    const DepthScreenPlaces frozen = PlaceDepthScreen(in);
+    EXPECT_EQ(frozen.picBox.Top, 201);  // (700 - 294 - 4) / 2
+    EXPECT_EQ(frozen.picBox.Left, (1000 - 180 - 293) / 3 - 2 - 1);
+    EXPECT_EQ(frozen.destpic.Top, 203);
+    EXPECT_EQ(frozen.CountLeft + in.CountWidth, frozen.picBox.Left + frozen.picBox.Width - 2);
+    in.RandomPosition = true;
+    in.R = 0.99999;
+    EXPECT_LE(PlaceDepthScreen(in).picBox.Top, static_cast<int>(0.975 * 402) + 1);
+    in.R = 0;
+    EXPECT_EQ(PlaceDepthScreen(in).picBox.Top, 0);
+    in.Drawn = false;
+    EXPECT_EQ(PlaceDepthScreen(in).CountLeft, PlaceDepthScreen(in).picBox.Left + 2);
 }
 
 }  // namespace
