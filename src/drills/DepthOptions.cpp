@@ -20,10 +20,10 @@ struct Bit {
     int Value;
 };
 constexpr std::array<Bit, 22> kBits = {{
-    {kShowAces, 0},   {kShowAces, 1},   {kResolution, 0}, {kResolution, 1}, {kResolution, 2}, {kAccuracy, 0},
-    {kAccuracy, 1},   {kAccuracy, 2},   {kDrill, 0},      {kDrill, 1},      {kDrill, 2},      {kDrill, 3},
-    {kDrill, 4},      {kDrill, 5},      {kDrill, 6},      {kDrill, 7},      {kDrill, 8},      {kTimer, 0},
-    {kTimer, 1},      {kTimer, 2},      {kPosition, 0},   {kPosition, 1},
+    {kShowAces, 0}, {kShowAces, 1}, {kResolution, 0}, {kResolution, 1}, {kResolution, 2}, {kAccuracy, 0},
+    {kAccuracy, 1}, {kAccuracy, 2}, {kDrill, 0},      {kDrill, 1},      {kDrill, 2},      {kDrill, 3},
+    {kDrill, 4},    {kDrill, 5},    {kDrill, 6},      {kDrill, 7},      {kDrill, 8},      {kTimer, 0},
+    {kTimer, 1},    {kTimer, 2},    {kPosition, 0},   {kPosition, 1},
 }};
 
 int& Field(DepthDrillOptions& o, Group g) {
@@ -149,7 +149,8 @@ void SetDepthDecks(DepthDrillOptions& options, int decks) {
 
 void ChooseTimerMode(DepthDrillOptions& options, int mode) {
     options.TimerMode = std::clamp(mode, 0, 2);
-    options.Speed = std::clamp(options.Speed, SpeedMinimum(options.TimerMode), SpeedMaximum(options.TimerMode));
+    options.Speed =
+        std::clamp(options.Speed, SpeedMinimum(options.TimerMode), SpeedMaximum(options.TimerMode));
 }
 
 AutoBoxReading ReadAutoBox(std::string_view text) {

@@ -29,15 +29,15 @@ int UnitsPerDeck(int resolution);
 
 // The option page as values.
 struct DepthDrillOptions {
-    int SubDrill = 0;    // DepthDrill
-    int Accuracy = 0;    // 0 "Exact", 1 one step either side, 2 two steps
-    int Resolution = 0;  // DepthResolution
-    int ShowAces = 0;    // 0 "Dealt", 1 "Remaining"
-    int TimerMode = 0;   // 0 "Auto", 1 "Count Down", 2 "Count Up"
-    int Position = 0;    // 0 "Frozen", 1 "Random"
-    int Decks = 4;       // 1..8
-    int Speed = 10;      // tenths of a second per question in Auto (5..100), else alarm seconds (10..400)
-    int AutoRounds = 50; // questions of an Auto run
+    int SubDrill = 0;     // DepthDrill
+    int Accuracy = 0;     // 0 "Exact", 1 one step either side, 2 two steps
+    int Resolution = 0;   // DepthResolution
+    int ShowAces = 0;     // 0 "Dealt", 1 "Remaining"
+    int TimerMode = 0;    // 0 "Auto", 1 "Count Down", 2 "Count Up"
+    int Position = 0;     // 0 "Frozen", 1 "Random"
+    int Decks = 4;        // 1..8
+    int Speed = 10;       // tenths of a second per question in Auto (5..100), else alarm seconds (10..400)
+    int AutoRounds = 50;  // questions of an Auto run
 
     bool operator==(const DepthDrillOptions&) const = default;
 };

@@ -28,13 +28,14 @@ void DepthPadView::paintEvent(QPaintEvent*) {
     f.setPixelSize(14);
     p.setFont(f);
     // Plain blue, taken green, wrong red, revealed yellow, near cyan.
-    static const QColor kFaces[] = {QColor(0, 0, 160), QColor(0, 200, 0), QColor(220, 0, 0), QColor(255, 255, 0),
-                                    QColor(0, 255, 255)};
+    static const QColor kFaces[] = {QColor(0, 0, 160), QColor(0, 200, 0), QColor(220, 0, 0),
+                                    QColor(255, 255, 0), QColor(0, 255, 255)};
     for (int r = 0; r < pad.Rows; ++r)
         for (int c = 0; c < kDepthPadColumns; ++c) {
             if (!pad.HasButton(r, c)) continue;
             const DepthFace face = m_drill.Face(r, c);
-            const QRect cell(c * kDepthButtonWidth, r * kDepthButtonHeight, kDepthButtonWidth, kDepthButtonHeight);
+            const QRect cell(c * kDepthButtonWidth, r * kDepthButtonHeight, kDepthButtonWidth,
+                             kDepthButtonHeight);
             const bool sunken = face != DepthFace::Plain;
             p.fillRect(cell, Qt::black);
             const QRect inner = cell.adjusted(0, 0, -1, -1);

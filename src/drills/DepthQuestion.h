@@ -10,10 +10,10 @@ namespace ovanta {
 
 // One question of the discard tray drills, before anything is drawn.
 struct DepthQuestion {
-    int Left = 1;               // answer steps left in the shoe, 1..N - 1
-    std::optional<int> Aces;    // the ace delta drills: aces remaining, in answer steps
-    std::string CountText;      // "Aces: " and the count shown beside the tray
-    int AnswerUnits = 1;        // k: the right answer's value on the pad
+    int Left = 1;             // answer steps left in the shoe, 1..N - 1
+    std::optional<int> Aces;  // the ace delta drills: aces remaining, in answer steps
+    std::string CountText;    // "Aces: " and the count shown beside the tray
+    int AnswerUnits = 1;      // k: the right answer's value on the pad
     DepthAnswerCells Cells;
     double EmptyPercent = 100;  // p: the share of the eight-deck tray still empty
 };

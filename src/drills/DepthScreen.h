@@ -16,16 +16,16 @@ struct DepthScreenPlaces {
 };
 
 struct DepthScreenInputs {
-    int AreaWidth = 900;   // pnlDrill
+    int AreaWidth = 900;  // pnlDrill
     int AreaHeight = 600;
-    int PadWidth = 60;     // Panel3D1
+    int PadWidth = 60;  // Panel3D1
     int PadHeight = 200;
-    int PictureWidth = 293;   // destpic as drawn
+    int PictureWidth = 293;  // destpic as drawn
     int PictureHeight = 448;
     int SizeClass = 0;
-    bool Drawn = true;        // the count panel sits top right on the drawn tray, top left on a photo
+    bool Drawn = true;  // the count panel sits top right on the drawn tray, top left on a photo
     bool RandomPosition = false;
-    double R = 0;             // a uniform draw in [0, 1) for "Random"
+    double R = 0;  // a uniform draw in [0, 1) for "Random"
     int CountWidth = 80;
 };
 

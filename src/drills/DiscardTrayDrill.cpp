@@ -121,7 +121,8 @@ void DiscardTrayDrill::PadClick(int x, int y) {
         case DepthClick::Near:
         case DepthClick::Wrong:
             SetFace(x, y, click == DepthClick::Near ? DepthFace::Near : DepthFace::Wrong);
-            m_frame.MissedAnswer(click == DepthClick::Near ? AnswerVerdict::Near : AnswerVerdict::Wrong, false);
+            m_frame.MissedAnswer(click == DepthClick::Near ? AnswerVerdict::Near : AnswerVerdict::Wrong,
+                                 false);
             m_waits.Delay(0.2);
             if (m_frame.Running && m_frame.QuestionOpen) RevealRight();
             return;

@@ -27,7 +27,7 @@ struct DiscardTrayDrillSetup {
     DepthDrillOptions Options;
     int Countdown = 2;
     int RatingBalance = 2;
-    int TenTag = -10;  // the ten-value cards' tag in tenths
+    int TenTag = -10;        // the ten-value cards' tag in tenths
     bool SmallArea = false;  // drill area of size class 0
 };
 

@@ -47,7 +47,7 @@ struct CustomizeTrayInputs {
     float Thickness = 1.0F;        // the player's TrayThickness
     int PreviewDecks = 0;          // TrayPreviewDecks, 0: DecksInPlay
     int DecksInPlay = 6;
-    int Decks = 6;                 // the player's Decks
+    int Decks = 6;  // the player's Decks
     int TableWidth = 1024;
 };
 

@@ -35,7 +35,8 @@ void RelayHeadOnTray(Game& game, Services& services) {
     SetRealTrayLayout(services.Shoe.Real, LayOutRealTray(tray));
 }
 
-void CustomizeTableTray(Game& game, Services& services, frmtable& table, const std::function<void(frmcust&)>& shown) {
+void CustomizeTableTray(Game& game, Services& services, frmtable& table,
+                        const std::function<void(frmcust&)>& shown) {
     CustomizeTrayHost h;
     h.Player = &game.Player();
     h.EditsTable = true;

@@ -39,7 +39,9 @@ QGroupBox* LookGroup(const QString& title, std::array<QRadioButton*, kTrayLookCo
 }  // namespace
 
 frmcust::frmcust(CustomizeTrayHost host, QWidget* parent)
-    : QDialog(parent), m_host(std::move(host)), m_picture(m_host.DataFolder, m_host.ProgramFolder, m_host.Notify) {
+    : QDialog(parent),
+      m_host(std::move(host)),
+      m_picture(m_host.DataFolder, m_host.ProgramFolder, m_host.Notify) {
     setObjectName(QStringLiteral("frmcust"));
     setWindowTitle(QStringLiteral("Customize Discard Tray"));
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint & ~Qt::WindowMinMaxButtonsHint) |
@@ -224,7 +226,8 @@ void frmcust::done(int result) {
         ReadButtons();
         Apply();
         // The table's tray takes no style; the drills' style is the player's.
-        if (!m_host.EditsTable && m_host.Player) m_host.Player->TrayStyle = static_cast<std::int16_t>(m_state.Style);
+        if (!m_host.EditsTable && m_host.Player)
+            m_host.Player->TrayStyle = static_cast<std::int16_t>(m_state.Style);
         Save();
     }
     QDialog::done(result);

@@ -103,11 +103,13 @@ QWidget* frmdepth::BuildOptionPage() {
     auto* grid = new QGridLayout(page);
     ImageNot = new QLabel;
     ImageNot->setObjectName(QStringLiteral("ImageNot"));
-    ImageNot->setStyleSheet(QStringLiteral("background: #000080; color: white; font-weight: bold; padding: 6px;"));
+    ImageNot->setStyleSheet(
+        QStringLiteral("background: #000080; color: white; font-weight: bold; padding: 6px;"));
     if (m_host.Script && (m_host.Script->Running || m_host.Script->Editing)) {
-        ImageNot->setText(m_host.Script->Running
-                              ? QStringLiteral("Step %1: Click Launch when ready.").arg(m_host.Script->Step + 1)
-                              : QStringLiteral("Set OVTest options and then click Exit"));
+        ImageNot->setText(
+            m_host.Script->Running
+                ? QStringLiteral("Step %1: Click Launch when ready.").arg(m_host.Script->Step + 1)
+                : QStringLiteral("Set OVTest options and then click Exit"));
     } else {
         ImageNot->hide();
     }
@@ -115,8 +117,8 @@ QWidget* frmdepth::BuildOptionPage() {
 
     auto* drills = new QGroupBox(QStringLiteral("Drills"));
     auto* drillsLayout = new QVBoxLayout(drills);
-    const char* captions[kDepthDrillCount] = {"Decks Left",     "Half Decks Left",  "Aces Left Norm",
-                                              "Aces Dealt Norm", "Ace Play Delta",  "Ace Bet Delta",
+    const char* captions[kDepthDrillCount] = {"Decks Left",       "Half Decks Left",  "Aces Left Norm",
+                                              "Aces Dealt Norm",  "Ace Play Delta",   "Ace Bet Delta",
                                               "Ace Insure Delta", "Ace Insure Delta", "Quarter Decks Left"};
     for (int i : {0, 1, 8, 2, 3, 4, 5, 6, 7}) {
         auto* b = OptB[static_cast<std::size_t>(i)] = new QRadioButton(QString::fromLatin1(captions[i]));
@@ -139,7 +141,12 @@ QWidget* frmdepth::BuildOptionPage() {
             l->addWidget(b);
         return box;
     };
-    const char* aCaptions[5] = {"Exact", "\xC2\xB1" "1", "\xC2\xB1" "2", "Dealt", "Remaining"};
+    const char* aCaptions[5] = {"Exact",
+                                "\xC2\xB1"
+                                "1",
+                                "\xC2\xB1"
+                                "2",
+                                "Dealt", "Remaining"};
     for (int i = 0; i < 5; ++i) {
         OptA[static_cast<std::size_t>(i)] = new QRadioButton(QString::fromUtf8(aCaptions[i]));
         OptA[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("OptA%1").arg(i));
@@ -166,7 +173,8 @@ QWidget* frmdepth::BuildOptionPage() {
         });
     }
     for (int i = 0; i < 2; ++i) {
-        optP[static_cast<std::size_t>(i)] = new QRadioButton(i == 0 ? QStringLiteral("Frozen") : QStringLiteral("Random"));
+        optP[static_cast<std::size_t>(i)] =
+            new QRadioButton(i == 0 ? QStringLiteral("Frozen") : QStringLiteral("Random"));
         optP[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("optP%1").arg(i));
         connect(optP[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) m_options.Position = i;
@@ -306,7 +314,8 @@ QWidget* frmdepth::BuildDrillScreen() {
     left->addLayout(bottom);
     connect(Print, &QPushButton::clicked, this, [this] {
         if (m_host.Reports)
-            m_host.Reports(this, {ReportType::ReportDiscardTrayDrills, [this] { return ReportSnapshot{TraySnapshot()}; }});
+            m_host.Reports(this, {ReportType::ReportDiscardTrayDrills,
+                                  [this] { return ReportSnapshot{TraySnapshot()}; }});
     });
     connect(help, &QPushButton::clicked, this, [this] {
         if (m_host.ShowHelp) m_host.ShowHelp(m_drill->Frame().HelpContext());
@@ -362,7 +371,8 @@ QWidget* frmdepth::BuildDrillScreen() {
     StartClock->setSegmentStyle(QLCDNumber::Filled);
     StartClock->setStyleSheet(QStringLiteral("background: black; color: red;"));
     StartClock->setFixedSize(90, 120);
-    for (QWidget* w : std::initializer_list<QWidget*>{picBox, destpic, PadPanel, pnlCount, Results, StartClock})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{picBox, destpic, PadPanel, pnlCount, Results, StartClock})
         w->hide();
 
     Splitter->addWidget(Controls);
@@ -396,7 +406,8 @@ void frmdepth::ShowOptions() {
     }
     const bool automatic = o.TimerMode == 0;
     SpeedLabel->setText(automatic ? QStringLiteral("Speed") : QStringLiteral("Alarm"));
-    Txt1->setText(automatic ? QString::fromStdString(FormatNumber(o.Speed / 10.0, "#0.0")) : QString::number(o.Speed));
+    Txt1->setText(automatic ? QString::fromStdString(FormatNumber(o.Speed / 10.0, "#0.0"))
+                            : QString::number(o.Speed));
     Txt2->setText(QString::number(o.Decks));
 }
 
@@ -482,8 +493,14 @@ void frmdepth::DrawDrillTray(double p) {
         m_picture.DrawDrawn(layout, p, 0, false);
         m_pictureWidth = 293;
         m_pictureHeight = 448 - layout.Top;
+    } else if (m_noPhotos && style == 0) {
+        // Style A's photos are missing: no picture, and the message came once.
+        m_picture.backpic = QImage();
+        m_pictureWidth = PhotoStyleOf(0).Width;
+        m_pictureHeight = PhotoStyleOf(0).Height;
     } else {
         const TrayPhotoChoice c = m_picture.DrawPhoto(style, p);
+        m_noPhotos = !c.Number;
         if (c.Message) {
             // Style A until the drills screen opens again; the player's own style stays.
             style = m_host.Session.TrayStyle = c.Style;
@@ -492,8 +509,10 @@ void frmdepth::DrawDrillTray(double p) {
         }
         const TrayPhotoStyle s = PhotoStyleOf(style);
         m_pictureWidth = s.Width;
-        m_pictureHeight = layout.Thickness == 1.0F ? s.Height
-                                                   : static_cast<int>(RoundHalfEven(s.Height * static_cast<double>(layout.Thickness)));
+        m_pictureHeight =
+            layout.Thickness == 1.0F
+                ? s.Height
+                : static_cast<int>(RoundHalfEven(s.Height * static_cast<double>(layout.Thickness)));
     }
     m_drawnShown = style == kDrawnTrayStyle;
     m_position = m_options.Position == 1 ? m_random.Rnd() : 0;
@@ -549,14 +568,19 @@ void frmdepth::resizeEvent(QResizeEvent* event) {
 DiscardTrayDrillSnapshot frmdepth::TraySnapshot() const {
     DiscardTrayDrillSnapshot s;
     for (int i : {0, 1, 8, 2, 3, 4, 5, 6})
-        s.Drill.push_back({Caption(OptB[static_cast<std::size_t>(i)]).toStdString(), OptB[static_cast<std::size_t>(i)]->isChecked()});
+        s.Drill.push_back({Caption(OptB[static_cast<std::size_t>(i)]).toStdString(),
+                           OptB[static_cast<std::size_t>(i)]->isChecked()});
     for (int i : {3, 4})
-        s.ShowAces.push_back({Caption(OptA[static_cast<std::size_t>(i)]).toStdString(), OptA[static_cast<std::size_t>(i)]->isChecked()});
+        s.ShowAces.push_back({Caption(OptA[static_cast<std::size_t>(i)]).toStdString(),
+                              OptA[static_cast<std::size_t>(i)]->isChecked()});
     for (int i : {0, 1, 2}) {
-        s.Resolution.push_back({Caption(OptC[static_cast<std::size_t>(i)]).toStdString(), OptC[static_cast<std::size_t>(i)]->isChecked()});
-        s.Accuracy.push_back({Caption(OptA[static_cast<std::size_t>(i)]).toStdString(), OptA[static_cast<std::size_t>(i)]->isChecked()});
+        s.Resolution.push_back({Caption(OptC[static_cast<std::size_t>(i)]).toStdString(),
+                                OptC[static_cast<std::size_t>(i)]->isChecked()});
+        s.Accuracy.push_back({Caption(OptA[static_cast<std::size_t>(i)]).toStdString(),
+                              OptA[static_cast<std::size_t>(i)]->isChecked()});
     }
-    const ReportTimerMode modes[3] = {ReportTimerMode::Auto, ReportTimerMode::CountDown, ReportTimerMode::CountUp};
+    const ReportTimerMode modes[3] = {ReportTimerMode::Auto, ReportTimerMode::CountDown,
+                                      ReportTimerMode::CountUp};
     s.Timer = modes[std::clamp(m_options.TimerMode, 0, 2)];
     s.AutoRounds = TxtSet2->text().toStdString();
     s.Displays.Rounds = Rounds->value();
@@ -594,7 +618,8 @@ void frmdepth::ClockChanged() {
     Seconds->setStyleSheet(f.ClockSeconds < 0 ? QStringLiteral("background: black; color: red;")
                                               : QStringLiteral("background: black; color: white;"));
     Clock->SetSeconds(f.ClockSeconds);
-    SpeedPanel->setText(f.SpeedShown ? QString::fromStdString(FormatNumber(*f.SpeedShown, "###0.0")) + QStringLiteral("  ")
+    SpeedPanel->setText(f.SpeedShown ? QString::fromStdString(FormatNumber(*f.SpeedShown, "###0.0")) +
+                                           QStringLiteral("  ")
                                      : QStringLiteral(" "));
 }
 
@@ -605,7 +630,8 @@ void frmdepth::AccuracyChanged() {
 
 void frmdepth::NoteRunEnd() {
     const DrillFrame& f = m_drill->Frame();
-    if (f.Results().Appended) m_host.Player->LastDrillCode = static_cast<std::int16_t>(40 + f.Settings().SubDrill);
+    if (f.Results().Appended)
+        m_host.Player->LastDrillCode = static_cast<std::int16_t>(40 + f.Settings().SubDrill);
     picBox->hide();
     destpic->hide();
     pnlCount->hide();

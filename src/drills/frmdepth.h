@@ -136,6 +136,7 @@ class frmdepth : public QDialog, private DiscardTrayView {
     int m_pictureWidth = 293;
     int m_pictureHeight = 448;
     bool m_drawnShown = true;
+    bool m_noPhotos = false;
     double m_position = 0;
     bool m_stored = false;
 };

@@ -42,8 +42,8 @@ TEST(DepthOptions, BadRecordValues) {
     const Case cases[] = {
         {0, 0, 0, 0, 4, 10, 50, 0},
         {99, -3, -7, 0, 8, 5, 50, 0},
-        {1, 500, 3, 0, 1, 100, 3, 2},         // 1 deck: "Quarter"
-        {2, 500, 3, 1 << 3, 2, 400, 3, 1},    // Count Down's range; 2 decks: "Half Deck"
+        {1, 500, 3, 0, 1, 100, 3, 2},       // 1 deck: "Quarter"
+        {2, 500, 3, 1 << 3, 2, 400, 3, 1},  // Count Down's range; 2 decks: "Half Deck"
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Decks);
@@ -65,7 +65,8 @@ TEST(DepthOptions, AceSubDrillsByTags) {
         int Ace, Ten;
         bool Play, Bet, Insure;
     };
-    const Case cases[] = {{-10, -10, true, false, true}, {0, -10, false, true, false}, {-10, 0, false, false, false}};
+    const Case cases[] = {
+        {-10, -10, true, false, true}, {0, -10, false, true, false}, {-10, 0, false, false, false}};
     for (const Case& c : cases) {
         const AceDrillsOffered o = OfferedAceDrills(c.Ace, c.Ten);
         EXPECT_EQ(o.Play, c.Play);
@@ -117,8 +118,10 @@ Rows PadText(const DepthPad& pad) {
     for (int i = 0; i < pad.Rows; ++i) {
         std::vector<std::string> row;
         for (int j = 0; j < kDepthPadColumns; ++j)
-            if (pad.Drawn[i][j]) row.push_back(pad.Labels[i][j]);
-            else if (j == 0 || pad.Resolution == 2) row.push_back("-");
+            if (pad.Drawn[i][j])
+                row.push_back(pad.Labels[i][j]);
+            else if (j == 0 || pad.Resolution == 2)
+                row.push_back("-");
         rows.push_back(row);
     }
     return rows;
@@ -140,10 +143,14 @@ TEST(DepthPadBuild, Labels) {
     };
     const Case cases[] = {
         {DepthDrill::DecksLeft, 4, 0, {{"3"}, {"2"}, {"1"}, {"-"}}},
-        {DepthDrill::DecksLeft, 4, 2,
+        {DepthDrill::DecksLeft,
+         4,
+         2,
          {{"3", "3¼", "3½", "3¾"}, {"2", "2¼", "2½", "2¾"}, {"1", "1¼", "1½", "1¾"}, {"-", "¼", "½", "¾"}}},
         {DepthDrill::HalfDecksLeft, 4, 1, {{"6", "7"}, {"4", "5"}, {"2", "3"}, {"-", "1"}}},
-        {DepthDrill::HalfDecksLeft, 4, 2,
+        {DepthDrill::HalfDecksLeft,
+         4,
+         2,
          {{"6", "6½", "7", "7½"}, {"4", "4½", "5", "5½"}, {"2", "2½", "3", "3½"}, {"-", "½", "1", "1½"}}},
         {DepthDrill::AcesDealtNorm, 2, 2, {{"4", "3", "2", "1"}, {"-", "7", "6", "5"}}},
         {DepthDrill::QuarterDecksLeft, 2, 2, {{"4", "5", "6", "7"}, {"-", "1", "2", "3"}}},
@@ -188,12 +195,12 @@ TEST(DepthPadClicks, RightNearWrongAndIgnored) {
         DepthClick Want;
     };
     const Case cases[] = {
-        {0, 126, 68, false, DepthClick::Right},   {0, 167, 101, false, DepthClick::Right},
-        {0, 125, 68, false, DepthClick::Wrong},   {1, 125, 68, false, DepthClick::Near},
-        {1, 0, 34, false, DepthClick::Near},      {1, 83, 68, false, DepthClick::Wrong},
-        {2, 83, 68, false, DepthClick::Near},     {2, 0, 68, false, DepthClick::Wrong},
-        {2, 0, 102, false, DepthClick::Ignored},  {2, 168, 68, false, DepthClick::Ignored},
-        {2, -1, -1, true, DepthClick::Wrong},     {0, 126, 102, false, DepthClick::Wrong},
+        {0, 126, 68, false, DepthClick::Right},  {0, 167, 101, false, DepthClick::Right},
+        {0, 125, 68, false, DepthClick::Wrong},  {1, 125, 68, false, DepthClick::Near},
+        {1, 0, 34, false, DepthClick::Near},     {1, 83, 68, false, DepthClick::Wrong},
+        {2, 83, 68, false, DepthClick::Near},    {2, 0, 68, false, DepthClick::Wrong},
+        {2, 0, 102, false, DepthClick::Ignored}, {2, 168, 68, false, DepthClick::Ignored},
+        {2, -1, -1, true, DepthClick::Wrong},    {0, 126, 102, false, DepthClick::Wrong},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Accuracy * 100000 + c.X * 1000 + c.Y);
@@ -253,8 +260,8 @@ TEST(DepthQuestions, NeverRepeatsAndStaysOnThePad) {
         bool Small;
     };
     const Case cases[] = {
-        {DepthDrill::DecksLeft, 1, 2, false},    {DepthDrill::HalfDecksLeft, 5, 1, false},
-        {DepthDrill::AcePlayDelta, 8, 0, true},  {DepthDrill::AceInsureDelta, 7, 2, true},
+        {DepthDrill::DecksLeft, 1, 2, false},   {DepthDrill::HalfDecksLeft, 5, 1, false},
+        {DepthDrill::AcePlayDelta, 8, 0, true}, {DepthDrill::AceInsureDelta, 7, 2, true},
         {DepthDrill::AceBetDelta, 3, 1, false},
     };
     for (const Case& c : cases) {

@@ -46,8 +46,8 @@ struct HeadlessTray {
         const DepthPad& pad = Drill->Pad();
         for (int r = 0; r < pad.Rows; ++r)
             for (int c = 0; c < kDepthPadColumns; ++c)
-                if (pad.HasButton(r, c) &&
-                    JudgeDepthClick(pad, Q().Cells, c * kDepthButtonWidth, r * kDepthButtonHeight, false) == want)
+                if (pad.HasButton(r, c) && JudgeDepthClick(pad, Q().Cells, c * kDepthButtonWidth,
+                                                           r * kDepthButtonHeight, false) == want)
                     return PadCell{c * kDepthButtonWidth, r * kDepthButtonHeight};
         return std::nullopt;
     }

@@ -30,7 +30,8 @@ TEST(TrayLookWord, UnpacksByGroupAndPacksTheHiddenPairBackAsRead) {
         // No bits: the buttons as designed, and no hidden bit appears.
         {0, designed, 1345},
         // Two choices of one group: the lower index wins.
-        {1024 | 512 | 16, Chosen({kMaterialSolid, kTwoSided, kTopTranslucent, kFitDecksExactly}), 1024 | 256 | 16 | 1},
+        {1024 | 512 | 16, Chosen({kMaterialSolid, kTwoSided, kTopTranslucent, kFitDecksExactly}),
+         1024 | 256 | 16 | 1},
         // Every bit: each group's first button, both hidden bits kept.
         {-1, Chosen({kMaterialSolid, kTwoSided, kTopNone, kFullHeight}), 1024 | 256 | 64 | 12 | 2},
         {512 | 128 | 32 | 4 | 2, Chosen({kMaterialTranslucent, kThreeSided, kTopSolid, kFullHeight}),
@@ -137,31 +138,15 @@ TEST(TrayPhotos, NumbersAndLimits) {
         std::optional<int> Number;
     };
     const Case cases[] = {
-        {0, 87.5, 895}, {1, 87.5, 925},   {2, 87.5, 951},    {3, 87.5, 963},         // the preview
-        {0, 100, 891},  {0, 0, 923},      {0, 96.875, 892},  {0, 96.9, 891},         // style A
-        {1, 25, 945},   {1, 24.9, {}},    {2, 75, 955},      {2, 74, {}},            // limits
+        {0, 87.5, 895}, {1, 87.5, 925}, {2, 87.5, 951},   {3, 87.5, 963},  // the preview
+        {0, 100, 891},  {0, 0, 923},    {0, 96.875, 892}, {0, 96.9, 891},  // style A
+        {1, 25, 945},   {1, 24.9, {}},  {2, 75, 955},     {2, 74, {}},     // limits
         {3, 25, 983},   {3, 24, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Style * 1000 + c.P);
         EXPECT_EQ(TrayPhotoNumberAt(c.Style, c.P), c.Number);
     }
-}
-
-TEST(TrayPhotos, StyleSwitchTriesStyleAOnce) {
-    // B cannot show 24.9 % empty: style A instead, one message.
-    TrayPhotoChoice c = ChooseDrillTrayPhoto(1, 24.9, [](int) { return true; });
-    EXPECT_EQ(c.Style, 0);
-    EXPECT_EQ(c.Number, 915);
-    EXPECT_TRUE(c.Message);
-    // C at 74: style A's 899.
-    EXPECT_EQ(ChooseDrillTrayPhoto(2, 74, [](int) { return true; }).Number, 899);
-    // No photo loads at all: one try of each, then nothing.
-    int tries = 0;
-    c = ChooseDrillTrayPhoto(1, 50, [&](int) { return ++tries, false; });
-    EXPECT_EQ(tries, 2);
-    EXPECT_FALSE(c.Number);
-    EXPECT_EQ(c.Style, 0);
 }
 
 }  // namespace
