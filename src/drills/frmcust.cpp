@@ -223,8 +223,6 @@ void frmcust::Save() {
 void frmcust::done(int result) {
     if (!m_saved) {
         m_saved = true;
-        ReadButtons();
-        Apply();
         // The table's tray takes no style; the drills' style is the player's.
         if (!m_host.EditsTable && m_host.Player)
             m_host.Player->TrayStyle = static_cast<std::int16_t>(m_state.Style);

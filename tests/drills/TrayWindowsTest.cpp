@@ -17,8 +17,18 @@
 #include "drills/DrillStats.h"
 #include "drills/TrayLook.h"
 #include "drills/TrayPictureView.h"
+#include "drills/TrayTableTools.h"
 #include "drills/frmcust.h"
 #include "drills/frmdepth.h"
+#include "engine/NewPlayerDefaults.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "game/Game.h"
+#include "platform/ProgramFolder.h"
+#include "shell/Services.h"
+#include "shell/TableTools.h"
+#include "shell/frmtable.h"
+#include "support/RecordingSoundOutput.h"
 #include "support/Screenshot.h"
 #include "support/TempFolder.h"
 
@@ -346,6 +356,47 @@ TEST(frmdepth, ADepthScriptStep) {
     ASSERT_TRUE(step.Figures);
     EXPECT_EQ(step.Figures->AccuracyPercent, 100);
     EXPECT_EQ(h.H.Script, nullptr);
+}
+
+}  // namespace
+}  // namespace ovanta
+
+namespace ovanta {
+namespace {
+
+// The table's tray panel and Customize button edit the table's own look only.
+TEST(TrayTableTools, TheTablesTrayLookAndItsLayout) {
+    testing::TempFolder data;
+    Game run;
+    Services svc(run, {data.Path(), ProgramFolder::Locate(), std::make_unique<test::RecordingSoundOutput>(),
+                       std::make_unique<ImmediateWaits>()});
+    svc.Messages.InstallTestAnswers();
+    ASSERT_TRUE(svc.Players.Open(data.Path() / "names.dat").Ok);
+    ApplyNewPlayerDefaults(run.Player(), "Tester", 3, false);
+    ASSERT_TRUE(svc.Players.AppendPlayer(run.Player(), run.Start.PlayerNumber).Ok);
+    SetOption(run.Player(), Opt::HeadOn, true);
+    run.Layout.TableSize.Width = 1024;
+    RegisterTrayTools(svc.Tools);
+    frmtable table;
+    for (const char* tool : {"cmdtray", "cmdcust"}) {
+        SCOPED_TRACE(tool);
+        bool edited = false;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = table.findChild<frmcust*>();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_FALSE(dialog->optTR[0]->isEnabled());
+            dialog->optdiscards[std::string(tool) == "cmdtray" ? kFullHeight : kFitDecksExactly]->click();
+            dialog->cmdExit2->click();
+            edited = true;
+        });
+        ASSERT_TRUE(svc.Tools.Open(QString::fromLatin1(tool), {table, run, svc}));
+        EXPECT_TRUE(edited);
+        EXPECT_EQ(run.Player().TrayLookBits, 1353);
+        EXPECT_EQ(run.Player().TrayStyle, 0);
+        // The Head-On tray is laid out again from the table's word.
+        EXPECT_EQ(svc.Shoe.Real.Layout.HeightDecks, std::string(tool) == "cmdtray" ? 8 : 4);
+    }
+    EXPECT_EQ(run.Player().TableTrayLookBits, 1024 | 256 | 64 | 1);
 }
 
 }  // namespace
