@@ -274,14 +274,20 @@ TEST(DepthQuestions, NeverRepeatsAndStaysOnThePad) {
             const DepthQuestion q = NextDepthQuestion(o, pad, last, uniform);
             ASSERT_NE(q.AnswerUnits, last);
             ASSERT_TRUE(pad.HasButton(q.Cells.Y[0] / kDepthButtonHeight, q.Cells.X[0] / kDepthButtonWidth));
-            if (c.Resolution == 1) ASSERT_TRUE(q.Cells.X[0] == 0 || q.Cells.X[0] == 84);
-            if (q.Aces && c.Resolution == 0) ASSERT_EQ(std::stoi(q.CountText.substr(6)) % 4, 0);
+            if (c.Resolution == 1) {
+                ASSERT_TRUE(q.Cells.X[0] == 0 || q.Cells.X[0] == 84);
+            }
+            if (q.Aces && c.Resolution == 0) {
+                ASSERT_EQ(std::stoi(q.CountText.substr(6)) % 4, 0);
+            }
             ASSERT_GT(q.EmptyPercent, 12.5 * (8 - c.Decks));
             ASSERT_LT(q.EmptyPercent, 100.0);
             last = q.AnswerUnits;
             seen.insert(last);
         }
-        if (c.Decks == 1) EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
+        if (c.Decks == 1) {
+            EXPECT_EQ(seen, (std::set<int>{1, 2, 3}));
+        }
     }
 }
 

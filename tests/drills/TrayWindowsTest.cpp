@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStackedWidget>
 #include <QTimer>
 #include <cmath>
 #include <limits>
@@ -169,6 +171,31 @@ TEST(TrayPictures, LooksAndPhotos) {
     }
     q.end();
     test::SaveImage(photos, "drills/tray-photos");
+}
+
+// The translucent wall lets the stack show through: the band is the fill's mask over the tray's
+// inside, under the wall's mask.
+TEST(TrayPictures, TranslucentBand) {
+    Host h;
+    DrillTrayPicture picture(h.Data.Path(), h.H.ProgramFolder, {});
+    DrillTrayInputs in;
+    in.CountDecks = 8;
+    in.TrayStyle = kDrawnTrayStyle;
+    in.LookBits = (1 << 9) | (1 << 8) | (1 << 6) | (1 << 1);  // Translucent, Two-Sided, no top, Full Height
+    const DrillTrayLayout layout = SetDrillTrayLayout(in);
+    ASSERT_TRUE(picture.DrawDrawn(layout, 50, 0, false));
+    const QImage shown = picture.backpic.convertToFormat(QImage::Format_RGB32);
+    const QImage fill = QImage(QString::fromStdString((h.H.ProgramFolder / "set9f.bmp").string()))
+                            .convertToFormat(QImage::Format_RGB32);
+    const QImage& wall = picture.Pieces().bigpic;
+    ASSERT_FALSE(fill.isNull());
+    // E = 163 made even, 162: the band starts at row E + 8 - 1; the wall at row 0.
+    for (int y : {290, 310, 325})
+        for (int x : {30, 60, 100}) {
+            const QRgb want =
+                qRgb(0, 255, 255) & fill.pixel(126 + x - 19, 5 + y - 169) & wall.pixel(9 + x - 7, 2 + y);
+            EXPECT_EQ(shown.pixel(x, y) & 0xffffff, want & 0xffffff) << x << "," << y;
+        }
 }
 
 struct DepthWindow {
