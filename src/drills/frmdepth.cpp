@@ -207,6 +207,11 @@ QWidget* frmdepth::BuildOptionPage() {
         bar->setObjectName(QStringLiteral("VScroll1_%1").arg(i));
         bar->setMinimumHeight(140);
         bar->setInvertedAppearance(true);
+        // The ranges are set before the handler listens: setting them moves the value.
+        if (i == 0)
+            bar->setRange(SpeedMinimum(m_options.TimerMode), SpeedMaximum(m_options.TimerMode));
+        else
+            bar->setRange(1, 8);
         bars->addWidget(bar, 1, i, Qt::AlignHCenter);
         connect(bar, &QScrollBar::valueChanged, this, [this, i](int value) {
             if (i == 0)
@@ -216,7 +221,6 @@ QWidget* frmdepth::BuildOptionPage() {
             ShowOptions();
         });
     }
-    VScroll1[1]->setRange(1, 8);
     SpeedLabel = new QLabel(QStringLiteral("Speed"));
     bars->addWidget(SpeedLabel, 0, 0, Qt::AlignHCenter);
     bars->addWidget(new QLabel(QStringLiteral("Decks")), 0, 1, Qt::AlignHCenter);
@@ -384,6 +388,7 @@ QWidget* frmdepth::BuildDrillScreen() {
 }
 
 void frmdepth::ShowOptions() {
+    if (!Txt2) return;  // the page is still being built
     const DepthDrillOptions& o = m_options;
     auto check = [](QRadioButton* b) {
         const QSignalBlocker block(b);

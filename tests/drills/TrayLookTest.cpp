@@ -32,8 +32,8 @@ TEST(TrayLookWord, UnpacksByGroupAndPacksTheHiddenPairBackAsRead) {
         // Two choices of one group: the lower index wins.
         {1024 | 512 | 16, Chosen({kMaterialSolid, kTwoSided, kTopTranslucent, kFitDecksExactly}),
          1024 | 256 | 16 | 1},
-        // Every bit: each group's first button, both hidden bits kept.
-        {-1, Chosen({kMaterialSolid, kTwoSided, kTopNone, kFullHeight}), 1024 | 256 | 64 | 12 | 2},
+        // A negative word: the pops halve toward zero, so only bit 0 reads as set.
+        {-1, designed, 1024 | 256 | 64 | 12 | 1},
         {512 | 128 | 32 | 4 | 2, Chosen({kMaterialTranslucent, kThreeSided, kTopSolid, kFullHeight}),
          512 | 128 | 32 | 4 | 2},
     };

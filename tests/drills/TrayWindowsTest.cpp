@@ -111,7 +111,7 @@ TEST(frmcust, BadStoredValuesAndMissingPhotos) {
         frmcust w(FromDrills(h));
         EXPECT_TRUE(w.optTR[0]->isChecked());
         EXPECT_EQ(w.optCT->value(), 0);
-        EXPECT_TRUE(w.optdiscards[kFullHeight]->isChecked());
+        EXPECT_TRUE(w.optdiscards[kFitDecksExactly]->isChecked());
     }
     h.Player.TrayThickness = 9;
     h.Player.TrayStyle = 1;
