@@ -100,7 +100,11 @@ QWidget* frmdepth::BuildOptionPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("PanelD1"));
     FillBackground(page, palette().color(QPalette::Window));
-    auto* grid = new QGridLayout(page);
+    // The page keeps its own size in the middle of the window (DoSize).
+    auto* outer = new QGridLayout(page);
+    auto* inner = new QWidget;
+    outer->addWidget(inner, 0, 0, Qt::AlignCenter);
+    auto* grid = new QGridLayout(inner);
     ImageNot = new QLabel;
     ImageNot->setObjectName(QStringLiteral("ImageNot"));
     ImageNot->setStyleSheet(
