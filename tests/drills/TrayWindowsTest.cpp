@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSlider>
 #include <QStackedWidget>
 #include <QTimer>
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "drills/TrayLook.h"
 #include "drills/TrayPictureView.h"
 #include "drills/TrayTableTools.h"
+#include "drills/frmcount.h"
 #include "drills/frmcust.h"
 #include "drills/frmdepth.h"
 #include "engine/NewPlayerDefaults.h"
@@ -336,6 +338,25 @@ TEST(frmdepth, CustomizeTrayChangesTheNextPicture) {
     d.W.Launch->click();
     EXPECT_EQ(d.W.TrayShown().height(), 448);
     d.W.Stop->click();
+}
+
+// The counting drill's "Customize Tray Style" opens the same dialog on the drills' look.
+TEST(frmcount, CustomizeTrayStyle) {
+    Host h;
+    frmcount w(h.H);
+    int previewHeight = 0;
+    w.TrayDialogShown = [&](frmcust& dialog) {
+        dialog.optTR[4]->click();
+        previewHeight = dialog.Preview().height();
+        dialog.optdiscards[kTopTranslucent]->click();
+        dialog.cmdExit2->click();
+    };
+    w.Decks->setValue(6);
+    w.CustomizeTray->click();
+    EXPECT_EQ(previewHeight, 448 - 82);  // six decks fitted
+    EXPECT_EQ(h.Player.TrayLookBits, 1024 | 256 | 16 | 8 | 1);
+    EXPECT_EQ(h.Player.TrayStyle, kDrawnTrayStyle);
+    EXPECT_EQ(h.H.Session.TrayStyle, kDrawnTrayStyle);
 }
 
 TEST(frmdepth, MissingPhotosSwitchOnce) {
