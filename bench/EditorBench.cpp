@@ -52,13 +52,17 @@ void BM_MoveFrame416(benchmark::State& state) {
     StackEditorState editor;
     StackCanvas canvas(editor);
     canvas.ResizeBack(752, 508);
-    StackMove move{.Cards = 416, .FromX = 12, .FromY = 0, .ToX = 537, .ToY = 0};
+    StackMove move;
+    move.Cards = 416;
+    move.FromX = 12;
+    move.ToX = 537;
     const auto frames = PlanStackMove(12, 0, 416, 537, 0, false).Frames.size();
     for (auto _ : state)
         canvas.Move(move, false);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * frames));
-    state.counters["per_frame_us"] = benchmark::Counter(static_cast<double>(state.iterations() * frames),
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_frame_us"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * frames),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_MoveFrame416)->Unit(benchmark::kMicrosecond);
 

@@ -59,8 +59,9 @@ frmPlug::frmPlug(ShuffleHost& host, int cardsLifted, int cardsLeft, int plugPosi
 
     auto* layout = new QVBoxLayout(this);
     auto* text = new QLabel(
-        QStringLiteral("Click OK to perform the Plug as specified. If you wish to perform a multi-Plug, fill in the "
-                       "fields below. The total number of cards in the from pile is %1")
+        QStringLiteral(
+            "Click OK to perform the Plug as specified. If you wish to perform a multi-Plug, fill in the "
+            "fields below. The total number of cards in the from pile is %1")
             .arg(m_total),
         this);
     text->setWordWrap(true);
@@ -74,7 +75,8 @@ frmPlug::frmPlug(ShuffleHost& host, int cardsLifted, int cardsLeft, int plugPosi
     panelRow->addStretch();
     layout->addWidget(panel);
     G10 = new QTableWidget(1, 3, this);
-    G10->setHorizontalHeaderLabels({QString(), m_grabByCards ? QStringLiteral("Grab #") : QStringLiteral("Grab %"),
+    G10->setHorizontalHeaderLabels({QString(),
+                                    m_grabByCards ? QStringLiteral("Grab #") : QStringLiteral("Grab %"),
                                     m_plugByCards ? QStringLiteral("Plug #") : QStringLiteral("Plug %")});
     G10->verticalHeader()->hide();
     layout->addWidget(G10);
@@ -154,9 +156,10 @@ frmSTRR::frmSTRR(ShuffleHost& host, bool stepladder, QWidget* parent) : QDialog(
     setWindowTitle(QStringLiteral("OVShuffle Details"));
     setObjectName(QStringLiteral("frmSTRR"));
     auto* layout = new QVBoxLayout(this);
-    auto* text = new QLabel(QStringLiteral("Set the number of PAIRS of grabs from each stack and click OK. You can "
-                                           "fine-tune the details from the OVShuffle main page."),
-                            this);
+    auto* text =
+        new QLabel(QStringLiteral("Set the number of PAIRS of grabs from each stack and click OK. You can "
+                                  "fine-tune the details from the OVShuffle main page."),
+                   this);
     text->setWordWrap(true);
     layout->addWidget(text);
     auto* panel = new QGroupBox(QStringLiteral("Pairs of Grabs"), this);

@@ -69,7 +69,8 @@ const StackLabel& EditorGestures::Hover(int x, int y) {
         // The lowest six rows take the whole stack.
         if (grab + 6 > st.Cards) grab = st.Cards;
         m_grabCards = grab;
-        m_grabPercent = static_cast<int>(DivideRoundHalfEven(static_cast<std::int64_t>(grab) * 100, st.Cards));
+        m_grabPercent =
+            static_cast<int>(DivideRoundHalfEven(static_cast<std::int64_t>(grab) * 100, st.Cards));
         if (grab == st.Cards)
             m_label.Text = "All";
         else if (m_defaults.GrabBy == 1)
@@ -196,7 +197,8 @@ void EditorGestures::WriteDrop(int s, char kind, int fromPile, int toPile, int p
     }
 }
 
-void EditorGestures::DropOnStack(int target, char kind, int grabCards, int grabPercent, int position, bool last) {
+void EditorGestures::DropOnStack(int target, char kind, int grabCards, int grabPercent, int position,
+                                 bool last) {
     StackTable& t = m_s.Stacks;
     StackSlot& source = t[m_s.SourceSlot];
     const int s = m_s.CurrentStep;
@@ -321,8 +323,9 @@ std::optional<std::string> EditorGestures::Release(int x, int y) {
     const int lifted = m_grabCards;
     const int left = t[sourceSlot].Cards;
     UndoLift();
-    std::vector<PlugStep> plugs = m_hooks.AskPlugs ? m_hooks.AskPlugs(lifted, left, m_plugPosition)
-                                                   : std::vector<PlugStep>{{m_grabPercent, m_plugPosition, lifted}};
+    std::vector<PlugStep> plugs = m_hooks.AskPlugs
+                                      ? m_hooks.AskPlugs(lifted, left, m_plugPosition)
+                                      : std::vector<PlugStep>{{m_grabPercent, m_plugPosition, lifted}};
     // The steps these plugs write, counted before any is written.
     int steps = 0;
     int cards = t[sourceSlot].Cards;
@@ -348,7 +351,8 @@ std::optional<std::string> EditorGestures::Release(int x, int y) {
         char plugKind = 'P';
         if (p.Position == 0)
             plugKind = 'T';
-        else if ((m_defaults.PlugBy == 0 && p.Position == 100) || (m_defaults.PlugBy == 1 && p.Position >= targetCards))
+        else if ((m_defaults.PlugBy == 0 && p.Position == 100) ||
+                 (m_defaults.PlugBy == 1 && p.Position >= targetCards))
             plugKind = 'B';
         const bool emptied = source.Cards == 0;
         DropOnStack(target, plugKind, take, p.GrabPercent, p.Position, emptied);

@@ -75,8 +75,8 @@ class EditorGestures {
         std::function<void()> ShuffleSound;
     };
 
-    EditorGestures(StackEditorState& state, ShuffleRecord& shuffle, StackReplay& replay, EditorDefaults defaults,
-                   Hooks hooks);
+    EditorGestures(StackEditorState& state, ShuffleRecord& shuffle, StackReplay& replay,
+                   EditorDefaults defaults, Hooks hooks);
 
     // The step list from the shuffle's slots.
     void LoadLines();

@@ -19,10 +19,11 @@ PlugRow FirstPlugRow(int cardsLifted, int cardsLeft, int plugPosition, bool grab
     return row;
 }
 
-PlugPlanResult CheckPlugPlan(const std::vector<PlugRow>& rows, int total, bool grabByCards, bool plugByCards) {
+PlugPlanResult CheckPlugPlan(const std::vector<PlugRow>& rows, int total, bool grabByCards,
+                             bool plugByCards) {
     PlugPlanResult result;
     const int n = static_cast<int>(rows.size());
-    long grabbed = 0;  // G
+    long grabbed = 0;   // G
     long percents = 0;  // Q
     int left = total;   // L
     for (int i = 1; i <= n; ++i) {
@@ -42,11 +43,15 @@ PlugPlanResult CheckPlugPlan(const std::vector<PlugRow>& rows, int total, bool g
         } else {
             // Nothing is left to take a share of once 100 % is used up.
             if (percents >= 100) return {"You are grabbing more than 100% from the from-pile", {}};
-            step.GrabPercent = static_cast<int>(DivideRoundHalfEven(static_cast<long>(*grab) * 100, 100 - percents));
+            step.GrabPercent =
+                static_cast<int>(DivideRoundHalfEven(static_cast<long>(*grab) * 100, 100 - percents));
         }
         percents += *grab;
         step.Position = plug;
-        int cards = grabByCards ? *grab : static_cast<int>(DivideRoundHalfEven(static_cast<long>(left) * step.GrabPercent, 100));
+        int cards =
+            grabByCards
+                ? *grab
+                : static_cast<int>(DivideRoundHalfEven(static_cast<long>(left) * step.GrabPercent, 100));
         // A grab that would leave fewer than three cards behind takes them all.
         if (left - cards < 3) cards = left;
         cards = std::clamp(cards, 0, std::max(left, 0));
@@ -56,7 +61,8 @@ PlugPlanResult CheckPlugPlan(const std::vector<PlugRow>& rows, int total, bool g
         result.Plugs.push_back(step);
     }
     if (grabByCards) {
-        if (grabbed > total) return {"You are grabbing more cards from the from-pile than are in the from-pile", {}};
+        if (grabbed > total)
+            return {"You are grabbing more cards from the from-pile than are in the from-pile", {}};
         if (n != 1 && grabbed < total) return {"A multi-plug must use all of the from-pile", {}};
     } else {
         if (grabbed >= 101) return {"You are grabbing more than 100% from the from-pile", {}};

@@ -1,10 +1,10 @@
 #include "shuffle/ShuffleTableWiring.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QCheckBox>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "engine/PlayerFile.h"
 #include "game/Game.h"
@@ -49,7 +49,8 @@ TableShuffleTracking::TableShuffleTracking(Game& game, Services& services, frmta
     env.AnimateShuffle = [this, &table](const ShuffleRecord& shuffle, std::span<const std::int16_t> amounts,
                                         int played, int unplayed) {
         EditorTableRun run{.Shuffle = shuffle, .PlayedCards = played, .UnplayedCards = unplayed};
-        std::copy_n(amounts.begin(), std::min(amounts.size(), run.StepAmounts.size()), run.StepAmounts.begin());
+        std::copy_n(amounts.begin(), std::min(amounts.size(), run.StepAmounts.size()),
+                    run.StepAmounts.begin());
         ProgramShuffleHost host(m_game, m_services, m_hooks.HideHelper);
         frmstdef editor(host, std::move(run), &table);
         editor.exec();

@@ -76,7 +76,8 @@ void StackCanvas::Strip(int x, int y, int width, int height, int sourceX) {
 
 void StackCanvas::Move(const StackMove& move, bool tableShuffle) {
     if (m_state.Quiet || move.Cards < 1) return;
-    const StackMovePlan plan = PlanStackMove(move.FromX, move.FromY, move.Cards, move.ToX, move.ToY, tableShuffle);
+    const StackMovePlan plan =
+        PlanStackMove(move.FromX, move.FromY, move.Cards, move.ToX, move.ToY, tableShuffle);
     if (plan.Frames.empty()) return;
     const int kx = plan.MarginX, ky = plan.MarginY;
     const QSize saved(2 * kx + kStackWidth + 2, move.Cards + kStackFaceHeight + 2 * ky + 2);
@@ -96,17 +97,20 @@ void StackCanvas::Move(const StackMove& move, bool tableShuffle) {
         DrawInto(m_back, mx, my, move.Cards);
         const int height = move.Cards + kStackFaceHeight;
         if (under) {
-            if (move.FrontBefore) DrawInto(m_back, move.FrontBefore->Left, move.FrontBefore->Top, move.FrontBefore->Cards);
+            if (move.FrontBefore)
+                DrawInto(m_back, move.FrontBefore->Left, move.FrontBefore->Top, move.FrontBefore->Cards);
             if (move.Strips) {
                 if (right)
-                    Strip(mx - kStackWidth - kx, my, 2 * kx + 2, height, mx - move.FromX - kStackWidth - 2 * kx + 10);
+                    Strip(mx - kStackWidth - kx, my, 2 * kx + 2, height,
+                          mx - move.FromX - kStackWidth - 2 * kx + 10);
                 else
                     Strip(mx + kStackWidth, my, 2 * kx + 2, height, mx - move.FromX + kStackWidth);
             }
         }
         CopyToWindow(under && move.Strips ? QRect(last.left(), my - 1, last.width(), move.Cards + 81) : last);
         if (under) {
-            if (move.FrontAfter) DrawInto(m_back, move.FrontAfter->Left, move.FrontAfter->Top, move.FrontAfter->Cards);
+            if (move.FrontAfter)
+                DrawInto(m_back, move.FrontAfter->Left, move.FrontAfter->Top, move.FrontAfter->Cards);
             if (move.Strips) {
                 if (right)
                     Strip(mx - 2 * kx, my, 2 * kx, height, mx - move.FromX - 2 * kx + 10);

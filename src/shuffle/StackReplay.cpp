@@ -23,13 +23,17 @@ int Field(const R::Steps& a, int k) {
 
 int StackGeometry::Column(int c) const {
     switch (c) {
-        case 0: return 12;
-        case 1: return RoundToInt((InnerWidth - kStackWidth) / 2.0);
-        default: return RoundToInt(static_cast<double>(InnerWidth) - kStackWidth - 12);
+        case 0:
+            return 12;
+        case 1:
+            return RoundToInt((InnerWidth - kStackWidth) / 2.0);
+        default:
+            return RoundToInt(static_cast<double>(InnerWidth) - kStackWidth - 12);
     }
 }
 
-StackReplay::StackReplay(StackEditorState& state, ShuffleRecord& shuffle, StackView& view, StackGeometry geometry)
+StackReplay::StackReplay(StackEditorState& state, ShuffleRecord& shuffle, StackView& view,
+                         StackGeometry geometry)
     : m_state(state), m_shuffle(shuffle), m_view(view), m_geometry(geometry) {}
 
 void StackReplay::SetTableRun(std::span<const std::int16_t> stepAmounts) {
@@ -116,16 +120,33 @@ void StackReplay::TableRun(int played, int unplayed) {
 
 void StackReplay::PerformStep(int k) {
     switch (m_shuffle.Type(k)) {
-        case 'G': Grab(k, true); break;
-        case 'M': MoveStep(k); break;
-        case 'T': Top(k); break;
-        case 'R': Riffle(k); break;
-        case 'B': Bottom(k); break;
-        case 'P': Plug(k); break;
-        case 'S': StripAnimated(k); break;
+        case 'G':
+            Grab(k, true);
+            break;
+        case 'M':
+            MoveStep(k);
+            break;
+        case 'T':
+            Top(k);
+            break;
+        case 'R':
+            Riffle(k);
+            break;
+        case 'B':
+            Bottom(k);
+            break;
+        case 'P':
+            Plug(k);
+            break;
+        case 'S':
+            StripAnimated(k);
+            break;
         case '&':
-        case 'L': Expand(k); break;
-        default: break;
+        case 'L':
+            Expand(k);
+            break;
+        default:
+            break;
     }
 }
 
@@ -135,9 +156,10 @@ int StackReplay::Amount(int k, int stackCards, bool ownStep) const {
         amount = m_amounts[static_cast<std::size_t>(k)];
     } else {
         const int nominal = Field(m_shuffle.Amount, k);
-        amount = Field(m_shuffle.ByCards, k) != 0
-                     ? nominal
-                     : static_cast<int>(DivideRoundHalfEven(static_cast<std::int64_t>(nominal) * stackCards, 100));
+        amount =
+            Field(m_shuffle.ByCards, k) != 0
+                ? nominal
+                : static_cast<int>(DivideRoundHalfEven(static_cast<std::int64_t>(nominal) * stackCards, 100));
         if (amount > stackCards) amount = stackCards - 4;
     }
     // A small stack asked for too much would give a packet below one card.
@@ -157,13 +179,21 @@ void StackReplay::Hide(int slot) {
 
 void StackReplay::Animate(int cards, int x1, int y1, int x2, int y2) {
     if (m_state.Quiet || cards < 1) return;
-    StackMove move{.Cards = cards, .FromX = x1, .FromY = y1, .ToX = x2, .ToY = y2, .Under = m_state.UnderTarget};
+    StackMove move;
+    move.Cards = cards;
+    move.FromX = x1;
+    move.FromY = y1;
+    move.ToX = x2;
+    move.ToY = y2;
+    move.Under = m_state.UnderTarget;
     if (move.Under) {
         const char kind = m_shuffle.Type(std::clamp(m_state.AnimStep, 1, R::kSlots));
         const int from = Field(m_shuffle.FromPile, std::clamp(m_state.AnimStep, 1, R::kSlots));
         const int to = Field(m_shuffle.ToPile, std::clamp(m_state.AnimStep, 1, R::kSlots));
         move.Strips = kind == 'P' || kind == 'B';
-        move.FrontBefore = kind == 'B' ? StackOf(to) : kind == 'P' ? StackOf(m_state.NextPileNumber) : StackOf(from);
+        move.FrontBefore = kind == 'B'   ? StackOf(to)
+                           : kind == 'P' ? StackOf(m_state.NextPileNumber)
+                                         : StackOf(from);
         move.FrontAfter = move.Strips ? StackOf(to) : StackOf(from);
     }
     m_view.Move(move, m_table);
@@ -173,7 +203,8 @@ void StackReplay::SlideInto(int cards, int x, int y, int destX, int destY, bool 
     const bool left = x < destX + kStackWidth;
     const int sideX = left ? destX - kStackWidth : destX + kStackWidth;
     if (!m_state.Quiet)
-        m_view.SaveBeside(left ? destX - 213 : destX + kStackWidth, destY, kSideWidth, kStackFaceHeight + cards);
+        m_view.SaveBeside(left ? destX - 213 : destX + kStackWidth, destY, kSideWidth,
+                          kStackFaceHeight + cards);
     Animate(cards, x, y, sideX, destY);
     m_state.UnderTarget = true;
     if (sound && !m_state.Quiet) m_view.PlayShuffleSound();
@@ -191,11 +222,15 @@ void StackReplay::Grab(int k, bool ownStep) {
     t[s].Cards -= amount;
     t[s].Top = t[s].Cards == 0 ? 0 : t[s].Top + amount;
     Redraw(true);
-    if (Field(m_shuffle.ToPile, k) < 1) return;
+    const int to = Field(m_shuffle.ToPile, k);
+    if (to < 1) return;
     const int x = Field(m_shuffle.GrabPlusMinus, k);
     const int y = Field(m_shuffle.GrabPairs, k);
     Animate(amount, old.Left, old.Top, x, y);
-    const int pile = m_state.NextPileNumber++;
+    // The editor names the new pile NextPileNumber; a shuffle written elsewhere may reuse an
+    // emptied pile's number, which the engine follows, so the step's own target is taken.
+    const int pile = to;
+    m_state.NextPileNumber = std::max(m_state.NextPileNumber + 1, pile + 1);
     const int free = t.FindFreeSlot();
     if (free != kNoSlot) t[free] = {.Left = x, .Top = y, .Cards = amount, .Pile = pile};
 }
@@ -280,7 +315,10 @@ void StackReplay::Plug(int k) {
     t[d].Top = t[d].Cards == 0 ? 0 : dest.Top + amount;
     Redraw(true);
     Animate(amount, dest.Left, dest.Top, dest.Left, dest.Top - n);
-    const int upper = t.FindFreeSlot();
+    // The upper part goes into a free slot other than the emptied lower part's.
+    int upper = kNoSlot;
+    for (int slot = 0; slot < StackTable::kSlots && upper == kNoSlot; ++slot)
+        if (t[slot].Cards == 0 && t[slot].Pile != to) upper = slot;
     if (upper != kNoSlot)
         t[upper] = {.Left = dest.Left, .Top = dest.Top - n, .Cards = amount, .Pile = m_state.NextPileNumber};
     const int s = t.FindStackOfPile(from);
@@ -378,8 +416,10 @@ void StackReplay::Expand(int k) {
         R::At(m_shuffle.GrabPlusMinus, x) = static_cast<std::int16_t>(px);
         R::At(m_shuffle.GrabPairs, x) = static_cast<std::int16_t>(py);
     };
+    // Piles are numbered as the engine numbers them: the split from the step's target less one.
+    int next = Field(m_shuffle.ToPile, k) >= 2 ? Field(m_shuffle.ToPile, k) - 1 : m_state.NextPileNumber;
     auto grab = [&](int from, int byCards, int amount, int px, int py) {
-        const int pile = m_state.NextPileNumber;
+        const int pile = next++;
         sub(from, pile, byCards, amount, px, py);
         Grab(x, false);
         Redraw();
@@ -434,9 +474,15 @@ void StackReplay::Expand(int k) {
         }
         if (ladder && j > 1) {
             if (j % 2 == 1) {
-                if (j >= passes - 2) grabA = remA - grabA; else remA -= grabA;
+                if (j >= passes - 2)
+                    grabA = remA - grabA;
+                else
+                    remA -= grabA;
             } else {
-                if (j >= passes - 2) grabB = remB - grabB; else remB -= grabB;
+                if (j >= passes - 2)
+                    grabB = remB - grabB;
+                else
+                    remB -= grabB;
             }
         } else if (j == passes - 1) {
             grabA = remA - grabA;

@@ -40,7 +40,8 @@ int StackTable::SortForDrawing(int follow) {
     const auto old = Slots;
     int moved = kNoSlot;
     for (int i = 0; i < kSlots; ++i) {
-        Slots[static_cast<std::size_t>(i)] = old[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])];
+        Slots[static_cast<std::size_t>(i)] =
+            old[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])];
         if (order[static_cast<std::size_t>(i)] == follow) moved = i;
     }
     return moved;

@@ -146,7 +146,8 @@ TrackedShoe TableShuffleTracker::NewShoe(const TrackedShoeRequest& request) {
     if (result.UsedAlternate) ++m_alternates;
     for (const std::string& text : result.Messages)
         Say(text);
-    if (result.Tracked && m_env.AnimateShuffle && ShouldAnimateShuffle(p.AnimationMode, m_firstShuffleShown)) {
+    if (result.Tracked && m_env.AnimateShuffle &&
+        ShouldAnimateShuffle(p.AnimationMode, m_firstShuffleShown)) {
         m_env.AnimateShuffle(result.Shuffle, m_piles.StepAmounts, c, n - c);
         m_firstShuffleShown = true;
     }

@@ -31,7 +31,8 @@ struct TableTrackingEnvironment {
     std::function<std::vector<std::int16_t>()> CountTags{};
     // Shows a tracked shuffle that passed as an animation: the shuffle run, the engine's amounts
     // by step, and the start piles (discards, undealt rest).
-    std::function<void(const ShuffleRecord&, std::span<const std::int16_t> stepAmounts, int played, int unplayed)>
+    std::function<void(const ShuffleRecord&, std::span<const std::int16_t> stepAmounts, int played,
+                       int unplayed)>
         AnimateShuffle{};
 };
 

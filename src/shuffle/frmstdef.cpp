@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -9,11 +10,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QKeyEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "shuffle/EditorDialogs.h"
+#include "shuffle/PlayerShuffleSettings.h"
 #include "shuffle/ShuffleFiles.h"
 #include "shuffle/ShuffleHost.h"
 #include "shuffle/StackCanvas.h"
@@ -70,9 +71,10 @@ frmstdef::frmstdef(ShuffleHost& host, std::optional<EditorTableRun> tableRun, QW
             plug.exec();
         if (!plug.Plugs().empty()) return plug.Plugs();
         // Not answered: the pointer's plug, as OK at once gives it.
-        const PlugRow first = FirstPlugRow(lifted, left, position, m_host.Player().StepDefaults[0] != 0);
-        return CheckPlugPlan({first}, lifted + left, m_host.Player().StepDefaults[0] != 0,
-                             m_host.Player().StepDefaults[6] != 0)
+        const PlayerRecord& p = m_host.Player();
+        const bool grabByCards = p.StepDefaults[StepDefault::GrabBy] != 0;
+        const PlugRow first = FirstPlugRow(lifted, left, position, grabByCards);
+        return CheckPlugPlan({first}, lifted + left, grabByCards, p.StepDefaults[StepDefault::PlugBy] != 0)
             .Plugs;
     };
     hooks.AskPairs = [this](int kind) {
@@ -84,8 +86,8 @@ frmstdef::frmstdef(ShuffleHost& host, std::optional<EditorTableRun> tableRun, QW
         return details.Value();
     };
     hooks.ShuffleSound = [this] { m_host.PlayShuffleSound(); };
-    m_gestures = std::make_unique<EditorGestures>(m_state, m_shuffle, *m_replay, EditorDefaultsOf(host.Player()),
-                                                  std::move(hooks));
+    m_gestures = std::make_unique<EditorGestures>(m_state, m_shuffle, *m_replay,
+                                                  EditorDefaultsOf(host.Player()), std::move(hooks));
     m_gestures->LoadLines();
     SyncList();
     const int mode = std::clamp<int>(host.Player().AnimationMode, 0, 2);
@@ -131,8 +133,9 @@ void frmstdef::BuildControls() {
     pnlNum->setObjectName(QStringLiteral("pnlNum"));
     pnlNum->setFixedSize(kLabelWidth, kLabelHeight);
     pnlNum->setAlignment(Qt::AlignCenter);
-    pnlNum->setStyleSheet(QStringLiteral(
-        "QLabel { background: rgb(255, 255, 192); color: black; border: 1px solid black; font-weight: bold; }"));
+    pnlNum->setStyleSheet(
+        QStringLiteral("QLabel { background: rgb(255, 255, 192); color: black; border: 1px solid black; "
+                       "font-weight: bold; }"));
     pnlNum->setAttribute(Qt::WA_TransparentForMouseEvents);
     pnlNum->hide();
 
@@ -174,13 +177,15 @@ void frmstdef::BuildControls() {
     List1->setObjectName(QStringLiteral("List1"));
     List1->setStyleSheet(QStringLiteral("QListWidget { background: rgb(192, 192, 192); color: black; }"));
     listLayout->addWidget(List1);
-    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ListClicked(List1->row(item)); });
+    connect(List1, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { ListClicked(List1->row(item)); });
 
     m_strip = new QMenu(QStringLiteral("Strip"), this);
     for (const char* name : {"Riffle & Restack", "Stepladder", "Strip Top", "Strip Top and Bottom"}) {
         const QString text = QString::fromLatin1(name);
         // "&" would make a mnemonic of the command's name.
-        QAction* action = m_strip->addAction(QString(text).replace(QStringLiteral("&"), QStringLiteral("&&")));
+        QAction* action =
+            m_strip->addAction(QString(text).replace(QStringLiteral("&"), QStringLiteral("&&")));
         action->setData(text);
         connect(action, &QAction::triggered, this, [this, text] { RunCommand(text); });
     }

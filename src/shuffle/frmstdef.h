@@ -38,7 +38,8 @@ class frmstdef : public QDialog {
     Q_OBJECT
 
   public:
-    frmstdef(ShuffleHost& host, std::optional<EditorTableRun> tableRun = std::nullopt, QWidget* parent = nullptr);
+    frmstdef(ShuffleHost& host, std::optional<EditorTableRun> tableRun = std::nullopt,
+             QWidget* parent = nullptr);
     ~frmstdef() override;
 
     StackEditorState& State() { return m_state; }

@@ -35,7 +35,7 @@ struct Tool {
     bool enabled;  // the analyses, nicknames and printing come with later windows
 };
 constexpr Tool kTools[] = {{"open", "New/&Open", true},       {"Defaults", "&Defaults", true},
-                           {"Editor", "&Editor", true},      {"clear", "Clear", true},
+                           {"Editor", "&Editor", true},       {"clear", "Clear", true},
                            {"Shuffle Anal", "&Map", false},   {"Cut Analysis", "&Cut", false},
                            {"Nicknames", "Nicknames", false}, {"print", "&Print...", false},
                            {"Help", "&Help", true},           {"Exit", "E&xit", true}};

@@ -11,7 +11,7 @@ namespace ovanta {
 namespace {
 
 using R = ShuffleRecord;
-using Stack = std::tuple<int, int, int, int>;
+using Stack = std::tuple<int, int, int>;  // left, top, cards by pile
 
 std::map<int, Stack> StacksByPile(const StackTable& t) {
     std::map<int, Stack> out;
@@ -30,11 +30,12 @@ struct Editor {
         gestures = std::make_unique<EditorGestures>(
             state, shuffle, replay, d,
             EditorGestures::Hooks{.Save = [this] { ++saves; },
-                                  .AskPlugs = [this](int lifted, int left, int position) {
-                                      asked = {lifted, left, position};
-                                      if (!plugs.empty()) return plugs;
-                                      return std::vector<PlugStep>{{19, position, lifted}};
-                                  },
+                                  .AskPlugs =
+                                      [this](int lifted, int left, int position) {
+                                          asked = {lifted, left, position};
+                                          if (!plugs.empty()) return plugs;
+                                          return std::vector<PlugStep>{{19, position, lifted}};
+                                      },
                                   .AskPairs = [](int kind) { return kind == -1 ? -3 : 4; },
                                   .ShuffleSound = [this] { ++sounds; }});
         gestures->LoadLines();
@@ -79,9 +80,9 @@ TEST(EditorGestures, HoverAmounts) {
         int cards;
     };
     const Case cases[] = {
-        {600, 336, 0, true, "2%", 1},    {600, 345, 0, true, "19%", 10}, {600, 345, 1, true, "10", 10},
-        {600, 381, 0, true, "88%", 46},  {600, 382, 0, true, "All", 52}, {600, 335, 0, false, "", 0},
-        {537, 345, 0, false, "", 0},     {739, 345, 0, true, "19%", 10},
+        {600, 336, 0, true, "2%", 1},   {600, 345, 0, true, "19%", 10}, {600, 345, 1, true, "10", 10},
+        {600, 381, 0, true, "88%", 46}, {600, 382, 0, true, "All", 52}, {600, 335, 0, false, "", 0},
+        {537, 345, 0, false, "", 0},    {739, 345, 0, true, "19%", 10},
     };
     for (const Case& c : cases) {
         Editor e(EditorDefaults{.GrabBy = c.grabBy});
@@ -103,9 +104,10 @@ TEST(EditorGestures, DropRegions) {
         const char* label;
     };
     const Case cases[] = {
-        {430, 0, 'P', "Plug 33%"}, {430, 1, 'P', "Plug 17"}, {459, 0, 'P', "Plug 88%"}, {460, 0, 'R', "Riffle"},
-        {465, 0, 'R', "Riffle"},   {388, 0, 'T', "Top"},     {419, 0, 'T', "Top"},      {420, 0, 'P', "Plug 13%"},
-        {466, 0, 'B', "Bottom"},   {471, 0, 'B', "Bottom"},  {472, 0, ' ', ""},         {387, 0, ' ', ""},
+        {430, 0, 'P', "Plug 33%"}, {430, 1, 'P', "Plug 17"},  {459, 0, 'P', "Plug 88%"},
+        {460, 0, 'R', "Riffle"},   {465, 0, 'R', "Riffle"},   {388, 0, 'T', "Top"},
+        {419, 0, 'T', "Top"},      {420, 0, 'P', "Plug 13%"}, {466, 0, 'B', "Bottom"},
+        {471, 0, 'B', "Bottom"},   {472, 0, ' ', ""},         {387, 0, ' ', ""},
     };
     for (const Case& c : cases) {
         Editor e(EditorDefaults{.PlugBy = c.plugBy});
@@ -116,7 +118,9 @@ TEST(EditorGestures, DropRegions) {
         EXPECT_EQ(e.gestures->Label().Text, c.label) << c.y;
         EXPECT_EQ(d.GrabTop, c.y - 90);
         EXPECT_EQ(d.GrabLeft, 237);
-        if (c.kind != ' ') EXPECT_EQ(e.gestures->Label().Y, 80 - 31 + 334 + 52);
+        if (c.kind != ' ') {
+            EXPECT_EQ(e.gestures->Label().Y, 80 - 31 + 334 + 52);
+        }
     }
 }
 
@@ -195,11 +199,11 @@ TEST(EditorGestures, PlugsAsTheDialogSetsThem) {
         std::string types;
     };
     const Case cases[] = {
-        {{}, "GP"},                                      // the pointer's plug
-        {{{19, 0, 10}}, "GT"},                           // plug 0 is a top
-        {{{19, 100, 10}}, "GB"},                         // 100 % is a bottom
-        {{{50, 30, 26}, {100, 60, 26}}, "GPP"},          // multi-plug using up the from-stack
-        {{{100, 40, 52}}, "P"},                          // the whole from-stack
+        {{}, "GP"},                              // the pointer's plug
+        {{{19, 0, 10}}, "GT"},                   // plug 0 is a top
+        {{{19, 100, 10}}, "GB"},                 // 100 % is a bottom
+        {{{50, 30, 26}, {100, 60, 26}}, "GPP"},  // multi-plug using up the from-stack
+        {{{100, 40, 52}}, "P"},                  // the whole from-stack
     };
     for (const Case& c : cases) {
         Editor e;
@@ -225,7 +229,7 @@ TEST(EditorGestures, RefusedGesturesUndoTheLift) {
     // Past the last step that runs: the lift is put back and nothing is written.
     const auto before = StacksByPile(e.state.Stacks);
     e.state.CurrentStep = 77;
-    EXPECT_EQ(e.DragDrop(600, 345, 300, 388), std::string(EditorText::Full));
+    EXPECT_EQ(e.DragDrop(600, 355, 300, 388), std::string(EditorText::Full));
     EXPECT_EQ(StacksByPile(e.state.Stacks), before);
     EXPECT_EQ(e.state.StepCount, 2);
     EXPECT_FALSE(e.DragDrop(600, 355, 100, 300));  // one step still fits
@@ -311,24 +315,54 @@ TEST(PlugPlan, WorkedExamples) {
     };
     const Case cases[] = {
         {"pointer's plug", {{10, 12}}, 30, true, true, "", {{33, 12, 10}}},
-        {"rest to the last row", {{10, 5}, {std::nullopt, 20}}, 30, true, true, "", {{33, 5, 10}, {100, 20, 20}}},
+        {"rest to the last row",
+         {{10, 5}, {std::nullopt, 20}},
+         30,
+         true,
+         true,
+         "",
+         {{33, 5, 10}, {100, 20, 20}}},
         {"percent halves", {{50, 20}, {50, 60}}, 40, false, false, "", {{50, 20, 20}, {100, 60, 20}}},
         {"fewer than three left", {{28, 5}}, 30, true, true, "", {{93, 5, 30}}},
         {"plug clamped", {{10, 40000}}, 30, true, true, "", {{33, 32000, 10}}},
         {"over 100 %", {{10, 101}}, 30, true, false, "You cannot have a number greater than 100%", {}},
-        {"too many cards", {{31, 5}}, 30, true, true,
-         "You are grabbing more cards from the from-pile than are in the from-pile", {}},
-        {"multi not all", {{10, 5}, {10, 6}}, 30, true, true, "A multi-plug must use all of the from-pile", {}},
-        {"percent over", {{60, 5}, {41, 6}}, 30, false, false, "You are grabbing more than 100% from the from-pile", {}},
-        {"percent used up", {{100, 5}, {10, 6}}, 30, false, false,
-         "You are grabbing more than 100% from the from-pile", {}},
+        {"too many cards",
+         {{31, 5}},
+         30,
+         true,
+         true,
+         "You are grabbing more cards from the from-pile than are in the from-pile",
+         {}},
+        {"multi not all",
+         {{10, 5}, {10, 6}},
+         30,
+         true,
+         true,
+         "A multi-plug must use all of the from-pile",
+         {}},
+        {"percent over",
+         {{60, 5}, {41, 6}},
+         30,
+         false,
+         false,
+         "You are grabbing more than 100% from the from-pile",
+         {}},
+        {"percent used up",
+         {{100, 5}, {10, 6}},
+         30,
+         false,
+         false,
+         "You are grabbing more than 100% from the from-pile",
+         {}},
         {"empty plug", {{10, std::nullopt}}, 30, true, true, "Plug 1 has no plug position.", {}},
         {"empty grab early", {{std::nullopt, 5}, {10, 6}}, 30, true, true, "Plug 1 has no grab.", {}},
     };
     for (const Case& c : cases) {
         const PlugPlanResult r = CheckPlugPlan(c.rows, c.total, c.byCards, c.plugByCards);
         EXPECT_EQ(r.Message, c.message) << c.name;
-        if (c.message.empty()) EXPECT_EQ(r.Plugs, c.plugs) << c.name;
+        if (c.message.empty()) {
+            EXPECT_EQ(r.Plugs, c.plugs) << c.name;
+        }
     }
     EXPECT_EQ(ParsePlugCell("12%"), 12);
     EXPECT_EQ(ParsePlugCell("-7.9"), 7);

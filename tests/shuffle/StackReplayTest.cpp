@@ -15,7 +15,7 @@ namespace ovanta {
 namespace {
 
 using R = ShuffleRecord;
-using Stack = std::tuple<int, int, int, int>;  // left, top, cards by pile
+using Stack = std::tuple<int, int, int>;  // left, top, cards by pile
 
 struct Step {
     char Type;
@@ -110,11 +110,10 @@ TEST(StackSlots, MovePlans) {
         int stepX;
     };
     const Case cases[] = {
-        {0, 0, 10, 40, 0, false, 10, 11, 4},        // 10 steps of 4 pixels
-        {0, 0, 10, 5, 0, false, 5, 6, 1},           // never more steps than pixels
+        {0, 0, 10, 40, 0, false, 10, 11, 4},         // 10 steps of 4 pixels
+        {0, 0, 10, 5, 0, false, 5, 6, 1},            // never more steps than pixels
         {0, 0, 10, 300, 0, true, 50.0 / 3, 17, 18},  // two thirds at the table, steps of 18
-        {0, 0, 10, 300, 0, false, 25, 26, 12},
-        {0, 0, 10, 0, 120, false, 15, 16, 0},
+        {0, 0, 10, 300, 0, false, 25, 26, 12},      {0, 0, 10, 0, 120, false, 15, 16, 0},
     };
     for (const Case& c : cases) {
         const StackMovePlan p = PlanStackMove(c.fx, c.fy, c.cards, c.tx, c.ty, c.table);
@@ -150,10 +149,19 @@ TEST(StackReplay, QuietStepKinds) {
         int next;
     };
     const Case cases[] = {
-        {"grab cards", {'G', 2, 3, 1, 10, 12, 100}, {{1, {274, 360, 26}}, {2, {537, 292, 16}}, {3, {12, 100, 10}}}, 4},
-        {"grab percent", {'G', 2, 3, 0, 50, 12, 100}, {{1, {274, 360, 26}}, {2, {537, 295, 13}}, {3, {12, 100, 13}}}, 4},
+        {"grab cards",
+         {'G', 2, 3, 1, 10, 12, 100},
+         {{1, {274, 360, 26}}, {2, {537, 292, 16}}, {3, {12, 100, 10}}},
+         4},
+        {"grab percent",
+         {'G', 2, 3, 0, 50, 12, 100},
+         {{1, {274, 360, 26}}, {2, {537, 295, 13}}, {3, {12, 100, 13}}},
+         4},
         {"grab off the picture", {'G', 2, 0, 1, 10}, {{1, {274, 360, 26}}, {2, {537, 292, 16}}}, 3},
-        {"grab too many", {'G', 2, 3, 1, 40, 12, 100}, {{1, {274, 360, 26}}, {2, {537, 304, 4}}, {3, {12, 100, 22}}}, 4},
+        {"grab too many",
+         {'G', 2, 3, 1, 40, 12, 100},
+         {{1, {274, 360, 26}}, {2, {537, 304, 4}}, {3, {12, 100, 22}}},
+         4},
         {"move", {'M', 2, 0, 0, 26, 12, 50}, {{1, {274, 360, 26}}, {2, {12, 50, 26}}}, 3},
         {"top", {'T', 2, 1}, {{1, {274, 334, 52}}}, 3},
         {"riffle", {'R', 2, 1}, {{1, {274, 334, 52}}}, 3},
@@ -170,7 +178,8 @@ TEST(StackReplay, QuietStepKinds) {
         EXPECT_EQ(StacksByPile(r.state.Stacks), c.stacks) << c.name;
         EXPECT_EQ(r.state.NextPileNumber, c.next) << c.name;
         EXPECT_EQ(r.state.CurrentStep, 3) << c.name;
-        EXPECT_EQ(r.view.Redraws + r.view.BackRedraws + r.view.Pauses.size() + r.view.Moves.size(), 0u) << c.name;
+        EXPECT_EQ(r.view.Redraws + r.view.BackRedraws + r.view.Pauses.size() + r.view.Moves.size(), 0u)
+            << c.name;
     }
 }
 
