@@ -71,6 +71,7 @@ frmPlug::frmPlug(ShuffleHost& host, int cardsLifted, int cardsLeft, int plugPosi
     optACC = new QSpinBox(panel);
     optACC->setRange(1, 4);
     optACC->setValue(1);
+    optACC->setMinimumWidth(60);
     panelRow->addWidget(optACC);
     panelRow->addStretch();
     layout->addWidget(panel);
@@ -79,13 +80,19 @@ frmPlug::frmPlug(ShuffleHost& host, int cardsLifted, int cardsLeft, int plugPosi
                                     m_grabByCards ? QStringLiteral("Grab #") : QStringLiteral("Grab %"),
                                     m_plugByCards ? QStringLiteral("Plug #") : QStringLiteral("Plug %")});
     G10->verticalHeader()->hide();
+    G10->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    G10->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Room for the title row and four plugs; the columns share the width 47 : 25 : 25.
+    G10->verticalHeader()->setDefaultSectionSize(22);
+    G10->setFixedHeight(G10->horizontalHeader()->sizeHint().height() + 4 * 22 + 4);
+    G10->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    G10->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Fixed);
+    G10->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Fixed);
+    G10->setColumnWidth(1, 80);
+    G10->setColumnWidth(2, 80);
     layout->addWidget(G10);
     layout->addLayout(Buttons(*this, host, kPlugHelp, [this] { ClickOk(); }));
-    resize(325, 223);
-    const int width = 300;
-    G10->setColumnWidth(0, width * 47 / 100);
-    G10->setColumnWidth(1, width / 4);
-    G10->setColumnWidth(2, width / 4);
+    setFixedWidth(340);
 
     SetRows(1);
     const PlugRow first = FirstPlugRow(cardsLifted, cardsLeft, plugPosition, m_grabByCards);

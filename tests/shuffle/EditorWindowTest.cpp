@@ -113,6 +113,7 @@ TEST(frmstdef, BuildsAShuffleByDragsAndCommandsWritingEachStepAtOnce) {
         plug.Grid()->item(1, 1)->setText(QStringLiteral("50"));
         plug.Grid()->item(1, 2)->setText(QStringLiteral("20"));
         plug.Grid()->item(2, 2)->setText(QStringLiteral("75%"));
+        plug.show();
         test::SaveScreenshot(plug, QStringLiteral("shuffle/frmPlug"));
     };
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, QPoint(300, 434));
