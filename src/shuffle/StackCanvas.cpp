@@ -83,6 +83,7 @@ void StackCanvas::Move(const StackMove& move, bool tableShuffle) {
     const QSize saved(2 * kx + kStackWidth + 2, move.Cards + kStackFaceHeight + 2 * ky + 2);
     const bool under = plan.XLeads && move.Under;
     const bool right = move.ToX >= move.FromX;
+    if (m_saveT.size() != saved) m_saveT = QImage(saved, QImage::Format_RGB32);
     QRect last;
     for (const auto& frame : plan.Frames) {
         // Closing or Ctrl+Z: the rest of the movement is not worth showing.
@@ -93,7 +94,12 @@ void StackCanvas::Move(const StackMove& move, bool tableShuffle) {
         }
         const int mx = frame[0], my = frame[1];
         last = QRect(QPoint(mx - kx - 1, my - ky - 1), saved);
-        m_saveT = m_back.copy(last);
+        {
+            // One save-under buffer for the whole movement: no allocation per frame.
+            QPainter save(&m_saveT);
+            save.setCompositionMode(QPainter::CompositionMode_Source);
+            save.drawImage(QPoint(0, 0), m_back, last);
+        }
         DrawInto(m_back, mx, my, move.Cards);
         const int height = move.Cards + kStackFaceHeight;
         if (under) {

@@ -33,6 +33,10 @@ int StackTable::StackCount() const {
 }
 
 int StackTable::SortForDrawing(int follow) {
+    // Most redraws find the order unchanged.
+    if (std::is_sorted(Slots.begin(), Slots.end(),
+                       [](const StackSlot& a, const StackSlot& b) { return a.Top > b.Top; }))
+        return follow;
     std::array<int, kSlots> order{};
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
