@@ -32,7 +32,7 @@ constexpr int kHelpContext = 450;
 struct Tool {
     const char* name;
     const char* caption;
-    bool enabled;  // the analyses, nicknames and printing come with later windows
+    bool enabled;  // the analyses and nicknames come with later windows
 };
 constexpr Tool kTools[] = {{"open", "New/&Open", true},       {"Defaults", "&Defaults", true},
                            {"Editor", "&Editor", true},       {"clear", "Clear", true},
@@ -74,7 +74,7 @@ void frmstrip::BuildControls() {
     for (const Tool& t : kTools) {
         QAction* action = BetBar->addAction(QString::fromLatin1(t.caption));
         action->setObjectName(QString::fromLatin1(t.name));
-        action->setEnabled(t.enabled);
+        action->setEnabled(t.enabled || (QLatin1String(t.name) == QLatin1String("print") && m_host.Reports));
         const QString name = QString::fromLatin1(t.name);
         connect(action, &QAction::triggered, this, [this, name] { RunTool(name); });
     }
@@ -310,6 +310,10 @@ void frmstrip::RunTool(const QString& tool) {
         ClearShuffle();
     } else if (name == QStringLiteral("shuffle anal")) {
         RunAnalysisChecks();
+    } else if (name == QStringLiteral("print")) {
+        if (m_host.Reports)
+            m_host.Reports(
+                this, {ReportType::ReportShuffleSteps, [this] { return ReportSnapshot{StepsSnapshot()}; }});
     } else if (name == QStringLiteral("help")) {
         m_host.ShowHelp(kHelpContext);
     } else if (name == QStringLiteral("exit")) {
@@ -329,6 +333,14 @@ void frmstrip::EditShuffle() {
     m_loading = true;
     ReloadShuffle();
     m_loading = false;
+}
+
+ShuffleStepsSnapshot frmstrip::StepsSnapshot() const {
+    ShuffleStepsSnapshot s;
+    s.Name = m_current->text().toStdString();
+    for (int i = 0; i < List1->count(); ++i)
+        s.Lines.push_back(List1->item(i)->text().toStdString());
+    return s;
 }
 
 void frmstrip::done(int result) {
