@@ -99,4 +99,12 @@ QString ProgramShuffleHost::VersionText() {
     return QStringLiteral("OVShuffle V2.%1.%2").arg(v.Minor).arg(v.Revision);
 }
 
+Waits* ProgramShuffleHost::EditorWaits() {
+    return m_services.TableWaits.get();
+}
+
+void ProgramShuffleHost::PlayShuffleSound() {
+    m_services.Effects.PlaySoundEffect(SoundEffects::kShuffle);
+}
+
 }  // namespace ovanta

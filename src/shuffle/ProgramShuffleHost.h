@@ -31,6 +31,8 @@ class ProgramShuffleHost : public ShuffleHost {
     bool ShowFileNames() override { return false; }
     void HideHelper() override;
     QString VersionText() override;
+    Waits* EditorWaits() override;
+    void PlayShuffleSound() override;
 
   private:
     Game& m_game;

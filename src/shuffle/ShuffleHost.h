@@ -17,6 +17,7 @@ class QWidget;
 namespace ovanta {
 
 class RandomEngine;
+class Waits;
 
 // What the shuffle windows ask of the rest of the program.
 class ShuffleHost {
@@ -48,6 +49,10 @@ class ShuffleHost {
     virtual bool ShowFileNames() = 0;
     virtual void HideHelper() = 0;
     virtual QString VersionText() = 0;  // "OVShuffle V2." + minor + "." + revision
+    // The video editor's frame waits and pauses; none: the animation runs at once.
+    virtual Waits* EditorWaits() { return nullptr; }
+    // Sound effect 6, the shuffle.
+    virtual void PlayShuffleSound() {}
     // The rename dialog of the strategies, for a shuffle number; empty: Rename is disabled.
     std::function<void(int number, QWidget* over)> RenameShuffle;
     // The print preview; empty: Print is disabled.

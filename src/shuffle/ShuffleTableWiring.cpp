@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <algorithm>
 
 #include "engine/PlayerFile.h"
 #include "game/Game.h"
@@ -16,6 +17,7 @@
 #include "shuffle/ShoeTrackView.h"
 #include "shuffle/ShuffleFiles.h"
 #include "shuffle/TableShuffleTracker.h"
+#include "shuffle/frmstdef.h"
 #include "shuffle/frmstrip.h"
 
 namespace ovanta {
@@ -43,6 +45,15 @@ TableShuffleTracking::TableShuffleTracking(Game& game, Services& services, frmta
     env.DrawShoeTrack = [this] { DrawShoeTrack(); };
     env.CountTags = [&game] {
         return std::vector<std::int16_t>(game.Strategy.CountTags.begin(), game.Strategy.CountTags.end());
+    };
+    env.AnimateShuffle = [this, &table](const ShuffleRecord& shuffle, std::span<const std::int16_t> amounts,
+                                        int played, int unplayed) {
+        EditorTableRun run{.Shuffle = shuffle, .PlayedCards = played, .UnplayedCards = unplayed};
+        std::copy_n(amounts.begin(), std::min(amounts.size(), run.StepAmounts.size()),
+                    run.StepAmounts.begin());
+        ProgramShuffleHost host(m_game, m_services, m_hooks.HideHelper);
+        frmstdef editor(host, std::move(run), &table);
+        editor.exec();
     };
     m_tracker = std::make_unique<TableShuffleTracker>(std::move(env));
     round.Tracking = &m_tracker->Hooks();
@@ -101,6 +112,7 @@ void TableShuffleTracking::OpenShuffleWindow(QWidget& over) {
         shuffleDecks = ShuffleRecord::At(window.CurrentShuffle().Amount, 1);
     }
     DrawShoeTrack();
+    m_tracker->ClearFirstShuffleShown();
     const bool isOn = p.TrackingOn != 0;
     if (!wasOn && isOn) m_tracker->StartRandomShoe();
     if (isOn && (shuffleDecks != p.Decks || wasOn != isOn)) {

@@ -15,6 +15,10 @@ constexpr int kDealerShowsBurnCards = 8;
 constexpr int kShowMarked = 6;
 }  // namespace
 
+bool ShouldAnimateShuffle(int animationMode, bool firstShuffleShown) {
+    return animationMode == 1 || (animationMode == 0 && !firstShuffleShown);
+}
+
 TableShuffleTracker::TableShuffleTracker(TableTrackingEnvironment env)
     : m_env(std::move(env)), m_engine(m_env.Random) {
     m_hooks.TrackDiscard = [this](int slot) { TrackDiscard(slot); };
@@ -142,6 +146,11 @@ TrackedShoe TableShuffleTracker::NewShoe(const TrackedShoeRequest& request) {
     if (result.UsedAlternate) ++m_alternates;
     for (const std::string& text : result.Messages)
         Say(text);
+    if (result.Tracked && m_env.AnimateShuffle &&
+        ShouldAnimateShuffle(p.AnimationMode, m_firstShuffleShown)) {
+        m_env.AnimateShuffle(result.Shuffle, m_piles.StepAmounts, c, n - c);
+        m_firstShuffleShown = true;
+    }
     m_discards.Restart(true);
     m_trackedShoe = result.Tracked;
     m_shoeRandomized = !result.Tracked;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,15 @@ struct TableTrackingEnvironment {
     std::function<void()> DrawShoeTrack{};       // redraw both shoe-track pictures
     // The active strategy's count tags in tenths by card value 0..10 ("Segment Counts").
     std::function<std::vector<std::int16_t>()> CountTags{};
+    // Shows a tracked shuffle that passed as an animation: the shuffle run, the engine's amounts
+    // by step, and the start piles (discards, undealt rest).
+    std::function<void(const ShuffleRecord&, std::span<const std::int16_t> stepAmounts, int played,
+                       int unplayed)>
+        AnimateShuffle{};
 };
+
+// Whether a tracked table shuffle is animated: every one under mode 1, the first under mode 0.
+bool ShouldAnimateShuffle(int animationMode, bool firstShuffleShown);
 
 // The table's side of shuffle tracking: records every card reaching the tray in pick-up order and,
 // at a shuffle, deals the next shoe from the player's shuffle (main or alternate) run over the
@@ -57,6 +66,9 @@ class TableShuffleTracker {
     void TrackDiscard(int slot);
     TrackedShoe NewShoe(const TrackedShoeRequest& request);
     void ShuffleEnded();
+    // The first animated shuffle was shown; the shuffle window's closing clears it.
+    bool FirstShuffleShown() const { return m_firstShuffleShown; }
+    void ClearFirstShuffleShown() { m_firstShuffleShown = false; }
     // Tracking was switched on or the decks changed: the next shuffle puts the shoe in random
     // order once, and the tray starts empty.
     void StartRandomShoe();
@@ -76,6 +88,7 @@ class TableShuffleTracker {
     std::vector<double> m_segmentCounts;
     int m_tracked = 0;
     int m_alternates = 0;
+    bool m_firstShuffleShown = false;
 };
 
 }  // namespace ovanta

@@ -21,6 +21,7 @@
 #include "shuffle/ShuffleHost.h"
 #include "shuffle/frmSTSel.h"
 #include "shuffle/frmstd.h"
+#include "shuffle/frmstdef.h"
 
 namespace ovanta {
 
@@ -31,10 +32,10 @@ constexpr int kHelpContext = 450;
 struct Tool {
     const char* name;
     const char* caption;
-    bool enabled;  // the analyses, nicknames and the editor come with later windows
+    bool enabled;  // the analyses and nicknames come with later windows
 };
 constexpr Tool kTools[] = {{"open", "New/&Open", true},       {"Defaults", "&Defaults", true},
-                           {"Editor", "&Editor", false},      {"clear", "Clear", true},
+                           {"Editor", "&Editor", true},       {"clear", "Clear", true},
                            {"Shuffle Anal", "&Map", false},   {"Cut Analysis", "&Cut", false},
                            {"Nicknames", "Nicknames", false}, {"print", "&Print...", false},
                            {"Help", "&Help", true},           {"Exit", "E&xit", true}};
@@ -303,6 +304,8 @@ void frmstrip::RunTool(const QString& tool) {
     } else if (name == QStringLiteral("defaults")) {
         frmstd defaults(m_host, this);
         RunModal(m_host, defaults);
+    } else if (name == QStringLiteral("editor")) {
+        EditShuffle();
     } else if (name == QStringLiteral("clear")) {
         ClearShuffle();
     } else if (name == QStringLiteral("shuffle anal")) {
@@ -316,6 +319,20 @@ void frmstrip::RunTool(const QString& tool) {
     } else if (name == QStringLiteral("exit")) {
         accept();
     }
+}
+
+void frmstrip::EditShuffle() {
+    // The editor reads the shuffle from its file and writes every change there.
+    SaveShuffle();
+    {
+        frmstdef editor(m_host, std::nullopt, this);
+        RunModal(m_host, editor);
+    }
+    const auto edited = LoadShuffleFile(ShuffleFilePath(m_host.DataFolder(), m_host.Player().ShuffleNumber));
+    if (edited) m_shuffle = *edited;
+    m_loading = true;
+    ReloadShuffle();
+    m_loading = false;
 }
 
 ShuffleStepsSnapshot frmstrip::StepsSnapshot() const {

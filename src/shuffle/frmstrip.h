@@ -54,6 +54,7 @@ class frmstrip : public QDialog {
     void OptionClicked(int option);
     void GridEdited(int row, int column);
     void ClearShuffle();
+    void EditShuffle();
     void ShowNames();
 
     ShuffleHost& m_host;

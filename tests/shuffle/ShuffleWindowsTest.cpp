@@ -103,7 +103,7 @@ TEST(frmstrip, ShowsTheStepsAndStoresEachEditInTheFile) {
     EXPECT_EQ(grid->item(2, 3)->text(), QStringLiteral("3"));
     test::SaveScreenshot(window, QStringLiteral("shuffle/frmstrip"));
 
-    EXPECT_FALSE(window.ToolEnabled(QStringLiteral("Editor")));
+    EXPECT_TRUE(window.ToolEnabled(QStringLiteral("Editor")));
     EXPECT_FALSE(window.ToolEnabled(QStringLiteral("Shuffle Anal")));
     EXPECT_TRUE(window.ToolEnabled(QStringLiteral("open")));
     window.RunTool(QStringLiteral("Exit"));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -130,7 +131,12 @@ struct TrackedTable {
          .ShowMessage = [this](const std::string& t) { messages.push_back(t); },
          .SlotMarked =
              [this](int slot) { return h.Table.HandCardCodes[static_cast<std::size_t>(slot)] == 1; },
-         .Option = [this](int n) { return h.Options.On(n); }}};
+         .Option = [this](int n) { return h.Options.On(n); },
+         .AnimateShuffle =
+             [this](const ShuffleRecord&, std::span<const std::int16_t>, int played, int unplayed) {
+                 animations.push_back({played, unplayed});
+             }}};
+    std::vector<std::pair<int, int>> animations;
 };
 
 TEST(TableTracking, EachTrackedShoeIsTheDiscardsAndTheRestShuffledInPickUpOrder) {
@@ -204,6 +210,33 @@ TEST(TableTracking, AShuffleForOtherDecksSwitchesTrackingOff) {
     EXPECT_EQ(t.messages.front(),
               "The selected shuffle does not match the number of decks. Random shuffle will be used until a "
               "new shuffle is selected.");
+}
+
+// The table shows the first tracked shuffle (mode 0) until the shuffle window closes, every one
+// (mode 1) or none (mode 2), from the real piles: the discards and the undealt rest.
+TEST(TableTracking, TrackedShufflesAreAnimatedAsTheModeAsks) {
+    for (int mode : {0, 1, 2}) {
+        TrackedTable t;
+        t.h.Player.AnimationMode = static_cast<std::int16_t>(mode);
+        t.Play(150);
+        const auto tracked =
+            std::count_if(t.shoes.begin(), t.shoes.end(), [](const auto& s) { return s.tracked; });
+        ASSERT_GT(tracked, 2) << mode;
+        const std::size_t expected = mode == 0 ? 1u : mode == 1 ? static_cast<std::size_t>(tracked) : 0u;
+        EXPECT_EQ(t.animations.size(), expected) << mode;
+        for (const auto& [played, unplayed] : t.animations) {
+            EXPECT_EQ(played + unplayed, 312) << mode;
+            EXPECT_GE(played, 10) << mode;
+        }
+        if (mode != 0) continue;
+        EXPECT_TRUE(t.tracker.FirstShuffleShown());
+        t.tracker.ClearFirstShuffleShown();
+        for (int round = 0; round < 150; ++round) {
+            t.h.BetAgain(TrackedTable::kSeat, Money::FromWhole(10));
+            ASSERT_EQ(t.h.PlayRound(), DealOutcome::Dealt);
+        }
+        EXPECT_EQ(t.animations.size(), 2u);
+    }
 }
 
 }  // namespace

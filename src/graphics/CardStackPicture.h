@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+
+class QPainter;
+
+namespace ovanta {
+
+// A stack of cards seen from the side: the top card's back at a slant (StackImageMargin rows),
+// then one edge row per card, StackImageDepth pixels wide. The shuffle editor, the shuffle
+// analyses and the shuffle-tracking drills all draw stacks with it.
+inline constexpr int StackImageDepth = 203;
+inline constexpr int StackImageMargin = 80;
+inline constexpr int StackImageMaxCards = 418;
+
+// The whole picture of the deepest stack, built once: a stack of n cards is its rectangle
+// (0, 0, StackImageDepth, StackImageMargin + n).
+const QImage& CardStackImage();
+// Draws a stack of `cards` (clamped to 0..StackImageMaxCards) with its face's corner at (x, y).
+void DrawCardStack(QPainter& painter, int x, int y, int cards);
+
+}  // namespace ovanta
