@@ -41,6 +41,8 @@ struct DrillsHost {
     std::function<void(int)> Introduce;
     std::function<void(int)> PlaySound;
     std::function<void(const QString&)> Notify;
+    // A Yes/No question (title, text); unset, the answer is Yes.
+    std::function<bool(const QString& title, const QString& text)> Confirm;
     // The print preview of the drill reports.
     ReportOpener Reports;
     // The strategy and count inputs the drills copy: the table's own are never touched.

@@ -36,6 +36,9 @@ void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly) 
         services.Effects.PlaySoundEffect(static_cast<std::int16_t>(effect));
     };
     host.Notify = [&services](const QString& text) { services.Notices.ShowMessage(text); };
+    host.Confirm = [&services](const QString& title, const QString& text) {
+        return services.Messages.Confirm(title, text);
+    };
     host.Reports = services.Reports;
     host.Strategy = game.Strategy;
     host.CountIn = game.CountIn;

@@ -184,6 +184,9 @@ QWidget* frmChipsD::BuildOptionPage() {
         if (m_host.ShowHelp) m_host.ShowHelp(m_drill->Frame().HelpContext());
     });
     connect(ResetStats, &QPushButton::clicked, this, [this] {
+        const QString question =
+            QStringLiteral("Are you sure you want to reset all statistics for the Chip Drills?");
+        if (m_host.Confirm && !m_host.Confirm(QStringLiteral("Reset Confirm"), question)) return;
         const PlayerFileStatus reset =
             ResetDrillStats(m_host.DataFolder, m_host.PlayerNumber, DrillKind::Chips);
         if (!reset.Ok) Say(QString::fromStdString(reset.Message));

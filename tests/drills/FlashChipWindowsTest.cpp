@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 
 #include "DrillTestHost.h"
 #include "drills/DrillStats.h"
@@ -290,8 +291,44 @@ TEST(frmflashWindow, FlashcardStepRunsAndEdits) {
     EXPECT_EQ(running.Figures->AccuracyPercent, 0);
 }
 
+TEST(frmflashWindow, ResetStatsAsksFirstAndKeepsTheOtherDrills) {
+    Host h;
+    DrillRun run;
+    run.Kind = DrillKind::Flashcard;
+    run.Rounds = 5;
+    ASSERT_TRUE(AppendDrillRunToFile(h.Data.Path(), 2, run).Ok);
+    run.Kind = DrillKind::Counting;
+    ASSERT_TRUE(AppendDrillRunToFile(h.Data.Path(), 2, run).Ok);
+    std::vector<QString> asked;
+    bool yes = false;
+    h.H.Confirm = [&](const QString& title, const QString& text) {
+        asked.push_back(title + ": " + text);
+        return yes;
+    };
+    frmflash w(h.H);
+    DrillStatsRecord stats;
+    w.ResetStats->click();
+    ASSERT_TRUE(ReadDrillStats(h.Data.Path(), 2, DrillKind::Flashcard, stats).Ok);
+    EXPECT_EQ(stats.NextSlot[0], 1);
+    yes = true;
+    w.ResetStats->click();
+    ASSERT_TRUE(ReadDrillStats(h.Data.Path(), 2, DrillKind::Flashcard, stats).Ok);
+    EXPECT_EQ(stats, DrillStatsRecord{});
+    ASSERT_TRUE(ReadDrillStats(h.Data.Path(), 2, DrillKind::Counting, stats).Ok);
+    EXPECT_EQ(stats.NextSlot[0], 1);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(
+        asked[0],
+        QStringLiteral("Reset Confirm: Are you sure you want to reset all statistics for the Flash Drills?"));
+}
+
 TEST(frmChipsDWindow, ChipRunToItsEnd) {
     Host h;
+    // A statistics file cut short reads as if padded.
+    {
+        std::ofstream shortFile(h.Data.Path() / "stata.102", std::ios::binary);
+        shortFile << "0123456789";
+    }
     h.Player.DrillSettings.Chips5 = 32767;
     h.Player.DrillSettings.Chips4 = -5;
     FromDrillsScreen<frmChipsD>(h, 4, [&](frmChipsD& w) {
