@@ -1,16 +1,22 @@
 // Drill timings (shared machine, noisy): a whole 8-deck counting run with a question after every
 // card answered right at once, the answer pad's labels and placement, the drill screen's layout at
-// size class 3, the drawn tray's composition, a full table dealt and laid out, and a discard
-// tray question with its tray.
+// size class 3, the drawn tray's composition, a full table dealt and laid out, a discard tray
+// question with its tray, one flash card situation (drawn, composed and judged) and its picture at
+// size class 3, and one chip question.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
+#include <QPainter>
 
 #include "base/ImmediateWaits.h"
+#include "drills/ChipQuestion.h"
 #include "drills/CountingDrill.h"
 #include "drills/DiscardTrayDrill.h"
 #include "drills/DrillLayout.h"
 #include "drills/DrillTrayPicture.h"
+#include "drills/FlashChipPictures.h"
+#include "drills/FlashLayout.h"
+#include "drills/FlashRound.h"
 #include "drills/FullTableDrill.h"
 
 namespace ovanta {
@@ -161,6 +167,71 @@ void BM_DepthQuestionWithTray(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DepthQuestionWithTray)->Unit(benchmark::kMillisecond);
+// Hard hands hit and soft hands stand, with an index for 16 against a ten.
+FlashEngine BenchFlashEngine() {
+    FlashEngine e;
+    for (IndexTable& t : e.Strategy.IndexTables)
+        t.fill(kNeverAct);
+    e.Strategy.IndexTables[kSoftStandKind].fill(kAlwaysAct);
+    e.Strategy.IndexTables[kHardStandKind][IndexCell(1, 8)] = 0;
+    e.Table.DecksInPlay = 6;
+    return e;
+}
+
+void BM_FlashSituation(benchmark::State& state) {
+    FlashEngine engine = BenchFlashEngine();
+    FlashDrillOptions options;
+    options.Count = kCountRandom;
+    options.Cards = 3;
+    const std::vector<FlashSituation> list = DefaultFlashHands();
+    RandomEngine random(3);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        std::optional<FlashHand> hand = ComposeSituation(list[i++ % list.size()], options, random);
+        if (!hand) continue;
+        const FlashAllowed allowed = AllowedActions(options);
+        const std::optional<FlashIndex> index = AskFlashIndex(*hand, options, allowed, 0, engine);
+        benchmark::DoNotOptimize(
+            FlashCorrectPlay(*hand, 0, allowed, index ? index->Index : 0, false, engine));
+    }
+}
+BENCHMARK(BM_FlashSituation)->Unit(benchmark::kMicrosecond);
+
+void BM_FlashDrawingAtClassThree(benchmark::State& state) {
+    const FlashSizeClass size = ChooseFlashSizeClass(900, 800);
+    const FlashPicture place = PlaceFlashPicture(size, 900, 800, 44, 60);
+    QImage image(place.FrameWidth - 8, place.FrameHeight - 8, QImage::Format_RGB32);
+    const auto at = FlashCardSlots(size, image.width(), 44, 5);
+    const std::array<int, 7> numbers = {0, 23, 2, 16, 3, 29, 5};
+    for (auto _ : state) {
+        image.fill(QColor(0, 96, 48));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        for (std::size_t k = 0; k < at.size(); ++k)
+            PaintFlashCard(p, QRect(at[k].X, at[k].Y, size.CardWidth, size.CardHeight), numbers[k]);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_FlashDrawingAtClassThree)->Unit(benchmark::kMicrosecond);
+
+void BM_ChipQuestion(benchmark::State& state) {
+    ChipDrillOptions options;
+    options.Sizes = {false, true, true, true, true, true, true};
+    options.Mixed = true;
+    const ChipPicture picture{1000, 700, 66, 50, 6};
+    QImage image(picture.Width, picture.Height, QImage::Format_RGB32);
+    RandomEngine random(4);
+    for (auto _ : state) {
+        const ChipQuestion q = DrawChipQuestion(options, picture, random);
+        image.fill(QColor(0, 96, 48));
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        for (const ChipPlacement& c : q.Chips)
+            PaintDrillChip(p, QRect(c.X, c.Y, picture.ChipWidth, picture.ChipHeight), c.Face, c.Layer);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_ChipQuestion)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ovanta

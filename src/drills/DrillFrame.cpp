@@ -80,6 +80,7 @@ void DrillFrame::StartDrill(const DrillRunSettings& settings) {
     AlarmArmed = true;
     m_usedUpShoe = false;
     m_flashDone = true;
+    m_pausedAt.reset();
     SpeedShown.reset();
     AccuracyTape.clear();
     SpeedTape.clear();
@@ -117,6 +118,7 @@ void DrillFrame::StartDrill(const DrillRunSettings& settings) {
 
 void DrillFrame::TickDrillClock() {
     if (!DrillStartTime || !Running || m_usedUpShoe) return;
+    if (Paused && m_policy.PauseStopsClock) return;
     const double elapsed =
         std::chrono::duration<double>(m_waits.Time().SteadyNow() - *DrillStartTime).count();
     const DrillClockReading reading =
@@ -181,7 +183,8 @@ void DrillFrame::AutoDrillLoop() {
                 continue;
             }
             LastDealTime = due;
-            MissedAnswer(AnswerVerdict::Wrong, true);
+            MissedAnswer(m_policy.TimeOutVerdict ? m_policy.TimeOutVerdict() : AnswerVerdict::Wrong, true);
+            if (m_policy.MoveOnAfterTimeOut && m_policy.MoveOnAfterTimeOut()) MoveOnAfterAnswer(false);
             continue;
         }
         break;
@@ -229,6 +232,41 @@ void DrillFrame::PeekClicked() {
         if (!Live()) return;
         if (m_script) m_script->StepDone = true;
         EndDrill();
+        return;
+    }
+    AutoDrillLoop();
+}
+
+void DrillFrame::PauseOrContinue() {
+    if (!Live()) return;
+    const bool automatic = m_settings.TimerMode == DrillTimerMode::Automatic;
+    if (!Paused) {
+        TickDrillClock();
+        Paused = true;
+        DealingOn = false;
+        DrillActive = false;
+        if (QuestionOpen && AnswerGiven) {
+            DrillRounds = std::max(0, DrillRounds - 1);
+            if (QuestionErrorCounted) DrillErrors = std::max(0, DrillErrors - 1);
+        }
+        QuestionOpen = false;
+        AnswerGiven = false;
+        QuestionErrorCounted = false;
+        m_pausedAt = m_waits.Time().SteadyNow();
+        ShowDrillAccuracy();
+        m_view.PeekChanged();
+        m_waiter.Wake();
+        return;
+    }
+    Paused = false;
+    if (DrillStartTime && m_pausedAt) *DrillStartTime += m_waits.Time().SteadyNow() - *m_pausedAt;
+    m_pausedAt.reset();
+    DrillActive = true;
+    DealingOn = automatic;
+    LastDealTime = Now() - m_settings.StepSeconds;
+    m_view.PeekChanged();
+    if (!automatic) {
+        if (m_policy.NextRound) m_policy.NextRound();
         return;
     }
     AutoDrillLoop();
@@ -286,6 +324,7 @@ void DrillFrame::QuestionPut() {
     }
     AnswerGiven = false;
     QuestionOpen = true;
+    QuestionErrorCounted = false;
     NextEnabled = false;
     ++QuestionsPut;
     m_view.RunStateChanged();
@@ -304,6 +343,11 @@ void DrillFrame::AcceptRightAnswer(bool typed) {
         AutoDrillLoop();
         return;
     }
+    MoveOnAfterAnswer(typed);
+}
+
+void DrillFrame::MoveOnAfterAnswer(bool typed) {
+    if (!Live() || !QuestionOpen) return;
     QuestionOpen = false;
     ShowDrillAccuracy();
     if (m_policy.QuestionClosed) m_policy.QuestionClosed(typed);
@@ -327,11 +371,14 @@ void DrillFrame::AcceptRightAnswer(bool typed) {
 
 void DrillFrame::MissedAnswer(AnswerVerdict verdict, bool timedOut) {
     if (!Live() || !QuestionOpen) return;
-    const bool wrong = timedOut || verdict != AnswerVerdict::Near;
+    const bool wrong = verdict != AnswerVerdict::Near || (timedOut && !m_policy.TimeOutVerdict);
     m_view.AnswerFeedback(wrong ? AnswerVerdict::Wrong : AnswerVerdict::Near, timedOut);
     if (wrong) {
         m_view.PlaySound(20);
-        if (!AnswerGiven) ++DrillErrors;
+        if (!AnswerGiven) {
+            ++DrillErrors;
+            QuestionErrorCounted = true;
+        }
     }
     ScoreMissedAnswer();
 }

@@ -49,6 +49,8 @@ struct DrillScriptRun {
     bool ShowIntermediateResults = false;
     // Written by the frame.
     bool StepDone = false;
+    // Written by the window's unload while the step is edited.
+    std::string StepText;
     std::optional<DrillRunFigures> Figures;
 };
 
@@ -96,6 +98,8 @@ struct DrillPolicy {
     bool NextAfterAnswer = false;
     // The wait between the final stop of "Deal Until" and the counts panel.
     double FinalStopPause = 2.0;
+    // Pause stops the clock, and Continue puts a new question (the flash card and chip drills).
+    bool PauseStopsClock = false;
 
     std::function<void()> NewShoe;
     std::function<void()> NextRound;
@@ -109,6 +113,10 @@ struct DrillPolicy {
     std::function<void(bool typed)> QuestionClosed;
     // The flash time of a table is over: the picture is cleared.
     std::function<void()> FlashOver;
+    // The verdict of a question whose time ran out; unset, it is wrong.
+    std::function<AnswerVerdict()> TimeOutVerdict;
+    // Whether the run moves on after a question timed out; unset, the question stays open.
+    std::function<bool()> MoveOnAfterTimeOut;
 };
 
 // The frame's window side; every call has a do-nothing default so headless runs need none.
@@ -173,6 +181,11 @@ class DrillFrame {
     // A wrong or near answer, or a time-out (wrong); the question stays open.
     void MissedAnswer(AnswerVerdict verdict, bool timedOut);
     void ScoreMissedAnswer();
+    // After a scored answer: the question closes and the run moves on as after a right answer.
+    void MoveOnAfterAnswer(bool typed);
+    // Pause and Continue of the drills whose pause drops the question on show: what it counted
+    // is taken back, and Continue puts a new one.
+    void PauseOrContinue();
     // The deal step found the shoe used up.
     void ShoeUsedUp();
     // The run reached its end by itself (not by Stop).
@@ -202,6 +215,7 @@ class DrillFrame {
     bool PeekEnabled = false;
     bool NextEnabled = false;
     bool QuestionOpen = false;
+    bool QuestionErrorCounted = false;
     int QuestionsPut = 0;
     int Appends = 0;
     // The speed panel: none while blank.
@@ -236,6 +250,7 @@ class DrillFrame {
     bool m_usedUpShoe = false;
     bool m_flashDone = true;
     double m_flashFrom = 0;
+    std::optional<Clock::SteadyPoint> m_pausedAt;
 };
 
 }  // namespace ovanta

@@ -9,9 +9,12 @@
 #include "base/Waits.h"
 #include "drills/DrillFrame.h"
 #include "engine/CountState.h"
+#include "engine/ErrorTablesRecord.h"
 #include "engine/PlayerRecord.h"
+#include "engine/StrategyMaskRecord.h"
 #include "engine/StrategyState.h"
 #include "shell/ReportRequest.h"
+#include "strategies/StrategyTableRequest.h"
 
 class QWidget;
 
@@ -38,6 +41,8 @@ struct DrillsHost {
     std::function<void(int)> Introduce;
     std::function<void(int)> PlaySound;
     std::function<void(const QString&)> Notify;
+    // A Yes/No question (title, text); unset, the answer is Yes.
+    std::function<bool(const QString& title, const QString& text)> Confirm;
     // The print preview of the drill reports.
     ReportOpener Reports;
     // The strategy and count inputs the drills copy: the table's own are never touched.
@@ -53,6 +58,14 @@ struct DrillsHost {
     std::uint64_t Seed = 1;
     // Test scripts (the manager comes later): the opener passes the step's run.
     DrillScriptRun* Script = nullptr;
+    // The flash card drill's strategy windows: they edit the program's own records.
+    ErrorTablesRecord* ErrorTables = nullptr;
+    StrategyMaskRecord* DrillCellMask = nullptr;
+    std::function<void(QWidget* over, const StrategyTableRequest& request)> OpenStrategyTable;
+    std::function<void(QWidget* over)> OpenSystems;
+    // The playing strategy for a deck count; the player's own decks stay as they are.
+    std::function<StrategyState(int decks)> StrategyForDecks;
+    bool DoubleAnyCards = false;  // option 15
 };
 
 // The program's pacing wait: a local event loop until the deadline or until woken.

@@ -8,10 +8,15 @@
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/PlayerFile.h"
+#include "engine/StrategyLoader.h"
 #include "game/Game.h"
+#include "platform/GeneratorFolder.h"
 #include "shell/Services.h"
 #include "shell/StyleForm.h"
 #include "shell/TableTools.h"
+#include "strategies/ProgramStrategyHost.h"
+#include "strategies/frmsystems.h"
+#include "strategies/frmtabhn.h"
 
 namespace ovanta {
 
@@ -31,12 +36,42 @@ void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly) 
         services.Effects.PlaySoundEffect(static_cast<std::int16_t>(effect));
     };
     host.Notify = [&services](const QString& text) { services.Notices.ShowMessage(text); };
+    host.Confirm = [&services](const QString& title, const QString& text) {
+        return services.Messages.Confirm(title, text);
+    };
     host.Reports = services.Reports;
     host.Strategy = game.Strategy;
     host.CountIn = game.CountIn;
     host.CountIn.TableSuspended = true;
     host.SevenAndHalf = GetOption(game.Player(), Opt::SevenAndAHalf);
     host.DrillsOnly = drillsOnly;
+    host.DoubleAnyCards = GetOption(game.Player(), Opt::DoubleOnAnyNumberOfCards);
+    host.ErrorTables = &game.Start.ErrorTables;
+    host.DrillCellMask = &game.Files.DrillCellMask;
+    host.OpenStrategyTable = [&game, &services, table](QWidget* over, const StrategyTableRequest& request) {
+        StrategyTableState state;
+        ProgramStrategyHost strategies(game, services, state, table);
+        {
+            frmtabhn window(strategies, request, over);
+            window.exec();
+        }
+        if (request.DrillCellEditing) strategies.WriteMasks(over);
+    };
+    host.OpenSystems = [&game, &services, table](QWidget* over) {
+        StrategyTableState state;
+        ProgramStrategyHost strategies(game, services, state, table);
+        frmsystems dialog(strategies, AttachRequest{}, over);
+        dialog.exec();
+    };
+    // A copy of the player for the deck count: the player's own decks are never changed here.
+    host.StrategyForDecks = [&game, &services](int decks) {
+        PlayerRecord player = game.Player();
+        player.Decks = static_cast<std::int16_t>(decks);
+        StrategyState state;
+        ReloadStrategy(state, player, game.Files.IndexMask.Blocks,
+                       StrategyFolders{services.DataFolder, ReadGeneratorFolder()});
+        return state;
+    };
     host.Pauses = services.TableWaits.get();
     host.Seed = game.Random.Next();
     // Immediate waits (headless runs) move their own clock: the pacing wait must move it too.

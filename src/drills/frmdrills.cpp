@@ -9,9 +9,11 @@
 #include <QVBoxLayout>
 
 #include "drills/DrillTray.h"
+#include "drills/frmChipsD.h"
 #include "drills/frmGenOpt.h"
 #include "drills/frmcount.h"
 #include "drills/frmdepth.h"
+#include "drills/frmflash.h"
 #include "drills/frmfull.h"
 
 namespace ovanta {
@@ -88,8 +90,8 @@ frmdrills::frmdrills(DrillsHost& host, QWidget* parent) : QDialog(parent), m_hos
         grid->addWidget(text, row, 1);
         ++row;
         DrillButtons[static_cast<std::size_t>(index)] = button;
-        // The counting and full-table drills are built so far; the others come with their windows.
-        button->setEnabled(index == 2 || index == 3);
+        // The flash card, tray, counting, full-table and chip drills are built so far.
+        button->setEnabled(index >= 0 && index <= 4);
         connect(button, &QPushButton::clicked, this, [this, index] { OpenDrill(index); });
     }
     layout->addLayout(grid);
@@ -133,17 +135,23 @@ void frmdrills::OpenGeneralOptions() {
 }
 
 void frmdrills::OpenDrill(int index) {
-    if (index < 1 || index > 3) return;
+    if (index < 0 || index > 4) return;
     QPointer<frmdrills> self(this);
     hide();
-    if (index == 1) {
+    if (index == 0) {
+        frmflash drill(m_host, parentWidget());
+        RunModal(drill);
+    } else if (index == 1) {
         frmdepth drill(m_host, parentWidget());
         RunModal(drill);
     } else if (index == 2) {
         frmcount drill(m_host, parentWidget());
         RunModal(drill);
-    } else {
+    } else if (index == 3) {
         frmfull drill(m_host, parentWidget());
+        RunModal(drill);
+    } else {
+        frmChipsD drill(m_host, parentWidget());
         RunModal(drill);
     }
     if (!self) return;

@@ -1,0 +1,571 @@
+#include "drills/frmChipsD.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "base/Format.h"
+#include "base/NumberParse.h"
+#include "drills/DrillFormKit.h"
+#include "drills/DrillWidgets.h"
+#include "drills/FlashChipPictures.h"
+
+namespace ovanta {
+
+namespace {
+
+const QColor kPanel(192, 192, 192);
+const QColor kDrillBack(128, 0, 0);
+const char* const kGreenBox = "background: rgb(0,255,0); color: blue; font: bold 24pt serif;";
+const char* const kRedBox = "background: rgb(255,0,0); color: white; font: bold 24pt serif;";
+const char* const kYellowBox = "background: rgb(255,255,0); color: blue; font: bold 24pt serif;";
+constexpr int kChipWidth = 66;
+constexpr int kChipHeight = 50;
+constexpr int kChipStep = 6;  // 3 x the layout scale 25/10, less 1, rounded
+
+}  // namespace
+
+frmChipsD::frmChipsD(DrillsHost& host, QWidget* parent) : QDialog(parent), m_host(host), m_random(host.Seed) {
+    setObjectName(QStringLiteral("frmChipsD"));
+    setWindowTitle(QStringLiteral("Chip Drills"));
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+    m_waiter = m_host.MakeWaiter ? m_host.MakeWaiter() : MakeEventLoopDrillWaiter(m_host.Pauses->Time());
+    const PlayerRecord& record = *m_host.Player;
+    DrillFrameView& view = *this;
+    m_drill = std::make_unique<ChipDrill>(LoadChipOptions(record), LoadGeneralDrillOptions(record), m_random,
+                                          *m_host.Pauses, *m_waiter, view);
+    m_drill->Frame().SetAppend([this](const DrillRun& run) {
+        return AppendDrillRunToFile(m_host.DataFolder, m_host.PlayerNumber, run);
+    });
+    m_drill->Message = [this](const std::string& text) { Say(QString::fromStdString(text)); };
+    m_drill->BoxText = [this] { return AnswerBox->text().toStdString(); };
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Pages = new QStackedWidget;
+    Pages->addWidget(BuildOptionPage());
+    Pages->addWidget(BuildDrillScreen());
+    layout->addWidget(Pages);
+    FillBackground(this, kDrillBack);
+
+    m_timer = new QTimer(this);
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        m_drill->Frame().TickDrillClock();
+        m_drill->Frame().SampleTape();
+        Tape->SetTraces(m_drill->Frame().AccuracyTape, m_drill->Frame().SpeedTape);
+    });
+    ShowOptions(m_drill->Options());
+    if (m_host.Style) m_host.Style(*this);
+    if (m_host.Introduce) m_host.Introduce(158);
+}
+
+frmChipsD::~frmChipsD() = default;
+
+QWidget* frmChipsD::BuildOptionPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("PanelD1"));
+    FillBackground(page, palette().color(QPalette::Window));
+    auto* grid = new QGridLayout(page);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto* sizes = new QGroupBox(QStringLiteral("Chip Sizes"));
+    auto* sizesLayout = new QVBoxLayout(sizes);
+    static const std::array<const char*, 7> kCaptions = {"", "$1", "$5", "$25", "$100", "$500", "$1,000"};
+    for (std::size_t i = 1; i <= 6; ++i) {
+        Sizes[i] = new QCheckBox(QString::fromLatin1(kCaptions[i]));
+        Sizes[i]->setObjectName(QStringLiteral("optb%1").arg(i));
+        sizesLayout->addWidget(Sizes[i]);
+    }
+    grid->addWidget(sizes, 0, 0);
+
+    auto* extra = new QGroupBox;
+    auto* extraLayout = new QGridLayout(extra);
+    Mixed = new QCheckBox(QStringLiteral("Mixed Chips"));
+    Mixed->setObjectName(QStringLiteral("optz0"));
+    extraLayout->addWidget(Mixed, 0, 0, 1, 2);
+    extraLayout->addWidget(new QLabel(QStringLiteral("Accuracy:")), 1, 0);
+    Tolerance = new QLineEdit;
+    Tolerance->setObjectName(QStringLiteral("txtset4"));
+    Tolerance->setMaximumWidth(60);
+    extraLayout->addWidget(Tolerance, 1, 1);
+    extraLayout->addWidget(new QLabel(QStringLiteral("Max Height:")), 2, 0);
+    MaxHeight = new QSpinBox;
+    MaxHeight->setObjectName(QStringLiteral("optCards2"));
+    MaxHeight->setRange(1, kChipMaxHeightLimit);
+    extraLayout->addWidget(MaxHeight, 2, 1);
+    TopEnd = new QLineEdit;
+    TopEnd->setObjectName(QStringLiteral("txtset3"));
+    TopEnd->hide();
+    extraLayout->addWidget(TopEnd, 3, 1);
+    grid->addWidget(extra, 1, 0);
+
+    // The boxes write through to the record at every change that reads as a number.
+    auto writeThrough = [this](QLineEdit* box, auto store) {
+        connect(box, &QLineEdit::textEdited, this, [this, store](const QString& text) {
+            store(text.toStdString());
+            if (m_host.SavePlayer) m_host.SavePlayer();
+        });
+    };
+    writeThrough(Tolerance, [this](const std::string& t) {
+        if (const auto v = TypedSetting32(t)) m_host.Player->DrillSettings.Chips4 = *v;
+    });
+    writeThrough(TopEnd, [this](const std::string& t) {
+        if (const auto v = TypedSetting32(t)) m_host.Player->DrillSettings.Chips3 = *v;
+    });
+
+    auto* testing =
+        OptionGroup<3>(QStringLiteral("Testing Mode"), Testing,
+                       {"Warn on Error", "Errors at end", "No tests (quick drill)"}, QStringLiteral("optt"));
+    grid->addWidget(testing, 0, 1);
+    auto* timer = OptionGroup<3>(QStringLiteral("Timer Mode"), TimerMode, {"Auto", "Count Down", "Count Up"},
+                                 QStringLiteral("OptC"), 3);
+    TestCountBox = new QLineEdit;
+    TestCountBox->setObjectName(QStringLiteral("TxtSet2"));
+    TestCountBox->setMaximumWidth(50);
+    auto* autoRow = new QHBoxLayout;
+    static_cast<QVBoxLayout*>(timer->layout())->removeWidget(TimerMode[0]);
+    static_cast<QVBoxLayout*>(timer->layout())->insertLayout(0, autoRow);
+    autoRow->addWidget(TimerMode[0]);
+    autoRow->addWidget(TestCountBox);
+    writeThrough(TestCountBox, [this](const std::string& t) {
+        if (const auto v = TypedSetting16(t)) m_host.Player->DrillSettings.Chips1 = *v;
+    });
+    for (QRadioButton* b : TimerMode)
+        connect(b, &QRadioButton::clicked, this, [this] { UpdateBarTexts(true); });
+    grid->addWidget(timer, 1, 1);
+
+    auto* bar = new QGroupBox;
+    auto* barLayout = new QVBoxLayout(bar);
+    SpeedLabel = new QLabel(QStringLiteral("Speed"));
+    SpeedLabel->setAlignment(Qt::AlignCenter);
+    Speed = new QSlider(Qt::Vertical);
+    Speed->setObjectName(QStringLiteral("VScroll1_0"));
+    Speed->setRange(1, 200);
+    Speed->setInvertedAppearance(true);
+    Speed->setMinimumHeight(110);
+    SpeedText = new QLabel;
+    SpeedText->setAlignment(Qt::AlignCenter);
+    SpeedText->setFrameShape(QFrame::Panel);
+    SpeedText->setFrameShadow(QFrame::Sunken);
+    barLayout->addWidget(SpeedLabel);
+    barLayout->addWidget(Speed, 0, Qt::AlignHCenter);
+    barLayout->addWidget(SpeedText);
+    connect(Speed, &QSlider::valueChanged, this, [this] { UpdateBarTexts(false); });
+    grid->addWidget(bar, 0, 2, 2, 1);
+
+    auto* buttons = new QHBoxLayout;
+    ExitOptions = new QPushButton(QStringLiteral("E&xit"));
+    ExitOptions->setObjectName(QStringLiteral("cmdExit2"));
+    Launch = new QPushButton(QStringLiteral("&Launch"));
+    Launch->setObjectName(QStringLiteral("cmdStart1"));
+    ResetStats = new QPushButton(QStringLiteral("&Reset Stats"));
+    auto* help = new QPushButton(QStringLiteral("&Help"));
+    buttons->addStretch();
+    for (QPushButton* b : {ExitOptions, Launch, ResetStats, help})
+        buttons->addWidget(b);
+    grid->addLayout(buttons, 2, 0, 1, 3);
+    connect(ExitOptions, &QPushButton::clicked, this, &QDialog::accept);
+    connect(Launch, &QPushButton::clicked, this, [this] { LaunchClicked(true); });
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (m_host.ShowHelp) m_host.ShowHelp(m_drill->Frame().HelpContext());
+    });
+    connect(ResetStats, &QPushButton::clicked, this, [this] {
+        const QString question =
+            QStringLiteral("Are you sure you want to reset all statistics for the Chip Drills?");
+        if (m_host.Confirm && !m_host.Confirm(QStringLiteral("Reset Confirm"), question)) return;
+        const PlayerFileStatus reset =
+            ResetDrillStats(m_host.DataFolder, m_host.PlayerNumber, DrillKind::Chips);
+        if (!reset.Ok) Say(QString::fromStdString(reset.Message));
+    });
+    // The page keeps its own size, centred in the window.
+    auto* outer = new QWidget;
+    auto* centre = new QGridLayout(outer);
+    centre->addWidget(page, 1, 1);
+    centre->setRowStretch(0, 1);
+    centre->setRowStretch(2, 1);
+    centre->setColumnStretch(0, 1);
+    centre->setColumnStretch(2, 1);
+    return outer;
+}
+
+QWidget* frmChipsD::BuildDrillScreen() {
+    Splitter = new QSplitter(Qt::Horizontal);
+    Splitter->setObjectName(QStringLiteral("SSSplitterF"));
+    auto* controls = new QWidget;
+    controls->setObjectName(QStringLiteral("pnlControls"));
+    FillBackground(controls, kPanel);
+    auto* left = new QVBoxLayout(controls);
+    Clock = new DrillClockDial;
+    Clock->setMinimumSize(140, 140);
+    left->addWidget(Clock, 3);
+    Tape = new DrillTape;
+    Tape->setMinimumHeight(80);
+    left->addWidget(Tape, 2);
+    auto* counters = new QGridLayout;
+    Rounds = DrillOdometer(5);
+    Seconds = DrillOdometer(6);
+    AccuracyPanel = new QLabel(QStringLiteral("0%"));
+    SpeedPanel = new QLabel(QStringLiteral(" "));
+    for (QLabel* l : {AccuracyPanel, SpeedPanel}) {
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    const char* names[] = {"Rounds:", "Seconds:", "Accuracy:", "Speed:"};
+    QWidget* values[] = {Rounds, Seconds, AccuracyPanel, SpeedPanel};
+    for (int i = 0; i < 4; ++i) {
+        counters->addWidget(new QLabel(QString::fromLatin1(names[i])), i, 0);
+        counters->addWidget(values[i], i, 1);
+    }
+    left->addLayout(counters);
+    auto* buttons = new QGridLayout;
+    Stop = new QPushButton(QStringLiteral("S&top"));
+    Stop->setObjectName(QStringLiteral("cmdReset"));
+    ExitDrill = new QPushButton(QStringLiteral("E&xit"));
+    ExitDrill->setObjectName(QStringLiteral("cmdExit"));
+    Start = new QPushButton(QStringLiteral("&Start"));
+    Start->setObjectName(QStringLiteral("cmdStart0"));
+    Pause = new QPushButton(QStringLiteral("&Pause"));
+    Pause->setObjectName(QStringLiteral("cmdStop"));
+    buttons->addWidget(Stop, 0, 0);
+    buttons->addWidget(ExitDrill, 0, 1);
+    buttons->addWidget(Start, 1, 0);
+    buttons->addWidget(Pause, 1, 1);
+    left->addLayout(buttons);
+    auto* help = new QPushButton(QStringLiteral("&Help"));
+    left->addWidget(help, 0, Qt::AlignRight);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (m_host.ShowHelp) m_host.ShowHelp(m_drill->Frame().HelpContext());
+    });
+    connect(Stop, &QPushButton::clicked, this, [this] { m_drill->Frame().EndDrill(); });
+    connect(Start, &QPushButton::clicked, this, [this] { LaunchClicked(false); });
+    connect(Pause, &QPushButton::clicked, this, [this] { m_drill->PauseOrContinue(); });
+    connect(ExitDrill, &QPushButton::clicked, this, &frmChipsD::BackToDrillOptions);
+
+    DrillArea = new QWidget;
+    DrillArea->setObjectName(QStringLiteral("pnlDrill"));
+    FillBackground(DrillArea, kDrillBack);
+    BigFrame = new QFrame(DrillArea);
+    BigFrame->setObjectName(QStringLiteral("BigFrame"));
+    BigFrame->setStyleSheet(QStringLiteral("QFrame#BigFrame { background: rgb(192,192,192); }"));
+    Picture = new ChipsPicture(DrillArea);
+    Picture->setObjectName(QStringLiteral("piccards1"));
+    Strip = new QFrame(DrillArea);
+    Strip->setObjectName(QStringLiteral("pnlDrillsc"));
+    FillBackground(Strip, kDrillBack);
+    auto* stripLayout = new QHBoxLayout(Strip);
+    AnswerBox = new QLineEdit;
+    AnswerBox->setObjectName(QStringLiteral("txttestcount"));
+    AnswerBox->setAlignment(Qt::AlignCenter);
+    AnswerBox->setFixedSize(200, 43);
+    AnswerBox->setStyleSheet(QString::fromLatin1(kGreenBox));
+    stripLayout->addWidget(AnswerBox);
+    connect(AnswerBox, &QLineEdit::returnPressed, this,
+            [this] { m_drill->Answer(AnswerBox->text().toStdString()); });
+    Strip->setFixedSize(224, 60);
+
+    Results = new QFrame(DrillArea);
+    Results->setObjectName(QStringLiteral("pnlStat"));
+    Results->setStyleSheet(
+        QStringLiteral("QFrame#pnlStat { background: rgb(128,0,0); border: 3px ridge gray; } "
+                       "QLabel { color: white; font-weight: bold; }"));
+    auto* resultsLayout = new QGridLayout(Results);
+    const char* captions[] = {"Rounds", "Accuracy", "Rating", "Speed"};
+    for (int i = 0; i < 4; ++i) {
+        resultsLayout->addWidget(new QLabel(QString::fromLatin1(captions[i])), 0, i, Qt::AlignHCenter);
+        auto*& led = ResultLeds[static_cast<std::size_t>(i)];
+        led = DrillOdometer(6);
+        led->setStyleSheet(QStringLiteral("background: black; color: lime;"));
+        led->setMinimumSize(90, 40);
+        resultsLayout->addWidget(led, 1, i);
+    }
+    NextDrill = new QPushButton(QStringLiteral("&Next Drill"));
+    NextDrill->setObjectName(QStringLiteral("cmdNextTest"));
+    resultsLayout->addWidget(NextDrill, 2, 3);
+    connect(NextDrill, &QPushButton::clicked, this, &QDialog::accept);
+    StartClock = new QLCDNumber(1, DrillArea);
+    StartClock->setSegmentStyle(QLCDNumber::Filled);
+    StartClock->setStyleSheet(QStringLiteral("background: black; color: red;"));
+    StartClock->setFixedSize(90, 120);
+    for (QWidget* w : std::initializer_list<QWidget*>{BigFrame, Picture, Strip, Results, StartClock})
+        w->hide();
+    Splitter->addWidget(controls);
+    Splitter->addWidget(DrillArea);
+    Splitter->setStretchFactor(1, 1);
+    Splitter->setSizes({200, 900});
+    connect(Splitter, &QSplitter::splitterMoved, this, [this] { DoResizeF(); });
+    return Splitter;
+}
+
+ChipDrillOptions frmChipsD::ReadOptions() const {
+    ChipDrillOptions o = m_drill->Options();
+    for (std::size_t i = 1; i <= 6; ++i)
+        o.Sizes[i] = Sizes[i]->isChecked();
+    o.Mixed = Mixed->isChecked();
+    o.Testing = ChosenOption(Testing);
+    o.TimerMode = ChosenOption(TimerMode);
+    if (const auto v = TypedSetting16(TestCountBox->text().toStdString())) o.TestCount = *v;
+    if (const auto v = TypedSetting32(Tolerance->text().toStdString())) o.Tolerance = *v;
+    if (const auto v = TypedSetting32(TopEnd->text().toStdString())) o.TopEnd = *v;
+    o.MaxHeight = MaxHeight->value();
+    o.Speed = Speed->value();
+    return o;
+}
+
+void frmChipsD::ShowOptions(const ChipDrillOptions& o) {
+    for (std::size_t i = 1; i <= 6; ++i)
+        Sizes[i]->setChecked(o.Sizes[i]);
+    Mixed->setChecked(o.Mixed);
+    Testing[static_cast<std::size_t>(std::clamp(o.Testing, 0, 2))]->setChecked(true);
+    TimerMode[static_cast<std::size_t>(std::clamp(o.TimerMode, 0, 2))]->setChecked(true);
+    // "Auto" chosen from the start keeps the bar's first range until a timer button is clicked.
+    UpdateBarTexts(o.TimerMode != 0);
+    Speed->setValue(o.Speed);
+    TestCountBox->setText(QString::number(o.TestCount));
+    Tolerance->setText(QString::number(o.Tolerance));
+    TopEnd->setText(QString::number(o.TopEnd));
+    MaxHeight->setValue(std::clamp(o.MaxHeight, 1, kChipMaxHeightLimit));
+    UpdateBarTexts(false);
+}
+
+void frmChipsD::UpdateBarTexts(bool setRange) {
+    if (!Speed || !SpeedText || !TimerMode[0]) return;
+    const bool automatic = TimerMode[0]->isChecked();
+    if (setRange) {
+        Speed->setMaximum(automatic ? 200 : 1000);
+        Speed->setMinimum(automatic ? 5 : 10);
+    }
+    SpeedLabel->setText(automatic ? QStringLiteral("Speed") : QStringLiteral("Alarm"));
+    SpeedText->setText(automatic ? QString::fromStdString(FormatNumber(Speed->value() / 10.0, "#0.0"))
+                                 : QString::number(Speed->value()));
+}
+
+void frmChipsD::LaunchClicked(bool fromPage) {
+    if (m_drill->Frame().Running) return;
+    ChipDrillOptions o = ReadOptions();
+    m_drill->SetOptions(o);
+    if (const std::string refused = m_drill->Prepare(); !refused.empty()) {
+        Say(QString::fromStdString(refused));
+        return;
+    }
+    // Empty boxes take their defaults; the numeric checks come before the drill screen shows.
+    if (TestCountBox->text().trimmed().isEmpty()) TestCountBox->setText(QStringLiteral("50"));
+    if (TopEnd->text().trimmed().isEmpty()) TopEnd->setText(QStringLiteral("5000"));
+    if (Tolerance->text().trimmed().isEmpty()) Tolerance->setText(QStringLiteral("0"));
+    for (const auto& [box, message] :
+         {std::pair<QLineEdit*, const char*>{TestCountBox, "Non-numeric character found in Auto box"},
+          {TopEnd, "Non-numeric character"},
+          {Tolerance, "Non-numeric character"}}) {
+        if (!IsNumeric(box->text().toStdString())) {
+            Say(QString::fromLatin1(message));
+            box->setFocus();
+            return;
+        }
+    }
+    o = ReadOptions();
+    o.TestCount = std::max(1, o.TestCount);
+    m_drill->SetOptions(o);
+    if (fromPage && isVisible() && !m_host.MakeWaiter) showMaximized();
+    Pages->setCurrentIndex(1);
+    Results->hide();
+    Seconds->setStyleSheet(QStringLiteral("background: black; color: white;"));
+    Rounds->display(0);
+    Seconds->display(0);
+    SpeedPanel->setText(QStringLiteral(" "));
+    AccuracyPanel->setVisible(o.Testing == 0);
+    Picture->Clear();
+    DoResizeF();
+    m_timer->start();
+    m_drill->Start();
+}
+
+void frmChipsD::BackToDrillOptions() {
+    if (m_drill->Frame().Running) return;
+    m_timer->stop();
+    Rounds->display(0);
+    Seconds->display(0);
+    Results->hide();
+    Pages->setCurrentIndex(0);
+}
+
+void frmChipsD::DoResizeF() {
+    if (!DrillArea) return;
+    const int w = DrillArea->width();
+    const int h = DrillArea->height();
+    const int frameH = static_cast<int>(0.85 * h);
+    const int frameW = static_cast<int>(0.9 * w);
+    const int frameTop = std::max(0, (h - frameH - 8 - Strip->height()) / 2);
+    const int frameLeft = (w - frameW) / 2;
+    BigFrame->setGeometry(frameLeft, frameTop, frameW, frameH);
+    Picture->setGeometry(frameLeft + 4, frameTop + 4, std::max(1, frameW - 8), std::max(1, frameH - 8));
+    m_drill->SetPicture({Picture->width(), Picture->height(), kChipWidth, kChipHeight, kChipStep});
+    Strip->move((w - Strip->width()) / 2, frameTop + frameH + 8);
+    Strip->setVisible(m_drill->Frame().Running && m_drill->Options().Testing != 2);
+    Results->adjustSize();
+    Results->move((w - Results->width()) / 2, (h - Results->height()) / 2);
+    StartClock->move((w - StartClock->width()) / 2, (h - StartClock->height()) / 2);
+    if (m_drill->HasQuestion() && m_drill->Frame().Running)
+        Picture->Draw(m_drill->Question().Chips, kChipWidth, kChipHeight);
+}
+
+void frmChipsD::Store() {
+    if (m_stored) return;
+    m_stored = true;
+    PlayerRecord& record = *m_host.Player;
+    ChipDrillOptions o = ReadOptions();
+    if (!IsNumeric(TestCountBox->text().toStdString())) o.TestCount = record.DrillSettings.Chips1;
+    if (!IsNumeric(Tolerance->text().toStdString())) o.Tolerance = record.DrillSettings.Chips4;
+    if (!IsNumeric(TopEnd->text().toStdString())) o.TopEnd = record.DrillSettings.Chips3;
+    StoreChipOptions(o, record);
+    if (m_host.SavePlayer) {
+        const QString failed = m_host.SavePlayer();
+        if (!failed.isEmpty()) Say(failed);
+    }
+}
+
+void frmChipsD::done(int result) {
+    DrillFrame& f = m_drill->Frame();
+    if (f.Running || f.LoopDepth > 0 || m_host.Pauses->Depth() > 0) {
+        f.Close();
+        f.EndDrill();
+        QTimer::singleShot(0, this, [this, result] { done(result); });
+        return;
+    }
+    m_timer->stop();
+    Store();
+    QDialog::done(result);
+}
+
+void frmChipsD::Say(const QString& text) {
+    if (m_host.Notify) m_host.Notify(text);
+}
+
+void frmChipsD::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) return;  // Escape does not close a drill
+    QDialog::keyPressEvent(event);
+}
+
+void frmChipsD::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (Pages && Pages->currentIndex() == 1) DoResizeF();
+}
+
+void frmChipsD::ShowCountdown(int value) {
+    StartClock->display(value);
+    StartClock->show();
+    StartClock->raise();
+}
+
+void frmChipsD::HideCountdown() {
+    StartClock->hide();
+}
+
+void frmChipsD::RunStateChanged() {
+    const DrillFrame& f = m_drill->Frame();
+    Stop->setEnabled(f.Running);
+    Start->setEnabled(!f.Running);
+    ExitDrill->setEnabled(!f.Running);
+    Pause->setEnabled(f.Running);
+    if (!f.Paused) Pause->setText(QStringLiteral("Pause"));
+    for (QRadioButton* b : TimerMode)
+        b->setEnabled(!f.Running);
+    if (f.Running) {
+        Results->hide();
+        BigFrame->show();
+        Picture->show();
+        Strip->setVisible(m_drill->Options().Testing != 2);
+    } else {
+        Strip->hide();
+        StartClock->hide();
+        BigFrame->hide();
+        Picture->hide();
+        Picture->Clear();
+        if (m_timer) m_timer->stop();
+    }
+}
+
+void frmChipsD::ClockChanged() {
+    const DrillFrame& f = m_drill->Frame();
+    Clock->SetSeconds(f.ClockSeconds);
+    Seconds->display(std::abs(f.ClockSeconds));
+    Seconds->setStyleSheet(f.ClockSeconds < 0 ? QStringLiteral("background: black; color: red;")
+                                              : QStringLiteral("background: black; color: white;"));
+    SpeedPanel->setText(f.SpeedShown ? QStringLiteral("  ") +
+                                           QString::fromStdString(FormatNumber(*f.SpeedShown, "###0.0"))
+                                     : QStringLiteral(" "));
+}
+
+void frmChipsD::AccuracyChanged() {
+    Rounds->display(m_drill->Frame().DrillRounds);
+    AccuracyPanel->setText(QString::fromStdString(m_drill->Frame().AccuracyText()));
+}
+
+void frmChipsD::ShowResults() {
+    const DrillResults& r = m_drill->Frame().Results();
+    ResultLeds[0]->display(r.Rounds);
+    ResultLeds[1]->display(r.Accuracy ? *r.Accuracy : 0);
+    ResultLeds[2]->display(r.Rating);
+    ResultLeds[3]->display(QString::fromStdString(FormatNumber(r.Speed.value_or(0.0), "#####0.0")));
+    AccuracyPanel->show();
+    NextDrill->setVisible(m_host.Player->ShowIntermediateResults != 0);
+    DoResizeF();
+    Results->show();
+    Results->raise();
+}
+
+void frmChipsD::CloseWindow() {
+    QTimer::singleShot(0, this, &QDialog::accept);
+}
+
+void frmChipsD::PlaySound(int effect) {
+    if (m_host.PlaySound) m_host.PlaySound(effect);
+}
+
+void frmChipsD::AnswerFeedback(AnswerVerdict verdict, bool) {
+    if (verdict == AnswerVerdict::Right || m_drill->Options().Testing != 0) return;
+    // The true total, on red, or on yellow when the tolerance saved the answer.
+    AnswerBox->setStyleSheet(QString::fromLatin1(verdict == AnswerVerdict::Near ? kYellowBox : kRedBox));
+    AnswerBox->setText(QString::number(m_drill->Question().Total));
+    AnswerBox->repaint();
+}
+
+void frmChipsD::PeekChanged() {
+    const DrillFrame& f = m_drill->Frame();
+    Pause->setText(f.Paused ? QStringLiteral("&Continue") : QStringLiteral("Pause"));
+    if (f.Paused) {
+        m_timer->stop();
+        Picture->Clear();
+        Picture->hide();
+    } else {
+        m_timer->start();
+        Picture->show();
+    }
+}
+
+void frmChipsD::AppendFailed(const PlayerFileStatus& status) {
+    Say(QString::fromStdString(status.Message));
+}
+
+void frmChipsD::QuestionShown() {
+    AnswerBox->clear();
+    AnswerBox->setStyleSheet(QString::fromLatin1(kGreenBox));
+    Picture->Draw(m_drill->Question().Chips, kChipWidth, kChipHeight);
+    Picture->repaint();
+    if (AnswerBox->isVisible()) AnswerBox->setFocus();
+}
+
+}  // namespace ovanta

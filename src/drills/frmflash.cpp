@@ -1,0 +1,824 @@
+#include "drills/frmflash.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "base/Format.h"
+#include "base/NumberParse.h"
+#include "drills/ChipQuestion.h"
+#include "drills/DrillFormKit.h"
+#include "drills/DrillWidgets.h"
+#include "drills/FlashChipPictures.h"
+#include "engine/PlayerCompanionFiles.h"
+
+namespace ovanta {
+
+namespace {
+
+const QColor kPanel(192, 192, 192);
+const QColor kDrillBack(0, 0, 128);
+const char* const kGreenBox = "background: rgb(0,255,0); color: blue; font: bold 24pt serif;";
+const char* const kRedBox = "background: rgb(255,0,0); color: white; font: bold 24pt serif;";
+constexpr int kStripHeight = 48;
+
+// "Hands" and "Situations" as the page lists them, top to bottom.
+constexpr std::array<int, 7> kHandsShown = {0, 3, 6, 4, 1, 5, 2};
+constexpr std::array<int, 6> kBoxesShown = {3, 5, 0, 1, 2, 4};
+
+}  // namespace
+
+frmflash::frmflash(DrillsHost& host, QWidget* parent) : QDialog(parent), m_host(host), m_random(host.Seed) {
+    setObjectName(QStringLiteral("frmflash"));
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+    m_waiter = m_host.MakeWaiter ? m_host.MakeWaiter() : MakeEventLoopDrillWaiter(m_host.Pauses->Time());
+    PlayerRecord& record = *m_host.Player;
+    m_savedIndexSet = record.IndexSet;
+
+    FlashDrillSetup setup;
+    setup.Options = LoadFlashOptions(record);
+    setup.General = LoadGeneralDrillOptions(record);
+    for (std::size_t k = 0; k < 5; ++k)
+        setup.DrillKeys.push_back(record.DrillKeys.At(k));
+    setup.Engine.Strategy =
+        m_host.StrategyForDecks ? m_host.StrategyForDecks(setup.Options.Decks) : m_host.Strategy;
+    setup.Engine.Table = m_host.CountIn;
+    setup.Engine.Player = record;
+    setup.DoubleAnyCards = m_host.DoubleAnyCards;
+    if (m_host.ErrorTables) {
+        setup.Errors = *m_host.ErrorTables;
+    } else {
+        CompanionFiles::ReadErrorTables(m_host.DataFolder, m_host.PlayerNumber, setup.Errors);
+    }
+    if (m_host.DrillCellMask) setup.DrillCells = *m_host.DrillCellMask;
+    DrillFrameView& view = *this;
+    m_drill = std::make_unique<FlashDrill>(std::move(setup), m_random, *m_host.Pauses, *m_waiter, view);
+    m_drill->Frame().SetScript(m_host.Script);
+    m_drill->Frame().SetAppend([this](const DrillRun& run) {
+        return AppendDrillRunToFile(m_host.DataFolder, m_host.PlayerNumber, run);
+    });
+    m_drill->Message = [this](const std::string& text) { Say(QString::fromStdString(text)); };
+    m_drill->ErrorsChanged = [this](const ErrorTablesRecord& tables) {
+        if (m_host.ErrorTables) *m_host.ErrorTables = tables;
+        const PlayerFileStatus written =
+            CompanionFiles::WriteErrorTables(m_host.DataFolder, m_host.PlayerNumber, tables);
+        // Said once: a read-only file would otherwise interrupt every wrong answer.
+        if (!written.Ok && !m_errorsWriteFailed) {
+            m_errorsWriteFailed = true;
+            Say(QString::fromStdString(written.Message));
+        }
+    };
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Pages = new QStackedWidget;
+    Pages->addWidget(BuildOptionPage());
+    Pages->addWidget(BuildDrillScreen());
+    layout->addWidget(Pages);
+    FillBackground(this, kDrillBack);
+    setWindowTitle(QStringLiteral("Flash Card Drills: ") +
+                   QString::fromStdString(m_drill->Setup().Engine.Strategy.PlayStrategyName));
+
+    m_timer = new QTimer(this);
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        m_drill->Frame().TickDrillClock();
+        m_drill->Frame().SampleTape();
+        Tape->SetTraces(m_drill->Frame().AccuracyTape, m_drill->Frame().SpeedTape);
+    });
+
+    ShowOptions(m_drill->Setup().Options);
+    if (m_host.Style) m_host.Style(*this);
+    if (m_host.Introduce) m_host.Introduce(158);
+}
+
+frmflash::~frmflash() = default;
+
+QWidget* frmflash::BuildOptionPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("PanelD1"));
+    FillBackground(page, palette().color(QPalette::Window));
+    auto* grid = new QGridLayout(page);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    Banner = new QLabel(QStringLiteral("Set OVTest options and then click Exit"));
+    Banner->setObjectName(QStringLiteral("ImageNot"));
+    Banner->setVisible(m_host.Script && (m_host.Script->Running || m_host.Script->Editing));
+    if (m_host.Script && m_host.Script->Running)
+        Banner->setText(QStringLiteral("Step%1: Click Launch when ready.").arg(m_host.Script->Step + 1));
+    grid->addWidget(Banner, 0, 0, 1, 4);
+
+    static const std::array<const char*, 7> kHandCaptions = {
+        "Default Hands", "Play Errors",          "Mask (click below)", "Illustrious 18",
+        "Drill Errors",  "Drill && Play Errors", "Hands wth Indexes"};
+    auto* hands = new QGroupBox(QStringLiteral("Hands"));
+    auto* handsLayout = new QVBoxLayout(hands);
+    for (int i : kHandsShown) {
+        auto*& b = Hands[static_cast<std::size_t>(i)];
+        b = new QRadioButton(QString::fromLatin1(kHandCaptions[static_cast<std::size_t>(i)]));
+        b->setObjectName(QStringLiteral("opth%1").arg(i));
+        handsLayout->addWidget(b);
+    }
+    SetMask = new QPushButton(QStringLiteral("Set &Mask"));
+    SetMask->setObjectName(QStringLiteral("cmdCustom2"));
+    handsLayout->addWidget(SetMask);
+    connect(SetMask, &QPushButton::clicked, this, [this] { OpenStrategyTable(false); });
+    grid->addWidget(hands, 1, 0, 2, 1);
+
+    static const std::array<const char*, 6> kBoxCaptions = {"Hard DD",        "Soft DD",   "Splits",
+                                                            "Hard Hit/Stand", "Surrender", "Soft Hit/Stand"};
+    auto* boxes = new QGroupBox(QStringLiteral("Situations"));
+    auto* boxesLayout = new QVBoxLayout(boxes);
+    for (int i : kBoxesShown) {
+        auto*& b = Situations[static_cast<std::size_t>(i)];
+        b = new QCheckBox(QString::fromLatin1(kBoxCaptions[static_cast<std::size_t>(i)]));
+        b->setObjectName(QStringLiteral("optb%1").arg(i));
+        boxesLayout->addWidget(b);
+        connect(b, &QCheckBox::clicked, this, [this, i] { SituationClicked(i); });
+    }
+    grid->addWidget(boxes, 1, 1);
+
+    auto* count = OptionGroup<4>(QStringLiteral("Count"), Count, {"Zero", "Random", "Set to:", "Index Test"},
+                                 QStringLiteral("OptA"));
+    SetTo = new QLineEdit;
+    SetTo->setObjectName(QStringLiteral("txtset"));
+    SetTo->setMaximumWidth(50);
+    auto* setRow = new QHBoxLayout;
+    static_cast<QVBoxLayout*>(count->layout())->removeWidget(Count[2]);
+    static_cast<QVBoxLayout*>(count->layout())->insertLayout(2, setRow);
+    setRow->addWidget(Count[2]);
+    setRow->addWidget(SetTo);
+    for (QRadioButton* b : Count)
+        connect(b, &QRadioButton::clicked, this, [this] { CountChosen(); });
+    grid->addWidget(count, 2, 1);
+
+    auto* cards =
+        OptionGroup<4>(QStringLiteral("Cards"), Cards, {"Two", "Two or Three", "Two to Four", "Two to Five"},
+                       QStringLiteral("optdd"));
+    grid->addWidget(cards, 1, 2);
+    auto* testing =
+        OptionGroup<3>(QStringLiteral("Testing Mode"), Testing,
+                       {"Warn on Error", "Errors at end", "No tests (quick drill)"}, QStringLiteral("optt"));
+    grid->addWidget(testing, 2, 2);
+
+    auto* timer = OptionGroup<3>(QStringLiteral("Timer Mode"), TimerMode, {"Auto", "Count Down", "Count Up"},
+                                 QStringLiteral("OptC"), 3);
+    RoundsBox = new QLineEdit;
+    RoundsBox->setObjectName(QStringLiteral("TxtSet2"));
+    RoundsBox->setMaximumWidth(50);
+    auto* autoRow = new QHBoxLayout;
+    static_cast<QVBoxLayout*>(timer->layout())->removeWidget(TimerMode[0]);
+    static_cast<QVBoxLayout*>(timer->layout())->insertLayout(0, autoRow);
+    autoRow->addWidget(TimerMode[0]);
+    autoRow->addWidget(RoundsBox);
+    for (QRadioButton* b : TimerMode)
+        connect(b, &QRadioButton::toggled, this, [this] { UpdateBarTexts(); });
+    connect(RoundsBox, &QLineEdit::textEdited, this, [this](const QString& text) {
+        if (const auto typed = TypedSetting16(text.toStdString()))
+            m_host.Player->DrillSettings.Flash2 = *typed;
+        if (m_host.SavePlayer) m_host.SavePlayer();
+    });
+    grid->addWidget(timer, 1, 3);
+
+    auto* bars = new QWidget;
+    auto* barsLayout = new QGridLayout(bars);
+    auto bar = [&](int column, QSlider*& slider, QLabel*& label, QLabel*& text, int lo, int hi, int index) {
+        label = new QLabel;
+        label->setAlignment(Qt::AlignCenter);
+        slider = new QSlider(Qt::Vertical);
+        slider->setObjectName(QStringLiteral("VScroll1_%1").arg(index));
+        slider->setRange(lo, hi);
+        slider->setInvertedAppearance(true);
+        slider->setMinimumHeight(110);
+        text = new QLabel;
+        text->setAlignment(Qt::AlignCenter);
+        text->setFrameShape(QFrame::Panel);
+        text->setFrameShadow(QFrame::Sunken);
+        barsLayout->addWidget(label, 0, column, Qt::AlignHCenter);
+        barsLayout->addWidget(slider, 1, column, Qt::AlignHCenter);
+        barsLayout->addWidget(text, 2, column);
+        connect(slider, &QSlider::valueChanged, this, [this] { UpdateBarTexts(); });
+    };
+    bar(0, Speed, SpeedLabel, SpeedText, kFlashSpeedAutoLow, kFlashSpeedAutoHigh, 0);
+    QLabel* decksLabel = nullptr;
+    bar(1, Decks, decksLabel, DecksText, 1, 8, 1);
+    decksLabel->setText(QStringLiteral("Decks"));
+    connect(Decks, &QSlider::sliderReleased, this, [this] { DecksChanged(); });
+    Gorilla = new QCheckBox(QStringLiteral("Gorilla Mode"));
+    Gorilla->setObjectName(QStringLiteral("optG6"));
+    barsLayout->addWidget(Gorilla, 3, 0, 1, 2);
+    grid->addWidget(bars, 2, 3);
+
+    auto* buttons = new QHBoxLayout;
+    Errors = new QPushButton(QStringLiteral("&Errors"));
+    Systems = new QPushButton(QStringLiteral("&Systems"));
+    ResetStats = new QPushButton(QStringLiteral("&Reset Stats"));
+    Launch = new QPushButton(QStringLiteral("&Launch"));
+    Launch->setObjectName(QStringLiteral("cmdStart1"));
+    ExitOptions = new QPushButton(QStringLiteral("E&xit"));
+    ExitOptions->setObjectName(QStringLiteral("cmdExit2"));
+    auto* help = new QPushButton(QStringLiteral("&Help"));
+    for (QPushButton* b : {Errors, Systems, ResetStats, Launch, ExitOptions, help})
+        buttons->addWidget(b);
+    grid->addLayout(buttons, 3, 0, 1, 4);
+    connect(Errors, &QPushButton::clicked, this, [this] { OpenStrategyTable(true); });
+    connect(Systems, &QPushButton::clicked, this, &frmflash::OpenSystems);
+    connect(Launch, &QPushButton::clicked, this, [this] { LaunchClicked(true); });
+    connect(ExitOptions, &QPushButton::clicked, this, &QDialog::accept);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (m_host.ShowHelp) m_host.ShowHelp(m_drill->Frame().HelpContext());
+    });
+    connect(ResetStats, &QPushButton::clicked, this, [this] {
+        const QString question =
+            QStringLiteral("Are you sure you want to reset all statistics for the Flash Drills?");
+        if (m_host.Confirm && !m_host.Confirm(QStringLiteral("Reset Confirm"), question)) return;
+        const PlayerFileStatus reset =
+            ResetDrillStats(m_host.DataFolder, m_host.PlayerNumber, DrillKind::Flashcard);
+        if (!reset.Ok) Say(QString::fromStdString(reset.Message));
+    });
+    // The page keeps its own size, centred in the window.
+    auto* outer = new QWidget;
+    auto* centre = new QGridLayout(outer);
+    centre->addWidget(page, 1, 1);
+    centre->setRowStretch(0, 1);
+    centre->setRowStretch(2, 1);
+    centre->setColumnStretch(0, 1);
+    centre->setColumnStretch(2, 1);
+    return outer;
+}
+
+QWidget* frmflash::BuildDrillScreen() {
+    Splitter = new QSplitter(Qt::Horizontal);
+    Splitter->setObjectName(QStringLiteral("SSSplitterF"));
+    auto* controls = new QWidget;
+    controls->setObjectName(QStringLiteral("pnlControls"));
+    FillBackground(controls, kPanel);
+    auto* left = new QVBoxLayout(controls);
+    Clock = new DrillClockDial;
+    Clock->setMinimumSize(140, 140);
+    left->addWidget(Clock, 3);
+    Tape = new DrillTape;
+    Tape->setMinimumHeight(80);
+    left->addWidget(Tape, 2);
+    auto* counters = new QGridLayout;
+    Rounds = DrillOdometer(5);
+    Seconds = DrillOdometer(6);
+    AccuracyPanel = new QLabel(QStringLiteral("0%"));
+    SpeedPanel = new QLabel(QStringLiteral(" "));
+    for (QLabel* l : {AccuracyPanel, SpeedPanel}) {
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    const char* names[] = {"Rounds:", "Seconds:", "Accuracy:", "Speed:"};
+    QWidget* values[] = {Rounds, Seconds, AccuracyPanel, SpeedPanel};
+    for (int i = 0; i < 4; ++i) {
+        counters->addWidget(new QLabel(QString::fromLatin1(names[i])), i, 0);
+        counters->addWidget(values[i], i, 1);
+    }
+    left->addLayout(counters);
+    auto* buttons = new QGridLayout;
+    Stop = new QPushButton(QStringLiteral("S&top"));
+    Stop->setObjectName(QStringLiteral("cmdReset"));
+    ExitDrill = new QPushButton(QStringLiteral("E&xit"));
+    ExitDrill->setObjectName(QStringLiteral("cmdExit"));
+    Start = new QPushButton(QStringLiteral("&Start"));
+    Start->setObjectName(QStringLiteral("cmdStart0"));
+    Pause = new QPushButton(QStringLiteral("&Pause"));
+    Pause->setObjectName(QStringLiteral("cmdStop"));
+    buttons->addWidget(Stop, 0, 0);
+    buttons->addWidget(ExitDrill, 0, 1);
+    buttons->addWidget(Start, 1, 0);
+    buttons->addWidget(Pause, 1, 1);
+    left->addLayout(buttons);
+    auto* corner = new QHBoxLayout;
+    Print = new QPushButton(QStringLiteral("Print"));
+    Print->setObjectName(QStringLiteral("cmdPrint0"));
+    Print->setEnabled(false);  // the report of this drill comes with the print preview
+    auto* help = new QPushButton(QStringLiteral("&Help"));
+    corner->addStretch();
+    corner->addWidget(Print);
+    corner->addWidget(help);
+    left->addLayout(corner);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (m_host.ShowHelp) m_host.ShowHelp(m_drill->Frame().HelpContext());
+    });
+    connect(Stop, &QPushButton::clicked, this, [this] { m_drill->Frame().EndDrill(); });
+    connect(Start, &QPushButton::clicked, this, [this] { LaunchClicked(false); });
+    connect(Pause, &QPushButton::clicked, this, [this] { m_drill->PauseOrContinue(); });
+    connect(ExitDrill, &QPushButton::clicked, this, &frmflash::BackToDrillOptions);
+
+    DrillArea = new QWidget;
+    DrillArea->setObjectName(QStringLiteral("pnlDrill"));
+    FillBackground(DrillArea, kDrillBack);
+    BigFrame = new QFrame(DrillArea);
+    BigFrame->setObjectName(QStringLiteral("BigFrame"));
+    BigFrame->setStyleSheet(QStringLiteral("QFrame#BigFrame { background: rgb(192,192,192); }"));
+    Picture = new FlashCardsPicture(DrillArea);
+    Picture->setObjectName(QStringLiteral("piccards1"));
+    Picture->Gesture = [this](int answer) {
+        if (!m_drill->Frame().Running) return;
+        m_host.Player->ScratchHintShown.Set(0, 'Y');
+        if (m_host.SavePlayer) m_host.SavePlayer();
+        Hint->hide();
+        Answer(answer);
+    };
+    CountPanel = new QFrame(DrillArea);
+    CountPanel->setObjectName(QStringLiteral("Frame3b"));
+    CountPanel->setStyleSheet(
+        QStringLiteral("QFrame#Frame3b { background: rgb(192,192,192); border: 2px ridge gray; }"));
+    auto* countLayout = new QHBoxLayout(CountPanel);
+    countLayout->addWidget(new QLabel(QStringLiteral("Count:")));
+    CountText = new QLabel(QStringLiteral("0"));
+    CountText->setObjectName(QStringLiteral("pnlCount"));
+    CountText->setStyleSheet(QStringLiteral("font: bold 18pt; color: blue;"));
+    countLayout->addWidget(CountText);
+    CountPanel->setFixedSize(130, 44);
+
+    Strip = new QFrame(DrillArea);
+    Strip->setObjectName(QStringLiteral("pnlDrillsc"));
+    FillBackground(Strip, kPanel);
+    auto* stripLayout = new QHBoxLayout(Strip);
+    static const std::array<const char*, 7> kAnswers = {"Hit",       "Stand", "DD",  "Split",
+                                                        "Surrender", "",      "Wait"};
+    for (int i : {0, 1, 2, 3, 4, 6}) {
+        auto*& b = AnswerButtons[static_cast<std::size_t>(i)];
+        b = new QPushButton(QString::fromLatin1(kAnswers[static_cast<std::size_t>(i)]));
+        b->setObjectName(QStringLiteral("cmdHit%1").arg(i));
+        // No focus: the space bar never presses an answer.
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setMinimumWidth(80);
+        stripLayout->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { Answer(i); });
+    }
+    TestCount = new QLineEdit;
+    TestCount->setObjectName(QStringLiteral("txttestcount"));
+    TestCount->setAlignment(Qt::AlignCenter);
+    TestCount->setFixedSize(120, 43);
+    TestCount->setStyleSheet(QString::fromLatin1(kGreenBox));
+    stripLayout->addWidget(TestCount);
+    connect(TestCount, &QLineEdit::returnPressed, this, [this] { Answer(0); });
+    Hint = new QLabel(
+        QStringLiteral("You can hit or stand by scratching your cards vertically or horizontally."));
+    Hint->setObjectName(QStringLiteral("Text1"));
+    Hint->setWordWrap(true);
+    Hint->setMaximumWidth(220);
+    stripLayout->addWidget(Hint);
+    Strip->setFixedHeight(kStripHeight + 12);
+
+    Results = new QFrame(DrillArea);
+    Results->setObjectName(QStringLiteral("pnlStat"));
+    Results->setStyleSheet(
+        QStringLiteral("QFrame#pnlStat { background: rgb(0,0,128); border: 3px ridge gray; } "
+                       "QLabel { color: white; font-weight: bold; }"));
+    auto* resultsLayout = new QGridLayout(Results);
+    const char* captions[] = {"Rounds", "Accuracy", "Rating", "Speed"};
+    for (int i = 0; i < 4; ++i) {
+        resultsLayout->addWidget(new QLabel(QString::fromLatin1(captions[i])), 0, i, Qt::AlignHCenter);
+        auto*& led = ResultLeds[static_cast<std::size_t>(i)];
+        led = DrillOdometer(6);
+        led->setStyleSheet(QStringLiteral("background: black; color: lime;"));
+        led->setMinimumSize(90, 40);
+        resultsLayout->addWidget(led, 1, i);
+    }
+    NextDrill = new QPushButton(QStringLiteral("&Next Drill"));
+    NextDrill->setObjectName(QStringLiteral("cmdNextTest"));
+    resultsLayout->addWidget(NextDrill, 2, 3);
+    connect(NextDrill, &QPushButton::clicked, this, &QDialog::accept);
+    StartClock = new QLCDNumber(1, DrillArea);
+    StartClock->setSegmentStyle(QLCDNumber::Filled);
+    StartClock->setStyleSheet(QStringLiteral("background: black; color: red;"));
+    StartClock->setFixedSize(90, 120);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{BigFrame, Picture, CountPanel, Strip, Results, StartClock})
+        w->hide();
+
+    Splitter->addWidget(controls);
+    Splitter->addWidget(DrillArea);
+    Splitter->setStretchFactor(1, 1);
+    Splitter->setSizes({200, 900});
+    connect(Splitter, &QSplitter::splitterMoved, this, [this] { DoResizeF(); });
+    return Splitter;
+}
+
+FlashDrillOptions frmflash::ReadOptions() const {
+    FlashDrillOptions o = m_drill->Setup().Options;
+    o.Gorilla = Gorilla->isChecked();
+    o.Hands = ChosenOption(Hands);
+    o.Count = ChosenOption(Count);
+    for (std::size_t i = 0; i < Situations.size(); ++i)
+        o.Situations[i] = Situations[i]->isChecked();
+    o.TimerMode = ChosenOption(TimerMode);
+    o.Cards = ChosenOption(Cards);
+    o.Testing = ChosenOption(Testing);
+    if (const auto set = TypedSetting16(SetTo->text().toStdString()))
+        o.SetCount = std::clamp<int>(*set, -kFlashSetLimit, kFlashSetLimit);
+    if (const auto rounds = TypedSetting16(RoundsBox->text().toStdString())) o.Rounds = *rounds;
+    o.Speed = Speed->value();
+    o.Decks = Decks->value();
+    return o;
+}
+
+void frmflash::ShowOptions(const FlashDrillOptions& o) {
+    Gorilla->setChecked(o.Gorilla);
+    Gorilla->setVisible(o.Gorilla);
+    Hands[static_cast<std::size_t>(std::clamp(o.Hands, 0, 6))]->setChecked(true);
+    Count[static_cast<std::size_t>(std::clamp(o.Count, 0, 3))]->setChecked(true);
+    for (std::size_t i = 0; i < Situations.size(); ++i)
+        Situations[i]->setChecked(o.Situations[i]);
+    Cards[static_cast<std::size_t>(std::clamp(o.Cards, 0, 3))]->setChecked(true);
+    Testing[static_cast<std::size_t>(std::clamp(o.Testing, 0, 2))]->setChecked(true);
+    TimerMode[static_cast<std::size_t>(std::clamp(o.TimerMode, 0, 2))]->setChecked(true);
+    SetTo->setText(QString::number(o.SetCount));
+    RoundsBox->setText(QString::number(o.Rounds));
+    UpdateBarTexts();
+    Speed->setValue(FlashSpeedInRange(o.Speed, o.TimerMode));
+    Decks->setValue(std::clamp(o.Decks, 1, 8));
+    UpdateBarTexts();
+}
+
+void frmflash::UpdateBarTexts() {
+    if (!DecksText || !TimerMode[0] || !Speed) return;
+    const bool automatic = TimerMode[0]->isChecked();
+    // Maximum first, then minimum; the bar pulls its value into the new range.
+    if (automatic) {
+        Speed->setMaximum(kFlashSpeedAutoHigh);
+        Speed->setMinimum(kFlashSpeedAutoLow);
+    } else {
+        Speed->setMaximum(kFlashAlarmHigh);
+        Speed->setMinimum(kFlashAlarmLow);
+    }
+    SpeedLabel->setText(automatic ? QStringLiteral("Speed") : QStringLiteral("Alarm"));
+    SpeedText->setText(automatic ? QString::fromStdString(FormatNumber(Speed->value() / 10.0, "#0.0"))
+                                 : QString::number(Speed->value()));
+    DecksText->setText(QString::number(Decks->value()));
+}
+
+void frmflash::DecksChanged() {
+    // The drill's own strategy copy follows the bar; the player's decks stay as they are.
+    if (m_host.StrategyForDecks) m_drill->Setup().Engine.Strategy = m_host.StrategyForDecks(Decks->value());
+}
+
+void frmflash::CountChosen() {
+    const bool indexTest = Count[kCountIndexTest]->isChecked();
+    if (indexTest) {
+        // "Index Test" asks one table at a time: only the first checked box stays.
+        bool kept = false;
+        for (QCheckBox* b : Situations) {
+            if (b->isChecked() && kept) b->setChecked(false);
+            kept = kept || b->isChecked();
+        }
+        Hint->hide();
+    }
+    ShowAnswerButtons();
+}
+
+void frmflash::SituationClicked(int box) {
+    if (m_clickBusy) return;
+    m_clickBusy = true;
+    if (Count[kCountIndexTest]->isChecked() && Situations[static_cast<std::size_t>(box)]->isChecked())
+        for (std::size_t i = 0; i < Situations.size(); ++i)
+            if (static_cast<int>(i) != box) Situations[i]->setChecked(false);
+    m_clickBusy = false;
+    ShowAnswerButtons();
+}
+
+void frmflash::ShowAnswerButtons() {
+    const FlashDrillOptions o = ReadOptions();
+    const bool indexTest = o.Count == kCountIndexTest;
+    TestCount->setVisible(indexTest);
+    CountPanel->setVisible(!indexTest && !o.Gorilla && m_drill->HasSituation());
+    if (indexTest) {
+        for (int i = 0; i <= 4; ++i)
+            AnswerButtons[static_cast<std::size_t>(i)]->hide();
+        return;
+    }
+    const bool all = o.Hands == kHandsIllustrious || o.ErrorSet();
+    AnswerButtons[0]->show();
+    AnswerButtons[1]->show();
+    AnswerButtons[2]->setVisible(all || o.Situations[kBoxHardDouble] || o.Situations[kBoxSoftDouble]);
+    AnswerButtons[3]->setVisible(all || o.Situations[kBoxSplits]);
+    AnswerButtons[4]->setVisible(all || o.Situations[kBoxSurrender]);
+}
+
+void frmflash::LaunchClicked(bool fromPage) {
+    if (m_drill->Frame().Running) return;
+    // The boxes are checked before the drill screen shows: a failure keeps the page.
+    if (!IsNumeric(SetTo->text().toStdString())) {
+        Say(QStringLiteral("Non-numeric character found in Set to box"));
+        SetTo->setFocus();
+        return;
+    }
+    if (RoundsBox->text().trimmed().isEmpty()) RoundsBox->setText(QStringLiteral("50"));
+    if (!IsNumeric(RoundsBox->text().toStdString())) {
+        Say(QStringLiteral("Non-numeric character found in Auto box"));
+        RoundsBox->setFocus();
+        return;
+    }
+    const double set = ParseNumber<double>(SetTo->text().toStdString()).value_or(0);
+    if (set > kFlashSetLimit) SetTo->setText(QStringLiteral("100"));
+    if (set < -kFlashSetLimit) SetTo->setText(QStringLiteral("-100"));
+    FlashDrillOptions o = ReadOptions();
+    o.Rounds = std::max(1, o.Rounds);
+    m_drill->SetOptions(o);
+    const std::string refused = m_drill->Prepare();
+    if (!refused.empty()) {
+        Say(QString::fromStdString(refused));
+        return;
+    }
+    if (fromPage && isVisible() && !m_host.MakeWaiter) showMaximized();
+    Pages->setCurrentIndex(1);
+    Results->hide();
+    Seconds->setStyleSheet(QStringLiteral("background: black; color: white;"));
+    Rounds->display(0);
+    Seconds->display(0);
+    SpeedPanel->setText(QStringLiteral(" "));
+    AccuracyPanel->setVisible(o.Testing == 0);
+    AnswerButtons[6]->setVisible(o.Gorilla);
+    Hint->setVisible(m_host.Player->ScratchHintShown.At(0) != 'Y' && o.Count != kCountIndexTest);
+    Picture->Clear();
+    DoResizeF();
+    ShowAnswerButtons();
+    m_timer->start();
+    m_drill->Start();
+}
+
+void frmflash::Answer(int answer) {
+    m_drill->Answer(answer, TestCount->text().toStdString());
+}
+
+void frmflash::BackToDrillOptions() {
+    if (m_drill->Frame().Running) return;
+    m_timer->stop();
+    Rounds->display(0);
+    Seconds->display(0);
+    Results->hide();
+    Pages->setCurrentIndex(0);
+}
+
+void frmflash::OpenStrategyTable(bool errors) {
+    if (!m_host.OpenStrategyTable) return;
+    StrategyTableRequest request;
+    if (errors) {
+        request.TableWindowMode = 2;
+        request.ErrorTablesShown = true;
+    } else {
+        Hands[kHandsMask]->setChecked(true);
+        request.DrillCellEditing = true;
+    }
+    if (m_host.ErrorTables) *m_host.ErrorTables = m_drill->Setup().Errors;
+    m_host.OpenStrategyTable(this, request);
+    if (m_host.DrillCellMask) m_drill->Setup().DrillCells = *m_host.DrillCellMask;
+    if (m_host.ErrorTables) m_drill->Setup().Errors = *m_host.ErrorTables;
+}
+
+void frmflash::OpenSystems() {
+    if (!m_host.OpenSystems) return;
+    m_host.OpenSystems(this);
+    DecksChanged();
+    setWindowTitle(QStringLiteral("Flash Card Drills: ") +
+                   QString::fromStdString(m_drill->Setup().Engine.Strategy.PlayStrategyName));
+}
+
+void frmflash::DoResizeF() {
+    if (!DrillArea) return;
+    const int w = DrillArea->width();
+    const int h = DrillArea->height();
+    m_size = ChooseFlashSizeClass(w, h);
+    const FlashPicture place = PlaceFlashPicture(m_size, w, h, CountPanel->height(), Strip->height());
+    BigFrame->setGeometry(place.FrameLeft, place.FrameTop, place.FrameWidth, place.FrameHeight);
+    Picture->setGeometry(place.FrameLeft + 4, place.FrameTop + 4, place.FrameWidth - 8,
+                         place.FrameHeight - 8);
+    CountPanel->move(Picture->x() + (Picture->width() - CountPanel->width()) / 2,
+                     Picture->y() + (Picture->height() - CountPanel->height()) / 2);
+    Strip->adjustSize();
+    Strip->move((w - Strip->width()) / 2, place.StripTop);
+    Strip->setVisible(m_drill->Frame().Running && m_drill->Setup().Options.Testing != 2);
+    Results->adjustSize();
+    Results->move((w - Results->width()) / 2, (h - Results->height()) / 2);
+    StartClock->move((w - StartClock->width()) / 2, (h - StartClock->height()) / 2);
+    DrawFlashSituation();
+}
+
+void frmflash::DrawFlashSituation() {
+    if (!m_drill->HasSituation() || !m_drill->Frame().Running) {
+        Picture->Clear();
+        return;
+    }
+    const FlashHand& hand = m_drill->Hand();
+    const auto places = FlashCardSlots(m_size, Picture->width(), CountPanel->height(), hand.CardCount);
+    std::vector<FlashCardsPicture::Card> cards;
+    cards.push_back({0, places[0].X, places[0].Y});
+    for (int i = 0; i <= hand.CardCount; ++i)
+        cards.push_back({hand.Numbers[static_cast<std::size_t>(i)], places[static_cast<std::size_t>(i + 1)].X,
+                         places[static_cast<std::size_t>(i + 1)].Y});
+    Picture->Draw(cards, m_size.CardWidth, m_size.CardHeight);
+}
+
+void frmflash::PaintMarks() {
+    const int marked = m_drill->MarkedButton();
+    for (int i : {0, 1, 2, 3, 4, 6}) {
+        QPushButton* b = AnswerButtons[static_cast<std::size_t>(i)];
+        b->setStyleSheet(i == marked ? QStringLiteral("color: blue; font-weight: bold;") : QString());
+    }
+    AnswerButtons[6]->setText(QString::fromStdString(m_drill->WaitCaption()));
+}
+
+void frmflash::Store() {
+    if (m_stored) return;
+    m_stored = true;
+    PlayerRecord& record = *m_host.Player;
+    FlashDrillOptions o = ReadOptions();
+    // A box that is not a number leaves its setting as it was.
+    if (!IsNumeric(SetTo->text().toStdString())) o.SetCount = record.DrillSettings.Flash1;
+    if (!IsNumeric(RoundsBox->text().toStdString())) o.Rounds = record.DrillSettings.Flash2;
+    StoreFlashOptions(o, record);
+    // An index set chosen through "Systems" does not outlast the window.
+    record.IndexSet = m_savedIndexSet;
+    if (m_host.SavePlayer) {
+        const QString failed = m_host.SavePlayer();
+        if (!failed.isEmpty()) Say(failed);
+    }
+    if (m_host.Script && m_host.Script->Editing) m_host.Script->StepText = FlashStepText(o.Hands);
+}
+
+void frmflash::done(int result) {
+    DrillFrame& f = m_drill->Frame();
+    if (f.Running || f.LoopDepth > 0 || m_host.Pauses->Depth() > 0) {
+        f.Close();
+        f.EndDrill();
+        QTimer::singleShot(0, this, [this, result] { done(result); });
+        return;
+    }
+    m_timer->stop();
+    Store();
+    QDialog::done(result);
+}
+
+void frmflash::Say(const QString& text) {
+    if (m_host.Notify) m_host.Notify(text);
+}
+
+void frmflash::keyPressEvent(QKeyEvent* event) {
+    if ((event->modifiers() & Qt::ControlModifier) && event->key() == Qt::Key_G) {
+        Gorilla->setVisible(true);
+        Gorilla->setChecked(true);
+        return;
+    }
+    if (m_drill->Frame().Running && !TestCount->hasFocus()) {
+        const QString text = event->text();
+        if (!text.isEmpty() && m_drill->Key(text.at(0).toLatin1())) return;
+    }
+    if (event->key() == Qt::Key_Escape) return;  // Escape does not close a drill
+    QDialog::keyPressEvent(event);
+}
+
+void frmflash::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (Pages && Pages->currentIndex() == 1) DoResizeF();
+}
+
+void frmflash::ShowCountdown(int value) {
+    StartClock->display(value);
+    StartClock->show();
+    StartClock->raise();
+}
+
+void frmflash::HideCountdown() {
+    StartClock->hide();
+}
+
+void frmflash::RunStateChanged() {
+    const DrillFrame& f = m_drill->Frame();
+    Stop->setEnabled(f.Running);
+    Start->setEnabled(!f.Running);
+    ExitDrill->setEnabled(!f.Running);
+    Pause->setEnabled(f.Running);
+    if (!f.Paused) Pause->setText(QStringLiteral("Pause"));
+    for (QRadioButton* b : TimerMode)
+        b->setEnabled(!f.Running);
+    Decks->setEnabled(!f.Running);
+    if (f.Running) {
+        Results->hide();
+        BigFrame->show();
+        Picture->show();
+        Strip->setVisible(m_drill->Setup().Options.Testing != 2);
+    } else {
+        // The cards and answers go; the results page takes their place.
+        Strip->hide();
+        CountPanel->hide();
+        StartClock->hide();
+        BigFrame->hide();
+        Picture->hide();
+        Picture->Clear();
+        PaintMarks();
+        if (m_timer) m_timer->stop();
+    }
+}
+
+void frmflash::ClockChanged() {
+    const DrillFrame& f = m_drill->Frame();
+    Clock->SetSeconds(f.ClockSeconds);
+    Seconds->display(std::abs(f.ClockSeconds));
+    Seconds->setStyleSheet(f.ClockSeconds < 0 ? QStringLiteral("background: black; color: red;")
+                                              : QStringLiteral("background: black; color: white;"));
+    SpeedPanel->setText(f.SpeedShown ? QStringLiteral("  ") +
+                                           QString::fromStdString(FormatNumber(*f.SpeedShown, "###0.0"))
+                                     : QStringLiteral(" "));
+}
+
+void frmflash::AccuracyChanged() {
+    Rounds->display(m_drill->Frame().DrillRounds);
+    AccuracyPanel->setText(QString::fromStdString(m_drill->Frame().AccuracyText()));
+}
+
+void frmflash::ShowResults() {
+    const DrillResults& r = m_drill->Frame().Results();
+    ResultLeds[0]->display(r.Rounds);
+    ResultLeds[1]->display(r.Accuracy ? *r.Accuracy : 0);
+    ResultLeds[2]->display(r.Rating);
+    ResultLeds[3]->display(QString::fromStdString(FormatNumber(r.Speed.value_or(0.0), "#####0.0")));
+    AccuracyPanel->show();
+    NextDrill->setVisible(m_host.Player->ShowIntermediateResults != 0 ||
+                          (m_host.Script && m_host.Script->ShowIntermediateResults));
+    DoResizeF();
+    Results->show();
+    Results->raise();
+}
+
+void frmflash::CloseWindow() {
+    QTimer::singleShot(0, this, &QDialog::accept);
+}
+
+void frmflash::PlaySound(int effect) {
+    if (m_host.PlaySound) m_host.PlaySound(effect);
+}
+
+void frmflash::AnswerFeedback(AnswerVerdict verdict, bool) {
+    PaintMarks();
+    if (verdict != AnswerVerdict::Right && m_drill->Setup().Options.Count == kCountIndexTest &&
+        m_drill->Setup().Options.Testing == 0) {
+        TestCount->setText(QString::number(m_drill->IndexUsed()));
+        TestCount->setStyleSheet(QString::fromLatin1(kRedBox));
+        TestCount->repaint();
+    }
+}
+
+void frmflash::PeekChanged() {
+    const DrillFrame& f = m_drill->Frame();
+    Pause->setText(f.Paused ? QStringLiteral("&Continue") : QStringLiteral("Pause"));
+    if (f.Paused) {
+        m_timer->stop();
+        Picture->Clear();
+        CountPanel->hide();
+        for (int i = 0; i <= 4; ++i)
+            AnswerButtons[static_cast<std::size_t>(i)]->hide();
+        TestCount->clear();
+        TestCount->setStyleSheet(QString::fromLatin1(kGreenBox));
+    } else {
+        m_timer->start();
+        ShowAnswerButtons();
+    }
+}
+
+void frmflash::AppendFailed(const PlayerFileStatus& status) {
+    Say(QString::fromStdString(status.Message));
+}
+
+void frmflash::QuestionShown() {
+    const FlashDrillOptions& o = m_drill->Setup().Options;
+    CountText->setText(QString::number(m_drill->CountShown()));
+    CountPanel->setVisible(!o.Gorilla && o.Count != kCountIndexTest);
+    CountPanel->raise();
+    PaintMarks();
+    TestCount->clear();
+    TestCount->setStyleSheet(QString::fromLatin1(kGreenBox));
+    DrawFlashSituation();
+    Picture->repaint();
+    if (o.Count == kCountIndexTest) TestCount->setFocus();
+}
+
+void RunFlashcardStep(DrillsHost& host, DrillScriptRun& run, FlashStepSettings& step, QWidget* parent) {
+    ApplyFlashStep(step, *host.Player);
+    DrillScriptRun* before = host.Script;
+    host.Script = &run;
+    {
+        frmflash window(host, parent);
+        window.exec();
+    }
+    host.Script = before;
+    step = FlashStepOf(*host.Player);
+}
+
+}  // namespace ovanta

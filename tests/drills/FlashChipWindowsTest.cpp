@@ -1,0 +1,379 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+#include "DrillTestHost.h"
+#include "drills/DrillStats.h"
+#include "drills/FlashChipPictures.h"
+#include "drills/frmChipsD.h"
+#include "drills/frmdrills.h"
+#include "drills/frmflash.h"
+#include "engine/PlayerCompanionFiles.h"
+#include "support/Screenshot.h"
+
+namespace ovanta {
+namespace {
+
+using Host = testing::TestDrillsHost;
+
+// Hard hands hit and soft hands stand; nothing else is played.
+void HitHardStandSoft(StrategyState& s) {
+    for (IndexTable& t : s.IndexTables)
+        t.fill(kNeverAct);
+    s.IndexTables[kSoftStandKind].fill(kAlwaysAct);
+    for (int row = 0; row < 10; ++row)
+        for (int column = 6; column <= 8; ++column)
+            s.IndexTables[kSurrenderKind][IndexCell(column, row)] = kNoEntry;
+}
+
+template <typename Window>
+void FromDrillsScreen(Host& h, int button, const std::function<void(Window&)>& body) {
+    frmdrills screen(h.H);
+    bool opened = false;
+    screen.DialogShown = [&](QDialog& dialog) {
+        auto* window = qobject_cast<Window*>(&dialog);
+        ASSERT_NE(window, nullptr);
+        opened = true;
+        window->resize(1300, 900);
+        body(*window);
+        window->ExitDrill->click();
+        window->ExitOptions->click();
+    };
+    screen.show();
+    ASSERT_TRUE(screen.DrillButtons[static_cast<std::size_t>(button)]->isEnabled());
+    screen.DrillButtons[static_cast<std::size_t>(button)]->click();
+    EXPECT_TRUE(opened);
+}
+
+// The play the strategy wants for the situation on show.
+int RightPlay(frmflash& w) {
+    FlashEngine engine = w.Drill().Setup().Engine;
+    return FlashCorrectPlay(w.Drill().Hand(), 0, AllowedActions(w.Drill().Setup().Options),
+                            w.Drill().CountShown(), w.Drill().Setup().DoubleAnyCards, engine);
+}
+
+// A drag across the cards: sideways stands, up and down hits.
+void Scratch(QWidget* picture, bool sideways) {
+    const QPoint from(60, 60);
+    const QPoint to = sideways ? QPoint(80, 62) : QPoint(62, 80);
+    QTest::mousePress(picture, Qt::LeftButton, {}, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), picture->mapToGlobal(QPointF(to)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &move);
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, to);
+}
+
+TEST(frmflashWindow, CountUpRunByButtonsKeysAndGestures) {
+    Host h;
+    h.Player.DrillKeys.Set(0, 'H');
+    h.Player.DrillKeys.Set(1, 'S');
+    h.Player.DrillKeys.Set(2, 'P');
+    h.Player.DrillKeys.Set(3, 'R');
+    h.Player.DrillKeys.Set(4, 'D');
+    HitHardStandSoft(h.H.Strategy);
+    FromDrillsScreen<frmflash>(h, 0, [&](frmflash& w) {
+        EXPECT_TRUE(w.Hands[kHandsDefault]->isChecked());
+        EXPECT_TRUE(w.Count[kCountZero]->isChecked());
+        for (QCheckBox* b : w.Situations)
+            EXPECT_TRUE(b->isChecked());
+        EXPECT_EQ(w.RoundsBox->text(), QString::number(h.Player.DrillSettings.Flash2));
+        EXPECT_EQ(w.Decks->value(), 4);
+        EXPECT_FALSE(w.Gorilla->isVisible());
+        test::SaveScreenshot(w, "drills/frmflash-options");
+        w.TimerMode[2]->setChecked(true);
+        w.RoundsBox->setText(QStringLiteral("4"));
+        w.Launch->click();
+        ASSERT_TRUE(w.Drill().Frame().Running);
+        // A wrong button, then the right one; a key; a scratch of the cards.
+        const int right = RightPlay(w);
+        w.AnswerButtons[static_cast<std::size_t>(right == kActionHit ? kActionStand : kActionHit)]->click();
+        EXPECT_EQ(w.Drill().MarkedButton(), right);
+        w.AnswerButtons[static_cast<std::size_t>(right)]->click();
+        const int key = RightPlay(w);
+        QTest::keyClick(&w, "HSDPR"[key]);
+        EXPECT_EQ(w.Drill().Frame().DrillRounds, 2);
+        int scratches = 0;
+        while (w.Drill().Frame().Running) {
+            const int play = RightPlay(w);
+            const int before = w.Drill().Frame().DrillRounds;
+            if (play == kActionHit || play == kActionStand) {
+                Scratch(w.Picture, play == kActionStand);
+                ++scratches;
+            } else {
+                w.AnswerButtons[static_cast<std::size_t>(play)]->click();
+            }
+            ASSERT_EQ(w.Drill().Frame().DrillRounds, before + 1) << play;
+        }
+        ASSERT_GT(scratches, 0);
+        EXPECT_EQ(h.Player.ScratchHintShown.At(0), 'Y');
+        EXPECT_TRUE(w.Results->isVisible());
+        test::SaveScreenshot(w, "drills/frmflash-results");
+        EXPECT_EQ(w.Drill().Frame().DrillErrors, 1);
+        DrillStatsRecord stats;
+        ASSERT_TRUE(ReadDrillStats(h.Data.Path(), 2, DrillKind::Flashcard, stats).Ok);
+        EXPECT_EQ(stats.NextSlot[6], 1);
+        EXPECT_EQ(stats.AccuracyPercent[6][0], 75);
+        ErrorTablesRecord onDisk;
+        ASSERT_TRUE(CompanionFiles::ReadErrorTables(h.Data.Path(), 2, onDisk).Ok);
+        EXPECT_EQ(onDisk, w.Drill().Errors());
+    });
+    const FlashDrillOptions stored = LoadFlashOptions(h.Player);
+    EXPECT_EQ(stored.TimerMode, 2);
+    EXPECT_EQ(stored.Rounds, 4);
+}
+
+TEST(frmflashWindow, FiveCardsAtTheLargestSizeAndIndexTest) {
+    Host h;
+    FromDrillsScreen<frmflash>(h, 0, [&](frmflash& w) {
+        w.Cards[3]->setChecked(true);
+        w.TimerMode[1]->setChecked(true);
+        w.RoundsBox->setText(QStringLiteral("400"));
+        for (QCheckBox* b : w.Situations)
+            b->setChecked(false);
+        w.Situations[kBoxHardHitStand]->setChecked(true);
+        w.Launch->click();
+        EXPECT_EQ(w.SizeClass().Class, 3);
+        for (int guard = 0; guard < 390 && w.Drill().Hand().CardCount < 5; ++guard)
+            w.AnswerButtons[static_cast<std::size_t>(RightPlay(w))]->click();
+        ASSERT_EQ(w.Drill().Hand().CardCount, 5);
+        test::SaveScreenshot(w, "drills/frmflash-run");
+        w.Stop->click();
+        EXPECT_FALSE(w.Drill().Frame().Running);
+        w.ExitDrill->click();
+
+        // "Index Test": the typed index is judged, and Enter answers.
+        w.Count[kCountIndexTest]->click();
+        w.Launch->click();
+        ASSERT_TRUE(w.Drill().Frame().Running);
+        EXPECT_TRUE(w.TestCount->isVisible());
+        w.TestCount->setText(QString::number(w.Drill().IndexUsed()));
+        QTest::keyClick(w.TestCount, Qt::Key_Return);
+        w.TestCount->setText(QStringLiteral("abc"));
+        QTest::keyClick(w.TestCount, Qt::Key_Return);
+        EXPECT_EQ(w.Drill().Frame().DrillRounds, 2);
+        EXPECT_EQ(w.Drill().Frame().DrillErrors, 1);
+        w.Stop->click();
+    });
+}
+
+TEST(frmflashWindow, AutoRunTimesOutAndGorillaShows) {
+    Host h;
+    FromDrillsScreen<frmflash>(h, 0, [&](frmflash& w) {
+        QTest::keyClick(&w, Qt::Key_G, Qt::ControlModifier);
+        EXPECT_TRUE(w.Gorilla->isChecked());
+        EXPECT_TRUE(w.Gorilla->isVisible());
+        w.Count[kCountRandom]->setChecked(true);
+        w.Testing[1]->setChecked(true);
+        w.RoundsBox->setText(QStringLiteral("3"));
+        w.Launch->click();  // nothing answers: every round times out
+        EXPECT_FALSE(w.Drill().Frame().Running);
+        EXPECT_EQ(w.Drill().Frame().DrillErrors, 3);
+        EXPECT_EQ(w.Drill().MissLog().Used, 3);
+        w.ExitDrill->click();
+        w.TimerMode[2]->setChecked(true);
+        w.Launch->click();
+        EXPECT_FALSE(w.CountPanel->isVisible());
+        EXPECT_TRUE(w.AnswerButtons[6]->isVisible());
+        test::SaveScreenshot(w, "drills/frmflash-gorilla");
+        w.Stop->click();
+    });
+    EXPECT_TRUE(UnpackFlashOptions(h.Player.FlashOptions).Gorilla);
+}
+
+TEST(frmflashWindow, StrategyWindowsAndBadInput) {
+    Host h;
+    std::vector<StrategyTableRequest> requests;
+    int systems = 0;
+    StrategyMaskRecord mask;
+    h.H.DrillCellMask = &mask;
+    h.H.OpenStrategyTable = [&](QWidget*, const StrategyTableRequest& r) {
+        requests.push_back(r);
+        if (r.DrillCellEditing) mask.SetCell(0, 8 * 10 + 1, StrategyMaskRecord::kOn);
+    };
+    h.H.OpenSystems = [&](QWidget*) {
+        ++systems;
+        h.Player.IndexSet = 3;
+    };
+    // errs.dat that cannot be written: said once, and the run goes on.
+    std::filesystem::create_directory(h.Data.Path() / "errs.dat");
+    FromDrillsScreen<frmflash>(h, 0, [&](frmflash& w) {
+        w.SetMask->click();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_TRUE(requests[0].DrillCellEditing);
+        EXPECT_TRUE(w.Hands[kHandsMask]->isChecked());
+        w.Errors->click();
+        ASSERT_EQ(requests.size(), 2u);
+        EXPECT_EQ(requests[1].TableWindowMode, 2);
+        w.Systems->click();
+        EXPECT_EQ(systems, 1);
+
+        for (const char* bad : {"1e9", "abc"}) {
+            w.SetTo->setText(QString::fromLatin1(bad));
+            w.Launch->click();
+            EXPECT_EQ(h.Notices.back(), QStringLiteral("Non-numeric character found in Set to box"));
+            EXPECT_EQ(w.Pages->currentIndex(), 0);
+        }
+        w.SetTo->setText(QStringLiteral("99999999999"));
+        w.RoundsBox->setText(QStringLiteral("abc"));
+        w.Launch->click();
+        EXPECT_EQ(h.Notices.back(), QStringLiteral("Non-numeric character found in Auto box"));
+        EXPECT_EQ(w.SetTo->text(), QStringLiteral("99999999999"));
+        w.RoundsBox->setText(QStringLiteral("99999999999"));
+        w.TimerMode[2]->setChecked(true);
+        w.Launch->click();
+        ASSERT_TRUE(w.Drill().Frame().Running);
+        EXPECT_EQ(w.SetTo->text(), QStringLiteral("100"));
+        EXPECT_EQ(w.Drill().List().size(), 1u);  // the marked cell
+        const int right = RightPlay(w);
+        const std::size_t notices = h.Notices.size();
+        w.AnswerButtons[static_cast<std::size_t>(right == kActionHit ? kActionStand : kActionHit)]->click();
+        w.AnswerButtons[static_cast<std::size_t>(right == kActionHit ? kActionStand : kActionHit)]->click();
+        EXPECT_EQ(h.Notices.size(), notices + 1);
+        w.Stop->click();
+    });
+    EXPECT_EQ(h.Player.IndexSet, 0);
+    EXPECT_EQ(h.Player.DrillSettings.Flash1, 100);
+    EXPECT_EQ(h.Player.DrillSettings.Flash2, 32767);
+}
+
+TEST(frmflashWindow, FlashcardStepRunsAndEdits) {
+    Host h;
+    DrillScriptRun run;
+    run.Editing = true;
+    FlashStepSettings step{0, 6, 40, 2, 12};
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<frmflash*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        shown = true;
+        EXPECT_TRUE(w->Banner->isVisible());
+        EXPECT_EQ(w->Decks->value(), 6);
+        w->Hands[kHandsMask]->setChecked(true);
+        w->ExitOptions->click();
+    });
+    RunFlashcardStep(h.H, run, step, nullptr);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(run.StepText, "Mask");
+    EXPECT_EQ(step.Word2, 6);
+    EXPECT_EQ(step.Setting3, 12);
+    EXPECT_EQ(UnpackFlashOptions(step.Word1).Hands, kHandsMask);
+
+    // Running the step: the window closes by itself after the run, with the step done.
+    DrillScriptRun running;
+    running.Running = true;
+    step.Word1 = PackFlashOptions([] {
+        FlashDrillOptions o;
+        o.TimerMode = 0;
+        o.Testing = 1;
+        return o;
+    }());
+    step.Setting3 = 2;
+    QTimer::singleShot(0, [&] {
+        auto* w = qobject_cast<frmflash*>(QApplication::activeModalWidget());
+        ASSERT_NE(w, nullptr);
+        w->Launch->click();
+    });
+    RunFlashcardStep(h.H, running, step, nullptr);
+    EXPECT_TRUE(running.StepDone);
+    ASSERT_TRUE(running.Figures.has_value());
+    EXPECT_EQ(running.Figures->AccuracyPercent, 0);
+}
+
+TEST(frmflashWindow, ResetStatsAsksFirstAndKeepsTheOtherDrills) {
+    Host h;
+    DrillRun run;
+    run.Kind = DrillKind::Flashcard;
+    run.Rounds = 5;
+    ASSERT_TRUE(AppendDrillRunToFile(h.Data.Path(), 2, run).Ok);
+    run.Kind = DrillKind::Counting;
+    ASSERT_TRUE(AppendDrillRunToFile(h.Data.Path(), 2, run).Ok);
+    std::vector<QString> asked;
+    bool yes = false;
+    h.H.Confirm = [&](const QString& title, const QString& text) {
+        asked.push_back(title + ": " + text);
+        return yes;
+    };
+    frmflash w(h.H);
+    DrillStatsRecord stats;
+    w.ResetStats->click();
+    ASSERT_TRUE(ReadDrillStats(h.Data.Path(), 2, DrillKind::Flashcard, stats).Ok);
+    EXPECT_EQ(stats.NextSlot[0], 1);
+    yes = true;
+    w.ResetStats->click();
+    ASSERT_TRUE(ReadDrillStats(h.Data.Path(), 2, DrillKind::Flashcard, stats).Ok);
+    EXPECT_EQ(stats, DrillStatsRecord{});
+    ASSERT_TRUE(ReadDrillStats(h.Data.Path(), 2, DrillKind::Counting, stats).Ok);
+    EXPECT_EQ(stats.NextSlot[0], 1);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(
+        asked[0],
+        QStringLiteral("Reset Confirm: Are you sure you want to reset all statistics for the Flash Drills?"));
+}
+
+TEST(frmChipsDWindow, ChipRunToItsEnd) {
+    Host h;
+    // A statistics file cut short reads as if padded.
+    {
+        std::ofstream shortFile(h.Data.Path() / "stata.102", std::ios::binary);
+        shortFile << "0123456789";
+    }
+    h.Player.DrillSettings.Chips5 = 32767;
+    h.Player.DrillSettings.Chips4 = -5;
+    FromDrillsScreen<frmChipsD>(h, 4, [&](frmChipsD& w) {
+        EXPECT_EQ(w.MaxHeight->value(), 30);
+        for (int i = 1; i <= 5; ++i)
+            EXPECT_TRUE(w.Sizes[static_cast<std::size_t>(i)]->isChecked());
+        EXPECT_EQ(w.SpeedText->text(), QStringLiteral("5.0"));
+        test::SaveScreenshot(w, "drills/frmChipsD-options");
+        for (const char* bad : {"1e9", "abc"}) {
+            w.Tolerance->setText(QString::fromLatin1(bad));
+            w.Launch->click();
+            EXPECT_EQ(h.Notices.back(), QStringLiteral("Non-numeric character"));
+        }
+        w.Tolerance->setText(QStringLiteral("99999999999"));
+        w.TestCountBox->setText(QStringLiteral("3"));
+        w.Sizes[6]->setChecked(true);
+        w.Mixed->setChecked(true);
+        w.MaxHeight->setValue(12);
+        w.TimerMode[2]->click();
+        w.Launch->click();
+        ASSERT_TRUE(w.Drill().Frame().Running);
+        test::SaveScreenshot(w, "drills/frmChipsD-question");
+        w.AnswerBox->setText(QString::number(w.Drill().Question().Total));
+        QTest::keyClick(w.AnswerBox, Qt::Key_Return);
+        h.Pauses.SetDuringWait([&](const ImmediateWaits::Call& call) {
+            if (call.Seconds == 1.5) test::SaveScreenshot(w, "drills/frmChipsD-review");
+        });
+        w.AnswerBox->setText(QStringLiteral("-1"));
+        QTest::keyClick(w.AnswerBox, Qt::Key_Return);
+        h.Pauses.SetDuringWait({});
+        w.AnswerBox->setText(QStringLiteral("abc"));
+        QTest::keyClick(w.AnswerBox, Qt::Key_Return);
+        EXPECT_FALSE(w.Drill().Frame().Running);
+        EXPECT_TRUE(w.Results->isVisible());
+        DrillStatsRecord stats;
+        ASSERT_TRUE(ReadDrillStats(h.Data.Path(), 2, DrillKind::Chips, stats).Ok);
+        EXPECT_EQ(stats.NextSlot[0], 1);
+        EXPECT_EQ(stats.AccuracyPercent[0][0], 33);
+    });
+    const ChipDrillOptions stored = LoadChipOptions(h.Player);
+    EXPECT_EQ(stored.Tolerance, 2147483647);
+    EXPECT_EQ(stored.TestCount, 3);
+    EXPECT_TRUE(stored.Mixed);
+    EXPECT_EQ(stored.TimerMode, 2);
+}
+
+}  // namespace
+}  // namespace ovanta

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "../engine/StrategyTestSupport.h"
+#include "DrillRunSupport.h"
+#include "drills/ChipDrill.h"
+#include "drills/FlashDrill.h"
+
+namespace ovanta {
+namespace {
+
+// Hard hands hit and soft hands stand; nothing is doubled, split or surrendered.
+FlashEngine HitHardStandSoft() {
+    FlashEngine e;
+    for (IndexTable& t : e.Strategy.IndexTables)
+        t.fill(kNeverAct);
+    e.Strategy.IndexTables[kSoftStandKind].fill(kAlwaysAct);
+    for (int row = 0; row < 10; ++row)
+        for (int column = 6; column <= 8; ++column)
+            e.Strategy.IndexTables[kSurrenderKind][IndexCell(column, row)] = kNoEntry;
+    e.Table.DecksInPlay = 6;
+    e.Player = testing::TestPlayer();
+    return e;
+}
+
+struct HeadlessFlash {
+    explicit HeadlessFlash(FlashDrillOptions options) : Waiter(Pauses.TestClock()) {
+        FlashDrillSetup setup;
+        setup.Options = options;
+        setup.General.Countdown = 0;
+        setup.Engine = HitHardStandSoft();
+        setup.DrillKeys = "HSPRD";
+        Drill = std::make_unique<FlashDrill>(std::move(setup), Random, Pauses, Waiter, View);
+        Drill->Message = [this](const std::string& m) { Messages.push_back(m); };
+        Drill->ErrorsChanged = [this](const ErrorTablesRecord&) { ++ErrorWrites; };
+        Drill->Frame().SetScript(&Script);
+        Drill->Frame().SetAppend([this](const DrillRun& run) {
+            Runs.push_back(run);
+            return PlayerFileStatus{};
+        });
+    }
+    // The engine's play, asked of a copy.
+    int Right() const {
+        FlashEngine e = Drill->Setup().Engine;
+        return FlashCorrectPlay(Drill->Hand(), 0, AllowedActions(Drill->Setup().Options), Drill->CountShown(),
+                                false, e);
+    }
+    int WrongAnswer() const { return Right() == kActionHit ? kActionStand : kActionHit; }
+    void Start() {
+        ASSERT_EQ(Drill->Prepare(), "");
+        Drill->Start();
+    }
+
+    RandomEngine Random{21};
+    ImmediateWaits Pauses;
+    ImmediateDrillWaiter Waiter;
+    testing::RecordingDrillView View;
+    DrillScriptRun Script;
+    std::unique_ptr<FlashDrill> Drill;
+    std::vector<std::string> Messages;
+    std::vector<DrillRun> Runs;
+    int ErrorWrites = 0;
+};
+
+FlashDrillOptions CountUp(int rounds) {
+    FlashDrillOptions o;
+    o.TimerMode = 2;
+    o.Speed = 60;
+    o.Rounds = rounds;
+    return o;
+}
+
+TEST(FlashDrillTest, ButtonRunEndsByItselfAfterItsRounds) {
+    HeadlessFlash h(CountUp(10));
+    h.Start();
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(h.Drill->Frame().QuestionOpen) << i;
+        h.Drill->Answer(h.Right());
+        ASSERT_TRUE(h.Drill->LastRight()) << i;
+    }
+    EXPECT_FALSE(h.Drill->Frame().Running);
+    EXPECT_TRUE(h.Script.StepDone);
+    ASSERT_EQ(h.Runs.size(), 1u);
+    EXPECT_EQ(h.Runs[0].Kind, DrillKind::Flashcard);
+    EXPECT_EQ(h.Runs[0].SubDrill, 6);
+    EXPECT_EQ(h.Runs[0].Rounds, 10);
+    EXPECT_EQ(h.Runs[0].Errors, 0);
+    EXPECT_EQ(h.ErrorWrites, 0);
+}
+
+TEST(FlashDrillTest, WarnOnErrorKeepsTheRoundAndCountsOneError) {
+    HeadlessFlash h(CountUp(3));
+    h.Start();
+    const FlashHand shown = h.Drill->Hand();
+    h.Drill->Answer(h.WrongAnswer());
+    h.Drill->Answer(h.WrongAnswer());
+    EXPECT_EQ(h.Drill->Hand().Numbers, shown.Numbers);
+    EXPECT_EQ(h.Drill->MarkedButton(), h.Right());
+    EXPECT_EQ(h.Drill->Frame().DrillErrors, 1);
+    EXPECT_EQ(h.Drill->MissLog().Used, 2);
+    EXPECT_EQ(h.ErrorWrites, 2);
+    h.Drill->Answer(h.Right());
+    EXPECT_EQ(h.Drill->Frame().DrillRounds, 1);
+    EXPECT_EQ(h.Drill->MarkedButton(), -1);
+    EXPECT_EQ(h.View.Sounds, (std::vector<int>{20, 20, 1}));
+}
+
+TEST(FlashDrillTest, ErrorsAtEndMoveOnSilently) {
+    FlashDrillOptions o = CountUp(4);
+    o.Testing = 1;
+    HeadlessFlash h(o);
+    h.Start();
+    for (int i = 0; i < 4; ++i)
+        h.Drill->Answer(i % 2 ? h.Right() : h.WrongAnswer());
+    ASSERT_EQ(h.Runs.size(), 1u);
+    EXPECT_EQ(h.Runs[0].Errors, 2);
+    EXPECT_EQ(h.Runs[0].Rounds, 4);
+    EXPECT_TRUE(h.View.Sounds.empty());
+}
+
+TEST(FlashDrillTest, AutoRoundsTimeOut) {
+    FlashDrillOptions o;
+    o.Speed = 5;
+    o.Rounds = 5;
+    o.Testing = 1;
+    HeadlessFlash h(o);
+    h.Start();
+    EXPECT_FALSE(h.Drill->Frame().Running);
+    ASSERT_EQ(h.Runs.size(), 1u);
+    EXPECT_EQ(h.Runs[0].Rounds, 5);
+    EXPECT_EQ(h.Runs[0].Errors, 5);
+    EXPECT_EQ(h.Drill->MissLog().Used, 5);
+
+    // With "Warn on Error" a timed-out round waits for its right answer, without further time-outs.
+    o.Testing = 0;
+    HeadlessFlash warned(o);
+    warned.Start();
+    EXPECT_TRUE(warned.Drill->Frame().Running);
+    EXPECT_EQ(warned.Drill->Frame().DrillErrors, 1);
+    EXPECT_EQ(warned.Drill->MarkedButton(), warned.Right());
+}
+
+TEST(FlashDrillTest, PauseDropsTheRoundWithWhatItCounted) {
+    HeadlessFlash h(CountUp(5));
+    h.Start();
+    h.Drill->Answer(h.Right());
+    h.Drill->Answer(h.WrongAnswer());
+    ASSERT_EQ(h.Drill->Frame().DrillRounds, 2);
+    ASSERT_EQ(h.Drill->Frame().DrillErrors, 1);
+    h.Drill->PauseOrContinue();
+    EXPECT_EQ(h.Drill->Frame().DrillRounds, 1);
+    EXPECT_EQ(h.Drill->Frame().DrillErrors, 0);
+    h.Drill->Answer(0);
+    EXPECT_EQ(h.Messages, std::vector<std::string>{"You are Paused. Hit the Continue button"});
+    h.Drill->PauseOrContinue();
+    EXPECT_TRUE(h.Drill->Frame().QuestionOpen);
+    EXPECT_FALSE(h.Drill->Frame().Paused);
+}
+
+TEST(FlashDrillTest, NoDrawableSituationEndsTheRun) {
+    FlashDrillOptions o = CountUp(5);
+    o.Situations = {false, false, false, false, true, false};
+    HeadlessFlash h(o);
+    h.Start();
+    EXPECT_EQ(h.Messages,
+              std::vector<std::string>{
+                  "There are no situations selected. Try changing the Situations or Hands option."});
+    EXPECT_FALSE(h.Drill->Frame().Running);
+    EXPECT_FALSE(h.Script.StepDone);
+}
+
+TEST(FlashDrillTest, LaunchRefusals) {
+    FlashDrillOptions o;
+    o.Situations = {};
+    EXPECT_EQ(HeadlessFlash(o).Drill->Prepare(), "No situations have been selected");
+    o = FlashDrillOptions{};
+    o.Testing = 2;
+    o.TimerMode = 1;
+    EXPECT_EQ(HeadlessFlash(o).Drill->Prepare(),
+              "If you set TESTS to No Tests, you must set Timer Mode to AUTO.");
+}
+
+TEST(FlashDrillTest, GorillaAsksForTheWaitStepFirst) {
+    FlashDrillOptions o = CountUp(50);
+    o.Gorilla = true;
+    o.Count = kCountRandom;
+    o.Hands = kHandsIndexes;
+    o.Situations = {false, false, false, true, false, false};
+    HeadlessFlash h(o);
+    // 16 v ten stands at 0 and up: the only index of the strategy.
+    h.Drill->Setup().Engine.Strategy.IndexTables[kHardStandKind][IndexCell(1, 8)] = 0;
+    h.Start();
+    ASSERT_TRUE(h.Drill->GorillaPending());
+    h.Drill->Answer(kActionHit);
+    EXPECT_EQ(h.Drill->MarkedButton(), 6);
+    EXPECT_EQ(h.Drill->Frame().DrillErrors, 1);
+    h.Drill->Answer(6);
+    EXPECT_EQ(h.Drill->WaitCaption(), h.Drill->CountShown() >= 0 ? "Deviate" : "Basic");
+    EXPECT_FALSE(h.Drill->GorillaPending());
+}
+
+TEST(FlashDrillTest, KeysAnswer) {
+    HeadlessFlash h(CountUp(2));
+    h.Start();
+    EXPECT_TRUE(h.Drill->Key(h.Right() == kActionHit ? 'h' : 's'));
+    EXPECT_EQ(h.Drill->Frame().DrillRounds, 1);
+    EXPECT_EQ(h.Drill->Frame().DrillErrors, 0);
+    EXPECT_FALSE(h.Drill->Key('q'));
+}
+
+struct HeadlessChips {
+    explicit HeadlessChips(ChipDrillOptions options) : Waiter(Pauses.TestClock()) {
+        GeneralDrillOptions general;
+        general.Countdown = 0;
+        Drill = std::make_unique<ChipDrill>(options, general, Random, Pauses, Waiter, View);
+        Drill->SetPicture({600, 520, 66, 50, 6});
+        Drill->Message = [this](const std::string& m) { Messages.push_back(m); };
+        Drill->Frame().SetAppend([this](const DrillRun& run) {
+            Runs.push_back(run);
+            return PlayerFileStatus{};
+        });
+    }
+    RandomEngine Random{8};
+    ImmediateWaits Pauses;
+    ImmediateDrillWaiter Waiter;
+    testing::RecordingDrillView View;
+    std::unique_ptr<ChipDrill> Drill;
+    std::vector<std::string> Messages;
+    std::vector<DrillRun> Runs;
+};
+
+TEST(ChipDrillTest, RunToItsEndWithNearAnswers) {
+    ChipDrillOptions o = UnpackChipOptions(0);
+    o.TimerMode = 2;
+    o.TestCount = 3;
+    o.Tolerance = 10;
+    HeadlessChips h(o);
+    h.Drill->Start();
+    const std::int64_t total = h.Drill->Question().Total;
+    h.Drill->Answer(std::to_string(total));
+    h.Drill->Answer(std::to_string(h.Drill->Question().Total * 21 / 20));  // within 10 %
+    h.Drill->Answer("abc");
+    ASSERT_EQ(h.Runs.size(), 1u);
+    EXPECT_EQ(h.Runs[0].Kind, DrillKind::Chips);
+    EXPECT_EQ(h.Runs[0].SubDrill, 0);
+    EXPECT_EQ(h.Runs[0].Rounds, 3);
+    EXPECT_EQ(h.Runs[0].Errors, 1);
+    EXPECT_EQ(h.View.Sounds, (std::vector<int>{1, 20, 20}));
+}
+
+TEST(ChipDrillTest, AutoTimeOutJudgesTheBoxByTheToleranceOnly) {
+    ChipDrillOptions o = UnpackChipOptions(0);
+    o.Speed = 5;
+    o.TestCount = 2;
+    o.Testing = 1;
+    HeadlessChips h(o);
+    h.Drill->BoxText = [&h] { return std::to_string(h.Drill->Question().Total); };
+    h.Drill->Start();
+    ASSERT_EQ(h.Runs.size(), 1u);
+    EXPECT_EQ(h.Runs[0].Errors, 2);  // tolerance 0: an exact total left in the box is wrong
+}
+
+}  // namespace
+}  // namespace ovanta
