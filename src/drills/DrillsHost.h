@@ -8,6 +8,7 @@
 
 #include "base/Waits.h"
 #include "drills/DrillFrame.h"
+#include "drills/TestScriptServices.h"
 #include "engine/CountState.h"
 #include "engine/PlayerRecord.h"
 #include "engine/StrategyState.h"
@@ -51,8 +52,9 @@ struct DrillsHost {
     Waits* Pauses = nullptr;
     std::function<std::unique_ptr<DrillWaiter>()> MakeWaiter;
     std::uint64_t Seed = 1;
-    // Test scripts (the manager comes later): the opener passes the step's run.
+    // Test scripts: the manager and editor pass the step's run to the drill they open.
     DrillScriptRun* Script = nullptr;
+    TestScriptServices Scripts;
 };
 
 // The program's pacing wait: a local event loop until the deadline or until woken.

@@ -9,7 +9,9 @@
 #include <QVBoxLayout>
 
 #include "drills/DrillTray.h"
+#include "drills/ScriptStepKinds.h"
 #include "drills/frmGenOpt.h"
+#include "drills/frmOVTest.h"
 #include "drills/frmcount.h"
 #include "drills/frmfull.h"
 
@@ -87,8 +89,8 @@ frmdrills::frmdrills(DrillsHost& host, QWidget* parent) : QDialog(parent), m_hos
         grid->addWidget(text, row, 1);
         ++row;
         DrillButtons[static_cast<std::size_t>(index)] = button;
-        // The counting and full-table drills are built so far; the others come with their windows.
-        button->setEnabled(index == 2 || index == 3);
+        // The drills built so far and the test scripts; the others come with their windows.
+        button->setEnabled(index == 2 || index == 3 || index == 5);
         connect(button, &QPushButton::clicked, this, [this, index] { OpenDrill(index); });
     }
     layout->addLayout(grid);
@@ -132,10 +134,15 @@ void frmdrills::OpenGeneralOptions() {
 }
 
 void frmdrills::OpenDrill(int index) {
-    if (index != 2 && index != 3) return;
+    if (index != 2 && index != 3 && index != 5) return;
     QPointer<frmdrills> self(this);
     hide();
-    if (index == 2) {
+    if (index == 5) {
+        ScriptStepKinds kinds;
+        RegisterScriptStepKinds(kinds);
+        frmOVTest manager(m_host, kinds, parentWidget());
+        RunModal(manager);
+    } else if (index == 2) {
         frmcount drill(m_host, parentWidget());
         RunModal(drill);
     } else {

@@ -1,0 +1,23 @@
+#include "drills/ScriptStepKinds.h"
+
+#include "drills/frmcount.h"
+#include "drills/frmfull.h"
+
+namespace ovanta {
+
+bool RunScriptDrill(const ScriptStepKinds& kinds, ScriptStepKind kind, DrillsHost& host, DrillScriptRun& run,
+                    QWidget* parent) {
+    if (!kinds.Has(kind)) return false;
+    DrillScriptRun* const previous = host.Script;
+    host.Script = &run;
+    kinds.Opener(kind)(host, parent, host.Scripts.DialogShown);
+    host.Script = previous;
+    return true;
+}
+
+void RegisterScriptStepKinds(ScriptStepKinds& kinds) {
+    kinds.Register(ScriptStepKind::Counting, ShowScriptDrill<frmcount>);
+    kinds.Register(ScriptStepKind::FullTable, ShowScriptDrill<frmfull>);
+}
+
+}  // namespace ovanta
