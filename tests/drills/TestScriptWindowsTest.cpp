@@ -27,6 +27,7 @@
 #include "drills/frmOVTest.h"
 #include "drills/frmOVTestAdd.h"
 #include "drills/frmcount.h"
+#include "drills/frmdrills.h"
 #include "drills/frmfull.h"
 #include "support/Screenshot.h"
 
@@ -607,6 +608,26 @@ TEST(frmOVTestWindow, AStoppedDrillAbortsTheScript) {
     ASSERT_FALSE(h.Notices.empty());
     EXPECT_EQ(h.Notices.back(), "Test aborted by user");
     EXPECT_EQ(FileBytes(h.Folder() / "UST1001.dat"), before);
+}
+
+TEST(frmdrillsWindow, TheTestScriptButtonOpensTheManagerAndSavesAfter) {
+    ScriptHost h;
+    MakeScript(h.Folder(), 12, "Standard one", {});
+    std::vector<int> introduced;
+    h.H.Introduce = [&introduced](int id) { introduced.push_back(id); };
+    frmdrills screen(h.H);
+    ASSERT_TRUE(screen.DrillButtons[5]->isEnabled());
+    QString opened;
+    screen.DialogShown = [&opened](QDialog& d) {
+        auto& manager = dynamic_cast<frmOVTest&>(d);
+        opened = manager.windowTitle() + ":" + QString::number(manager.SST->topLevelItem(0)->childCount());
+        manager.Tool("exit2")->trigger();
+    };
+    const int savesBefore = h.Saves;
+    screen.DrillButtons[5]->click();
+    EXPECT_EQ(opened, "OVTest:2");
+    EXPECT_NE(std::find(introduced.begin(), introduced.end(), 160), introduced.end());
+    EXPECT_EQ(h.Saves, savesBefore + 2);  // the manager's close and the drills screen's own
 }
 
 }  // namespace
