@@ -55,6 +55,7 @@ void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly) 
         return PickScriptCopy(services.DataFolder, title, save, over);
     };
     host.Scripts.LastScriptNumber = &game.Start.NamesHeader.LastTestScriptNumber;
+    host.Scripts.Charts = services.Charts;
     host.Scripts.WriteNamesHeader = [&game, &services] {
         const PlayerFileStatus written = services.Players.WriteHeader(game.Start.NamesHeader);
         return written.Ok ? QString() : QString::fromStdString(written.Message);

@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+#include "shell/ChartsRequest.h"
+
 class QWidget;
 
 namespace ovanta {
@@ -23,6 +25,8 @@ struct TestScriptServices {
     // when written).
     std::int32_t* LastScriptNumber = nullptr;
     std::function<QString()> WriteNamesHeader;
+    // The Charts window, handed the chosen script's runs; unset, the charts tool is disabled.
+    ChartsOpener Charts;
     // Tests: each modal window the manager or editor opens, once it is shown.
     std::function<void(QDialog&)> DialogShown;
 };

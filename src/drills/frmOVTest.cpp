@@ -124,8 +124,7 @@ frmOVTest::frmOVTest(DrillsHost& host, const ScriptStepKinds& kinds, QWidget* pa
         connect(action, &QAction::triggered, this, [this, name] { RunTool(name); });
         m_tools[name] = action;
     }
-    // The charts take the script once the charts window can be handed one.
-    m_tools[QStringLiteral("charts")]->setEnabled(false);
+    m_tools[QStringLiteral("charts")]->setEnabled(static_cast<bool>(m_host.Scripts.Charts));
     layout->addWidget(BBar);
 
     auto* body = new QHBoxLayout;
@@ -253,6 +252,8 @@ void frmOVTest::RunTool(const QString& name) {
         DeleteScript();
     else if (tool == QLatin1String("reset stats"))
         ResetStats();
+    else if (tool == QLatin1String("charts"))
+        ShowCharts();
     else if (tool == QLatin1String("import"))
         ImportScript();
     else if (tool == QLatin1String("export"))
@@ -406,6 +407,31 @@ void frmOVTest::ResetStats() {
     }
     m_current = script;
     Notify(QStringLiteral("Stats reset for script ") + name);
+}
+
+void frmOVTest::ShowCharts() {
+    if (NeedsSelection(QStringLiteral("You must select one of the tests."))) return;
+    TestScriptRecord script;
+    const ScriptFileStatus read = ReadScript(m_host.DataFolder, m_selected, script);
+    if (!read.Ok) {
+        Notify(QString::fromStdString(read.Message));
+        return;
+    }
+    m_current = script;
+    ChartsRequest request;
+    request.From = ChartsRequest::Origin::TestManager;
+    request.Script.StepCount = script.StepCount;
+    request.Script.RunCounter = script.RunCounter;
+    for (int s = 0; s < TestScriptRecord::kStepSlots; ++s) {
+        const auto step = static_cast<std::size_t>(s);
+        request.Script.Speed.insert(request.Script.Speed.end(), script.ResultSpeed[step].begin(),
+                                    script.ResultSpeed[step].end());
+        request.Script.Accuracy.insert(request.Script.Accuracy.end(), script.ResultAccuracy[step].begin(),
+                                       script.ResultAccuracy[step].end());
+        request.Script.Rating.insert(request.Script.Rating.end(), script.ResultRating[step].begin(),
+                                     script.ResultRating[step].end());
+    }
+    if (m_host.Scripts.Charts) m_host.Scripts.Charts(this, request);
 }
 
 void frmOVTest::ExportScript() {

@@ -53,6 +53,7 @@ class frmOVTest : public QDialog {
     void EditScript();
     void DeleteScript();
     void ResetStats();
+    void ShowCharts();
     void ExportScript();
     void ImportScript();
     // Opens the editor over the script of number; the editor writes it when it closes.

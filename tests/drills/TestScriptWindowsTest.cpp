@@ -148,7 +148,7 @@ TEST(frmOVTestWindow, ToolBarCarriesTheToolsAndTheTreeListsScriptsByGroup) {
         "test;import=&Import=Import a script;export=Export=Export a script;exit2=E&xit=Exit;"
         "help=&Help=Help for the current screen");
     EXPECT_EQ(w.Tool("launch")->shortcut(), QKeySequence(QStringLiteral("Alt+L")));
-    EXPECT_FALSE(w.Tool("charts")->isEnabled());
+    EXPECT_FALSE(w.Tool("charts")->isEnabled());  // no charts window handed in
     EXPECT_EQ(TreeTexts(w).join(","), "OVTest Scripts,Standard Tests,Basic,User Tests,Mine");
     EXPECT_FALSE(w.G1->isVisibleTo(&w));
     EXPECT_EQ(w.scrScore->value(), 3);  // a new player's balance
@@ -216,6 +216,32 @@ TEST(frmOVTestWindow, LaunchRecordsACompletedRunAndShowsTheLastRuns) {
         EXPECT_EQ(at(7692 + (7 * 100 + 4) * 2), 0);
         if (!intermediate) test::SaveScreenshot(w, "drills/frmOVTest");
     }
+}
+
+TEST(frmOVTestWindow, ChartsAreHandedTheScriptsRuns) {
+    ScriptHost h;
+    TestScriptRecord script = MakeScript(h.Folder(), 1001, "Charted", {ScriptStepKind::Counting});
+    script.ResultRating[1][7] = 42;
+    script.ResultSpeed[0][99] = 5;
+    script.RunCounter = 8;
+    ASSERT_TRUE(WriteScript(h.Folder(), 1001, script).Ok);
+    std::vector<ChartsRequest> requests;
+    h.H.Scripts.Charts = [&requests](QWidget*, const ChartsRequest& r) { requests.push_back(r); };
+    FakeDrills drills;
+    frmOVTest w(h.H, drills.Kinds);
+    ASSERT_TRUE(w.Tool("charts")->isEnabled());
+    w.RunTool("charts");
+    EXPECT_EQ(h.Notices.back(), "You must select one of the tests.");
+    ASSERT_TRUE(w.SelectScript(1001));
+    w.RunTool("charts");
+    ASSERT_EQ(requests.size(), 1u);
+    const ChartsRequest& r = requests[0];
+    EXPECT_EQ(r.From, ChartsRequest::Origin::TestManager);
+    EXPECT_EQ(r.Script.StepCount, 1);
+    EXPECT_EQ(r.Script.RunCounter, 8);
+    ASSERT_EQ(r.Script.Rating.size(), 1600u);
+    EXPECT_EQ(r.Script.Rating[1 * 100 + 7], 42);
+    EXPECT_EQ(r.Script.Speed[99], 5);
 }
 
 TEST(frmOVTestWindow, AbortLeavesTheFileAsItWas) {
