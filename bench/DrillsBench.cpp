@@ -7,6 +7,13 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+// size class 3, the drawn tray's composition, a full table dealt and laid out, and the test-script
+// tree over 2,000 script files.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <filesystem>
+#include <fstream>
 
 #include "base/ImmediateWaits.h"
 #include "drills/ChipQuestion.h"
@@ -18,6 +25,7 @@
 #include "drills/FlashLayout.h"
 #include "drills/FlashRound.h"
 #include "drills/FullTableDrill.h"
+#include "drills/TestScriptModel.h"
 
 namespace ovanta {
 namespace {
@@ -232,6 +240,26 @@ void BM_ChipQuestion(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ChipQuestion)->Unit(benchmark::kMillisecond);
+// The manager's tree over 2,000 whole script files, names only (target: under 200 ms).
+void BM_ScriptTreeOverTwoThousandFiles(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / "ovanta-bench-scripts";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    TestScriptRecord script;
+    for (int n = 1; n <= 2000; ++n) {
+        script.ScriptName.Assign("Script " + std::to_string(n));
+        const auto bytes = EncodeRecord(script);
+        std::ofstream(folder / ("UST" + std::to_string(n < 1000 ? n : n + 1) + ".dat"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    for (auto _ : state) {
+        const ScriptTree tree = BuildScriptTree(ListScripts(folder));
+        benchmark::DoNotOptimize(tree.User.size());
+    }
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_ScriptTreeOverTwoThousandFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ovanta

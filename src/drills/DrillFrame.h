@@ -41,7 +41,7 @@ class ImmediateDrillWaiter : public DrillWaiter {
     int m_waits = 0;
 };
 
-// How a test script step runs the window; the manager that fills it comes later.
+// How a test script step runs the window; the test-script manager and editor fill it.
 struct DrillScriptRun {
     bool Running = false;
     bool Editing = false;
@@ -49,9 +49,9 @@ struct DrillScriptRun {
     bool ShowIntermediateResults = false;
     // Written by the frame.
     bool StepDone = false;
-    // Written by the window's unload while the step is edited.
-    std::string StepText;
     std::optional<DrillRunFigures> Figures;
+    // Written by the window on closing while editing: the chosen sub-drill's caption.
+    std::string StepText;
 };
 
 // The settings of one run, read from the option page at Start.

@@ -8,6 +8,7 @@
 
 #include "base/Waits.h"
 #include "drills/DrillFrame.h"
+#include "drills/TestScriptServices.h"
 #include "engine/CountState.h"
 #include "engine/ErrorTablesRecord.h"
 #include "engine/PlayerRecord.h"
@@ -56,7 +57,7 @@ struct DrillsHost {
     Waits* Pauses = nullptr;
     std::function<std::unique_ptr<DrillWaiter>()> MakeWaiter;
     std::uint64_t Seed = 1;
-    // Test scripts (the manager comes later): the opener passes the step's run.
+    // Test scripts: the manager and editor pass the step's run to the drill they open.
     DrillScriptRun* Script = nullptr;
     // The flash card drill's strategy windows: they edit the program's own records.
     ErrorTablesRecord* ErrorTables = nullptr;
@@ -66,6 +67,7 @@ struct DrillsHost {
     // The playing strategy for a deck count; the player's own decks stay as they are.
     std::function<StrategyState(int decks)> StrategyForDecks;
     bool DoubleAnyCards = false;  // option 15
+    TestScriptServices Scripts;
 };
 
 // The program's pacing wait: a local event loop until the deadline or until woken.

@@ -1,6 +1,7 @@
 #include "drills/DrillsTools.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QWidget>
 
 #include "base/ImmediateWaits.h"
@@ -19,6 +20,21 @@
 #include "strategies/frmtabhn.h"
 
 namespace ovanta {
+
+namespace {
+
+// The "*.ovt" dialog of the script export and import; the current folder is left alone.
+std::optional<std::filesystem::path> PickScriptCopy(const std::filesystem::path& dataFolder,
+                                                    const QString& title, bool save, QWidget* over) {
+    QFileDialog dialog(over, title, QString::fromStdString(dataFolder.string()), QStringLiteral("*.ovt"));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(QStringLiteral("ovt"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+}
+
+}  // namespace
 
 void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly) {
     DrillsHost host;
@@ -40,6 +56,18 @@ void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly) 
         return services.Messages.Confirm(title, text);
     };
     host.Reports = services.Reports;
+    host.Scripts.Confirm = [&services](const QString& title, const QString& text, QWidget* over) {
+        return services.Messages.Confirm(title, text, over);
+    };
+    host.Scripts.PickFile = [&services](const QString& title, bool save, QWidget* over) {
+        return PickScriptCopy(services.DataFolder, title, save, over);
+    };
+    host.Scripts.LastScriptNumber = &game.Start.NamesHeader.LastTestScriptNumber;
+    host.Scripts.Charts = services.Charts;
+    host.Scripts.WriteNamesHeader = [&game, &services] {
+        const PlayerFileStatus written = services.Players.WriteHeader(game.Start.NamesHeader);
+        return written.Ok ? QString() : QString::fromStdString(written.Message);
+    };
     host.Strategy = game.Strategy;
     host.CountIn = game.CountIn;
     host.CountIn.TableSuspended = true;

@@ -19,6 +19,7 @@
 #include "base/Format.h"
 #include "drills/DrillFormKit.h"
 #include "drills/DrillReportSnapshots.h"
+#include "drills/DrillScriptBanner.h"
 #include "drills/DrillWidgets.h"
 #include "drills/frmcust.h"
 
@@ -58,7 +59,7 @@ frmcount::frmcount(DrillsHost& host, QWidget* parent) : QDialog(parent), m_host(
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     Pages = new QStackedWidget;
-    Pages->addWidget(BuildOptionPage());
+    Pages->addWidget(WithScriptBanner(BuildOptionPage(), m_host.Script));
     Pages->addWidget(BuildDrillScreen());
     layout->addWidget(Pages);
     FillBackground(this, kDrillBack);
@@ -530,7 +531,9 @@ void frmcount::ShowGroup() {
 void frmcount::Store() {
     if (m_stored) return;
     m_stored = true;
-    StoreCountOptions(ReadOptions(), *m_host.Player);
+    const CountDrillOptions options = ReadOptions();
+    StoreCountOptions(options, *m_host.Player);
+    HandBackStepText(m_host.Script, Drills[static_cast<std::size_t>(std::clamp(options.Drill, 0, 11))]);
     if (m_host.SavePlayer) {
         const QString failed = m_host.SavePlayer();
         if (!failed.isEmpty() && m_host.Notify) m_host.Notify(failed);

@@ -9,8 +9,10 @@
 #include <QVBoxLayout>
 
 #include "drills/DrillTray.h"
+#include "drills/ScriptStepKinds.h"
 #include "drills/frmChipsD.h"
 #include "drills/frmGenOpt.h"
+#include "drills/frmOVTest.h"
 #include "drills/frmcount.h"
 #include "drills/frmdepth.h"
 #include "drills/frmflash.h"
@@ -90,8 +92,8 @@ frmdrills::frmdrills(DrillsHost& host, QWidget* parent) : QDialog(parent), m_hos
         grid->addWidget(text, row, 1);
         ++row;
         DrillButtons[static_cast<std::size_t>(index)] = button;
-        // The flash card, tray, counting, full-table and chip drills are built so far.
-        button->setEnabled(index >= 0 && index <= 4);
+        // The flash card, tray, counting, full-table and chip drills and the test scripts.
+        button->setEnabled(index >= 0 && index <= 5);
         connect(button, &QPushButton::clicked, this, [this, index] { OpenDrill(index); });
     }
     layout->addLayout(grid);
@@ -135,7 +137,7 @@ void frmdrills::OpenGeneralOptions() {
 }
 
 void frmdrills::OpenDrill(int index) {
-    if (index < 0 || index > 4) return;
+    if (index < 0 || index > 5) return;
     QPointer<frmdrills> self(this);
     hide();
     if (index == 0) {
@@ -144,6 +146,11 @@ void frmdrills::OpenDrill(int index) {
     } else if (index == 1) {
         frmdepth drill(m_host, parentWidget());
         RunModal(drill);
+    } else if (index == 5) {
+        ScriptStepKinds kinds;
+        RegisterScriptStepKinds(kinds);
+        frmOVTest manager(m_host, kinds, parentWidget());
+        RunModal(manager);
     } else if (index == 2) {
         frmcount drill(m_host, parentWidget());
         RunModal(drill);

@@ -22,6 +22,7 @@
 #include "base/Format.h"
 #include "drills/CountingDrill.h"
 #include "drills/DrillFormKit.h"
+#include "drills/DrillScriptBanner.h"
 #include "drills/DrillWidgets.h"
 
 namespace ovanta {
@@ -61,7 +62,7 @@ frmfull::frmfull(DrillsHost& host, QWidget* parent) : QDialog(parent), m_host(ho
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     Pages = new QStackedWidget;
-    Pages->addWidget(BuildOptionPage());
+    Pages->addWidget(WithScriptBanner(BuildOptionPage(), m_host.Script));
     Pages->addWidget(BuildDrillScreen());
     layout->addWidget(Pages);
     FillBackground(this, kDrillBack);
@@ -444,7 +445,10 @@ void frmfull::DrawAnswerPad() {
 void frmfull::Store() {
     if (m_stored) return;
     m_stored = true;
-    StoreFullOptions(ReadOptions(), *m_host.Player);
+    const FullDrillOptions options = ReadOptions();
+    StoreFullOptions(options, *m_host.Player);
+    const auto chosen = Drills.find(options.Drill);
+    HandBackStepText(m_host.Script, chosen == Drills.end() ? nullptr : chosen->second);
     if (m_host.SavePlayer) {
         const QString failed = m_host.SavePlayer();
         if (!failed.isEmpty() && m_host.Notify) m_host.Notify(failed);
