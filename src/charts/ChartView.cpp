@@ -17,6 +17,7 @@
 #include <QPieSlice>
 #include <QRadialGradient>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
@@ -391,8 +392,15 @@ void ChartView::AddHighLowClose(QChart* chart, const ChartData& d, QAbstractAxis
         marks->append(new QCandlestickSet(*close, *high, *low, *close, c + 1));
     }
     chart->addSeries(marks);
-    marks->attachAxis(x);
-    marks->attachAxis(y);
+    // The marks take plain value axes only: hidden twins of the shown ones carry them.
+    for (QAbstractAxis* shown : {x, y}) {
+        auto* twin = new QValueAxis;
+        const auto* value = static_cast<const QValueAxis*>(shown);
+        twin->setRange(value->min(), value->max());
+        twin->setVisible(false);
+        chart->addAxis(twin, shown == x ? Qt::AlignBottom : Qt::AlignLeft);
+        marks->attachAxis(twin);
+    }
 }
 
 void ChartView::AddBars(QChart* chart, const ChartData& d, QAbstractAxis* x, QAbstractAxis* y) {
