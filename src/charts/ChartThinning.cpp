@@ -1,6 +1,7 @@
 #include "charts/ChartThinning.h"
 
 #include <algorithm>
+#include <string>
 
 namespace ovanta {
 
@@ -33,7 +34,8 @@ ChartData MergeCategories(const ChartData& data, int maxCategories) {
     for (std::size_t j = 0; j * run < n; ++j) {
         const std::size_t first = j * run;
         const std::size_t last = std::min(n, first + run) - 1;
-        if (last < data.CategoryLabels.size()) out.CategoryLabels.push_back(data.CategoryLabels[last]);
+        out.CategoryLabels.push_back(last < data.CategoryLabels.size() ? data.CategoryLabels[last]
+                                                                       : std::to_string(last + 1));
         if (hlc) {
             std::optional<double> high, low, close;
             for (std::size_t c = first; c <= last; ++c) {

@@ -10,8 +10,8 @@ namespace ovanta {
 
 // Merges runs of neighbouring categories so that at most maxCategories remain. A high-low-close
 // chart takes the run's highest high, lowest low and last close; bars take the run's last
-// category. The merged category keeps the label of the run's last one. Other charts and charts
-// already small enough come back unchanged.
+// category. The merged category keeps the label (or the number) of the run's last one. Other charts and
+// charts already small enough come back unchanged.
 ChartData MergeCategories(const ChartData& data, int maxCategories);
 
 // A line with more points than pixel columns: per column of the x range the first point, the

@@ -19,6 +19,7 @@
 #include "charts/ChartView.h"
 #include "charts/DrillCharts.h"
 #include "charts/JournalCharts.h"
+#include "charts/ScriptCharts.h"
 #include "drills/DrillStats.h"
 #include "game/Game.h"
 #include "shell/Services.h"
@@ -67,6 +68,21 @@ ChartOrigin OriginOf(ChartsRequest::Origin o) {
             break;
     }
     return ChartOrigin::Table;
+}
+
+// The script's runs as the test manager handed them, indexed step x 100 + run slot.
+TestScriptRecord ScriptOf(const ChartsRequest::ScriptRuns& runs) {
+    TestScriptRecord script;
+    script.StepCount = runs.StepCount;
+    script.RunCounter = runs.RunCounter;
+    const auto copy = [](const std::vector<std::int16_t>& from, TestScriptRecord::Results& to) {
+        for (std::size_t i = 0; i < from.size() && i < to.size() * TestScriptRecord::kRunSlots; ++i)
+            to[i / TestScriptRecord::kRunSlots][i % TestScriptRecord::kRunSlots] = from[i];
+    };
+    copy(runs.Speed, script.ResultSpeed);
+    copy(runs.Accuracy, script.ResultAccuracy);
+    copy(runs.Rating, script.ResultRating);
+    return script;
 }
 
 }  // namespace
@@ -361,8 +377,8 @@ void frmgraphs::BuildChart() {
         for (const ChartsRequest::JournalRow& r : m_request.JournalRows)
             rows.push_back({r.idn, r.won, r.expenses, r.totalbet});
         m_data = BuildJournalChart(m_chartName, rows, m_smoothing);
-    } else if (m_chartName.starts_with("OVTest ")) {
-        m_data = DefaultChartData(m_chartName);
+    } else if (IsScriptChart(m_chartName)) {
+        m_data = BuildScriptChart(m_chartName, ScriptOf(m_request.Script), m_smoothing);
     } else {
         m_data = BuildLogData();
     }

@@ -111,7 +111,7 @@ inline std::vector<LogRow> ChartFixtureRows(std::uint32_t seed) {
                     // A tournament of three humans at seats 3, 4 and 5.
                     LogRow begin = start;
                     begin.logsession = 4;
-                    begin.currentmoney = 2 * 1000;
+                    begin.currentmoney = markers + 2 * 1000;
                     rows.push_back(begin);
                     std::array<std::int64_t, 6> seats{};
                     seats.fill(2 * 1000);

@@ -35,6 +35,8 @@ TEST(MergeCategories, HighLowCloseTakesTheExtremesAndTheLastClose) {
     EXPECT_THAT(Values(merged.Series[0]), ElementsAre(12, 30));
     EXPECT_THAT(Values(merged.Series[1]), ElementsAre(2, 1));
     EXPECT_THAT(Values(merged.Series[2]), ElementsAre(3, 29));
+    EXPECT_EQ(merged.CategoryLabels, (std::vector<std::string>{"3", "5"}))
+        << "numbered by their last category";
     EXPECT_EQ(MergeCategories(d, 5).Categories, 5) << "small enough: unchanged";
     EXPECT_EQ(d.Categories, 5) << "the model keeps every category";
 }

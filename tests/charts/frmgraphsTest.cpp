@@ -22,6 +22,7 @@
 #include "charts/LogSummaryCharts.h"
 #include "charts/frmgraphs.h"
 #include "drills/DrillStats.h"
+#include "drills/TestScriptRecord.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "game/Game.h"
@@ -480,6 +481,67 @@ TEST_F(ChartsWindow, JournalChartsFromTheJournalsRows) {
     EXPECT_FALSE(empty->NoDataShown());
     EXPECT_EQ(empty->View().Data().Categories, 0);
     EXPECT_EQ(Texts().size(), 1u);
+}
+
+TEST_F(ChartsWindow, ScriptChartsFromTheTestManager) {
+    TestScriptRecord script;
+    script.StepCount = 3;
+    script.RunCounter = 12;
+    for (std::size_t run = 0; run < 12; ++run)
+        for (std::size_t step = 0; step < 3; ++step) {
+            script.ResultRating[step][run] = static_cast<std::int16_t>(1500 + 120 * run - 200 * step);
+            script.ResultAccuracy[step][run] = static_cast<std::int16_t>(70 + 2 * run - 5 * step);
+            script.ResultSpeed[step][run] = static_cast<std::int16_t>(90 + 4 * run + 10 * step);
+        }
+    ASSERT_TRUE(WriteScript(data.Path(), 5, script).Ok);
+    RegisterChartsTools(game, services);
+
+    std::vector<int> categories;
+    QTimer::singleShot(0, [&] {
+        auto* w = dynamic_cast<frmgraphs*>(QApplication::activeModalWidget());
+        if (w == nullptr) return;
+        w->resize(1024, 768);
+        for (const char* name : {"OVTest Ratings", "OVTest Accuracy", "OVTest Speed"}) {
+            if (name != w->CurrentChartName()) w->ClickTool(name);
+            EXPECT_FALSE(w->NoDataShown()) << name;
+            categories.push_back(w->View().Data().Categories);
+            test::SaveScreenshot(*w, QStringLiteral("charts/%1")
+                                         .arg(QString::fromLatin1(name).toLower().replace(QLatin1Char(' '),
+                                                                                          QLatin1Char('-'))));
+        }
+        EXPECT_NEAR(*w->View().Data().Series[2].Cells[0], 11, 1e-9);
+        w->ClickTool("Exit");
+    });
+    OpenScriptCharts(services, nullptr, 5);
+    EXPECT_EQ(categories, (std::vector<int>{12, 12, 12}));
+    EXPECT_EQ(reads, 0);
+
+    OpenScriptCharts(services, nullptr, std::nullopt);
+    EXPECT_EQ(Texts().back(), "You must select one of the tests.");
+    OpenScriptCharts(services, nullptr, 77);
+    EXPECT_NE(Texts().back().indexOf("UST77.dat"), -1) << Texts().back().toStdString();
+
+    // A short file: what it lacks reads as nothing recorded.
+    std::ofstream(data.Path() / "UST6.dat", std::ios::binary) << std::string(1500, '\x01');
+    std::string seen;
+    QTimer::singleShot(0, [&] {
+        auto* w = dynamic_cast<frmgraphs*>(QApplication::activeModalWidget());
+        if (w == nullptr) return;
+        seen = w->NoDataText().toStdString();
+        w->ClickTool("Exit");
+    });
+    OpenScriptCharts(services, nullptr, 6);
+    EXPECT_EQ(seen, "No data for OVTest Ratings");
+
+    // Damaged counters handed over as they are: 300 steps, a counter of -5.
+    ChartsRequest damaged = From(ChartsRequest::Origin::TestManager);
+    damaged.Script.StepCount = 300;
+    damaged.Script.RunCounter = -5;
+    damaged.Script.Rating.assign(1600, 100);
+    damaged.Script.Speed.assign(10, 50);
+    auto w = Open(damaged);
+    EXPECT_EQ(w->View().Data().Series.size(), 15u);
+    EXPECT_EQ(w->View().Data().Categories, 100);
 }
 
 TEST_F(ChartsWindow, AFailingReadGivesTheDataBaseMessageAndAnEmptyChart) {
