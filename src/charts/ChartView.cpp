@@ -319,7 +319,10 @@ void ChartView::Show(const ChartData& built, const ChartLook& look, int penWidth
     StyleBackground(chart, look);
 
     // What is drawn: neighbours merged to one per two pixels, percent stacks as shares.
-    ChartData d = MergeCategories(m_data, PlotColumns() / 2);
+    // Bars of several series share their category's width: fewer categories for them.
+    const bool barsOnly = m_data.Kind == ChartKind::Series && AllBars(m_data);
+    const int perCategory = barsOnly ? std::max<int>(2, static_cast<int>(m_data.Series.size())) : 2;
+    ChartData d = MergeCategories(m_data, PlotColumns() / perCategory);
     if (d.PercentStacked) {
         const std::vector<std::vector<double>> shares = PercentShares(d);
         for (std::size_t s = 0; s < d.Series.size(); ++s)
@@ -381,10 +384,12 @@ void ChartView::AddHighLowClose(QChart* chart, const ChartData& d, QAbstractAxis
     marks->setBodyWidth(0.7);
     marks->setMaximumColumnWidth(40);
     marks->setMinimumColumnWidth(1);
-    marks->setIncreasingColor(kSeriesColours[2]);
-    marks->setDecreasingColor(kSeriesColours[2]);
-    marks->setPen(QPen(kSeriesColours[2],
-                       std::max(1, std::min(m_penWidth, 3 * PlotColumns() / std::max(1, 2 * d.Categories)))));
+    // Yellow on the dark plot, dark blue on the flat look's pale yellow.
+    const QColor colour = m_look.Flat ? QColor(0, 0, 160) : kSeriesColours[2];
+    marks->setIncreasingColor(colour);
+    marks->setDecreasingColor(colour);
+    marks->setPen(
+        QPen(colour, std::max(1, std::min(m_penWidth, 3 * PlotColumns() / std::max(1, 2 * d.Categories)))));
     for (int c = 0; c < d.Categories; ++c) {
         const auto at = static_cast<std::size_t>(c);
         const auto high = d.Series[0].Cells[at], low = d.Series[1].Cells[at], close = d.Series[2].Cells[at];
@@ -415,7 +420,11 @@ void ChartView::AddBars(QChart* chart, const ChartData& d, QAbstractAxis* x, QAb
         }
         const QColor colour = kSeriesColours[n % std::size(kSeriesColours)];
         set->setColor(colour);
-        set->setBorderColor(colour.darker());
+        // Thin bars without an outline, so that the outline does not cover the colour.
+        if (d.Categories * static_cast<int>(d.Series.size()) * 6 > PlotColumns())
+            set->setPen(Qt::NoPen);
+        else
+            set->setBorderColor(colour.darker());
         bars->append(set);
     }
     chart->addSeries(bars);
