@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -433,6 +434,32 @@ TEST_F(ChartsWindow, EveryLogChartFromItsToolOverTheFixtureLogInBothLooks) {
     w->ClickTool("Error Summary");
     test::SaveScreenshot(*w, "charts/error-summary-flat");
     EXPECT_TRUE(Texts().empty());
+}
+
+TEST_F(ChartsWindow, DamagedRowsReadThroughTheLogDrawDefinedValues) {
+    std::vector<LogRow> rows;
+    const int codes[] = {200, 255, 0, 25};
+    const std::int16_t counts[] = {5000, -300, 5000, -300};
+    const std::int16_t rounds[] = {-7, 30000, 150, 100};
+    for (std::size_t i = 0; i < 4; ++i) {
+        LogRow r = Row('N', 1000 + static_cast<int>(i), 10, 9);
+        r.LogErrArray[0] = static_cast<char>(codes[i]);
+        r.logcounttrue_before = counts[i];
+        r.loghand = rounds[i];
+        rows.push_back(r);
+    }
+    rows.push_back(Row('N', 1000, 10, 9));
+    rows.back().logbj.reset();  // a row with no kind
+    ASSERT_TRUE(services.Database.AppendRows(rows));
+    game.Player().SessionCounter = 9;
+    auto w = Open();
+    w->ClickTool("Error Rate");
+    EXPECT_THAT(test::Cells(w->View().Data(), 1), ::testing::ElementsAre(100, 100, 0, 25));
+    w->ClickTool("True Count Hands Played");
+    EXPECT_EQ(w->View().Data().Categories, 0);
+    w->ClickTool("Deck Depth Hands Played");
+    EXPECT_EQ(w->View().Data().CategoryLabels, std::vector<std::string>{"100"});
+    EXPECT_THAT(test::Cells(w->View().Data(), 0), ::testing::ElementsAre(3));
 }
 
 TEST_F(ChartsWindow, JournalAndScriptChartsChosenFromTheTableShowTheMessageAndThePanel) {
