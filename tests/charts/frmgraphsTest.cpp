@@ -27,6 +27,9 @@
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "game/Game.h"
+#include "journal/JournalTools.h"
+#include "journal/frmJournal.h"
+#include "platform/JournalDatabase.h"
 #include "platform/ProgramFolder.h"
 #include "shell/Services.h"
 #include "shell/TableTools.h"
@@ -483,6 +486,47 @@ TEST_F(ChartsWindow, JournalAndScriptChartsChosenFromTheTableShowTheMessageAndTh
     EXPECT_EQ(reads, readsBefore) << "no log read for them";
     w->ClickTool("Win Rate & Won/Lost");
     EXPECT_FALSE(w->NoDataShown());
+}
+
+TEST_F(ChartsWindow, JournalChartsFromTheJournalWindow) {
+    {
+        JournalDatabase journal;
+        ASSERT_TRUE(journal.Open(data.Path() / std::string(JournalDatabase::kFileName), true));
+        const std::int64_t sessions[][3] = {{100, 10, 1000}, {50, 0, 500}, {-80, 20, 1500}};
+        int day = 1;
+        for (const auto& [won, expenses, bet] : sessions) {
+            JournalRow row;
+            row.Date = "2005-01-0" + std::to_string(day++);
+            row.casino = "A";
+            row.won = Money::FromWhole(won);
+            row.expenses = Money::FromWhole(expenses);
+            row.totalbet = Money::FromWhole(bet);
+            row.Notes = " ";
+            ASSERT_TRUE(journal.Insert(row));
+        }
+    }
+    game.Player().JournalFieldFlags.Display[0] = -1;
+    game.Player().JournalFieldFlags.Display[12] = -1;
+    RegisterChartsTools(game, services);
+    std::vector<std::string> seen;
+    QTimer::singleShot(0, [&] {
+        auto* journal = dynamic_cast<frmJournal*>(QApplication::activeModalWidget());
+        if (journal == nullptr) return;
+        QTimer::singleShot(0, [&] {
+            auto* w = dynamic_cast<frmgraphs*>(QApplication::activeModalWidget());
+            if (w == nullptr) return;
+            for (const char* name : {"Cumulative Win", "Cumulative EV"}) {
+                if (name != w->CurrentChartName()) w->ClickTool(name);
+                seen.push_back(w->CurrentChartName() + " " + std::to_string(w->View().Data().Categories));
+            }
+            w->ClickTool("Exit");
+        });
+        journal->OnTool(QStringLiteral("Charts"));
+        journal->close();
+    });
+    RunJournal(game, services, nullptr);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Cumulative Win 3", "Cumulative EV 3"}));
+    EXPECT_EQ(reads, 0);
 }
 
 TEST_F(ChartsWindow, JournalChartsFromTheJournalsRows) {
