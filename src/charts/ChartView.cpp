@@ -306,7 +306,8 @@ void AddRing(QChart* chart, const ChartData& d, const ChartLook& look) {
 }  // namespace
 
 int ChartView::PlotColumns() const {
-    return std::max(60, m_view->width() - 140);
+    // The widget's own width: set by a resize even before the layout places the chart.
+    return std::max(60, width() - 140);
 }
 
 void ChartView::Show(const ChartData& built, const ChartLook& look, int penWidth) {
