@@ -264,6 +264,17 @@ FirstChart FirstChartFor(ChartOrigin origin) {
     return {"Win Rate & Won/Lost", "Summaries", 0};
 }
 
+std::string_view OpenerMessageFor(std::string_view chartName, ChartOrigin origin) {
+    if ((chartName == "Cumulative Win" || chartName == "Cumulative EV") && origin != ChartOrigin::Journal)
+        return "OVJournal charts may only be selected if you are running OVJournal. Click on the Charts "
+               "button on OVJournal.";
+    if ((chartName == "OVTest Ratings" || chartName == "OVTest Accuracy" || chartName == "OVTest Speed") &&
+        origin != ChartOrigin::TestManager)
+        return "OVTest charts may only be selected if you are running OVTest. Click on the Charts button on "
+               "OVTest.";
+    return {};
+}
+
 std::int16_t FlipThreeD(std::int16_t chartsFlat) {
     return chartsFlat == -1 ? 0 : -1;
 }

@@ -62,6 +62,11 @@ struct FirstChart {
 };
 FirstChart FirstChartFor(ChartOrigin origin);
 
+// The journal's and the test scripts' charts draw only from what their own screen hands over:
+// chosen where another screen opened the window, this message (and the no-data panel). Empty for
+// every other chart and opening.
+std::string_view OpenerMessageFor(std::string_view chartName, ChartOrigin origin);
+
 // The switches of the window and the player record. Each click flips what the check mark shows,
 // so a damaged stored value still changes.
 std::int16_t FlipThreeD(std::int16_t chartsFlat);

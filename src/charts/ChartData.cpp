@@ -1,8 +1,10 @@
 #include "charts/ChartData.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Format.h"
+#include "base/Rounding.h"
 
 namespace ovanta {
 
@@ -56,6 +58,39 @@ AxisLabel FormatAxisLabel(double value, const std::string& format) {
     label.Red = negativeRed && value < 0 && !label.Text.empty() &&
                 label.Text.find_first_of("123456789") != std::string::npos;
     return label;
+}
+
+std::vector<std::vector<double>> PercentShares(const ChartData& data) {
+    const auto categories = static_cast<std::size_t>(std::max(0, data.Categories));
+    std::vector<double> sums(categories, 0.0);
+    const auto drawn = [](const ChartSeries& s, std::size_t c) {
+        return c < s.Cells.size() && s.Cells[c] && *s.Cells[c] > 0 ? *s.Cells[c] : 0.0;
+    };
+    for (const ChartSeries& s : data.Series)
+        for (std::size_t c = 0; c < categories; ++c)
+            sums[c] += drawn(s, c);
+    std::vector<std::vector<double>> out;
+    out.reserve(data.Series.size());
+    for (const ChartSeries& s : data.Series) {
+        std::vector<double>& shares = out.emplace_back(categories, 0.0);
+        for (std::size_t c = 0; c < categories; ++c)
+            if (sums[c] > 0) shares[c] = drawn(s, c) / sums[c];
+    }
+    return out;
+}
+
+std::vector<std::string> RingShareLabels(const ChartData& data) {
+    double total = 0;
+    for (const ChartSeries& s : data.Series)
+        if (!s.Cells.empty() && s.Cells[0] && *s.Cells[0] > 0) total += *s.Cells[0];
+    if (!(total > 0)) return {};
+    std::vector<std::string> labels;
+    labels.reserve(data.Series.size());
+    for (const ChartSeries& s : data.Series) {
+        const double v = !s.Cells.empty() && s.Cells[0] && *s.Cells[0] > 0 ? *s.Cells[0] : 0.0;
+        labels.push_back(std::to_string(RoundHalfEven(100 * v / total)) + "%");
+    }
+    return labels;
 }
 
 std::vector<CurvePoint> SmoothedCurve(const std::vector<CurvePoint>& points, int factor) {

@@ -10,6 +10,11 @@ namespace ovanta {
 // What a chart build yields, as plain values the view draws.
 enum class SeriesKind : std::uint8_t { Line, Area, Bar };
 
+// How the categories are drawn: series over the categories (lines, areas and bars), one
+// high-low-close mark per category (series high, low, close), or one ring whose slices are the
+// series' first cells.
+enum class ChartKind : std::uint8_t { Series, HighLowClose, Ring };
+
 struct ChartSeries {
     std::string Name;
     SeriesKind Kind = SeriesKind::Line;
@@ -23,13 +28,17 @@ struct ChartData {
     std::string Name;
     // The section's title text ("     " + name, or its own); see FinishedTitle.
     std::string Title;
+    ChartKind Kind = ChartKind::Series;
     std::vector<ChartSeries> Series;
     int Categories = 0;
     std::vector<std::string> CategoryLabels;  // empty: the categories are numbered
     bool Stacked = false;
+    // Stacked to the whole height: each category's values as shares of their sum.
+    bool PercentStacked = false;
     bool Smoothed = false;
     std::string ValueFormat;
     std::string SecondaryFormat;
+    std::string CategoryTitle;
     std::string ValueTitle;
     std::string SecondaryTitle;
     bool SecondaryShown = false;
@@ -55,6 +64,14 @@ struct AxisLabel {
     bool Red = false;
 };
 AxisLabel FormatAxisLabel(double value, const std::string& format);
+
+// The shares a percent stack draws: [series][category], each cell's part of its category's sum,
+// a negative or unwritten cell as 0, a category whose sum is 0 all 0.
+std::vector<std::vector<double>> PercentShares(const ChartData& data);
+
+// The labels outside a ring's slices: each slice's share of the ring in whole percent ("19%"), one
+// per series. Empty when the ring's total is 0 (an empty ring shows no percentages).
+std::vector<std::string> RingShareLabels(const ChartData& data);
 
 // A point of a drawn curve.
 struct CurvePoint {

@@ -1,6 +1,10 @@
 #include "charts/ChartView.h"
 
 #include <QAreaSeries>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCandlestickSeries>
+#include <QCandlestickSet>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -9,10 +13,15 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QRadialGradient>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+
+#include "charts/ChartThinning.h"
 
 namespace ovanta {
 
@@ -22,8 +31,9 @@ QColor ToQColor(LookColour c) {
     return QColor(c.R, c.G, c.B);
 }
 
-const QColor kSeriesColours[] = {QColor(255, 64, 64), QColor(64, 160, 255), QColor(255, 200, 0),
-                                 QColor(0, 200, 120)};
+const QColor kSeriesColours[] = {QColor(255, 64, 64),   QColor(64, 160, 255),  QColor(255, 200, 0),
+                                 QColor(0, 200, 120),   QColor(200, 90, 255),  QColor(255, 140, 40),
+                                 QColor(120, 255, 255), QColor(255, 120, 200), QColor(160, 200, 60)};
 
 // Round steps for an axis between lo and hi: about six ticks.
 void NiceRange(double& lo, double& hi, double& step) {
@@ -83,7 +93,7 @@ QCategoryAxis* ValueAxis(const ChartLook& look, double lo, double hi, const std:
 
 // The points of a series, unwritten cells left out, smoothed when asked.
 QList<QPointF> SeriesPoints(const std::vector<std::optional<double>>& cells, const std::vector<double>* base,
-                            bool smoothed) {
+                            bool smoothed, int columns) {
     std::vector<CurvePoint> points;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (!cells[i] && !base) continue;
@@ -91,6 +101,8 @@ QList<QPointF> SeriesPoints(const std::vector<std::optional<double>>& cells, con
         points.push_back({static_cast<double>(i + 1), below + cells[i].value_or(0)});
     }
     if (smoothed) points = SmoothedCurve(points);
+    // More points than pixels: the lowest and highest of each pixel column.
+    points = MinMaxPerColumn(points, columns);
     QList<QPointF> out;
     for (const CurvePoint& p : points)
         out.append(QPointF(p.X, p.Y));
@@ -163,14 +175,9 @@ void ChartView::ApplyTitle() {
     m_title->update();
 }
 
-void ChartView::Show(const ChartData& built, const ChartLook& look, int penWidth) {
-    m_data = built;
-    const ChartData& d = m_data;
-    m_look = look;
-    m_penWidth = penWidth;
-    ApplyTitle();
+namespace {
 
-    auto* chart = new QChart;
+void StyleBackground(QChart* chart, const ChartLook& look) {
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setBackgroundRoundness(0);
     chart->setAnimationOptions(QChart::NoAnimation);
@@ -195,10 +202,48 @@ void ChartView::Show(const ChartData& built, const ChartLook& look, int penWidth
     chart->setPlotAreaBackgroundBrush(look.Flat ? ToQColor(look.WallColour) : QColor(64, 64, 64));
     chart->setPlotAreaBackgroundPen(look.WallPoints > 0 ? QPen(ToQColor(LookColours::Grey), look.WallPoints)
                                                         : QPen(Qt::NoPen));
+}
 
-    // Ranges of the primary and the secondary axis over what is drawn.
-    double lo[2] = {0, 0}, hi[2] = {0, 0};
+bool AllBars(const ChartData& d) {
+    return !d.Series.empty() && std::all_of(d.Series.begin(), d.Series.end(),
+                                            [](const ChartSeries& s) { return s.Kind == SeriesKind::Bar; });
+}
+
+// The category axis: category c at x = c + shift, labelled by its label or its number, about a
+// dozen labels whatever the count.
+QCategoryAxis* CategoryAxis(const ChartData& d, const ChartLook& look, double shift) {
+    auto* xAxis = new QCategoryAxis;
+    xAxis->setRange(0.5 + shift, std::max(1, d.Categories) + 0.5 + shift);
+    xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    const int every = std::max(1, (d.Categories + 11) / 12);
+    for (int c = 1; c <= d.Categories; c += every) {
+        const bool labelled = static_cast<std::size_t>(c - 1) < d.CategoryLabels.size();
+        QString label = labelled ? QString::fromStdString(d.CategoryLabels[static_cast<std::size_t>(c - 1)])
+                                 : QString::number(c);
+        while (xAxis->categoriesLabels().contains(label))
+            label += QChar(0x200B);
+        xAxis->append(label, c + shift);
+    }
+    QFont xFont;
+    xFont.setPointSize(look.AxisPoints);
+    xFont.setBold(look.AxisBold);
+    xAxis->setLabelsFont(xFont);
+    xAxis->setLabelsColor(ToQColor(look.AxisLabelText));
+    xAxis->setGridLineVisible(false);
+    if (!d.CategoryTitle.empty()) {
+        QFont titleFont;
+        titleFont.setPointSize(look.AxisPoints);
+        xAxis->setTitleFont(titleFont);
+        xAxis->setTitleBrush(ToQColor(look.AxisTitleText));
+        xAxis->setTitleText(QString::fromStdString(d.CategoryTitle));
+    }
+    return xAxis;
+}
+
+// The range of what the series draw on each axis (0 always inside).
+void SeriesRanges(const ChartData& d, double lo[2], double hi[2]) {
     bool any[2] = {false, false};
+    lo[0] = lo[1] = hi[0] = hi[1] = 0;
     std::vector<double> stackBase(static_cast<std::size_t>(d.Categories), 0.0);
     for (const ChartSeries& s : d.Series) {
         const int a = s.Secondary && d.SecondaryShown ? 1 : 0;
@@ -211,36 +256,186 @@ void ChartView::Show(const ChartData& built, const ChartLook& look, int penWidth
             any[a] = true;
         }
         if (d.Stacked)
-            for (std::size_t i = 0; i < s.Cells.size(); ++i)
+            for (std::size_t i = 0; i < s.Cells.size() && i < stackBase.size(); ++i)
                 stackBase[i] += s.Cells[i].value_or(0);
     }
+}
 
-    auto* xAxis = new QCategoryAxis;
-    xAxis->setRange(0.5, std::max(1, d.Categories) + 0.5);
-    xAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    const int every = std::max(1, d.Categories / 12);
-    for (int c = 1; c <= d.Categories; c += every) {
-        const bool labelled = static_cast<std::size_t>(c - 1) < d.CategoryLabels.size();
-        xAxis->append(labelled ? QString::fromStdString(d.CategoryLabels[static_cast<std::size_t>(c - 1)])
-                               : QString::number(c),
-                      c);
+// The ring: a hole of half the radius, slices pulled out by a tenth, each slice's share outside.
+void AddRing(QChart* chart, const ChartData& d, const ChartLook& look) {
+    auto* ring = new QPieSeries;
+    ring->setPieSize(0.7);
+    ring->setHoleSize(0.35);
+    const std::vector<std::string> shares = RingShareLabels(d);
+    const QColor labelColour = look.PageFill == ChartLook::Page::Gradient ? ToQColor(LookColours::Yellow)
+                                                                          : ToQColor(LookColours::Blue);
+    QFont labelFont;
+    labelFont.setPointSize(10);
+    labelFont.setBold(true);
+    for (std::size_t n = 0; n < d.Series.size(); ++n) {
+        const ChartSeries& s = d.Series[n];
+        const double value = !s.Cells.empty() && s.Cells[0] && *s.Cells[0] > 0 ? *s.Cells[0] : 0.0;
+        auto* slice = ring->append(QString::fromStdString(s.Name), value);
+        slice->setColor(kSeriesColours[n % std::size(kSeriesColours)]);
+        slice->setBorderColor(Qt::black);
+        slice->setExploded(true);
+        slice->setExplodeDistanceFactor(0.1);
+        slice->setLabelPosition(QPieSlice::LabelOutside);
+        slice->setLabelFont(labelFont);
+        slice->setLabelColor(labelColour);
+        slice->setLabelBrush(labelColour);
+        if (!shares.empty()) slice->setLabel(QString::fromStdString(shares[n]));
+        slice->setLabelVisible(!shares.empty() && value > 0);
     }
-    QFont xFont;
-    xFont.setPointSize(look.AxisPoints);
-    xFont.setBold(look.AxisBold);
-    xAxis->setLabelsFont(xFont);
-    xAxis->setLabelsColor(ToQColor(look.AxisLabelText));
-    xAxis->setGridLineVisible(false);
-    chart->addAxis(xAxis, Qt::AlignBottom);
-    QCategoryAxis* yAxis = ValueAxis(look, lo[0], hi[0], d.ValueFormat, d.ValueTitle, !d.ValueTitle.empty());
-    chart->addAxis(yAxis, Qt::AlignLeft);
-    QCategoryAxis* y2Axis = nullptr;
-    if (d.SecondaryShown) {
-        y2Axis = ValueAxis(look, lo[1], hi[1], d.SecondaryFormat, d.SecondaryTitle, true);
-        y2Axis->setGridLineVisible(false);
-        chart->addAxis(y2Axis, Qt::AlignRight);
+    if (shares.empty()) {
+        // Nothing to share out: an empty grey ring.
+        auto* empty = ring->append(QString(), 1);
+        empty->setColor(ToQColor(LookColours::Grey));
+        empty->setBorderColor(Qt::black);
+    }
+    chart->addSeries(ring);
+    const QList<QLegendMarker*> markers = chart->legend()->markers(ring);
+    for (qsizetype i = 0; i < markers.size(); ++i) {
+        if (static_cast<std::size_t>(i) < d.Series.size())
+            markers[i]->setLabel(QString::fromStdString(d.Series[static_cast<std::size_t>(i)].Name));
+        else
+            markers[i]->setVisible(false);
+    }
+}
+
+}  // namespace
+
+int ChartView::PlotColumns() const {
+    // The widget's own width: set by a resize even before the layout places the chart.
+    return std::max(60, width() - 140);
+}
+
+void ChartView::Show(const ChartData& built, const ChartLook& look, int penWidth) {
+    m_data = built;
+    m_look = look;
+    m_penWidth = penWidth;
+    ApplyTitle();
+
+    auto* chart = new QChart;
+    StyleBackground(chart, look);
+
+    // What is drawn: neighbours merged to one per two pixels, percent stacks as shares.
+    // Bars of several series share their category's width: fewer categories for them.
+    const bool barsOnly = m_data.Kind == ChartKind::Series && AllBars(m_data);
+    const int perCategory = barsOnly ? std::max<int>(2, static_cast<int>(m_data.Series.size())) : 2;
+    ChartData d = MergeCategories(m_data, PlotColumns() / perCategory);
+    if (d.PercentStacked) {
+        const std::vector<std::vector<double>> shares = PercentShares(d);
+        for (std::size_t s = 0; s < d.Series.size(); ++s)
+            for (std::size_t c = 0; c < d.Series[s].Cells.size(); ++c)
+                d.Series[s].Cells[c] = shares[s][c];
     }
 
+    if (d.Kind == ChartKind::Ring) {
+        AddRing(chart, d, look);
+    } else {
+        double lo[2], hi[2];
+        SeriesRanges(d, lo, hi);
+        if (d.PercentStacked) {
+            lo[0] = 0;
+            hi[0] = 1;
+        }
+        const bool bars = d.Kind == ChartKind::Series && AllBars(d);
+        // Bars stand at x = index from 0; the other kinds at x = category number.
+        QCategoryAxis* xAxis = CategoryAxis(d, look, bars ? -1 : 0);
+        chart->addAxis(xAxis, Qt::AlignBottom);
+        QCategoryAxis* yAxis =
+            ValueAxis(look, lo[0], hi[0], d.ValueFormat, d.ValueTitle, !d.ValueTitle.empty());
+        chart->addAxis(yAxis, Qt::AlignLeft);
+        QCategoryAxis* y2Axis = nullptr;
+        if (d.SecondaryShown) {
+            y2Axis = ValueAxis(look, lo[1], hi[1], d.SecondaryFormat, d.SecondaryTitle, true);
+            y2Axis->setGridLineVisible(false);
+            chart->addAxis(y2Axis, Qt::AlignRight);
+        }
+        if (d.Kind == ChartKind::HighLowClose)
+            AddHighLowClose(chart, d, xAxis, yAxis);
+        else if (bars)
+            AddBars(chart, d, xAxis, yAxis);
+        else
+            AddSeries(chart, d, xAxis, yAxis, y2Axis);
+    }
+
+    QLegend* legend = chart->legend();
+    legend->setVisible(d.LegendShown);
+    legend->setAlignment(Qt::AlignBottom);
+    legend->setBackgroundVisible(look.LegendFill);
+    QFont legendFont;
+    legendFont.setPointSize(look.LegendPoints);
+    legend->setFont(legendFont);
+    legend->setLabelColor(ToQColor(look.LegendText));
+    for (QLegendMarker* marker : legend->markers())
+        if (marker->label().isEmpty()) marker->setVisible(false);
+
+    QChart* old = m_view->chart();
+    m_view->setChart(chart);
+    delete old;
+}
+
+void ChartView::AddHighLowClose(QChart* chart, const ChartData& d, QAbstractAxis* x, QAbstractAxis* y) {
+    // One mark per category: a line from low to high and a tick at the close (open = close).
+    auto* marks = new QCandlestickSeries;
+    marks->setBodyOutlineVisible(true);
+    marks->setCapsVisible(false);
+    marks->setBodyWidth(0.7);
+    marks->setMaximumColumnWidth(40);
+    marks->setMinimumColumnWidth(1);
+    // Yellow on the dark plot, dark blue on the flat look's pale yellow.
+    const QColor colour = m_look.Flat ? QColor(0, 0, 160) : kSeriesColours[2];
+    marks->setIncreasingColor(colour);
+    marks->setDecreasingColor(colour);
+    marks->setPen(
+        QPen(colour, std::max(1, std::min(m_penWidth, 3 * PlotColumns() / std::max(1, 2 * d.Categories)))));
+    for (int c = 0; c < d.Categories; ++c) {
+        const auto at = static_cast<std::size_t>(c);
+        const auto high = d.Series[0].Cells[at], low = d.Series[1].Cells[at], close = d.Series[2].Cells[at];
+        if (!high || !low || !close) continue;
+        marks->append(new QCandlestickSet(*close, *high, *low, *close, c + 1));
+    }
+    chart->addSeries(marks);
+    // The marks take plain value axes only: hidden twins of the shown ones carry them.
+    for (QAbstractAxis* shown : {x, y}) {
+        auto* twin = new QValueAxis;
+        const auto* value = static_cast<const QValueAxis*>(shown);
+        twin->setRange(value->min(), value->max());
+        twin->setVisible(false);
+        chart->addAxis(twin, shown == x ? Qt::AlignBottom : Qt::AlignLeft);
+        marks->attachAxis(twin);
+    }
+}
+
+void ChartView::AddBars(QChart* chart, const ChartData& d, QAbstractAxis* x, QAbstractAxis* y) {
+    auto* bars = new QBarSeries;
+    bars->setBarWidth(0.8);
+    for (std::size_t n = 0; n < d.Series.size(); ++n) {
+        const ChartSeries& s = d.Series[n];
+        auto* set = new QBarSet(QString::fromStdString(s.Name));
+        for (int c = 0; c < d.Categories; ++c) {
+            const auto at = static_cast<std::size_t>(c);
+            set->append(at < s.Cells.size() ? s.Cells[at].value_or(0) : 0);
+        }
+        const QColor colour = kSeriesColours[n % std::size(kSeriesColours)];
+        set->setColor(colour);
+        // Thin bars without an outline, so that the outline does not cover the colour.
+        if (d.Categories * static_cast<int>(d.Series.size()) * 6 > PlotColumns())
+            set->setPen(Qt::NoPen);
+        else
+            set->setBorderColor(colour.darker());
+        bars->append(set);
+    }
+    chart->addSeries(bars);
+    bars->attachAxis(x);
+    bars->attachAxis(y);
+}
+
+void ChartView::AddSeries(QChart* chart, const ChartData& d, QAbstractAxis* xAxis, QAbstractAxis* yAxis,
+                          QAbstractAxis* y2Axis) {
+    const int columns = PlotColumns();
     // Areas first so that lines stay in front.
     std::vector<double> base(static_cast<std::size_t>(d.Categories), 0.0);
     std::vector<QAbstractSeries*> areas, lines;
@@ -248,10 +443,10 @@ void ChartView::Show(const ChartData& built, const ChartLook& look, int penWidth
         const ChartSeries& s = d.Series[n];
         const QColor colour = kSeriesColours[n % std::size(kSeriesColours)];
         const bool secondary = s.Secondary && d.SecondaryShown;
-        if (s.Kind == SeriesKind::Line) {
+        if (s.Kind != SeriesKind::Area) {
             auto* line = new QLineSeries;
-            line->append(SeriesPoints(s.Cells, nullptr, d.Smoothed));
-            line->setPen(QPen(colour, m_penWidth));
+            line->append(SeriesPoints(s.Cells, nullptr, d.Smoothed, columns));
+            line->setPen(QPen(colour, s.PenPoints > 0 ? s.PenPoints : m_penWidth));
             line->setName(QString::fromStdString(s.Name));
             line->setProperty("secondary", secondary);
             lines.push_back(line);
@@ -259,10 +454,10 @@ void ChartView::Show(const ChartData& built, const ChartLook& look, int penWidth
             auto* upper = new QLineSeries;
             auto* lower = new QLineSeries;
             const std::vector<double>* below = d.Stacked ? &base : nullptr;
-            upper->append(SeriesPoints(s.Cells, below, d.Smoothed));
+            upper->append(SeriesPoints(s.Cells, below, d.Smoothed, columns));
             if (below) {
                 std::vector<std::optional<double>> zeros(s.Cells.size(), 0.0);
-                lower->append(SeriesPoints(zeros, below, d.Smoothed));
+                lower->append(SeriesPoints(zeros, below, d.Smoothed, columns));
             } else {
                 for (const QPointF& p : upper->points())
                     lower->append(p.x(), 0);
@@ -286,21 +481,6 @@ void ChartView::Show(const ChartData& built, const ChartLook& look, int penWidth
             series->attachAxis(xAxis);
             series->attachAxis(series->property("secondary").toBool() && y2Axis ? y2Axis : yAxis);
         }
-
-    QLegend* legend = chart->legend();
-    legend->setVisible(d.LegendShown);
-    legend->setAlignment(Qt::AlignBottom);
-    legend->setBackgroundVisible(look.LegendFill);
-    QFont legendFont;
-    legendFont.setPointSize(look.LegendPoints);
-    legend->setFont(legendFont);
-    legend->setLabelColor(ToQColor(look.LegendText));
-    for (QLegendMarker* marker : legend->markers())
-        if (marker->label().isEmpty()) marker->setVisible(false);
-
-    QChart* old = m_view->chart();
-    m_view->setChart(chart);
-    delete old;
 }
 
 void ChartView::SetPenWidth(int penWidth) {

@@ -10,6 +10,7 @@ class QLabel;
 class QChartView;
 class QChart;
 class QPainter;
+class QAbstractAxis;
 
 namespace ovanta {
 class ChartTitleBand;
@@ -41,6 +42,11 @@ class ChartView : public QWidget {
 
   private:
     void ApplyTitle();
+    // Pixel columns of the plot, roughly: what thinning for drawing aims at.
+    int PlotColumns() const;
+    void AddHighLowClose(QChart* chart, const ChartData& d, QAbstractAxis* x, QAbstractAxis* y);
+    void AddBars(QChart* chart, const ChartData& d, QAbstractAxis* x, QAbstractAxis* y);
+    void AddSeries(QChart* chart, const ChartData& d, QAbstractAxis* x, QAbstractAxis* y, QAbstractAxis* y2);
 
     ChartTitleBand* m_title = nullptr;
     QChartView* m_view = nullptr;

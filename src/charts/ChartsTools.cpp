@@ -1,6 +1,7 @@
 #include "charts/ChartsTools.h"
 
 #include "charts/frmgraphs.h"
+#include "drills/TestScriptRecord.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "game/Game.h"
@@ -67,6 +68,31 @@ void OpenCharts(Game& game, Services& services, QWidget* parent, const ChartsReq
     options.HideHelper = hideHelper;
     frmgraphs window(game, services, request, parent, std::move(options));
     window.exec();
+}
+
+void OpenScriptCharts(Services& services, QWidget* parent, std::optional<int> scriptNumber) {
+    if (!scriptNumber) {
+        services.Notices.ShowMessage(QStringLiteral("You must select one of the tests."), parent);
+        return;
+    }
+    TestScriptRecord script;
+    const ScriptFileStatus read = ReadScript(services.DataFolder, *scriptNumber, script);
+    if (!read.Ok) {
+        services.Notices.ShowMessage(QString::fromStdString(read.Message), parent);
+        return;
+    }
+    ChartsRequest request;
+    request.From = ChartsRequest::Origin::TestManager;
+    request.Script.StepCount = script.StepCount;
+    request.Script.RunCounter = script.RunCounter;
+    for (const auto* results : {&script.ResultSpeed, &script.ResultAccuracy, &script.ResultRating}) {
+        std::vector<std::int16_t>& to = results == &script.ResultSpeed      ? request.Script.Speed
+                                        : results == &script.ResultAccuracy ? request.Script.Accuracy
+                                                                            : request.Script.Rating;
+        for (const auto& step : *results)
+            to.insert(to.end(), step.begin(), step.end());
+    }
+    if (services.Charts) services.Charts(parent, request);
 }
 
 void RegisterChartsTools(Game& game, Services& services, std::function<void()> hideHelper) {

@@ -27,6 +27,11 @@ ChartsOpening PrepareChartsOpening(Game& game, Services& services, QWidget* pare
 void OpenCharts(Game& game, Services& services, QWidget* parent, const ChartsRequest& request,
                 const std::function<void()>& hideHelper = {});
 
+// The test manager's "charts" tool: with no script selected (scriptNumber empty) the message
+// "You must select one of the tests."; else reads script n from the data folder and opens the
+// window on its runs. A script that cannot be read is reported and opens nothing.
+void OpenScriptCharts(Services& services, QWidget* parent, std::optional<int> scriptNumber);
+
 // The table's "graphs" tool, and the opener every other screen reaches through services.Charts.
 void RegisterChartsTools(Game& game, Services& services, std::function<void()> hideHelper = {});
 

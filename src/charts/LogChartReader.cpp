@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 #include <atomic>
 
 #include "base/Rounding.h"
@@ -24,11 +25,59 @@ std::int64_t MoneyColumn(sqlite3_stmt* s, int column) {
     return v == LogChartColumns::kNoValue ? v + 1 : v;
 }
 
-bool ReadStatement(sqlite3* db, const LogRowCondition& condition, LogChartColumns& rows, std::string& error) {
+std::int32_t NumberColumn(sqlite3_stmt* s, int column) {
+    if (sqlite3_column_type(s, column) == SQLITE_NULL) return LogChartColumns::kNoNumber;
+    const std::int32_t v = ClampTo32(sqlite3_column_int64(s, column));
+    return v == LogChartColumns::kNoNumber ? v + 1 : v;
+}
+
+// The first character of a text cell, '\0' when it has none.
+char LetterColumn(sqlite3_stmt* s, int column) {
+    const unsigned char* text = sqlite3_column_text(s, column);
+    return text == nullptr || sqlite3_column_bytes(s, column) == 0 ? '\0' : static_cast<char>(text[0]);
+}
+
+// A percent code: the code point of the cell's one character (stored as UTF-8), as an unsigned
+// byte; anything beyond a byte reads as 255.
+std::int16_t CodeColumn(sqlite3_stmt* s, int column) {
+    const unsigned char* text = sqlite3_column_text(s, column);
+    const int bytes = sqlite3_column_bytes(s, column);
+    if (text == nullptr || bytes == 0) return LogChartColumns::kNoCode;
+    if (text[0] < 0x80) return text[0];
+    if ((text[0] & 0xE0) == 0xC0 && bytes >= 2) {
+        const int code = ((text[0] & 0x1F) << 6) | (text[1] & 0x3F);
+        return static_cast<std::int16_t>(std::min(code, 255));
+    }
+    return 255;
+}
+
+constexpr const char* kErrColumns[16] = {"logerrarray0",  "LogErrArray1",  "LogErrArray2",  "LogErrArray3",
+                                         "LogErrArray4",  "LogErrArray5",  "LogErrArray6",  "LogErrArray7",
+                                         "LogErrArray8",  "LogErrArray9",  "LogErrArray10", "LogErrArray11",
+                                         "LogErrArray12", "LogErrArray13", "LogErrArray14", "LogErrArray15"};
+constexpr const char* kSeatColumns[6] = {"logseatsmoney1",  "logseatsmoneya1", "logseatsmoneya2",
+                                         "logseatsmoneya3", "logseatsmoneya4", "logseatsmoneya5"};
+
+std::string SelectColumns(unsigned set) {
+    std::string sql = "SELECT logbj, logbet, currentmoney, logmarkers, tips, loguser, trip, logsession";
+    if (set & kChartColumnsSideBet) sql += ", logsidebet, logoverunder";
+    if (set & kChartColumnsCounts) sql += ", logcounttrue_before, LogCountTrue, logcountwhole";
+    if (set & kChartColumnsHand) sql += ", loghand";
+    if (set & kChartColumnsErrors)
+        for (const char* name : kErrColumns)
+            sql += std::string(", ") + name;
+    if (set & kChartColumnsSeats) {
+        for (const char* name : kSeatColumns)
+            sql += std::string(", ") + name;
+        sql += ", logrountstart";
+    }
+    return sql + " FROM Log";
+}
+
+bool ReadStatement(sqlite3* db, const LogRowCondition& condition, unsigned set, LogChartColumns& rows,
+                   std::string& error) {
     const LogStatement statement = StatementFor(condition);
-    const std::string sql =
-        "SELECT logbj, logbet, currentmoney, logmarkers, tips, loguser, trip, logsession FROM Log" +
-        statement.Where + " ORDER BY IDNL";
+    const std::string sql = SelectColumns(set) + statement.Where + " ORDER BY IDNL";
     sqlite3_stmt* s = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
         error = sqlite3_errmsg(db);
@@ -39,8 +88,7 @@ bool ReadStatement(sqlite3* db, const LogRowCondition& condition, LogChartColumn
         sqlite3_bind_int64(s, static_cast<int>(i + 1), statement.Values[i]);
     int rc = SQLITE_ROW;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-        const unsigned char* bj = sqlite3_column_text(s, 0);
-        rows.logbj.push_back(bj == nullptr ? '\0' : static_cast<char>(bj[0]));
+        rows.logbj.push_back(LetterColumn(s, 0));
         rows.logbet.push_back(MoneyColumn(s, 1));
         rows.currentmoney.push_back(MoneyColumn(s, 2));
         rows.logmarkers.push_back(MoneyColumn(s, 3));
@@ -48,6 +96,25 @@ bool ReadStatement(sqlite3* db, const LogRowCondition& condition, LogChartColumn
         rows.loguser.push_back(ClampTo32(sqlite3_column_int64(s, 5)));
         rows.trip.push_back(ClampTo32(sqlite3_column_int64(s, 6)));
         rows.logsession.push_back(ClampTo32(sqlite3_column_int64(s, 7)));
+        int c = 8;
+        if (set & kChartColumnsSideBet) {
+            rows.logsidebet.push_back(LetterColumn(s, c++));
+            rows.logoverunder.push_back(MoneyColumn(s, c++));
+        }
+        if (set & kChartColumnsCounts) {
+            rows.logcounttrue_before.push_back(NumberColumn(s, c++));
+            rows.LogCountTrue.push_back(NumberColumn(s, c++));
+            rows.logcountwhole.push_back(NumberColumn(s, c++));
+        }
+        if (set & kChartColumnsHand) rows.loghand.push_back(NumberColumn(s, c++));
+        if (set & kChartColumnsErrors)
+            for (auto& column : rows.ErrCodes)
+                column.push_back(CodeColumn(s, c++));
+        if (set & kChartColumnsSeats) {
+            for (auto& column : rows.Seats)
+                column.push_back(MoneyColumn(s, c++));
+            rows.logrountstart.push_back(NumberColumn(s, c++));
+        }
     }
     if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
     sqlite3_finalize(s);
@@ -102,7 +169,7 @@ bool ReadLogChartColumns(const LogChartRead& read, LogChartColumns& rows, std::s
             } else {
                 ok = true;
                 for (const LogRowCondition& c : read.Conditions) {
-                    if (!ReadStatement(raw, c, rows, error)) {
+                    if (!ReadStatement(raw, c, read.Columns, rows, error)) {
                         error = "The log " + read.LogFile.string() + " cannot be read: " + error;
                         ok = false;
                         break;

@@ -21,6 +21,8 @@ std::vector<LogRowCondition> ChartScopeConditions(std::int16_t scope, std::int32
 struct LogChartRead {
     std::filesystem::path LogFile;
     std::vector<LogRowCondition> Conditions;
+    // The chart's own columns beside the base ones (LogChartColumnSet bits).
+    unsigned Columns = kChartColumnsBase;
 };
 
 // Reads the charts' columns of the rows forward only, in IDNL order, through its own read-only

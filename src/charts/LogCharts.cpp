@@ -5,73 +5,17 @@
 #include <tuple>
 
 #include "base/Money.h"
+#include "charts/LogBinCharts.h"
+#include "charts/LogChartPasses.h"
+#include "charts/LogErrorCharts.h"
+#include "charts/LogSummaryCharts.h"
 #include "engine/LogEncoding.h"
 
 namespace ovanta {
 
 namespace {
 
-constexpr std::int64_t kNo = LogChartColumns::kNoValue;
-
-std::int64_t SatAdd(std::int64_t a, std::int64_t b) {
-    std::int64_t r = 0;
-    if (__builtin_add_overflow(a, b, &r))
-        return b > 0 ? std::numeric_limits<std::int64_t>::max()
-                     : std::numeric_limits<std::int64_t>::min() + 1;
-    return r == kNo ? kNo + 1 : r;
-}
-
-std::int64_t SatSub(std::int64_t a, std::int64_t b) {
-    std::int64_t r = 0;
-    if (__builtin_sub_overflow(a, b, &r))
-        return b < 0 ? std::numeric_limits<std::int64_t>::max()
-                     : std::numeric_limits<std::int64_t>::min() + 1;
-    return r == kNo ? kNo + 1 : r;
-}
-
-Money SatAdd(Money a, Money b) {
-    return Money::FromRaw(SatAdd(a.Raw(), b.Raw()));
-}
-Money SatSub(Money a, Money b) {
-    return Money::FromRaw(SatSub(a.Raw(), b.Raw()));
-}
-
-// (currentmoney - logmarkers) / 2; nothing when either is unset. An unset marker column of an old
-// row counts as no marker.
-std::optional<Money> NetBankroll(const LogChartColumns& rows, std::size_t i) {
-    const std::int64_t money = rows.currentmoney[i];
-    if (money == kNo) return std::nullopt;
-    const std::int64_t markers = rows.logmarkers[i] == kNo ? 0 : rows.logmarkers[i];
-    return FromDoubledMoney(SatSub(money, markers));
-}
-
-Money StartingBankroll(const LogChartColumns& rows) {
-    const Money cent = Money::FromCents(1);
-    if (rows.Rows() == 0) return cent;
-    return SatAdd(NetBankroll(rows, 0).value_or(Money()), cent);
-}
-
-// Walks the counted rows of a pass: closes(i) tells whether counted row number c closes a point.
-template <typename OnRow>
-void WalkCounted(const LogChartColumns& rows, const ChartGrouping& g, bool drawing, OnRow&& onRow) {
-    std::int64_t counted = 0;
-    std::int64_t since = 0;
-    for (std::size_t i = 0; i < rows.Rows(); ++i) {
-        if (!ChartCountedRow(rows.logbj[i])) {
-            onRow(i, false, false);
-            continue;
-        }
-        ++counted;
-        ++since;
-        const bool closes = !drawing || since >= g.G || counted == g.N;
-        if (closes) since = 0;
-        onRow(i, true, closes);
-    }
-}
-
-std::int64_t CountedRows(const LogChartColumns& rows) {
-    return std::count_if(rows.logbj.begin(), rows.logbj.end(), ChartCountedRow);
-}
+using namespace chartpass;
 
 void Smooth(ChartData& d, const LogChartSwitches& s) {
     d.Smoothed = s.Smoothing;
@@ -88,6 +32,17 @@ void LogChartColumns::Clear() {
     loguser.clear();
     trip.clear();
     logsession.clear();
+    logsidebet.clear();
+    logoverunder.clear();
+    logcounttrue_before.clear();
+    LogCountTrue.clear();
+    logcountwhole.clear();
+    loghand.clear();
+    for (auto& column : ErrCodes)
+        column.clear();
+    for (auto& column : Seats)
+        column.clear();
+    logrountstart.clear();
 }
 
 void LogChartColumns::Reserve(std::size_t n) {
@@ -99,6 +54,19 @@ void LogChartColumns::Reserve(std::size_t n) {
     loguser.reserve(n);
     trip.reserve(n);
     logsession.reserve(n);
+}
+
+unsigned LogChartColumnsFor(std::string_view name) {
+    if (name == "Side Bets") return kChartColumnsSideBet;
+    if (name == "Counts vs. Bankroll") return kChartColumnsCounts;
+    if (name == "Tournament" || name == "Tournament Summary") return kChartColumnsSeats;
+    if (name == "Error Rate" || name == "Playing Errors" || name == "Over/Under Errors" ||
+        name == "Betting Errors" || name == "Error Summary")
+        return kChartColumnsErrors;
+    if (IsBinChart(std::string(name)))
+        return kChartColumnsSideBet |
+               (name.starts_with("Deck Depth") ? kChartColumnsHand : kChartColumnsCounts);
+    return kChartColumnsBase;
 }
 
 ChartGrouping GroupingFor(std::int64_t countedRows) {
@@ -139,7 +107,7 @@ ChartData BuildWinRateChart(const LogChartColumns& rows, const LogChartSwitches&
     Money bets;
     Money won;
     int k = 0;
-    WalkCounted(rows, g, true, [&](std::size_t i, bool counted, bool closes) {
+    WalkCounted(rows, g, [&](std::size_t i, bool counted, bool closes) {
         if (!counted) return;
         if (rows.logbet[i] != kNo && rows.logbet[i] > 0)
             bets = SatAdd(bets, FromDoubledMoney(rows.logbet[i]));
@@ -183,7 +151,7 @@ ChartData BuildTipsBankrollChart(const LogChartColumns& rows, const LogChartSwit
     std::int64_t tipTotal = 0;
     Money bankroll;
     int k = 0;
-    WalkCounted(rows, g, true, [&](std::size_t i, bool counted, bool closes) {
+    WalkCounted(rows, g, [&](std::size_t i, bool counted, bool closes) {
         if (!counted) return;
         if (rows.tips[i] != kNo &&
             !tournamentSessions.contains({rows.loguser[i], rows.trip[i], rows.logsession[i]}))
@@ -202,6 +170,17 @@ ChartData BuildLogChart(const std::string& chartName, const LogChartColumns& row
                         const LogChartSwitches& switches) {
     if (chartName == "Win Rate & Won/Lost") return BuildWinRateChart(rows, switches);
     if (chartName == "Tips & Bankroll") return BuildTipsBankrollChart(rows, switches);
+    if (chartName == "Sessions") return BuildSessionsChart(rows);
+    if (chartName == "Side Bets") return BuildSideBetsChart(rows, switches);
+    if (chartName == "Counts vs. Bankroll") return BuildCountsVsBankrollChart(rows, switches);
+    if (chartName == "Tournament") return BuildTournamentChart(rows, switches);
+    if (chartName == "Tournament Summary") return BuildTournamentSummaryChart(rows);
+    if (chartName == "Error Rate") return BuildErrorRateChart(rows, switches);
+    if (chartName == "Playing Errors") return BuildPlayingErrorsChart(rows, switches);
+    if (chartName == "Over/Under Errors") return BuildOverUnderErrorsChart(rows, switches);
+    if (chartName == "Betting Errors") return BuildBettingErrorsChart(rows, switches);
+    if (chartName == "Error Summary") return BuildErrorSummaryChart(rows);
+    if (IsBinChart(chartName)) return BuildBinChart(chartName, rows);
     return DefaultChartData(chartName);
 }
 

@@ -1,19 +1,37 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "charts/ChartData.h"
 
 namespace ovanta {
 
+// Which columns a chart reads beside the ones every log chart reads (kind, user, trip, session,
+// bet, money, markers, tips).
+enum LogChartColumnSet : unsigned {
+    kChartColumnsBase = 0,
+    kChartColumnsSideBet = 1,  // logsidebet, logoverunder
+    kChartColumnsCounts = 2,   // logcounttrue_before, LogCountTrue, logcountwhole
+    kChartColumnsHand = 4,     // loghand
+    kChartColumnsErrors = 8,   // logerrarray0, LogErrArray1..15
+    kChartColumnsSeats = 16,   // the six seat bankrolls, logrountstart
+};
+unsigned LogChartColumnsFor(std::string_view chartName);
+
 // The rows of a scope in IDNL order, one vector per column the log charts read. Money columns
-// hold the log's doubled amounts; kNoValue marks a cell the row's writer left unset, and logbj is
-// '\0' when the row has no kind.
+// hold the log's doubled amounts; kNoValue (kNoNumber for the narrower columns) marks a cell the
+// row's writer left unset, and logbj is '\0' when the row has no kind. A column a chart does not
+// read is left empty and reads as unset.
 struct LogChartColumns {
     static constexpr std::int64_t kNoValue = std::numeric_limits<std::int64_t>::min();
+    static constexpr std::int32_t kNoNumber = std::numeric_limits<std::int32_t>::min();
+    // A percent code: its character read as an unsigned byte; kNoCode when the cell has none.
+    static constexpr std::int16_t kNoCode = -1;
 
     std::vector<char> logbj;
     std::vector<std::int64_t> logbet;
@@ -24,7 +42,24 @@ struct LogChartColumns {
     std::vector<std::int32_t> trip;
     std::vector<std::int32_t> logsession;
 
+    std::vector<char> logsidebet;
+    std::vector<std::int64_t> logoverunder;
+    std::vector<std::int32_t> logcounttrue_before;
+    std::vector<std::int32_t> LogCountTrue;
+    std::vector<std::int32_t> logcountwhole;
+    std::vector<std::int32_t> loghand;
+    // logerrarray0 at 0, LogErrArray1..15 at 1..15.
+    std::array<std::vector<std::int16_t>, 16> ErrCodes;
+    // logseatsmoney1 at 0, logseatsmoneya1..5 at 1..5.
+    std::array<std::vector<std::int64_t>, 6> Seats;
+    std::vector<std::int32_t> logrountstart;
+
     std::size_t Rows() const { return logbj.size(); }
+    // The cell of row i of a column, unset when the column was not read.
+    template <typename T>
+    static T Cell(const std::vector<T>& column, std::size_t i, T unset) {
+        return i < column.size() ? column[i] : unset;
+    }
     void Clear();
     void Reserve(std::size_t rows);
 };

@@ -18,6 +18,8 @@
 #include "charts/ChartPicture.h"
 #include "charts/ChartView.h"
 #include "charts/DrillCharts.h"
+#include "charts/JournalCharts.h"
+#include "charts/ScriptCharts.h"
 #include "drills/DrillStats.h"
 #include "game/Game.h"
 #include "shell/Services.h"
@@ -66,6 +68,21 @@ ChartOrigin OriginOf(ChartsRequest::Origin o) {
             break;
     }
     return ChartOrigin::Table;
+}
+
+// The script's runs as the test manager handed them, indexed step x 100 + run slot.
+TestScriptRecord ScriptOf(const ChartsRequest::ScriptRuns& runs) {
+    TestScriptRecord script;
+    script.StepCount = runs.StepCount;
+    script.RunCounter = runs.RunCounter;
+    const auto copy = [](const std::vector<std::int16_t>& from, TestScriptRecord::Results& to) {
+        for (std::size_t i = 0; i < from.size() && i < to.size() * TestScriptRecord::kRunSlots; ++i)
+            to[i / TestScriptRecord::kRunSlots][i % TestScriptRecord::kRunSlots] = from[i];
+    };
+    copy(runs.Speed, script.ResultSpeed);
+    copy(runs.Accuracy, script.ResultAccuracy);
+    copy(runs.Rating, script.ResultRating);
+    return script;
 }
 
 }  // namespace
@@ -334,7 +351,8 @@ ChartData frmgraphs::BuildLogData() {
             m_rows.Clear();
         } else {
             ++m_logReads;
-            if (!m_options.Reader({m_services.Database.Path(), conditions}, m_rows, error)) {
+            if (!m_options.Reader({m_services.Database.Path(), conditions, LogChartColumnsFor(m_chartName)},
+                                  m_rows, error)) {
                 m_rows.Clear();
                 m_services.Notices.ShowMessage(QString::fromStdString(error), this);
             }
@@ -345,14 +363,22 @@ ChartData frmgraphs::BuildLogData() {
 
 void frmgraphs::BuildChart() {
     m_built = true;
-    const bool journalChart = m_chartName == "Cumulative Win" || m_chartName == "Cumulative EV";
-    const bool testChart = m_chartName.starts_with("OVTest ");
+    const std::string_view needsOpener = OpenerMessageFor(m_chartName, OriginOf(m_request.From));
     if (m_chartId > 99) {
         m_data = BuildDrillData();
-    } else if ((journalChart && m_request.From == ChartsRequest::Origin::Journal) ||
-               (testChart && m_request.From == ChartsRequest::Origin::TestManager)) {
-        // The journal's and the test script's charts draw from what their opener handed over.
+    } else if (!needsOpener.empty()) {
+        // Chosen where its screen did not open the window: the message and the panel, no log read.
         m_data = DefaultChartData(m_chartName);
+        m_data.NoDataText = "No data for " + m_chartName;
+        m_services.Notices.ShowMessage(Q(needsOpener), this);
+    } else if (IsJournalChart(m_chartName)) {
+        std::vector<JournalChartRow> rows;
+        rows.reserve(m_request.JournalRows.size());
+        for (const ChartsRequest::JournalRow& r : m_request.JournalRows)
+            rows.push_back({r.idn, r.won, r.expenses, r.totalbet});
+        m_data = BuildJournalChart(m_chartName, rows, m_smoothing);
+    } else if (IsScriptChart(m_chartName)) {
+        m_data = BuildScriptChart(m_chartName, ScriptOf(m_request.Script), m_smoothing);
     } else {
         m_data = BuildLogData();
     }

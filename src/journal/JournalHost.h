@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "base/Clock.h"
 #include "engine/PlayerRecord.h"
+#include "journal/JournalGrid.h"
 
 namespace ovanta {
 
@@ -33,6 +35,9 @@ struct JournalHost {
     // The save or open dialog for ".jrn" copies: the chosen file, or nullopt when cancelled.
     std::function<std::optional<std::filesystem::path>(QWidget* parent, const QString& title, bool save)>
         PickFile;
+    // Opens the Charts window over the shown sessions in grid order; empty: the "charts" tool is
+    // disabled.
+    std::function<void(QWidget* parent, const std::vector<JournalChartRow>& rows)> OpenCharts;
 };
 
 // The program's save and open dialog for ".jrn" copies, starting in the data folder.

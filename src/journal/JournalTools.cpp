@@ -3,6 +3,7 @@
 #include "engine/PlayerFile.h"
 #include "game/Game.h"
 #include "journal/frmJournal.h"
+#include "shell/ChartsRequest.h"
 #include "shell/Services.h"
 #include "shell/TableTools.h"
 
@@ -19,6 +20,14 @@ void RunJournal(Game& game, Services& services, QWidget* parent) {
     const std::filesystem::path folder = services.DataFolder;
     host.PickFile = [folder](QWidget* owner, const QString& title, bool save) {
         return PickJournalFile(owner, title, save, folder);
+    };
+    host.OpenCharts = [&services](QWidget* owner, const std::vector<JournalChartRow>& rows) {
+        if (!services.Charts) return;
+        ChartsRequest request;
+        request.From = ChartsRequest::Origin::Journal;
+        for (const JournalChartRow& row : rows)
+            request.JournalRows.push_back({row.idn, row.won, row.expenses, row.totalbet});
+        services.Charts(owner, request);
     };
     frmJournal::Run(host, parent);
 }

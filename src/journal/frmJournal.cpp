@@ -126,8 +126,7 @@ frmJournal::frmJournal(JournalHost& host, QWidget* parent) : QDialog(parent), m_
         const QString name = QString::fromLatin1(tool.Name);
         connect(action, &QAction::triggered, this, [this, name] { OnTool(name); });
     }
-    // The charts window comes later; the rows it will read are ChartRows().
-    m_band->findChild<QAction*>(QStringLiteral("Charts"))->setEnabled(false);
+    m_band->findChild<QAction*>(QStringLiteral("Charts"))->setEnabled(static_cast<bool>(m_host.OpenCharts));
     layout->addWidget(m_band);
 
     auto* panel = new QFrame(this);
@@ -313,6 +312,8 @@ void frmJournal::OnTool(const QString& name) {
         reject();
     } else if (tool == QLatin1String("help")) {
         if (m_host.ShowHelp) m_host.ShowHelp(kHelpTopic);
+    } else if (tool == QLatin1String("charts")) {
+        if (m_host.OpenCharts) m_host.OpenCharts(this, ChartRows());
     } else if (tool == QLatin1String("sort")) {
         m_host.Notices.Boxes().Ask(
             QString(),

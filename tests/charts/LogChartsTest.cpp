@@ -178,10 +178,10 @@ TEST(LogCharts, DamagedRowsNeitherCrashNorOverflow) {
 }
 
 TEST(LogCharts, UnknownChartIsEmptyWithItsTitle) {
-    const ChartData d = BuildLogChart("Side Bets", Hands(5), {});
+    const ChartData d = BuildLogChart("No Such Chart", Hands(5), {});
     EXPECT_EQ(d.Categories, 0);
     EXPECT_EQ(d.Series.size(), 1u);
-    EXPECT_EQ(FinishedTitle(d), "         Side Bets  ");
+    EXPECT_EQ(FinishedTitle(d), "         No Such Chart  ");
 }
 
 }  // namespace

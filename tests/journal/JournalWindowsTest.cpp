@@ -412,6 +412,26 @@ TEST_F(JournalWindowTest, CopyAndChartRowsFollowTheGrid) {
     EXPECT_TRUE(window.SelectedSessions().empty());
 }
 
+TEST_F(JournalWindowTest, ChartsToolHandsTheShownSessionsInGridOrder) {
+    Seed({Session("2005-01-02", "B", 5, 10), Session("2004-12-01", "A", -20, 30)});
+    std::vector<JournalChartRow> handed;
+    int opened = 0;
+    m_host.OpenCharts = [&](QWidget*, const std::vector<JournalChartRow>& rows) {
+        handed = rows;
+        ++opened;
+    };
+    frmJournal window(m_host);
+    ASSERT_TRUE(window.OpenJournal());
+    emit Child<QTableView>(window, "G1")->horizontalHeader()->sectionClicked(0);
+    auto* charts = window.findChild<QAction*>(QStringLiteral("Charts"));
+    ASSERT_TRUE(charts->isEnabled());
+    charts->trigger();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(handed, window.ChartRows());
+    ASSERT_EQ(handed.size(), 2u);
+    EXPECT_EQ(handed.front().idn, 2);
+}
+
 TEST_F(JournalWindowTest, ExportAndOpenCopies) {
     Seed({Session("2005-01-02", "Main St", 100)});
     const auto journal = m_data / "jrn.mdb";

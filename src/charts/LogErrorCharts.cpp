@@ -1,0 +1,140 @@
+#include "charts/LogErrorCharts.h"
+
+#include <span>
+
+#include "charts/LogChartPasses.h"
+
+namespace ovanta {
+
+namespace {
+
+using namespace chartpass;
+
+// The percent code of kind k at row i, 0..100, or nothing when the cell has none.
+std::optional<int> Code(const LogChartColumns& rows, int kind, std::size_t i) {
+    const std::int16_t code =
+        LogChartColumns::Cell(rows.ErrCodes[static_cast<std::size_t>(kind)], i, LogChartColumns::kNoCode);
+    if (code < 0) return std::nullopt;
+    return code > 100 ? 100 : code;
+}
+
+struct NamedKind {
+    const char* Name;
+    int Kind;
+};
+
+// Lines of code / 100 per kind, one point per group of counted rows.
+ChartData ErrorLines(const std::string& name, std::span<const NamedKind> kinds, const LogChartColumns& rows,
+                     const LogChartSwitches& switches) {
+    const ChartGrouping g = GroupingFor(CountedRows(rows));
+    ChartData d = DefaultChartData(name);
+    d.Series.assign(kinds.size(), ChartSeries{});
+    for (std::size_t s = 0; s < kinds.size(); ++s)
+        d.Series[s].Name = kinds[s].Name;
+    d.Smoothed = switches.Smoothing;
+    d.LegendShown = true;
+    d.ValueFormat = "0%";
+    d.GrowCategories(static_cast<int>(g.P));
+    int k = 0;
+    WalkCounted(rows, g, [&](std::size_t i, bool, bool closes) {
+        if (!closes) return;
+        d.GrowCategories(++k);
+        for (std::size_t s = 0; s < kinds.size(); ++s)
+            if (const std::optional<int> code = Code(rows, kinds[s].Kind, i))
+                d.SetCell(k, static_cast<int>(s) + 1, *code / 100.0);
+    });
+    return d;
+}
+
+}  // namespace
+
+ChartData BuildErrorRateChart(const LogChartColumns& rows, const LogChartSwitches& switches) {
+    const ChartGrouping g = GroupingFor(CountedRows(rows));
+    ChartData d = DefaultChartData("Error Rate");
+    d.Series.assign(2, ChartSeries{"", SeriesKind::Area, false, 0, {}});
+    d.Stacked = true;
+    d.PercentStacked = true;
+    d.Smoothed = switches.Smoothing;
+    d.LegendShown = false;
+    d.ValueFormat = "0%";
+    d.GrowCategories(static_cast<int>(g.P));
+    int k = 0;
+    WalkCounted(rows, g, [&](std::size_t i, bool, bool closes) {
+        if (!closes) return;
+        d.GrowCategories(++k);
+        if (const std::optional<int> right = Code(rows, 0, i)) {
+            d.SetCell(k, 1, 100 - *right);
+            d.SetCell(k, 2, *right);
+        }
+    });
+    return d;
+}
+
+ChartData BuildPlayingErrorsChart(const LogChartColumns& rows, const LogChartSwitches& switches) {
+    static constexpr NamedKind kKinds[] = {{"Surrender", 1}, {"Split", 2},    {"Soft DD", 3},
+                                           {"Hard DD", 4},   {"Soft H/S", 5}, {"Hit/Stand", 6},
+                                           {"Insurance", 13}};
+    return ErrorLines("Playing Errors", kKinds, rows, switches);
+}
+
+ChartData BuildOverUnderErrorsChart(const LogChartColumns& rows, const LogChartSwitches& switches) {
+    static constexpr NamedKind kKinds[] = {
+        {"Should be Over", 10}, {"Should be Under", 11}, {"Should be No Bet", 12}};
+    return ErrorLines("Over/Under Errors", kKinds, rows, switches);
+}
+
+ChartData BuildBettingErrorsChart(const LogChartColumns& rows, const LogChartSwitches& switches) {
+    const ChartGrouping g = GroupingFor(CountedRows(rows));
+    ChartData d = DefaultChartData("Betting Errors");
+    d.Series.assign(4, ChartSeries{"", SeriesKind::Area, false, 0, {}});
+    const char* names[] = {"Camouflage", "High Bet", "Low Bet", "Correct"};
+    for (std::size_t s = 0; s < 4; ++s)
+        d.Series[s].Name = names[s];
+    d.Stacked = true;
+    d.PercentStacked = true;
+    d.Smoothed = switches.Smoothing;
+    d.LegendShown = true;
+    d.ValueFormat = "0%";
+    d.GrowCategories(static_cast<int>(g.P));
+    int k = 0;
+    WalkCounted(rows, g, [&](std::size_t i, bool, bool closes) {
+        if (!closes) return;
+        d.GrowCategories(++k);
+        const std::optional<int> camouflage = Code(rows, 14, i);
+        const std::optional<int> high = Code(rows, 8, i);
+        const std::optional<int> low = Code(rows, 9, i);
+        if (camouflage) d.SetCell(k, 1, *camouflage);
+        if (high) d.SetCell(k, 2, *high);
+        if (low) d.SetCell(k, 3, *low);
+        // Codes adding to more than 100 give a negative "Correct"; it stays in the data.
+        if (camouflage && high && low) d.SetCell(k, 4, 100 - *high - *low - *camouflage);
+    });
+    return d;
+}
+
+ChartData BuildErrorSummaryChart(const LogChartColumns& rows) {
+    static constexpr NamedKind kKinds[] = {{"Surrender", 1},  {"Split", 2},     {"Soft DD", 3},
+                                           {"Hard DD", 4},    {"Soft H/S", 5},  {"Hit/Stand", 6},
+                                           {"Insurance", 13}, {"Over Bet", 10}, {"Under Bet", 11}};
+    ChartData d = DefaultChartData("Error Summary");
+    d.Kind = ChartKind::Ring;
+    d.Series.assign(std::size(kKinds), ChartSeries{});
+    for (std::size_t s = 0; s < std::size(kKinds); ++s)
+        d.Series[s].Name = kKinds[s].Name;
+    d.LegendShown = true;
+    d.ValueFormat = "0%";
+    std::optional<std::size_t> last;
+    for (std::size_t i = rows.Rows(); i-- > 0;)
+        if (ChartCountedRow(rows.logbj[i])) {
+            last = i;
+            break;
+        }
+    if (!last) return d;
+    d.GrowCategories(1);
+    for (std::size_t s = 0; s < std::size(kKinds); ++s)
+        if (const std::optional<int> code = Code(rows, kKinds[s].Kind, *last))
+            d.SetCell(1, static_cast<int>(s) + 1, *code / 100.0);
+    return d;
+}
+
+}  // namespace ovanta
