@@ -2,6 +2,7 @@
 
 #include "charts/frmgraphs.h"
 #include "drills/TestScriptRecord.h"
+#include "drills/TestScriptServices.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "game/Game.h"
@@ -81,17 +82,7 @@ void OpenScriptCharts(Services& services, QWidget* parent, std::optional<int> sc
         services.Notices.ShowMessage(QString::fromStdString(read.Message), parent);
         return;
     }
-    ChartsRequest request;
-    request.From = ChartsRequest::Origin::TestManager;
-    request.Script.StepCount = script.StepCount;
-    request.Script.RunCounter = script.RunCounter;
-    for (const auto* results : {&script.ResultSpeed, &script.ResultAccuracy, &script.ResultRating}) {
-        std::vector<std::int16_t>& to = results == &script.ResultSpeed      ? request.Script.Speed
-                                        : results == &script.ResultAccuracy ? request.Script.Accuracy
-                                                                            : request.Script.Rating;
-        for (const auto& step : *results)
-            to.insert(to.end(), step.begin(), step.end());
-    }
+    const ChartsRequest request = ScriptChartsRequest(script);
     if (services.Charts) services.Charts(parent, request);
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "drills/TestScriptRecord.h"
 #include "shell/ChartsRequest.h"
 
 class QWidget;
@@ -30,5 +31,21 @@ struct TestScriptServices {
     // Tests: each modal window the manager or editor opens, once it is shown.
     std::function<void(QDialog&)> DialogShown;
 };
+
+// The Charts window's request for a script's runs, each result laid out step x 100 + run slot.
+inline ChartsRequest ScriptChartsRequest(const TestScriptRecord& script) {
+    ChartsRequest request;
+    request.From = ChartsRequest::Origin::TestManager;
+    request.Script.StepCount = script.StepCount;
+    request.Script.RunCounter = script.RunCounter;
+    const auto append = [](std::vector<std::int16_t>& to, const auto& results) {
+        for (const auto& step : results)
+            to.insert(to.end(), step.begin(), step.end());
+    };
+    append(request.Script.Speed, script.ResultSpeed);
+    append(request.Script.Accuracy, script.ResultAccuracy);
+    append(request.Script.Rating, script.ResultRating);
+    return request;
+}
 
 }  // namespace ovanta

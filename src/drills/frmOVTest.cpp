@@ -418,19 +418,7 @@ void frmOVTest::ShowCharts() {
         return;
     }
     m_current = script;
-    ChartsRequest request;
-    request.From = ChartsRequest::Origin::TestManager;
-    request.Script.StepCount = script.StepCount;
-    request.Script.RunCounter = script.RunCounter;
-    for (int s = 0; s < TestScriptRecord::kStepSlots; ++s) {
-        const auto step = static_cast<std::size_t>(s);
-        request.Script.Speed.insert(request.Script.Speed.end(), script.ResultSpeed[step].begin(),
-                                    script.ResultSpeed[step].end());
-        request.Script.Accuracy.insert(request.Script.Accuracy.end(), script.ResultAccuracy[step].begin(),
-                                       script.ResultAccuracy[step].end());
-        request.Script.Rating.insert(request.Script.Rating.end(), script.ResultRating[step].begin(),
-                                     script.ResultRating[step].end());
-    }
+    const ChartsRequest request = ScriptChartsRequest(script);
     if (m_host.Scripts.Charts) m_host.Scripts.Charts(this, request);
 }
 
