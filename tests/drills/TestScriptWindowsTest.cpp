@@ -421,8 +421,8 @@ TEST(frmOVTestWindow, NewTestBuildsAScriptThroughTheRealDrillWindows) {
         if (auto* banner = d.findChild<QLabel*>(QStringLiteral("ImageNot"))) banners << banner->text();
         if (d.objectName() == QLatin1String("frmOVTestAdd")) {
             auto& editor = dynamic_cast<frmOVTestAdd&>(d);
-            EXPECT_FALSE(editor.Command1[0]->isEnabled());  // no flash card window in this build
-            EXPECT_FALSE(editor.Command1[1]->isEnabled());
+            EXPECT_TRUE(editor.Command1[0]->isEnabled());  // every drill is a step kind
+            EXPECT_TRUE(editor.Command1[1]->isEnabled());
             EXPECT_EQ(editor.Text1->text(), "Enter a name here");
             editor.Command1[2]->click();
             editor.Command1[3]->click();
