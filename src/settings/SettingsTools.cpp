@@ -9,7 +9,8 @@
 
 namespace ovanta {
 
-void RunSettings(Game& game, Services& services, QWidget* parent) {
+void RunSettings(Game& game, Services& services, QWidget* parent,
+                 std::function<void(QWidget*, int)> introduce) {
     CasinoState& casino = game.Start.Casino;
     SettingsRequest request;
     request.Player = &game.Player();
@@ -25,15 +26,16 @@ void RunSettings(Game& game, Services& services, QWidget* parent) {
         return saved.Ok;
     };
     request.ShowHelp = [&services](int topic) { services.Help.ShowHelp(topic); };
+    if (introduce) request.IntroduceScreen = [introduce, parent](int screen) { introduce(parent, screen); };
     frmenvopt dialog(std::move(request), parent);
     dialog.exec();
     SetOption(game.Player(), 152, true);  // "Animate Cards" is on after every close
     casino.SettingsFolder = static_cast<std::int16_t>(dialog.CurrentFolder());
 }
 
-void RegisterSettingsTools(TableTools& tools) {
-    tools.Register(QStringLiteral("settings"), [](const TableToolContext& context) {
-        RunSettings(context.Run, context.Svc, &context.Table);
+void RegisterSettingsTools(TableTools& tools, std::function<void(QWidget*, int)> introduce) {
+    tools.Register(QStringLiteral("settings"), [introduce](const TableToolContext& context) {
+        RunSettings(context.Run, context.Svc, &context.Table, introduce);
     });
 }
 
