@@ -324,6 +324,10 @@ void TableCommands::ShowTurnSign(const HandOverResult& handOver) {
     m_turnSign->ShowOnTop();
 }
 
+frmpause* TableCommands::TurnSign() const {
+    return m_turnSign;
+}
+
 void TableCommands::HideTurnSign() {
     if (m_turnSign) m_turnSign->hide();
 }

@@ -98,7 +98,7 @@ class TableCommands : public QObject {
     // not waiting, when the hand-over asks for it; hidden again when the table is taken back.
     void ShowTurnSign(const HandOverResult& handOver);
     void HideTurnSign();
-    frmpause* TurnSign() const { return m_turnSign; }
+    frmpause* TurnSign() const;
     // A minute of a timed round went by: the minutes played and the board's panel follow.
     void CountMinute();
     // The tournament's table: seven seats, the dealer at the top, tournament chips, "Start".

@@ -59,22 +59,6 @@ struct ProgramRun : test::ProgramRun {
     std::unique_ptr<TableRound> round;
     std::unique_ptr<TablePlay> play;
 };
-startup = std::make_unique<Startup>(game, services, table, backdrop, instance, settings, hooks);
-round = std::make_unique<TableRound>(game, services, table);
-if (withPlay) play = std::make_unique<TablePlay>(game, services, table, *round);
-return startup->Run().Continue;
-}
-
-Game game;
-Services services;
-frmtable table;
-frmBlack backdrop;
-SingleInstance instance;
-Startup::Settings settings;
-std::unique_ptr<Startup> startup;
-std::unique_ptr<TableRound> round;
-std::unique_ptr<TablePlay> play;
-};
 
 // The next cards out of the shoe, in dealing order.
 void StackNext(TableModel& t, const std::vector<int>& cards) {

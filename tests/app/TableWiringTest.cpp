@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "ProgramRun.h"
+#include "casinos/CasinoTools.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "play/TablePlay.h"
@@ -58,6 +59,7 @@ struct WiredRun : test::ProgramRun {
         return SwitchTableFormat(format, game, services, table).empty();
     }
     void Wire() {
+        ConnectCasinoSetup(services);  // User Setup's casino page, as main() connects it
         ConnectTableTools(table, game, services);
         // The drills screen stands in here: it sees the table taken over while it is up.
         services.Tools.Register(QStringLiteral("drills"), [this](const TableToolContext& c) {
@@ -94,6 +96,15 @@ struct WiredRun : test::ProgramRun {
         }
         QApplication::processEvents();
     }
+    // The user's money: the bankroll and every stake on the user's hands.
+    Money UserMoney() const {
+        const TableModel& t = game.Table;
+        Money total = t.Bankroll;
+        for (int kind = 0; kind < BetsTable::kKinds; ++kind)
+            for (int h = t.UserSpots.First; h < t.UserSpots.First + 5; ++h)
+                total += t.Bets(kind, h);
+        return total;
+    }
     void Trigger(const QString& tool) { emit table.Tools().ToolTriggered(QStringLiteral("Controls"), tool); }
     TableControls& Controls() { return frmtableProbe::Controls(table); }
     PlayerRecord Stored() {
@@ -117,11 +128,11 @@ template <class Dialog>
 void WhenShown(std::function<void(Dialog&)> act, bool* seen = nullptr) {
     QTimer::singleShot(0, [act, seen] {
         Dialog* dialog = nullptr;
-        QTest::qWaitFor([&] {
+        const bool up = QTest::qWaitFor([&] {
             dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
             return dialog != nullptr && dialog->isVisible();
         });
-        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(up);
         if (seen != nullptr) *seen = true;
         act(*dialog);
     });
@@ -290,6 +301,31 @@ TEST_F(TableWiringTest, TheCamouflageButtonDeals) {
     EXPECT_TRUE(t.HandInProgress);
     EXPECT_FALSE(t.BetCheck.CamouflageBet) << "the deal took the flag";
     EXPECT_EQ(run.game.WorkingTallies.SessionTallies[14][1], dealsBefore + 1);
+}
+
+// "+" with Double open takes a partial double in the bet box: the hand doubles for the typed
+// amount only, and wins that much more.
+TEST_F(TableWiringTest, TheBetBoxDoublesForLess) {
+    WiredRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    TableModel& t = run.game.Table;
+    SetOption(run.game.Player(), Opt::AllowPartialDoubleDown, true);
+    // User 6 and 5 against the dealer's 6 and ten; the double draws a ten, the dealer busts.
+    run.NewRound({6, 6, 5, 23, 10, 13});
+    const Money before = run.UserMoney();
+    QTest::keyClick(&run.table, Qt::Key_B);
+    const Money bet = t.Bets(2, t.UserSpots.First);
+    ASSERT_GT(bet, Money::FromWhole(1));
+    QTest::keyClick(&run.table, Qt::Key_Return);
+    ASSERT_TRUE(t.UserToPlay);
+    ASSERT_TRUE(run.table.ActionEnabled(ActionButton::Double));
+    QTest::keyClick(&run.table, Qt::Key_Plus);
+    ASSERT_TRUE(run.input->BetBox()->isVisible());
+    QTest::keyClick(&run.table, Qt::Key_1);
+    QTest::keyClick(&run.table, Qt::Key_Return);
+    EXPECT_FALSE(run.input->BetBox()->isVisible());
+    EXPECT_FALSE(t.HandInProgress);
+    EXPECT_EQ(run.UserMoney() - before, bet + Money::FromWhole(1));
 }
 
 // A timed tournament round counts its minutes on the minute timer and shows them on the board.
