@@ -10,6 +10,7 @@
 #include "base/RecordCodec.h"
 #include "casinos/CasinoChain.h"
 #include "casinos/CasinoFileScan.h"
+#include "casinos/CasinoGridTable.h"
 #include "casinos/CasinoSearch.h"
 #include "casinos/CasinoTree.h"
 #include "casinos/CityMapDrawing.h"
@@ -62,6 +63,22 @@ void BM_CasinoTree(benchmark::State& state) {
         benchmark::DoNotOptimize(BuildCasinoTree(records, CasinoTreeWords::CasinosDialog));
 }
 BENCHMARK(BM_CasinoTree)->Unit(benchmark::kMillisecond);
+
+// The data base view's model filled and sorted from 5,000 rule sets (budget: 200 ms), then
+// re-sorted after a header drag and its merged runs found.
+void BM_CasinoGridView(benchmark::State& state) {
+    const auto records = Generated();
+    for (auto _ : state) {
+        CasinoGridTable table;
+        table.Fill(records);
+        table.MoveColumn(2, 0);
+        int runs = 0;
+        for (int c = 0; c < table.columnCount(); ++c)
+            runs += static_cast<int>(table.MergedRuns(c).size());
+        benchmark::DoNotOptimize(runs);
+    }
+}
+BENCHMARK(BM_CasinoGridView)->Unit(benchmark::kMillisecond);
 
 void BM_CasinoSearch(benchmark::State& state) {
     const auto records = Generated();

@@ -1,11 +1,15 @@
 // Drill timings (shared machine, noisy): a whole 8-deck counting run with a question after every
-// card answered right at once, the answer pad's labels and placement, and the drill screen's
-// layout at size class 3.
+// card answered right at once, the answer pad's labels and placement, the drill screen's layout at
+// size class 3, the drawn tray's composition and a full table dealt and laid out.
 #include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
 
 #include "base/ImmediateWaits.h"
 #include "drills/CountingDrill.h"
 #include "drills/DrillLayout.h"
+#include "drills/DrillTrayPicture.h"
+#include "drills/FullTableDrill.h"
 
 namespace ovanta {
 namespace {
@@ -71,5 +75,61 @@ void BM_LayoutAtClassThreeMixed(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutAtClassThreeMixed)->Unit(benchmark::kMicrosecond);
 
+// The tray form for 8 decks, "Three-Sided" with a solid top, composed in full (target: under 2 ms).
+void BM_DrawnTrayComposition(benchmark::State& state) {
+    DrillTrayPicture picture(OVANTA_ASSET_DIR, OVANTA_ASSET_DIR, {});
+    DrillTrayInputs in;
+    in.CountDecks = 8;
+    in.TrayStyle = kDrawnTrayStyle;
+    in.LookBits = (1 << 7) | (1 << 5);
+    const DrillTrayLayout layout = SetDrillTrayLayout(in);
+    double p = 10;
+    picture.DrawDrawn(layout, p, 100, false);  // the pieces load on first use
+    for (auto _ : state) {
+        picture.DrawDrawn(layout, p, 100, false);
+        benchmark::DoNotOptimize(picture.backpic.constBits());
+        p = p > 90 ? 10 : p + 1;
+    }
+}
+BENCHMARK(BM_DrawnTrayComposition)->Unit(benchmark::kMillisecond);
+
+// One "Full Hands" table dealt, counted and laid out at size class 3 (target: under 2 ms).
+void BM_FullHandsTableAtClassThree(benchmark::State& state) {
+    FullTableDrillSetup setup;
+    setup.Options.Drill = kFullRunningCount;
+    setup.Options.Decks = 8;
+    setup.Options.TimerMode = 2;
+    setup.General.InputMode = 3;
+    setup.General.Countdown = 0;
+    setup.Strategy = HiLo();
+    RandomEngine random(5);
+    ImmediateWaits waits;
+    ImmediateDrillWaiter waiter(waits.TestClock());
+    QuietView view;
+    FullTableDrill drill(setup, random, waits, waiter, view);
+    drill.SetPicture(2000, 560);
+    drill.StartOrStop();
+    for (auto _ : state) {
+        if (!drill.Frame().Running || drill.CardsLeft() < 40) {
+            drill.Frame().EndDrill();
+            drill.StartOrStop();
+        }
+        // The right answer deals the next table by itself outside Auto.
+        drill.TypedAnswer(drill.ShownAnswer());
+        drill.SetPicture(2000, 560);
+        benchmark::DoNotOptimize(drill.Positions());
+    }
+}
+BENCHMARK(BM_FullHandsTableAtClassThree)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace ovanta
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -9,6 +9,7 @@
 #include "engine/PlayStrategyRecord.h"
 #include "engine/StrategyLoader.h"
 #include "strategies/CellEditing.h"
+#include "strategies/DefineTree.h"
 #include "strategies/StrategyGrid.h"
 #include "strategies/StrategyTree.h"
 
@@ -64,6 +65,22 @@ void BM_TreeOverThousandUserFiles(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TreeOverThousandUserFiles)->Unit(benchmark::kMillisecond);
+
+// The definition wizard's full listing over a data folder of 1000 user strategies (target 250 ms).
+void BM_DefineTreeOverThousandUserFiles(benchmark::State& state) {
+    Scratch data("ovanta-bench-define-tree");
+    const PlayStrategyRecord record = Strategy("User strategy");
+    for (int n = 1000; n < 2000; ++n)
+        Write(data.path / ("usp" + std::to_string(n) + ".dat"), record);
+    DefineTreeInputs inputs;
+    inputs.Mode = TreePageMode::New;
+    inputs.DataFolder = data.path;
+    for (auto _ : state) {
+        StrategyTree tree = BuildDefineTree(inputs);
+        benchmark::DoNotOptimize(tree.Nodes.data());
+    }
+}
+BENCHMARK(BM_DefineTreeOverThousandUserFiles)->Unit(benchmark::kMillisecond);
 
 // One mask click in the strategy-table window: switch the cell, reload the strategy, refill.
 void BM_MaskClick(benchmark::State& state) {

@@ -21,6 +21,8 @@
 #include "platform/SingleInstance.h"
 #include "play/TablePlay.h"
 #include "play/frmBonus.h"
+#include "reports/ReportTools.h"
+#include "settings/BalloonService.h"
 #include "settings/SettingsTools.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
@@ -29,6 +31,7 @@
 #include "shell/TableTools.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
+#include "shuffle/ShuffleTableWiring.h"
 #include "stats/StatsTools.h"
 #include "strategies/StrategyTools.h"
 #include "strategies/TableWarning.h"
@@ -112,6 +115,7 @@ int main(int argc, char* argv[]) {
     services.Messages.SetOwner(&table);
     ovanta::frmBlack backdrop(&table);
     QApplication::instance()->installEventFilter(&services.Balloons);
+    const ovanta::BalloonService balloonTexts(services.Balloons, game);
     QObject::connect(&table, &ovanta::frmtable::Unloading, &app, &QApplication::quit);
 
     instance.Listen();
@@ -166,6 +170,7 @@ int main(int argc, char* argv[]) {
         if (helper) helper->HideHelper();
     });
     ovanta::RegisterDrillsTools(services.Tools);
+    ovanta::RegisterReportTools(game, services);
     const auto tableDialogHooks = ovanta::RegisterTableDialogTools(services.Tools);
     // Last: the table commands wrap the dialogs registered above.
     ovanta::TableCommandHooks commandHooks;
@@ -176,6 +181,15 @@ int main(int argc, char* argv[]) {
     commands.FillDialogHooks(*tableDialogHooks);
     input.SetDealOrContinue([&commands] { commands.DealOrContinue(); });
     statsTools->NewLog2 = [&commands] { commands.NewLog2(); };
+    ovanta::ShuffleTableHooks shuffleHooks;
+    shuffleHooks.ApplyTableDialog = [&commands](int code) { commands.ApplyTableDialog(code, {}); };
+    shuffleHooks.SlotMarked = [&input](int slot) {
+        return slot >= 0 && slot < ovanta::kCardSlots &&
+               input.SlotMarks()[static_cast<std::size_t>(slot)] == 1;
+    };
+    if (helper) shuffleHooks.HideHelper = [&helper] { helper->HideHelper(); };
+    ovanta::TableShuffleTracking shuffleTracking(game, services, table, round.Context(), shuffleHooks);
+    ovanta::RegisterShuffleTools(services.Tools, shuffleTracking);
     input.SetInputBlockedBy([&commands] { return commands.InputPaused(); });
     ovanta::ConnectHelperAtTable(helper.get(), round, play);
     if (helper) {

@@ -1,7 +1,11 @@
 #include "betting/BettingHost.h"
 
+#include <QApplication>
+
 #include "game/Game.h"
 #include "shell/Services.h"
+#include "shell/StyleForm.h"
+#include "strategies/frmRename.h"
 
 namespace ovanta {
 
@@ -25,6 +29,14 @@ BettingHost MakeBettingHost(Game& game, Services& services) {
             return SavePlayer(services.Players, game.Player(), game.PlayerNumber()).Ok;
         };
         return LoadBetStrategy(game.Plan, game.Player(), context);
+    };
+    host.Rename = [&game, &services](int number) {
+        RenameServices rename{
+            services.DataFolder,
+            [&services](const QString& text, QWidget* over) { services.Notices.ShowMessage(text, over); },
+            [&game, &services](QWidget& window) { StyleForm(window, services.Look, game.Player()); }};
+        RunRenameDialog(RenameKind::BetStrategy, QString::number(number), rename,
+                        QApplication::activeModalWidget());
     };
     return host;
 }

@@ -26,6 +26,7 @@
 #include "platform/HelpService.h"
 #include "platform/MessageBox.h"
 #include "platform/Notices.h"
+#include "shell/PageToolBar.h"
 #include "shell/PageTransition.h"
 #include "shell/StyleForm.h"
 
@@ -35,12 +36,7 @@ namespace {
 constexpr int kPageOrder[] = {20, 50, 40, 10, 0, 30, 70};
 constexpr int kKeyRole = Qt::UserRole;
 
-struct Tool {
-    const char* name;
-    const char* caption;
-    const char* tip;
-};
-constexpr Tool kTools[] = {
+constexpr PageTool kTools[] = {
     {"Wizard", "Sim Asst", "Invoke the Sim Assistant"},
     {"new", "&New", "Create a new strategy"},
     {"open", "&Open", "Open an existing strategy"},
@@ -81,31 +77,9 @@ FRMSIMBET::~FRMSIMBET() = default;
 
 void FRMSIMBET::BuildFrame() {
     auto* layout = new QVBoxLayout(this);
-    m_bar = new QToolBar(QStringLiteral("SBar"), this);
-    m_bar->setObjectName(QStringLiteral("SBar"));
-    m_bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    for (const Tool& tool : kTools) {
-        auto* action = m_bar->addAction(QString::fromLatin1(tool.caption));
-        action->setObjectName(QString::fromLatin1(tool.name));
-        action->setToolTip(QString::fromLatin1(tool.tip));
-        action->setCheckable(true);
-        // The accelerator of the caption is the tool's key.
-        action->setShortcut(QKeySequence::mnemonic(action->text()));
-        const QString name = QString::fromLatin1(tool.name);
-        connect(action, &QAction::triggered, this, [this, action, name] {
-            // The checked mark shows the page, set by the command, not by the click.
-            action->setChecked(!action->isChecked());
-            DoFlip2(name);
-        });
-    }
+    m_bar = BuildPageToolBar(this, kTools, [this](const QString& name) { DoFlip2(name); });
     layout->addWidget(m_bar);
-    m_heading = new QLabel(this);
-    m_heading->setObjectName(QStringLiteral("WebBar(0)"));
-    m_heading->setFrameShape(QFrame::Panel);
-    QFont headingFont = m_heading->font();
-    headingFont.setBold(true);
-    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.3);
-    m_heading->setFont(headingFont);
+    m_heading = BuildPageTitle(this, QStringLiteral("WebBar(0)"));
     layout->addWidget(m_heading);
 
     m_pages = new QStackedWidget(this);

@@ -1,7 +1,10 @@
 #include "casinos/CasinoMapWindow.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
+#include <QCursor>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -238,6 +241,11 @@ void CasinoMapWindow::HoverMap(QPoint at) {
     hover = text;
     // The map's balloon shows the hover text.
     m_picmap->setToolTip(QString::fromStdString(trimmed(text)));
+    // Ask again for the balloon under the mouse, so that it follows from casino to casino.
+    if (m_picmap->underMouse()) {
+        QHelpEvent again(QEvent::ToolTip, m_picmap->mapFromGlobal(QCursor::pos()), QCursor::pos());
+        QCoreApplication::sendEvent(m_picmap, &again);
+    }
 }
 
 void CasinoMapWindow::ChooseMapRuleSet(int action) {

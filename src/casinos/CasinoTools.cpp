@@ -7,14 +7,19 @@
 #include "casinos/CasinoTree.h"
 #include "casinos/CasinoTreeFill.h"
 #include "casinos/MapWindows.h"
+#include "casinos/frmTabscout.h"
 #include "casinos/frmcasinos.h"
+#include "casinos/frmflex1.h"
 #include "casinos/frmsearch.h"
+#include "casinos/frmupd.h"
 #include "engine/CasinoApplyFollowUp.h"
 #include "engine/CasinoMap.h"
 #include "engine/CasinoMapHost.h"
 #include "engine/CasinoRules.h"
 #include "engine/TableSettings.h"
 #include "game/Game.h"
+#include "platform/OnlineClient.h"
+#include "platform/OnlineSettings.h"
 #include "shell/ProgramWhoHost.h"
 #include "shell/Services.h"
 #include "shell/TableTexts.h"
@@ -57,10 +62,29 @@ class SetupCasinoFollowUp final : public CasinoApplyFollowUp {
     std::function<void()> m_reload;
 };
 
-CasinoChainHooks ChainHooks(Services& services, const CasinoToolHooks& hooks) {
+// The online client, modal, over the chain; the service's address and time-out come from the
+// settings file of the data folder.
+void RunOnlineClient(CasinoChain& chain, Services& services, const CasinoToolHooks& hooks, QWidget* parent) {
+    const OnlineSettings settings = LoadOnlineSettings(services.DataFolder);
+    HttpsClient client(settings.TimeoutSeconds);
+    if (hooks.PrepareOnline) hooks.PrepareOnline(client);
+    WebPageOpener pages(services.Notices, services.DataFolder);
+    if (hooks.OpenPage) pages.SetUrlHandler(hooks.OpenPage);
+    chain.Casino().RuleSetChosen = 0;
+    frmTabscout dialog(chain, client, pages, settings.ServiceAddress, parent);
+    chain.RunModal(dialog);
+}
+
+CasinoChainHooks ChainHooks(Services& services, const CasinoToolHooks& hooks,
+                            const std::shared_ptr<CasinoChain*>& self = {}, QWidget* parent = nullptr) {
     CasinoChainHooks chain;
     chain.ShowSettings = hooks.ShowSettings;
     chain.ShowOnlineConditions = hooks.ShowOnlineConditions;
+    if (!chain.ShowOnlineConditions && self) {
+        chain.ShowOnlineConditions = [self, &services, hooks, parent] {
+            if (*self != nullptr) RunOnlineClient(**self, services, hooks, parent);
+        };
+    }
     chain.IntroduceScreen = hooks.IntroduceScreen;
     chain.RunModal = hooks.RunModal;
     chain.ShowHelp = [&services](int topic) { services.Help.ShowHelp(topic); };
@@ -103,11 +127,20 @@ void AfterCasinoWindow(const TableToolContext& c, std::int16_t before, bool read
 void OpenFromTable(const TableToolContext& c, const CasinoToolHooks& hooks,
                    const std::function<void(CasinoChain&)>& open, bool readBack) {
     TableCasinoFollowUp followUp(c.Run, c.Svc);
+    auto self = std::make_shared<CasinoChain*>(nullptr);
     CasinoChain chain(c.Run.Start, c.Svc.Players, c.Svc.Notices, followUp, c.Svc.ProgramFolder,
-                      ChainHooks(c.Svc, hooks));
+                      ChainHooks(c.Svc, hooks, self, &c.Table));
+    *self = &chain;
     chain.SetLook(&c.Svc.Look, &c.Svc.Balloons);
     const std::int16_t before = c.Run.Player().CasinoNumber;
+    chain.Casino().RuleSetChosen = 0;
     open(chain);
+    *self = nullptr;
+    // A game of the online service: the table takes its decks, penetration and strategy.
+    if (c.Run.Player().CasinoNumber == -1 && chain.Casino().RuleSetChosen == -1) {
+        followUp.ApplyTableSettings();
+        followUp.ReloadStrategy();
+    }
     AfterCasinoWindow(c, before, readBack);
 }
 
@@ -136,6 +169,39 @@ void RegisterCasinoTools(TableTools& tools, CasinoToolHooks hooks) {
                 false);
         });
     }
+    tools.Register(QStringLiteral("tabscout load rules"), [hooks](const TableToolContext& c) {
+        OpenFromTable(
+            c, hooks, [&c](CasinoChain& chain) { chain.Hooks().ShowOnlineConditions(); }, false);
+    });
+    tools.Register(QStringLiteral("edit casino"), [hooks](const TableToolContext& c) {
+        if (c.Run.Player().CasinoNumber == -1) {
+            c.Svc.Notices.ShowMessage(
+                QStringLiteral("You are currently using a Tabscout casino and cannnot update "
+                               "the Tabscout database from OV."),
+                &c.Table);
+            return;
+        }
+        OpenFromTable(
+            c, hooks,
+            [&c](CasinoChain& chain) {
+                frmupd dialog(chain, c.Svc.DataFolder, c.Svc.TableWaits.get(), &c.Table);
+                dialog.SetShowCasinos([&chain, &dialog] {
+                    frmcasinos casinos(chain, &dialog);
+                    chain.RunModal(casinos);
+                });
+                chain.RunModal(dialog);
+            },
+            false);
+    });
+    tools.Register(QStringLiteral("view casino data base"), [hooks](const TableToolContext& c) {
+        OpenFromTable(
+            c, hooks,
+            [&c](CasinoChain& chain) {
+                frmflex1 dialog(chain, c.Svc.DataFolder, &c.Table);
+                chain.RunModal(dialog);
+            },
+            false);
+    });
     tools.Register(QStringLiteral("search casino data base"), [hooks](const TableToolContext& c) {
         OpenFromTable(
             c, hooks,
@@ -166,6 +232,13 @@ void ConnectCasinoSetup(Services& services, CasinoToolHooks hooks) {
         casino.MapType = static_cast<std::int16_t>(mapType);
         casino.RuleSetChosen = 0;
         ShowMapWindow(chain, mapType == 1, parent);
+    };
+    services.CasinoWindows.ShowSetupOnline = [&services, hooks](PlayerStartState& state, QWidget* parent) {
+        SetupCasinoFollowUp followUp(state, {});
+        CasinoChain chain(state, services.Players, services.Notices, followUp, services.ProgramFolder,
+                          ChainHooks(services, hooks));
+        chain.SetLook(&services.Look, &services.Balloons);
+        RunOnlineClient(chain, services, hooks, parent);
     };
 }
 

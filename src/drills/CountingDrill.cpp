@@ -196,16 +196,7 @@ void CountingDrill::AskDrillQuestion() {
     CountState scratch = m_count;
     q.RemainingDecks = GetRemainingDecks(decks, dealt, scratch, m_setup.Table, m_setup.Player,
                                          m_setup.Strategy.CountConversion);
-    // The over/under answer as the peek panel makes it, at the over/under resolution.
-    const int mode = m_setup.Table.OverUnder.CountMode;
-    q.OverUnderAnswer = m_count.OverUnderCount;
-    if (mode != 2 && dealt < decks * 52) {
-        scratch.OverUnderComputing = true;
-        const double r =
-            GetRemainingDecks(decks, dealt, scratch, m_setup.Table, m_setup.Player, mode == 0 ? 0 : 1);
-        if (r > 0)
-            q.OverUnderAnswer = ClampTo16(RoundHalfEven(m_count.OverUnderCount / (mode == 0 ? 2.0 * r : r)));
-    }
+    q.OverUnderAnswer = DrillOverUnderAnswer(m_count, PeekInputs());
     const DrillQuestionValue value = ExpectedDrillAnswer(m_count, ShoeInputs(), q);
     const bool wideScroll = m_setup.General.InputMode > 0;
     m_answer = PlaceAnswer(m_pad, value.PadUnits, std::clamp(o.Accuracy, 0, 2), wideScroll, value.Exact);
@@ -225,99 +216,68 @@ void CountingDrill::QuestionClosed(bool typed) {
     m_view.QuestionHidden(typed);
 }
 
-void CountingDrill::TypedAnswer(std::string_view text) {
-    if (!m_frame.QuestionOpen) return;
-    const AnswerVerdict v =
-        JudgeTypedAnswer(text, m_answer.Expected, std::clamp(m_setup.Options.Accuracy, 0, 2));
+void AnswerTyped(DrillFrame& frame, const PlacedAnswer& answer, int accuracy, std::string_view text) {
+    if (!frame.QuestionOpen) return;
+    const AnswerVerdict v = JudgeTypedAnswer(text, answer.Expected, std::clamp(accuracy, 0, 2));
     if (v == AnswerVerdict::Right) {
-        m_frame.AcceptRightAnswer(true);
+        frame.AcceptRightAnswer(true);
         return;
     }
-    m_frame.MissedAnswer(v, false);
+    frame.MissedAnswer(v, false);
+}
+
+void AnswerPadClick(DrillFrame& frame, const AnswerPad& pad, const PlacedAnswer& answer, int x, int y,
+                    int& lastClickedCell) {
+    if (!frame.QuestionOpen) return;
+    if (x < 0 || y < 0 || x >= pad.Columns * kPadCellWidth || y >= pad.Rows * kPadCellHeight) return;
+    const AnswerVerdict v = JudgePadClick(answer, x, y);
+    if (v == AnswerVerdict::Right) {
+        frame.AcceptRightAnswer(false);
+        return;
+    }
+    lastClickedCell = (y / kPadCellHeight) * pad.Columns + x / kPadCellWidth;
+    frame.MissedAnswer(v, false);
+}
+
+std::optional<PadPoint> AnswerKeyPoint(char key, int inputMode, std::string_view customKeys, int keyCount) {
+    if (inputMode == static_cast<int>(DrillInput::NumPad)) return NumPadKeyPoint(key);
+    if (inputMode == static_cast<int>(DrillInput::CustomKeys))
+        return CustomKeyPoint(key, customKeys, keyCount);
+    return std::nullopt;
+}
+
+void CountingDrill::TypedAnswer(std::string_view text) {
+    AnswerTyped(m_frame, m_answer, m_setup.Options.Accuracy, text);
 }
 
 void CountingDrill::PadClick(int x, int y) {
-    if (!m_frame.QuestionOpen) return;
-    if (x < 0 || y < 0 || x >= m_pad.Columns * kPadCellWidth || y >= m_pad.Rows * kPadCellHeight) return;
-    const AnswerVerdict v = JudgePadClick(m_answer, x, y);
-    if (v == AnswerVerdict::Right) {
-        m_frame.AcceptRightAnswer(false);
-        return;
-    }
-    LastClickedCell = (y / kPadCellHeight) * m_pad.Columns + x / kPadCellWidth;
-    m_frame.MissedAnswer(v, false);
+    AnswerPadClick(m_frame, m_pad, m_answer, x, y, LastClickedCell);
 }
 
 bool CountingDrill::KeyPressed(char key) {
     if (!m_frame.QuestionOpen) return false;
-    std::optional<PadPoint> at;
-    if (m_setup.General.InputMode == static_cast<int>(DrillInput::NumPad)) at = NumPadKeyPoint(key);
-    if (m_setup.General.InputMode == static_cast<int>(DrillInput::CustomKeys))
-        at = CustomKeyPoint(key, m_setup.CustomKeys, m_setup.General.KeyCount);
+    const std::optional<PadPoint> at =
+        AnswerKeyPoint(key, m_setup.General.InputMode, m_setup.CustomKeys, m_setup.General.KeyCount);
     if (!at) return false;
     PadClick(at->X, at->Y);
     return true;
 }
 
+DrillPeekInputs CountingDrill::PeekInputs() const {
+    DrillPeekInputs in;
+    in.Decks = m_shoe.Decks();
+    in.CardsLeft = m_shoe.CardsLeft();
+    in.Strategy = &m_setup.Strategy;
+    in.Table = &m_setup.Table;
+    in.Player = &m_setup.Player;
+    in.SideCards = m_setup.Options.SideCards;
+    return in;
+}
+
 std::array<std::string, 9> CountingDrill::PeekLines() {
+    const std::vector<std::string> made = DrillPeekLines(m_count, PeekInputs());
     std::array<std::string, 9> lines;
-    const int decks = m_shoe.Decks();
-    const int left = m_shoe.CardsLeft();
-    const int dealt = decks * 52 - left;
-    const int conversion = m_setup.Strategy.CountConversion;
-    CountState& c = m_count;
-    const float r = GetRemainingDecks(decks, dealt, c, m_setup.Table, m_setup.Player, conversion);
-    const auto convert = [&](double points) -> std::int16_t {
-        if (conversion == 2 || dealt >= decks * 52 || r <= 0) return ClampTo16(RoundHalfEven(points));
-        const double per = conversion == 0 ? 2.0 * r : (conversion == 3 ? 4.0 * r : r);
-        return ClampTo16(RoundHalfEven(points / per));
-    };
-    if (left < 3) {
-        lines[0] = "Remaining Cards: " + std::to_string(left);
-    } else if (c.ResolutionInForce == 0) {
-        lines[0] = "Remaining Decks: " + FormatNumber(r, "0");
-    } else if (c.ResolutionInForce == 3) {
-        lines[0] = "Remaining Decks: " + FormatNumber(r, "0.0");
-    } else {
-        const int whole = static_cast<int>(r);
-        const double fraction = r - whole;
-        static const char* kQuarters[] = {"", "\xC2\xBC", "\xC2\xBD", "\xC2\xBE"};
-        const int q = fraction < 0.25 ? 0 : std::clamp(static_cast<int>(fraction * 4 + 1e-6), 1, 3);
-        lines[0] =
-            "Remaining Decks: " + (q == 0 ? FormatNumber(r, "0") : std::to_string(whole) + kQuarters[q]);
-    }
-    c.TrueCount = convert(c.RunningCount);
-    c.PlayCount = c.InsuranceCount = c.BetCount = c.TrueCount;
-    const double e = (decks - r) * 52.0 / 13.0 - c.AceCount;
-    const double t = std::abs(m_setup.Strategy.CountTags[10]);
-    const bool aceNeutral = m_setup.Strategy.CountTags[1] == 0;
-    const bool aceSide = m_setup.Player.AceSideCount != 0;
-    if (aceSide && aceNeutral) c.BetCount = convert(RoundHalfEven(c.RunningCount + e * t / 10.0));
-    if (aceSide && !aceNeutral) {
-        c.PlayCount = convert(RoundHalfEven(c.RunningCount - e * t / 10.0));
-        c.InsuranceCount = convert(RoundHalfEven(c.RunningCount - 2.0 * e * t / 10.0));
-    }
-    lines[1] = "Running Count: " + FormatNumber(c.RunningCount, "##0.#");
-    lines[2] = conversion == 2 ? "True count: " : "True count: " + std::to_string(c.TrueCount);
-    lines[3] =
-        aceSide ? "Ace count: " + std::to_string(c.AceCount) + ", " + FormatNumber(e, "##0") : "Ace count: ";
-    if (!aceSide)
-        lines[4] = "Bet count: ";
-    else
-        lines[4] = aceNeutral ? "Bet count: " + std::to_string(c.BetCount)
-                              : "Play count: " + std::to_string(c.PlayCount);
-    lines[5] = "Ins. count: " + std::to_string(c.InsuranceCount);
-    lines[6] = "Ten count: " + std::to_string(c.TenCount);
-    lines[7] = "O/U count: " + std::to_string(c.OverUnderTrueCount);
-    int sum = 0;
-    int n = 0;
-    for (int rank : {1, 2, 7, 8, 9})
-        if (m_setup.Options.SideCards[static_cast<std::size_t>(rank)]) {
-            sum += c.RankTallies[static_cast<std::size_t>(rank)];
-            ++n;
-        }
-    lines[8] = "Other SC count: " + std::to_string(sum) + ", " +
-               FormatNumber((decks - r) * 52.0 * n / 13.0 - sum, "##0");
+    std::copy(made.begin(), made.end(), lines.begin());
     return lines;
 }
 

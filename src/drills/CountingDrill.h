@@ -9,6 +9,7 @@
 #include "drills/DrillCounts.h"
 #include "drills/DrillFrame.h"
 #include "drills/DrillOptions.h"
+#include "drills/DrillPeek.h"
 #include "drills/DrillShoe.h"
 #include "engine/CountState.h"
 #include "engine/PlayerRecord.h"
@@ -84,6 +85,7 @@ class CountingDrill {
     int NextGroupSize();
     bool FinalStopDue() const;
     DrillCountInputs ShoeInputs() const;
+    DrillPeekInputs PeekInputs() const;
     CountDrill Kind() const { return static_cast<CountDrill>(m_setup.Options.Drill); }
 
     CountingDrillSetup m_setup;
@@ -98,5 +100,12 @@ class CountingDrill {
     int m_secondCountAsked = 0;
     bool m_typedAnswer = false;
 };
+
+// The answer paths the counting drills share: typed text, a pad click (a miss keeps its cell in
+// lastClickedCell) and a key turned into a pad point by the answer input.
+void AnswerTyped(DrillFrame& frame, const PlacedAnswer& answer, int accuracy, std::string_view text);
+void AnswerPadClick(DrillFrame& frame, const AnswerPad& pad, const PlacedAnswer& answer, int x, int y,
+                    int& lastClickedCell);
+std::optional<PadPoint> AnswerKeyPoint(char key, int inputMode, std::string_view customKeys, int keyCount);
 
 }  // namespace ovanta

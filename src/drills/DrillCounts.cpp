@@ -34,7 +34,9 @@ std::int16_t Convert(double points, int conversion, int remainingCards, std::int
 
 void UpdateDrillCounts(CountState& count, const DrillCountInputs& in) {
     const int decks = std::max(in.Decks, 1);
-    const float decksLeft = std::max(static_cast<float>(in.CardsLeft) / 52.0F, 0.25F);
+    const float exactLeft = static_cast<float>(in.CardsLeft) / 52.0F;
+    const float decksLeft =
+        std::max(in.WholeDecks ? static_cast<float>(RoundHalfEven(exactLeft)) : exactLeft, 0.25F);
     const auto dealt = static_cast<int>(RoundHalfEven(52.0 * decks - 52.0 * decksLeft));
     const int remaining = 52 * decks - dealt;
     const double rc = count.RunningCount;

@@ -32,6 +32,8 @@ struct DrillCountInputs {
     int Conversion = 0;       // 0 per half deck, 1 per deck, 2 running count, 3 per quarter deck
     std::int16_t AceTag = 0;  // tenths
     std::int16_t TenTag = 0;  // tenths
+    // The full-table drills count the decks left in whole decks.
+    bool WholeDecks = false;
 };
 
 // Recomputes TrueCount, BetCount, PlayCount and InsuranceCount for the drill's shoe.

@@ -78,6 +78,8 @@ void DrillFrame::StartDrill(const DrillRunSettings& settings) {
     DrillErrors = 0;
     QuestionsPut = 0;
     AlarmArmed = true;
+    m_usedUpShoe = false;
+    m_flashDone = true;
     SpeedShown.reset();
     AccuracyTape.clear();
     SpeedTape.clear();
@@ -106,14 +108,15 @@ void DrillFrame::StartDrill(const DrillRunSettings& settings) {
     DealingOn = true;
     DrillActive = true;
     if (!DrillStartTime) DrillStartTime = m_waits.Time().SteadyNow();
-    LastDealTime = Now() - m_settings.StepSeconds / 2.0;
+    LastDealTime = Now() - (m_policy.FirstStepAfter < 0 ? m_settings.StepSeconds / 2.0
+                                                        : m_settings.StepSeconds - m_policy.FirstStepAfter);
     AnswerGiven = false;
     if (m_settings.TimerMode != DrillTimerMode::Automatic && m_policy.NextRound) m_policy.NextRound();
     AutoDrillLoop();
 }
 
 void DrillFrame::TickDrillClock() {
-    if (!DrillStartTime || !Running) return;
+    if (!DrillStartTime || !Running || m_usedUpShoe) return;
     const double elapsed =
         std::chrono::duration<double>(m_waits.Time().SteadyNow() - *DrillStartTime).count();
     const DrillClockReading reading =
@@ -146,6 +149,20 @@ void DrillFrame::AutoDrillLoop() {
     }
     ++LoopDepth;
     while (Live() && m_settings.TimerMode == DrillTimerMode::Automatic && !Paused) {
+        if (!m_flashDone && m_settings.FlashSeconds > 0) {
+            const double flashEnd = m_flashFrom + m_settings.FlashSeconds;
+            if (!Before(Now(), flashEnd)) {
+                m_flashDone = true;
+                if (m_policy.FlashOver) m_policy.FlashOver();
+                continue;
+            }
+            const double next =
+                DealingOn ? LastDealTime + m_settings.StepSeconds : LastDealTime + m_settings.TestSeconds();
+            if (flashEnd < next && (DealingOn || (QuestionOpen && !AnswerGiven))) {
+                WaitTill(flashEnd);
+                continue;
+            }
+        }
         if (DealingOn) {
             const double due = LastDealTime + m_settings.StepSeconds;
             if (Before(Now(), due)) {
@@ -173,6 +190,10 @@ void DrillFrame::AutoDrillLoop() {
 }
 
 void DrillFrame::NextClicked() {
+    if (Live() && m_usedUpShoe) {
+        EndByItself();
+        return;
+    }
     if (!Live() || !NextEnabled || Paused || QuestionOpen) return;
     if (m_policy.NextRound) m_policy.NextRound();
 }
@@ -218,7 +239,7 @@ void DrillFrame::FinalStop() {
     ShoeDone = true;
     NextEnabled = false;
     m_view.RunStateChanged();
-    m_waits.Delay(2.0);
+    m_waits.Delay(m_policy.FinalStopPause);
     if (!Live()) return;
     PeekEnabled = true;
     PeekClicked();
@@ -232,10 +253,26 @@ void DrillFrame::Close() {
 }
 
 void DrillFrame::ShoeUsedUp() {
-    if (m_settings.TimerMode == DrillTimerMode::Automatic) {
-        m_waits.Delay(2.0 * m_settings.StepSeconds);
+    const bool automatic = m_settings.TimerMode == DrillTimerMode::Automatic;
+    if (m_policy.NextEndsUsedUpShoe) {
+        // The clock stops where the shoe ran out.
+        TickDrillClock();
+        m_usedUpShoe = true;
+        if (!automatic) {
+            DealingOn = false;
+            NextEnabled = true;
+            m_view.RunStateChanged();
+            return;
+        }
+    }
+    if (automatic) {
+        m_waits.Delay(m_policy.ShoeEndPauseSteps * m_settings.StepSeconds);
         if (!Live()) return;
     }
+    EndByItself();
+}
+
+void DrillFrame::EndByItself() {
     if (m_script) m_script->StepDone = true;
     EndDrill();
 }
@@ -243,6 +280,10 @@ void DrillFrame::ShoeUsedUp() {
 void DrillFrame::QuestionPut() {
     DealingOn = false;
     LastDealTime = Now();
+    if (m_flashDone) {
+        m_flashDone = false;
+        m_flashFrom = LastDealTime;
+    }
     AnswerGiven = false;
     QuestionOpen = true;
     NextEnabled = false;
@@ -256,7 +297,7 @@ void DrillFrame::AcceptRightAnswer(bool typed) {
     AnswerGiven = true;
     m_view.AnswerFeedback(AnswerVerdict::Right, false);
     m_view.PlaySound(1);
-    m_waits.Delay(m_policy.RightAnswerPause);
+    m_waits.Delay(typed ? m_policy.RightTypedPause : m_policy.RightAnswerPause);
     if (!Live()) return;
     if (m_policy.SecondQuestion && m_policy.SecondQuestion()) {
         ShowDrillAccuracy();
@@ -270,6 +311,10 @@ void DrillFrame::AcceptRightAnswer(bool typed) {
     CardsToQuestion = m_policy.NextGroupSize ? m_policy.NextGroupSize() : kNoQuestion;
     LastDealTime = Now() - m_settings.StepSeconds / 2.0;
     m_view.RunStateChanged();
+    if (m_settings.TimerMode != DrillTimerMode::Automatic && m_policy.NextAfterAnswer) {
+        NextClicked();
+        return;
+    }
     if (m_settings.TimerMode == DrillTimerMode::Automatic) {
         const int token = ++ResumeToken;
         if (token == ResumeToken) {
@@ -299,6 +344,7 @@ void DrillFrame::ScoreMissedAnswer() {
 
 void DrillFrame::EndDrill() {
     if (Running && !ShoeDone) TickDrillClock();
+    m_usedUpShoe = false;
     const bool wasRunning = Running;
     DealingOn = false;
     DrillActive = false;

@@ -61,6 +61,8 @@ struct DrillRunSettings {
     int RatingBalance = 2;
     int SubDrill = 0;
     int Decks = 4;
+    // How long a table stays on show in Automatic (0: until the next step).
+    double FlashSeconds = 0;
 
     double TestSeconds() const { return TestSpeed / 10.0; }
 };
@@ -80,7 +82,18 @@ struct DrillPolicy {
     std::string AccuracySuffix = "%";
     // The counting drills start the clock before the countdown.
     bool ClockIncludesCountdown = true;
-    double RightAnswerPause = 0.1;
+    double RightAnswerPause = 0.1;  // after a pad or key answer
+    double RightTypedPause = 0.1;
+    // Seconds from the countdown's end to the first automatic step; below 0, half a step.
+    double FirstStepAfter = -1;
+    // The pause before an Automatic run ends at the end of the shoe, in steps.
+    double ShoeEndPauseSteps = 2.0;
+    // Outside Automatic a used-up shoe stops the clock and leaves the run to the Next button.
+    bool NextEndsUsedUpShoe = false;
+    // Outside Automatic a right answer moves on as if Next were pressed.
+    bool NextAfterAnswer = false;
+    // The wait between the final stop of "Deal Until" and the counts panel.
+    double FinalStopPause = 2.0;
 
     std::function<void()> NewShoe;
     std::function<void()> NextRound;
@@ -92,6 +105,8 @@ struct DrillPolicy {
     std::function<bool()> SecondQuestion;
     // The question is over (pads and boxes hide); typed says how it was answered.
     std::function<void(bool typed)> QuestionClosed;
+    // The flash time of a table is over: the picture is cleared.
+    std::function<void()> FlashOver;
 };
 
 // The frame's window side; every call has a do-nothing default so headless runs need none.
@@ -158,6 +173,9 @@ class DrillFrame {
     void ScoreMissedAnswer();
     // The deal step found the shoe used up.
     void ShoeUsedUp();
+    // The run reached its end by itself (not by Stop).
+    void EndByItself();
+    bool ShoeUsedUpWaiting() const { return m_usedUpShoe; }
 
     // Run state under the names the windows share.
     int DrillRounds = 0;
@@ -213,6 +231,9 @@ class DrillFrame {
     DrillScriptRun* m_script = nullptr;
     std::function<PlayerFileStatus(const DrillRun&)> m_append;
     int m_help = 13;
+    bool m_usedUpShoe = false;
+    bool m_flashDone = true;
+    double m_flashFrom = 0;
 };
 
 }  // namespace ovanta

@@ -1,5 +1,8 @@
 #include "drills/DrillWidgets.h"
 
+#include "drills/DrillFormKit.h"
+
+#include <QLCDNumber>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -40,6 +43,21 @@ void PaintCard(QPainter& p, const QRect& box, int code) {
 
 }  // namespace
 
+void FillBackground(QWidget* w, const QColor& colour) {
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, colour);
+    w->setPalette(p);
+}
+
+QLCDNumber* DrillOdometer(int digits) {
+    auto* lcd = new QLCDNumber(digits);
+    lcd->setSegmentStyle(QLCDNumber::Flat);
+    lcd->setStyleSheet(QStringLiteral("background: black; color: white;"));
+    lcd->setMinimumHeight(26);
+    return lcd;
+}
+
 DrillCardsView::DrillCardsView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -54,7 +72,7 @@ void DrillCardsView::SetCards(std::vector<Card> cards, int cardWidth, int cardHe
 void DrillCardsView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), QColor(0, 96, 48));
+    p.fillRect(rect(), m_back);
     for (const Card& c : m_cards) {
         // A sideways card lies centred on the upright box and shares its bottom edge.
         const QRect box =
@@ -62,6 +80,11 @@ void DrillCardsView::paintEvent(QPaintEvent*) {
                        : QRect(c.X, c.Y, m_width, m_height);
         PaintCard(p, box, c.Code);
     }
+}
+
+void DrillCardsView::SetBackground(const QColor& colour) {
+    m_back = colour;
+    update();
 }
 
 AnswerPadView::AnswerPadView(QWidget* parent) : QWidget(parent) {}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -19,12 +20,14 @@ class DrillCardsView : public QWidget {
     };
     explicit DrillCardsView(QWidget* parent = nullptr);
     void SetCards(std::vector<Card> cards, int cardWidth, int cardHeight);
+    void SetBackground(const QColor& colour);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     std::vector<Card> m_cards;
+    QColor m_back = QColor(0, 96, 48);
     int m_width = 67;
     int m_height = 92;
 };

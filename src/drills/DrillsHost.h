@@ -11,16 +11,26 @@
 #include "engine/CountState.h"
 #include "engine/PlayerRecord.h"
 #include "engine/StrategyState.h"
+#include "shell/ReportRequest.h"
 
 class QWidget;
 
 namespace ovanta {
+
+// The drills session's own state, from the drills screen's opening to its close.
+struct DrillsState {
+    int TrayStyle = 0;  // the tray style in force: 0..3 photos, 100 drawn
+    // Set from the full-table drills' load until the counting drills load again.
+    bool FullTableActive = false;
+};
 
 // What the drill windows use of the program, handed in by the opener (the table, "/DR" or a test).
 struct DrillsHost {
     PlayerRecord* Player = nullptr;
     int PlayerNumber = 0;
     std::filesystem::path DataFolder;
+    std::filesystem::path ProgramFolder;  // the tray photos and pictures
+    DrillsState Session;
     // Saves the player; returns the failure's text, empty when saved.
     std::function<QString()> SavePlayer;
     std::function<void(QWidget&)> Style;
@@ -28,6 +38,8 @@ struct DrillsHost {
     std::function<void(int)> Introduce;
     std::function<void(int)> PlaySound;
     std::function<void(const QString&)> Notify;
+    // The print preview of the drill reports.
+    ReportOpener Reports;
     // The strategy and count inputs the drills copy: the table's own are never touched.
     StrategyState Strategy;
     CountInputs CountIn;

@@ -20,6 +20,7 @@ void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly) 
     host.Player = &game.Player();
     host.PlayerNumber = game.PlayerNumber();
     host.DataFolder = services.DataFolder;
+    host.ProgramFolder = services.ProgramFolder;
     host.SavePlayer = [&game, &services] {
         const PlayerFileStatus saved = SavePlayer(services.Players, game.Player(), game.PlayerNumber());
         return saved.Ok ? QString() : QString::fromStdString(saved.Message);
@@ -30,6 +31,7 @@ void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly) 
         services.Effects.PlaySoundEffect(static_cast<std::int16_t>(effect));
     };
     host.Notify = [&services](const QString& text) { services.Notices.ShowMessage(text); };
+    host.Reports = services.Reports;
     host.Strategy = game.Strategy;
     host.CountIn = game.CountIn;
     host.CountIn.TableSuspended = true;

@@ -17,6 +17,8 @@
 #include <QVBoxLayout>
 
 #include "base/Format.h"
+#include "drills/DrillFormKit.h"
+#include "drills/DrillReportSnapshots.h"
 #include "drills/DrillWidgets.h"
 
 namespace ovanta {
@@ -26,47 +28,13 @@ namespace {
 const QColor kPanel(192, 192, 192);
 const QColor kDrillBack(128, 0, 0);
 
-template <std::size_t N>
-QGroupBox* Group(const QString& title, std::array<QRadioButton*, N>& buttons,
-                 const std::array<const char*, N>& captions, const QString& name) {
-    auto* box = new QGroupBox(title);
-    auto* layout = new QVBoxLayout(box);
-    for (std::size_t i = 0; i < N; ++i) {
-        buttons[i] = new QRadioButton(QString::fromUtf8(captions[i]));
-        buttons[i]->setObjectName(name + QString::number(i));
-        layout->addWidget(buttons[i]);
-    }
-    return box;
-}
-
-template <std::size_t N>
-int Chosen(const std::array<QRadioButton*, N>& buttons) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (buttons[i]->isChecked()) return static_cast<int>(i);
-    return 0;
-}
-
-void Fill(QWidget* w, const QColor& colour) {
-    w->setAutoFillBackground(true);
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colour);
-    w->setPalette(p);
-}
-
-QLCDNumber* Odometer(int digits) {
-    auto* lcd = new QLCDNumber(digits);
-    lcd->setSegmentStyle(QLCDNumber::Flat);
-    lcd->setStyleSheet(QStringLiteral("background: black; color: white;"));
-    lcd->setMinimumHeight(26);
-    return lcd;
-}
-
 }  // namespace
 
 frmcount::frmcount(DrillsHost& host, QWidget* parent) : QDialog(parent), m_host(host), m_random(host.Seed) {
     setObjectName(QStringLiteral("frmcount"));
     setWindowTitle(QStringLiteral("Counting Drills"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+    m_host.Session.FullTableActive = false;
     m_waiter = m_host.MakeWaiter ? m_host.MakeWaiter() : MakeEventLoopDrillWaiter(m_host.Pauses->Time());
 
     const PlayerRecord& record = *m_host.Player;
@@ -92,7 +60,7 @@ frmcount::frmcount(DrillsHost& host, QWidget* parent) : QDialog(parent), m_host(
     Pages->addWidget(BuildOptionPage());
     Pages->addWidget(BuildDrillScreen());
     layout->addWidget(Pages);
-    Fill(this, kDrillBack);
+    FillBackground(this, kDrillBack);
 
     m_timer = new QTimer(this);
     m_timer->setInterval(1000);
@@ -112,7 +80,7 @@ frmcount::~frmcount() = default;
 QWidget* frmcount::BuildOptionPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("PanelD1"));
-    Fill(page, palette().color(QPalette::Window));
+    FillBackground(page, palette().color(QPalette::Window));
     auto* grid = new QGridLayout(page);
 
     // The "Drills" group lists its buttons in the page's order; the index is the sub-drill.
@@ -144,36 +112,37 @@ QWidget* frmcount::BuildOptionPage() {
     grid->addLayout(column0, 0, 0);
 
     auto* column1 = new QVBoxLayout;
-    column1->addWidget(Group<5>(QStringLiteral("# Cards"), CardsMode,
-                                {"Single", "Double", "Triple", "Mixed 1-2", "Mixed 1-3"},
-                                QStringLiteral("optcc")));
-    column1->addWidget(Group<3>(QStringLiteral("Orientation"), Orientation,
-                                {"Vertical", "Horizontal", "Mixed"}, QStringLiteral("OptA")));
-    column1->addWidget(Group<4>(QStringLiteral("Placement"), Placement,
-                                {"Vertical", "Horizontal", "Diagonal", "Mixed"}, QStringLiteral("optb")));
-    column1->addWidget(Group<3>(QStringLiteral("Deal Until"), DealUntil, {"End", "1 Card", "2 Cards"},
-                                QStringLiteral("optdd")));
+    column1->addWidget(OptionGroup<5>(QStringLiteral("# Cards"), CardsMode,
+                                      {"Single", "Double", "Triple", "Mixed 1-2", "Mixed 1-3"},
+                                      QStringLiteral("optcc")));
+    column1->addWidget(OptionGroup<3>(QStringLiteral("Orientation"), Orientation,
+                                      {"Vertical", "Horizontal", "Mixed"}, QStringLiteral("OptA")));
+    column1->addWidget(OptionGroup<4>(QStringLiteral("Placement"), Placement,
+                                      {"Vertical", "Horizontal", "Diagonal", "Mixed"},
+                                      QStringLiteral("optb")));
+    column1->addWidget(OptionGroup<3>(QStringLiteral("Deal Until"), DealUntil, {"End", "1 Card", "2 Cards"},
+                                      QStringLiteral("optdd")));
     grid->addLayout(column1, 0, 1);
 
     auto* column2 = new QVBoxLayout;
-    column2->addWidget(Group<4>(QStringLiteral("Resolution"), Resolution,
-                                {"Card",
-                                 "8 Cards \xC2\xB1"
-                                 "50%",
-                                 "16 Cards \xC2\xB1"
-                                 "50%",
-                                 "36 Cards \xC2\xB1"
-                                 "50%"},
-                                QStringLiteral("resolution")));
-    column2->addWidget(Group<3>(QStringLiteral("Accuracy"), Accuracy,
-                                {"Exact",
-                                 "\xC2\xB1"
-                                 "1",
-                                 "\xC2\xB1"
-                                 "2"},
-                                QStringLiteral("accuracy")));
-    column2->addWidget(
-        Group<3>(QStringLiteral("Bias"), Bias, {"None", "Negative", "Positive"}, QStringLiteral("bias")));
+    column2->addWidget(OptionGroup<4>(QStringLiteral("Resolution"), Resolution,
+                                      {"Card",
+                                       "8 Cards \xC2\xB1"
+                                       "50%",
+                                       "16 Cards \xC2\xB1"
+                                       "50%",
+                                       "36 Cards \xC2\xB1"
+                                       "50%"},
+                                      QStringLiteral("resolution")));
+    column2->addWidget(OptionGroup<3>(QStringLiteral("Accuracy"), Accuracy,
+                                      {"Exact",
+                                       "\xC2\xB1"
+                                       "1",
+                                       "\xC2\xB1"
+                                       "2"},
+                                      QStringLiteral("accuracy")));
+    column2->addWidget(OptionGroup<3>(QStringLiteral("Bias"), Bias, {"None", "Negative", "Positive"},
+                                      QStringLiteral("bias")));
     column2->addStretch();
     grid->addLayout(column2, 0, 2);
 
@@ -201,8 +170,8 @@ QWidget* frmcount::BuildOptionPage() {
     bar(2, QStringLiteral("Decks"), 1, 8, Decks, DecksText);
     auto* column3 = new QVBoxLayout;
     column3->addWidget(controls);
-    column3->addWidget(Group<3>(QStringLiteral("Timer Mode"), TimerMode,
-                                {"Automatic", "Count Down", "Count Up"}, QStringLiteral("OptC")));
+    column3->addWidget(OptionGroup<3>(QStringLiteral("Timer Mode"), TimerMode,
+                                      {"Automatic", "Count Down", "Count Up"}, QStringLiteral("OptC")));
     for (QRadioButton* b : TimerMode)
         connect(b, &QRadioButton::toggled, this, [this] {
             ApplyEnabling();
@@ -213,8 +182,9 @@ QWidget* frmcount::BuildOptionPage() {
 
     auto* buttons = new QHBoxLayout;
     ResetStats = new QPushButton(QStringLiteral("&Reset Stats"));
-    auto* tray = new QPushButton(QStringLiteral("Customize Tray Style"));
-    tray->setEnabled(false);  // the discard tray comes with its own drill
+    auto* tray = CustomizeTray = new QPushButton(QStringLiteral("Customize Tray Style"));
+    tray->setObjectName(QStringLiteral("cmdCustTray"));
+    tray->setEnabled(false);  // opens the tray dialog once it exists; the stored look holds meanwhile
     Launch = new QPushButton(QStringLiteral("&Launch"));
     Launch->setObjectName(QStringLiteral("cmdStart1"));
     ExitOptions = new QPushButton(QStringLiteral("E&xit"));
@@ -240,7 +210,7 @@ QWidget* frmcount::BuildDrillScreen() {
     Splitter = new QSplitter(Qt::Horizontal);
     Splitter->setObjectName(QStringLiteral("SSSplitterF"));
     Controls = new QWidget;
-    Fill(Controls, kPanel);
+    FillBackground(Controls, kPanel);
     auto* left = new QVBoxLayout(Controls);
     Clock = new DrillClockDial;
     Clock->setMinimumSize(150, 150);
@@ -249,8 +219,8 @@ QWidget* frmcount::BuildDrillScreen() {
     Tape->setMinimumHeight(80);
     left->addWidget(Tape, 2);
     auto* counters = new QGridLayout;
-    Rounds = Odometer(5);
-    Seconds = Odometer(6);
+    Rounds = DrillOdometer(5);
+    Seconds = DrillOdometer(6);
     AccuracyPanel = new QLabel(QStringLiteral("0%"));
     SpeedPanel = new QLabel(QStringLiteral(" "));
     for (QLabel* l : {AccuracyPanel, SpeedPanel}) {
@@ -280,23 +250,29 @@ QWidget* frmcount::BuildDrillScreen() {
     left->addLayout(buttons);
     auto* bottom = new QHBoxLayout;
     auto* print = new QPushButton(QStringLiteral("Print"));
-    print->setEnabled(false);  // the report preview comes later
+    print->setObjectName(QStringLiteral("cmdPrint"));
     auto* help = new QPushButton(QStringLiteral("&Help"));
     bottom->addStretch();
     bottom->addWidget(print);
     bottom->addWidget(help);
     left->addLayout(bottom);
+    connect(print, &QPushButton::clicked, this, [this] {
+        // The drill is not paused: the preview reads the displays as they stand at each build.
+        if (m_host.Reports)
+            m_host.Reports(this, {ReportType::ReportCountingDrills,
+                                  [this] { return ReportSnapshot{CountingDrillReportSnapshot(*this)}; }});
+    });
     connect(help, &QPushButton::clicked, this, [this] {
         if (m_host.ShowHelp) m_host.ShowHelp(m_drill->Frame().HelpContext());
     });
     connect(Peek, &QPushButton::clicked, this, [this] { m_drill->Frame().PeekClicked(); });
-    connect(Start, &QPushButton::clicked, this, [this] { m_drill->StartOrStop(); });
+    connect(Start, &QPushButton::clicked, this, &frmcount::StartRun);
     connect(Next, &QPushButton::clicked, this, [this] { m_drill->Frame().NextClicked(); });
     connect(ExitDrill, &QPushButton::clicked, this, &frmcount::BackToDrillOptions);
 
     DrillArea = new QWidget;
     DrillArea->setObjectName(QStringLiteral("pnlDrill"));
-    Fill(DrillArea, kDrillBack);
+    FillBackground(DrillArea, kDrillBack);
     BigFrame = new QFrame(DrillArea);
     BigFrame->setStyleSheet(QStringLiteral("background: rgb(192,192,192);"));
     Cards = new DrillCardsView(DrillArea);
@@ -304,7 +280,7 @@ QWidget* frmcount::BuildDrillScreen() {
     PadPanel->setFrameShape(QFrame::Panel);
     PadPanel->setFrameShadow(QFrame::Raised);
     PadPanel->setLineWidth(1);
-    Fill(PadPanel, kPanel);
+    FillBackground(PadPanel, kPanel);
     Pad = new AnswerPadView(PadPanel);
     Pad->move(4, 4);
     Pad->Clicked = [this](int x, int y) { m_drill->PadClick(x, y); };
@@ -317,7 +293,7 @@ QWidget* frmcount::BuildDrillScreen() {
     PeekPanel = new QFrame(DrillArea);
     PeekPanel->setFrameShape(QFrame::Panel);
     PeekPanel->setFrameShadow(QFrame::Raised);
-    Fill(PeekPanel, palette().color(QPalette::Window));
+    FillBackground(PeekPanel, palette().color(QPalette::Window));
     auto* peekLayout = new QVBoxLayout(PeekPanel);
     for (QLabel*& line : PeekLines) {
         line = new QLabel;
@@ -335,7 +311,7 @@ QWidget* frmcount::BuildDrillScreen() {
     const char* captions[] = {"Rounds", "Accuracy", "Rating", "Speed"};
     for (int i = 0; i < 4; ++i) {
         resultsLayout->addWidget(new QLabel(QString::fromLatin1(captions[i])), 1, i, Qt::AlignHCenter);
-        ResultLeds[static_cast<std::size_t>(i)] = Odometer(6);
+        ResultLeds[static_cast<std::size_t>(i)] = DrillOdometer(6);
         ResultLeds[static_cast<std::size_t>(i)]->setStyleSheet(
             QStringLiteral("background: black; color: lime;"));
         ResultLeds[static_cast<std::size_t>(i)]->setMinimumSize(90, 40);
@@ -349,6 +325,7 @@ QWidget* frmcount::BuildDrillScreen() {
     StartClock->setSegmentStyle(QLCDNumber::Filled);
     StartClock->setStyleSheet(QStringLiteral("background: black; color: red;"));
     StartClock->setFixedSize(90, 120);
+    Tray = new DrillTrayPanel(m_host, DrillArea);
     for (QWidget* w :
          {static_cast<QWidget*>(BigFrame), static_cast<QWidget*>(Cards), static_cast<QWidget*>(PadPanel),
           static_cast<QWidget*>(AnswerBox), static_cast<QWidget*>(PeekPanel), static_cast<QWidget*>(Results),
@@ -365,16 +342,16 @@ QWidget* frmcount::BuildDrillScreen() {
 
 CountDrillOptions frmcount::ReadOptions() const {
     CountDrillOptions o;
-    o.Drill = Chosen(Drills);
+    o.Drill = ChosenOption(Drills);
     o.TwoCounts = TwoCounts->isChecked();
-    o.Resolution = Chosen(Resolution);
-    o.Accuracy = Chosen(Accuracy);
-    o.Bias = Chosen(Bias);
-    o.DealUntil = Chosen(DealUntil);
-    o.Placement = Chosen(Placement);
-    o.Orientation = Chosen(Orientation);
-    o.CardsMode = Chosen(CardsMode);
-    o.TimerMode = Chosen(TimerMode);
+    o.Resolution = ChosenOption(Resolution);
+    o.Accuracy = ChosenOption(Accuracy);
+    o.Bias = ChosenOption(Bias);
+    o.DealUntil = ChosenOption(DealUntil);
+    o.Placement = ChosenOption(Placement);
+    o.Orientation = ChosenOption(Orientation);
+    o.CardsMode = ChosenOption(CardsMode);
+    o.TimerMode = ChosenOption(TimerMode);
     for (const auto& [rank, box] : SideCards)
         o.SideCards[static_cast<std::size_t>(rank)] = box->isChecked();
     o.DealSpeed = DealSpeed->value();
@@ -436,7 +413,33 @@ void frmcount::LaunchClicked() {
     Results->hide();
     DoResizeF();
     m_timer->start();
+    StartRun();
+}
+
+void frmcount::StartRun() {
+    if (!m_drill->Frame().Running) {
+        // The tray is drawn empty while hidden; a question shows it.
+        const DrillTrayContext c = TrayContext();
+        Tray->SetDrillTrayLayout(c);
+        Tray->Picture().State.FillLevel = -1;
+        Tray->HideTray();
+        double empty = 100;
+        Tray->DrawDrillTray(empty, c);
+    }
     m_drill->StartOrStop();
+}
+
+DrillTrayContext frmcount::TrayContext() const {
+    DrillTrayContext c;
+    c.DrillAreaWidth = DrillArea->width();
+    c.DrillAreaHeight = DrillArea->height();
+    c.PictureWidth = Cards->width();
+    c.InnerHeight = DrillArea->height();
+    c.SizeClass = m_size.Class;
+    c.CountDecks = m_drill->Setup().Options.Decks;
+    c.ShoeDecks = m_drill->ShoeDecks();
+    c.CardsLeft = m_drill->CardsLeft();
+    return c;
 }
 
 void frmcount::BackToDrillOptions() {
@@ -458,15 +461,19 @@ void frmcount::DoResizeF() {
     const CountDrillOptions& o = m_drill->Setup().Options;
     const DrillPictureLayout pic = SizeDrillPicture(o, m_size);
     Cards->setFixedSize(pic.Width, pic.Height);
-    const int left = (areaW - pic.Width) * 2 / 3;
+    // The tray takes the left of the area; the rest sits two thirds across what it leaves.
+    const DrillTrayContext tray = TrayContext();
+    Tray->SetDrillTrayLayout(tray);
+    const int free = std::max(0, Tray->Layout().destpic.Left + Tray->Layout().destpic.Width);
+    const int left = free + (areaW - free - pic.Width) * 2 / 3;
     const bool quick = o.Drill == 0;
     const int padH = PadPanel->height();
     const int g = areaH - pic.Height - padH;
     const int top = quick ? static_cast<int>(0.27 * areaH) : std::max(4, g / 3);
     Cards->move(left, top);
     BigFrame->setGeometry(Cards->geometry().adjusted(-4, -4, 4, 4));
-    PadPanel->move((areaW - PadPanel->width()) * 2 / 3, pic.Height + 2 * g / 3);
-    AnswerBox->move((areaW - AnswerBox->width()) * 2 / 3,
+    PadPanel->move(free + (areaW - free - PadPanel->width()) * 2 / 3, pic.Height + 2 * g / 3);
+    AnswerBox->move(free + (areaW - free - AnswerBox->width()) * 2 / 3,
                     pic.Height + 2 * (areaH - pic.Height - AnswerBox->height()) / 3);
     PeekPanel->move((areaW - PeekPanel->width()) / 2, BigFrame->geometry().bottom() + 6);
     // Large cards leave no room below the picture: the counts go beside it instead.
@@ -476,6 +483,11 @@ void frmcount::DoResizeF() {
     Results->move((areaW - Results->width()) / 2, (areaH - Results->height()) / 2);
     StartClock->move((areaW - StartClock->width()) / 2, (areaH - StartClock->height()) / 2);
     ShowGroup();
+    if (m_drill->Frame().Running) {
+        Tray->Picture().State.FillLevel = -99;
+        Tray->DrawForShoe(tray);
+        if (m_drill->Frame().QuestionOpen) Tray->ShowTray();
+    }
 }
 
 void frmcount::DrawAnswerPad() {
@@ -578,6 +590,7 @@ void frmcount::RunStateChanged() {
         AnswerBox->hide();
         PeekPanel->hide();
         StartClock->hide();
+        Tray->HideTray();
     }
 }
 
@@ -675,6 +688,7 @@ void frmcount::AppendFailed(const PlayerFileStatus& status) {
 void frmcount::RoundDealt() {
     ShowGroup();
     Cards->repaint();
+    Tray->DrawForShoe(TrayContext());
 }
 
 void frmcount::QuestionShown() {
@@ -687,11 +701,13 @@ void frmcount::QuestionShown() {
         AnswerBox->setFocus();
     else
         Pad->setFocus();
+    Tray->ShowTray();
     RunStateChanged();
 }
 
 void frmcount::QuestionHidden(bool typed) {
     PadPanel->hide();
+    Tray->HideTray();
     if (typed) AnswerBox->hide();
     DrawAnswerPad();
 }

@@ -7,6 +7,7 @@
 
 #include "drills/CountingDrill.h"
 #include "drills/DrillLayout.h"
+#include "drills/DrillTrayPanel.h"
 #include "drills/DrillsHost.h"
 
 class QCheckBox;
@@ -95,6 +96,8 @@ class frmcount : public QDialog, private DrillFrameView {
     QLabel* ResultsText = nullptr;
     QPushButton* NextDrill = nullptr;
     QLCDNumber* StartClock = nullptr;
+    DrillTrayPanel* Tray = nullptr;
+    QPushButton* CustomizeTray = nullptr;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -111,6 +114,8 @@ class frmcount : public QDialog, private DrillFrameView {
     void DrawAnswerPad();
     void ShowGroup();
     void Store();
+    void StartRun();
+    DrillTrayContext TrayContext() const;
 
     // DrillFrameView
     void ShowCountdown(int value) override;

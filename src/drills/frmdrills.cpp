@@ -8,8 +8,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "drills/DrillTray.h"
 #include "drills/frmGenOpt.h"
 #include "drills/frmcount.h"
+#include "drills/frmfull.h"
 
 namespace ovanta {
 
@@ -85,8 +87,8 @@ frmdrills::frmdrills(DrillsHost& host, QWidget* parent) : QDialog(parent), m_hos
         grid->addWidget(text, row, 1);
         ++row;
         DrillButtons[static_cast<std::size_t>(index)] = button;
-        // Only the counting drills are built so far; the others come with their own windows.
-        button->setEnabled(index == 2);
+        // The counting and full-table drills are built so far; the others come with their windows.
+        button->setEnabled(index == 2 || index == 3);
         connect(button, &QPushButton::clicked, this, [this, index] { OpenDrill(index); });
     }
     layout->addLayout(grid);
@@ -112,6 +114,8 @@ frmdrills::frmdrills(DrillsHost& host, QWidget* parent) : QDialog(parent), m_hos
         reject();
         if (m_host.ExitProgram) m_host.ExitProgram();
     });
+    // The session's tray style starts as the player's own.
+    if (m_host.Player) m_host.Session.TrayStyle = ValidTrayStyle(m_host.Player->TrayStyle);
     if (m_host.Style) m_host.Style(*this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     if (m_host.Introduce) m_host.Introduce(165);
@@ -128,11 +132,14 @@ void frmdrills::OpenGeneralOptions() {
 }
 
 void frmdrills::OpenDrill(int index) {
-    if (index != 2) return;
+    if (index != 2 && index != 3) return;
     QPointer<frmdrills> self(this);
     hide();
-    {
+    if (index == 2) {
         frmcount drill(m_host, parentWidget());
+        RunModal(drill);
+    } else {
+        frmfull drill(m_host, parentWidget());
         RunModal(drill);
     }
     if (!self) return;

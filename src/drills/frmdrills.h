@@ -16,7 +16,7 @@ class frmdrills : public QDialog {
   public:
     frmdrills(DrillsHost& host, QWidget* parent = nullptr);
 
-    // Opens the drill window of a button (0..6); only the counting drills exist so far.
+    // Opens the drill window of a button (0..6); the counting and full-table drills exist so far.
     void OpenDrill(int index);
     void OpenGeneralOptions();
 

@@ -57,13 +57,17 @@ CasinoReadStatus ReadCasino(CasinoState& state, RecordFile& casinoFile, std::int
 }
 
 void ApplyCasinoLimits(const CasinoRecord& casino, PlayerRecord& player) {
+    FitTableLimits(casino.LowLimit, casino.HighLimit, player);
+}
+
+void FitTableLimits(std::int16_t lowestBet, std::int16_t highestBet, PlayerRecord& player) {
     auto& limits = player.TableLimits;
     std::copy(kDefaultLimits.begin(), kDefaultLimits.end(), limits.begin());
     for (int k = 0; k < kLimitPairs; ++k) {
         auto& minimum = limits[static_cast<std::size_t>(2 * k)];
         auto& maximum = limits[static_cast<std::size_t>(2 * k + 1)];
-        if (minimum < casino.LowLimit) minimum = casino.LowLimit;
-        if (maximum > casino.HighLimit) maximum = casino.HighLimit;
+        if (minimum < lowestBet) minimum = lowestBet;
+        if (maximum > highestBet) maximum = highestBet;
         // The next pair is compared before it is clamped itself.
         if (k < kLimitPairs - 1 && minimum == limits[static_cast<std::size_t>(2 * k + 2)])
             minimum = maximum = 0;
@@ -71,7 +75,7 @@ void ApplyCasinoLimits(const CasinoRecord& casino, PlayerRecord& player) {
         if (maximum == 1250) maximum = 1000;
     }
     auto& lastMaximum = limits[9];
-    if (lastMaximum > 0 && lastMaximum < casino.HighLimit) lastMaximum = casino.HighLimit;
+    if (lastMaximum > 0 && lastMaximum < highestBet) lastMaximum = highestBet;
     if (lastMaximum < 2000) limits[8] = limits[9] = 0;
 
     player.LimitChoice = 0;

@@ -35,6 +35,8 @@ bool ApplyCasino(CasinoState& state, PlayerRecord& player, CasinoApplyFollowUp& 
 
 // The limit pairs alone (steps of ApplyCasino): TableLimits elements 0..9 and LimitChoice.
 void ApplyCasinoLimits(const CasinoRecord& casino, PlayerRecord& player);
+// The same fitting of the five standard limit pairs to a table's lowest and highest bet.
+void FitTableLimits(std::int16_t lowestBet, std::int16_t highestBet, PlayerRecord& player);
 
 // Estimated basic-strategy advantage in percent; kUnknownCasinoEdge when a rule is set that the
 // estimate does not model, or the deck count is outside 1..8.

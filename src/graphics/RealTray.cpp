@@ -127,23 +127,12 @@ void UnloadTrayInside(RealTray& r) {
     r.set9n = QImage();
 }
 
-void DrawRealTray(TableSurfaces& t, RealTray& r, double percent, int cardsLeftInShoe) {
-    const RealTrayLayout& lay = r.Layout;
-    const double p = 100 - (100 - percent) * static_cast<double>(lay.Thickness);
-    r.TrayPercentShown = RoundPixel(p);
-    const int top = lay.TrayTop;
+void ComposeTrayForm(QImage& b, const RealTray& r, const QImage& fill, const QImage& mask,
+                     const TrayFormSteps& s) {
+    const int top = s.Top;
     const int tt = top + 1;
-    r.TrayMode = 3;
-    const double g = RealTrayEmptyHeight(percent, lay, cardsLeftInShoe);
-    if (g == r.TrayFillShown) return;
-    r.TrayFillShown = RoundPixel(g);
-    if (r.set9p.isNull()) PaintStoredTrayPictures(r);
-
-    const QImage& fill = t.Slots[TrayFillDC];
-    const QImage& mask = t.Slots[TrayMaskDC];
-    QImage& b = r.backpic;
-    b = NewBitmap(kTrayWidth, lay.PictureHeight, QColor(kGrey));
-
+    const double g = s.F;
+    b.fill(s.Back);
     Blit(b, 182, 333 - tt, 104, 104, r.set9p, 0, 1, Rop::Copy);
     FilledBox(b, 0, 443 - tt, 292, 448 - tt, kGrey);
     Box(b, 7, 6, 183, 333 - tt, kBlue, kCyan);
@@ -152,12 +141,12 @@ void DrawRealTray(TableSurfaces& t, RealTray& r, double percent, int cardsLeftIn
     FilledBox(b, 7, 0, 183, 6, kBlue);
     FilledBox(b, 114, 436 - tt, 285, 444 - tt, kBlue);
     Blit(b, 177, 0, 7, 7, r.set9p, 4, 110, Rop::Copy);
-    if (lay.HeightDecks > 2 && lay.Look[kThreeSided]) {
+    if (s.HeightDecks > 2 && s.Look[kThreeSided]) {
         Blit(b, 176, 325 - tt, 117, 120, r.bigpicd, 2, 327, Rop::Copy);
         Blit(b, 176, 0, 117, 324 - top, r.bigpicd, 2, 3, Rop::Copy);
     }
     if (g < 326) Blit(b, 20, 336 - tt, 99, 108, fill, 126, 342, Rop::And);
-    if (lay.Look[kMaterialTranslucent])
+    if (s.Look[kMaterialTranslucent])
         Blit(b, 19, RoundPixel(g + 8 - tt), 99, RoundPixel(328 - g), fill, 126, 5, Rop::And);
     if (g < 326) {
         Blit(b, 118, RoundPixel(g + 112 - tt), 11, 10, r.set9p, 39, 111, Rop::Copy);
@@ -165,8 +154,8 @@ void DrawRealTray(TableSurfaces& t, RealTray& r, double percent, int cardsLeftIn
         QImage edges = NewBitmap(272, 117);
         Blit(edges, 0, 0, 272, 117, mask, 1, 233, Rop::Copy);
         Blit(edges, 0, 0, 272, 117, mask, 2, 116, Rop::And);
-        Blit(b, 20, RoundPixel(g + 6 - tt), 270, 117, mask, 0, 1, Rop::And);
-        Blit(b, 20, RoundPixel(g + 7 - tt), 269, 115, edges, 1, 2, Rop::Invert);
+        Blit(b, s.TopCardX, RoundPixel(g + 6 - tt), s.TopCardWidth + 1, 117, mask, 0, 1, Rop::And);
+        Blit(b, s.TopCardX, RoundPixel(g + 7 - tt), s.TopCardWidth, 115, edges, 1, 2, Rop::Invert);
     }
     int foot = RoundPixel(326 - g);
     if (309 - g > 0) {
@@ -174,7 +163,7 @@ void DrawRealTray(TableSurfaces& t, RealTray& r, double percent, int cardsLeftIn
         foot = 17;
     }
     if (g < 326) Blit(b, 117, 448 - foot - tt, 173, foot, r.set9n, 0, 335 - foot, Rop::Copy);
-    if (lay.Look[kMaterialSolid]) {
+    if (s.Look[kMaterialSolid]) {
         Blit(b, -1, 0, 119, 444 - top, fill, 0, 1, Rop::And);
         Blit(b, -1, 0, 119, 122, r.bigpick, 1, 2, Rop::Invert);
         Blit(b, -1, 119, 119, 330 - top, r.bigpic, 1, top + 121, Rop::Copy);
@@ -185,13 +174,61 @@ void DrawRealTray(TableSurfaces& t, RealTray& r, double percent, int cardsLeftIn
     }
     Blit(b, 0, 332 - tt, 119, 114, r.bigpick, 3, 136, Rop::And);
     Blit(b, 0, 332 - tt, 119, 114, r.bigpick, 3, 262, Rop::Invert);
-    if (lay.Look[kTopTranslucent]) Blit(b, -1, -1, 185, 122, r.bigpicj, 0, 1, Rop::And);
-    if (lay.Look[kTopSolid]) {
+    if (s.Look[kTopTranslucent]) Blit(b, -1, -1, 185, 122, r.bigpicj, 0, 1, Rop::And);
+    if (s.Look[kTopSolid]) {
         Blit(b, 1, -1, 183, 122, r.bigpicj, 0, 124, Rop::And);
         Blit(b, 0, 0, 183, 122, r.bigpicj, 2, 248, Rop::Invert);
     }
     Blit(b, 118, 436 - tt, 10, 10, r.set9p, 25, 111, Rop::And);
     Blit(b, 118, 436 - tt, 10, 10, r.set9p, 14, 111, Rop::Invert);
+}
+
+QImage PaintHolderPicture() {
+    QImage img = NewBitmap(286, 408, QColor(kCyan));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A deck lying at an angle: its top face, and the stacked edges below the face's front.
+    const auto deck = [&p](int y0, int height) {
+        const QPolygon face(
+            {QPoint(10, y0 + 12), QPoint(40, y0 + 4), QPoint(280, y0 + 4), QPoint(278, y0 + 118)});
+        const QPolygon front({QPoint(10, y0 + 12), QPoint(278, y0 + 118), QPoint(278, y0 + 118 + height),
+                              QPoint(10, y0 + 12 + height)});
+        p.setPen(QColor(0, 0, 160));
+        p.setBrush(QColor(236, 236, 228));
+        p.drawPolygon(front);
+        p.setPen(QColor(170, 170, 160));
+        for (int row = 3; row < height; row += 3)
+            p.drawLine(QPoint(11, y0 + 12 + row), QPoint(277, y0 + 118 + row));
+        p.setPen(QColor(0, 0, 160));
+        p.setBrush(QColor(250, 250, 246));
+        p.drawPolygon(face);
+        // The holder's blue rim at the foot.
+        p.fillRect(QRect(6, y0 + 118 + height - 6, 276, 8), QColor(0, 0, 200));
+    };
+    deck(0, 96);
+    deck(216, 58);
+    return img;
+}
+
+void DrawRealTray(TableSurfaces& t, RealTray& r, double percent, int cardsLeftInShoe) {
+    const RealTrayLayout& lay = r.Layout;
+    const double p = 100 - (100 - percent) * static_cast<double>(lay.Thickness);
+    r.TrayPercentShown = RoundPixel(p);
+    const int top = lay.TrayTop;
+    r.TrayMode = 3;
+    const double g = RealTrayEmptyHeight(percent, lay, cardsLeftInShoe);
+    if (g == r.TrayFillShown) return;
+    r.TrayFillShown = RoundPixel(g);
+    if (r.set9p.isNull()) PaintStoredTrayPictures(r);
+
+    QImage& b = r.backpic;
+    b = NewBitmap(kTrayWidth, lay.PictureHeight, QColor(kGrey));
+    TrayFormSteps steps;
+    steps.Top = top;
+    steps.F = g;
+    steps.HeightDecks = lay.HeightDecks;
+    steps.Look = lay.Look;
+    ComposeTrayForm(b, r, t.Slots[TrayFillDC], t.Slots[TrayMaskDC], steps);
 
     t.destpic = b.copy(0, 0, kTrayWidth, lay.PictureHeight);
     if (r.Shown) r.Shown();

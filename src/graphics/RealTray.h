@@ -44,6 +44,25 @@ void LoadTrayFill(TableSurfaces& t, PictureLoader& data);
 void LoadTrayInside(RealTray& r, PictureLoader& data);
 void UnloadTrayInside(RealTray& r);
 
+// The tray form's drawing steps, shared by the table's tray and the drills' tray. b is 293 wide and
+// 448 - Top high; fill and mask are TrayFillDC and TrayMaskDC.
+struct TrayFormSteps {
+    int Top = 0;                 // the picture shows the full-height drawing from row Top + 1
+    double F = 326;              // the stack's top row; 326 and more: no stack
+    int HeightDecks = 8;         // the decks the tray is built for
+    const bool* Look = nullptr;  // kTrayLookCount flags
+    QColor Back = QColor(192, 192, 192);
+    // The drills' top card sits one pixel further left and one pixel wider than the table's.
+    int TopCardX = 20;
+    int TopCardWidth = 269;
+};
+void ComposeTrayForm(QImage& b, const RealTray& pieces, const QImage& fill, const QImage& mask,
+                     const TrayFormSteps& steps);
+
+// The hand-held holder's picture bigpic2 (286 x 408): two decks high at (0, 0, 285 x 228), one
+// deck high at (0, 216, 285 x 190), a deck seen at an angle on a cyan cloth.
+QImage PaintHolderPicture();
+
 // Draws the tray with percent of its capacity still empty (100 = empty) into destpic; redraws
 // only when the even-rounded empty height changed.
 void DrawRealTray(TableSurfaces& t, RealTray& r, double percent, int cardsLeftInShoe);

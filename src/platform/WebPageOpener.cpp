@@ -50,6 +50,16 @@ QUrl WebPageOpener::AllowedUrl(const QString& text) const {
     return QUrl::fromLocalFile(localPath);
 }
 
+void WebPageOpener::OpenWrittenReport(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!file.is_absolute() || !IsHtmlFile(file) || !std::filesystem::is_regular_file(file, ec)) {
+        m_notices.ShowMessage(QStringLiteral("Web Page not Opened"));
+        return;
+    }
+    if (!m_handler(QUrl::fromLocalFile(QString::fromStdString(file.string()))))
+        m_notices.ShowMessage(QStringLiteral("Could not find associated Browser"));
+}
+
 void WebPageOpener::OpenWebPage(const QString& text) {
     const QUrl url = AllowedUrl(text);
     if (url.isEmpty()) {

@@ -25,6 +25,9 @@ class WebPageOpener {
     // Failures are reported through the notice box; the caller learns nothing.
     void OpenWebPage(const QString& url);
 
+    // Opens an HTML report the program has just written, wherever the user saved it.
+    void OpenWrittenReport(const std::filesystem::path& file);
+
     // The address to open, or an empty one when the text is refused.
     QUrl AllowedUrl(const QString& url) const;
 

@@ -81,7 +81,7 @@ bool TablePlay::EndTournamentRoundAtTable() {
     standing.ReentryUsed = GetOption(p, 146);
     for (std::size_t k = 0; k < standing.SeatNames.size(); ++k)
         standing.SeatNames[k] = p.SeatPlayers.Name[k].Trimmed();
-    const TournamentVerdict verdict = EndTournamentRound(m_game.Table, standing, m_humanSeatBets);
+    const TournamentVerdict verdict = EndTournamentRound(m_game.Table, standing, m_game.Table.HumanSeatBets);
     p.MinutesPlayed = static_cast<std::int16_t>(std::clamp(standing.MinutesPlayed, 0, 32767));
     if (verdict.TournamentEnds) p.TournamentRound = 0;
     if (verdict.UseReentry) SetOption(p, 146, true);
@@ -90,6 +90,7 @@ bool TablePlay::EndTournamentRoundAtTable() {
     if (!verdict.Status.empty()) view.ShowStatus(verdict.Status, 0xFFFFFF);
     if (verdict.Go == GoCaption::Start) view.SetCaption(TableControl::Go, "Start");
     if (verdict.Go == GoCaption::Next) view.SetCaption(TableControl::Go, "Next");
+    if (verdict.HideWinnerPanel) view.ShowControl(TableControl::TournamentPanel, false, 2);
     if (verdict.CloseRound) {
         view.EnableControl(TableControl::Stop, true);
         view.EnableControl(TableControl::Go, true);

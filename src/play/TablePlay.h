@@ -51,7 +51,6 @@ class TablePlay {
     QPointer<frmtest> m_picker;
     // The bets shown at the human tournament seats 3..5; the turn-taking betting does not hand them
     // over yet, so none are taken off.
-    std::array<Money, 6> m_humanSeatBets{};  // owned by the table window
 };
 
 }  // namespace ovanta

@@ -101,7 +101,7 @@ TournamentVerdict JudgeTournamentRound(const TournamentStanding& s) {
 }
 
 TournamentVerdict EndTournamentRound(TableModel& t, TournamentStanding& s,
-                                     const std::array<Money, 6>& humanSeatBets) {
+                                     const std::array<Money, 3>& humanSeatBets) {
     t.PendingBetTurn = 0;
     const bool oneStack = !t.TurnTaking;
     if (oneStack) t.SeatBankrolls[kUserSeat] = t.Bankroll;

@@ -57,7 +57,7 @@ struct TableModel;
 // The standing's SeatChips and MinutesPlayed are updated; a round that goes on takes the human
 // seats' shown bets (seats 3..5) off their stacks, and one human's bankroll is the stack again.
 TournamentVerdict EndTournamentRound(TableModel& table, TournamentStanding& standing,
-                                     const std::array<Money, 6>& humanSeatBets);
+                                     const std::array<Money, 3>& humanSeatBets);
 
 // The tournament row of the Log written at the end of every tournament round: each seat's chips
 // doubled, logbj "X".

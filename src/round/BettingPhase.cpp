@@ -127,6 +127,10 @@ BettingOutcome OrdinaryBets(RoundContext& ctx, const BettingSettings& settings, 
     return BettingOutcome::Done;
 }
 
+bool IsRunning(const TournamentBetting& t) {
+    return t.Running && t.Running();
+}
+
 TournamentBetInputs BetInputs(const RoundContext& ctx, const TournamentBetting& t, int seat) {
     const std::size_t i = static_cast<std::size_t>(seat - 1);
     TournamentBetInputs in;
@@ -138,10 +142,10 @@ TournamentBetInputs BetInputs(const RoundContext& ctx, const TournamentBetting& 
     in.TableMaximum = ctx.Table.TableMaximum;
     for (std::size_t k = 0; k < 6; ++k)
         in.SeatBankrolls[k] = ctx.Table.SeatBankrolls[k];
-    in.RoundStartBankroll = t.RoundStartBankrolls[i];
-    in.LastBet = t.SeatLastBets[i];
+    in.RoundStartBankroll = ctx.Table.RoundStartBankrolls[i];
+    in.LastBet = ctx.Table.PreviousSeatBets[i];
     in.TrueCount = ctx.Counting.Count.TrueCount;
-    in.CutCardOut = t.CutCardOut;
+    in.CutCardOut = ctx.Table.CutCardOut;
     in.FixedHands = t.FixedHands;
     in.Played = t.MinutesPlayed;
     in.RoundLength = t.RoundLength;
@@ -190,10 +194,10 @@ BettingOutcome WalkBettors(RoundContext& ctx, const BettingSettings& settings, c
                 const TournamentBet bet = SizeTournamentBet(BetInputs(ctx, t, seat));
                 if (bet.EndGamePhase) table.EndGamePhase = true;
                 const std::size_t i = static_cast<std::size_t>(seat - 1);
-                t.SecretBetThisRound[i] =
-                    DecideSecretBet(t.SecretBetAllowed, bet.Bet, t.SecretBetUsed[i], t.FixedHands,
+                table.SecretBetThisRound[i] =
+                    DecideSecretBet(t.SecretBetAllowed, bet.Bet, table.SecretBetUsed[i], t.FixedHands,
                                     t.MinutesPlayed, t.RoundLength, ctx.Random);
-                if (t.SecretBetThisRound[i]) t.SecretBetUsed[i] = true;
+                if (table.SecretBetThisRound[i]) table.SecretBetUsed[i] = true;
                 TakeTournamentBet(table, seat, bet.Bet);
                 DrawHandMoney(ctx, step.Slot, 0);
                 bool movedOn = false;
@@ -205,7 +209,7 @@ BettingOutcome WalkBettors(RoundContext& ctx, const BettingSettings& settings, c
                 } else {
                     movedOn = WaitMovedRoundOn(ctx, hooks, settings.PlayerDelay);
                 }
-                if (movedOn || table.StepAllowed || table.TableAway || !table.GameStarted || !t.Running)
+                if (movedOn || table.StepAllowed || table.TableAway || !table.GameStarted || !IsRunning(t))
                     return BettingOutcome::Interrupted;
                 continue;
             }
@@ -214,14 +218,14 @@ BettingOutcome WalkBettors(RoundContext& ctx, const BettingSettings& settings, c
 }
 
 // A resumed walk: the human before NextBettor must have bet within the limits.
-bool HumanBetPasses(RoundContext& ctx, const TournamentBetting& t) {
+bool HumanBetPasses(RoundContext& ctx) {
     TableModel& table = ctx.Table;
     const int slot = table.BetWalk.NextBettor - 6;
     if (!table.TurnTaking || slot < kFirstSeatHand ||
         table.SeatKinds.at(static_cast<std::size_t>(slot)) != SeatKind::Human)
         return true;
     const int seat = SeatOfHand(slot);
-    const std::string_view text = HumanBetLimitText(t.HumanSeatBets[static_cast<std::size_t>(seat - 1)],
+    const std::string_view text = HumanBetLimitText(table.HumanSeatBets[static_cast<std::size_t>(seat - 3)],
                                                     table.TableMinimum, table.TableMaximum);
     if (text.empty()) return true;
     ctx.View.ShowStatus(std::string(text), kRed);
@@ -244,7 +248,7 @@ BettingOutcome Close(RoundContext& ctx, const BettingHooks& hooks) {
 BettingOutcome RunBettingPhase(RoundContext& ctx, BettingSettings& settings, const BettingHooks& hooks) {
     TableModel& table = ctx.Table;
     TournamentBetting* tournament = settings.Tournament;
-    if (tournament != nullptr && !tournament->Running) return BettingOutcome::NotStarted;
+    if (tournament != nullptr && !IsRunning(*tournament)) return BettingOutcome::NotStarted;
     table.EndGamePhase = false;
     if (hooks.Speak && ctx.Options.On(Opt::UltraReal) && !table.PlaceBetsSpoken) {
         table.PlaceBetsSpoken = true;
@@ -258,7 +262,7 @@ BettingOutcome RunBettingPhase(RoundContext& ctx, BettingSettings& settings, con
         ctx.View.EnableControl(TableControl::Stop, true, 0);
         if (table.PendingBetTurn == 1 && (table.TurnTaking || tournament->RotateFirstBet)) {
             table.PendingBetTurn = 0;
-            if (!HumanBetPasses(ctx, *tournament)) return BettingOutcome::AwaitingBettor;
+            if (!HumanBetPasses(ctx)) return BettingOutcome::AwaitingBettor;
             const BettingOutcome walked = WalkBettors(ctx, settings, hooks);
             if (walked != BettingOutcome::Done) return walked;
             return Close(ctx, hooks);

@@ -13,7 +13,9 @@ struct RoundContext;
 
 // A tournament table's figures that the bettor walk reads and writes. Seats 1..6 at [seat - 1].
 struct TournamentBetting {
-    bool Running = false;                     // started and not paused: the Go button reads "Pause"
+    // Started and not paused: the Go button reads "Pause". Asked again after every wait, as the
+    // user may pause meanwhile; unset reads as not running.
+    std::function<bool()> Running;
     bool FixedHands = false;                  // a fixed number of hands per round; else a timed round
     std::array<std::int16_t, 6> SeatHuman{};  // 2 "Human Player"
     std::array<std::int16_t, 6> RiskLevel{1, 1, 1, 1, 1, 1};
@@ -27,12 +29,6 @@ struct TournamentBetting {
     int RoundLength = 0;
     int MinutesPlayed = 0;
     int TournamentRound = 0;
-    bool CutCardOut = false;
-    std::array<Money, 6> RoundStartBankrolls{};
-    std::array<Money, 6> SeatLastBets{};
-    std::array<Money, 6> HumanSeatBets{};  // the main bet shown at human seats 3..5
-    std::array<bool, 6> SecretBetUsed{};
-    std::array<bool, 6> SecretBetThisRound{};
 };
 
 // The player's settings the phase reads; Players is capped in place.

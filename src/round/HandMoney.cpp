@@ -26,8 +26,16 @@ Money SeatMoneyOnTable(const TableModel& table, int seat) {
 }
 
 void DrawHandMoney(RoundContext& ctx, int hand, int mode) {
-    if (hand == 0 || ctx.SkipDrawing) return;
-    const TableModel& table = ctx.Table;
+    if (hand == 0) return;
+    TableModel& table = ctx.Table;
+    // The money shown at a human tournament seat is the bet the round's end takes off its chips,
+    // so it is kept even when nothing is drawn.
+    for (int seat = 3; seat <= 5; ++seat) {
+        const bool asked = hand == -1 || SeatOfHand(hand) == seat;
+        if (asked && HumanSeat(table, seat))
+            table.HumanSeatBets[static_cast<std::size_t>(seat - 3)] = SeatMoneyOnTable(table, seat);
+    }
+    if (ctx.SkipDrawing) return;
     ctx.View.DrawHandMoney(table.Bets, hand, mode);
     for (int seat = 1; seat <= 7; ++seat) {
         const bool asked = hand == -1 || SeatOfHand(hand) == seat;

@@ -6,6 +6,7 @@
 #include "engine/PlayerRecord.h"
 #include "engine/StrategyState.h"
 #include "round/OptionFlags.h"
+#include "round/ShoeTracking.h"
 #include "round/TableModel.h"
 
 namespace ovanta {
@@ -42,6 +43,8 @@ struct RoundContext {
     // Stack the Deck: the user picks the card to deal (1..52; 0 when the picker closed without a
     // pick, and the shoe's card is dealt). Unset: no picker.
     std::function<int()> PickCard{};
+    // Shuffle tracking: discards reported in pick-up order, the tracked shoe. Null: none.
+    ShoeTrackingHooks* Tracking = nullptr;
 };
 
 }  // namespace ovanta

@@ -9,6 +9,7 @@
 #include "round/DealOrder.h"
 #include "round/RoundEngine.h"
 #include "round/RoundGuards.h"
+#include "round/SettleResult.h"
 #include "round/TableView.h"
 
 namespace ovanta {
@@ -20,7 +21,9 @@ std::size_t At(int i) {
 }
 
 // Cards still lying on the table when the bookkeeping empties the places go to the discard tray.
-void SweepLeftoverCards(TableModel& t, CountInputs& inputs) {
+void SweepLeftoverCards(RoundContext& c) {
+    TableModel& t = c.Table;
+    ReportSweptCards(c);
     int swept = 0;
     for (int slot = 0; slot < kCardSlots; ++slot) {
         if (t.HandCardValues[At(slot)] == 0) continue;
@@ -28,7 +31,7 @@ void SweepLeftoverCards(TableModel& t, CountInputs& inputs) {
         t.HandCardCodes[At(slot)] = 0;
         ++swept;
     }
-    ClearSlotCards(inputs);
+    ClearSlotCards(c.Counting.Inputs);
     t.TrayCards = static_cast<std::int16_t>(t.TrayCards + swept);
 }
 
@@ -142,7 +145,7 @@ void RoundEngine::RoundBookkeeping() {
     if (total > m_stats.TopBet) m_stats.TopBet = total;
     if (m_hooks.SavePlayer) m_hooks.SavePlayer();
 
-    SweepLeftoverCards(t, m_c.Counting.Inputs);
+    SweepLeftoverCards(m_c);
     t.HandCardSeen = TableModel::AllNotSeen();
     t.CardFaceUp.fill(0);
     t.DragState = DragStates::Idle;

@@ -68,9 +68,19 @@ int CardsOnTable(const TableModel& table) {
     return n;
 }
 
+void ReportSweptCards(RoundContext& c) {
+    if (c.Tracking == nullptr || !c.Tracking->TrackDiscard) return;
+    const DiscardPickupOrder order = c.Tracking->Pickup ? c.Tracking->Pickup() : DiscardPickupOrder{};
+    for (int slot : SweepPickupOrder(order, c.Table.HandCardValues))
+        c.Tracking->TrackDiscard(slot);
+}
+
 void RemoveHandCards(RoundContext& c, int hand) {
     TableModel& t = c.Table;
     const int first = FirstCardSlotOf(hand);
+    if (c.Tracking != nullptr && c.Tracking->TrackDiscard)
+        for (int s = std::min(first + 9, kCardSlots - 1); s >= first; --s)
+            if (t.HandCardValues[At(s)] > 0) c.Tracking->TrackDiscard(s);
     int moved = 0;
     for (int s = first; s < first + 10 && s < kCardSlots; ++s) {
         if (t.HandCardValues[At(s)] == 0) continue;
@@ -89,6 +99,7 @@ void RemoveHandCards(RoundContext& c, int hand) {
 
 void SweepTable(RoundContext& c) {
     TableModel& t = c.Table;
+    ReportSweptCards(c);
     int moved = 0;
     for (int s = 0; s < kCardSlots; ++s) {
         if (t.HandCardValues[At(s)] == 0) continue;

@@ -57,6 +57,8 @@ void RemoveHandCards(RoundContext& c, int hand);
 
 // Round end: every card still on the table (the dealer's included) goes to the tray.
 void SweepTable(RoundContext& c);
+// Reports the cards still on the table to the shuffle tracking, in the sweep's pick-up order.
+void ReportSweptCards(RoundContext& c);
 
 // Cards lying on the table now (every card slot).
 int CardsOnTable(const TableModel& table);

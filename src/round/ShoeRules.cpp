@@ -33,6 +33,19 @@ std::int16_t ChooseShoePenetration(int dealPercent, bool randomize, RandomEngine
 FilledShoe FillShoeCards(int decks, bool sevenAndAHalf, std::span<const std::int16_t> editedOut) {
     FilledShoe shoe;
     shoe.ShoeCards.assign(static_cast<std::size_t>(std::max(decks, 0) * kPositionsPerDeck), 0);
+    // Edits that would leave fewer than half of the cards in play are ignored for this shoe, so a
+    // shoe is never built empty and no deal waits for a card that cannot come.
+    int cards = 0;
+    int edited = 0;
+    for (std::size_t p = 0; p < shoe.ShoeCards.size(); ++p) {
+        if (sevenAndAHalf && !SevenAndAHalfCard(static_cast<int>(p % kPositionsPerDeck) + 1)) continue;
+        ++cards;
+        if (p < editedOut.size() && editedOut[p] != 0) ++edited;
+    }
+    if (2 * (cards - edited) < cards) {
+        shoe.EditsIgnored = true;
+        editedOut = {};
+    }
     for (std::size_t p = 0; p < shoe.ShoeCards.size(); ++p) {
         const int code = static_cast<int>(p % kPositionsPerDeck) + 1;
         if (sevenAndAHalf && !SevenAndAHalfCard(code)) continue;

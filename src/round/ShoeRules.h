@@ -21,10 +21,11 @@ std::int16_t ChooseShoePenetration(int dealPercent, bool randomize, RandomEngine
 struct FilledShoe {
     std::vector<std::int16_t> ShoeCards;  // deck d at 52d..52d+51, position 52d + k - 1 holds card k
     std::int16_t CardsDealt = 0;          // edited-out cards count as gone
+    bool EditsIgnored = false;            // the edits would have left under half the cards
 };
 // A fresh shoe in deck order. Under "Seven and 1/2" the eights, nines and tens stay out (their
 // positions 0). editedOut marks positions (deck x 52 + card - 1) the deck editor took out; it may
-// be shorter than the shoe.
+// be shorter than the shoe. Edits that would leave fewer than half of the cards are ignored.
 FilledShoe FillShoeCards(int decks, bool sevenAndAHalf, std::span<const std::int16_t> editedOut = {});
 
 // Takes each card lying on the table (code and value above 0) out of the shoe: its first copy still

@@ -31,8 +31,10 @@ class ShuffleDepthGuard {
     TableModel& m_table;
 };
 
-void ResetCount(RoundContext& c, int decks) {
+void ResetCount(RoundContext& c, int decks, std::int16_t overUnderStart) {
     CountState& count = c.Counting.Count;
+    count.OverUnderCount = overUnderStart;
+    count.OverUnderTrueCount = overUnderStart;
     const auto& starts = c.Counting.Strategy.StartCounts;
     const int d = std::clamp(decks, 1, static_cast<int>(starts.size()));
     count.RunningCount = static_cast<float>(starts[static_cast<std::size_t>(d - 1)]);
@@ -74,6 +76,29 @@ void FillAndShuffle(RoundContext& c, const ShoeSettings& s, bool seven) {
     c.Counting.Inputs.CardsDealt = cardsDealt;
 }
 
+// A tracked shoe is dealt in its own order: the copies of the cards still on the table come out
+// and the dealt positions in front stand for them, so the rest keeps the shuffle's order.
+void LayTrackedShoe(TableModel& t, std::vector<std::int16_t> cards) {
+    const auto n = cards.size();
+    std::vector<std::int16_t> tableCards;
+    for (int slot = 0; slot < kCardSlots; ++slot) {
+        const auto i = static_cast<std::size_t>(slot);
+        if (t.HandCardCodes[i] > 0 && t.HandCardValues[i] > 0) tableCards.push_back(t.HandCardCodes[i]);
+    }
+    std::size_t out = 0;
+    for (std::int16_t code : tableCards) {
+        const auto it = std::find(cards.begin(), cards.end(), code);
+        if (it == cards.end()) continue;
+        cards.erase(it);
+        ++out;
+    }
+    std::vector<std::int16_t> shoe(out, 0);
+    shoe.insert(shoe.end(), cards.begin(), cards.end());
+    shoe.resize(std::max(n, shoe.size()), 0);
+    t.ShoeState.ShoeCards = std::move(shoe);
+    t.ShoeState.CardsDealt = static_cast<std::int16_t>(out);
+}
+
 // The shoe holds no card at the next position: everything left was dealt.
 bool ShoeSpent(const Shoe& shoe) {
     if (shoe.CardsDealt < 0) return true;
@@ -107,7 +132,7 @@ bool ShuffleShoe(RoundContext& c, const ShoeSettings& s) {
     t.DecksInPlay = static_cast<std::int16_t>(std::clamp(s.Decks, 1, 8));
     c.Counting.Inputs.DecksInPlay = t.DecksInPlay;
     c.Counting.Inputs.CardsPerDeck = t.ShoeState.CardsPerDeck;
-    ResetCount(c, s.Decks);
+    ResetCount(c, s.Decks, s.OverUnderStart);
     t.CutCardOut = false;
     t.CutCardPending = true;
 
@@ -123,7 +148,18 @@ bool ShuffleShoe(RoundContext& c, const ShoeSettings& s) {
     }
     t.ShoeState.ShoeRound = 0;
     t.BetCheck.AfterShuffle = true;
+    const std::vector<std::int16_t> oldShoe = t.ShoeState.ShoeCards;
+    const int oldDealt = t.ShoeState.CardsDealt;
     FillAndShuffle(c, s, seven);
+    if (c.Tracking != nullptr && c.Tracking->NewShoe) {
+        TrackedShoe tracked =
+            c.Tracking->NewShoe({.Decks = t.DecksInPlay, .OldShoe = oldShoe, .CardsDealt = oldDealt});
+        if (tracked.Ordered) {
+            LayTrackedShoe(t, std::move(tracked.ShoeCards));
+            c.Counting.Inputs.CardsDealt = t.ShoeState.CardsDealt;
+        }
+    }
+    if (c.Tracking != nullptr && c.Tracking->ShuffleEnded) c.Tracking->ShuffleEnded();
     t.TrayCards = 0;
     if (!s.TeamPlayActive) {
         DrawTableTray(c, DrawMode::Show);
@@ -190,6 +226,7 @@ void ShowBurnCards(RoundContext& c, const ShoeSettings& s, int count) {
     for (int i = count - 1; i >= 0; --i) {
         const auto slot = static_cast<std::size_t>(kFirstBurnSlot + i);
         if (t.HandCardValues[slot] == 0) continue;
+        if (c.Tracking != nullptr && c.Tracking->TrackDiscard) c.Tracking->TrackDiscard(kFirstBurnSlot + i);
         t.HandCardValues[slot] = 0;
         t.HandCardCodes[slot] = 0;
         if (c.Counting.Inputs.SlotCards > 0) --c.Counting.Inputs.SlotCards;

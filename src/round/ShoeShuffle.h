@@ -19,6 +19,8 @@ struct ShoeSettings {
     double DealerDelay = 0;
     double PlayerDelay = 0;
     std::span<const std::int16_t> EditedOut;  // the deck editor's marks
+    // The Over/Under strategy's starting count for these decks (both copies of the count).
+    std::int16_t OverUnderStart = 0;
 };
 
 // A new shoe: filled deck by deck, the cards still on the table taken out (the shown ones counted

@@ -84,6 +84,12 @@ struct TableModel {
     BetsTable Bets;
     Money Bankroll;
     std::array<Money, 7> SeatBankrolls{};  // seat - 1
+    // Tournament: each seat's chips at the round's start and the secret bets (seats 1..6 at
+    // [seat - 1]); the bet shown at the human seats 3..5 at [seat - 3], kept by the money display.
+    std::array<Money, 6> RoundStartBankrolls{};
+    std::array<Money, 3> HumanSeatBets{};
+    std::array<bool, 6> SecretBetUsed{};
+    std::array<bool, 6> SecretBetThisRound{};
     std::array<Money, 21> LastBets{};
     Money SeatMoneyShown;
     std::array<Money, 3> SeatMoneyAfterHand{};  // per user seat, UserSpots order

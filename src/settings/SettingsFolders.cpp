@@ -90,16 +90,24 @@ void SettingsFolderBuilder::Build(int folder) {
     m_dialog.m_tabs->addTab(page, Text(FolderCaption(folder)));
     if (folder == 0) BuildBasicRules(page);
     AddBoxes(folder, page);
-    if (folder == 4) BuildSpeeds(page);
+    if (folder == 4) {
+        BuildSpeeds(page);
+        BuildSpeedBars(page);
+    }
+    if (folder == 6) BuildSound(page);
+    if (folder == 9) BuildMultiPlayer(page);
     if (folder == 3) {
         auto* bonuses = new QPushButton(QStringLiteral("Define Custom Bonuses"), page);
-        bonuses->setObjectName(QStringLiteral("cmdCustBonus"));
+        bonuses->setObjectName(QStringLiteral("cmdCustBonus(3)"));
         page->findChild<QWidget*>(QStringLiteral("loose"))->layout()->addWidget(bonuses);
         bonuses->setEnabled(static_cast<bool>(m_dialog.m_request.DefineCustomBonuses));
         QObject::connect(bonuses, &QPushButton::clicked, &m_dialog,
                          [d = &m_dialog] { d->m_request.DefineCustomBonuses(d); });
     }
-    if (folder == 7) BuildExpert(page);
+    if (folder == 7) {
+        BuildExpert(page);
+        BuildExpertControls(page);
+    }
     if (folder == 8) BuildTournament(page);
 }
 
@@ -188,6 +196,7 @@ void SettingsFolderBuilder::BuildSpeeds(QWidget* page) {
     m_dialog.m_penetrationLabel = value;
     m_dialog.m_startMoney = Edit(g, grid, 4, QStringLiteral(" Starting Money"), "startmoney", 1);
     m_dialog.m_handCharge = Edit(g, grid, 5, QStringLiteral(" Hand Charge"), "handcharge", 1);
+    NameLabels(grid, {{0, "Panel3D4"}, {2, "Panel3D6"}, {4, "Panel3D1(0)"}, {5, "Panel3D1(1)"}});
     static_cast<QVBoxLayout*>(g->layout())->addLayout(grid);
     QObject::connect(m_dialog.m_penetration, &QScrollBar::valueChanged, &m_dialog,
                      [d = &m_dialog](int) { d->ApplyPenetrationLimits(); });
@@ -208,6 +217,14 @@ QLineEdit* SettingsFolderBuilder::Edit(QWidget* group, QGridLayout* grid, int ro
     return edit;
 }
 
+// The labels beside the settings carry names of their own: their balloons explain the setting.
+void SettingsFolderBuilder::NameLabels(QGridLayout* grid,
+                                       std::initializer_list<std::pair<int, const char*>> names) {
+    for (const auto& [row, name] : names)
+        if (QLayoutItem* item = grid->itemAtPosition(row, 0); item != nullptr && item->widget() != nullptr)
+            item->widget()->setObjectName(QString::fromLatin1(name));
+}
+
 void SettingsFolderBuilder::BuildExpert(QWidget* page) {
     QGroupBox* g = Group(page, QStringLiteral("Improving the Odds"));
     auto* grid = new QGridLayout;
@@ -225,6 +242,7 @@ void SettingsFolderBuilder::BuildTournament(QWidget* page) {
         m_dialog.m_buyIn = Edit(p, grid, 2, QStringLiteral(" Buy in"), "pnlbuyin", kExperienced);
         m_dialog.m_increment =
             Edit(p, grid, 3, QStringLiteral(" Bankroll Increment"), "pnlinc", kExperienced);
+        NameLabels(grid, {{0, "ssss"}, {1, "pnlhands"}, {2, "pnlx"}, {3, "Panel3D9"}});
         static_cast<QVBoxLayout*>(p->layout())->addLayout(grid);
         QGroupBox* l = Group(page, QStringLiteral("Tournament Limits"));
         auto* limits = new QGridLayout;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
 class QGridLayout;
 class QGroupBox;
@@ -27,8 +29,14 @@ class SettingsFolderBuilder {
     void BuildSpeeds(QWidget* page);
     void BuildTournament(QWidget* page);
     void BuildExpert(QWidget* page);
+    // The bars, buttons and seat controls of folders 4, 6, 7 and 9.
+    void BuildSpeedBars(QWidget* page);
+    void BuildSound(QWidget* page);
+    void BuildExpertControls(QWidget* page);
+    void BuildMultiPlayer(QWidget* page);
     QLineEdit* Edit(QWidget* group, QGridLayout* grid, int row, const QString& label, const char* name,
                     int leastLevel);
+    static void NameLabels(QGridLayout* grid, std::initializer_list<std::pair<int, const char*>> names);
 
     frmenvopt& m_dialog;
 };

@@ -1,11 +1,18 @@
 #include "settings/SettingsTools.h"
 
+#include <QApplication>
+
 #include "engine/Options.h"
 #include "engine/PlayerFile.h"
 #include "game/Game.h"
+#include "settings/frmSeats.h"
+#include "settings/frmdeck.h"
 #include "settings/frmenvopt.h"
+#include "settings/frmtabf3.h"
 #include "shell/Services.h"
+#include "shell/StyleForm.h"
 #include "shell/TableTools.h"
+#include "shell/ToggleBalloons.h"
 
 namespace ovanta {
 
@@ -27,15 +34,39 @@ void RunSettings(Game& game, Services& services, QWidget* parent,
     };
     request.ShowHelp = [&services](int topic) { services.Help.ShowHelp(topic); };
     if (introduce) request.IntroduceScreen = [introduce, parent](int screen) { introduce(parent, screen); };
+    request.ToggleBalloons = [&game, &services](QAbstractButton& button) {
+        ToggleBalloons(button, game.Player(), services.Balloons, services.Players, game.PlayerNumber());
+    };
+    request.Run = &game.Start.Run;
+    request.SetVolume = [&services](std::int16_t level) { services.Effects.SetVolume(level); };
+    request.Restyle = [&services](QWidget& window, const PlayerRecord& player) {
+        SetColorScheme(services.Look, player);
+        StyleForm(window, services.Look, player);
+    };
     frmenvopt dialog(std::move(request), parent);
     dialog.exec();
-    SetOption(game.Player(), 152, true);  // "Animate Cards" is on after every close
     casino.SettingsFolder = static_cast<std::int16_t>(dialog.CurrentFolder());
 }
 
 void RegisterSettingsTools(TableTools& tools, std::function<void(QWidget*, int)> introduce) {
     tools.Register(QStringLiteral("settings"), [introduce](const TableToolContext& context) {
         RunSettings(context.Run, context.Svc, &context.Table, introduce);
+    });
+    // The table re-applies seats and formats itself around these (its table commands).
+    tools.Register(QStringLiteral("seat selection"), [](const TableToolContext& context) {
+        frmSeats dialog(context.Run, context.Svc, &context.Table);
+        dialog.exec();
+    });
+    tools.Register(QStringLiteral("table format"), [](const TableToolContext& context) {
+        frmtabf3 dialog(context.Run, context.Svc, &context.Table,
+                        TableFormatScreen{context.Run.Layout.TableSize.Width, {}});
+        dialog.exec();
+    });
+    tools.Register(QStringLiteral("deck edit"), [](const TableToolContext& context) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        frmdeck dialog(context.Run, context.Svc, &context.Table);
+        QApplication::restoreOverrideCursor();
+        dialog.exec();
     });
 }
 

@@ -15,7 +15,7 @@ class TableTools;
 // `introduce` is the helper's introduction of a screen over a window; empty: none.
 void RunSettings(Game& game, Services& services, QWidget* parent,
                  std::function<void(QWidget*, int)> introduce = {});
-// The table's "settings" tool.
+// The table's "settings", "seat selection", "table format" and "deck edit" tools.
 void RegisterSettingsTools(TableTools& tools, std::function<void(QWidget*, int)> introduce = {});
 
 }  // namespace ovanta

@@ -23,6 +23,7 @@
 #include "settings/SettingsFolders.h"
 #include "settings/SettingsRules.h"
 #include "settings/frmlocate.h"
+#include "shell/ToggleBalloons.h"
 
 namespace ovanta {
 namespace {
@@ -81,6 +82,14 @@ void frmenvopt::BuildButtons() {
     locator->setObjectName(QStringLiteral("Command2"));
     auto* help = new QPushButton(QStringLiteral("Help"), this);
     help->setObjectName(QStringLiteral("cmdhelp"));
+    auto* balloons = new QPushButton(QStringLiteral("Balloons"), this);
+    balloons->setObjectName(QStringLiteral("cmdball"));
+    balloons->setVisible(static_cast<bool>(m_request.ToggleBalloons));
+    ColorBalloonButton(*balloons, m_player);
+    connect(balloons, &QPushButton::clicked, this, [this, balloons] {
+        if (m_request.ToggleBalloons) m_request.ToggleBalloons(*balloons);
+    });
+    foot->addWidget(balloons);
     foot->addWidget(help);
     foot->addWidget(locator);
     foot->addWidget(ok);
@@ -111,6 +120,7 @@ void frmenvopt::ShowFolder(int folder) {
 
 void frmenvopt::Load() {
     m_loaded = false;
+    if (m_request.Restyle) m_request.Restyle(*this, m_player);
     const bool casinoMode = m_request.CasinoRules != nullptr;
     if (m_player.Expertise < 1 || m_player.Expertise > 3) m_player.Expertise = 1;
     {
@@ -164,8 +174,16 @@ void frmenvopt::Load() {
     }
 
     LoadTournament();
+    LoadControls();
     ShowFolder(0);
-    ShowFolder(m_request.Folder);
+    if (m_request.HelperOptionsRequest) {
+        ShowFolder(6);
+    } else if (m_request.TournamentSetupRequest) {
+        ShowFolder(8);
+        if (m_tournamentChoice[2]->isChecked()) m_tournamentChoice[1]->setChecked(true);
+    } else {
+        ShowFolder(m_request.Folder);
+    }
     setWindowTitle(QStringLiteral("Settings: ") + QString::fromStdString(m_request.CasinoName));
     m_loaded = true;
     ApplyPenetrationLimits();
@@ -230,6 +248,15 @@ void frmenvopt::EnvironmentBoxClicked(int n, bool ticked) {
             break;
         case 128:
             if (m_loaded) ClampOtherPlayers();
+            break;
+        case 186:
+        case 187:
+            // The look changes at once, not only on OK.
+            if (!m_loaded) break;
+            for (const int look : {186, 187})
+                if (QCheckBox* box = OptionBox(look)) SetOption(m_player, look, box->isChecked());
+            if (m_request.Restyle) m_request.Restyle(*this, m_player);
+            DoExpert();
             break;
         default:
             break;
@@ -392,8 +419,10 @@ bool frmenvopt::ApplyOk() {
         }
     m_player.StartingMoney = *NormaliseStartingMoney(m_startMoney->text().toStdString());
     m_player.HandCharge = *NormaliseHandCharge(m_handCharge->text().toStdString());
+    ApplyControls();
     if (!casinoMode && m_request.Save) m_request.Save(m_player);
     if (!ApplyTournament()) return false;
+    ApplyTrueCountButtons();
     for (int i = 0; i < 3; ++i)
         if (m_tournamentChoice[i]->isChecked()) m_player.TournamentMode = static_cast<std::int16_t>(i);
     if (m_player.TournamentMode != 2) SetOption(m_player, kUltraRealFormat, false);

@@ -8,6 +8,7 @@
 
 #include "engine/CasinoRecord.h"
 #include "engine/PlayerRecord.h"
+#include "engine/TableRunState.h"
 #include "settings/RuleInterplay.h"
 
 class QAbstractButton;
@@ -18,6 +19,8 @@ class QLabel;
 class QRadioButton;
 class QSpinBox;
 class QScrollBar;
+class QTabBar;
+class QGroupBox;
 class QTabWidget;
 class QWidget;
 
@@ -46,6 +49,17 @@ struct SettingsRequest {
     std::function<void(int)> ShowHelp;
     // Shows the locator modally; empty: exec. Tests pick entries here.
     std::function<void(frmlocate&)> RunLocator;
+    // The balloon button's click (flips option 165 and saves); empty: the button is hidden.
+    std::function<void(QAbstractButton&)> ToggleBalloons;
+    // The run's copies of the table settings (decks in play, delays); may be null.
+    TableRunState* Run = nullptr;
+    // The effects volume applied when the dialog closes (option 181 decides inside).
+    std::function<void(std::int16_t)> SetVolume;
+    // Restyles the dialog after options 186 or 187 changed; empty: nothing.
+    std::function<void(QWidget&, const PlayerRecord&)> Restyle;
+    // The helper's "Options" opens on TC Calc./Sound; a tournament just chosen on Tournament.
+    bool HelperOptionsRequest = false;
+    bool TournamentSetupRequest = false;
 };
 
 // The Settings dialog: ten folders of option boxes and table settings over the player record.
@@ -67,6 +81,11 @@ class frmenvopt : public QDialog {
     // The boxes and labels in creation order, for the locator.
     const std::vector<QWidget*>& LocatorControls() const { return m_locatorControls; }
     const RuleBoard& Board() const { return m_board; }
+    // The seat the Multi-Player controls show; -1 none yet.
+    int CurrentSeat() const { return m_currentSeat; }
+    QTabBar* SeatTabs() const { return m_seatTabs; }
+
+    void done(int result) override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -85,6 +104,17 @@ class frmenvopt : public QDialog {
     bool MoneyBoxLeft(QLineEdit* box);
     void LoadTournament();
     bool ApplyTournament();
+    // The bars, buttons and seats of folders 4, 6, 7 and 9.
+    void LoadControls();
+    void ApplyControls();
+    void ApplyTrueCountButtons();
+    void ShowBiasValues();
+    void FixedRoundsClicked(bool ticked);
+    void ShowRoundsState();
+    void ShowSeat();
+    void StoreCurrentSeat();
+    void PlayerCountClicked(int players);
+    void ResetSeats();
 
     SettingsRequest m_request;
     PlayerRecord& m_player;
@@ -117,6 +147,31 @@ class frmenvopt : public QDialog {
     // Rotate Deal, Rotate First Bet, Secret Bet Allowed, Two Players Advance.
     std::array<QCheckBox*, 4> m_tournamentBoxes{};
     std::array<QRadioButton*, 4> m_expertise{};
+    std::array<QScrollBar*, 5> m_speeds{};
+    QScrollBar* m_errorBar = nullptr;
+    std::array<QScrollBar*, 2> m_volumes{};
+    std::array<QScrollBar*, 2> m_bias{};
+    std::array<QLabel*, 2> m_biasLabels{};
+    QCheckBox* m_fixedRounds = nullptr;
+    QSpinBox* m_roundsSpin = nullptr;
+    QLabel* m_penetrationCaption = nullptr;
+    QSpinBox* m_accuracy = nullptr;
+    std::array<QSpinBox*, 3> m_peeks{};
+    std::array<QRadioButton*, 4> m_tcResolution{};
+    std::array<QRadioButton*, 4> m_lastDeck{};  // "Full Deck" then opttcl(1..3)
+    std::array<QRadioButton*, 3> m_remaining{};
+    std::array<QRadioButton*, 3> m_division{};
+    std::array<QRadioButton*, 3> m_deckEstimate{};
+    std::array<QRadioButton*, 7> m_playerCount{};  // optnump(2..6)
+    QTabBar* m_seatTabs = nullptr;
+    std::array<QRadioButton*, 2> m_who{};
+    std::array<QRadioButton*, 3> m_risk{};
+    std::array<QRadioButton*, 4> m_aggression{};
+    std::array<QRadioButton*, 2> m_play{};
+    std::array<QRadioButton*, 3> m_bet{};
+    QLineEdit* m_name = nullptr;
+    std::array<QGroupBox*, 4> m_seatGroups{};  // risk, aggression, playing and betting mode
+    int m_currentSeat = -1;
 };
 
 }  // namespace ovanta

@@ -24,6 +24,8 @@ struct CasinoWindowHooks {
     std::function<void(int mapType, PlayerStartState& state, const std::function<void()>& reloadStrategy,
                        QWidget* parent)>
         ShowSetupMaps;
+    // The online casino-conditions client, modal; a loaded game sets CasinoNumber to -1.
+    std::function<void(PlayerStartState& state, QWidget* parent)> ShowSetupOnline;
 };
 
 }  // namespace ovanta

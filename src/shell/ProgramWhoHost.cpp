@@ -39,6 +39,11 @@ void ProgramWhoHost::ShowCasinoMaps(int mapType, PlayerStartState& state) {
             mapType, state, [this] { ReloadStrategy(); }, QApplication::activeModalWidget());
 }
 
+void ProgramWhoHost::ShowOnlineConditions(PlayerStartState& state) {
+    if (m_services.CasinoWindows.ShowSetupOnline)
+        m_services.CasinoWindows.ShowSetupOnline(state, QApplication::activeModalWidget());
+}
+
 std::optional<CasinoWindowHooks::TreeCounts> ProgramWhoHost::FillCasinoTree(QTreeWidget& tree,
                                                                             PlayerStartState& state) {
     if (!m_services.CasinoWindows.FillSetupTree) return std::nullopt;

@@ -24,6 +24,7 @@ class ProgramWhoHost : public frmwhoHost {
     void PlayPageSound() override;
     void ReloadStrategy() override;
     void ShowCasinoMaps(int mapType, PlayerStartState& state) override;
+    void ShowOnlineConditions(PlayerStartState& state) override;
     std::optional<CasinoWindowHooks::TreeCounts> FillCasinoTree(QTreeWidget& tree,
                                                                 PlayerStartState& state) override;
     void IntroduceScreen(int screen) override {

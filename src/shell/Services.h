@@ -21,6 +21,7 @@
 #include "shell/ChartsRequest.h"
 #include "shell/ColorScheme.h"
 #include "shell/PlayerLogDatabase.h"
+#include "shell/ReportRequest.h"
 #include "shell/TableTools.h"
 
 namespace ovanta {
@@ -66,6 +67,8 @@ struct Services {
     TableTools Tools;
     // Every screen's way to the Charts window (filled by the composition root).
     ChartsOpener Charts;
+    // Every screen's way to the print preview (filled by the composition root).
+    ReportOpener Reports;
     // User Setup's way to the casino tree and maps.
     CasinoWindowHooks CasinoWindows;
     FormLook Look;

@@ -12,8 +12,6 @@
 
 namespace ovanta::SetupPages {
 
-namespace {}  // namespace
-
 const std::vector<FormatPicture>& FormatPictures() {
     static const std::vector<FormatPicture> pictures = {
         {9, 0, 0,
@@ -50,9 +48,8 @@ bool IsUltraReal(int picture) {
     return picture == 9 || picture == 10;
 }
 
-FormatChoice ChooseTableFormat(PlayerRecord& player, int picture, int tableWidth, bool fullColor) {
-    const FormatPicture* chosen = FindFormatPicture(picture);
-    if (chosen == nullptr) return {};
+FormatChoice CheckTableFormat(int picture, int tableWidth, bool fullColor) {
+    if (FindFormatPicture(picture) == nullptr) return {};
     const bool ultraReal = IsUltraReal(picture);
     if (ultraReal && tableWidth < 800)
         return {false,
@@ -71,8 +68,14 @@ FormatChoice ChooseTableFormat(PlayerRecord& player, int picture, int tableWidth
             "Head-On mode is not valid unless your video driver supports 800x600 resolution and the table "
             "size is set to 800x600 or higher. (See OPTIONS - TABLE SIZE on the main menu.)",
             true};
+    return {true, {}};
+}
 
-    SetOption(player, Opt::UltraReal, ultraReal);
+FormatChoice ChooseTableFormat(PlayerRecord& player, int picture, int tableWidth, bool fullColor) {
+    FormatChoice check = CheckTableFormat(picture, tableWidth, fullColor);
+    if (!check.Accepted) return check;
+    const FormatPicture* chosen = FindFormatPicture(picture);
+    SetOption(player, Opt::UltraReal, IsUltraReal(picture));
     player.TableFormat = chosen->TableFormat;
     if (picture == kHeadOnPicture) {
         SetOption(player, Opt::HeadOn, true);
@@ -86,6 +89,7 @@ FormatChoice ChooseTableFormat(PlayerRecord& player, int picture, int tableWidth
         SetOption(player, Opt::HeadOn, false);
     }
     player.NewPlayerFlags.Set(1, 'N');
+    player.SeatSelectionUsed = 0;
     return {true, {}};
 }
 

@@ -39,8 +39,12 @@ struct FormatChoice {
     bool InErrorBox = false;  // the system box titled "Error" with the warning icon
 };
 
-// Applies picture `picture` to the record when the table size and the display allow it; the page
-// then moves on. A refusal changes nothing.
+// Whether the table size (its picture width) and the display allow picture `picture`; the one
+// check of both table format choosers. fullColor: the screen shows at least 16 bits per pixel.
+FormatChoice CheckTableFormat(int picture, int tableWidth, bool fullColor);
+
+// Applies picture `picture` to the record when CheckTableFormat allows it; the page then moves on.
+// A refusal changes nothing. The format's own seating replaces a seat selection.
 FormatChoice ChooseTableFormat(PlayerRecord& player, int picture, int tableWidth, bool fullColor);
 
 // 1 Novice, 2 Experienced, 3 Maven: the expertise and the option it brings.

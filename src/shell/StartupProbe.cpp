@@ -90,7 +90,7 @@ void StartupProbe::Drive(frmwho& who) {
                 break;
             }
             case 2:
-                Click(*dialog, "tab1pic9");
+                Click(*dialog, "tab1pic(9)");
                 break;
             case 3:
                 Click(*dialog, "Command3D1_3");

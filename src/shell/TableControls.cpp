@@ -54,7 +54,7 @@ TableControls::TableControls(QWidget& canvas) : m_canvas(canvas) {
     cardarea = Make<QLabel>(c, QStringLiteral("cardarea"));
     cardarea->setVisible(false);  // a work picture, never seen
     statbox = Panel(c, QStringLiteral("statbox"));
-    pnlerr = Panel(c, QStringLiteral("pnlerr"), QStringLiteral("100%"));
+    pnlerr = Panel(c, QStringLiteral("PnlErr"), QStringLiteral("100%"));
     PnlErrB = Panel(c, QStringLiteral("PnlErrB"), QStringLiteral("100%"));
     cmdq = Panel(c, QStringLiteral("cmdq"), QStringLiteral("?"));
     cmdCam = Panel(c, QStringLiteral("cmdCam"), QStringLiteral("C"));

@@ -9,6 +9,7 @@
 
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "engine/OverUnderRecord.h"
 #include "game/Game.h"
 #include "round/ShoeShuffle.h"
 #include "shell/Services.h"
@@ -75,6 +76,8 @@ RoundSettings TableRound::SettingsFromPlayer() const {
     s.Shoe.TeamPlayActive = GetOption(p, Opt::TeamPlay) || GetOption(p, Opt::TeamPlayShowsCount);
     s.Shoe.DealerDelay = run.DealerDelay;
     s.Shoe.PlayerDelay = run.PlayerDelay;
+    s.Shoe.EditedOut = p.DeckEdits;  // the deck editor's marks, read at each shuffle
+    s.Shoe.OverUnderStart = OverUnderStartingCount(m_game.Files.OverUnderStrategy, s.Shoe.Decks);
     s.BetInsureTime = run.BetInsureTime > 0 ? run.BetInsureTime : 10;
     s.HandCharge = p.HandCharge;
     s.Tournament = p.TournamentMode != 2;
@@ -95,12 +98,33 @@ void TableRound::RunBetting() {
     const PlayerRecord& p = m_game.Player();
     m_betting.Players = p.Players;
     m_betting.SeatSelectionOn = p.SeatSelectionUsed != 0;
-    // Seats the player marked for computer players (mark 2).
-    m_betting.SelectedComputerSeats = static_cast<std::int16_t>(
-        std::count(p.SeatSelection.begin() + 1, p.SeatSelection.end(), std::int16_t{2}));
+    // The computer seats the seat selection counted among the seats it showed (a hidden seat is
+    // stored empty whatever its buttons said).
+    m_betting.SelectedComputerSeats = p.SeatSelectionCount;
     m_betting.PlayerDelay = m_game.Start.Run.PlayerDelay;
     m_betting.Decks = m_engine->Settings().Shoe.Decks;
     m_betting.DealPercent = m_engine->Settings().Shoe.DealPercent;
+    m_betting.Tournament = nullptr;
+    if (p.TournamentMode != 2) {
+        TournamentBetting& t = m_tournament;
+        // Sized per seat by the seat programming; the walk stops when the user pauses.
+        t.Running = [this] { return m_table.GoCaption() == "Pause"; };
+        t.FixedHands = p.TournamentMode == 1;
+        t.SeatHuman = p.SeatPlayers.Who;
+        t.RiskLevel = p.SeatPlayers.Risk;
+        t.Aggression = p.SeatPlayers.Aggression;
+        t.BettingMode = p.SeatPlayers.Bet;
+        for (std::size_t k = 0; k < t.SeatInPlay.size(); ++k)
+            t.SeatInPlay[k] = p.SeatEnabled[k] != 0;
+        t.RotateFirstBet = p.RotateFirstBet != 0;
+        t.SecretBetAllowed = p.SecretBetAllowed != 0;
+        t.TwoPlayersAdvance = p.TwoPlayersAdvance != 0;
+        t.TwoPlayersFirstRound = GetOption(p, 144);
+        t.RoundLength = p.RoundLength;
+        t.MinutesPlayed = p.MinutesPlayed;
+        t.TournamentRound = p.TournamentRound;
+        m_betting.Tournament = &t;
+    }
     RunBettingPhase(*m_context, m_betting, m_bettingHooks);
 }
 

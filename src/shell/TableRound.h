@@ -53,6 +53,7 @@ class TableRound : public QObject {
     std::unique_ptr<RoundContext> m_context;
     std::unique_ptr<RoundEngine> m_engine;
     BettingSettings m_betting;
+    TournamentBetting m_tournament;
     BettingHooks m_bettingHooks;
     std::function<void()> m_dealClick;
 };

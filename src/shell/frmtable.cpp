@@ -237,6 +237,10 @@ QPushButton* frmtable::GoButton() const {
     return m_controls->cmdGo;
 }
 
+std::string frmtable::GoCaption() const {
+    return m_controls->cmdGo->text().remove(QLatin1Char('&')).toStdString();
+}
+
 QPushButton* frmtable::StopButton() const {
     return m_controls->cmdStop;
 }

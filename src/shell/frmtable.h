@@ -126,6 +126,8 @@ class frmtable : public QMainWindow {
     QPushButton* ChipStandingsButton() const;
     // The tournament's Start/Pause button, whose caption is the tournament's state, and Stop.
     QPushButton* GoButton() const;
+    // Its caption without the mnemonic mark: "Start", "Pause", "Continue", "Restart", "Next".
+    std::string GoCaption() const;
     QPushButton* StopButton() const;
 
   signals:

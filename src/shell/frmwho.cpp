@@ -265,7 +265,7 @@ QWidget* frmwho::BuildFormatPage() {
         const int column = columns[tab]++;
         const QSize size = tab == 4 ? QSize(178, 168) : QSize(262, 210);
         auto* picture = new QToolButton;
-        picture->setObjectName(QStringLiteral("tab1pic%1").arg(format.Picture));
+        picture->setObjectName(QStringLiteral("tab1pic(%1)").arg(format.Picture));
         picture->setIcon(QIcon(SetupPictures::TableFormat(format.Picture, size)));
         picture->setIconSize(size);
         picture->setCursor(Qt::PointingHandCursor);
@@ -391,12 +391,12 @@ QWidget* frmwho::BuildCasinoPage() {
         connect(button, &QPushButton::clicked, this, slot);
         side->addWidget(button);
     };
-    sideButton("cmdMap1", QStringLiteral("Display City Maps"), [this] { cmdMap_Click(1); });
-    sideButton("cmdMap3", QStringLiteral("Display State Maps"), [this] { cmdMap_Click(3); });
+    sideButton("cmdMap(1)", QStringLiteral("Display City Maps"), [this] { cmdMap_Click(1); });
+    sideButton("cmdMap(3)", QStringLiteral("Display State Maps"), [this] { cmdMap_Click(3); });
     side->addSpacing(16);
     auto* online = TitleStrip(QStringLiteral("     Select using Tabscout"));
     side->addWidget(online);
-    sideButton("cmdTS0", QStringLiteral("OV/Tabscout Link"), &frmwho::cmdTS_Click);
+    sideButton("cmdTS(0)", QStringLiteral("OV/Tabscout Link"), &frmwho::cmdTS_Click);
     side->addStretch();
     side->addWidget(PageFooter(7), 0, Qt::AlignRight);
     body->addLayout(side, 2);

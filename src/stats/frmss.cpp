@@ -18,6 +18,7 @@
 #include "shell/StyleForm.h"
 #include "stats/LogSheetModel.h"
 #include "stats/StatsRead.h"
+#include "stats/StatsReportSnapshots.h"
 
 namespace ovanta {
 
@@ -85,7 +86,6 @@ frmss::frmss(Game& game, Services& services, QWidget* parent, Options options)
     AddTool(ActiveBar1, QStringLiteral("Exit2"), QStringLiteral("E&xit"), QStringLiteral("Exit"));
     AddTool(ActiveBar1, QStringLiteral("Help"), QStringLiteral("&Help"),
             QStringLiteral("Help for the current screen"));
-    m_tools[QStringLiteral("Print")]->setEnabled(false);  // the print preview comes with the reports
     layout->addWidget(ActiveBar1);
 
     pnlSelect = new QLabel(QStringLiteral("Current Log"), this);
@@ -245,6 +245,12 @@ void frmss::ClickTool(const QString& name) {
         stats_output();
     } else if (name == QStringLiteral("Help")) {
         m_services.Help.ShowHelp(kHelpContext);
+    } else if (name == QStringLiteral("Print")) {
+        // The page of the grid on view, read afresh at every build.
+        if (m_services.Reports)
+            m_services.Reports(this, {ReportType::ReportLogSpreadSheet, [this] {
+                                          return ReportSnapshot{LogSheetSnapshot{ModelGrid(*m_model)}};
+                                      }});
     } else {
         bool scopeTool = false;
         for (const ScopeTool& t : kScopeTools)

@@ -26,6 +26,7 @@
 #include "shell/ToggleBalloons.h"
 #include "stats/StatsGridModel.h"
 #include "stats/StatsReadQueue.h"
+#include "stats/StatsReportSnapshots.h"
 #include "stats/frmss.h"
 
 namespace ovanta {
@@ -156,7 +157,6 @@ frmstats::frmstats(Game& game, Services& services, QWidget* parent, Options opti
     bottom->addWidget(m_error, 1);
     cmdPrint = new QPushButton(QStringLiteral("Print"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdPrint->setEnabled(false);  // the print preview comes with the reports
     cmdhelp = new QPushButton(QStringLiteral("?"), this);
     cmdhelp->setObjectName(QStringLiteral("cmdhelp"));
     cmdball = new QPushButton(QStringLiteral(" "), this);
@@ -173,6 +173,7 @@ frmstats::frmstats(Game& game, Services& services, QWidget* parent, Options opti
                        m_game.PlayerNumber());
     });
     connect(cmdcancel, &QPushButton::clicked, this, &QDialog::close);
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { OnTool(QStringLiteral("Print")); });
 
     m_queue = new StatsReadQueue(m_options.Read, this);
     m_progressDelay = new QTimer(this);
@@ -250,9 +251,7 @@ void frmstats::BuildBar() {
         connect(action, &QAction::triggered, this, [this, name] { OnTool(name); });
         return action;
     };
-    // Print waits for the report window.
-    plain(QStringLiteral("Print"), QStringLiteral("&Print"), QStringLiteral("Print this table"))
-        ->setEnabled(false);
+    plain(QStringLiteral("Print"), QStringLiteral("&Print"), QStringLiteral("Print this table"));
     plain(QStringLiteral("Log"), QStringLiteral("&Log"), QStringLiteral("Display Detailed Log"));
     plain(QStringLiteral("Exit2"), QStringLiteral("E&xit"), QStringLiteral("Exit"));
     plain(QStringLiteral("Help"), QStringLiteral("&Help"), QStringLiteral("Help for the current screen"));
@@ -295,6 +294,12 @@ void frmstats::OnTool(const QString& name) {
         }
         return;
     } else if (name == QStringLiteral("Print")) {
+        // The preview reads the view's title and grid afresh at every build.
+        if (m_services.Reports)
+            m_services.Reports(
+                this, {ReportType::ReportSessionStats, [this] {
+                           return ReportSnapshot{SessionStatsSnapshotOf(m_tables.pnlTable, m_tables.G1)};
+                       }});
         return;
     } else if (const auto scope =
                    std::find_if(ScopeTools().begin(), ScopeTools().end(),

@@ -22,6 +22,7 @@
 #include "shell/StyleForm.h"
 #include "stats/DiyRead.h"
 #include "stats/DiyTableModel.h"
+#include "stats/StatsReportSnapshots.h"
 
 namespace ovanta {
 
@@ -112,7 +113,6 @@ frmsummary::frmsummary(Game& game, Services& services, QWidget* parent)
     bottom->addWidget(Panel3D3, 1);
     auto* cmdPrint = new QPushButton(QStringLiteral("Print"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
-    cmdPrint->setEnabled(false);  // the print preview comes with the reports
     auto* cmdcancel = new QPushButton(QStringLiteral("Exit"), this);
     cmdcancel->setObjectName(QStringLiteral("cmdcancel"));
     auto* cmdhelp = new QPushButton(QStringLiteral("?"), this);
@@ -123,6 +123,13 @@ frmsummary::frmsummary(Game& game, Services& services, QWidget* parent)
     bottom->addWidget(cmdhelp);
     layout->addLayout(bottom);
     connect(cmdcancel, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdPrint, &QPushButton::clicked, this, [this] {
+        if (!m_services.Reports) return;
+        m_services.Reports(
+            this, {ReportType::ReportDiyStats, [this] {
+                       return ReportSnapshot{DiyStatsSnapshotOf(*G1, m_game.Player().SessionCounter)};
+                   }});
+    });
     connect(cmdhelp, &QPushButton::clicked, this, [this] { m_services.Help.ShowHelp(kHelpContext); });
 
     StyleForm(*this, m_services.Look, m_game.Player());

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/IndexCodes.h"
 #include "engine/PlayStrategyRecord.h"
 
 namespace ovanta {
@@ -41,7 +42,6 @@ struct AffectingOptions {
 enum class InsuranceChoice { None = -1, Never = 0, RedSeven = 1, DecksTable = 2, HandTable = 3 };
 
 inline constexpr std::int16_t kColourTag = 10000;  // a rank whose value depends on its colour
-inline constexpr std::int16_t kNeverInsure = 9999;
 inline constexpr std::int16_t kRedSevenInsure = -9999;
 inline constexpr std::int16_t kInsureByHand = 9998;
 inline constexpr int kTagLimit = 67;

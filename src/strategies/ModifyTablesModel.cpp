@@ -67,4 +67,29 @@ void StoreTableStatus(const TableStatus& status, PlayStrategyRecord& record) {
             record.VariantEditState[TableStatusIndex(v, r)] = status[TableStatusIndex(v, r)];
 }
 
+IndexTableSet VariantIndexTables(const PlayStrategyRecord& record, int variant) {
+    IndexTableSet tables{};
+    for (int kind = 0; kind < kTableKinds; ++kind)
+        for (int row = 0; row < 10; ++row)
+            for (int column = 0; column < 10; ++column)
+                tables[static_cast<std::size_t>(kind)][static_cast<std::size_t>(IndexCell(column, row))] =
+                    record.VariantCell(variant, kStoredKindOf[static_cast<std::size_t>(kind)], column, row);
+    return tables;
+}
+
+void StoreVariantIndexTables(PlayStrategyRecord& record, int variant, const IndexTableSet& tables) {
+    for (int kind = 0; kind < kTableKinds; ++kind)
+        for (int row = 0; row < 10; ++row)
+            for (int column = 0; column < 10; ++column)
+                record.SetVariantCell(
+                    variant, kStoredKindOf[static_cast<std::size_t>(kind)], column, row,
+                    tables[static_cast<std::size_t>(kind)][static_cast<std::size_t>(IndexCell(column, row))]);
+}
+
+int TableKindOfRow(int row) {
+    constexpr int kKinds[] = {kHardStandKind,  kSoftStandKind, kHardDoubleKind,
+                              kSoftDoubleKind, kSplitKind,     kSurrenderKind};
+    return row >= 0 && row < 6 ? kKinds[row] : kHardStandKind;
+}
+
 }  // namespace ovanta

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/PlayStrategyRecord.h"
+#include "engine/StrategyState.h"
 #include "strategies/DefinePages.h"
 
 namespace ovanta {
@@ -42,5 +43,13 @@ std::string DeckCaption(int column, int deckSplit);
 
 // Before saving: the codes of variants 0..6 go to the record; variant 7 stays as stored.
 void StoreTableStatus(const TableStatus& status, PlayStrategyRecord& record);
+
+// The six tables of a rule variant in the order the strategy-table window edits them, and back;
+// up cards and hands 0..9 only.
+IndexTableSet VariantIndexTables(const PlayStrategyRecord& record, int variant);
+void StoreVariantIndexTables(PlayStrategyRecord& record, int variant, const IndexTableSet& tables);
+
+// The kind the strategy-table window shows for a row of the grid (0..5).
+int TableKindOfRow(int row);
 
 }  // namespace ovanta

@@ -110,9 +110,20 @@ void ProgramStrategyHost::IntroduceScreen(int screen) {
     if (m_introduce) m_introduce(screen);
 }
 
+void ProgramStrategyHost::IntroduceScreenFor(QWidget* window, int screen) {
+    if (m_introduceFor)
+        m_introduceFor(window, screen);
+    else
+        IntroduceScreen(screen);
+}
+
 CountPeek ProgramStrategyHost::CountPeekLines() {
     if (auto* table = qobject_cast<frmtable*>(m_table.data())) table->StepTimer().stop();
     return MakeCountPeek(m_game.Peek);
+}
+
+void ProgramStrategyHost::OpenReport(QWidget* over, const ReportRequest& request) {
+    if (m_services.Reports) m_services.Reports(over, request);
 }
 
 }  // namespace ovanta

@@ -31,6 +31,7 @@ class ProgramStrategyHost : public StrategyHost {
     bool ResetErrorTables(QWidget* over) override;
 
     void ShowMessage(const QString& text, QWidget* over) override;
+    void OpenReport(QWidget* over, const ReportRequest& request) override;
     void StyleForm(QWidget& window) override;
     void ShowHelp(int context) override;
     void ToggleBalloons(QAbstractButton& button, QWidget* over) override;
@@ -38,8 +39,19 @@ class ProgramStrategyHost : public StrategyHost {
     void IntroduceScreen(int screen) override;
     CountPeek CountPeekLines() override;
 
-    // The helper character, once it exists.
+    bool CanDefine() override { return static_cast<bool>(m_define); }
+    void OpenDefine(QWidget* over, bool sideCountAttach) override {
+        if (m_define) m_define(over, sideCountAttach);
+    }
+    void SetDefineOpener(std::function<void(QWidget*, bool)> define) { m_define = std::move(define); }
+
+    void IntroduceScreenFor(QWidget* window, int screen) override;
+
+    // The helper character, once it exists: by the table, or by the window introduced.
     void SetIntroduceScreen(std::function<void(int)> introduce) { m_introduce = std::move(introduce); }
+    void SetWindowIntroducer(std::function<void(QWidget*, int)> introduce) {
+        m_introduceFor = std::move(introduce);
+    }
 
   private:
     Game& m_game;
@@ -47,6 +59,8 @@ class ProgramStrategyHost : public StrategyHost {
     StrategyTableState& m_tableState;
     QPointer<QWidget> m_table;
     std::function<void(int)> m_introduce;
+    std::function<void(QWidget*, int)> m_introduceFor;
+    std::function<void(QWidget*, bool)> m_define;
 };
 
 }  // namespace ovanta

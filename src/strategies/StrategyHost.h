@@ -10,6 +10,7 @@
 #include "engine/StrategyMaskRecord.h"
 #include "engine/StrategyState.h"
 #include "shell/PeekPanelModel.h"
+#include "shell/ReportRequest.h"
 #include "strategies/StrategyTableRequest.h"
 
 class QAbstractButton;
@@ -50,8 +51,25 @@ class StrategyHost {
     virtual bool BalloonsOn() = 0;
     // The helper character's introduction of a screen (empty until the helper exists).
     virtual void IntroduceScreen(int screen) = 0;
+    // The same, with the helper placed by `window`, the window being introduced.
+    virtual void IntroduceScreenFor(QWidget* window, int screen) {
+        (void)window;
+        IntroduceScreen(screen);
+    }
     // The table's count lines, refreshed (the step timer stops meanwhile).
     virtual CountPeek CountPeekLines() = 0;
+    // The print preview of the strategy table (nothing where there is none).
+    virtual void OpenReport(QWidget* over, const ReportRequest& request) {
+        (void)over;
+        (void)request;
+    }
+
+    // The playing-strategy definition wizard, opened from a set-up window; none by default.
+    virtual bool CanDefine() { return false; }
+    virtual void OpenDefine(QWidget* over, bool sideCountAttach) {
+        (void)over;
+        (void)sideCountAttach;
+    }
 };
 
 }  // namespace ovanta

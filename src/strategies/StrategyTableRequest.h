@@ -34,6 +34,12 @@ struct StrategyTableState {
     std::int16_t EntryCol = 0;
     // The code last stored in each cell of the shown table, at (r - 1) x 10 + (c - 1).
     std::array<std::int16_t, 100> CellCodes{};
+    // Row + 1 of the table Modify Tables has open in the window (0 none), for printing it.
+    std::int16_t ModifyTableTab = 0;
+    // The playing strategy the definition wizard edited last; its next opening starts there.
+    std::int16_t DefineStrategyNumber = 8;
+    // Ctrl+T: the strategy trees add file names to user strategies' captions.
+    bool ShowFileNames = false;
 };
 
 // The tab of a TableKind and the TableKind of a tab (6 is insurance/counts for both).

@@ -9,9 +9,12 @@
 #include "shell/TableTexts.h"
 #include "shell/frmtable.h"
 #include "strategies/PlayingSetupHost.h"
+#include "strategies/ProgramDefineHost.h"
 #include "strategies/ProgramStrategyHost.h"
+#include "strategies/WaitCursor.h"
 #include "strategies/frmOVSelect.h"
 #include "strategies/frmPlayAll.h"
+#include "strategies/frmdefine.h"
 #include "strategies/frmsystems.h"
 #include "strategies/frmtabhn.h"
 #include "strategies/frmwarn.h"
@@ -34,8 +37,30 @@ PlayingSetup SetupOf(const PlayerRecord& p) {
 }
 
 void Introduce(ProgramStrategyHost& host, const StrategyToolHooks& hooks, QWidget* table) {
-    if (hooks.Introduce)
-        host.SetIntroduceScreen([hooks, table](int screen) { hooks.Introduce(table, screen); });
+    if (!hooks.Introduce) return;
+    host.SetIntroduceScreen([hooks, table](int screen) { hooks.Introduce(table, screen); });
+    host.SetWindowIntroducer([hooks](QWidget* window, int screen) { hooks.Introduce(window, screen); });
+}
+
+// The definition wizard over `over`; from a set-up window it offers the insurance hand table.
+void OpenDefineWizard(const TableToolContext& c, StrategyTableState& state, const StrategyToolHooks& hooks,
+                      QWidget* over, DefineOpening opening) {
+    if (hooks.Define) return hooks.Define(over);
+    ProgramStrategyHost host(c.Run, c.Svc, state, &c.Table);
+    Introduce(host, hooks, &c.Table);
+    ProgramDefineHost defineHost(c.Run, c.Svc, host, {hooks.Introduce, hooks.HideHelper});
+    WaitCursor wait;
+    frmdefine wizard(defineHost, opening, over);
+    wait.Release();
+    wizard.exec();
+}
+
+// What the set-up windows' hosts open for Define/Edit Strategy.
+void OfferDefine(ProgramStrategyHost& host, const TableToolContext& c, StrategyTableState& state,
+                 const StrategyToolHooks& hooks) {
+    host.SetDefineOpener([&c, &state, hooks](QWidget* over, bool sideCount) {
+        OpenDefineWizard(c, state, hooks, over, DefineOpening{true, sideCount});
+    });
 }
 
 void OpenPlayingHub(const TableToolContext& c, StrategyTableState& state, const StrategyToolHooks& hooks) {
@@ -43,7 +68,10 @@ void OpenPlayingHub(const TableToolContext& c, StrategyTableState& state, const 
     {
         ProgramStrategyHost host(c.Run, c.Svc, state, &c.Table);
         Introduce(host, hooks, &c.Table);
-        ProgramPlayingSetupHost setup(c.Run, c.Svc, hooks.Define);
+        OfferDefine(host, c, state, hooks);
+        ProgramPlayingSetupHost setup(c.Run, c.Svc, [&c, &state, hooks](QWidget* over) {
+            OpenDefineWizard(c, state, hooks, over, DefineOpening{true, false});
+        });
         frmPlayAll hub(host, setup, &c.Table);
         hub.exec();
     }
@@ -51,8 +79,10 @@ void OpenPlayingHub(const TableToolContext& c, StrategyTableState& state, const 
     c.Table.setWindowTitle(QString::fromStdString(TableCaption(
         c.Run.Start.Casino.CasinoName, c.Run.Strategy.PlayStrategyName, player.BetStrategyName.Trimmed())));
     if (SetupOf(player) == before) return;
-    // A new strategy or deck count starts from a fresh shoe on a rebuilt table.
+    // A new strategy or deck count starts from a fresh shoe on a rebuilt table. A change of decks
+    // is rebuilt by the table commands that wrap this tool, with the rules' other follow-ups.
     c.Run.Table.ShoeState.CardsDealt = Shoe::kForceShuffle;
+    if (player.Decks != before.Decks) return;
     if (auto* table = qobject_cast<frmtable*>(&c.Table)) {
         std::int16_t format = player.TableFormat;
         const std::string error = SwitchTableFormat(format, c.Run, c.Svc, *table);
@@ -65,11 +95,23 @@ void OpenPlayingHub(const TableToolContext& c, StrategyTableState& state, const 
 
 std::shared_ptr<StrategyTableState> RegisterStrategyTools(TableTools& tools, StrategyToolHooks hooks) {
     auto state = std::make_shared<StrategyTableState>();
-    tools.Register(QStringLiteral("playing strategy"), [state](const TableToolContext& c) {
+    tools.Register(QStringLiteral("playing strategy"), [state, hooks](const TableToolContext& c) {
         ProgramStrategyHost host(c.Run, c.Svc, *state, &c.Table);
-        frmsystems dialog(host, AttachRequest{}, &c.Table);
-        dialog.exec();
+        Introduce(host, hooks, &c.Table);
+        OfferDefine(host, c, *state, hooks);
+        const PlayingSetup before = SetupOf(c.Run.Player());
+        {
+            frmsystems dialog(host, AttachRequest{}, &c.Table);
+            dialog.exec();
+        }
+        // A new strategy or deck count: a shuffle is due (the table commands rebuild for decks).
+        if (SetupOf(c.Run.Player()) != before) c.Run.Table.ShoeState.CardsDealt = Shoe::kForceShuffle;
     });
+    tools.Register(QStringLiteral("define playing strategy"), [state, hooks](const TableToolContext& c) {
+        OpenDefineWizard(c, *state, hooks, &c.Table, DefineOpening{});
+    });
+    tools.Register(QStringLiteral("ShowFileNames"),
+                   [state](const TableToolContext&) { state->ShowFileNames = true; });
     tools.Register(QStringLiteral("error tables"), [state](const TableToolContext& c) {
         ProgramStrategyHost host(c.Run, c.Svc, *state, &c.Table);
         StrategyTableRequest request;
@@ -83,6 +125,8 @@ std::shared_ptr<StrategyTableState> RegisterStrategyTools(TableTools& tools, Str
                    [state, hooks](const TableToolContext& c) { OpenPlayingHub(c, *state, hooks); });
     tools.Register(QStringLiteral("ovselect"), [state, hooks](const TableToolContext& c) {
         ProgramStrategyHost host(c.Run, c.Svc, *state, &c.Table);
+        // The tool shows its balloons whatever option 165 says; the option keeps its value.
+        c.Svc.Balloons.SetOn(true);
         frmOVSelect tool(host, hooks.HideHelper, &c.Table);
         tool.exec();
     });

@@ -12,13 +12,14 @@
 #include "engine/StrategyFiles.h"
 #include "strategies/StrategyHost.h"
 #include "strategies/StrategyTree.h"
+#include "strategies/WaitCursor.h"
 #include "strategies/frmsystems.h"
 
 namespace ovanta {
 
 namespace {
 
-constexpr int kHelpContext = 42;
+constexpr int kHelpContext = 942;
 constexpr int kScreenId = 44;
 
 QLabel* Panel(const QString& name, const QString& text, QWidget* parent) {
@@ -46,7 +47,7 @@ frmMultP::frmMultP(StrategyHost& host, MultiOpening opening, QWidget* parent)
     for (int r = 0; r < kMultiRows; ++r)
         ShowRow(r);
     m_host.StyleForm(*this);
-    m_host.IntroduceScreen(kScreenId);
+    m_host.IntroduceScreenFor(this, kScreenId);
 }
 
 void frmMultP::BuildControls() {
@@ -177,7 +178,9 @@ void frmMultP::AttachRow(int row) {
     player.PlayStrategyNumber = 0;
     bool attached = false;
     {
+        WaitCursor wait;
         frmsystems dialog(m_host, AttachRequest{AttachMode::DepthSlot, row + 1}, this);
+        wait.Release();
         attached = dialog.exec() == QDialog::Accepted;
     }
     const std::int16_t chosen = player.PlayStrategyNumber;

@@ -19,7 +19,7 @@ namespace ovanta {
 
 namespace {
 
-constexpr int kHelpContext = 43;
+constexpr int kHelpContext = 943;
 constexpr int kTwipsPerPixel = 15;
 constexpr int kBarLeft = 146;
 constexpr int kNameWidth = 140;
@@ -102,7 +102,9 @@ void frmOVSelect::BuildControls() {
                 list->addItem(FromView(text));
         // Only a click in the list evaluates; typing waits for one.
         connect(list, &QComboBox::activated, this, [this] { EvaluateSystems(); });
-        listGrid->addWidget(new QLabel(captions[static_cast<std::size_t>(i)], circumstances), i, 0);
+        auto* caption = new QLabel(captions[static_cast<std::size_t>(i)], circumstances);
+        caption->setObjectName(QStringLiteral("Label1(%1)").arg(kSelectionSkills + i));
+        listGrid->addWidget(caption, i, 0);
         listGrid->addWidget(list, i, 1);
         m_lists[static_cast<std::size_t>(i)] = list;
     }

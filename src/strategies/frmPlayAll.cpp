@@ -16,6 +16,7 @@
 #include "strategies/PlayingSetupHost.h"
 #include "strategies/StrategyHost.h"
 #include "strategies/StrategyTree.h"
+#include "strategies/WaitCursor.h"
 #include "strategies/frmMultP.h"
 #include "strategies/frmsystems.h"
 #include "strategies/frmtabhn.h"
@@ -24,7 +25,7 @@ namespace ovanta {
 
 namespace {
 
-constexpr int kHelpContext = 41;
+constexpr int kHelpContext = 941;
 
 QLabel* Panel(const QString& name, QWidget* parent) {
     auto* panel = new QLabel(parent);
@@ -166,7 +167,9 @@ void frmPlayAll::ShowInferenceName() {
 
 void frmPlayAll::AttachPrimary() {
     {
+        WaitCursor wait;
         frmsystems dialog(m_host, AttachRequest{}, this);
+        wait.Release();
         dialog.exec();
     }
     m_based->setText(QString::fromStdString(m_host.Strategy().PlayStrategyName));
@@ -181,7 +184,9 @@ void frmPlayAll::AttachSideCount() {
     const std::int16_t primary = player.PlayStrategyNumber;
     player.PlayStrategyNumber = StartingNumber(player.SideCountStrategyNumber);
     {
+        WaitCursor wait;
         frmsystems dialog(m_host, AttachRequest{AttachMode::SideCount}, this);
+        wait.Release();
         dialog.exec();
     }
     player.SideCountStrategyNumber = player.PlayStrategyNumber;
@@ -196,7 +201,9 @@ void frmPlayAll::AttachInference() {
     const std::int16_t primary = player.PlayStrategyNumber;
     player.PlayStrategyNumber = StartingNumber(player.InferenceStrategyNumber);
     {
+        WaitCursor wait;
         frmsystems dialog(m_host, AttachRequest{AttachMode::Inference}, this);
+        wait.Release();
         dialog.exec();
     }
     player.InferenceStrategyNumber = player.PlayStrategyNumber;
@@ -233,7 +240,9 @@ void frmPlayAll::DisplayTables() {
         return;
     }
     m_host.ReloadStrategy(this);
+    WaitCursor wait;
     frmtabhn window(m_host, StrategyTableRequest{}, this);
+    wait.Release();
     window.exec();
 }
 

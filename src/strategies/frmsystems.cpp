@@ -77,7 +77,7 @@ frmsystems::frmsystems(StrategyHost& host, AttachRequest request, QWidget* paren
     }
     // Showing the tables of a count-by-inference choice would leave an unrelated strategy in force.
     m_display->setEnabled(m_request.Mode != AttachMode::Inference);
-    m_host.IntroduceScreen(kScreenId);
+    m_host.IntroduceScreenFor(this, kScreenId);
 }
 
 void frmsystems::BuildControls() {
@@ -183,7 +183,12 @@ void frmsystems::BuildControls() {
     connect(m_display, &QPushButton::clicked, this, &frmsystems::DisplayTables);
     auto* define = new QPushButton(QStringLiteral("Define/Edit &Strategy"), this);
     define->setObjectName(QStringLiteral("cmddefine"));
-    define->setEnabled(false);  // the definition wizard is not there yet
+    define->setEnabled(m_host.CanDefine());
+    connect(define, &QPushButton::clicked, this, [this] {
+        m_host.OpenDefine(this, m_request.Mode == AttachMode::SideCount);
+        // Back from the wizard the dialog closes, without a further reload or save.
+        QDialog::reject();
+    });
     auto* attach = new QPushButton(QStringLiteral("&Attach"), this);
     attach->setObjectName(QStringLiteral("cmdexit"));
     connect(attach, &QPushButton::clicked, this, &frmsystems::AttachClicked);

@@ -224,7 +224,11 @@ void frmtabhn::BuildControls() {
     connect(m_show, &QPushButton::clicked, this, &frmtabhn::ShowClicked);
     buttons->addStretch();
     m_print = button("cmdPrint", QStringLiteral("&Print"));
-    m_print->setEnabled(false);  // the print preview is not there yet
+    connect(m_print, &QPushButton::clicked, this, [this] {
+        if (m_request.TableKindShown == 6) return;  // nothing to print on "Insurance/Counts"
+        m_host.OpenReport(
+            this, {ReportType::ReportStrategyTables, [this] { return ReportSnapshot{ReportSnapshotNow()}; }});
+    });
     m_balloons = button("cmdball", QStringLiteral("i"));
     m_balloons->setFixedSize(32, 31);
     ColorBalloonButton(*m_balloons, m_host.BalloonsOn());
@@ -498,6 +502,25 @@ void frmtabhn::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     ColorBalloonButton(*m_balloons, m_host.BalloonsOn());
     m_grid->setFocus();
+}
+
+StrategyTableSnapshot frmtabhn::ReportSnapshotNow() const {
+    StrategyTableSnapshot s;
+    s.Tab = m_request.TableKindShown;
+    for (const auto& row : m_view.Cells) {
+        std::vector<StrategyTableSnapshot::Cell> cells;
+        for (const GridCell& cell : row) {
+            using C = StrategyTableSnapshot::Colour;
+            const C colour = cell.Back == CellColor::Red     ? C::Red
+                             : cell.Back == CellColor::Green ? C::Green
+                                                             : C::Other;
+            cells.push_back({cell.Text, colour});
+        }
+        s.Cells.push_back(std::move(cells));
+    }
+    for (int i = 0; i < m_list->count(); ++i)
+        s.Footnotes.push_back(m_list->item(i)->text().toStdString());
+    return s;
 }
 
 }  // namespace ovanta

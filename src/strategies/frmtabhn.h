@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <array>
 
+#include "shell/ReportRequest.h"
 #include "strategies/StrategyGrid.h"
 #include "strategies/StrategyTableRequest.h"
 
@@ -46,6 +47,8 @@ class frmtabhn : public QDialog {
     void FillTableGrid();
     // The entry box committed (Enter, Esc, loss of focus, Exit, the next press).
     void CommitTypedIndex();
+    // The table shown, its cells' texts and colours and the lines under it, for the report.
+    StrategyTableSnapshot ReportSnapshotNow() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

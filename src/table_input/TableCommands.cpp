@@ -19,6 +19,7 @@
 #include "round/TableView.h"
 #include "shell/ProgramWhoHost.h"
 #include "shell/Services.h"
+#include "shell/SizeMenu.h"
 #include "shell/SwitchTableFormat.h"
 #include "shell/TableRound.h"
 #include "shell/TableTexts.h"
@@ -107,8 +108,7 @@ void TableCommands::ShuffleShoeNow() {
 
 std::string TableCommands::GoCaption() const {
     // The button's caption is the tournament's state: the round's end writes "Next" there too.
-    const QPushButton* go = m_table.GoButton();
-    return go != nullptr ? go->text().remove(QLatin1Char('&')).toStdString() : std::string();
+    return m_table.GoCaption();
 }
 
 void TableCommands::StartBettingPhase() {
@@ -373,6 +373,43 @@ void TableCommands::EnterDrills(const std::function<void()>& showDrills) {
     --m_drillsDepth;
 }
 
+void TableCommands::OpenTableFormat(const std::function<void()>& showDialog) {
+    if (RefuseDuringHand()) return;
+    PlayerRecord& p = m_game.Player();
+    m_table.View().StopStepTimer();
+    if (showDialog) showDialog();
+    Save();
+    constexpr int kMultiAction = 6;
+    // The rebuild takes Multiple Action for format 6; any other format switches it off.
+    if (p.TableFormat != kMultiAction) SetOption(p, Opt::MultipleAction, false);
+    if (GetOption(p, Opt::HeadOn) && m_game.Layout.TableSize.Width < 1024 && p.Decks > 6) {
+        p.Decks = 6;
+        m_game.Start.Run.DecksInPlay = 6;
+        m_services.Messages.Ask(
+            QString(),
+            QStringLiteral(
+                "Eight decks not supported in Heads-Up mode with 800x600 table size. Reduced to six decks."),
+            MessageBox::Buttons::Ok, MessageBox::Icon::None, &m_table);
+    }
+    ResetTableAfterChange();
+    Save();
+}
+
+void TableCommands::SetTableSize(int sizeClass) {
+    if (sizeClass < 0 || sizeClass > 3 || RefuseDuringHand()) return;
+    PlayerRecord& p = m_game.Player();
+    p.SizeClass = static_cast<std::int16_t>(sizeClass);
+    if (sizeClass == 0) SetOption(p, Opt::UltraReal, false);
+    m_table.setWindowState(Qt::WindowNoState);
+    for (std::size_t k = 0; k < kSizeTools.size(); ++k)
+        if (QAction* tool = m_table.Tools().Tool(QStringLiteral("size"), QString::fromUtf8(kSizeTools[k]))) {
+            tool->setCheckable(true);
+            tool->setChecked(static_cast<int>(k) == sizeClass);
+        }
+    OpenTableFormat(m_showTableFormat);
+    MaximizeSmallScreen(m_game, m_table);
+}
+
 void TableCommands::ShuffleNow() {
     const PlayerRecord& p = m_game.Player();
     if (p.TournamentMode != kOrdinaryPlay) return;
@@ -560,6 +597,12 @@ void TableCommands::Register(TableTools& tools) {
         {"city maps", TableDialogCode::Maps},
         {"state maps", TableDialogCode::Maps},
         {"search casino data base", TableDialogCode::Search},
+        {"seat selection", TableDialogCode::Seats},
+        {"edit casino", TableDialogCode::EditCasino},
+        {"tabscout load rules", TableDialogCode::OnlineRules},
+        // A playing strategy's rule boxes can change the decks and the rules.
+        {"playing strategy", TableDialogCode::Settings},
+        {"playing strategies (complex)", TableDialogCode::Settings},
     };
     for (const auto& [name, code] : wrapped) {
         const QString tool = QString::fromLatin1(name);
@@ -568,6 +611,14 @@ void TableCommands::Register(TableTools& tools) {
         tools.Register(tool, [this, inner, code](const TableToolContext& c) {
             ApplyTableDialog(code, [&inner, &c] { inner(c); });
         });
+    }
+    if (TableToolOpener format = tools.Opener(QStringLiteral("table format"))) {
+        m_showTableFormat = [this, format] { format({m_table, m_game, m_services}); };
+        tools.Register(QStringLiteral("table format"),
+                       [this](const TableToolContext&) { OpenTableFormat(m_showTableFormat); });
+        for (std::size_t k = 0; k < kSizeTools.size(); ++k)
+            tools.Register(QString::fromUtf8(kSizeTools[k]),
+                           [this, k](const TableToolContext&) { SetTableSize(static_cast<int>(k)); });
     }
 }
 

@@ -79,6 +79,11 @@ class TableCommands : public QObject {
     // The table rebuilt after a rules, strategy or casino change, the user's stakes back in the
     // bankroll, and once it is ready a new shoe.
     void ResetTableAfterChange();
+    // The table format dialog, then the record written, the table rebuilt for the stored format
+    // (format 7 goes to the tournament set-up) and a new shoe.
+    void OpenTableFormat(const std::function<void()>& showDialog);
+    // A size of the "size" band (0 640x480 .. 3 1280x1024), then the table format dialog.
+    void SetTableSize(int sizeClass);
     void ShuffleNow();
     // User Setup at its expertise page only.
     void ChangeExpertise();
@@ -144,6 +149,7 @@ class TableCommands : public QObject {
     int m_drillsDepth = 0;
     // The printer set up by "Print Setup...", kept for the run.
     std::unique_ptr<QPrinter> m_printer;
+    std::function<void()> m_showTableFormat;
 };
 
 }  // namespace ovanta

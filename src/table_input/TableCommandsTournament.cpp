@@ -54,7 +54,7 @@ void TableCommands::ShowTournamentBoard() {
 
 void TableCommands::SeatTournament() {
     PlayerRecord& p = m_game.Player();
-    const TournamentSeating seating = SetupTournamentSeats(p, m_game.Table, m_roundStartBankrolls);
+    const TournamentSeating seating = SetupTournamentSeats(p, m_game.Table);
     if (p.TournamentMode == 2) return;
     // Under Suppress Chip Count the standings strip covers the seats' chip counts.
     m_table.View().ShowControl(TableControl::TournamentPanel, GetOption(p, Opt::SuppressChipCount), 2);
@@ -166,6 +166,8 @@ void TableCommands::StartTournamentRound(bool firstRound) {
     TableModel& t = m_game.Table;
     TableView& view = m_table.View();
     view.ShowControl(TableControl::SideBet, false);
+    t.SecretBetThisRound.fill(false);
+    t.SecretBetUsed.fill(false);
     if (GetOption(p, Opt::SuppressChipCount)) view.ShowControl(TableControl::TournamentPanel, true, 2);
     m_services.Chips.BankChipsShown.fill(-1);
     if (p.SecretBetAllowed != 0) view.ShowControl(TableControl::SideBet, true);
@@ -181,7 +183,7 @@ void TableCommands::StartTournamentRound(bool firstRound) {
         for (int kind = 0; kind < BetsTable::kKinds; ++kind)
             t.Bets(kind, hand) = Money();
     view.DrawHandMoney(t.Bets, -1, 0);
-    RoundStartChips(p, firstRound, t, m_roundStartBankrolls);
+    RoundStartChips(p, firstRound, t);
     if (GetOption(p, Opt::LogAllHands)) {
         const auto number = static_cast<std::int16_t>(m_game.PlayerNumber());
         const bool written = m_services.Database.AppendRow(TournamentCheckpointRow(p, number, t, Now())) &&

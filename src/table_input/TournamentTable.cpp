@@ -46,8 +46,7 @@ void SeatTournamentPlayers(const PlayerRecord& player, TableModel& table) {
     table.UserSpots.Third = table.SeatKinds[30] == SeatKind::Human ? std::int16_t{30} : std::int16_t{0};
 }
 
-TournamentSeating SetupTournamentSeats(PlayerRecord& p, TableModel& t,
-                                       std::array<Money, 6>& roundStartBankrolls) {
+TournamentSeating SetupTournamentSeats(PlayerRecord& p, TableModel& t) {
     TournamentSeating seating;
     t.HumanPlayers = 0;
     t.TurnTaking = false;
@@ -70,7 +69,7 @@ TournamentSeating SetupTournamentSeats(PlayerRecord& p, TableModel& t,
         else
             chips = SeatInPlay(p, seat) ? t.Bankroll : Money();
         seating.Board[At(seat)] = std::to_string(chips.TruncatedWhole());
-        roundStartBankrolls[At(seat)] = chips;
+        t.RoundStartBankrolls[At(seat)] = chips;
     }
     SetOption(p, Opt::DealerErrors, false);
     return seating;
@@ -84,8 +83,7 @@ GoAction GoActionOf(const std::string& caption) {
     return GoAction::None;
 }
 
-void RoundStartChips(const PlayerRecord& p, bool firstRound, TableModel& t,
-                     std::array<Money, 6>& roundStart) {
+void RoundStartChips(const PlayerRecord& p, bool firstRound, TableModel& t) {
     const Money bankroll = TournamentBankroll(p);
     const bool keep = !firstRound && GetOption(p, 147);  // "Keep Bankroll"
     if (!keep) {
@@ -105,7 +103,7 @@ void RoundStartChips(const PlayerRecord& p, bool firstRound, TableModel& t,
         }
     }
     for (int seat = 1; seat <= 6; ++seat)
-        roundStart[At(seat)] = t.SeatBankrolls[At(seat)];
+        t.RoundStartBankrolls[At(seat)] = t.SeatBankrolls[At(seat)];
 }
 
 LogRow TournamentCheckpointRow(const PlayerRecord& p, std::int16_t playerNumber, const TableModel& t,

@@ -31,8 +31,7 @@ struct TournamentSeating {
 // dealer waits for bets and secret bets are off. Before the first round every seat in play gets
 // the tournament bankroll; afterwards the seats keep their chips and the rack shows the user's.
 // In ordinary play only HumanPlayers and TurnTaking are cleared.
-TournamentSeating SetupTournamentSeats(PlayerRecord& player, TableModel& table,
-                                       std::array<Money, 6>& roundStartBankrolls);
+TournamentSeating SetupTournamentSeats(PlayerRecord& player, TableModel& table);
 
 // The tournament button by its caption.
 enum class GoAction { Pause, Continue, Restart, StartRound, None };
@@ -42,8 +41,7 @@ GoAction GoActionOf(const std::string& caption);
 // the tournament bankroll; "Next" with it lets the user keep the chips won (or start again with
 // the bankroll when they are gone), gives each computer seat the bankroll plus the increment per
 // round played, and lets other humans keep theirs.
-void RoundStartChips(const PlayerRecord& player, bool firstRound, TableModel& table,
-                     std::array<Money, 6>& roundStartBankrolls);
+void RoundStartChips(const PlayerRecord& player, bool firstRound, TableModel& table);
 
 // The checkpoint row and the tournament row written at a round's start (option 101).
 LogRow TournamentCheckpointRow(const PlayerRecord& player, std::int16_t playerNumber, const TableModel& table,

@@ -11,6 +11,7 @@
 #include "SetupWalk.h"
 #include "base/FileLookup.h"
 #include "base/ImmediateWaits.h"
+#include "casinos/CasinoTools.h"
 #include "game/Game.h"
 #include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
@@ -40,6 +41,7 @@ struct ProgramRun {
                           std::make_unique<ImmediateWaits>()}),
           instance(QString::fromStdString(lockFolder.string())) {
         services.Messages.InstallTestAnswers();
+        ConnectCasinoSetup(services);  // User Setup's casino page, as main() connects it
         EXPECT_TRUE(services.Players.Open(ResolveFileNoCase(data, PlayerFile::kFileName)).Ok);
         UseTestScreen(settings);
     }

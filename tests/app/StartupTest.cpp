@@ -216,10 +216,12 @@ TEST_F(StartupTest, TheCurrentShuffleIsReadWhateverTheLetterCaseOfItsFile) {
     {
         ProgramRun run(m_data, m_lock);
         ASSERT_TRUE(run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Carol")); }).Continue);
-        EXPECT_TRUE(run.game.CurrentShuffle.empty());
+        // A new data folder holds the starter shuffles: the standard one is read.
+        EXPECT_EQ(run.game.CurrentShuffle.size(), 6080u);
         shuffle = run.game.Player().ShuffleNumber;
     }
     {
+        std::filesystem::remove(m_data / ("USH" + std::to_string(shuffle) + ".dat"));
         std::ofstream out(m_data / ("USH" + std::to_string(shuffle) + ".DAT"), std::ios::binary);
         out.write("\x07\x08\x09", 3);
     }

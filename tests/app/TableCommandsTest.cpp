@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -25,6 +27,8 @@
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
 #include "shell/frmwho.h"
+#include "strategies/StrategyTools.h"
+#include "strategies/frmsystems.h"
 #include "support/RecordingSoundOutput.h"
 #include "support/Screenshot.h"
 #include "support/TempFolder.h"
@@ -122,6 +126,32 @@ TEST_F(TableCommandsTest, TableDialogRebuildsOnlyOnChangesAndLogsACasinoChange) 
     EXPECT_EQ(logRows, 1);
     commands->ApplyTableDialog(4, [] {});
     EXPECT_EQ(logRows, 1);
+}
+
+TEST_F(TableCommandsTest, AStrategyAttachRebuildsTheTableWhenItsRulesChangeTheDecks) {
+    ASSERT_TRUE(started);
+    // main() registers the strategy tools before the commands wrap them.
+    RegisterStrategyTools(services->Tools);
+    commands->Register(services->Tools);
+    PlayerRecord& p = game.Player();
+    p.Decks = 6;
+    const auto attach = [this](bool multipleDecks) {
+        QTimer::singleShot(0, [multipleDecks] {
+            auto* dialog = qobject_cast<frmsystems*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto* box = dialog->findChild<QAbstractButton*>(QStringLiteral("optx(200)"));
+            if (box->isChecked() != multipleDecks) box->click();
+            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("SSCommand1")), Qt::LeftButton);
+        });
+        Trigger(QStringLiteral("playing strategy"));
+    };
+    commands->State().TableRebuilt = false;
+    attach(true);
+    EXPECT_FALSE(commands->State().TableRebuilt);
+    attach(false);  // single deck now
+    EXPECT_EQ(p.Decks, 1);
+    EXPECT_TRUE(commands->State().TableRebuilt);
+    EXPECT_EQ(game.Table.ShoeState.CardsDealt, Shoe::kForceShuffle);
 }
 
 TEST_F(TableCommandsTest, CommandsThatChangeTheTableAreRefusedDuringAHand) {
@@ -266,6 +296,19 @@ TEST_F(TableCommandsTest, TournamentStartsPausesAndContinues) {
     EXPECT_EQ(game.Table.Bankroll, Money::FromWhole(600));
     EXPECT_GT(p.SessionCounter, session);
     EXPECT_EQ(logRows, 3);  // the session's first row, the checkpoint and the tournament row
+    // The computer seats bet from their own chips, sized by their seat programming.
+    int computers = 0;
+    for (int seat = 1; seat <= 6; ++seat) {
+        if (p.SeatEnabled[static_cast<std::size_t>(seat - 1)] == 0 ||
+            p.SeatPlayers.Who[static_cast<std::size_t>(seat - 1)] != 1)
+            continue;
+        ++computers;
+        const Money bet = game.Table.Bets(2, FirstHandOfSeat(seat));
+        EXPECT_GT(bet, Money()) << seat;
+        EXPECT_EQ(game.Table.SeatBankrolls[static_cast<std::size_t>(seat - 1)] + bet, Money::FromWhole(600))
+            << seat;
+    }
+    EXPECT_GT(computers, 0);
 
     go->click();
     EXPECT_EQ(go->text(), QStringLiteral("Continue"));

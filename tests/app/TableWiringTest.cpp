@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "ProgramRun.h"
-#include "casinos/CasinoTools.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "play/TablePlay.h"
@@ -59,7 +58,6 @@ struct WiredRun : test::ProgramRun {
         return SwitchTableFormat(format, game, services, table).empty();
     }
     void Wire() {
-        ConnectCasinoSetup(services);  // User Setup's casino page, as main() connects it
         ConnectTableTools(table, game, services);
         // The drills screen stands in here: it sees the table taken over while it is up.
         services.Tools.Register(QStringLiteral("drills"), [this](const TableToolContext& c) {

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "DrillRunSupport.h"
+#include "DrillTestHost.h"
 #include "base/ImmediateWaits.h"
 #include "drills/DrillStats.h"
 #include "drills/DrillWidgets.h"
@@ -34,39 +35,7 @@
 namespace ovanta {
 namespace {
 
-// A drills host on immediate waits: a whole run happens inside the Launch click, and the hook
-// acts as the user while the drill waits.
-struct Host {
-    testing::TempFolder Data;
-    PlayerRecord Player;
-    ImmediateWaits Pauses;
-    DrillsHost H;
-    std::function<void()> DuringWait;
-    int Saves = 0;
-    std::vector<QString> Notices;
-
-    Host() {
-        ApplyNewPlayerDefaults(Player, "Tester", 3, false);
-        Player.DrillCountdown = 0;
-        H.Player = &Player;
-        H.PlayerNumber = 2;
-        H.DataFolder = Data.Path();
-        H.SavePlayer = [this] {
-            ++Saves;
-            return QString();
-        };
-        H.Notify = [this](const QString& text) { Notices.push_back(text); };
-        H.Strategy = testing::DrillStrategy();
-        H.Pauses = &Pauses;
-        H.MakeWaiter = [this] {
-            auto waiter = std::make_unique<ImmediateDrillWaiter>(Pauses.TestClock());
-            waiter->SetDuringWait([this] {
-                if (DuringWait) DuringWait();
-            });
-            return waiter;
-        };
-    }
-};
+using Host = testing::TestDrillsHost;
 
 TEST(frmGenOptWindow, ShowsClampedValuesAndStoresOnAnyClose) {
     Host h;
@@ -104,6 +73,7 @@ TEST(frmdrillsWindow, DrillsOnlyHidesTheProgramExitAndRenamesExit) {
         EXPECT_EQ(window.ExitProgram->isVisible(), !drillsOnly);
         EXPECT_EQ(window.Exit->text(), drillsOnly ? "E&xit" : "Exit back to &Game");
         EXPECT_TRUE(window.DrillButtons[2]->isEnabled());
+        EXPECT_TRUE(window.DrillButtons[3]->isEnabled());
         if (!drillsOnly) test::SaveScreenshot(window, "drills/frmdrills");
     }
 }
@@ -121,6 +91,26 @@ struct CountWindow {
     }
     frmcount Window;
 };
+
+TEST(frmcountWindow, PrintHandsThePreviewTheOptionsAndDisplaysAsShown) {
+    Host h;
+    std::vector<ReportRequest> requests;
+    h.H.Reports = [&requests](QWidget*, const ReportRequest& r) { requests.push_back(r); };
+    CountWindow c(h);
+    c.Choose(3, 6);
+    c.Window.TimerMode[1]->setChecked(true);
+    c.Window.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Type, ReportType::ReportCountingDrills);
+    const auto s = std::get<CountingDrillSnapshot>(requests[0].Snapshot());
+    ASSERT_EQ(s.Drill.size(), 12u);
+    EXPECT_TRUE(s.Drill[3].Value);
+    EXPECT_EQ(s.Drill[3].Caption, "Running Count");
+    EXPECT_EQ(s.Decks.Text, "6");
+    EXPECT_EQ(s.SecondSlider.Label, "Alarm Time");
+    EXPECT_EQ(s.Timer, ReportTimerMode::CountDown);
+    EXPECT_EQ(s.Displays.Rounds, 0);
+}
 
 TEST(frmcountWindow, TypedAnswersRunToTheResultsAndTheRunIsKept) {
     Host h;

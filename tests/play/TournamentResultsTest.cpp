@@ -247,5 +247,21 @@ TEST(TournamentRoundEnd, ChipsReturnToTheStacksAndTheHandCounts) {
     EXPECT_EQ(t.SeatBankrolls[3], Money::FromWhole(350));
 }
 
+TEST(TournamentRoundEnd, AHumanSeatsShownBetLeavesItsStackWhenTheRoundGoesOn) {
+    TableModel t;
+    const std::array<Money, 6> stacks = Chips({100, 200, 300, 400, 500, 0});
+    std::copy(stacks.begin(), stacks.end(), t.SeatBankrolls.begin());
+    t.Bankroll = Money::FromWhole(400);
+    t.SeatKinds[18] = SeatKind::Human;     // seat 3
+    t.SeatKinds[30] = SeatKind::Computer;  // seat 5: its bet is its own
+    TournamentStanding s = Judged({});
+    s.HumanPlayers = 2;
+    s.MinutesPlayed = 5;
+    const std::array<Money, 3> shown = {Money::FromWhole(25), Money(), Money::FromWhole(40)};
+    EXPECT_FALSE(EndTournamentRound(t, s, shown).RoundOver);
+    EXPECT_EQ(t.SeatBankrolls[2], Money::FromWhole(275));
+    EXPECT_EQ(t.SeatBankrolls[4], Money::FromWhole(500));
+}
+
 }  // namespace
 }  // namespace ovanta

@@ -193,7 +193,7 @@ TEST_F(BettingFlow, TheMarkersButtonShowsWhenTheUserCannotMakeTheMinimum) {
 class TournamentWalk : public BettingFlow {
   protected:
     TournamentWalk() {
-        tournament.Running = true;
+        tournament.Running = [this] { return running; };
         tournament.FixedHands = true;
         tournament.RoundLength = 20;
         tournament.SeatHuman = {1, 1, 2, 2, 1, 1};
@@ -208,6 +208,7 @@ class TournamentWalk : public BettingFlow {
         options.Set(Opt::DealerDoesntWaitForBet);
     }
     TournamentBetting tournament;
+    bool running = true;  // the Go button reads "Pause"
 };
 
 TEST_F(TournamentWalk, TheWalkBetsForTheComputersAndStopsAtTheFirstHuman) {
@@ -226,20 +227,20 @@ TEST_F(TournamentWalk, TheWalkBetsForTheComputersAndStopsAtTheFirstHuman) {
 
 TEST_F(TournamentWalk, AHumansBetBelowTheMinimumStopsTheWalkAtTheSameHuman) {
     ASSERT_EQ(Run(), BettingOutcome::AwaitingBettor);
-    tournament.HumanSeatBets[2] = W(5);
+    table.HumanSeatBets[0] = W(5);  // seat 3
     view.Clear();
     EXPECT_EQ(Run(), BettingOutcome::AwaitingBettor);
     EXPECT_EQ(view.CallsOf("ShowStatus").back(), "ShowStatus \" Bet below table minimum \" 255");
     EXPECT_EQ(table.BetWalk.NextBettor, 24);
     EXPECT_TRUE(table.StepAllowed);
     // Corrected, the walk goes on to the next human.
-    tournament.HumanSeatBets[2] = W(50);
+    table.HumanSeatBets[0] = W(50);
     EXPECT_EQ(Run(), BettingOutcome::AwaitingBettor);
     EXPECT_EQ(table.BetWalk.NextBettor, 30);
 }
 
 TEST_F(TournamentWalk, ATournamentNotYetStartedTakesNoBets) {
-    tournament.Running = false;
+    running = false;
     EXPECT_EQ(Run(), BettingOutcome::NotStarted);
     EXPECT_TRUE(view.Calls().empty());
 }

@@ -66,6 +66,19 @@ TEST(FillShoeCards, DeckOrderSevenAndAHalfAndEditedOut) {
     EXPECT_EQ(shoe.ShoeCards[0], 0);
     EXPECT_EQ(shoe.ShoeCards[64], 0);
     EXPECT_EQ(shoe.ShoeCards[52], 1);
+    EXPECT_FALSE(shoe.EditsIgnored);
+
+    // Half the cards out is allowed; one more and the edits are ignored for the shoe.
+    edited[64] = 0;
+    std::fill(edited.begin(), edited.begin() + 52, std::int16_t{-1});
+    shoe = FillShoeCards(2, false, edited);
+    EXPECT_FALSE(shoe.EditsIgnored);
+    EXPECT_EQ(shoe.CardsDealt, 52);
+    edited[52] = 5;
+    shoe = FillShoeCards(2, false, edited);
+    EXPECT_TRUE(shoe.EditsIgnored);
+    EXPECT_EQ(shoe.CardsDealt, 0);
+    EXPECT_EQ(shoe.ShoeCards[0], 1);
 }
 
 TEST(TakeTableCardsOut, FirstCopyGoesAndShownCardsAreCounted) {

@@ -2,10 +2,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "engine/Options.h"
@@ -258,6 +262,128 @@ TEST_F(SettingsDialog, LocatorRefusesAClosedFolder) {
     dialog.ShowFolder(2);
     dialog.OpenLocator();
     EXPECT_EQ(dialog.CurrentFolder(), 0);
+}
+
+}  // namespace
+}  // namespace ovanta
+
+namespace ovanta {
+namespace {
+
+template <typename T>
+T* Find(QWidget& w, const char* name) {
+    T* found = w.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
+
+TEST_F(SettingsDialog, BarsButtonsAndSpinBoxesRoundTrip) {
+    player.DealerSpeeds = {10, 20, 30, 40};
+    player.PlayerSpeed = 0;  // shown as 10: the animation bar at 17
+    player.DealerErrorSetting = 55;
+    player.Volumes = {0, 0};
+    player.TrueCountSettings = {2, 1, 0, 2, 1};
+    player.DeckBias = {-20, 45};
+    player.DealerErrorKinds = {95, 80, 50, 0, 0, 0};
+    player.DeckEstimateTolerance = 4;
+    TableRunState run;
+    SettingsRequest request = Request();
+    request.Run = &run;
+    std::vector<int> volumes;
+    request.SetVolume = [&volumes](std::int16_t v) { volumes.push_back(v); };
+    {
+        frmenvopt dialog(std::move(request));
+        EXPECT_EQ(Find<QScrollBar>(dialog, "optspeed(2)")->value(), 30);
+        EXPECT_EQ(Find<QScrollBar>(dialog, "optspeed(4)")->value(), 17);
+        EXPECT_EQ(Find<QScrollBar>(dialog, "optvol(5)")->value(), 76);
+        EXPECT_EQ(Find<QScrollBar>(dialog, "optvol(6)")->value(), 82);
+        EXPECT_TRUE(Find<QRadioButton>(dialog, "opttcr(2)")->isChecked());
+        EXPECT_TRUE(Find<QRadioButton>(dialog, "opttcl(1)")->isChecked());  // a stored 0 shows Half Deck
+        EXPECT_TRUE(Find<QRadioButton>(dialog, "opttcx(2)")->isChecked());
+        EXPECT_EQ(Find<QLabel>(dialog, "txtbias(1)")->text(), "45%");
+        EXPECT_EQ(Find<QSpinBox>(dialog, "OptEX(1)")->value(), 20);
+
+        Find<QScrollBar>(dialog, "optspeed(0)")->setValue(91);
+        Find<QScrollBar>(dialog, "optspeed(4)")->setValue(25);
+        Find<QScrollBar>(dialog, "opterrspeed")->setValue(5);
+        Find<QScrollBar>(dialog, "optvol(5)")->setValue(40);
+        Find<QRadioButton>(dialog, "opttcr(3)")->click();
+        Find<QRadioButton>(dialog, "opttcr(4)")->click();  // "Full Deck" stores nothing
+        Find<QRadioButton>(dialog, "opttcd(2)")->click();
+        Find<QScrollBar>(dialog, "optbias(0)")->setValue(33);
+        EXPECT_EQ(Find<QLabel>(dialog, "txtbias(0)")->text(), "33");
+        Find<QSpinBox>(dialog, "OptEX(2)")->setValue(30);
+        Find<QSpinBox>(dialog, "optACC")->setValue(9);
+        ASSERT_TRUE(dialog.ApplyOk());
+        dialog.accept();
+    }
+    EXPECT_EQ(player.DealerSpeeds[0], 91);
+    EXPECT_EQ(player.PlayerSpeed, 2);
+    EXPECT_EQ(player.DealerErrorSetting, 5);
+    EXPECT_EQ(player.Volumes.Effects, 40);
+    EXPECT_EQ(player.Volumes.Voice, 82);
+    EXPECT_EQ(player.TrueCountSettings.Resolution, 3);
+    EXPECT_EQ(player.TrueCountSettings.LastDeck, 0);
+    EXPECT_EQ(player.TrueCountSettings.Division, 2);
+    EXPECT_EQ(player.DeckBias.SwitchPoint, 33);
+    EXPECT_EQ(player.DealerErrorKinds[2], 70);
+    EXPECT_EQ(player.DealerErrorKinds[0], 95);
+    EXPECT_EQ(player.DeckEstimateTolerance, 9);
+    EXPECT_FLOAT_EQ(run.DealerDelay, 10.0f / 120.0f);
+    EXPECT_EQ(volumes, std::vector<int>{40});
+    EXPECT_TRUE(GetOption(player, 152));
+}
+
+TEST_F(SettingsDialog, FixedRoundsChangesTheRecordAtOnce) {
+    frmenvopt dialog(Request());
+    auto* rounds = Find<QCheckBox>(dialog, "optRounds");
+    rounds->click();
+    EXPECT_EQ(player.RoundsPerShoe, 5);
+    EXPECT_FALSE(Find<QScrollBar>(dialog, "scrdealpercent")->isEnabled());
+    EXPECT_FALSE(dialog.OptionBox(143)->isEnabled());
+    rounds->click();
+    EXPECT_EQ(player.RoundsPerShoe, 0);
+    EXPECT_TRUE(Find<QScrollBar>(dialog, "scrdealpercent")->isEnabled());
+}
+
+TEST_F(SettingsDialog, MultiPlayerTabsKeepEachSeatAcrossSwitches) {
+    // Never set up: the defaults come in when a seat is first shown.
+    frmenvopt dialog(Request());
+    EXPECT_EQ(player.TournamentPlayers, 5);
+    QTabBar* seats = dialog.SeatTabs();
+    seats->setCurrentIndex(2);
+    EXPECT_EQ(dialog.CurrentSeat(), 3);
+    Find<QLineEdit>(dialog, "pname")->setText("Alexandra the Great");
+    Find<QRadioButton>(dialog, "optcd(0)")->click();
+    seats->setCurrentIndex(4);
+    EXPECT_EQ(Find<QLineEdit>(dialog, "pname")->text(), "Player 5");
+    seats->setCurrentIndex(2);
+    EXPECT_EQ(Find<QLineEdit>(dialog, "pname")->text(), "Alexandra");
+    EXPECT_TRUE(Find<QRadioButton>(dialog, "optcd(0)")->isChecked());
+
+    Find<QRadioButton>(dialog, "optnump(2)")->click();
+    for (int s = 0; s < 6; ++s)
+        EXPECT_EQ(seats->isTabEnabled(s), s == 2 || s == 3) << s;
+    ASSERT_TRUE(dialog.ApplyOk());
+    EXPECT_EQ(player.SeatEnabled, (std::array<std::int16_t, 6>{0, 0, -1, -1, 0, 0}));
+    EXPECT_EQ(player.SeatPlayers.Name[2].Trimmed(), "Alexandra");
+
+    Find<QPushButton>(dialog, "cmdReset")->click();
+    EXPECT_EQ(player.TournamentPlayers, 5);
+    EXPECT_EQ(seats->currentIndex(), 2);
+    EXPECT_EQ(Find<QLineEdit>(dialog, "pname")->text(), "Player 3");
+}
+
+TEST_F(SettingsDialog, OpenerRequestsChooseTheFolder) {
+    SettingsRequest helper = Request();
+    helper.HelperOptionsRequest = true;
+    EXPECT_EQ(frmenvopt(std::move(helper)).CurrentFolder(), 6);
+    player.TournamentMode = 2;  // "Tournament Mode Off" gives way to "Fixed # of Hands"
+    SettingsRequest tournament = Request();
+    tournament.TournamentSetupRequest = true;
+    frmenvopt dialog(std::move(tournament));
+    EXPECT_EQ(dialog.CurrentFolder(), 8);
+    EXPECT_TRUE(Find<QRadioButton>(dialog, "optc(1)")->isChecked());
 }
 
 }  // namespace

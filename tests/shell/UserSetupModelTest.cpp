@@ -108,7 +108,9 @@ TEST(SetupPagesTest, HeadOnSetsItsOptionsAndOtherPicturesClearIt) {
     PlayerRecord player;
     SetOption(player, 38, true);
     player.TournamentMode = 0;
+    player.SeatSelectionUsed = -1;
     ASSERT_TRUE(SetupPages::ChooseTableFormat(player, 8, 800, true).Accepted);
+    EXPECT_EQ(player.SeatSelectionUsed, 0);  // the format's own seating again
     EXPECT_EQ(player.TableFormat, 0);
     EXPECT_TRUE(GetOption(player, 150));
     EXPECT_FALSE(GetOption(player, 38));

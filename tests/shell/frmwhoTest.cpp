@@ -168,7 +168,7 @@ TEST_F(frmwhoTest, FirstStartNewUserWalksTheSetUpPagesAndASecondStartResumesTheM
         SaveScreenshot(*who, QStringLiteral("frmwho-2-format-tab%1").arg(tab));
     }
     formats->setCurrentIndex(0);
-    Click(*who, "tab1pic9");
+    Click(*who, "tab1pic(9)");
     ASSERT_EQ(who->CurrentPage(), 3);
     EXPECT_EQ(m_state.Player.NewPlayerFlags.At(1), 'N');
     SaveScreenshot(*who, QStringLiteral("frmwho-3-expertise"));
@@ -185,7 +185,7 @@ TEST_F(frmwhoTest, FirstStartNewUserWalksTheSetUpPagesAndASecondStartResumesTheM
     // Select without a game, then a map left without a choice: the page stays.
     Click(*who, "Command1");
     EXPECT_EQ(LastBox(), "Select a casino game from the tree.");
-    Click(*who, "cmdMap1");
+    Click(*who, "cmdMap(1)");
     EXPECT_EQ(m_host.mapsShown, 1);
     EXPECT_EQ(m_state.Player.CasinoNumber, 9999);
     ASSERT_TRUE(who->isVisible());
@@ -297,12 +297,12 @@ TEST_F(frmwhoTest, TheFormatPageRefusesWhatTheTableSizeCannotShow) {
     TypeName(*who, QStringLiteral("Carol"));
     Click(*who, "cmdNew");
     ASSERT_EQ(who->CurrentPage(), 2);
-    Click(*who, "tab1pic9");
+    Click(*who, "tab1pic(9)");
     EXPECT_EQ(LastBox().rfind("Ultra-Real modes are not valid", 0), 0U);
-    Click(*who, "tab1pic8");
+    Click(*who, "tab1pic(8)");
     EXPECT_EQ(LastBox().rfind("Error: Head-On mode is not valid", 0), 0U);
     EXPECT_EQ(who->CurrentPage(), 2);
-    Click(*who, "tab1pic1");
+    Click(*who, "tab1pic(1)");
     EXPECT_EQ(who->CurrentPage(), 3);
     EXPECT_EQ(m_state.Player.TableFormat, 4);
 }

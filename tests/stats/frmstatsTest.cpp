@@ -132,7 +132,16 @@ TEST_F(StatsWindow, OpensOnDollarsWonWhenAFirstTwoCardsMeasureWasStored) {
     EXPECT_EQ(w->Tables().G1.At(8, 12).Text, "$20");
     EXPECT_TRUE(game.Stats.StatsWindowOpen);
     EXPECT_TRUE(w->Tool("Log")->isEnabled());
-    EXPECT_FALSE(w->Tool("Print")->isEnabled());
+
+    // Print hands the preview a way to read the view's title and grid at every build.
+    std::vector<ReportRequest> requests;
+    services.Reports = [&requests](QWidget*, const ReportRequest& r) { requests.push_back(r); };
+    w->ClickTool("Print");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Type, ReportType::ReportSessionStats);
+    const auto snapshot = std::get<SessionStatsSnapshot>(requests[0].Snapshot());
+    EXPECT_EQ(snapshot.ViewTitle, "Dollars Won");
+    EXPECT_EQ(snapshot.Cells.at(12).at(8), "$20");
 }
 
 TEST_F(StatsWindow, ViewToolsRebuildWithoutAReadAndEveryToolIsSaved) {

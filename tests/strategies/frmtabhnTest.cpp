@@ -1,5 +1,6 @@
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
@@ -45,6 +46,24 @@ TEST_F(frmtabhnTest, StrategyViewOpensOnTheAskedTab) {
     EXPECT_TRUE(Child<QWidget>(hard, "Panel3D1")->isVisible());
     EXPECT_FALSE(hard.Grid()->isVisible());
     SaveScreenshot(hard, QStringLiteral("strategies/frmtabhn-insurance-counts"));
+}
+
+TEST_F(frmtabhnTest, PrintAsksForTheTableShownButNotOnInsuranceCounts) {
+    std::vector<ReportRequest> requests;
+    m_services->Reports = [&requests](QWidget*, const ReportRequest& r) { requests.push_back(r); };
+    frmtabhn hard(*m_host, StrategyTableRequest{});
+    hard.show();
+    Child<QPushButton>(hard, "cmdPrint")->click();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Type, ReportType::ReportStrategyTables);
+    const auto snapshot = std::get<StrategyTableSnapshot>(requests[0].Snapshot());
+    EXPECT_EQ(snapshot.Tab, 0);
+    EXPECT_EQ(snapshot.Cells.at(1).at(0).Text, "17");
+    EXPECT_EQ(snapshot.Cells.at(1).size(), 11u);
+
+    Child<QTabBar>(hard, "vtab2")->setCurrentIndex(6);
+    Child<QPushButton>(hard, "cmdPrint")->click();
+    EXPECT_EQ(requests.size(), 1u);
 }
 
 // The drills' custom cells: a click switches the drill-cell mask, never the index mask.

@@ -15,4 +15,12 @@ void SaveScreenshot(QWidget& window, const QString& name) {
     window.grab().save(file, "PNG");
 }
 
+void SaveImage(const QImage& image, const QString& name) {
+    const QString folder = qEnvironmentVariable("OVANTA_TEST_OUTPUT");
+    if (folder.isEmpty()) return;
+    const QString file = QDir(folder).filePath(name + QStringLiteral(".png"));
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    image.save(file, "PNG");
+}
+
 }  // namespace ovanta::test

@@ -24,8 +24,7 @@ PlayerRecord TournamentPlayer() {
 TEST(TournamentSeats, SeatsKindsSpotsAndChips) {
     PlayerRecord p = TournamentPlayer();
     TableModel t;
-    std::array<Money, 6> start{};
-    const TournamentSeating seating = SetupTournamentSeats(p, t, start);
+    const TournamentSeating seating = SetupTournamentSeats(p, t);
     EXPECT_EQ(seating.HumanPlayers, 1);
     EXPECT_FALSE(seating.TurnTaking);
     EXPECT_EQ(t.SeatKinds[6], SeatKind::Empty);  // seat 1 not in play
@@ -37,13 +36,13 @@ TEST(TournamentSeats, SeatsKindsSpotsAndChips) {
     EXPECT_EQ(t.SeatBankrolls[1], Money::FromWhole(600));
     EXPECT_EQ(seating.Board[0], "0");
     EXPECT_EQ(seating.Board[3], "600");
-    EXPECT_EQ(start[5], Money::FromWhole(600));
+    EXPECT_EQ(t.RoundStartBankrolls[5], Money::FromWhole(600));
     EXPECT_TRUE(GetOption(p, Opt::DealerDoesntWaitForBet));
 
     // After a round the seats keep their chips and the rack shows the user's.
     p.TournamentRound = 2;
     t.SeatBankrolls[3] = Money::FromWhole(950);
-    SetupTournamentSeats(p, t, start);
+    SetupTournamentSeats(p, t);
     EXPECT_EQ(t.Bankroll, Money::FromWhole(950));
     EXPECT_EQ(t.SeatBankrolls[3], Money::FromWhole(950));
 }
@@ -52,8 +51,7 @@ TEST(TournamentSeats, TwoHumansTakeTurnsAndTheDealerWaits) {
     PlayerRecord p = TournamentPlayer();
     p.SeatPlayers.Who[2] = 2;  // seat 3
     TableModel t;
-    std::array<Money, 6> start{};
-    const TournamentSeating seating = SetupTournamentSeats(p, t, start);
+    const TournamentSeating seating = SetupTournamentSeats(p, t);
     EXPECT_EQ(seating.HumanPlayers, 2);
     EXPECT_TRUE(t.TurnTaking);
     EXPECT_EQ(t.UserSpots.Second, 18);
@@ -63,12 +61,12 @@ TEST(TournamentSeats, TwoHumansTakeTurnsAndTheDealerWaits) {
     // One human with Rotate First Bet takes turns too.
     PlayerRecord rotate = TournamentPlayer();
     rotate.RotateFirstBet = -1;
-    EXPECT_TRUE(SetupTournamentSeats(rotate, t, start).TurnTaking);
+    EXPECT_TRUE(SetupTournamentSeats(rotate, t).TurnTaking);
 
     // Ordinary play only clears the turn-taking.
     PlayerRecord ordinary = TournamentPlayer();
     ordinary.TournamentMode = 2;
-    const TournamentSeating none = SetupTournamentSeats(ordinary, t, start);
+    const TournamentSeating none = SetupTournamentSeats(ordinary, t);
     EXPECT_EQ(none.HumanPlayers, 0);
     EXPECT_FALSE(t.TurnTaking);
 }
@@ -94,12 +92,11 @@ TEST(TournamentRoundStart, ChipsByKeepBankroll) {
         TableModel t;
         t.SeatBankrolls.fill(Money::FromWhole(123));
         t.SeatBankrolls[3] = Money::FromWhole(c.userChips);
-        std::array<Money, 6> start{};
-        RoundStartChips(p, c.first, t, start);
+        RoundStartChips(p, c.first, t);
         EXPECT_EQ(t.Bankroll, Money::FromWhole(c.expectUser)) << c.name;
         EXPECT_EQ(t.SeatBankrolls[1], Money::FromWhole(c.expectComputer)) << c.name;
         EXPECT_EQ(t.SeatBankrolls[0], Money::FromWhole(c.expectEmpty)) << c.name;
-        EXPECT_EQ(start[1], t.SeatBankrolls[1]) << c.name;
+        EXPECT_EQ(t.RoundStartBankrolls[1], t.SeatBankrolls[1]) << c.name;
     }
 }
 

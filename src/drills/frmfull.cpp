@@ -1,0 +1,621 @@
+#include "drills/frmfull.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "base/Format.h"
+#include "drills/CountingDrill.h"
+#include "drills/DrillFormKit.h"
+#include "drills/DrillWidgets.h"
+
+namespace ovanta {
+
+namespace {
+
+const QColor kPanel(192, 192, 192);
+const QColor kDrillBack(128, 0, 0);
+const char* const kBox = "background: rgb(0,255,0); color: blue; font: bold 24pt serif;";
+
+}  // namespace
+
+frmfull::frmfull(DrillsHost& host, QWidget* parent) : QDialog(parent), m_host(host), m_random(host.Seed) {
+    setObjectName(QStringLiteral("frmfull"));
+    setWindowTitle(QStringLiteral("Full Table Drills"));
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+    m_host.Session.FullTableActive = true;
+    m_waiter = m_host.MakeWaiter ? m_host.MakeWaiter() : MakeEventLoopDrillWaiter(m_host.Pauses->Time());
+
+    const PlayerRecord& record = *m_host.Player;
+    FullTableDrillSetup setup;
+    setup.Options = LoadFullOptions(record);
+    setup.General = LoadGeneralDrillOptions(record);
+    for (std::size_t k = 5; k <= 10; ++k)
+        setup.CustomKeys.push_back(record.DrillKeys.At(k));
+    setup.Strategy = m_host.Strategy;
+    setup.Player = record;
+    setup.Table = m_host.CountIn;
+    setup.SevenAndHalf = m_host.SevenAndHalf;
+    DrillFrameView& view = *this;
+    m_drill = std::make_unique<FullTableDrill>(std::move(setup), m_random, *m_host.Pauses, *m_waiter, view);
+    m_drill->Frame().SetScript(m_host.Script);
+    m_drill->Frame().SetAppend([this](const DrillRun& run) {
+        return AppendDrillRunToFile(m_host.DataFolder, m_host.PlayerNumber, run);
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Pages = new QStackedWidget;
+    Pages->addWidget(BuildOptionPage());
+    Pages->addWidget(BuildDrillScreen());
+    layout->addWidget(Pages);
+    FillBackground(this, kDrillBack);
+
+    m_timer = new QTimer(this);
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, [this] {
+        m_drill->Frame().TickDrillClock();
+        m_drill->Frame().SampleTape();
+        Tape->SetTraces(m_drill->Frame().AccuracyTape, m_drill->Frame().SpeedTape);
+    });
+
+    ShowOptions(m_drill->Setup().Options);
+    if (m_host.Style) m_host.Style(*this);
+    if (m_host.Introduce) m_host.Introduce(157);
+}
+
+frmfull::~frmfull() = default;
+
+QWidget* frmfull::BuildOptionPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("PanelD1"));
+    FillBackground(page, palette().color(QPalette::Window));
+    auto* grid = new QGridLayout(page);
+
+    auto* drills = new QGroupBox(QStringLiteral("Drills"));
+    auto* drillsLayout = new QVBoxLayout(drills);
+    const std::map<int, const char*> captions = {
+        {1, "Aces Left"},      {2, "Aces Dealt"},     {3, "Running Count"},     {7, "Ace Insure Delta"},
+        {8, "Ten Side Count"}, {9, "Other SC Dealt"}, {10, "Over/Under Count"}, {11, "Two Tables"}};
+    for (int i : kFullDrillButtons) {
+        auto* b = new QRadioButton(QString::fromLatin1(captions.at(i)));
+        b->setObjectName(QStringLiteral("optdrills%1").arg(i));
+        Drills[i] = b;
+        drillsLayout->addWidget(b);
+    }
+    TwoCounts = new QCheckBox(QStringLiteral("Two Counts"));
+    TwoCounts->setObjectName(QStringLiteral("OptQ2"));
+    drillsLayout->addWidget(TwoCounts);
+    auto* column0 = new QVBoxLayout;
+    column0->addWidget(drills);
+    column0->addWidget(OptionGroup<3>(QStringLiteral("Accuracy"), Accuracy,
+                                      {"Exact",
+                                       "\xC2\xB1"
+                                       "1",
+                                       "\xC2\xB1"
+                                       "2"},
+                                      QStringLiteral("OptA"), 3));
+    column0->addWidget(OptionGroup<3>(QStringLiteral("Bias"), Bias, {"None", "Negative", "Positive"},
+                                      QStringLiteral("optdd")));
+    column0->addStretch();
+    grid->addLayout(column0, 0, 0);
+
+    auto* sides = new QGroupBox(QStringLiteral("Other Side Cards"));
+    auto* sidesLayout = new QHBoxLayout(sides);
+    for (int rank : {2, 7, 8, 9, 1}) {
+        SideCards[rank] = new QCheckBox(rank == 1 ? QStringLiteral("A's") : QStringLiteral("%1's").arg(rank));
+        sidesLayout->addWidget(SideCards[rank]);
+    }
+    auto* hands = OptionGroup<3>(QStringLiteral("Hands"), Hands,
+                                 {"Full Hands", "Starting Hands", "Scattered"}, QStringLiteral("opth"));
+    Scatter = new QSpinBox;
+    Scatter->setObjectName(QStringLiteral("optScatter"));
+    Scatter->setRange(5, 20);
+    auto* scatterRow = new QHBoxLayout;
+    scatterRow->addWidget(Hands[2]);
+    scatterRow->addWidget(Scatter);
+    static_cast<QVBoxLayout*>(hands->layout())->addLayout(scatterRow);
+    auto* column1 = new QVBoxLayout;
+    column1->addWidget(sides);
+    column1->addWidget(OptionGroup<3>(QStringLiteral("Deal Until"), DealUntil, {"End", "1 Card", "2 Cards"},
+                                      QStringLiteral("optdd"), 3));
+    column1->addWidget(hands);
+    column1->addStretch();
+    grid->addLayout(column1, 0, 1);
+
+    auto* bars = new QWidget;
+    auto* barsLayout = new QGridLayout(bars);
+    auto bar = [&](int column, const QString& caption, int lo, int hi, QSlider*& slider, QLabel*& text,
+                   int index) {
+        auto* label = new QLabel(caption);
+        label->setAlignment(Qt::AlignCenter);
+        slider = new QSlider(Qt::Vertical);
+        slider->setObjectName(QStringLiteral("VScroll1_%1").arg(index));
+        slider->setRange(lo, hi);
+        slider->setMinimumHeight(120);
+        text = new QLabel;
+        text->setAlignment(Qt::AlignCenter);
+        text->setFrameShape(QFrame::Panel);
+        text->setFrameShadow(QFrame::Sunken);
+        barsLayout->addWidget(label, 0, column, Qt::AlignHCenter);
+        barsLayout->addWidget(slider, 1, column, Qt::AlignHCenter);
+        barsLayout->addWidget(text, 2, column);
+        connect(slider, &QSlider::valueChanged, this, [this] { UpdateBarTexts(); });
+        return label;
+    };
+    bar(0, QStringLiteral(" Flash Speed"), 1, 400, FlashSpeed, FlashText, 0);
+    TestLabel = bar(1, QStringLiteral("Test Speed"), 5, 400, TestSpeed, TestText, 2);
+    bar(2, QStringLiteral("Decks"), 1, 8, Decks, DecksText, 1);
+    auto* column2 = new QVBoxLayout;
+    column2->addWidget(bars);
+    column2->addWidget(OptionGroup<3>(QStringLiteral("Timer Mode"), TimerMode,
+                                      {"Auto", "Count Down", "Count Up"}, QStringLiteral("OptC"), 3));
+    for (QRadioButton* b : TimerMode)
+        connect(b, &QRadioButton::toggled, this, [this] { UpdateBarTexts(); });
+    column2->addStretch();
+    grid->addLayout(column2, 0, 2);
+
+    auto* buttons = new QHBoxLayout;
+    ResetStats = new QPushButton(QStringLiteral("&Reset Stats"));
+    Launch = new QPushButton(QStringLiteral("&Launch"));
+    Launch->setObjectName(QStringLiteral("cmdStart1"));
+    ExitOptions = new QPushButton(QStringLiteral("E&xit"));
+    ExitOptions->setObjectName(QStringLiteral("cmdExit2"));
+    auto* help = new QPushButton(QStringLiteral("&Help"));
+    for (QPushButton* b : {ResetStats, Launch, ExitOptions, help})
+        buttons->addWidget(b);
+    grid->addLayout(buttons, 1, 0, 1, 3);
+    connect(Launch, &QPushButton::clicked, this, &frmfull::LaunchClicked);
+    connect(ExitOptions, &QPushButton::clicked, this, &QDialog::accept);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (m_host.ShowHelp) m_host.ShowHelp(m_drill->Frame().HelpContext());
+    });
+    connect(ResetStats, &QPushButton::clicked, this, [this] {
+        const PlayerFileStatus reset =
+            ResetDrillStats(m_host.DataFolder, m_host.PlayerNumber, DrillKind::FullTable);
+        if (!reset.Ok && m_host.Notify) m_host.Notify(QString::fromStdString(reset.Message));
+    });
+    return page;
+}
+
+QWidget* frmfull::BuildDrillScreen() {
+    Splitter = new QSplitter(Qt::Horizontal);
+    Splitter->setObjectName(QStringLiteral("SSSplitterF"));
+    auto* controls = new QWidget;
+    FillBackground(controls, kPanel);
+    auto* left = new QVBoxLayout(controls);
+    Clock = new DrillClockDial;
+    Clock->setMinimumSize(150, 150);
+    left->addWidget(Clock, 3);
+    Tape = new DrillTape;
+    Tape->setMinimumHeight(80);
+    left->addWidget(Tape, 2);
+    auto* counters = new QGridLayout;
+    Rounds = DrillOdometer(5);
+    Seconds = DrillOdometer(6);
+    AccuracyPanel = new QLabel(QStringLiteral("0% "));
+    SpeedPanel = new QLabel(QStringLiteral(" "));
+    for (QLabel* l : {AccuracyPanel, SpeedPanel}) {
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    const char* names[] = {"Rounds:", "Seconds:", "Accuracy:", "Speed:"};
+    QWidget* values[] = {Rounds, Seconds, AccuracyPanel, SpeedPanel};
+    for (int i = 0; i < 4; ++i) {
+        counters->addWidget(new QLabel(QString::fromLatin1(names[i])), i, 0);
+        counters->addWidget(values[i], i, 1);
+    }
+    left->addLayout(counters);
+    auto* buttons = new QGridLayout;
+    Peek = new QPushButton(QStringLiteral("&Peek"));
+    ExitDrill = new QPushButton(QStringLiteral("E&xit"));
+    Start = new QPushButton(QStringLiteral("&Start"));
+    Start->setObjectName(QStringLiteral("cmdStart0"));
+    Next = new QPushButton(QStringLiteral("&Next"));
+    buttons->addWidget(Peek, 0, 0);
+    buttons->addWidget(ExitDrill, 0, 1);
+    buttons->addWidget(Start, 1, 0);
+    buttons->addWidget(Next, 1, 1);
+    left->addLayout(buttons);
+    auto* help = new QPushButton(QStringLiteral("&Help"));
+    left->addWidget(help, 0, Qt::AlignRight);
+    connect(help, &QPushButton::clicked, this, [this] {
+        if (m_host.ShowHelp) m_host.ShowHelp(m_drill->Frame().HelpContext());
+    });
+    connect(Peek, &QPushButton::clicked, this, [this] { m_drill->Frame().PeekClicked(); });
+    connect(Start, &QPushButton::clicked, this, [this] { m_drill->StartOrStop(); });
+    connect(Next, &QPushButton::clicked, this, [this] { m_drill->Frame().NextClicked(); });
+    connect(ExitDrill, &QPushButton::clicked, this, &frmfull::BackToDrillOptions);
+
+    DrillArea = new QWidget;
+    DrillArea->setObjectName(QStringLiteral("pnlDrill"));
+    FillBackground(DrillArea, kDrillBack);
+    BigFrame = new QFrame(DrillArea);
+    BigFrame->setStyleSheet(QStringLiteral("background: rgb(192,192,192);"));
+    PicBack = new DrillCardsView(DrillArea);
+    PicBack->setObjectName(QStringLiteral("PicBack"));
+    PadPanel = new QFrame(DrillArea);
+    PadPanel->setObjectName(QStringLiteral("Panel3D1"));
+    PadPanel->setFrameShape(QFrame::Panel);
+    PadPanel->setFrameShadow(QFrame::Raised);
+    FillBackground(PadPanel, kPanel);
+    Pad = new AnswerPadView(PadPanel);
+    Pad->move(4, 4);
+    Pad->Clicked = [this](int x, int y) { m_drill->PadClick(x, y); };
+    AnswerBox = new QLineEdit(DrillArea);
+    AnswerBox->setObjectName(QStringLiteral("txttestcount"));
+    AnswerBox->setAlignment(Qt::AlignCenter);
+    AnswerBox->setFixedSize(160, 43);
+    AnswerBox->setStyleSheet(QString::fromLatin1(kBox));
+    connect(AnswerBox, &QLineEdit::returnPressed, this,
+            [this] { m_drill->TypedAnswer(AnswerBox->text().toStdString()); });
+    PeekPanel = new QFrame(DrillArea);
+    PeekPanel->setObjectName(QStringLiteral("pnlpeek"));
+    PeekPanel->setFrameShape(QFrame::Panel);
+    PeekPanel->setFrameShadow(QFrame::Raised);
+    FillBackground(PeekPanel, palette().color(QPalette::Window));
+    auto* peekLayout = new QVBoxLayout(PeekPanel);
+    for (QLabel*& line : PeekLines) {
+        line = new QLabel;
+        peekLayout->addWidget(line);
+    }
+    PeekPanel->setFixedSize(230, 210);
+    Results = new QFrame(DrillArea);
+    Results->setObjectName(QStringLiteral("pnlStat"));
+    Results->setStyleSheet(
+        QStringLiteral("QFrame#pnlStat { background: rgb(128,0,0); border: 3px ridge gray; } "
+                       "QLabel { color: white; font-weight: bold; }"));
+    auto* resultsLayout = new QGridLayout(Results);
+    ResultsText = new QLabel;
+    resultsLayout->addWidget(ResultsText, 0, 0, 1, 4);
+    const char* captions[] = {"Rounds", "Accuracy", "Rating", "Speed"};
+    for (int i = 0; i < 4; ++i) {
+        resultsLayout->addWidget(new QLabel(QString::fromLatin1(captions[i])), 1, i, Qt::AlignHCenter);
+        auto*& led = ResultLeds[static_cast<std::size_t>(i)];
+        led = DrillOdometer(6);
+        led->setStyleSheet(QStringLiteral("background: black; color: lime;"));
+        led->setMinimumSize(90, 40);
+        resultsLayout->addWidget(led, 2, i);
+    }
+    auto* nextDrill = new QPushButton(QStringLiteral("&Next Drill"));
+    nextDrill->setVisible(m_host.Script && m_host.Script->ShowIntermediateResults);
+    resultsLayout->addWidget(nextDrill, 3, 3);
+    connect(nextDrill, &QPushButton::clicked, this, &QDialog::accept);
+    StartClock = new QLCDNumber(1, DrillArea);
+    StartClock->setSegmentStyle(QLCDNumber::Filled);
+    StartClock->setStyleSheet(QStringLiteral("background: black; color: red;"));
+    StartClock->setFixedSize(90, 120);
+    for (QWidget* w :
+         {static_cast<QWidget*>(BigFrame), static_cast<QWidget*>(PicBack), static_cast<QWidget*>(PadPanel),
+          static_cast<QWidget*>(AnswerBox), static_cast<QWidget*>(PeekPanel), static_cast<QWidget*>(Results),
+          static_cast<QWidget*>(StartClock)})
+        w->hide();
+
+    Splitter->addWidget(controls);
+    Splitter->addWidget(DrillArea);
+    Splitter->setStretchFactor(1, 1);
+    Splitter->setSizes({240, 900});
+    connect(Splitter, &QSplitter::splitterMoved, this, [this] { DoResizeF(); });
+    return Splitter;
+}
+
+FullDrillOptions frmfull::ReadOptions() const {
+    FullDrillOptions o;
+    for (const auto& [index, button] : Drills)
+        if (button->isChecked()) o.Drill = index;
+    o.TwoCounts = TwoCounts->isChecked();
+    o.Accuracy = ChosenOption(Accuracy);
+    o.Bias = ChosenOption(Bias);
+    o.DealUntil = ChosenOption(DealUntil);
+    o.Hands = ChosenOption(Hands);
+    o.TimerMode = ChosenOption(TimerMode);
+    for (const auto& [rank, box] : SideCards)
+        o.SideCards[static_cast<std::size_t>(rank)] = box->isChecked();
+    o.FlashSpeed = FlashSpeed->value();
+    o.Decks = Decks->value();
+    o.TestSpeed = TestSpeed->value();
+    o.ScatterCount = Scatter->value();
+    return o;
+}
+
+void frmfull::ShowOptions(const FullDrillOptions& o) {
+    const auto drill = Drills.find(o.Drill);
+    (drill != Drills.end() ? drill->second : Drills.at(kFullAcesLeft))->setChecked(true);
+    TwoCounts->setChecked(o.TwoCounts);
+    Accuracy[static_cast<std::size_t>(std::clamp(o.Accuracy, 0, 2))]->setChecked(true);
+    Bias[static_cast<std::size_t>(std::clamp(o.Bias, 0, 2))]->setChecked(true);
+    DealUntil[static_cast<std::size_t>(std::clamp(o.DealUntil, 0, 2))]->setChecked(true);
+    Hands[static_cast<std::size_t>(std::clamp(o.Hands, 0, 2))]->setChecked(true);
+    TimerMode[static_cast<std::size_t>(std::clamp(o.TimerMode, 0, 2))]->setChecked(true);
+    for (const auto& [rank, box] : SideCards)
+        box->setChecked(o.SideCards[static_cast<std::size_t>(rank)]);
+    FlashSpeed->setValue(o.FlashSpeed);
+    Decks->setValue(o.Decks);
+    TestSpeed->setValue(o.TestSpeed);
+    Scatter->setValue(o.ScatterCount);
+    // An ace-neutral count has no ace adjustment to ask.
+    Drills.at(kFullAceInsureDelta)->setEnabled(m_drill->Setup().Strategy.CountTags[1] != 0);
+    UpdateBarTexts();
+}
+
+void frmfull::UpdateBarTexts() {
+    if (!DecksText || !TimerMode[0]) return;
+    const bool automatic = TimerMode[0]->isChecked();
+    FlashText->setText(QString::fromStdString(FormatNumber(FlashSpeed->value() / 10.0, "#0.0")));
+    TestLabel->setText(automatic ? QStringLiteral("Test Speed") : QStringLiteral("Alarm Time"));
+    TestText->setText(automatic ? QString::fromStdString(FormatNumber(TestSpeed->value() / 10.0, "#0.0"))
+                                : QString::number(TestSpeed->value()));
+    DecksText->setText(QString::number(Decks->value()));
+}
+
+void frmfull::LaunchClicked() {
+    m_drill->SetOptions(ReadOptions());
+    Pages->setCurrentIndex(1);
+    Results->hide();
+    DoResizeF();
+    m_timer->start();
+    m_drill->StartOrStop();
+}
+
+void frmfull::BackToDrillOptions() {
+    if (m_drill->Frame().Running) return;
+    m_timer->stop();
+    Rounds->display(0);
+    Seconds->display(0);
+    Results->hide();
+    Pages->setCurrentIndex(0);
+}
+
+void frmfull::DoResizeF() {
+    if (!DrillArea) return;
+    const int areaW = DrillArea->width();
+    const int areaH = DrillArea->height();
+    const FullTablePicture pic = PlaceFullTable(areaW, areaH);
+    PicBack->setGeometry(pic.Left, pic.Top, pic.Width, pic.Height);
+    BigFrame->setGeometry(PicBack->geometry().adjusted(-2, -2, 2, 2));
+    // The size class follows the picture; the slots are laid out anew.
+    m_drill->SetPicture(pic.Width, pic.Height);
+    const int below = pic.Top + pic.Height;
+    PadPanel->move((areaW - PadPanel->width()) / 2, below + (areaH - below - PadPanel->height()) / 2);
+    AnswerBox->move((areaW - AnswerBox->width()) / 2,
+                    (areaH - pic.Height - AnswerBox->height()) * 2 / 3 + pic.Height);
+    // The counts share the free height below the picture with the pad.
+    PeekPanel->move((areaW - PeekPanel->width()) / 2,
+                    std::max(below + 2, below + (areaH - below - PeekPanel->height()) / 2));
+    Results->adjustSize();
+    Results->move((areaW - Results->width()) / 2, (areaH - Results->height()) / 2);
+    StartClock->move(pic.Left + (pic.Width - StartClock->width()) / 2,
+                     pic.Top + (pic.Height - StartClock->height()) / 2);
+    ReShow();
+}
+
+void frmfull::ReShow() {
+    std::vector<DrillCardsView::Card> shown;
+    const FullTableDrill& d = *m_drill;
+    for (const ShownCard& c : d.OnShow) {
+        const DrillPoint& at = d.Positions()[static_cast<std::size_t>(c.Slot)];
+        shown.push_back({c.Code, at.X, at.Y, c.Sideways});
+    }
+    PicBack->SetBackground(d.Background == FullBackground::Blue ? QColor(0, 0, 255) : QColor(0, 255, 0));
+    PicBack->SetCards(std::move(shown), d.SizeClass().CardWidth, d.SizeClass().CardHeight);
+}
+
+void frmfull::DrawAnswerPad() {
+    const AnswerPad& pad = m_drill->Pad();
+    std::vector<QString> labels;
+    for (int r = 0; r < pad.Rows; ++r)
+        for (int c = 0; c < pad.Columns; ++c)
+            labels.push_back(QString::fromStdString(AnswerPadLabel(pad, r, c, m_drill->HalfPointPad())));
+    Pad->DrawPad(pad.Rows, pad.Columns, std::move(labels));
+    PadPanel->setFixedSize(Pad->width() + 8, Pad->height() + 8);
+    DoResizeF();
+}
+
+void frmfull::Store() {
+    if (m_stored) return;
+    m_stored = true;
+    StoreFullOptions(ReadOptions(), *m_host.Player);
+    if (m_host.SavePlayer) {
+        const QString failed = m_host.SavePlayer();
+        if (!failed.isEmpty() && m_host.Notify) m_host.Notify(failed);
+    }
+}
+
+void frmfull::done(int result) {
+    DrillFrame& f = m_drill->Frame();
+    if (f.Running || f.LoopDepth > 0 || m_host.Pauses->Depth() > 0) {
+        // Loops and waits are still open below this call: end them, and close once they unwound.
+        f.Close();
+        f.EndDrill();
+        QTimer::singleShot(0, this, [this, result] { done(result); });
+        return;
+    }
+    m_timer->stop();
+    Store();
+    QDialog::done(result);
+}
+
+void frmfull::keyPressEvent(QKeyEvent* event) {
+    if (m_drill->Frame().QuestionOpen) {
+        char key = event->text().isEmpty() ? '\0' : event->text().at(0).toUpper().toLatin1();
+        if (event->modifiers() & Qt::KeypadModifier) {
+            static const std::map<int, char> kKeypad = {
+                {Qt::Key_End, '1'},  {Qt::Key_Down, '2'},  {Qt::Key_PageDown, '3'},
+                {Qt::Key_Left, '4'}, {Qt::Key_Clear, '5'}, {Qt::Key_Right, '6'},
+                {Qt::Key_Home, '7'}, {Qt::Key_Up, '8'},    {Qt::Key_PageUp, '9'}};
+            const auto it = kKeypad.find(event->key());
+            if (it != kKeypad.end()) key = it->second;
+        }
+        if (key != '\0' && m_drill->KeyPressed(key)) return;
+    }
+    if (event->key() == Qt::Key_Escape) return;  // Escape does not close a drill
+    QDialog::keyPressEvent(event);
+}
+
+void frmfull::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (Pages && Pages->currentIndex() == 1) DoResizeF();
+}
+
+void frmfull::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    DrawAnswerPad();
+}
+
+void frmfull::ShowCountdown(int value) {
+    StartClock->display(value);
+    StartClock->show();
+    StartClock->raise();
+}
+
+void frmfull::HideCountdown() {
+    StartClock->hide();
+}
+
+void frmfull::RunStateChanged() {
+    const DrillFrame& f = m_drill->Frame();
+    Start->setText(f.Running ? QStringLiteral("&Stop") : QStringLiteral("&Start"));
+    ExitDrill->setEnabled(!f.Running);
+    Next->setEnabled(f.Running && f.NextEnabled);
+    Peek->setEnabled(f.Running && f.PeekEnabled && !f.QuestionOpen);
+    for (QRadioButton* b : TimerMode)
+        b->setEnabled(!f.Running);
+    if (f.Running) {
+        Results->hide();
+        BigFrame->show();
+        PicBack->show();
+        PicBack->raise();
+    } else {
+        PadPanel->hide();
+        AnswerBox->hide();
+        PeekPanel->hide();
+        StartClock->hide();
+    }
+}
+
+void frmfull::ClockChanged() {
+    const DrillFrame& f = m_drill->Frame();
+    Clock->SetSeconds(f.ClockSeconds);
+    Seconds->display(std::abs(f.ClockSeconds));
+    Seconds->setStyleSheet(f.ClockSeconds < 0 ? QStringLiteral("background: black; color: red;")
+                                              : QStringLiteral("background: black; color: white;"));
+    SpeedPanel->setText(f.SpeedShown ? QStringLiteral("  ") +
+                                           QString::fromStdString(FormatNumber(*f.SpeedShown, "###0.0"))
+                                     : QStringLiteral(" "));
+}
+
+void frmfull::AccuracyChanged() {
+    Rounds->display(m_drill->Frame().DrillRounds);
+    AccuracyPanel->setText(QString::fromStdString(m_drill->Frame().AccuracyText()));
+}
+
+void frmfull::ShowResults() {
+    const DrillResults& r = m_drill->Frame().Results();
+    ResultLeds[0]->display(r.Rounds);
+    ResultLeds[1]->display(r.Accuracy ? *r.Accuracy : 0);
+    ResultLeds[2]->display(r.Rating);
+    ResultLeds[3]->display(QString::fromStdString(FormatNumber(r.Speed.value_or(0.0), "#####0.0")));
+    ResultsText->setText(QStringLiteral("Run rated and kept in your drill statistics."));
+    DoResizeF();
+    Results->show();
+    Results->raise();
+}
+
+void frmfull::CloseWindow() {
+    QTimer::singleShot(0, this, &QDialog::accept);
+}
+
+void frmfull::PlaySound(int effect) {
+    if (m_host.PlaySound) m_host.PlaySound(effect);
+}
+
+void frmfull::AnswerFeedback(AnswerVerdict verdict, bool timedOut) {
+    const PlacedAnswer& a = m_drill->Answer();
+    const int columns = m_drill->Pad().Columns;
+    const int answerRow = a.Y[0] / kPadCellHeight;
+    const int answerColumn = a.X[0] / kPadCellWidth;
+    const bool typed = m_drill->Setup().General.InputMode == static_cast<int>(DrillInput::Numeric);
+    if (verdict == AnswerVerdict::Right) {
+        if (!typed) Pad->SetFace(answerRow, answerColumn, AnswerPadView::RightPressed);
+        return;
+    }
+    if (typed) {
+        AnswerBox->setStyleSheet(
+            verdict == AnswerVerdict::Near
+                ? QStringLiteral("background: rgb(255,255,0); color: blue; font: bold 24pt serif;")
+                : QStringLiteral("background: rgb(255,0,0); color: blue; font: bold 24pt serif;"));
+        AnswerBox->setText(QString::fromStdString(m_drill->ShownAnswer()));
+        m_host.Pauses->Delay(0.7);
+        AnswerBox->clear();
+        AnswerBox->setStyleSheet(QString::fromLatin1(kBox));
+        AnswerBox->setFocus();
+        return;
+    }
+    const int cell = m_drill->LastClickedCell;
+    if (!timedOut && cell >= 0)
+        Pad->SetFace(
+            cell / columns, cell % columns,
+            verdict == AnswerVerdict::Near ? AnswerPadView::NearPressed : AnswerPadView::WrongPressed);
+    m_host.Pauses->Delay(0.2);
+    Pad->SetFace(answerRow, answerColumn, AnswerPadView::RightShown);
+}
+
+void frmfull::PeekChanged() {
+    const DrillFrame& f = m_drill->Frame();
+    Peek->setText(f.Paused ? QStringLiteral("&Continue") : QStringLiteral("&Peek"));
+    if (f.Paused) {
+        const auto lines = m_drill->PeekLines();
+        for (std::size_t i = 0; i < PeekLines.size() && i < lines.size(); ++i) {
+            PeekLines[i]->setText(QString::fromStdString(lines[i]));
+            PeekLines[i]->setEnabled(!QString::fromStdString(lines[i]).endsWith(QStringLiteral(": ")));
+        }
+        PeekPanel->show();
+        PeekPanel->raise();
+    } else {
+        PeekPanel->hide();
+    }
+    RunStateChanged();
+}
+
+void frmfull::AppendFailed(const PlayerFileStatus& status) {
+    if (m_host.Notify) m_host.Notify(QString::fromStdString(status.Message));
+}
+
+void frmfull::RoundDealt() {
+    ReShow();
+    PicBack->repaint();
+}
+
+void frmfull::QuestionShown() {
+    const bool typed = m_drill->Setup().General.InputMode == static_cast<int>(DrillInput::Numeric);
+    AnswerBox->clear();
+    AnswerBox->setVisible(typed);
+    DrawAnswerPad();
+    PadPanel->setVisible(!typed);
+    if (typed)
+        AnswerBox->setFocus();
+    else
+        Pad->setFocus();
+    RunStateChanged();
+}
+
+void frmfull::QuestionHidden(bool typed) {
+    PadPanel->hide();
+    if (typed) AnswerBox->hide();
+}
+
+}  // namespace ovanta

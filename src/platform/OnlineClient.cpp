@@ -1,0 +1,141 @@
+#include "platform/OnlineClient.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslConfiguration>
+
+namespace ovanta {
+
+namespace {
+
+// Errors of the way to the server rather than of the server's answer.
+bool IsUnreachable(QNetworkReply::NetworkError error) {
+    switch (error) {
+        case QNetworkReply::ConnectionRefusedError:
+        case QNetworkReply::RemoteHostClosedError:
+        case QNetworkReply::HostNotFoundError:
+        case QNetworkReply::TimeoutError:
+        case QNetworkReply::OperationCanceledError:
+        case QNetworkReply::SslHandshakeFailedError:
+        case QNetworkReply::TemporaryNetworkFailureError:
+        case QNetworkReply::NetworkSessionFailedError:
+        case QNetworkReply::BackgroundRequestNotAllowedError:
+        case QNetworkReply::TooManyRedirectsError:
+        case QNetworkReply::InsecureRedirectError:
+        case QNetworkReply::UnknownNetworkError:
+        case QNetworkReply::ProxyConnectionRefusedError:
+        case QNetworkReply::ProxyConnectionClosedError:
+        case QNetworkReply::ProxyNotFoundError:
+        case QNetworkReply::ProxyTimeoutError:
+        case QNetworkReply::UnknownProxyError:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+HttpsClient::HttpsClient(int timeoutSeconds)
+    : m_manager(new QNetworkAccessManager(&m_context)), m_timeoutMs(timeoutSeconds * 1000) {
+    m_timer.setSingleShot(true);
+    QObject::connect(&m_timer, &QTimer::timeout, &m_context, [this] {
+        if (m_reply.isNull()) return;
+        m_timedOut = true;
+        m_reply->abort();
+    });
+}
+
+HttpsClient::~HttpsClient() {
+    if (!m_reply.isNull()) {
+        QNetworkReply* reply = m_reply;
+        m_reply.clear();
+        reply->disconnect();
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void HttpsClient::AddTrustedCertificates(const QList<QSslCertificate>& certificates) {
+    m_extraAuthorities += certificates;
+}
+
+bool HttpsClient::Start(const QUrl& url, const QString& user, const QString& password, QString* refusal) {
+    auto refuse = [refusal](const QString& text) {
+        if (refusal) *refusal = text;
+        return false;
+    };
+    if (Busy()) return refuse(QStringLiteral("Still executing last request"));
+    // The login goes only over an encrypted, checked connection.
+    if (url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0 || url.host().isEmpty())
+        return refuse(QStringLiteral("The online service's address must start with https://"));
+
+    QNetworkRequest request(url);
+    request.setRawHeader("Authorization",
+                         "Basic " + (user + QLatin1Char(':') + password).toUtf8().toBase64());
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (!m_extraAuthorities.isEmpty()) tls.addCaCertificates(m_extraAuthorities);
+    request.setSslConfiguration(tls);
+
+    m_body.clear();
+    m_timedOut = false;
+    m_receiving = false;
+    QNetworkReply* reply = m_manager->get(request);
+    m_reply = reply;
+    State(QStringLiteral("Connecting to the host computer."));
+    QObject::connect(reply, &QNetworkReply::requestSent, &m_context,
+                     [this] { State(QStringLiteral("Successfully sent the request.")); });
+    QObject::connect(reply, &QNetworkReply::readyRead, &m_context, [this, reply] {
+        if (!m_receiving) {
+            m_receiving = true;
+            State(QStringLiteral("Receiving a response from the host computer."));
+        }
+        const QByteArray chunk = reply->readAll();
+        const qint64 room = m_maxBody - m_body.size();
+        if (room > 0) m_body.append(chunk.left(room));
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &m_context, [this] { Finish(); });
+    m_timer.start(m_timeoutMs);
+    return true;
+}
+
+void HttpsClient::Finish() {
+    m_timer.stop();
+    QNetworkReply* reply = m_reply;
+    if (reply == nullptr) return;
+    m_reply.clear();
+    reply->deleteLater();
+    const QByteArray rest = reply->isOpen() ? reply->readAll() : QByteArray();
+    const qint64 room = m_maxBody - m_body.size();
+    if (room > 0) m_body.append(rest.left(room));
+
+    OnlineReply result;
+    result.Status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QNetworkReply::NetworkError error = reply->error();
+    if (m_timedOut) {
+        result.Kind = OnlineReply::Outcome::Unreachable;
+        result.Reason = QStringLiteral("no answer within %1 seconds").arg(m_timeoutMs / 1000.0);
+    } else if (result.Status == 401) {
+        result.Kind = OnlineReply::Outcome::Unauthorized;
+    } else if (error == QNetworkReply::NoError) {
+        result.Kind = OnlineReply::Outcome::Completed;
+        result.Body = m_body;
+        State(QStringLiteral("The request has completed and all data has been received."));
+    } else if (result.Status == 0 && IsUnreachable(error)) {
+        result.Kind = OnlineReply::Outcome::Unreachable;
+        result.Reason = reply->errorString();
+    } else {
+        result.Kind = OnlineReply::Outcome::Failed;
+        const QString text = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+        result.Reason = text.isEmpty() ? reply->errorString() : text;
+        if (result.Status == 0) result.Status = static_cast<int>(error);
+        State(QString::number(result.Status) + QStringLiteral(": ") + result.Reason);
+    }
+    m_body.clear();
+    Done(result);
+}
+
+}  // namespace ovanta

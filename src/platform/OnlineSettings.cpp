@@ -1,0 +1,34 @@
+#include "platform/OnlineSettings.h"
+
+#include <QSettings>
+
+namespace ovanta {
+
+namespace {
+
+QString SettingsPath(const std::filesystem::path& dataFolder) {
+    return QString::fromStdString((dataFolder / kProgramSettingsFile).string());
+}
+
+}  // namespace
+
+OnlineSettings LoadOnlineSettings(const std::filesystem::path& dataFolder) {
+    QSettings file(SettingsPath(dataFolder), QSettings::IniFormat);
+    OnlineSettings settings;
+    settings.ServiceAddress = file.value(QStringLiteral("Online/ServiceAddress")).toString().trimmed();
+    bool ok = false;
+    const int seconds =
+        file.value(QStringLiteral("Online/TimeoutSeconds"), settings.TimeoutSeconds).toInt(&ok);
+    // A time-out of none or of days would leave the dialog waiting for ever.
+    if (ok && seconds >= 1 && seconds <= 600) settings.TimeoutSeconds = seconds;
+    return settings;
+}
+
+void SaveOnlineSettings(const std::filesystem::path& dataFolder, const OnlineSettings& settings) {
+    QSettings file(SettingsPath(dataFolder), QSettings::IniFormat);
+    file.setValue(QStringLiteral("Online/ServiceAddress"), settings.ServiceAddress);
+    file.setValue(QStringLiteral("Online/TimeoutSeconds"), settings.TimeoutSeconds);
+    file.sync();
+}
+
+}  // namespace ovanta

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <filesystem>
+
+namespace ovanta {
+
+// The program's own settings file in the data folder.
+inline constexpr const char* kProgramSettingsFile = "ovanta.ini";
+
+// Where the online casino-conditions service lives and how long a request may take. The
+// address is empty until the user sets it ([Online] ServiceAddress=https://host in ovanta.ini).
+struct OnlineSettings {
+    QString ServiceAddress;
+    int TimeoutSeconds = 20;
+};
+
+OnlineSettings LoadOnlineSettings(const std::filesystem::path& dataFolder);
+void SaveOnlineSettings(const std::filesystem::path& dataFolder, const OnlineSettings& settings);
+
+}  // namespace ovanta

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+namespace ovanta {
+
+// The order in which the round end reports the table's cards to the tray (DiscardPickupOrder).
+struct DiscardPickupOrder {
+    bool Seat1DiscardedFirst = true;  // false: "Cards in Seat 1 discarded last"
+    bool DealerCardsInOrder = false;
+};
+
+// The card slots of the round-end sweep that hold a card, in the order they reach the tray: the
+// players' hands 6..42 (each from its last place down), the dealer's places 0..8, then slots 59
+// down to 9, then whatever lies in slots 430..479.
+std::vector<int> SweepPickupOrder(const DiscardPickupOrder& order, std::span<const std::int16_t> codes);
+
+struct TrackedShoeRequest {
+    int Decks = 6;
+    std::span<const std::int16_t> OldShoe{};  // the shoe now ending; 0 where a card was dealt
+    int CardsDealt = 0;
+};
+
+struct TrackedShoe {
+    bool Ordered = false;                 // false: tracking is off and the round shuffles as ever
+    std::vector<std::int16_t> ShoeCards;  // Decks x 52 cards in dealing order
+};
+
+// Shuffle tracking as the round sees it. Unset members do nothing.
+struct ShoeTrackingHooks {
+    // The card of this slot reaches the tray (called before the slot is emptied).
+    std::function<void(int slot)> TrackDiscard;
+    // The shuffle's new shoe under tracking.
+    std::function<TrackedShoe(const TrackedShoeRequest&)> NewShoe;
+    // After every shuffle: the tray is empty again.
+    std::function<void()> ShuffleEnded;
+    // The player's pick-up order, read at each sweep; unset: the default order.
+    std::function<DiscardPickupOrder()> Pickup;
+};
+
+}  // namespace ovanta

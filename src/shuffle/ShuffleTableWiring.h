@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace ovanta {
+
+struct Game;
+struct Services;
+struct RoundContext;
+class frmtable;
+class ShoeTrackView;
+class TableShuffleTracker;
+class TableTools;
+
+// What the table's shuffle tracking needs from windows built elsewhere.
+struct ShuffleTableHooks {
+    // The strategies' rename dialog for a shuffle number; empty: Rename is disabled.
+    std::function<void(int number, QWidget* over)> RenameShuffle;
+    // The table's "rebuild and new round" after a table dialog (code 100 for tracking changes).
+    std::function<void(int code)> ApplyTableDialog;
+    std::function<void()> HideHelper;
+    // The user's mark on the card of a slot.
+    std::function<bool(int slot)> SlotMarked;
+};
+
+// The table's side of shuffle tracking: the tracker in the round's context, the two shoe-track
+// pictures with the magnifier, and the switches of the peek panel "OVShuffle PopUp Options".
+class TableShuffleTracking {
+  public:
+    TableShuffleTracking(Game& game, Services& services, frmtable& table, RoundContext& round,
+                         ShuffleTableHooks hooks);
+    ~TableShuffleTracking();
+
+    TableShuffleTracker& Tracker() { return *m_tracker; }
+    ShoeTrackView& View() { return *m_view; }
+    const ShuffleTableHooks& Hooks() const { return m_hooks; }
+    void DrawShoeTrack();
+    // The tool "ovshuffle": the shuffle-tracking window, then the table's reaction.
+    void OpenShuffleWindow(QWidget& over);
+
+  private:
+    void ConnectPeekPanel(frmtable& table);
+
+    Game& m_game;
+    Services& m_services;
+    ShuffleTableHooks m_hooks;
+    std::unique_ptr<TableShuffleTracker> m_tracker;
+    ShoeTrackView* m_view = nullptr;
+};
+
+// Registers "ovshuffle".
+void RegisterShuffleTools(TableTools& tools, TableShuffleTracking& tracking);
+
+}  // namespace ovanta

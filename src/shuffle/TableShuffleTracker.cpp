@@ -1,0 +1,164 @@
+#include "shuffle/TableShuffleTracker.h"
+
+#include <algorithm>
+
+#include "engine/OptionNumbers.h"
+#include "shuffle/PlayerShuffleSettings.h"
+#include "shuffle/ShuffleFiles.h"
+#include "shuffle/TrackedShuffle.h"
+
+namespace ovanta {
+
+namespace {
+constexpr int kMultipleAction = 38;
+constexpr int kDealerShowsBurnCards = 8;
+constexpr int kShowMarked = 6;
+}  // namespace
+
+TableShuffleTracker::TableShuffleTracker(TableTrackingEnvironment env)
+    : m_env(std::move(env)), m_engine(m_env.Random) {
+    m_hooks.TrackDiscard = [this](int slot) { TrackDiscard(slot); };
+    m_hooks.NewShoe = [this](const TrackedShoeRequest& r) { return NewShoe(r); };
+    m_hooks.ShuffleEnded = [this] { ShuffleEnded(); };
+    m_hooks.Pickup = [this] {
+        const PlayerRecord& p = m_env.Player;
+        return DiscardPickupOrder{.Seat1DiscardedFirst = p.DiscardPickupOrder.Seat1Last == 0,
+                                  .DealerCardsInOrder = p.DiscardPickupOrder.DealerInOrder != 0};
+    };
+}
+
+void TableShuffleTracker::Say(const std::string& text) const {
+    if (m_env.ShowMessage) m_env.ShowMessage(text);
+}
+
+ShoeTrackInput TableShuffleTracker::TrackInput() const {
+    const PlayerRecord& p = m_env.Player;
+    ShoeTrackInput in;
+    in.Decks = std::clamp<int>(m_env.Table.DecksInPlay, 1, 8);
+    in.Discards = &m_discards;
+    in.TrackedShoe = m_trackedShoe;
+    in.ShoeCards = m_env.Table.ShoeState.ShoeCards;
+    in.ShoeMarks = m_shoeMarks;
+    in.CardsDealt = m_env.Table.ShoeState.CardsDealt;
+    in.Display = TrackDisplay::FromFlags(p.TrackingDisplayFlags);
+    in.NinesAsTens = p.NinesAsTens != 0;
+    in.BurnCardsShown = m_env.Option && m_env.Option(kDealerShowsBurnCards);
+    in.BurnCards = p.BurnCards;
+    in.SegmentSize = SegmentSizeOf(p);
+    return in;
+}
+
+void TableShuffleTracker::TrackDiscard(int slot) {
+    if (slot < 0 || slot >= kCardSlots) return;
+    const std::int16_t code = m_env.Table.HandCardCodes[static_cast<std::size_t>(slot)];
+    if (code <= 0) return;
+    const PlayerRecord& p = m_env.Player;
+    DiscardSettings s;
+    s.MultipleAction = m_env.Option && m_env.Option(kMultipleAction);
+    s.ShowMarked = p.TrackingDisplayFlags[kShowMarked] != 0;
+    s.KeyCardSpan = p.KeyCardSpan;
+    s.BurnCards = p.BurnCards;
+    const bool marked = m_env.SlotMarked && m_env.SlotMarked(slot);
+    if (s.MultipleAction) return;
+    m_discards.TrackDiscard(code, marked, s);
+    if (m_env.DrawShoeTrack) m_env.DrawShoeTrack();
+}
+
+TrackedShoe TableShuffleTracker::RandomShoe(int decks, const std::string& why) {
+    if (!why.empty()) Say(why);
+    TrackedShuffleResult random = RandomTrackedShoe(decks, m_env.Random);
+    for (const std::string& text : random.Messages)
+        Say(text);
+    m_trackedShoe = false;
+    m_shoeRandomized = true;
+    m_shoeMarks.assign(random.ShoeCards.size(), 0);
+    m_segmentCounts.clear();
+    m_discards.Restart(true);
+    return {.Ordered = true, .ShoeCards = std::move(random.ShoeCards)};
+}
+
+TrackedShoe TableShuffleTracker::NewShoe(const TrackedShoeRequest& request) {
+    PlayerRecord& p = m_env.Player;
+    m_segmentCounts.clear();
+    if (p.TrackingOn == 0) {
+        m_trackedShoe = m_shoeRandomized = false;
+        return {};
+    }
+    const int decks = std::clamp(request.Decks, 1, 8);
+    const int n = decks * 52;
+    const auto main = LoadShuffleFile(ShuffleFilePath(m_env.DataFolder, p.ShuffleNumber));
+    if (!main || !ShuffleMatchesDecks(*main, decks)) {
+        p.TrackingOn = 0;
+        if (m_env.SavePlayer) m_env.SavePlayer();
+        Say(main ? "The selected shuffle does not match the number of decks. Random shuffle will be used "
+                   "until a new shuffle is selected."
+                 : "The selected shuffle could not be read. Random shuffle will be used until a new "
+                   "shuffle is selected.");
+        m_discards.Restart(true);
+        m_trackedShoe = m_shoeRandomized = false;
+        return {};
+    }
+    if (!m_trackedShoe && !m_shoeRandomized) return RandomShoe(decks, {});
+    m_shoeRandomized = false;
+
+    // The undealt rest of the old shoe, in shoe order, then the discards: together every card once.
+    std::vector<std::int16_t> oldShoe(static_cast<std::size_t>(n), 0);
+    const std::vector<std::int16_t> discards = m_discards.Cards();
+    std::vector<std::int16_t> undealt;
+    for (std::size_t i = static_cast<std::size_t>(std::max(request.CardsDealt, 0));
+         i < request.OldShoe.size(); ++i)
+        if (request.OldShoe[i] > 0) undealt.push_back(request.OldShoe[i]);
+    const int c = static_cast<int>(discards.size());
+    // A shuffle in the middle of a round: the cards on the table were dealt after the discards.
+    std::vector<std::int16_t> onTable;
+    for (std::size_t slot = 0; slot < m_env.Table.HandCardCodes.size(); ++slot)
+        if (m_env.Table.HandCardCodes[slot] > 0 && m_env.Table.HandCardValues[slot] > 0)
+            onTable.push_back(m_env.Table.HandCardCodes[slot]);
+    undealt.insert(undealt.begin(), onTable.begin(), onTable.end());
+    if (c == 0 && static_cast<int>(undealt.size()) == n) {
+        // Nothing was played since the shuffle: the shoe stays as it was.
+        m_trackedShoe = true;
+        return {.Ordered = true, .ShoeCards = undealt};
+    }
+    if (static_cast<int>(undealt.size()) + c != n)
+        return RandomShoe(decks, "Shuffle integrity check failed. Cards randomized.");
+    std::copy(undealt.begin(), undealt.end(), oldShoe.begin() + c);
+
+    std::optional<ShuffleRecord> alternate;
+    if (p.AltShuffleNumber >= 0) {
+        alternate = LoadShuffleFile(ShuffleFilePath(m_env.DataFolder, p.AltShuffleNumber));
+        if (alternate && !ShuffleMatchesDecks(*alternate, decks)) alternate.reset();
+    }
+    const std::vector<std::int16_t> marks = m_discards.Marks();
+    TrackedShuffleInput input{.Decks = decks,
+                              .ShoeCards = oldShoe,
+                              .Discards = discards,
+                              .DiscardMarks = marks,
+                              .Main = &*main,
+                              .Alternate = alternate ? &*alternate : nullptr,
+                              .MatchUnevenGrabs = p.MatchUnevenGrabs != 0};
+    TrackedShuffleResult result = RunTrackedShuffle(input, m_engine, m_piles, m_env.Random);
+    ++m_tracked;
+    if (result.UsedAlternate) ++m_alternates;
+    for (const std::string& text : result.Messages)
+        Say(text);
+    m_discards.Restart(true);
+    m_trackedShoe = result.Tracked;
+    m_shoeRandomized = !result.Tracked;
+    m_shoeMarks = result.ShoeMarks;
+    if (result.Tracked && m_env.CountTags)
+        m_segmentCounts = SegmentCounts(result.ShoeCards, SegmentSizeOf(p), m_env.CountTags());
+    return {.Ordered = true, .ShoeCards = std::move(result.ShoeCards)};
+}
+
+void TableShuffleTracker::StartRandomShoe() {
+    m_trackedShoe = m_shoeRandomized = false;
+    m_discards.Restart(true);
+}
+
+void TableShuffleTracker::ShuffleEnded() {
+    m_discards.Restart(m_env.Player.TrackingOn != 0);
+    if (m_env.DrawShoeTrack) m_env.DrawShoeTrack();
+}
+
+}  // namespace ovanta

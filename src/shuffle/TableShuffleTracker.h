@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/Random.h"
+#include "engine/PlayerRecord.h"
+#include "round/ShoeTracking.h"
+#include "round/TableModel.h"
+#include "shuffle/DiscardTracking.h"
+#include "shuffle/ShuffleEngine.h"
+
+namespace ovanta {
+
+// What the table's shuffle tracking reads and calls.
+struct TableTrackingEnvironment {
+    PlayerRecord& Player;
+    TableModel& Table;
+    std::filesystem::path DataFolder;
+    RandomEngine& Random;
+    std::function<void(const std::string&)> ShowMessage{};
+    std::function<void()> SavePlayer{};
+    std::function<bool(int slot)> SlotMarked{};  // the user's mark on the card of a slot
+    std::function<bool(int option)> Option{};    // options in force (8, 38)
+    std::function<void()> DrawShoeTrack{};       // redraw both shoe-track pictures
+    // The active strategy's count tags in tenths by card value 0..10 ("Segment Counts").
+    std::function<std::vector<std::int16_t>()> CountTags{};
+};
+
+// The table's side of shuffle tracking: records every card reaching the tray in pick-up order and,
+// at a shuffle, deals the next shoe from the player's shuffle (main or alternate) run over the
+// real discards. Plug Hooks() into the round's context.
+class TableShuffleTracker {
+  public:
+    explicit TableShuffleTracker(TableTrackingEnvironment env);
+
+    ShoeTrackingHooks& Hooks() { return m_hooks; }
+
+    const DiscardTracker& Discards() const { return m_discards; }
+    bool IsTrackedShoe() const { return m_trackedShoe; }
+    bool ShoeRandomized() const { return m_shoeRandomized; }
+    const std::vector<std::int16_t>& ShoeMarks() const { return m_shoeMarks; }
+    // Count of each segment of the tracked shoe ("Segment Counts"); empty after a random shoe.
+    const std::vector<double>& SegmentCountsOfShoe() const { return m_segmentCounts; }
+    // Shuffles run so far and how many of them ran the alternate.
+    int TrackedShuffles() const { return m_tracked; }
+    int AlternateShuffles() const { return m_alternates; }
+    // The engine's piles of the last run (sizes and StepAmounts for a replay).
+    const PileModel& LastPiles() const { return m_piles; }
+
+    // What the shoe-track pictures draw now.
+    ShoeTrackInput TrackInput() const;
+
+    void TrackDiscard(int slot);
+    TrackedShoe NewShoe(const TrackedShoeRequest& request);
+    void ShuffleEnded();
+    // Tracking was switched on or the decks changed: the next shuffle puts the shoe in random
+    // order once, and the tray starts empty.
+    void StartRandomShoe();
+
+  private:
+    void Say(const std::string& text) const;
+    TrackedShoe RandomShoe(int decks, const std::string& why);
+
+    TableTrackingEnvironment m_env;
+    ShoeTrackingHooks m_hooks;
+    DiscardTracker m_discards;
+    ShuffleEngine m_engine;
+    PileModel m_piles;
+    bool m_trackedShoe = false;
+    bool m_shoeRandomized = false;
+    std::vector<std::int16_t> m_shoeMarks;
+    std::vector<double> m_segmentCounts;
+    int m_tracked = 0;
+    int m_alternates = 0;
+};
+
+}  // namespace ovanta

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+
+#include "DrillTestHost.h"
+#include "drills/DrillTrayPicture.h"
+#include "drills/frmcount.h"
+#include "support/Screenshot.h"
+#include "support/TempFolder.h"
+
+namespace ovanta {
+namespace {
+
+using Host = testing::TestDrillsHost;
+
+// Runs a typed running-count drill until its first question and returns what the tray shows.
+QImage TrayAtFirstQuestion(Host& h, frmcount& w, const char* shot) {
+    w.resize(1200, 760);
+    w.show();
+    w.Drills[3]->setChecked(true);
+    w.Decks->setValue(6);
+    w.DealSpeed->setValue(200);
+    w.Resolution[3]->setChecked(true);  // 36 cards, give or take
+    QImage shown;
+    bool looked = false;
+    h.DuringWait = [&] {
+        DrillFrame& f = w.Drill().Frame();
+        if (!f.QuestionOpen || looked) return;
+        looked = true;
+        EXPECT_TRUE(w.Tray->destpic()->isVisible());
+        shown = w.Tray->Shown();
+        if (shot) test::SaveScreenshot(w, shot);
+        w.Drill().Frame().Close();
+    };
+    w.Launch->click();
+    EXPECT_TRUE(looked);
+    return shown;
+}
+
+TEST(frmcountTray, QuestionShowsTheTrayInEveryStyle) {
+    struct Case {
+        int Style;
+        const char* Shot;
+        QSize Size;
+    };
+    const Case cases[] = {
+        {0, "drills/frmcount-tray-A", {260, 351}},     {1, "drills/frmcount-tray-B", {253, 314}},
+        {2, "drills/frmcount-tray-C", {227, 204}},     {3, "drills/frmcount-tray-D", {266, 322}},
+        {100, "drills/frmcount-tray-drawn", {293, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Shot);
+        Host h;
+        h.Player.DrillInputMode = 3;
+        h.H.Session.TrayStyle = c.Style;
+        frmcount w(h.H);
+        const QImage shown = TrayAtFirstQuestion(h, w, c.Shot);
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_EQ(shown.width(), c.Size.width());
+        // Six decks in a tray built for six, no top: 448 - 82 rows.
+        EXPECT_EQ(shown.height(), c.Size.height() > 0 ? c.Size.height() : 366);
+        EXPECT_TRUE(h.Notices.empty());
+    }
+}
+
+TEST(frmcountTray, MissingPhotosAndABadStoredStyle) {
+    {
+        Host h;
+        h.Player.DrillInputMode = 3;
+        testing::TempFolder empty;
+        h.H.ProgramFolder = empty.Path();
+        h.H.Session.TrayStyle = 3;
+        frmcount w(h.H);
+        const QImage shown = TrayAtFirstQuestion(h, w, nullptr);
+        EXPECT_TRUE(shown.isNull());
+        // One message for the whole run, and the session falls back to style A.
+        ASSERT_EQ(h.Notices.size(), 1U);
+        EXPECT_EQ(h.Notices[0], "Too many cards for selected tray style. Switching styles.");
+        EXPECT_EQ(h.H.Session.TrayStyle, 0);
+    }
+    {
+        Host h;
+        h.Player.DrillInputMode = 3;
+        h.H.Session.TrayStyle = 7;
+        frmcount w(h.H);
+        const QImage shown = TrayAtFirstQuestion(h, w, nullptr);
+        EXPECT_EQ(shown.size(), QSize(260, 351));
+        EXPECT_EQ(h.H.Session.TrayStyle, 0);
+        EXPECT_TRUE(h.Notices.empty());
+    }
+}
+
+TEST(frmcountTray, MissingDrawnTrayPicturesGivePlaceholders) {
+    testing::TempFolder empty;
+    std::vector<QString> notices;
+    DrillTrayPicture picture(empty.Path(), empty.Path(), [&](const QString& m) { notices.push_back(m); });
+    DrillTrayInputs in;
+    in.CountDecks = 4;
+    in.TrayStyle = kDrawnTrayStyle;
+    const DrillTrayLayout layout = SetDrillTrayLayout(in);
+    EXPECT_TRUE(picture.DrawDrawn(layout, 50, 10, false));
+    EXPECT_EQ(picture.backpic.size(), QSize(293, 448 - layout.Top));
+    EXPECT_EQ(notices.size(), 3U);  // set9f, set9m, set9n: one message each
+    EXPECT_TRUE(picture.DrawDrawn(layout, 40, 20, false));
+    EXPECT_EQ(notices.size(), 3U);
+}
+
+// The drawn tray at the places its steps name.
+TEST(DrillTrayPicture, DrawnTrayPixels) {
+    Host h;
+    DrillTrayPicture picture(h.Data.Path(), h.H.ProgramFolder, {});
+    DrillTrayInputs in;
+    in.CountDecks = 8;
+    in.TrayStyle = kDrawnTrayStyle;
+    in.LookBits = (1 << 7) | (1 << 5);  // "Three-Sided", "Top" "Solid"
+    const DrillTrayLayout layout = SetDrillTrayLayout(in);
+    ASSERT_EQ(layout.Top, 0);
+    ASSERT_TRUE(layout.Look[kThreeSided] && layout.Look[kTopSolid] && layout.Look[kMaterialSolid]);
+    ASSERT_TRUE(picture.DrawDrawn(layout, 50, 100, false));
+    const QImage full = picture.backpic;
+    test::SaveImage(full, "drills/drilltray-three-sided-solid-top");
+    const RealTray& pieces = picture.Pieces();
+    // The third side: the back wall's upper part, copied from (2, 3) to (176, 0).
+    for (int y : {20, 100, 160})  // the top card covers it from row F + 6 - S = 173
+        EXPECT_EQ(full.pixel(230, y), pieces.bigpicd.pixel(2 + 54, 3 + y)) << y;
+    // The solid top: the lid's picture inside its mask.
+    EXPECT_EQ(full.pixel(120, 60), pieces.bigpicj.pixel(122, 308));
+    // The stack's top row: F = 3.17 x 50 + 9 = 167.5, even 168; the card's first row is F + 6 - S.
+    const int top = 168 + 6 - 1;
+    picture.State.FillLevel = -1;
+    ASSERT_TRUE(picture.DrawDrawn(layout, 96.875, 0, false));
+    const QImage empty = picture.backpic;
+    EXPECT_EQ(empty.pixel(150, top + 10), qRgb(0, 255, 255));  // the empty tray's floor
+    EXPECT_NE(full.pixel(150, top + 10), qRgb(0, 255, 255));   // the top card lies there
+    EXPECT_EQ(full.pixel(150, top - 3), qRgb(0, 255, 255));    // and nothing above it
+}
+
+TEST(DrillTrayPicture, HolderLevels) {
+    Host h;
+    DrillTrayPicture picture(h.Data.Path(), h.H.ProgramFolder, {});
+    DrillTrayLayout holder;
+    holder.TrayForm = false;
+    ASSERT_TRUE(picture.DrawDrawn(holder, 96.875, 0, true));
+    test::SaveImage(picture.backpic, "drills/drilltray-holder");
+    EXPECT_EQ(picture.State.FillLevel, 101);
+    EXPECT_EQ(picture.backpic.size(), QSize(285, 228));
+    EXPECT_FALSE(picture.DrawDrawn(holder, 96.875, 0, true));  // the same level: nothing drawn
+    ASSERT_TRUE(picture.DrawDrawn(holder, 30, 0, true));
+    EXPECT_EQ(picture.State.FillLevel, 23 + 24);
+}
+
+}  // namespace
+}  // namespace ovanta

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+
+#include "DrillTestHost.h"
+#include "drills/DrillStats.h"
+#include "drills/DrillWidgets.h"
+#include "drills/frmcount.h"
+#include "drills/frmdrills.h"
+#include "drills/frmfull.h"
+#include "support/Screenshot.h"
+
+namespace ovanta {
+namespace {
+
+using Host = testing::TestDrillsHost;
+
+// Opens frmfull from the drills screen and runs body inside it.
+void FromDrillsScreen(Host& h, const std::function<void(frmfull&)>& body) {
+    frmdrills screen(h.H);
+    bool opened = false;
+    screen.DialogShown = [&](QDialog& dialog) {
+        auto* full = qobject_cast<frmfull*>(&dialog);
+        ASSERT_NE(full, nullptr);
+        opened = true;
+        full->resize(1200, 760);
+        body(*full);
+        full->ExitDrill->click();
+        full->ExitOptions->click();
+    };
+    screen.show();
+    screen.DrillButtons[3]->click();
+    EXPECT_TRUE(opened);
+}
+
+TEST(frmfullWindow, TypedAnswersFromTheDrillsScreenToTheResults) {
+    Host h;
+    h.Player.DrillInputMode = 3;
+    h.Player.DrillSettings.Full3 = 900;  // out of range: the bar's top
+    FromDrillsScreen(h, [&](frmfull& w) {
+        EXPECT_TRUE(h.H.Session.FullTableActive);
+        EXPECT_EQ(w.TestSpeed->value(), 400);
+        EXPECT_TRUE(w.Drills.at(kFullAcesLeft)->isChecked());
+        EXPECT_FALSE(w.Drills.at(kFullAceInsureDelta)->isEnabled());  // Hi-Lo does not tag the ace
+        w.SideCards[7]->setChecked(true);
+        test::SaveScreenshot(w, "drills/frmfull-options");
+        w.Drills.at(kFullRunningCount)->setChecked(true);
+        w.Decks->setValue(1);
+        w.TimerMode[2]->setChecked(true);  // Count Up: a right answer deals the next table
+        int wrong = 0;
+        w.Launch->click();
+        for (int guard = 0; guard < 500 && w.Drill().Frame().Running; ++guard) {
+            if (w.Drill().Frame().QuestionOpen) {
+                w.AnswerBox->setText(wrong++ == 0 ? QStringLiteral("99")
+                                                  : QString::fromStdString(w.Drill().ShownAnswer()));
+                QTest::keyClick(w.AnswerBox, Qt::Key_Return);
+            } else {
+                w.Next->click();  // the used-up shoe: Next ends the run
+            }
+        }
+        ASSERT_FALSE(w.Drill().Frame().Running);
+        EXPECT_TRUE(w.Results->isVisible());
+        EXPECT_EQ(w.Drill().Frame().DrillErrors, 1);
+        EXPECT_EQ(w.ResultLeds[0]->intValue(), w.Drill().Frame().DrillRounds);
+        DrillStatsRecord stats;
+        ASSERT_TRUE(ReadDrillStats(h.Data.Path(), 2, DrillKind::FullTable, stats).Ok);
+        EXPECT_EQ(stats.NextSlot[kFullRunningCount], 1);
+    });
+    const FullDrillOptions stored = LoadFullOptions(h.Player);
+    EXPECT_EQ(stored.Drill, kFullRunningCount);
+    EXPECT_EQ(stored.TimerMode, 2);
+    EXPECT_EQ(stored.TestSpeed, 400);
+    EXPECT_FALSE(stored.SideCards[7]);
+    // Only the counting drills' load clears the flag.
+    EXPECT_TRUE(h.H.Session.FullTableActive);
+    frmcount count(h.H);
+    EXPECT_FALSE(h.H.Session.FullTableActive);
+}
+
+// One picture per "Hands" option and "Two Tables", and the mouse pad answering each question.
+TEST(frmfullWindow, MousePadAnswersEveryTableKind) {
+    struct Case {
+        int Hands;
+        int Drill;
+        const char* Shot;
+    };
+    const Case cases[] = {
+        {0, kFullRunningCount, "drills/frmfull-full-hands"},
+        {1, kFullAcesDealt, "drills/frmfull-starting-hands"},
+        {2, kFullTenSideCount, "drills/frmfull-scattered"},
+        {0, kFullTwoTables, "drills/frmfull-two-tables"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Shot);
+        Host h;
+        h.Player.DrillInputMode = 0;
+        FromDrillsScreen(h, [&](frmfull& w) {
+            w.Hands[static_cast<std::size_t>(c.Hands)]->setChecked(true);
+            w.Drills.at(c.Drill)->setChecked(true);
+            w.Decks->setValue(2);
+            w.Scatter->setValue(20);
+            int questions = 0;
+            h.DuringWait = [&] {
+                FullTableDrill& d = w.Drill();
+                if (!d.Frame().QuestionOpen || d.Frame().AnswerGiven) return;
+                ++questions;
+                // The second table of "Two Tables" is the one worth seeing.
+                if (questions == (c.Drill == kFullTwoTables ? 2 : 1)) {
+                    EXPECT_TRUE(w.PadPanel->isVisible());
+                    EXPECT_FALSE(d.OnShow.empty());
+                    test::SaveScreenshot(w, c.Shot);
+                    if (c.Hands == 0 && c.Drill == kFullRunningCount)
+                        test::SaveScreenshot(w, "drills/frmfull-pad");
+                }
+                const PlacedAnswer& a = d.Answer();
+                QTest::mouseClick(w.Pad, Qt::LeftButton, {}, QPoint(a.X[0] + 20, a.Y[0] + 17));
+            };
+            w.Launch->click();
+            EXPECT_FALSE(w.Drill().Frame().Running);
+            EXPECT_GT(questions, 2);
+            EXPECT_EQ(w.Drill().Frame().DrillErrors, 0);
+            EXPECT_TRUE(w.Drill().Frame().Results().Appended);
+        });
+    }
+}
+
+TEST(frmfullWindow, DealUntilStopsWithTheCountsBelowThePicture) {
+    Host h;
+    h.Player.DrillInputMode = 3;
+    FromDrillsScreen(h, [&](frmfull& w) {
+        w.Drills.at(kFullRunningCount)->setChecked(true);
+        w.Decks->setValue(1);
+        w.DealUntil[2]->setChecked(true);
+        h.DuringWait = [&] {
+            FullTableDrill& d = w.Drill();
+            if (d.Frame().QuestionOpen && !d.Frame().AnswerGiven) {
+                w.AnswerBox->setText(QString::fromStdString(d.ShownAnswer()));
+                QTest::keyClick(w.AnswerBox, Qt::Key_Return);
+            }
+        };
+        w.Launch->click();
+        ASSERT_TRUE(w.Drill().Frame().Paused);
+        EXPECT_EQ(w.Drill().CardsLeft(), 2);
+        EXPECT_TRUE(w.PeekPanel->isVisible());
+        EXPECT_EQ(w.PeekLines[0]->text(), "Remaining Cards: 2");
+        EXPECT_GE(w.PeekPanel->y(), w.PicBack->geometry().bottom());
+        w.Peek->click();  // Continue deals the rest and ends the run
+        EXPECT_FALSE(w.Drill().Frame().Running);
+        EXPECT_EQ(w.Drill().CardsLeft(), 0);
+    });
+}
+
+}  // namespace
+}  // namespace ovanta

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <optional>
+
+#include "platform/LocalHttpsServer.h"
+#include "platform/OnlineClient.h"
+#include "platform/OnlineSettings.h"
+#include "support/TempFolder.h"
+
+namespace ovanta {
+namespace {
+
+using test::LocalHttpsServer;
+
+struct Transfer {
+    std::optional<OnlineReply> Reply;
+    QStringList States;
+};
+
+Transfer Get(HttpsClient& client, const QString& url, const QString& user = QStringLiteral("me"),
+             const QString& password = QStringLiteral("pw")) {
+    Transfer run;
+    client.OnState([&run](const QString& s) { run.States << s; });
+    client.OnDone([&run](const OnlineReply& r) { run.Reply = r; });
+    QString refusal;
+    EXPECT_TRUE(client.Start(QUrl(url), user, password, &refusal)) << refusal.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&run] { return run.Reply.has_value(); }, 15000));
+    return run;
+}
+
+void Trust(HttpsClient& client, int timeoutMs = 10000) {
+    client.SetTimeoutMilliseconds(timeoutMs);
+    client.AddTrustedCertificates(LocalHttpsServer::TrustedCertificate());
+}
+
+TEST(OnlineClient, GetsTheBodyWithBasicAuthentication) {
+    LocalHttpsServer server;
+    server.Handler = [](const LocalHttpsServer::Request&) {
+        return LocalHttpsServer::Response{200, "1|a|7|Casino"};
+    };
+    HttpsClient client;
+    client.AddTrustedCertificates(LocalHttpsServer::TrustedCertificate());
+    const Transfer run =
+        Get(client, server.Address() + "/conditions/ovlink.cgi?mode=x&casino_subtext=O&apost;Shea%20x",
+            QStringLiteral("user id"), QStringLiteral("p:w"));
+    ASSERT_TRUE(run.Reply);
+    EXPECT_EQ(run.Reply->Kind, OnlineReply::Outcome::Completed);
+    EXPECT_EQ(run.Reply->Body, "1|a|7|Casino");
+    ASSERT_EQ(server.Requests.size(), 1U);
+    EXPECT_EQ(server.Requests[0].Target, "/conditions/ovlink.cgi?mode=x&casino_subtext=O&apost;Shea%20x");
+    EXPECT_EQ(server.Requests[0].Authorization, "Basic " + QByteArray("user id:p:w").toBase64());
+    EXPECT_TRUE(run.States.contains("Connecting to the host computer."));
+    EXPECT_TRUE(run.States.contains("Receiving a response from the host computer."));
+    EXPECT_EQ(run.States.last(), "The request has completed and all data has been received.");
+}
+
+TEST(OnlineClient, ServerErrors) {
+    LocalHttpsServer server;
+    int status = 401;
+    server.Handler = [&status](const LocalHttpsServer::Request&) {
+        return LocalHttpsServer::Response{status, "no"};
+    };
+    HttpsClient client;
+    Trust(client);
+    EXPECT_EQ(Get(client, server.Address() + "/a").Reply->Kind, OnlineReply::Outcome::Unauthorized);
+    status = 500;
+    const Transfer run = Get(client, server.Address() + "/a");
+    EXPECT_EQ(run.Reply->Kind, OnlineReply::Outcome::Failed);
+    EXPECT_EQ(run.Reply->Status, 500);
+    EXPECT_EQ(run.States.last(), "500: Error");
+}
+
+TEST(OnlineClient, UnreachableServers) {
+    LocalHttpsServer untrusted(true);
+    LocalHttpsServer silent;
+    silent.Silent = true;
+    const struct {
+        QString Url;
+        int TimeoutMs;
+    } cases[] = {
+        {untrusted.Address() + "/a", 10000},
+        {QStringLiteral("https://127.0.0.1:%1/a").arg(test::ClosedPort()), 10000},
+        {silent.Address() + "/a", 300},
+    };
+    for (const auto& c : cases) {
+        HttpsClient client;
+        Trust(client, c.TimeoutMs);
+        const Transfer run = Get(client, c.Url);
+        ASSERT_TRUE(run.Reply);
+        EXPECT_EQ(run.Reply->Kind, OnlineReply::Outcome::Unreachable) << c.Url.toStdString();
+        EXPECT_FALSE(run.Reply->Reason.isEmpty());
+        EXPECT_TRUE(run.Reply->Body.isEmpty());
+    }
+    EXPECT_TRUE(untrusted.Requests.empty());
+}
+
+TEST(OnlineClient, RefusesPlainHttpAndASecondRequest) {
+    LocalHttpsServer silent;
+    silent.Silent = true;
+    HttpsClient client;
+    Trust(client, 5000);
+    QString refusal;
+    EXPECT_FALSE(client.Start(QUrl("http://127.0.0.1/a"), "u", "p", &refusal));
+    EXPECT_TRUE(refusal.contains("https"));
+    EXPECT_FALSE(client.Start(QUrl("127.0.0.1/a"), "u", "p", &refusal));
+    ASSERT_TRUE(client.Start(QUrl(silent.Address() + "/a"), "u", "p", &refusal));
+    EXPECT_TRUE(client.Busy());
+    EXPECT_FALSE(client.Start(QUrl(silent.Address() + "/b"), "u", "p", &refusal));
+    EXPECT_EQ(refusal, "Still executing last request");
+}
+
+TEST(OnlineSettingsFile, DefaultsAndValues) {
+    testing::TempFolder folder;
+    OnlineSettings settings = LoadOnlineSettings(folder.Path());
+    EXPECT_TRUE(settings.ServiceAddress.isEmpty());
+    EXPECT_EQ(settings.TimeoutSeconds, 20);
+    SaveOnlineSettings(folder.Path(), {QStringLiteral("https://example.test"), 5});
+    settings = LoadOnlineSettings(folder.Path());
+    EXPECT_EQ(settings.ServiceAddress, "https://example.test");
+    EXPECT_EQ(settings.TimeoutSeconds, 5);
+    SaveOnlineSettings(folder.Path(), {QStringLiteral("x"), 0});
+    EXPECT_EQ(LoadOnlineSettings(folder.Path()).TimeoutSeconds, 20);
+}
+
+}  // namespace
+}  // namespace ovanta

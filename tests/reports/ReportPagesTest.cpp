@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+
+#include "ReportFixtures.h"
+#include "reports/ReportPages.h"
+
+namespace ovanta {
+namespace {
+
+using test::SampleContext;
+
+// A narrow two-column table of n rows, so that the logo's corner stays clear of it.
+ReportDocument NarrowReport(int rows) {
+    DiyStatsSnapshot s;
+    s.ColumnWidths = {1000, 1000};
+    s.Cells.push_back({"Trip", "Won"});
+    for (int i = 0; i < rows; ++i)
+        s.Cells.push_back({"Trip " + std::to_string(i), std::to_string(i * 3)});
+    ReportDocument doc(12240, 15840);
+    ResetReportDefaults(doc);
+    BuildDiyStatsReport(doc, s, SampleContext());
+    ReportLogo(doc, SampleContext());
+    doc.EndReport();
+    return doc;
+}
+
+bool HasLogoGreen(const QImage& page, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); y += 2)
+        for (int x = area.left(); x <= area.right(); x += 2) {
+            const QColor c = page.pixelColor(x, y);
+            if (c.red() < 40 && c.green() > 90 && c.green() < 150 && c.blue() < 90) return true;
+        }
+    return false;
+}
+
+bool HasInk(const QImage& page, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (page.pixelColor(x, y).lightness() < 128) return true;
+    return false;
+}
+
+TEST(ReportPages, LongTableRunsOverPagesWithBandsOnEachAndTheLogoOnTheLast) {
+    const ReportPages pages(NarrowReport(150), DrawReportLogo());
+    const int count = pages.PageCount();
+    ASSERT_GE(count, 3);
+    // At 96 dpi a pixel is 15 twips: the logo stands in the bottom right corner inside the margins.
+    const QRect logo((12240 - 770 - 2250 - 100) / 15, (15840 - 770 - 840 - 100) / 15, 150, 56);
+    for (int page = 0; page < count; ++page) {
+        const QImage image = pages.PageImage(page, 96);
+        EXPECT_TRUE(HasInk(image, QRect(96, 20, 12240 / 15 - 150, 50))) << "header on page " << page;
+        EXPECT_TRUE(HasInk(image, QRect(96, (15840 - 770) / 15 - 5, 12240 / 15 - 150, 40)))
+            << "footer " << page;
+        EXPECT_EQ(HasLogoGreen(image, logo), page == count - 1) << "logo on page " << page;
+    }
+}
+
+TEST(ReportPages, ParagraphsNeverStraddleAPageBreak) {
+    ReportDocument doc;
+    ResetReportDefaults(doc);
+    doc.StartReport();
+    doc.SetFontSize(16);
+    for (int i = 0; i < 200; ++i)
+        doc.PrintParagraph("Line " + std::to_string(i));
+    const ReportPages pages(doc, {});
+    ASSERT_GT(pages.PageCount(), 1);
+    const double pageHeight = 15840 / 15.0;
+    const double bottomMargin = 770 / 15.0;
+    auto* layout = pages.Text().documentLayout();
+    for (QTextBlock b = pages.Text().begin(); b.isValid(); b = b.next()) {
+        const QRectF r = layout->blockBoundingRect(b);
+        const int page = static_cast<int>(r.top() / pageHeight);
+        EXPECT_LE(r.bottom(), (page + 1) * pageHeight - bottomMargin + 0.5) << b.text().toStdString();
+    }
+}
+
+TEST(ReportPages, BadInputGivesSoundPages) {
+    // A grid of its heading row only, and one with huge cells and the notation's marks.
+    SessionStatsSnapshot headingOnly{"Summary", {{"Hand", "Won"}}};
+    const auto a = BuildReport(ReportType::ReportSessionStats, headingOnly, SampleContext());
+    EXPECT_EQ(ReportPages(a, DrawReportLogo()).PageCount(), 1);
+
+    LogSheetSnapshot huge;
+    huge.Cells = {std::vector<std::string>(15, "Title"), std::vector<std::string>(15, std::string(2000, 'W')),
+                  std::vector<std::string>(15, "|;<script>")};
+    const auto b = BuildReport(ReportType::ReportLogSpreadSheet, huge, SampleContext());
+    const ReportPages pages(b, DrawReportLogo());
+    EXPECT_GE(pages.PageCount(), 1);
+    EXPECT_FALSE(pages.PageImage(pages.PageCount() - 1, 50).isNull());
+    EXPECT_TRUE(pages.Text().toPlainText().contains(QStringLiteral("|;<script>")));
+
+    // A report that was never started has no pages.
+    EXPECT_EQ(ReportPages(ReportDocument(), {}).PageCount(), 0);
+}
+
+}  // namespace
+}  // namespace ovanta

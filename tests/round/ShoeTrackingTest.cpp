@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "round/HandSlots.h"
+#include "round/SettleResult.h"
+#include "round/ShoeShuffle.h"
+#include "round/ShoeTracking.h"
+#include "support/RoundHarness.h"
+
+namespace ovanta {
+namespace {
+
+std::vector<std::int16_t> TableWith(const std::vector<int>& slots) {
+    std::vector<std::int16_t> values(kCardSlots, 0);
+    for (int s : slots)
+        values[static_cast<std::size_t>(s)] = 5;
+    return values;
+}
+
+// Seat 1's hand 6 (slots 60..), seat 2's hand 12, the dealer (0, 1, 2), a burn card (40) and a
+// card of seat 7's last split hand (475).
+TEST(SweepPickupOrder, FollowsThePlayersChoiceOfSeatAndDealerOrder) {
+    const auto values = TableWith({0, 1, 2, 40, 60, 61, 120, 121, 475});
+    struct Case {
+        bool seat1First, dealerInOrder;
+        std::vector<int> expected;
+    };
+    const Case cases[] = {
+        {true, false, {61, 60, 121, 120, 2, 0, 1, 40, 475}},
+        {false, false, {121, 120, 61, 60, 2, 0, 1, 40, 475}},
+        {true, true, {61, 60, 121, 120, 1, 0, 2, 40, 475}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SweepPickupOrder({c.seat1First, c.dealerInOrder}, values), c.expected)
+            << c.seat1First << c.dealerInOrder;
+}
+
+struct RecordingTracking {
+    RecordingTracking() {
+        hooks.TrackDiscard = [this](int slot) { slots.push_back(slot); };
+    }
+    ShoeTrackingHooks hooks;
+    std::vector<int> slots;
+};
+
+TEST(ShoeTracking, BurnCardsReachTheTrayLastBurntFirst) {
+    RoundHarness h(7, 1);
+    RecordingTracking tracking;
+    h.Context.Tracking = &tracking.hooks;
+    h.StackShoe({});
+    ShowBurnCards(h.Context, h.Engine.Settings().Shoe, 3);
+    EXPECT_EQ(tracking.slots, (std::vector<int>{42, 41, 40}));
+}
+
+TEST(ShoeTracking, TheRoundEndSweepReportsEveryCardOnce) {
+    RoundHarness h(7, 1);
+    RecordingTracking tracking;
+    h.Context.Tracking = &tracking.hooks;
+    h.StackShoe({});
+    const auto& shoe = h.Engine.Settings().Shoe;
+    for (int slot : {60, 61, 0, 1, 120})
+        DealShoeCard(h.Context, shoe, slot, 1, 0);
+    SweepTable(h.Context);
+    EXPECT_EQ(tracking.slots, (std::vector<int>{61, 60, 120, 0, 1}));
+}
+
+TEST(ShoeTracking, ATrackedShoeIsDealtInItsOrderWithTheTableCardsTakenOut) {
+    RoundHarness h(3, 1);
+    ShoeTrackingHooks hooks;
+    std::vector<std::int16_t> order(52);
+    for (int i = 0; i < 52; ++i)
+        order[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(52 - i);
+    int ended = 0;
+    hooks.NewShoe = [&](const TrackedShoeRequest& r) {
+        EXPECT_EQ(r.Decks, 1);
+        return TrackedShoe{.Ordered = true, .ShoeCards = order};
+    };
+    hooks.ShuffleEnded = [&] { ++ended; };
+    h.Context.Tracking = &hooks;
+    h.StackShoe({50});
+    DealShoeCard(h.Context, h.Engine.Settings().Shoe, 60, 1, 0);  // card 50 stays on the table
+    ShuffleShoe(h.Context, h.Engine.Settings().Shoe);
+    const auto& cards = h.Table.ShoeState.ShoeCards;
+    EXPECT_EQ(h.Table.ShoeState.CardsDealt, 1);
+    EXPECT_EQ(cards[0], 0);
+    EXPECT_EQ(cards[1], 52);
+    EXPECT_EQ(cards[2], 51);
+    EXPECT_EQ(cards[3], 49);  // 50 is on the table
+    EXPECT_EQ(std::count(cards.begin(), cards.end(), std::int16_t{50}), 0);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST(ShoeShuffle, ResetsTheOverUnderCountToTheStrategysStart) {
+    RoundHarness h(3, 6);
+    h.Count.OverUnderCount = 17;
+    ShoeSettings settings = h.Engine.Settings().Shoe;
+    settings.OverUnderStart = -12;
+    ShuffleShoe(h.Context, settings);
+    EXPECT_EQ(h.Count.OverUnderCount, -12);
+}
+
+}  // namespace
+}  // namespace ovanta

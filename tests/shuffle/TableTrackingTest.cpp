@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "shuffle/ShuffleFiles.h"
+#include "shuffle/ShuffleScript.h"
+#include "shuffle/TableShuffleTracker.h"
+#include "shuffle/TrackedShuffle.h"
+#include "support/FullRoundHarness.h"
+#include "support/TempFolder.h"
+
+namespace ovanta {
+namespace {
+
+namespace fs = std::filesystem;
+using Cards = std::vector<std::int16_t>;
+
+constexpr const char* kMain = R"(name Main
+start decks=6 penetration=75 pm=10
+top from=1 to=2
+riffle-restack from=2 to=4 pairs=3 split=6 grabpm=4
+strip from=4 top=13 pm=3
+grab from=4 to=5 percent=50 pm=8
+riffle from=5 to=4
+)";
+constexpr const char* kAlternate = R"(name Alternate
+start decks=6 penetration=75 pm=10
+plug from=1 to=2 percent=50 pm=20
+stepladder from=2 to=4 pairs=-2 split=4 grabpm=3
+)";
+// Leaves the deck in two piles.
+constexpr const char* kBroken = R"(name Broken
+start decks=6 penetration=75 pm=10
+top from=1 to=2
+grab from=2 to=3 percent=50
+)";
+
+void WriteShuffle(const fs::path& folder, int number, const char* script) {
+    const ShuffleScriptResult parsed = ParseShuffleScript(script);
+    ASSERT_TRUE(parsed.Shuffle) << parsed.Error;
+    ASSERT_TRUE(SaveShuffleFile(folder / ("USH" + std::to_string(number) + ".dat"), *parsed.Shuffle));
+}
+
+std::map<std::int16_t, int> Tally(const Cards& cards) {
+    std::map<std::int16_t, int> t;
+    for (std::int16_t c : cards)
+        if (c > 0) ++t[c];
+    return t;
+}
+
+// A full table with computer players and a user on basic strategy; the tracker sits in the round.
+struct TrackedTable {
+    TrackedTable() {
+        fs::copy_file(fs::path(OVANTA_STARTER_DATA_DIR) / "USP5.dat", folder.Path() / "USP5.dat");
+        WriteShuffle(folder.Path(), 2001, kMain);
+        WriteShuffle(folder.Path(), 2002, kAlternate);
+        WriteShuffle(folder.Path(), 2003, kBroken);
+        h.Context.SkipDrawing = true;
+        h.Player.PlayStrategyNumber = 5;
+        h.Player.Decks = 6;
+        h.Player.TrackingOn = -1;
+        h.Player.ShuffleNumber = 2001;
+        h.Player.AltShuffleNumber = -1;
+        h.Player.KeyCardSpan = 2;
+        h.Player.TrackingDisplayFlags[6] = -1;  // Show Marked
+        h.ApplyPlayerOptions();
+        std::string message;
+        EXPECT_TRUE(h.LoadStrategy(folder.Path(), message)) << message;
+        // The aces of the first suit are the user's key cards.
+        tracker.Hooks().TrackDiscard = [this](int slot) {
+            picked.push_back(h.Table.HandCardCodes[static_cast<std::size_t>(slot)]);
+            tracker.TrackDiscard(slot);
+        };
+        const auto inner = tracker.Hooks().NewShoe;
+        tracker.Hooks().NewShoe = [this, inner](const TrackedShoeRequest& r) {
+            Shoe shoe;
+            shoe.discards = tracker.Discards().Cards();
+            shoe.marks = tracker.Discards().Marks();
+            shoe.picked = picked;
+            picked.clear();
+            // The undealt rest, as the tracker reads it.
+            const auto dealt = std::clamp<std::size_t>(static_cast<std::size_t>(std::max(r.CardsDealt, 0)), 0,
+                                                       r.OldShoe.size());
+            shoe.before.assign(r.OldShoe.begin() + static_cast<long>(dealt), r.OldShoe.end());
+            std::erase(shoe.before, std::int16_t{0});
+            Cards old(shoe.discards.size(), 0);
+            old.insert(old.end(), shoe.before.begin(), shoe.before.end());
+            shoe.stack = BuildPreShuffleStack(old, shoe.discards, shoe.marks, 312).Cards;
+            const TrackedShoe made = inner(r);
+            shoe.after = made.ShoeCards;
+            shoe.tracked = tracker.IsTrackedShoe();
+            shoes.push_back(shoe);
+            return made;
+        };
+        h.Context.Tracking = &tracker.Hooks();
+        h.Betting.Players = 4;
+        h.SeatUser(kSeat, Money::FromWhole(10));
+    }
+
+    void Play(int rounds) {
+        h.Engine.OpenTable();
+        h.Engine.Hooks().RunBettingPhase();
+        for (int round = 0; round < rounds; ++round) {
+            h.BetAgain(kSeat, Money::FromWhole(10));
+            ASSERT_EQ(h.PlayRound(), DealOutcome::Dealt) << "round " << round;
+        }
+    }
+
+    struct Shoe {
+        Cards discards, marks, picked, before, after, stack;
+        bool tracked = false;
+    };
+    static constexpr int kSeat = 3;
+    testing::TempFolder folder;
+    FullRoundHarness h{20261214, 6};
+    std::vector<std::string> messages;
+    Cards picked;
+    std::vector<Shoe> shoes;
+    TableShuffleTracker tracker{
+        {.Player = h.Player,
+         .Table = h.Table,
+         .DataFolder = folder.Path(),
+         .Random = h.Random,
+         .ShowMessage = [this](const std::string& t) { messages.push_back(t); },
+         .SlotMarked =
+             [this](int slot) { return h.Table.HandCardCodes[static_cast<std::size_t>(slot)] == 1; },
+         .Option = [this](int n) { return h.Options.On(n); }}};
+};
+
+TEST(TableTracking, EachTrackedShoeIsTheDiscardsAndTheRestShuffledInPickUpOrder) {
+    TrackedTable t;
+    t.h.Player.AltShuffleNumber = 2002;
+    t.Play(1500);
+    ASSERT_GT(t.shoes.size(), 20u);
+    // The first shoe after tracking was switched on is random.
+    EXPECT_EQ(t.messages.front(), "Cards randomized.");
+    int tracked = 0;
+    int keyCards = 0;
+    for (std::size_t i = 1; i < t.shoes.size(); ++i) {
+        const auto& s = t.shoes[i];
+        // The tracker kept every card reported, in the order the round picked them up.
+        EXPECT_EQ(s.discards, s.picked) << "shoe " << i;
+        for (std::size_t k = 0; k < s.discards.size(); ++k) {
+            if (s.discards[k] != 1) continue;
+            ++keyCards;
+            EXPECT_EQ(s.marks[k], 1) << "shoe " << i;
+        }
+        Cards previous = s.before;
+        previous.insert(previous.end(), s.discards.begin(), s.discards.end());
+        ASSERT_EQ(Tally(s.after), Tally(previous)) << "shoe " << i;
+        if (!s.tracked) continue;
+        ++tracked;
+    }
+    EXPECT_GT(keyCards, 10);
+    EXPECT_GT(tracked, 20);
+    EXPECT_EQ(
+        std::count(t.messages.begin(), t.messages.end(), "Shuffle integrity check failed. Cards randomized."),
+        0);
+    const double share = static_cast<double>(t.tracker.AlternateShuffles()) / t.tracker.TrackedShuffles();
+    EXPECT_GT(share, 0.3);
+    EXPECT_LT(share, 0.7);
+}
+
+TEST(TableTracking, TheShoeFollowsTheFinalPileOfTheRun) {
+    TrackedTable t;
+    t.Play(200);
+    const auto& s = t.shoes.back();
+    ASSERT_TRUE(s.tracked);
+    const auto final = t.tracker.LastPiles().Result();
+    ASSERT_EQ(final.size(), 312u);
+    for (std::size_t i = 0; i < 312; ++i)
+        ASSERT_EQ(s.after[i], s.stack[static_cast<std::size_t>(final[i])]) << i;
+}
+
+TEST(TableTracking, ABrokenShuffleFallsBackToARandomShoeWithTheTablesMessages) {
+    TrackedTable t;
+    t.h.Player.ShuffleNumber = 2003;
+    t.Play(300);
+    ASSERT_GT(t.shoes.size(), 3u);
+    const auto failed =
+        std::find(t.messages.begin(), t.messages.end(), "Shuffle integrity check failed. Cards randomized.");
+    ASSERT_NE(failed, t.messages.end());
+    ASSERT_NE(failed + 1, t.messages.end());
+    EXPECT_EQ(*(failed + 1), "Cards randomized.");
+    for (const auto& s : t.shoes) {
+        EXPECT_FALSE(s.tracked);
+        EXPECT_EQ(s.after.size(), 312u);
+    }
+    EXPECT_NE(t.h.Player.TrackingOn, 0);
+}
+
+TEST(TableTracking, AShuffleForOtherDecksSwitchesTrackingOff) {
+    TrackedTable t;
+    WriteShuffle(t.folder.Path(), 2004, "start decks=2 penetration=70\ntop from=1 to=2\n");
+    t.h.Player.ShuffleNumber = 2004;
+    t.Play(5);
+    EXPECT_EQ(t.h.Player.TrackingOn, 0);
+    EXPECT_EQ(t.messages.front(),
+              "The selected shuffle does not match the number of decks. Random shuffle will be used until a "
+              "new shuffle is selected.");
+}
+
+}  // namespace
+}  // namespace ovanta
