@@ -27,10 +27,12 @@
 #include "shell/Services.h"
 #include "shell/Startup.h"
 #include "shell/StartupProbe.h"
+#include "shell/StyleForm.h"
 #include "shell/TableRound.h"
 #include "shell/TableTools.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
+#include "shuffle/ShuffleRename.h"
 #include "shuffle/ShuffleTableWiring.h"
 #include "stats/StatsTools.h"
 #include "strategies/StrategyTools.h"
@@ -188,6 +190,10 @@ int main(int argc, char* argv[]) {
                input.SlotMarks()[static_cast<std::size_t>(slot)] == 1;
     };
     if (helper) shuffleHooks.HideHelper = [&helper] { helper->HideHelper(); };
+    shuffleHooks.RenameShuffle = ovanta::ShuffleRenamer(
+        {services.DataFolder,
+         [&services](const QString& text, QWidget* over) { services.Notices.ShowMessage(text, over); },
+         [&game, &services](QWidget& window) { ovanta::StyleForm(window, services.Look, game.Player()); }});
     ovanta::TableShuffleTracking shuffleTracking(game, services, table, round.Context(), shuffleHooks);
     ovanta::RegisterShuffleTools(services.Tools, shuffleTracking);
     input.SetInputBlockedBy([&commands] { return commands.InputPaused(); });
