@@ -497,7 +497,7 @@ TEST_F(StartupTest, HelpFromUserSetupTakesClicksAndCloses) {
     ProgramRun run(m_data, m_lock);
     bool checked = false;
     run.Start([&](frmwho& who) {
-        QTest::mouseClick(Child<QToolButton>(who, "cmdhelp"), Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(who, "cmdhelp(2)"), Qt::LeftButton);
         HelpWindow* help = run.services.Help.Window();
         ASSERT_NE(help, nullptr);
         EXPECT_EQ(help->parentWidget(), &who);
