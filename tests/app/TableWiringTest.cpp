@@ -400,5 +400,29 @@ TEST_F(TableWiringTest, TheTurnSignShowsOnTop) {
     EXPECT_FALSE(sign->isVisible());
 }
 
+// Deck edits that would leave under half of the shoe stay out of it, with a notice once for the
+// same edits; new edits are told again.
+TEST_F(TableWiringTest, AShoeWithoutItsDeckEditsIsToldOnce) {
+    WiredRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    auto& edits = run.game.Player().DeckEdits;
+    const int cards = run.game.Table.DecksInPlay * 52;
+    for (int p = 0; p < cards * 3 / 4; ++p)
+        edits[static_cast<std::size_t>(p)] = -1;
+    const auto notices = [&run] {
+        const auto& boxes = run.services.Messages.ShownBoxes();
+        return std::count_if(boxes.begin(), boxes.end(), [](const auto& box) {
+            return box.text.contains(QStringLiteral("deck editor"));
+        });
+    };
+    run.NewRound({});
+    EXPECT_EQ(notices(), 1);
+    run.NewRound({});
+    EXPECT_EQ(notices(), 1);
+    edits[static_cast<std::size_t>(cards - 1)] = -1;
+    run.NewRound({});
+    EXPECT_EQ(notices(), 2);
+}
+
 }  // namespace
 }  // namespace ovanta
