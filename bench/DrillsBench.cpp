@@ -1,12 +1,14 @@
 // Drill timings (shared machine, noisy): a whole 8-deck counting run with a question after every
 // card answered right at once, the answer pad's labels and placement, the drill screen's layout at
-// size class 3, the drawn tray's composition and a full table dealt and laid out.
+// size class 3, the drawn tray's composition, a full table dealt and laid out, and a discard
+// tray question with its tray.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 
 #include "base/ImmediateWaits.h"
 #include "drills/CountingDrill.h"
+#include "drills/DiscardTrayDrill.h"
 #include "drills/DrillLayout.h"
 #include "drills/DrillTrayPicture.h"
 #include "drills/FullTableDrill.h"
@@ -121,6 +123,44 @@ void BM_FullHandsTableAtClassThree(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FullHandsTableAtClassThree)->Unit(benchmark::kMillisecond);
+
+// One discard tray question with its drawn tray: a right click puts the next question up and the
+// tray is composed for it (target: under 5 ms).
+class TrayQuestionView : public DiscardTrayView {
+  public:
+    TrayQuestionView() : Picture(OVANTA_ASSET_DIR, OVANTA_ASSET_DIR, {}) {
+        DrillTrayInputs in;
+        in.CountDecks = 6;
+        in.TrayStyle = kDrawnTrayStyle;
+        in.LookBits = (1 << 9) | (1 << 7) | (1 << 4);  // translucent, three sides and top
+        Layout = SetDrillTrayLayout(in);
+    }
+    void ShowQuestion(const DepthQuestion& q) override {
+        Picture.DrawDrawn(Layout, q.EmptyPercent, 0, false);
+    }
+    DrillTrayPicture Picture;
+    DrillTrayLayout Layout;
+};
+
+void BM_DepthQuestionWithTray(benchmark::State& state) {
+    DiscardTrayDrillSetup setup;
+    setup.Options.Decks = 6;
+    setup.Options.Resolution = 2;
+    setup.Options.TimerMode = 2;
+    setup.Countdown = 0;
+    RandomEngine random(5);
+    ImmediateWaits waits;
+    ImmediateDrillWaiter waiter(waits.TestClock());
+    TrayQuestionView view;
+    DiscardTrayDrill drill(setup, random, waits, waiter, view);
+    drill.Start();
+    for (auto _ : state) {
+        const DepthQuestion& q = *drill.Question();
+        drill.PadClick(q.Cells.X[0] + 1, q.Cells.Y[0] + 1);
+        benchmark::DoNotOptimize(view.Picture.backpic.constBits());
+    }
+}
+BENCHMARK(BM_DepthQuestionWithTray)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ovanta

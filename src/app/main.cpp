@@ -9,6 +9,7 @@
 #include "casinos/CasinoTools.h"
 #include "charts/ChartsTools.h"
 #include "drills/DrillsTools.h"
+#include "drills/TrayTableTools.h"
 #include "game/Game.h"
 #include "helper/Helper.h"
 #include "helper/HelperTools.h"
@@ -172,6 +173,7 @@ int main(int argc, char* argv[]) {
         if (helper) helper->HideHelper();
     });
     ovanta::RegisterDrillsTools(services.Tools);
+    ovanta::RegisterTrayTools(services.Tools);
     ovanta::RegisterReportTools(game, services);
     const auto tableDialogHooks = ovanta::RegisterTableDialogTools(services.Tools);
     // Last: the table commands wrap the dialogs registered above.

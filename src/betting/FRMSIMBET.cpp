@@ -170,38 +170,11 @@ QWidget* FRMSIMBET::BuildTreePage() {
 }
 
 QWidget* FRMSIMBET::BuildStartPage() {
-    auto* page = new QWidget(this);
-    auto* layout = new QVBoxLayout(page);
-    auto* banner = new QLabel(QStringLiteral("Betting Strategy Configurator"), page);
-    banner->setObjectName(QStringLiteral("lblBanner"));
-    banner->setAlignment(Qt::AlignCenter);
-    QFont font = banner->font();
-    font.setPointSizeF(font.pointSizeF() * 2);
-    font.setBold(true);
-    banner->setFont(font);
-    layout->addStretch();
-    layout->addWidget(banner);
-    auto* row = new QHBoxLayout;
-    const struct {
-        const char* name;
-        const char* caption;
-        const char* command;
-    } buttons[] = {{"cmdDo(0)", "New strategy", "new"},
-                   {"cmdDo(2)", "Open a strategy", "open"},
-                   {"cmdDo(3)", "Ask the helper", "Wizard"}};
-    for (const auto& b : buttons) {
-        auto* button = Button(page, b.name, QString::fromLatin1(b.caption));
-        button->setMinimumSize(150, 80);
-        const QString command = QString::fromLatin1(b.command);
-        connect(button, &QPushButton::clicked, this, [this, command] {
-            if (command == QLatin1String("Wizard")) m_screenId = 41;
-            DoFlip2(command);
-        });
-        row->addWidget(button);
-    }
-    layout->addLayout(row);
-    layout->addStretch();
-    return page;
+    return BuildConfiguratorStartPage(this, QStringLiteral("Betting Strategy Configurator"),
+                                      QStringLiteral("lblBanner"), [this](const QString& command) {
+                                          if (command == QLatin1String("Wizard")) m_screenId = 41;
+                                          DoFlip2(command);
+                                      });
 }
 
 void FRMSIMBET::showEvent(QShowEvent* event) {

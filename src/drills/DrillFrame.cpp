@@ -378,7 +378,8 @@ void DrillFrame::EndDrill() {
     run.Decks = m_settings.Decks;
     run.Rating = m_results.Rating;
     const bool mayAppend =
-        !m_policy.AppendOnlyNearShoeEnd || (m_policy.CardsLeft && m_policy.CardsLeft() < 3);
+        (!m_policy.AppendOnlyNearShoeEnd || (m_policy.CardsLeft && m_policy.CardsLeft() < 3)) &&
+        (!m_policy.AppendOnlyScoredRuns || DrillRounds > 0);
     if (mayAppend) {
         ++Appends;
         m_results.Appended = true;

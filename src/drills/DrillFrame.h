@@ -79,6 +79,8 @@ struct DrillPolicy {
     int SubDrillLast = 18;
     // The counting drills append a run only when fewer than 3 cards are left.
     bool AppendOnlyNearShoeEnd = true;
+    // A run stopped before any question was scored leaves no statistics and no script result.
+    bool AppendOnlyScoredRuns = false;
     std::string AccuracySuffix = "%";
     // The counting drills start the clock before the countdown.
     bool ClockIncludesCountdown = true;

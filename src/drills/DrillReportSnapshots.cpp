@@ -3,23 +3,50 @@
 #include <QLCDNumber>
 #include <QLabel>
 #include <QRadioButton>
+#include <map>
 
 #include "drills/frmcount.h"
+#include "drills/frmfull.h"
 
 namespace ovanta {
 
 namespace {
 
-template <std::size_t N>
-ReportOptionGroup Group(const std::array<QRadioButton*, N>& buttons) {
+const QRadioButton* ButtonOf(const QRadioButton* b) {
+    return b;
+}
+const QRadioButton* ButtonOf(const std::pair<const int, QRadioButton*>& entry) {
+    return entry.second;
+}
+
+// The buttons' captions without their access marks, in index order, and which are on.
+template <typename Buttons>
+ReportOptionGroup Group(const Buttons& buttons) {
     ReportOptionGroup group;
-    for (const QRadioButton* b : buttons)
-        if (b) group.push_back({QString(b->text()).remove(QLatin1Char('&')).toStdString(), b->isChecked()});
+    for (const auto& entry : buttons)
+        if (const QRadioButton* b = ButtonOf(entry))
+            group.push_back({QString(b->text()).remove(QLatin1Char('&')).toStdString(), b->isChecked()});
     return group;
 }
 
 std::string Text(const QLabel* label) {
     return label ? label->text().toStdString() : std::string();
+}
+
+// The timer group and the frame's displays, which both drill windows show alike.
+template <typename Window>
+void ReadTimerAndDisplays(const Window& w, ReportTimerMode& timer, DrillDisplaysSnapshot& d) {
+    if (w.TimerMode[0] && w.TimerMode[0]->isChecked())
+        timer = ReportTimerMode::Auto;
+    else if (w.TimerMode[1] && w.TimerMode[1]->isChecked())
+        timer = ReportTimerMode::CountDown;
+    else if (w.TimerMode[2] && w.TimerMode[2]->isChecked())
+        timer = ReportTimerMode::CountUp;
+    if (w.Rounds) d.Rounds = w.Rounds->value();
+    if (w.Seconds) d.Seconds = w.Seconds->value();
+    if (w.AccuracyPanel) d.AccuracyText = w.AccuracyPanel->text().toStdString();
+    if (w.ResultLeds[2]) d.Rating = w.ResultLeds[2]->value();
+    if (w.ResultLeds[3]) d.Speed = w.ResultLeds[3]->value();
 }
 
 }  // namespace
@@ -36,17 +63,20 @@ CountingDrillSnapshot CountingDrillReportSnapshot(const frmcount& w) {
     s.DealSpeed = {"Deal Speed", Text(w.DealText)};
     s.SecondSlider = {Text(w.TestLabel), Text(w.TestText)};
     s.Decks = {"Decks", Text(w.DecksText)};
-    if (w.TimerMode[0] && w.TimerMode[0]->isChecked())
-        s.Timer = ReportTimerMode::Auto;
-    else if (w.TimerMode[1] && w.TimerMode[1]->isChecked())
-        s.Timer = ReportTimerMode::CountDown;
-    else if (w.TimerMode[2] && w.TimerMode[2]->isChecked())
-        s.Timer = ReportTimerMode::CountUp;
-    if (w.Rounds) s.Displays.Rounds = w.Rounds->value();
-    if (w.Seconds) s.Displays.Seconds = w.Seconds->value();
-    if (w.AccuracyPanel) s.Displays.AccuracyText = w.AccuracyPanel->text().toStdString();
-    if (w.ResultLeds[2]) s.Displays.Rating = w.ResultLeds[2]->value();
-    if (w.ResultLeds[3]) s.Displays.Speed = w.ResultLeds[3]->value();
+    ReadTimerAndDisplays(w, s.Timer, s.Displays);
+    return s;
+}
+
+FullTableDrillSnapshot FullTableDrillReportSnapshot(const frmfull& w) {
+    FullTableDrillSnapshot s;
+    s.Drill = Group(w.Drills);
+    s.Accuracy = Group(w.Accuracy);
+    s.Bias = Group(w.Bias);
+    s.DealUntil = Group(w.DealUntil);
+    s.FlashSpeed = {" Flash Speed", Text(w.FlashText)};
+    s.SecondSlider = {Text(w.TestLabel), Text(w.TestText)};
+    s.Decks = {"Decks", Text(w.DecksText)};
+    ReadTimerAndDisplays(w, s.Timer, s.Displays);
     return s;
 }
 

@@ -37,18 +37,16 @@ std::optional<int> DrillTrayPhotoNumber(int style, double p) {
     p = std::min(p, kTrayEmptiest);
     const TrayPhotoStyle s = PhotoStyleOf(style);
     if (p < s.Lowest) return std::nullopt;
-    int number = s.Base + static_cast<int>(std::floor((100 - p) / 3.125));
-    if (style == 0) number = std::min(number, 921);
-    return number;
+    return s.Base + static_cast<int>(std::floor((100 - p) / 3.125));
 }
 
-TrayPhotoChoice ChooseDrillTrayPhoto(int style, double p, const std::function<bool(int)>& load) {
+TrayPhotoChoice ChooseDrillTrayPhoto(int style, double p, const std::function<bool(int, int)>& load) {
     TrayPhotoChoice c;
     c.Style = ValidTrayStyle(style);
     if (c.Style == kDrawnTrayStyle) c.Style = 0;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const std::optional<int> number = DrillTrayPhotoNumber(c.Style, p);
-        if (number && load(*number)) {
+        if (number && load(c.Style, *number)) {
             c.Number = number;
             return c;
         }

@@ -34,7 +34,8 @@ struct TrayPhotoChoice {
     std::optional<int> Number;  // the photo shown, none: no picture
     bool Message = false;       // "Too many cards for selected tray style. Switching styles."
 };
-TrayPhotoChoice ChooseDrillTrayPhoto(int style, double p, const std::function<bool(int number)>& load);
+TrayPhotoChoice ChooseDrillTrayPhoto(int style, double p,
+                                     const std::function<bool(int style, int number)>& load);
 
 // The tray's look, laid out for the drill screen.
 struct DrillTrayInputs {

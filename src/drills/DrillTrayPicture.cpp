@@ -68,8 +68,11 @@ bool DrillTrayPicture::DrawDrawn(const DrillTrayLayout& layout, double p, int ca
 
 TrayPhotoChoice DrillTrayPicture::DrawPhoto(int style, double p) {
     QImage photo;
-    const TrayPhotoChoice c = ChooseDrillTrayPhoto(style, p, [&](int number) {
-        const std::filesystem::path path = m_programFolder / ("rr" + std::to_string(number) + ".jpg");
+    const TrayPhotoChoice c = ChooseDrillTrayPhoto(style, p, [&](int shown, int number) {
+        // Each style keeps its photos in its own folder: the numbers of A and B overlap.
+        const std::filesystem::path path = m_programFolder / "trays" /
+                                           std::string(1, static_cast<char>('A' + shown)) /
+                                           ("rr" + std::to_string(number) + ".jpg");
         return photo.load(QString::fromStdString(path.string())) && !photo.isNull();
     });
     backpic = c.Number ? photo.convertToFormat(QImage::Format_RGB32) : QImage();

@@ -20,6 +20,7 @@
 #include "drills/DrillFormKit.h"
 #include "drills/DrillReportSnapshots.h"
 #include "drills/DrillWidgets.h"
+#include "drills/frmcust.h"
 
 namespace ovanta {
 
@@ -184,7 +185,6 @@ QWidget* frmcount::BuildOptionPage() {
     ResetStats = new QPushButton(QStringLiteral("&Reset Stats"));
     auto* tray = CustomizeTray = new QPushButton(QStringLiteral("Customize Tray Style"));
     tray->setObjectName(QStringLiteral("cmdCustTray"));
-    tray->setEnabled(false);  // opens the tray dialog once it exists; the stored look holds meanwhile
     Launch = new QPushButton(QStringLiteral("&Launch"));
     Launch->setObjectName(QStringLiteral("cmdStart1"));
     ExitOptions = new QPushButton(QStringLiteral("E&xit"));
@@ -193,6 +193,22 @@ QWidget* frmcount::BuildOptionPage() {
     for (QPushButton* b : {ResetStats, tray, Launch, ExitOptions, help})
         buttons->addWidget(b);
     grid->addLayout(buttons, 1, 0, 1, 4);
+    connect(tray, &QPushButton::clicked, this, [this] {
+        CustomizeTrayHost h;
+        h.Player = m_host.Player;
+        h.PreviewDecks = h.DecksInPlay = Decks->value();
+        h.TrayStyle = &m_host.Session.TrayStyle;
+        h.DataFolder = m_host.DataFolder;
+        h.ProgramFolder = m_host.ProgramFolder;
+        h.SavePlayer = m_host.SavePlayer;
+        h.Style = m_host.Style;
+        h.Introduce = m_host.Introduce;
+        h.Notify = m_host.Notify;
+        frmcust dialog(std::move(h), this);
+        if (TrayDialogShown) QTimer::singleShot(0, &dialog, [this, &dialog] { TrayDialogShown(dialog); });
+        dialog.exec();
+        // The tray takes the new look at its next layout.
+    });
     connect(Launch, &QPushButton::clicked, this, &frmcount::LaunchClicked);
     connect(ExitOptions, &QPushButton::clicked, this, &QDialog::accept);
     connect(help, &QPushButton::clicked, this, [this] {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -25,6 +26,7 @@ class QTimer;
 namespace ovanta {
 
 class AnswerPadView;
+class frmcust;
 class DrillCardsView;
 class DrillClockDial;
 class DrillTape;
@@ -98,6 +100,8 @@ class frmcount : public QDialog, private DrillFrameView {
     QLCDNumber* StartClock = nullptr;
     DrillTrayPanel* Tray = nullptr;
     QPushButton* CustomizeTray = nullptr;
+    // Tests reach into the tray look dialog while it is open.
+    std::function<void(frmcust&)> TrayDialogShown;
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -11,6 +11,7 @@
 #include "drills/DrillTray.h"
 #include "drills/frmGenOpt.h"
 #include "drills/frmcount.h"
+#include "drills/frmdepth.h"
 #include "drills/frmfull.h"
 
 namespace ovanta {
@@ -132,10 +133,13 @@ void frmdrills::OpenGeneralOptions() {
 }
 
 void frmdrills::OpenDrill(int index) {
-    if (index != 2 && index != 3) return;
+    if (index < 1 || index > 3) return;
     QPointer<frmdrills> self(this);
     hide();
-    if (index == 2) {
+    if (index == 1) {
+        frmdepth drill(m_host, parentWidget());
+        RunModal(drill);
+    } else if (index == 2) {
         frmcount drill(m_host, parentWidget());
         RunModal(drill);
     } else {

@@ -1,5 +1,7 @@
 #include "drills/frmfull.h"
 
+#include "drills/DrillReportSnapshots.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -231,8 +233,22 @@ QWidget* frmfull::BuildDrillScreen() {
     buttons->addWidget(Start, 1, 0);
     buttons->addWidget(Next, 1, 1);
     left->addLayout(buttons);
+    auto* bottom = new QHBoxLayout;
+    auto* print = new QPushButton(QStringLiteral("Print"));
+    print->setObjectName(QStringLiteral("cmdPrint"));
     auto* help = new QPushButton(QStringLiteral("&Help"));
-    left->addWidget(help, 0, Qt::AlignRight);
+    help->setObjectName(QStringLiteral("cmdhelp(0)"));
+    bottom->addStretch();
+    bottom->addWidget(print);
+    bottom->addWidget(help);
+    left->addLayout(bottom);
+    connect(print, &QPushButton::clicked, this, [this] {
+        // The drill is not paused: the preview reads the displays as they stand at each build.
+        if (m_host.Reports)
+            m_host.Reports(this, {ReportType::ReportFullTableDrills,
+                                  [this] { return ReportSnapshot{FullTableDrillReportSnapshot(*this)}; }});
+    });
+    print->setEnabled(static_cast<bool>(m_host.Reports));
     connect(help, &QPushButton::clicked, this, [this] {
         if (m_host.ShowHelp) m_host.ShowHelp(m_drill->Frame().HelpContext());
     });

@@ -111,6 +111,8 @@ void ReportPages::Build(const ReportDocument& doc) {
     if (m_empty) return;
 
     QTextCursor cursor(&m_text);
+    // One edit block: the layout runs once at the end, not after every cell of a long table.
+    cursor.beginEditBlock();
     QTextCharFormat chars;
     int align = 0, border = 7;
     bool freshBlock = true;  // the document's first block, or the one after a table, is still unused
@@ -211,6 +213,7 @@ void ReportPages::Build(const ReportDocument& doc) {
         tiny.setFontPointSize(1);
         cursor.setBlockCharFormat(tiny);
     }
+    cursor.endEditBlock();
 }
 
 int ReportPages::PageCount() const {

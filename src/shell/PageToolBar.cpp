@@ -1,9 +1,12 @@
 #include "shell/PageToolBar.h"
 
 #include <QAction>
+#include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 namespace ovanta {
 
@@ -36,6 +39,42 @@ QLabel* BuildPageTitle(QWidget* owner, const QString& objectName) {
     font.setPointSizeF(font.pointSizeF() * 1.3);
     title->setFont(font);
     return title;
+}
+
+QWidget* BuildConfiguratorStartPage(QWidget* owner, const QString& banner, const QString& bannerName,
+                                    const std::function<void(const QString& command)>& command,
+                                    QLabel** bannerOut) {
+    auto* page = new QWidget(owner);
+    auto* layout = new QVBoxLayout(page);
+    auto* label = new QLabel(banner, page);
+    label->setObjectName(bannerName);
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setPointSizeF(font.pointSizeF() * 2);
+    font.setBold(true);
+    label->setFont(font);
+    layout->addStretch();
+    layout->addWidget(label);
+    auto* row = new QHBoxLayout;
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* command;
+    } buttons[] = {{"cmdDo(0)", "New strategy", "new"},
+                   {"cmdDo(2)", "Open a strategy", "open"},
+                   {"cmdDo(3)", "Ask the helper", "Wizard"}};
+    for (const auto& b : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(b.caption), page);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setMinimumSize(150, 80);
+        const QString name = QString::fromLatin1(b.command);
+        QObject::connect(button, &QPushButton::clicked, page, [command, name] { command(name); });
+        row->addWidget(button);
+    }
+    layout->addLayout(row);
+    layout->addStretch();
+    if (bannerOut != nullptr) *bannerOut = label;
+    return page;
 }
 
 }  // namespace ovanta

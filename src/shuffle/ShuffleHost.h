@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/PlayerRecord.h"
+#include "shell/ReportRequest.h"
 
 class QAbstractButton;
 class QDialog;
@@ -49,6 +50,8 @@ class ShuffleHost {
     virtual QString VersionText() = 0;  // "OVShuffle V2." + minor + "." + revision
     // The rename dialog of the strategies, for a shuffle number; empty: Rename is disabled.
     std::function<void(int number, QWidget* over)> RenameShuffle;
+    // The print preview; empty: Print is disabled.
+    ReportOpener Reports;
     // Shows a window modally; tests answer it instead.
     std::function<void(QDialog& window)> RunModal;
 };

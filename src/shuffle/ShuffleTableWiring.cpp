@@ -93,6 +93,7 @@ void TableShuffleTracking::OpenShuffleWindow(QWidget& over) {
     QApplication::processEvents();
     ProgramShuffleHost host(m_game, m_services, m_hooks.HideHelper);
     host.RenameShuffle = m_hooks.RenameShuffle;
+    host.Reports = m_services.Reports;
     int shuffleDecks = p.Decks;
     {
         frmstrip window(host, &over);

@@ -31,7 +31,7 @@ constexpr int kHelpContext = 450;
 struct Tool {
     const char* name;
     const char* caption;
-    bool enabled;  // the analyses, nicknames, printing and the editor come with later windows
+    bool enabled;  // the analyses, nicknames and the editor come with later windows
 };
 constexpr Tool kTools[] = {{"open", "New/&Open", true},       {"Defaults", "&Defaults", true},
                            {"Editor", "&Editor", false},      {"clear", "Clear", true},
@@ -73,7 +73,7 @@ void frmstrip::BuildControls() {
     for (const Tool& t : kTools) {
         QAction* action = BetBar->addAction(QString::fromLatin1(t.caption));
         action->setObjectName(QString::fromLatin1(t.name));
-        action->setEnabled(t.enabled);
+        action->setEnabled(t.enabled || (QLatin1String(t.name) == QLatin1String("print") && m_host.Reports));
         const QString name = QString::fromLatin1(t.name);
         connect(action, &QAction::triggered, this, [this, name] { RunTool(name); });
     }
@@ -307,11 +307,23 @@ void frmstrip::RunTool(const QString& tool) {
         ClearShuffle();
     } else if (name == QStringLiteral("shuffle anal")) {
         RunAnalysisChecks();
+    } else if (name == QStringLiteral("print")) {
+        if (m_host.Reports)
+            m_host.Reports(
+                this, {ReportType::ReportShuffleSteps, [this] { return ReportSnapshot{StepsSnapshot()}; }});
     } else if (name == QStringLiteral("help")) {
         m_host.ShowHelp(kHelpContext);
     } else if (name == QStringLiteral("exit")) {
         accept();
     }
+}
+
+ShuffleStepsSnapshot frmstrip::StepsSnapshot() const {
+    ShuffleStepsSnapshot s;
+    s.Name = m_current->text().toStdString();
+    for (int i = 0; i < List1->count(); ++i)
+        s.Lines.push_back(List1->item(i)->text().toStdString());
+    return s;
 }
 
 void frmstrip::done(int result) {

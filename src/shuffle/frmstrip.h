@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <array>
 
+#include "shell/ReportRequest.h"
 #include "shuffle/ShuffleRecord.h"
 #include "shuffle/StripPanel.h"
 
@@ -29,6 +30,8 @@ class frmstrip : public QDialog {
     explicit frmstrip(ShuffleHost& host, QWidget* parent = nullptr);
 
     const ShuffleRecord& CurrentShuffle() const { return m_shuffle; }
+    // The shuffle's name and its step lines as the report prints them.
+    ShuffleStepsSnapshot StepsSnapshot() const;
     // A tool of the band by its name ("open", "Defaults", "clear", "Help", "Exit" ...).
     void RunTool(const QString& name);
     bool ToolEnabled(const QString& name) const;

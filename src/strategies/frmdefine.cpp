@@ -132,40 +132,16 @@ void frmdefine::BuildFrame() {
 }
 
 QWidget* frmdefine::BuildStartPage() {
-    auto* page = new QWidget(this);
-    auto* layout = new QVBoxLayout(page);
-    auto* banner = new QLabel(QStringLiteral("Playing Strategy Configurator"), page);
-    banner->setObjectName(QStringLiteral("SSPanel5"));
-    banner->setAlignment(Qt::AlignCenter);
-    banner->setFrameShape(QFrame::Panel);
-    banner->setFrameShadow(QFrame::Raised);
-    QFont font = banner->font();
-    font.setPointSizeF(font.pointSizeF() * 2);
-    font.setBold(true);
-    banner->setFont(font);
-    layout->addStretch();
-    layout->addWidget(banner);
-    auto* row = new QHBoxLayout;
-    const struct {
-        const char* name;
-        const char* caption;
-        const char* command;
-    } buttons[] = {{"cmdDo(0)", "New strategy", "new"},
-                   {"cmdDo(2)", "Open a strategy", "open"},
-                   {"cmdDo(3)", "Ask the helper", "Wizard"}};
-    for (const auto& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), page);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setMinimumSize(150, 80);
-        const QString command = QString::fromLatin1(b.command);
-        connect(button, &QPushButton::clicked, this, [this, command] {
+    QLabel* banner = nullptr;
+    QWidget* page = BuildConfiguratorStartPage(
+        this, QStringLiteral("Playing Strategy Configurator"), QStringLiteral("SSPanel5"),
+        [this](const QString& command) {
             if (command == QLatin1String("Wizard")) m_screenId = 53;
             DoFlip(command);
-        });
-        row->addWidget(button);
-    }
-    layout->addLayout(row);
-    layout->addStretch();
+        },
+        &banner);
+    banner->setFrameShape(QFrame::Panel);
+    banner->setFrameShadow(QFrame::Raised);
     return page;
 }
 

@@ -262,7 +262,7 @@ void frmmodify::OpenVariantTable(int row, int column) {
         request.TableKindShown = static_cast<std::int16_t>(TableKindOfRow(row));
         request.EditedRuleVariant = static_cast<std::int16_t>(column);
         m_loading->show();
-        QApplication::processEvents();
+        m_loading->repaint();  // painted now; running the event loop here would take clicks mid-open
         m_host.Strategies().TableState().ModifyTableTab = static_cast<std::int16_t>(row + 1);
         {
             WaitCursor wait;

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "ConfiguratorAnswers.h"
 #include "base/ImmediateWaits.h"
 #include "betting/BetStrategyFiles.h"
 #include "betting/BettingBench.h"
@@ -29,32 +30,9 @@
 namespace ovanta {
 namespace {
 
+using test::AttachInConfigurator;
 using test::Child;
 using test::Click;
-
-void Select(QWidget& window, const QString& key) {
-    auto& tree = *Child<QTreeWidget>(window, "SST");
-    for (QTreeWidgetItemIterator it(&tree); *it; ++it)
-        if ((*it)->data(0, Qt::UserRole).toString() == key) {
-            tree.setCurrentItem(*it);
-            return;
-        }
-    ADD_FAILURE() << "no node " << key.toStdString();
-}
-
-// The open configurator attaches `key`, or is cancelled when `key` is empty.
-void AttachInConfigurator(const QString& key) {
-    QTimer::singleShot(0, [key] {
-        auto* window = qobject_cast<FRMSIMBET*>(QApplication::activeModalWidget());
-        ASSERT_NE(window, nullptr);
-        if (key.isEmpty()) {
-            Click(*window, "cmdExit2");
-            return;
-        }
-        Select(*window, key);
-        Click(*window, "cmdAttach");
-    });
-}
 
 // A hub over the bench, whose strategy loads count and can be refused.
 class BetHubTest : public ::testing::Test {

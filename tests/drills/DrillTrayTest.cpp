@@ -81,7 +81,7 @@ TEST(DrillTrayPhotos, NumbersPerStyle) {
     };
     const Case cases[] = {
         {0, 100, 892},  {1, 100, 922}, {2, 100, 948}, {3, 100, 960}, {0, 9.375, 920},
-        {0, 6.25, 921}, {0, 0, 921},   {1, 25, 945},  {1, 24.9, {}}, {2, 75, 955},
+        {0, 6.25, 921}, {0, 0, 923},   {1, 25, 945},  {1, 24.9, {}}, {2, 75, 955},
         {2, 74, {}},    {3, 25, 983},  {3, 24, {}},   {0, 50, 907},
     };
     for (const Case& c : cases) {
@@ -94,7 +94,7 @@ TEST(DrillTrayPhotos, StyleSwitchEnds) {
     std::vector<int> tried;
     const auto loads = [&](std::initializer_list<int> present) {
         std::vector<int> have(present);
-        return [&tried, have](int n) {
+        return [&tried, have](int, int n) {
             tried.push_back(n);
             return std::find(have.begin(), have.end(), n) != have.end();
         };

@@ -159,5 +159,26 @@ TEST(frmfullWindow, DealUntilStopsWithTheCountsBelowThePicture) {
     });
 }
 
+TEST(frmfullWindow, PrintHandsThePreviewItsOwnRowsAsShown) {
+    Host h;
+    std::vector<ReportRequest> requests;
+    h.H.Reports = [&requests](QWidget*, const ReportRequest& r) { requests.push_back(r); };
+    frmfull w(h.H);
+    w.Drills.at(kFullRunningCount)->setChecked(true);
+    w.Decks->setValue(4);
+    w.TimerMode[2]->setChecked(true);
+    w.findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Type, ReportType::ReportFullTableDrills);
+    const auto s = std::get<FullTableDrillSnapshot>(requests[0].Snapshot());
+    ASSERT_EQ(s.Drill.size(), 8u);  // no buttons 0 and 4 to 6
+    EXPECT_EQ(s.Drill[2].Caption, "Running Count");
+    EXPECT_TRUE(s.Drill[2].Value);
+    EXPECT_EQ(s.FlashSpeed.Label, " Flash Speed");
+    EXPECT_EQ(s.SecondSlider.Label, "Alarm Time");
+    EXPECT_EQ(s.Decks.Text, "4");
+    EXPECT_EQ(s.Timer, ReportTimerMode::CountUp);
+}
+
 }  // namespace
 }  // namespace ovanta

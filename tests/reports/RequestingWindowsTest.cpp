@@ -15,8 +15,8 @@
 #include "shell/Services.h"
 #include "stats/frmss.h"
 #include "stats/frmsummary.h"
-#include "support/RecordingSoundOutput.h"
 #include "support/TempFolder.h"
+#include "support/TestServices.h"
 
 namespace ovanta {
 namespace {
@@ -42,13 +42,8 @@ LogRow Hand(int session, char bj, int bankroll, int bet) {
 // commands (the print and file dialogs answered by the test).
 class ReportsFromWindows : public ::testing::Test {
   protected:
-    ReportsFromWindows()
-        : services(game,
-                   {data.Path(), ProgramFolder::Locate(), std::make_unique<test::RecordingSoundOutput>(),
-                    std::make_unique<ImmediateWaits>()}) {
-        services.Messages.InstallTestAnswers();
-        EXPECT_TRUE(services.Players.Open(data.Path() / "names.dat").Ok);
-        EXPECT_TRUE(services.Players.WriteHeader(PlayerFile::NewHeader()).Ok);
+    ReportsFromWindows() : services(game, test::TestServiceChoices(data.Path())) {
+        test::OpenPlayersAndLog(services, data.Path());
         game.Start.PlayerNumber = kPlayer;
         PlayerRecord& p = game.Player();
         p.PlayerName.Assign("Ann <Lee>");
@@ -57,7 +52,6 @@ class ReportsFromWindows : public ::testing::Test {
         p.CurrentLogScope = 0;
         SetOption(p, Opt::LogAllHands, true);
         EXPECT_TRUE(services.Players.WritePlayer(kPlayer, p).Ok);
-        EXPECT_TRUE(services.Database.Open(data.Path() / "logo.mdb")) << services.Database.LastError();
         std::int32_t trip = 0;
         EXPECT_TRUE(services.Database.AddTrip(trip, "Trip1"));
         std::vector<LogRow> rows{Hand(1, 'C', 1000, 0)};

@@ -20,9 +20,9 @@
 #include "reports/ReportTools.h"
 #include "reports/ppv.h"
 #include "shell/Services.h"
-#include "support/RecordingSoundOutput.h"
 #include "support/Screenshot.h"
 #include "support/TempFolder.h"
+#include "support/TestServices.h"
 
 namespace ovanta {
 namespace {
@@ -37,10 +37,7 @@ QString OutputFile(const std::string& name) {
 
 class PrintPreview : public ::testing::Test {
   protected:
-    PrintPreview()
-        : services(game,
-                   {data.Path(), ProgramFolder::Locate(), std::make_unique<test::RecordingSoundOutput>(),
-                    std::make_unique<ImmediateWaits>()}) {
+    PrintPreview() : services(game, test::TestServiceChoices(data.Path())) {
         services.Messages.InstallTestAnswers();
         game.Player().PlayerName.Assign("Ann Lee");
         clock.SetWall(std::chrono::system_clock::from_time_t(1797210000));
@@ -206,8 +203,7 @@ TEST_F(PrintPreview, RegisteredOpenerFillsTheServices) {
 }
 
 // Every report as a PDF, an HTML page and a picture of its first page, for a person to look at.
-// Disabled: laying out the long reports does not finish under the sanitizers yet.
-TEST_F(PrintPreview, DISABLED_EveryReportPrintsAndSaves) {
+TEST_F(PrintPreview, EveryReportPrintsAndSaves) {
     std::vector<test::ReportSample> samples = test::AllReportSamples();
     for (const test::ReportSample& sample : samples) {
         const QString base = OutputFile(sample.Name);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -148,6 +149,27 @@ TEST(frmstrip, ClearAsksAndKeepsTheName) {
     standard.RunTool(QStringLiteral("clear"));
     EXPECT_EQ(lib.host.Messages.back(), "You cannot erase a standard strategy.");
     EXPECT_EQ(Read(lib.folder.Path(), 12).Type(2), 'T');
+}
+
+TEST(frmstrip, PrintIsOffWithoutAPreviewAndHandsTheStepsWithOne) {
+    Library lib;
+    lib.host.Record.ShuffleNumber = 12;
+    {
+        frmstrip window(lib.host);
+        EXPECT_FALSE(window.findChild<QAction*>(QStringLiteral("print"))->isEnabled());
+    }
+    std::vector<ReportRequest> requests;
+    lib.host.Reports = [&requests](QWidget*, const ReportRequest& r) { requests.push_back(r); };
+    frmstrip window(lib.host);
+    QAction* print = window.findChild<QAction*>(QStringLiteral("print"));
+    ASSERT_TRUE(print->isEnabled());
+    print->trigger();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Type, ReportType::ReportShuffleSteps);
+    const auto s = std::get<ShuffleStepsSnapshot>(requests[0].Snapshot());
+    EXPECT_EQ(s.Name, "Six Deck House");
+    ASSERT_EQ(s.Lines.size(), 5u);
+    EXPECT_EQ(s.Lines[2], "STEPLADDER 3 Grabs ");
 }
 
 TEST(frmstrip, AnalysisChecksNameAnIncompleteShuffle) {

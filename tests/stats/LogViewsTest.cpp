@@ -25,9 +25,9 @@
 #include "stats/frmss.h"
 #include "stats/frmstats.h"
 #include "stats/frmsummary.h"
-#include "support/RecordingSoundOutput.h"
 #include "support/Screenshot.h"
 #include "support/TempFolder.h"
+#include "support/TestServices.h"
 
 namespace ovanta {
 namespace {
@@ -58,13 +58,8 @@ LogRow Row(int user, int trip, int session, char bj, int bankroll, int bet, int 
 // values at all.
 class LogViews : public ::testing::Test {
   protected:
-    LogViews()
-        : services(game,
-                   {data.Path(), ProgramFolder::Locate(), std::make_unique<test::RecordingSoundOutput>(),
-                    std::make_unique<ImmediateWaits>()}) {
-        services.Messages.InstallTestAnswers();
-        EXPECT_TRUE(services.Players.Open(data.Path() / "names.dat").Ok);
-        EXPECT_TRUE(services.Players.WriteHeader(PlayerFile::NewHeader()).Ok);
+    LogViews() : services(game, test::TestServiceChoices(data.Path())) {
+        test::OpenPlayersAndLog(services, data.Path());
         game.Start.PlayerNumber = kAnn;
         PlayerRecord& p = game.Player();
         p.PlayerName.Assign("Ann");
@@ -79,7 +74,6 @@ class LogViews : public ::testing::Test {
         PlayerRecord bob;
         bob.PlayerName.Assign("Bob");
         EXPECT_TRUE(services.Players.WritePlayer(kBob, bob).Ok);
-        EXPECT_TRUE(services.Database.Open(data.Path() / "logo.mdb")) << services.Database.LastError();
         std::int32_t trip = 0;
         EXPECT_TRUE(services.Database.AddTrip(trip, "Trip1"));
         std::vector<LogRow> rows{Row(kAnn, 1, 1, 'C', 1000, 0), Row(kAnn, 1, 1, 'N', 1010, 10),

@@ -19,9 +19,9 @@
 #include "stats/StatsTools.h"
 #include "stats/frmlogs.h"
 #include "stats/frmstats.h"
-#include "support/RecordingSoundOutput.h"
 #include "support/Screenshot.h"
 #include "support/TempFolder.h"
+#include "support/TestServices.h"
 
 namespace ovanta {
 namespace {
@@ -54,13 +54,8 @@ std::string Bytes(const fs::path& file) {
 // of a checkpoint-only session 1 and a session 2, and a row of a player past names.dat.
 class LogMaintenance : public ::testing::Test {
   protected:
-    LogMaintenance()
-        : services(game,
-                   {data.Path(), ProgramFolder::Locate(), std::make_unique<test::RecordingSoundOutput>(),
-                    std::make_unique<ImmediateWaits>()}) {
-        services.Messages.InstallTestAnswers();
-        EXPECT_TRUE(services.Players.Open(data.Path() / "names.dat").Ok);
-        EXPECT_TRUE(services.Players.WriteHeader(PlayerFile::NewHeader()).Ok);
+    LogMaintenance() : services(game, test::TestServiceChoices(data.Path())) {
+        test::OpenPlayersAndLog(services, data.Path());
         game.Start.PlayerNumber = kAnn;
         PlayerRecord& p = game.Player();
         p.PlayerName.Assign("Ann");
@@ -71,7 +66,6 @@ class LogMaintenance : public ::testing::Test {
         PlayerRecord bob;
         bob.PlayerName.Assign("Bob");
         EXPECT_TRUE(services.Players.WritePlayer(kBob, bob).Ok);
-        EXPECT_TRUE(services.Database.Open(data.Path() / "logo.mdb")) << services.Database.LastError();
         std::int32_t trip = 0;
         EXPECT_TRUE(services.Database.AddTrip(trip, "Trip1"));
         EXPECT_TRUE(services.Database.AddTrip(trip, "Vegas"));

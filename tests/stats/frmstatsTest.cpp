@@ -18,9 +18,9 @@
 #include "shell/frmtable.h"
 #include "stats/StatsTools.h"
 #include "stats/frmstats.h"
-#include "support/RecordingSoundOutput.h"
 #include "support/Screenshot.h"
 #include "support/TempFolder.h"
+#include "support/TestServices.h"
 
 namespace ovanta {
 namespace {
@@ -76,20 +76,14 @@ struct HeldReader {
 
 class StatsWindow : public ::testing::Test {
   protected:
-    StatsWindow()
-        : services(game,
-                   {data.Path(), ProgramFolder::Locate(), std::make_unique<test::RecordingSoundOutput>(),
-                    std::make_unique<ImmediateWaits>()}) {
-        services.Messages.InstallTestAnswers();
-        EXPECT_TRUE(services.Players.Open(data.Path() / "names.dat").Ok);
+    StatsWindow() : services(game, test::TestServiceChoices(data.Path())) {
+        test::OpenPlayersAndLog(services, data.Path());
         game.Start.PlayerNumber = kPlayer;
         PlayerRecord& p = game.Player();
         p.TripNumber = 1;
         p.SessionCounter = 1;
         SetOption(p, Opt::LogAllHands, true);
-        EXPECT_TRUE(services.Players.WriteHeader(PlayerFile::NewHeader()).Ok);
         EXPECT_TRUE(services.Players.WritePlayer(kPlayer, p).Ok);
-        EXPECT_TRUE(services.Database.Open(data.Path() / "logo.mdb")) << services.Database.LastError();
         EXPECT_TRUE(services.Database.AppendRows({Row('C', 1000, 0, ""), Row('N', 1000, 0, ""),
                                                   Row('N', 1010, 10, "T7v9"), Row('N', 995, 15, "96v9"),
                                                   Row('3', 1010, 10, "ATv5"), Row('N', 1030, 10, "A7v6"),

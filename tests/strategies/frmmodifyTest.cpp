@@ -22,9 +22,7 @@ class frmmodifyTest : public DefineWizardTest {
     static QPoint Centre(int row, int column) { return {TableButtonX(column) + 12, TableButtonY(row) + 12}; }
 };
 
-// Waits forever under ctest (the strategy-table window does not close inside the nested modal
-// loop when the assets are present); to be mended before it is enabled again.
-TEST_F(frmmodifyTest, DISABLED_ATableOpensTheEditViewTurnsGreenAndIsSaved) {
+TEST_F(frmmodifyTest, ATableOpensTheEditViewTurnsGreenAndIsSaved) {
     frmdefine wizard(*m_define, DefineOpening{});
     wizard.show();
     MakeAdvanced(wizard);
@@ -37,7 +35,7 @@ TEST_F(frmmodifyTest, DISABLED_ATableOpensTheEditViewTurnsGreenAndIsSaved) {
         Answer<frmtabhn>([&](frmtabhn& window) {
             windowMode = window.WindowMode();
             kindShown = window.TableKindShown();
-            window.PressCell(3, 2, Qt::LeftButton);  // the green action right after opening
+            window.PressCell(3, 2, Qt::LeftButton);  // the green action (hit) right after opening
             Click(window, "cmdexit");
         });
         const QPoint at = Centre(1, 3);  // soft hit/stand of multiple decks, soft 17 hit
@@ -50,7 +48,7 @@ TEST_F(frmmodifyTest, DISABLED_ATableOpensTheEditViewTurnsGreenAndIsSaved) {
     EXPECT_EQ(wizard.Status()[TableStatusIndex(3, 1)], kTableEdited);
     const PlayStrategyRecord saved = ReadStrategy(1000);
     EXPECT_EQ(saved.VariantEditState[TableStatusIndex(3, 1)], kTableEdited);
-    EXPECT_EQ(saved.VariantCell(3, kStoredSoftStand, 2, 1), kAlwaysAct);
+    EXPECT_EQ(saved.VariantCell(3, kStoredSoftStand, 2, 1), kNeverAct);  // green in a stand table: hit
     // The engine plays on with the tables it loaded.
     EXPECT_EQ(m_game.Strategy.IndexTables, engineTables);
     EXPECT_EQ(m_state.ModifyTableTab, 0);

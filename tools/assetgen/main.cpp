@@ -116,15 +116,21 @@ void Photos(const Writer& out) {
 }
 
 void DrillTray(const Writer& out) {
-    // Styles A..D begin at 891, 921, 947 and 959; each step is 3.125 % of the tray.
-    static const int bases[4] = {891, 921, 947, 959};
-    for (int n = 891; n <= 983; ++n) {
-        int style = 0;
-        for (int s = 0; s < 4; ++s) {
-            if (n >= bases[s] + (s == 1 ? 1 : 0)) style = s;
+    // One folder per style, A..D; each photo number is one step of 3.125 % of the tray from the
+    // style's first (empty) to its last (full as far as the style shows).
+    struct Style {
+        const char* Folder;
+        int First, Last;
+    };
+    static const Style styles[4] = {{"A", 891, 923}, {"B", 921, 945}, {"C", 947, 955}, {"D", 959, 983}};
+    for (int s = 0; s < 4; ++s) {
+        const QString folder = QStringLiteral("trays/") + styles[s].Folder;
+        if (!QDir().mkpath(out.Path(folder)))
+            throw std::runtime_error("cannot make " + out.Path(folder).toStdString());
+        for (int n = styles[s].First; n <= styles[s].Last; ++n) {
+            const double fill = (n - styles[s].First) * 3.125 / 100.0;
+            out.Picture(folder + "/rr" + QString::number(n) + ".jpg", MakeDrillTrayPhoto(s, fill));
         }
-        const double fill = (n - bases[style]) * 3.125 / 100.0;
-        out.Picture("rr" + QString::number(n) + ".jpg", MakeDrillTrayPhoto(style, fill));
     }
 }
 

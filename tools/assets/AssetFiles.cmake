@@ -25,9 +25,16 @@ foreach(n RANGE 485 549)
   list(APPEND OVANTA_ASSETS_photos xt1${n}.bmp st1${n}.bmp)
 endforeach()
 
+# One folder per photo style: the styles' numbers overlap (A 891..923, B 921..945).
 set(OVANTA_ASSETS_drilltray)
-foreach(n RANGE 891 983)
-  list(APPEND OVANTA_ASSETS_drilltray rr${n}.jpg)
+foreach(style A:891:923 B:921:945 C:947:955 D:959:983)
+  string(REPLACE ":" ";" range ${style})
+  list(GET range 0 letter)
+  list(GET range 1 first)
+  list(GET range 2 last)
+  foreach(n RANGE ${first} ${last})
+    list(APPEND OVANTA_ASSETS_drilltray trays/${letter}/rr${n}.jpg)
+  endforeach()
 endforeach()
 
 set(OVANTA_ASSETS_sounds cl1.wav fl4.wav shuf.wav drip2.wav DRIP2.wav buzz.wav chips2.wav chipin2.wav push2.wav)

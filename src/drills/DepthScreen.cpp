@@ -1,0 +1,28 @@
+#include "drills/DepthScreen.h"
+
+#include <algorithm>
+
+#include "base/Rounding.h"
+
+namespace ovanta {
+
+DepthScreenPlaces PlaceDepthScreen(const DepthScreenInputs& in) {
+    DepthScreenPlaces p;
+    // The frame's left comes from the drawn tray's width, whatever the style.
+    const int left = (in.AreaWidth - in.PadWidth - 293) / 3 - 2;
+    p.picBox.Left = std::max(0, in.SizeClass == 0 ? left - 1 : left - 10);
+    const double free = in.AreaHeight - in.PictureHeight - 4;
+    const double share = in.RandomPosition ? std::clamp(in.R, 0.0, 1.0) * 1.95 / 2 : 0.5;
+    p.picBox.Top = std::max(0, static_cast<int>(RoundHalfEven(free * share)));
+    p.picBox.Width = in.PictureWidth + 4;
+    p.picBox.Height = in.PictureHeight + 4;
+    p.destpic = {p.picBox.Left + 2, p.picBox.Top + 2, in.PictureWidth, in.PictureHeight};
+    p.CountTop = p.picBox.Top + 2;
+    p.CountLeft = in.Drawn ? p.picBox.Left + p.picBox.Width - 2 - in.CountWidth : p.picBox.Left + 2;
+    const int right = p.picBox.Left + p.picBox.Width;
+    p.PadLeft = right + std::max(0, (in.AreaWidth - right - in.PadWidth) / 2);
+    p.PadTop = std::max(0, (in.AreaHeight - in.PadHeight) / 2);
+    return p;
+}
+
+}  // namespace ovanta
