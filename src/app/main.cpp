@@ -28,14 +28,17 @@
 #include "shell/Services.h"
 #include "shell/Startup.h"
 #include "shell/StartupProbe.h"
+#include "shell/StyleForm.h"
 #include "shell/TableRound.h"
 #include "shell/TableTools.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
+#include "shuffle/ShuffleRename.h"
 #include "shuffle/ShuffleTableWiring.h"
 #include "stats/StatsTools.h"
 #include "strategies/StrategyTools.h"
 #include "strategies/TableWarning.h"
+#include "table_input/HelperAtTable.h"
 #include "table_input/TableCommands.h"
 #include "table_input/TableDialogTools.h"
 #include "table_input/TableInput.h"
@@ -128,7 +131,9 @@ int main(int argc, char* argv[]) {
     settings.Setup.Timing = speeds;
     ovanta::StartupHooks hooks = probe.Hooks(table);
     const std::unique_ptr<ovanta::Helper> helper = ovanta::CreateHelper(game, services, table, hooks);
-    hooks.RunJournal = [&game, &services, &table] { ovanta::RunJournal(game, services, &table); };
+    hooks.RunJournal = [&game, &services, &table, &helper] {
+        ovanta::RunJournal(game, services, &table, ovanta::IntroducerOf(helper.get()));
+    };
     hooks.RunDrills = [&game, &services, &table] { ovanta::RunDrills(game, services, &table, true); };
     ovanta::ConnectQuickStart(hooks, game, services, table, helper.get());
     ovanta::Startup startup(game, services, table, backdrop, instance, settings, hooks);
@@ -136,7 +141,9 @@ int main(int argc, char* argv[]) {
     ovanta::TablePlay play(game, services, table, round);
     ovanta::TableInput input(game, services, table, round, &play.Round());
     ovanta::RegisterShellTools(services.Tools);
-    ovanta::RegisterBettingTools(services.Tools);
+    // The helper's introductions for the windows the tools open.
+    const auto introduce = ovanta::IntroducerOf(helper.get());
+    ovanta::RegisterBettingTools(services.Tools, introduce);
     ovanta::ConnectTableTools(table, game, services);
     ovanta::RegisterHelperTools(services.Tools, helper.get());
     ovanta::RegisterBonusTools(services.Tools);
@@ -149,15 +156,18 @@ int main(int argc, char* argv[]) {
     }
     const auto strategyTableState = ovanta::RegisterStrategyTools(services.Tools, strategyHooks);
     ovanta::ConnectStrategyWarning(table, play, game, services, strategyTableState);
-    ovanta::RegisterSettingsTools(services.Tools);
+    ovanta::RegisterSettingsTools(services.Tools, introduce);
     ovanta::CasinoToolHooks casinoHooks;
-    casinoHooks.ShowSettings = [&game, &services, &table] { ovanta::RunSettings(game, services, &table); };
+    casinoHooks.ShowSettings = [&game, &services, &table, introduce] {
+        ovanta::RunSettings(game, services, &table, introduce);
+    };
     if (helper)
         casinoHooks.IntroduceScreen = [&helper](int screen) { helper->IntroduceScreen(nullptr, screen); };
     ovanta::RegisterCasinoTools(services.Tools, casinoHooks);
     ovanta::ConnectCasinoSetup(services, casinoHooks);
     const auto statsTools = ovanta::RegisterStatsTools(services.Tools);
-    ovanta::RegisterJournalTools(services.Tools);
+    statsTools->Introduce = introduce;
+    ovanta::RegisterJournalTools(services.Tools, introduce);
     ovanta::RegisterCalculatorTools(services.Tools);
     ovanta::RegisterChartsTools(game, services, [&helper] {
         if (helper) helper->HideHelper();
@@ -167,7 +177,10 @@ int main(int argc, char* argv[]) {
     ovanta::RegisterReportTools(game, services);
     const auto tableDialogHooks = ovanta::RegisterTableDialogTools(services.Tools);
     // Last: the table commands wrap the dialogs registered above.
-    ovanta::TableCommands commands(game, services, table, round);
+    ovanta::TableCommandHooks commandHooks;
+    commandHooks.ChooseNewTrip = ovanta::NewTripQuestion(game, services, table, statsTools);
+    commandHooks.Introduce = introduce;
+    ovanta::TableCommands commands(game, services, table, round, commandHooks);
     commands.Register(services.Tools);
     commands.FillDialogHooks(*tableDialogHooks);
     input.SetDealOrContinue([&commands] { commands.DealOrContinue(); });
@@ -179,17 +192,19 @@ int main(int argc, char* argv[]) {
                input.SlotMarks()[static_cast<std::size_t>(slot)] == 1;
     };
     if (helper) shuffleHooks.HideHelper = [&helper] { helper->HideHelper(); };
+    shuffleHooks.RenameShuffle = ovanta::ShuffleRenamer(
+        {services.DataFolder,
+         [&services](const QString& text, QWidget* over) { services.Notices.ShowMessage(text, over); },
+         [&game, &services](QWidget& window) { ovanta::StyleForm(window, services.Look, game.Player()); }});
     ovanta::TableShuffleTracking shuffleTracking(game, services, table, round.Context(), shuffleHooks);
     ovanta::RegisterShuffleTools(services.Tools, shuffleTracking);
-    input.SetInputBlockedBy([&commands] { return commands.State().InputPaused; });
+    input.SetInputBlockedBy([&commands] { return commands.InputPaused(); });
+    ovanta::ConnectHelperAtTable(helper.get(), round, play);
     if (helper) {
         tableDialogHooks->Introduce = [&helper](QWidget* window, int screen) {
             helper->IntroducerFor(window)(screen);
         };
         tableDialogHooks->HideHelper = [&helper] { helper->HideHelper(); };
-        statsTools->Introduce = [&helper](QWidget* window, int screen) {
-            helper->IntroducerFor(window)(screen);
-        };
     }
     const ovanta::Startup::Outcome outcome = startup.Run();
     if (!outcome.Continue) return outcome.ExitCode;

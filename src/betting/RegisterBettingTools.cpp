@@ -49,28 +49,35 @@ void RefreshOverUnderCount(Game& game) {
     game.CountIn.OverUnder = OverUnderCountRuleOf(game.Files.OverUnderStrategy);
 }
 
-void RegisterBettingTools(TableTools& tools) {
-    tools.Register(QStringLiteral("betting strategy"), [](const TableToolContext& c) {
+void RegisterBettingTools(TableTools& tools, std::function<void(QWidget*, int)> introduce) {
+    // The windows' host, with the helper's introductions beside the table.
+    const auto host = [introduce](const TableToolContext& c) {
+        BettingHost made = MakeBettingHost(c.Run, c.Svc);
+        if (introduce)
+            made.IntroduceScreen = [introduce, table = &c.Table](int screen) { introduce(table, screen); };
+        return made;
+    };
+    tools.Register(QStringLiteral("betting strategy"), [host](const TableToolContext& c) {
         {
-            frmBetSimp dialog(MakeBettingHost(c.Run, c.Svc), &c.Table);
+            frmBetSimp dialog(host(c), &c.Table);
             dialog.exec();
         }
         ShowCamouflageButton(c.Table, c.Run.Player());
         ReloadBetStrategy(c.Run, c.Svc, &c.Table);
     });
-    tools.Register(QStringLiteral("betting strategies (complex)"), [](const TableToolContext& c) {
+    tools.Register(QStringLiteral("betting strategies (complex)"), [host](const TableToolContext& c) {
         {
-            frmBetNew dialog(MakeBettingHost(c.Run, c.Svc), &c.Table);
+            frmBetNew dialog(host(c), &c.Table);
             dialog.exec();
         }
         ShowCamouflageButton(c.Table, c.Run.Player());
         // The error panels are tidied by the table's own controls.
         ReloadBetStrategy(c.Run, c.Svc, &c.Table);
     });
-    tools.Register(QStringLiteral("over/under strategy"), [](const TableToolContext& c) {
+    tools.Register(QStringLiteral("over/under strategy"), [host](const TableToolContext& c) {
         ShowBusyUntilIdle();
         Game& game = c.Run;
-        frmover dialog(MakeBettingHost(game, c.Svc),
+        frmover dialog(host(c),
                        {game.Files.OverUnderStrategy, game.Files.OverUnderSlotNames,
                         [&game] { RefreshOverUnderCount(game); }},
                        &c.Table);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace ovanta {
@@ -9,8 +11,9 @@ struct Game;
 struct Services;
 
 // The table tools of the betting windows: "betting strategy" (the simple betting dialog),
-// "betting strategies (complex)" (the hub) and "over/under strategy".
-void RegisterBettingTools(TableTools& tools);
+// "betting strategies (complex)" (the hub) and "over/under strategy". `introduce` is the helper's
+// introduction of a screen beside the table; empty: none.
+void RegisterBettingTools(TableTools& tools, std::function<void(QWidget*, int)> introduce = {});
 
 // What the table does after a betting dialog closed: save the player and load its betting
 // strategy into the plan; a refusal is shown. True when the plan was loaded.

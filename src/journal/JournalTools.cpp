@@ -9,13 +9,16 @@
 
 namespace ovanta {
 
-void RunJournal(Game& game, Services& services, QWidget* parent) {
+void RunJournal(Game& game, Services& services, QWidget* parent,
+                std::function<void(QWidget*, int)> introduce) {
     JournalHost host(game.Player(), services.Notices, services.DataFolder);
     host.SavePlayer = [&game, &services] {
         const PlayerFileStatus saved = SavePlayer(services.Players, game.Player(), game.PlayerNumber());
         return saved.Ok ? QString() : QString::fromStdString(saved.Message);
     };
     host.Look = &services.Look;
+    if (introduce)
+        host.IntroduceScreen = [introduce](QWidget& window, int screen) { introduce(&window, screen); };
     host.ShowHelp = [&services](int topic) { services.Help.ShowHelp(topic); };
     const std::filesystem::path folder = services.DataFolder;
     host.PickFile = [folder](QWidget* owner, const QString& title, bool save) {
@@ -32,9 +35,9 @@ void RunJournal(Game& game, Services& services, QWidget* parent) {
     frmJournal::Run(host, parent);
 }
 
-void RegisterJournalTools(TableTools& tools) {
-    tools.Register(QStringLiteral("ovjournal"), [](const TableToolContext& context) {
-        RunJournal(context.Run, context.Svc, &context.Table);
+void RegisterJournalTools(TableTools& tools, std::function<void(QWidget*, int)> introduce) {
+    tools.Register(QStringLiteral("ovjournal"), [introduce](const TableToolContext& context) {
+        RunJournal(context.Run, context.Svc, &context.Table, introduce);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 namespace ovanta {
 
@@ -9,8 +10,10 @@ struct Services;
 class TableTools;
 
 // The journal window over the run's player and services, modal; returns when it closes.
-void RunJournal(Game& game, Services& services, QWidget* parent);
+// `introduce` is the helper's introduction of a screen over a window; empty: none.
+void RunJournal(Game& game, Services& services, QWidget* parent,
+                std::function<void(QWidget*, int)> introduce = {});
 // The table's "ovjournal" tool.
-void RegisterJournalTools(TableTools& tools);
+void RegisterJournalTools(TableTools& tools, std::function<void(QWidget*, int)> introduce = {});
 
 }  // namespace ovanta

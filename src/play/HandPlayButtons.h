@@ -32,7 +32,14 @@ class TableHandPlayHost : public HandPlayHost {
     bool AskYesNo(const std::string& text, const std::string& title) override;
     void ShowMessage(const std::string& text, const std::string& title, bool critical) override;
     void HelperSay(const std::string& text) override;
-    bool HelperShown() const override { return static_cast<bool>(m_services.HelperSay); }
+    bool HelperShown() const override {
+        return static_cast<bool>(m_services.HelperSay) && (!m_helperOnScreen || m_helperOnScreen());
+    }
+    // The helper character joins after the host is made; onScreen unset: it is always shown.
+    void SetHelper(std::function<void(const std::string&)> say, std::function<bool()> onScreen) {
+        m_services.HelperSay = std::move(say);
+        m_helperOnScreen = std::move(onScreen);
+    }
     void PlaySoundEffect(std::int16_t effect) override;
     void ColorAdvicePanel(AdvicePanel look) override;
     void SaveDecisionTallies(const PlayCheckTallies& tallies) override;
@@ -45,6 +52,7 @@ class TableHandPlayHost : public HandPlayHost {
   private:
     QPointer<frmtable> m_table;
     Services m_services;
+    std::function<bool()> m_helperOnScreen;
     std::string m_writeError;
 };
 

@@ -25,6 +25,11 @@ class TablePlay {
     TablePlay& operator=(const TablePlay&) = delete;
 
     FullRound& Round() { return *m_round; }
+    // The helper character speaks the play checker's and the bet check's advice while it is on
+    // the screen; unset, the checker buzzes.
+    void SetHelper(std::function<void(const std::string&)> say, std::function<bool()> onScreen) {
+        m_host->SetHelper(std::move(say), std::move(onScreen));
+    }
     // The play checker's state: what the last checked decision left for the warning window.
     const PlayCheckState& CheckState() const { return m_checkState; }
     // Stack the Deck's card picker, made at the first pick and kept (hidden) for the next.

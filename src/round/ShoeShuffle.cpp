@@ -53,8 +53,8 @@ void ResetCount(RoundContext& c, int decks, std::int16_t overUnderStart) {
 
 // Fills the shoe, takes the table's cards out and lays the rest, shuffled, behind the dealt
 // positions: the shoe is then dealt in order from CardsDealt, which keeps the odds of a random pick
-// among the undealt cards and never probes.
-void FillAndShuffle(RoundContext& c, const ShoeSettings& s, bool seven) {
+// among the undealt cards and never probes. False when the deck editor's marks were left out.
+bool FillAndShuffle(RoundContext& c, const ShoeSettings& s, bool seven) {
     TableModel& t = c.Table;
     FilledShoe filled = FillShoeCards(s.Decks, seven, s.EditedOut);
     std::int16_t cardsDealt = filled.CardsDealt;
@@ -74,6 +74,7 @@ void FillAndShuffle(RoundContext& c, const ShoeSettings& s, bool seven) {
     t.ShoeState.ShoeCards = std::move(shoe);
     t.ShoeState.CardsDealt = cardsDealt;
     c.Counting.Inputs.CardsDealt = cardsDealt;
+    return !filled.EditsIgnored;
 }
 
 // A tracked shoe is dealt in its own order: the copies of the cards still on the table come out
@@ -150,7 +151,7 @@ bool ShuffleShoe(RoundContext& c, const ShoeSettings& s) {
     t.BetCheck.AfterShuffle = true;
     const std::vector<std::int16_t> oldShoe = t.ShoeState.ShoeCards;
     const int oldDealt = t.ShoeState.CardsDealt;
-    FillAndShuffle(c, s, seven);
+    const bool editsKept = FillAndShuffle(c, s, seven);
     if (c.Tracking != nullptr && c.Tracking->NewShoe) {
         TrackedShoe tracked =
             c.Tracking->NewShoe({.Decks = t.DecksInPlay, .OldShoe = oldShoe, .CardsDealt = oldDealt});
@@ -165,6 +166,7 @@ bool ShuffleShoe(RoundContext& c, const ShoeSettings& s) {
         DrawTableTray(c, DrawMode::Show);
         if (!c.SkipDrawing) c.View.ShowStatus("", StatusColour::White);
     }
+    if (!editsKept && s.EditsIgnored) s.EditsIgnored();
     const int burn = BurnCardsAfterShuffle(s.BurnCards, s.TeamPlayActive);
     if (burn > 0) ShowBurnCards(c, s, burn);
     return sameRound;

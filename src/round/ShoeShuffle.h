@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "round/RoundContext.h"
@@ -19,6 +20,8 @@ struct ShoeSettings {
     double DealerDelay = 0;
     double PlayerDelay = 0;
     std::span<const std::int16_t> EditedOut;  // the deck editor's marks
+    // Told when a shuffle left the marks out: they would have left under half of the cards.
+    std::function<void()> EditsIgnored;
     // The Over/Under strategy's starting count for these decks (both copies of the count).
     std::int16_t OverUnderStart = 0;
 };

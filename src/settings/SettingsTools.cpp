@@ -16,7 +16,8 @@
 
 namespace ovanta {
 
-void RunSettings(Game& game, Services& services, QWidget* parent) {
+void RunSettings(Game& game, Services& services, QWidget* parent,
+                 std::function<void(QWidget*, int)> introduce) {
     CasinoState& casino = game.Start.Casino;
     SettingsRequest request;
     request.Player = &game.Player();
@@ -32,6 +33,7 @@ void RunSettings(Game& game, Services& services, QWidget* parent) {
         return saved.Ok;
     };
     request.ShowHelp = [&services](int topic) { services.Help.ShowHelp(topic); };
+    if (introduce) request.IntroduceScreen = [introduce, parent](int screen) { introduce(parent, screen); };
     request.ToggleBalloons = [&game, &services](QAbstractButton& button) {
         ToggleBalloons(button, game.Player(), services.Balloons, services.Players, game.PlayerNumber());
     };
@@ -46,9 +48,9 @@ void RunSettings(Game& game, Services& services, QWidget* parent) {
     casino.SettingsFolder = static_cast<std::int16_t>(dialog.CurrentFolder());
 }
 
-void RegisterSettingsTools(TableTools& tools) {
-    tools.Register(QStringLiteral("settings"), [](const TableToolContext& context) {
-        RunSettings(context.Run, context.Svc, &context.Table);
+void RegisterSettingsTools(TableTools& tools, std::function<void(QWidget*, int)> introduce) {
+    tools.Register(QStringLiteral("settings"), [introduce](const TableToolContext& context) {
+        RunSettings(context.Run, context.Svc, &context.Table, introduce);
     });
     // The table re-applies seats and formats itself around these (its table commands).
     tools.Register(QStringLiteral("seat selection"), [](const TableToolContext& context) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace ovanta {
@@ -10,8 +12,10 @@ class TableTools;
 
 // The Settings dialog over the run's player, modal. In casino mode (the casino state's
 // ShowCasinoRules set) it shows the casino buffer's rules and writes nothing to names.dat.
-void RunSettings(Game& game, Services& services, QWidget* parent);
+// `introduce` is the helper's introduction of a screen over a window; empty: none.
+void RunSettings(Game& game, Services& services, QWidget* parent,
+                 std::function<void(QWidget*, int)> introduce = {});
 // The table's "settings", "seat selection", "table format" and "deck edit" tools.
-void RegisterSettingsTools(TableTools& tools);
+void RegisterSettingsTools(TableTools& tools, std::function<void(QWidget*, int)> introduce = {});
 
 }  // namespace ovanta

@@ -64,7 +64,7 @@ void TableRound::RefreshOptions() {
     m_options = OptionFlags::FromRecord(m_game.Player());
 }
 
-RoundSettings TableRound::SettingsFromPlayer() const {
+RoundSettings TableRound::SettingsFromPlayer() {
     const PlayerRecord& p = m_game.Player();
     const TableRunState& run = m_game.Start.Run;
     RoundSettings s;
@@ -77,6 +77,7 @@ RoundSettings TableRound::SettingsFromPlayer() const {
     s.Shoe.DealerDelay = run.DealerDelay;
     s.Shoe.PlayerDelay = run.PlayerDelay;
     s.Shoe.EditedOut = p.DeckEdits;  // the deck editor's marks, read at each shuffle
+    s.Shoe.EditsIgnored = [this] { NoticeIgnoredEdits(); };
     s.Shoe.OverUnderStart = OverUnderStartingCount(m_game.Files.OverUnderStrategy, s.Shoe.Decks);
     s.BetInsureTime = run.BetInsureTime > 0 ? run.BetInsureTime : 10;
     s.HandCharge = p.HandCharge;
@@ -84,6 +85,20 @@ RoundSettings TableRound::SettingsFromPlayer() const {
     s.DealerAtTop = m_game.Layout.DealerSide == 0;
     s.DealerErrorSetting = p.DealerErrorSetting;
     return s;
+}
+
+void TableRound::NoticeIgnoredEdits() {
+    const auto& edits = m_game.Player().DeckEdits;
+    if (std::equal(edits.begin(), edits.end(), m_ignoredEdits.begin(), m_ignoredEdits.end())) return;
+    m_ignoredEdits.assign(edits.begin(), edits.end());
+    const auto decks = static_cast<std::ptrdiff_t>(std::clamp<int>(m_game.Table.DecksInPlay, 1, 8));
+    const auto out =
+        std::count_if(edits.begin(), edits.begin() + decks * 52, [](std::int16_t m) { return m != 0; });
+    m_services.Notices.ShowMessage(
+        QStringLiteral("The %1 cards taken out in the deck editor would leave less than "
+                       "half of the shoe, so this shoe is dealt with all of its cards.")
+            .arg(out),
+        &m_table);
 }
 
 void TableRound::OpenPlay() {

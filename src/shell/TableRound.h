@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <QObject>
 
@@ -43,8 +44,10 @@ class TableRound : public QObject {
 
   private:
     // The player's settings as the round reads them.
-    RoundSettings SettingsFromPlayer() const;
+    RoundSettings SettingsFromPlayer();
     void RefreshOptions();
+    // The shoe left the deck editor's marks out: said once for the same marks.
+    void NoticeIgnoredEdits();
 
     Game& m_game;
     Services& m_services;
@@ -56,6 +59,7 @@ class TableRound : public QObject {
     TournamentBetting m_tournament;
     BettingHooks m_bettingHooks;
     std::function<void()> m_dealClick;
+    std::vector<std::int16_t> m_ignoredEdits;
 };
 
 }  // namespace ovanta

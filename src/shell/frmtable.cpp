@@ -46,10 +46,18 @@ frmtable::frmtable(QWidget* parent) : QMainWindow(parent) {
     m_controls->pnlerr->installEventFilter(this);
     m_controls->pnlerr->setMouseTracking(true);
     m_peeks->pnlpeek->installEventFilter(this);
+    for (QWidget* sign : SignControls())
+        sign->installEventFilter(this);
+    // Moving over the limit sign closes the peek panels.
+    m_controls->cmdlimit->setMouseTracking(true);
+    for (int grid = 0; grid < static_cast<int>(m_peeks->cmdAlter.size()); ++grid)
+        connect(m_peeks->cmdAlter[static_cast<std::size_t>(grid)], &QPushButton::clicked, this,
+                [this, grid] { emit CustomizeStatsClicked(grid); });
 
     m_view = std::make_unique<frmtableView>(*this);
     m_timer1.setSingleShot(true);
     m_timer2.setInterval(60000);
+    connect(&m_timer2, &QTimer::timeout, this, &frmtable::TournamentMinute);
 
     // Until the first layout build the table has the smallest size.
     const Size16 size = TableSizeOf(LayoutScaleOf(0));
@@ -271,6 +279,19 @@ void frmtable::SetInputSink(TableInputSink* sink) {
         child->installEventFilter(this);
 }
 
+std::array<QWidget*, 4> frmtable::SignControls() const {
+    const TableControls& c = *m_controls;
+    return {c.cmdlimit, c.cmdlimitback, c.cmdmarker, c.cmdCam};
+}
+
+std::optional<TableControl> frmtable::SignOf(const QObject* watched) const {
+    const TableControls& c = *m_controls;
+    if (watched == c.cmdlimit || watched == c.cmdlimitback) return TableControl::LimitSign;
+    if (watched == c.cmdmarker) return TableControl::Marker;
+    if (watched == c.cmdCam) return TableControl::Camouflage;
+    return std::nullopt;
+}
+
 QPushButton* frmtable::ActionButtonOf(ActionButton button) const {
     const TableControls& c = *m_controls;
     switch (button) {
@@ -396,6 +417,19 @@ bool frmtable::eventFilter(QObject* watched, QEvent* event) {
             }
         } else if (watched == m_controls->statbox && type == QEvent::MouseButtonRelease) {
             m_input->StatusBoxRelease(*static_cast<QMouseEvent*>(event));
+            return true;
+        }
+    }
+    if (const std::optional<TableControl> sign = SignOf(watched)) {
+        if (event->type() == QEvent::MouseMove && watched == m_controls->cmdlimit) m_peeks->HideAll();
+        // The press stays with the sign: the table's own press would start a drag or a gesture.
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            return true;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const auto* widget = static_cast<QWidget*>(watched);
+            if (mouse->button() == Qt::LeftButton && widget->rect().contains(mouse->position().toPoint()))
+                emit SignClicked(*sign);
             return true;
         }
     }

@@ -5,9 +5,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/PlayerRecord.h"
@@ -139,6 +141,12 @@ class frmtable : public QMainWindow {
     void Restored();
     // The window unloads: the program ends after the owners have released what they hold.
     void Unloading();
+    // A left click on the limit sign, the marker sign or the camouflage button.
+    void SignClicked(TableControl control);
+    // A click on the "Customize" button of statistics peek panel `grid`.
+    void CustomizeStatsClicked(int grid);
+    // A minute of a timed tournament round went by (the minute timer runs only then).
+    void TournamentMinute();
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -151,6 +159,9 @@ class frmtable : public QMainWindow {
     friend struct frmtableProbe;
     // The button of a playing action.
     QPushButton* ActionButtonOf(ActionButton button) const;
+    // The signs a click acts on, and which sign a widget is.
+    std::array<QWidget*, 4> SignControls() const;
+    std::optional<TableControl> SignOf(const QObject* watched) const;
 
     TableCanvas* m_canvas = nullptr;
     std::unique_ptr<TableControls> m_controls;

@@ -143,13 +143,13 @@ QWidget* frmwho::TitleStrip(const QString& text) {
     return strip;
 }
 
-QWidget* frmwho::PageFooter(int helpTopic) {
+QWidget* frmwho::PageFooter(int helpTopic, int index) {
     auto* footer = new QWidget;
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch();
     auto* ball = new QToolButton;
-    ball->setObjectName(QStringLiteral("cmdball"));
+    ball->setObjectName(QStringLiteral("cmdball(%1)").arg(index));
     ball->setText(QStringLiteral("i"));
     ball->setToolTip(QStringLiteral("Switches the help balloons on or off."));
     ball->setAutoRaise(false);
@@ -158,7 +158,7 @@ QWidget* frmwho::PageFooter(int helpTopic) {
     m_cmdball.push_back(ball);
     connect(ball, &QToolButton::clicked, this, &frmwho::cmdball_Click);
     auto* help = new QToolButton;
-    help->setObjectName(QStringLiteral("cmdhelp"));
+    help->setObjectName(QStringLiteral("cmdhelp(%1)").arg(index));
     help->setText(QStringLiteral("?"));
     help->setToolTip(QStringLiteral("Help"));
     SetControlKind(*help, ControlKind::PictureButton);
@@ -231,7 +231,7 @@ QWidget* frmwho::BuildPlayerPage() {
     auto* bottom = new QHBoxLayout;
     bottom->setContentsMargins(16, 8, 16, 0);
     bottom->addWidget(m_instructions, 1);
-    bottom->addWidget(PageFooter(2), 0, Qt::AlignBottom);
+    bottom->addWidget(PageFooter(2, 2), 0, Qt::AlignBottom);
     layout->addLayout(bottom);
     return page;
 }
@@ -282,7 +282,7 @@ QWidget* frmwho::BuildFormatPage() {
     auto* bottom = new QHBoxLayout;
     bottom->setContentsMargins(16, 0, 16, 0);
     bottom->addStretch();
-    bottom->addWidget(PageFooter(6));
+    bottom->addWidget(PageFooter(6, 1));
     layout->addLayout(bottom);
     return page;
 }
@@ -327,7 +327,7 @@ QWidget* frmwho::BuildExpertisePage() {
     auto* bottom = new QHBoxLayout;
     bottom->setContentsMargins(16, 0, 16, 0);
     bottom->addStretch();
-    bottom->addWidget(PageFooter(7));
+    bottom->addWidget(PageFooter(7, 3));
     layout->addLayout(bottom);
     return page;
 }
@@ -398,7 +398,7 @@ QWidget* frmwho::BuildCasinoPage() {
     side->addWidget(online);
     sideButton("cmdTS(0)", QStringLiteral("OV/Tabscout Link"), &frmwho::cmdTS_Click);
     side->addStretch();
-    side->addWidget(PageFooter(7), 0, Qt::AlignRight);
+    side->addWidget(PageFooter(7, 0), 0, Qt::AlignRight);
     body->addLayout(side, 2);
     layout->addLayout(body, 1);
     return page;

@@ -90,7 +90,8 @@ class frmwho : public QDialog {
     QWidget* BuildExpertisePage();
     QWidget* BuildCasinoPage();
     QWidget* TitleStrip(const QString& text);
-    QWidget* PageFooter(int helpTopic);
+    // The balloon and help buttons, named cmdball(index) and cmdhelp(index) for their balloons.
+    QWidget* PageFooter(int helpTopic, int index);
     void Load();
     void RefreshPlayerList();
     void ShowStatus(const PlayerFileStatus& status);

@@ -14,16 +14,46 @@
 #include "shell/TableControls.h"
 #include "shell/TableTools.h"
 #include "stats/frmCustStat.h"
+#include "stats/frmNewTrip.h"
 #include "stats/frmlogs.h"
 #include "stats/frmss.h"
 #include "stats/frmstats.h"
 #include "stats/frmsummary.h"
+#include "table_input/NewSessionPlan.h"
 
 namespace ovanta {
 
 void StatsToolState::CloseModeless() {
     // Deleted at once, not later: its destructor stops a running read of the log.
     delete Modeless.data();
+}
+
+namespace {
+
+// The helper's introduction of a window made over the table, placed beside the table.
+std::function<void(int)> IntroducerBeside(const std::shared_ptr<StatsToolState>& state, QWidget* table) {
+    return [state, table](int screen) {
+        if (state->Introduce) state->Introduce(table, screen);
+    };
+}
+
+}  // namespace
+
+std::function<std::string()> NewTripQuestion(Game& game, Services& services, QWidget& table,
+                                             std::shared_ptr<StatsToolState> state) {
+    return [&game, &services, &table, state] {
+        frmNewTrip dialog(game, services, &table, IntroducerBeside(state, &table));
+        dialog.exec();
+        switch (dialog.Choice()) {
+            case NewTripChoice::Trip:
+                return NewTripChoices::Trip;
+            case NewTripChoice::Session:
+                return NewTripChoices::Session;
+            case NewTripChoice::None:
+                break;
+        }
+        return NewTripChoices::Exit;
+    };
 }
 
 std::shared_ptr<StatsToolState> RegisterStatsTools(TableTools& tools) {
@@ -40,7 +70,9 @@ std::shared_ptr<StatsToolState> RegisterStatsTools(TableTools& tools) {
         }
         // From the table the custom scope of the log tree has no selection: it reads the session.
         if (c.Run.Player().CurrentLogScope == 100) c.Run.Player().CurrentLogScope = 0;
-        auto* stats = new frmstats(c.Run, c.Svc, &c.Table);
+        frmstats::Options options;
+        options.IntroduceScreen = IntroducerBeside(state, &c.Table);
+        auto* stats = new frmstats(c.Run, c.Svc, &c.Table, std::move(options));
         stats->setAttribute(Qt::WA_DeleteOnClose, true);
         state->Modeless = stats;
         stats->show();
@@ -82,13 +114,13 @@ std::shared_ptr<StatsToolState> RegisterStatsTools(TableTools& tools) {
         frmsummary summary(c.Run, c.Svc, &c.Table);
         summary.exec();
     });
-    tools.Register(QStringLiteral("customize popup stats"), [](const TableToolContext& c) {
+    tools.Register(QStringLiteral("customize popup stats"), [state](const TableToolContext& c) {
         // The table's own statistics grids, found by name.
         std::array<QTableWidget*, 4> grids{};
         for (int i = 0; i < 4; ++i)
             grids[static_cast<std::size_t>(i)] = c.Table.findChild<QTableWidget*>(IndexedName("GN", i));
         TableStatGrids table(grids);
-        frmCustStat dialog(c.Run, c.Svc, table, &c.Table);
+        frmCustStat dialog(c.Run, c.Svc, table, &c.Table, IntroducerBeside(state, &c.Table));
         dialog.exec();
     });
     return state;

@@ -26,6 +26,7 @@
 #include "shell/TableTools.h"
 #include "shell/ToolBands.h"
 #include "shell/frmtable.h"
+#include "shell/frmwho.h"
 #include "table_input/DealingStyle.h"
 #include "table_input/NewSessionPlan.h"
 #include "table_input/TableDialogTools.h"
@@ -70,6 +71,12 @@ TableCommands::TableCommands(Game& game, Services& services, frmtable& table, Ta
     if (QPushButton* chips = table.ChipStandingsButton())
         connect(chips, &QPushButton::clicked, this, &TableCommands::ShowBankrolls);
     if (QPushButton* go = table.GoButton()) connect(go, &QPushButton::clicked, this, &TableCommands::ClickGo);
+    connect(&table, &frmtable::SignClicked, this, &TableCommands::ClickSign);
+    connect(&table, &frmtable::TournamentMinute, this, &TableCommands::CountMinute);
+    connect(&table, &frmtable::CustomizeStatsClicked, this, [this] {
+        m_table.View().StopStepTimer();
+        OpenTool("customize popup stats");
+    });
 }
 
 TableCommands::~TableCommands() = default;
@@ -112,10 +119,14 @@ void TableCommands::StartBettingPhase() {
 }
 
 void TableCommands::DealOrContinue(int button) {
+    ClickDealControl(button);
+}
+
+DealClickPlan TableCommands::ClickDealControl(int button) {
     TableModel& t = m_game.Table;
     const PlayerRecord& p = m_game.Player();
     DealClickState state;
-    state.InputPaused = t.TableAway || m_state.InputPaused;
+    state.InputPaused = InputPaused();
     state.Tournament = p.TournamentMode != kOrdinaryPlay;
     state.GoReadsPause = GoCaption() == "Pause";
     state.GameStarted = t.GameStarted;
@@ -128,6 +139,38 @@ void TableCommands::DealOrContinue(int button) {
     if (plan.SetContinueRequested) t.ContinueRequested = true;
     if (plan.SetTableReady) m_state.TableReady = true;
     if (plan.RunStep) m_round.DealRequested();
+    return plan;
+}
+
+bool TableCommands::InputPaused() const {
+    const TableModel& t = m_game.Table;
+    // A bet advice on show waits its two seconds out: a deal now would skip the correction.
+    return t.TableAway || m_state.InputPaused || t.BetCheck.AdvicePause;
+}
+
+bool TableCommands::OpenTool(const char* name) {
+    return m_services.Tools.Open(QString::fromLatin1(name), {m_table, m_game, m_services});
+}
+
+void TableCommands::ClickSign(TableControl sign) {
+    switch (sign) {
+        case TableControl::LimitSign:
+            OpenTool("limits");
+            break;
+        case TableControl::Marker:
+            OpenTool("markers");
+            break;
+        case TableControl::Camouflage: {
+            // The deal takes the flag; a click that neither deals nor queues a deal drops it, so
+            // no later round is counted as a camouflage bet.
+            m_game.Table.BetCheck.CamouflageBet = true;
+            const DealClickPlan plan = ClickDealControl(1);
+            if (!plan.RunStep && !plan.SetContinueRequested) m_game.Table.BetCheck.CamouflageBet = false;
+            break;
+        }
+        default:
+            break;
+    }
 }
 
 void TableCommands::ApplyTableDialog(int code, const std::function<void()>& showDialog) {
@@ -268,6 +311,66 @@ void TableCommands::ResetTableAfterChange() {
     t.ReseatRequested = true;
     t.StepAllowed = true;
     DrawTableTray(m_round.Context(), DrawMode::Show);
+}
+
+void TableCommands::ShowTurnSign(const HandOverResult& handOver) {
+    if (!handOver.HandedOver) return;
+    if (!handOver.ShowSign) {
+        HideTurnSign();
+        return;
+    }
+    if (!m_turnSign) m_turnSign = new frmpause(&m_table);
+    m_turnSign->SetPrompt(QString::fromStdString(handOver.Caption), true);
+    m_turnSign->ShowOnTop();
+}
+
+frmpause* TableCommands::TurnSign() const {
+    return m_turnSign;
+}
+
+void TableCommands::HideTurnSign() {
+    if (m_turnSign) m_turnSign->hide();
+}
+
+void TableCommands::ChangeExpertise() {
+    ProgramWhoHost host(m_game, m_services);
+    if (m_hooks.Introduce)
+        host.SetIntroducer(
+            [introduce = m_hooks.Introduce, table = &m_table](int screen) { introduce(table, screen); });
+    frmwho::Settings settings;
+    settings.SetupMode = frmwho::Mode::Expertise;
+    settings.ProgramFolder = m_services.ProgramFolder;
+    frmwho who(m_game.Start, m_services.Players, m_services.Log, m_services.Notices, host, settings,
+               &m_table);
+    if (m_hooks.RunSetup)
+        m_hooks.RunSetup(who);
+    else
+        who.exec();
+}
+
+void TableCommands::EnterDrills(const std::function<void()>& showDrills) {
+    PlayerRecord& p = m_game.Player();
+    TableModel& t = m_game.Table;
+    if (GetOption(p, Opt::SevenAndAHalf)) {
+        m_services.Messages.Ask(QStringLiteral("Warning"),
+                                QStringLiteral("Drills are not supported when playing Seven and 1/2."),
+                                MessageBox::Buttons::Ok, MessageBox::Icon::Critical, &m_table);
+        return;
+    }
+    if (RefuseDuringHand()) return;
+    ++m_drillsDepth;
+    // A betting phase or wait further up ends at its next check; no shoe is made meanwhile.
+    t.TableAway = true;
+    ApplyTableDialog(TableDialogCode::Drills, showDrills);
+    m_table.update();
+    t.TableAway = false;
+    t.CutCardPending = false;
+    if (m_drillsDepth == 1) {
+        t.StepDepth = 0;
+        t.ReseatRequested = true;
+        StartBettingPhase();
+    }
+    --m_drillsDepth;
 }
 
 void TableCommands::OpenTableFormat(const std::function<void()>& showDialog) {
@@ -480,6 +583,12 @@ void TableCommands::Register(TableTools& tools) {
     if (m_hooks.ChooseNewTrip) {
         tools.Register(QStringLiteral("new session"), command(&TableCommands::StartNewSession));
         tools.Register(QStringLiteral("reset stats"), command(&TableCommands::StartNewSession));
+    }
+    tools.Register(QStringLiteral("expertise"), command(&TableCommands::ChangeExpertise));
+    if (TableToolOpener drills = tools.Opener(QStringLiteral("drills"))) {
+        tools.Register(QStringLiteral("drills"), [this, drills](const TableToolContext& c) {
+            EnterDrills([&drills, &c] { drills(c); });
+        });
     }
     // The table dialogs that can change rules, decks, casino or seats go through the comparison.
     const std::pair<const char*, int> wrapped[] = {

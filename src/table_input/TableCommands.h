@@ -9,6 +9,8 @@
 #include <string>
 
 #include "base/Money.h"
+#include "play/TurnHandOver.h"
+#include "round/TableView.h"
 #include "table_input/DealControl.h"
 #include "table_input/TableDialogPlan.h"
 #include "table_input/frmchips.h"
@@ -21,6 +23,7 @@ struct Game;
 struct Services;
 class frmtable;
 class frmpause;
+class frmwho;
 class TableRound;
 class TableTools;
 struct TableDialogHooks;
@@ -34,6 +37,10 @@ struct TableCommandHooks {
     // Shows a modal window of these commands; empty: its own exec. Tests drive the windows here.
     std::function<void(frmpause&)> RunPauseBar;
     std::function<void(frmchips&)> RunChipStandings;
+    // User Setup at its expertise page; empty: its own exec.
+    std::function<void(frmwho&)> RunSetup;
+    // The helper character's introduction of a screen beside a window; empty: none.
+    std::function<void(QWidget*, int)> Introduce;
 };
 
 // The table's flags these commands own.
@@ -46,6 +53,8 @@ struct TableCommandState {
     // Mouse, keys and the deal control are idle (a paused tournament).
     bool InputPaused = false;
     std::string NewTripChoice;
+    // The timed tournament round's milliseconds counted by the minute timer.
+    std::int32_t TournamentElapsedMs = 0;
 };
 
 // The table's commands: the deal control, the menu commands that act on the table, the
@@ -76,6 +85,11 @@ class TableCommands : public QObject {
     // A size of the "size" band (0 640x480 .. 3 1280x1024), then the table format dialog.
     void SetTableSize(int sizeClass);
     void ShuffleNow();
+    // User Setup at its expertise page only.
+    void ChangeExpertise();
+    // The drills screen takes the table over through the table-dialog comparison; the outermost
+    // of nested calls starts the next betting phase when it returns.
+    void EnterDrills(const std::function<void()>& showDrills);
     void PauseGame();
     void ShowLastHand();
     void StartNewSession();
@@ -85,11 +99,22 @@ class TableCommands : public QObject {
     void ShowBankrolls();
     // The tournament's Start/Pause/Continue/Restart/Next button.
     void ClickGo();
+    // The turn hand-over's sign: the seat's caption on the pause bar, on top of every window and
+    // not waiting, when the hand-over asks for it; hidden again when the table is taken back.
+    void ShowTurnSign(const HandOverResult& handOver);
+    void HideTurnSign();
+    frmpause* TurnSign() const;
+    // A minute of a timed round went by: the minutes played and the board's panel follow.
+    void CountMinute();
     // The tournament's table: seven seats, the dealer at the top, tournament chips, "Start".
     void SetupTournament();
     // Seats the tournament's players and deals out their chips.
     void SeatTournament();
     void StartBettingPhase();
+    // A click on the limit sign, the marker sign or the camouflage button.
+    void ClickSign(TableControl sign);
+    // Mouse, keys and the deal control wait (a paused tournament, the table away, a bet advice).
+    bool InputPaused() const;
 
     // The command tools, and the table dialogs' tools wrapped in ApplyTableDialog; call after the
     // other subsystems registered theirs.
@@ -101,6 +126,8 @@ class TableCommands : public QObject {
 
   private:
     bool RefuseDuringHand();
+    bool OpenTool(const char* name);
+    DealClickPlan ClickDealControl(int button);
     std::string GoCaption() const;
     void SessionSteps(bool resetMoney, bool writeLog, bool startBetting = true);
     void StartTournamentRound(bool firstRound);
@@ -117,6 +144,9 @@ class TableCommands : public QObject {
     TableCommandHooks m_hooks;
     TableCommandState m_state;
     QPointer<frmchips> m_chips;
+    QPointer<frmpause> m_turnSign;
+    std::array<Money, 6> m_roundStartBankrolls{};
+    int m_drillsDepth = 0;
     // The printer set up by "Print Setup...", kept for the run.
     std::unique_ptr<QPrinter> m_printer;
     std::function<void()> m_showTableFormat;

@@ -16,7 +16,9 @@
 #include "shell/TableRound.h"
 #include "shell/frmtable.h"
 #include "table_input/TableCommands.h"
+#include "table_input/TournamentClock.h"
 #include "table_input/TournamentTable.h"
+#include "table_input/frmpause.h"
 
 namespace ovanta {
 
@@ -85,6 +87,7 @@ void TableCommands::SetupTournament() {
     view.SetCaption(TableControl::TablePanel, p.TournamentMode == kFixedHands ? "Hand" : "Minutes", 7);
     t.Bankroll = Money::FromWhole(p.TournamentSettings.BuyIn);
     p.MinutesPlayed = 0;
+    m_state.TournamentElapsedMs = 0;
     p.TournamentRound = 0;
     Save();
     view.SetCaption(TableControl::Go, "Start");
@@ -117,11 +120,13 @@ void TableCommands::ClickGo() {
             view.StopStepTimer();
             view.SetTournamentClock(false);
             if (t.TurnTaking) view.ShowTurnMarker(0);
+            HideTurnSign();
             m_state.InputPaused = true;
             return;
         case GoAction::Continue:
             view.SetCaption(TableControl::Go, "Pause");
             if (t.TurnTaking && t.TurnMarkSlot > 0) view.ShowTurnMarker(t.TurnMarkSlot);
+            if (m_turnSign && t.HumanPlayers >= 2 && GetOption(p, Opt::HandOverSign)) m_turnSign->ShowOnTop();
             m_state.InputPaused = false;
             ArmTimer();
             if (p.TournamentMode == kTimed) view.SetTournamentClock(true);
@@ -144,6 +149,16 @@ void TableCommands::ClickGo() {
             StartTournamentRound(caption == "Start");
             return;
     }
+}
+
+void TableCommands::CountMinute() {
+    PlayerRecord& p = m_game.Player();
+    // Only a timed round counts minutes; a stray tick after a switch of mode counts nothing.
+    if (p.TournamentMode != kTimed) return;
+    const TournamentMinutes next = CountTournamentMinute(m_state.TournamentElapsedMs);
+    m_state.TournamentElapsedMs = next.ElapsedMs;
+    p.MinutesPlayed = next.MinutesPlayed;
+    m_table.View().SetCaption(TableControl::TournamentBoard, std::to_string(p.MinutesPlayed), 7);
 }
 
 void TableCommands::StartTournamentRound(bool firstRound) {
@@ -177,6 +192,7 @@ void TableCommands::StartTournamentRound(bool firstRound) {
             m_services.Notices.ShowMessage(QString::fromStdString(m_services.Database.LastError()), &m_table);
     }
     p.MinutesPlayed = 0;
+    m_state.TournamentElapsedMs = 0;
     view.SetCaption(TableControl::Go, "Pause");
     t.TournamentStartPending = false;
     t.DealRotation = 0;

@@ -10,6 +10,7 @@
 #include "engine/OptionNumbers.h"
 #include "game/Game.h"
 #include "play/FullRound.h"
+#include "round/DealStep.h"
 #include "round/StepTimers.h"
 #include "shell/Services.h"
 #include "shell/TableCanvas.h"
@@ -17,10 +18,13 @@
 #include "shell/frmtable.h"
 #include "table_input/Gestures.h"
 #include "table_input/HeldStackOverlay.h"
+#include "table_input/HoverPeek.h"
 
 namespace ovanta {
 
 namespace {
+
+constexpr int kPeekUnderMouse = 198;  // "Peek under mouse"
 
 int ButtonCode(Qt::MouseButton button) {
     switch (button) {
@@ -56,6 +60,13 @@ TableInput::TableInput(Game& game, Services& services, frmtable& table, TableRou
     m_pickUpCount->setStyleSheet(QStringLiteral("background: #ffffc0; color: black;"));
     m_pickUpCount->hide();
     table.SetInputSink(this);
+    // Help: "Suggested Play" shows the correct play while the user's hand is being played.
+    QPointer<TableInput> self(this);
+    services.Tools.Register(QStringLiteral("suggestion play"), [self](const TableToolContext&) {
+        if (!self) return;
+        self->m_table.StepTimer().stop();
+        if (self->Open(ActionButton::Hit)) self->RunTool("suggest");
+    });
 }
 
 TableInput::~TableInput() {
@@ -289,6 +300,58 @@ void TableInput::MouseMove(double x, double y) {
     }
     if (Open(ActionButton::Hit) || Open(ActionButton::Stand) || t.InsuranceOfferOpen)
         WidenGestureBox(m_held.GestureBox, RoundClampTo16(x), RoundClampTo16(y));
+    if (!m_peeking && Options().On(kPeekUnderMouse) && Open(ActionButton::Hit)) PeekUnderMouse(x, y);
+    HoverPeekPanels(x, y);
+}
+
+void TableInput::HoverPeekPanels(double x, double y) {
+    const TableLayout& l = m_game.Layout;
+    const HoverPeek peek = HoverPeekAt(x, y, l.PeekZones, m_game.Player().ShownStatGrids, l.SizeClass,
+                                       Options().On(Opt::UltraReal));
+    if (peek.Zone >= 0) {
+        // A hot spot that opens nothing leaves what is shown as it is.
+        if (peek.Open && peek.Zone != m_hoverZone) {
+            m_table.View().ShowPeekPanel(peek.Zone);
+            m_hoverZone = peek.Zone;
+        }
+        return;
+    }
+    if (m_hoverZone < 0) return;
+    m_table.View().HidePeekPanels();
+    m_hoverZone = -1;
+}
+
+void TableInput::PeekUnderMouse(double x, double y) {
+    TableModel& t = m_game.Table;
+    const TableLayout& l = m_game.Layout;
+    TableView& view = m_table.View();
+    const auto at = [](int slot) { return static_cast<std::size_t>(slot); };
+    for (int hand = 6; hand <= 42; hand += 6) {
+        const int first = 10 * hand;
+        if (t.HandCardValues[at(first)] <= 0) continue;
+        for (int slot = first; slot < first + 3; ++slot) {
+            if (t.HandCardSeen[at(slot)] != 'N' || t.HandCardValues[at(slot)] <= 0) continue;
+            const Point16 p = l.CardPos(slot);
+            if (!(p.X < x && x < p.X + l.CardSize.Width && p.Y < y && y < p.Y + l.CardSize.Height)) continue;
+            std::array<bool, 10> seenBefore{};
+            for (int k = 0; k < 10; ++k)
+                seenBefore[at(k)] = t.HandCardSeen[at(first + k)] != 'N';
+            for (int s = first; s < first + 3; ++s) {
+                if (t.HandCardValues[at(s)] <= 0) continue;
+                ShowCard(t, m_round.Context().Counting, s, 1);
+                view.DrawCard(s, t.HandCardCodes[at(s)], true, CardAnimation::None);
+            }
+            m_peeking = true;
+            m_services.TableWaits->Delay(0.6);
+            m_peeking = false;
+            // Back as they lay; the peeked cards stay seen, so pointing again shows nothing.
+            for (int k = 0; k < 10; ++k)
+                if (t.HandCardValues[at(first + k)] > 0)
+                    view.DrawCard(first + k, t.HandCardCodes[at(first + k)], seenBefore[at(k)],
+                                  CardAnimation::None);
+            break;
+        }
+    }
 }
 
 void TableInput::MouseUp(int button, double rawX, double rawY) {

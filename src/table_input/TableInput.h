@@ -86,6 +86,10 @@ class TableInput : public QObject, public TableInputSink {
     // The held chips as the overlay draws them.
     void ShowHeld();
     QRect ClipRect() const;
+    // The pointer with nothing held: the hot spots' statistics panels, and under "Peek under
+    // mouse" a look at the face-down cards of a seat's first hand.
+    void HoverPeekPanels(double x, double y);
+    void PeekUnderMouse(double x, double y);
     QPointF Clipped(double x, double y) const;
 
     // The release's parts.
@@ -128,6 +132,8 @@ class TableInput : public QObject, public TableInputSink {
     bool m_tableReady = false;
     QPoint m_lastPointer;
     int m_markedSlot = -1;
+    int m_hoverZone = -1;    // the hot spot whose panel the pointer opened
+    bool m_peeking = false;  // a peek waits its time out: moves meanwhile do not peek again
     int m_bettingSeat = 1;
     std::array<std::int16_t, 15> m_betCodes{};
     std::array<std::int16_t, kCardSlots> m_slotMarks{};

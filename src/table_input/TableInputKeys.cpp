@@ -111,9 +111,8 @@ void TableInput::KeyPress(int c) {
     s.GameStarted = t.GameStarted;
     s.MultipleAction = options.On(Opt::MultipleAction);
     s.KeypadBetting = options.On(Opt::KeypadBetting);
-    // A partial double needs the hand's play to stake the typed amount; until then "+" does not
-    // offer it, rather than doubling the whole bet.
-    s.PartialDouble = false;
+    // The hand's play stakes the typed amount; without it "+" would double the whole bet.
+    s.PartialDouble = m_play != nullptr && options.On(Opt::AllowPartialDoubleDown);
     s.PartialInsurance = options.On(Opt::AllowPartialInsurance);
     s.BetBoxOpen = m_betBox->isVisible();
     s.HandInProgress = t.HandInProgress;
@@ -332,6 +331,18 @@ void TableInput::CommitBetBox() {
         } else {
             t.DragState = DragStates::Answered;
         }
+        return;
+    }
+    if (m_play != nullptr && Open(ActionButton::Double)) {
+        const int current = t.CurrentHand;
+        const BetBoxVerdict v =
+            CheckBetBox(text, BetBoxUse::PartialDouble, {t.Bankroll, t.Bets(2, current), {}, {}});
+        if (!v.Error.empty()) return reject(v.Error);
+        CloseBetBox();
+        QApplication::processEvents();
+        // The Double action stakes this amount in place of the main bet, and clears it.
+        m_play->PlayState().DoubleForLessAmount = v.Amount;
+        m_table.RunAction(ActionButton::Double);
         return;
     }
     const int hand = BettingHand();

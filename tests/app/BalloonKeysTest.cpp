@@ -21,8 +21,11 @@
 #include "settings/BalloonTexts.h"
 #include "settings/OptionCatalogue.h"
 #include "settings/frmenvopt.h"
+#include "settings/frmtabf3.h"
+#include "shell/ProgramWhoHost.h"
 #include "shell/Services.h"
 #include "shell/frmtable.h"
+#include "shell/frmwho.h"
 #include "stats/frmstats.h"
 #include "strategies/PlayingSetupHost.h"
 #include "strategies/ProgramStrategyHost.h"
@@ -84,6 +87,7 @@ TEST_F(BalloonKeys, WindowsHaveAControlForEveryKeyButThoseToCome) {
     auto tableState = std::make_shared<StrategyTableState>();
     ProgramStrategyHost strategyHost(game, services, *tableState, &table);
     ProgramPlayingSetupHost setupHost(game, services);
+    ProgramWhoHost whoHost(game, services);
 
     struct Case {
         std::unique_ptr<QWidget> Window;
@@ -106,6 +110,13 @@ TEST_F(BalloonKeys, WindowsHaveAControlForEveryKeyButThoseToCome) {
     cases.push_back(
         {std::make_unique<frmBetSimp>(MakeBettingHost(game, services)), BalloonWindow::frmBetSimp, {}});
     cases.push_back({std::make_unique<frmPlayAll>(strategyHost, setupHost), BalloonWindow::frmPlayAll, {}});
+    cases.push_back({std::make_unique<frmtabf3>(game, services, nullptr, TableFormatScreen{1024, true}),
+                     BalloonWindow::frmtabf3,
+                     {}});
+    cases.push_back({std::make_unique<frmwho>(game.Start, services.Players, services.Log, services.Notices,
+                                              whoHost, frmwho::Settings{}),
+                     BalloonWindow::frmwho,
+                     {}});
     for (const Case& c : cases)
         EXPECT_EQ(Missing(*c.Window, c.List), c.ToCome) << BalloonWindowName(c.List);
     EXPECT_EQ(Missing(table, BalloonWindow::frmtable), std::set<std::string>{});

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <memory>
 
-#include "SetupWalk.h"
+#include "ProgramRun.h"
 #include "base/FileLookup.h"
 #include "base/ImmediateWaits.h"
 #include "engine/OptionNumbers.h"
@@ -38,51 +38,18 @@ namespace ovanta {
 namespace {
 
 // The program from start-up to the table, with the helper character wired as the program does.
-struct HelperRun {
-    HelperRun(const std::filesystem::path& data, const std::filesystem::path& lockFolder)
-        : services(game, {data, ProgramFolder::Locate(), std::make_unique<test::RecordingSoundOutput>(),
-                          std::make_unique<ImmediateWaits>()}),
-          instance(QString::fromStdString(lockFolder.string())) {
-        services.Messages.InstallTestAnswers();
-        EXPECT_TRUE(services.Players.Open(ResolveFileNoCase(data, PlayerFile::kFileName)).Ok);
-        test::UseTestScreen(settings);
-    }
+struct HelperRun : test::ProgramRun {
+    using test::ProgramRun::ProgramRun;
     bool Start() {
-        StartupHooks hooks;
-        hooks.SetupShown = [](frmwho& who) {
-            QTimer::singleShot(0, &who, [&who] {
-                if (QTest::qWaitFor([&] { return who.CurrentPage() == 1; }))
-                    test::WalkNewUser(who, QStringLiteral("Helper Test"));
-            });
-        };
-        helper = CreateHelper(game, services, table, hooks);
-        if (helper->Figure()) helper->Figure()->SetVoice(false);
-        startup = std::make_unique<Startup>(game, services, table, backdrop, instance, settings, hooks);
-        return startup->Run().Continue;
+        return StartNewUser(QStringLiteral("Helper Test"), {[this](StartupHooks& hooks) {
+                                helper = CreateHelper(game, services, table, hooks);
+                                if (helper->Figure()) helper->Figure()->SetVoice(false);
+                            }});
     }
-
-    Game game;
-    Services services;
-    frmtable table;
-    frmBlack backdrop;
-    SingleInstance instance;
-    Startup::Settings settings;
     std::unique_ptr<Helper> helper;
-    std::unique_ptr<Startup> startup;
 };
 
-class HelperWindowTest : public ::testing::Test {
-  protected:
-    HelperWindowTest() {
-        DataFolder folder;
-        EXPECT_TRUE(folder.Open(m_data, ProgramFolder::StarterData(ProgramFolder::Locate())))
-            << folder.LastError();
-        std::filesystem::create_directories(m_lock);
-    }
-    testing::TempFolder m_folder;
-    std::filesystem::path m_data = m_folder / "data";
-    std::filesystem::path m_lock = m_folder / "lock";
-};
+using HelperWindowTest = test::ProgramTest;
 
 // The table, with the figure and its balloon painted where they stand on the screen.
 void SaveTableWithHelper(frmtable& table, const HelperFigure& figure, const QString& name) {

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "SetupWalk.h"
+#include "ProgramRun.h"
 #include "base/FileLookup.h"
 #include "base/ImmediateWaits.h"
 #include "engine/OptionNumbers.h"
@@ -44,37 +44,18 @@ namespace {
 using test::Child;
 using test::Click;
 
-struct ProgramRun {
-    ProgramRun(const std::filesystem::path& data, const std::filesystem::path& lockFolder)
-        : services(game, {data, ProgramFolder::Locate(), std::make_unique<test::RecordingSoundOutput>(),
-                          std::make_unique<ImmediateWaits>()}),
-          instance(QString::fromStdString(lockFolder.string())) {
-        services.Messages.InstallTestAnswers();
-        EXPECT_TRUE(services.Players.Open(ResolveFileNoCase(data, PlayerFile::kFileName)).Ok);
-        test::UseTestScreen(settings);
-    }
-    // withPlay: the full round (hand play, dealer, settlement) joins the table, as in the program.
+// The program with its round; withPlay: the full round (hand play, dealer, settlement) joins the
+// table, as in the program.
+struct ProgramRun : test::ProgramRun {
+    using test::ProgramRun::ProgramRun;
     bool Start(bool withPlay = false) {
-        StartupHooks hooks;
-        hooks.SetupShown = [](frmwho& who) {
-            QTimer::singleShot(0, &who, [&who] {
-                if (QTest::qWaitFor([&] { return who.CurrentPage() == 1; }))
-                    test::WalkNewUser(who, QStringLiteral("Dealer Test"));
-            });
-        };
-        startup = std::make_unique<Startup>(game, services, table, backdrop, instance, settings, hooks);
-        round = std::make_unique<TableRound>(game, services, table);
-        if (withPlay) play = std::make_unique<TablePlay>(game, services, table, *round);
-        return startup->Run().Continue;
+        return StartNewUser(QStringLiteral("Dealer Test"),
+                            {{}, [this, withPlay] {
+                                 round = std::make_unique<TableRound>(game, services, table);
+                                 if (withPlay)
+                                     play = std::make_unique<TablePlay>(game, services, table, *round);
+                             }});
     }
-
-    Game game;
-    Services services;
-    frmtable table;
-    frmBlack backdrop;
-    SingleInstance instance;
-    Startup::Settings settings;
-    std::unique_ptr<Startup> startup;
     std::unique_ptr<TableRound> round;
     std::unique_ptr<TablePlay> play;
 };
@@ -100,18 +81,7 @@ bool Changed(const QImage& before, const QImage& after, const QRect& r) {
     return before.copy(r) != after.copy(r);
 }
 
-class RoundWindowTest : public ::testing::Test {
-  protected:
-    RoundWindowTest() {
-        DataFolder folder;
-        EXPECT_TRUE(folder.Open(m_data, ProgramFolder::StarterData(ProgramFolder::Locate())))
-            << folder.LastError();
-        std::filesystem::create_directories(m_lock);
-    }
-    testing::TempFolder m_folder;
-    std::filesystem::path m_data = m_folder / "data";
-    std::filesystem::path m_lock = m_folder / "lock";
-};
+using RoundWindowTest = test::ProgramTest;
 
 // The table after a real deal for a dealer at the top, at the left and the Ultra-Real table, and
 // with the insurance offer open: the pictures go to OVANTA_TEST_OUTPUT/round for a person.

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "platform/ProgramFolder.h"
 #include "shell/Startup.h"
@@ -21,11 +22,16 @@ inline void WalkNewUser(frmwho& who, const QString& name) {
     Click(who, "cmdNew");
     Click(who, "tab1pic(9)");
     Click(who, "Command3D1_3");
+    // The first game of the tree: a leaf keyed by its record number (a place may be an empty folder).
     auto* tree = Child<QTreeWidget>(who, "SST4");
-    QTreeWidgetItem* game = tree->topLevelItem(0);
-    while (game != nullptr && game->childCount() > 0)
-        game = game->child(0);
-    ASSERT_NE(game, nullptr);
+    QTreeWidgetItem* game = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it != nullptr && game == nullptr; ++it)
+        if ((*it)->childCount() == 0 && (*it)->data(0, Qt::UserRole).toString().toInt() > 0) game = *it;
+    if (game == nullptr) {
+        ADD_FAILURE() << "no casino game in User Setup's tree";
+        who.reject();  // the start then ends instead of waiting for a choice
+        return;
+    }
     tree->setCurrentItem(game);
     Click(who, "Command1");
 }

@@ -16,7 +16,7 @@
 #include <memory>
 #include <random>
 
-#include "SetupWalk.h"
+#include "ProgramRun.h"
 #include "base/FileLookup.h"
 #include "base/ImmediateWaits.h"
 #include "engine/LogEncoding.h"
@@ -53,48 +53,10 @@ void TypeName(QWidget& who, const QString& name) {
     QTest::keyClicks(names, name);
 }
 
-// One run of the program, from the composition root's objects to the end of the run.
-struct ProgramRun {
-    ProgramRun(const std::filesystem::path& data, const std::filesystem::path& lockFolder)
-        : services(game, {data, ProgramFolder::Locate(), std::make_unique<test::RecordingSoundOutput>(),
-                          std::make_unique<ImmediateWaits>()}),
-          instance(QString::fromStdString(lockFolder.string())) {
-        services.Messages.InstallTestAnswers();
-        EXPECT_TRUE(services.Players.Open(ResolveFileNoCase(data, PlayerFile::kFileName)).Ok);
-        test::UseTestScreen(settings);
-    }
-    // Runs the start with `answer` driving User Setup once its player list is up.
-    Startup::Outcome Start(std::function<void(frmwho&)> answer) {
-        StartupHooks hooks;
-        hooks.SetupShown = [&, answer](frmwho& who) {
-            setupShown = true;
-            QTimer::singleShot(0, &who, [&who, answer] {
-                if (QTest::qWaitFor([&] { return who.CurrentPage() == 1; })) answer(who);
-            });
-        };
-        startup = std::make_unique<Startup>(game, services, table, backdrop, instance, settings, hooks);
-        return startup->Run();
-    }
+using test::ProgramRun;
 
-    Game game;
-    Services services;
-    frmtable table;
-    frmBlack backdrop;
-    SingleInstance instance;
-    Startup::Settings settings;
-    std::unique_ptr<Startup> startup;
-    bool setupShown = false;
-};
-
-class StartupTest : public ::testing::Test {
+class StartupTest : public test::ProgramTest {
   protected:
-    StartupTest() {
-        DataFolder folder;
-        EXPECT_TRUE(folder.Open(m_data, ProgramFolder::StarterData(ProgramFolder::Locate())))
-            << folder.LastError();
-        std::filesystem::create_directories(m_lock);
-    }
-
     int LogCount(const std::string& where) {
         const QString name = QStringLiteral("startup-test");
         int count = -1;
@@ -111,10 +73,6 @@ class StartupTest : public ::testing::Test {
         QSqlDatabase::removeDatabase(name);
         return count;
     }
-
-    testing::TempFolder m_folder;
-    std::filesystem::path m_data = m_folder / "data";
-    std::filesystem::path m_lock = m_folder / "lock";
 };
 
 TEST_F(StartupTest, FirstStartCreatesAPlayerAndASecondStartResumesItsMoney) {
@@ -539,7 +497,7 @@ TEST_F(StartupTest, HelpFromUserSetupTakesClicksAndCloses) {
     ProgramRun run(m_data, m_lock);
     bool checked = false;
     run.Start([&](frmwho& who) {
-        QTest::mouseClick(Child<QToolButton>(who, "cmdhelp"), Qt::LeftButton);
+        QTest::mouseClick(Child<QToolButton>(who, "cmdhelp(2)"), Qt::LeftButton);
         HelpWindow* help = run.services.Help.Window();
         ASSERT_NE(help, nullptr);
         EXPECT_EQ(help->parentWidget(), &who);

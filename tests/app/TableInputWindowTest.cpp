@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "SetupWalk.h"
+#include "ProgramRun.h"
 #include "base/FileLookup.h"
 #include "base/ImmediateWaits.h"
 #include "engine/OptionNumbers.h"
@@ -37,28 +37,17 @@ namespace ovanta {
 namespace {
 
 // The program's table with its round, hand play and mouse and keys, after a new user's start.
-struct InputRun {
-    InputRun(const std::filesystem::path& data, const std::filesystem::path& lockFolder)
-        : services(game, {data, ProgramFolder::Locate(), std::make_unique<test::RecordingSoundOutput>(),
-                          std::make_unique<ImmediateWaits>()}),
-          instance(QString::fromStdString(lockFolder.string())) {
-        services.Messages.InstallTestAnswers();
-        EXPECT_TRUE(services.Players.Open(ResolveFileNoCase(data, PlayerFile::kFileName)).Ok);
-        test::UseTestScreen(settings);
-    }
+struct InputRun : test::ProgramRun {
+    using test::ProgramRun::ProgramRun;
     bool Start() {
-        StartupHooks hooks;
-        hooks.SetupShown = [](frmwho& who) {
-            QTimer::singleShot(0, &who, [&who] {
-                if (QTest::qWaitFor([&] { return who.CurrentPage() == 1; }))
-                    test::WalkNewUser(who, QStringLiteral("Mouse Test"));
-            });
-        };
-        startup = std::make_unique<Startup>(game, services, table, backdrop, instance, settings, hooks);
-        round = std::make_unique<TableRound>(game, services, table);
-        play = std::make_unique<TablePlay>(game, services, table, *round);
-        input = std::make_unique<TableInput>(game, services, table, *round, &play->Round());
-        if (!startup->Run().Continue) return false;
+        const bool started = StartNewUser(
+            QStringLiteral("Mouse Test"),
+            {{}, [this] {
+                 round = std::make_unique<TableRound>(game, services, table);
+                 play = std::make_unique<TablePlay>(game, services, table, *round);
+                 input = std::make_unique<TableInput>(game, services, table, *round, &play->Round());
+             }});
+        if (!started) return false;
         table.Activate();
         PlayerRecord& player = game.Player();
         SetOption(player, Opt::Insurance, false);
@@ -104,26 +93,13 @@ struct InputRun {
     QWidget& Canvas() { return table.frmtableX(); }
     ImmediateWaits& Waits() { return *dynamic_cast<ImmediateWaits*>(services.TableWaits.get()); }
 
-    Game game;
-    Services services;
-    frmtable table;
-    frmBlack backdrop;
-    SingleInstance instance;
-    Startup::Settings settings;
-    std::unique_ptr<Startup> startup;
     std::unique_ptr<TableRound> round;
     std::unique_ptr<TablePlay> play;
     std::unique_ptr<TableInput> input;
 };
 
-class TableInputWindowTest : public ::testing::Test {
+class TableInputWindowTest : public test::ProgramTest {
   protected:
-    TableInputWindowTest() {
-        DataFolder folder;
-        EXPECT_TRUE(folder.Open(m_data, ProgramFolder::StarterData(ProgramFolder::Locate())))
-            << folder.LastError();
-        std::filesystem::create_directories(m_lock);
-    }
     // A stroke over the felt away from the chips: from (x, y) by (dx, dy).
     static void Stroke(QWidget& canvas, QPoint from, QPoint by) {
         QTest::mousePress(&canvas, Qt::LeftButton, {}, from);
@@ -131,9 +107,6 @@ class TableInputWindowTest : public ::testing::Test {
         QTest::mouseMove(&canvas, from + by);
         QTest::mouseRelease(&canvas, Qt::LeftButton, {}, from + by);
     }
-    testing::TempFolder m_folder;
-    std::filesystem::path m_data = m_folder / "data";
-    std::filesystem::path m_lock = m_folder / "lock";
 };
 
 // A round played by mouse alone: chips dragged from the rack onto the circle, the deal by a

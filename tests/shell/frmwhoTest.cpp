@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -128,7 +129,8 @@ class frmwhoTest : public PlayerFolderTest {
 // The balloon buttons flip the program's one switch, all of them together, and save nothing.
 TEST_F(frmwhoTest, BalloonButtonFlipsTheSharedSwitchWithoutSaving) {
     auto who = Open();
-    const QList<QToolButton*> balls = who->findChildren<QToolButton*>(QStringLiteral("cmdball"));
+    const QList<QToolButton*> balls =
+        who->findChildren<QToolButton*>(QRegularExpression(QStringLiteral("^cmdball\\(\\d\\)$")));
     ASSERT_EQ(balls.size(), 4);  // one in each page footer
     const auto colours = [&](const QColor& expected) {
         for (QToolButton* ball : balls)

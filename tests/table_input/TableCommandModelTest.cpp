@@ -6,6 +6,7 @@
 #include "table_input/NewSessionPlan.h"
 #include "table_input/PauseBar.h"
 #include "table_input/TableDialogPlan.h"
+#include "table_input/TournamentClock.h"
 
 namespace ovanta {
 namespace {
@@ -71,6 +72,29 @@ TEST(DealControl, MenuBandShowsOnlyOnAChangeNearTheTop) {
     EXPECT_FALSE(m.Shown);
     EXPECT_FALSE(MoveOverDealControl(5, true, false, false).Moved);  // Ultra-Real
     EXPECT_FALSE(MoveOverDealControl(5, false, true, false).Moved);  // a hand in play
+}
+
+// --- The timed round's minute timer ------------------------------------------------------------
+
+TEST(TournamentClock, EachTickCountsOneMinuteWithinTheFields) {
+    const struct {
+        std::int32_t elapsed;
+        TournamentMinutes want;
+    } cases[] = {
+        {0, {60000, 1}},
+        {60000, {120000, 2}},
+        // A round resumed from an odd count: 1.5 minutes round to 2, 2.5 to 2, 3.5 to 4.
+        {30000, {90000, 2}},
+        {90000, {150000, 2}},
+        {150000, {210000, 4}},
+        {-5, {60000, 1}},                   // a damaged count starts over
+        {2147483600, {2147483647, 32767}},  // neither field wraps
+    };
+    for (const auto& c : cases) {
+        const TournamentMinutes got = CountTournamentMinute(c.elapsed);
+        EXPECT_EQ(got.ElapsedMs, c.want.ElapsedMs) << c.elapsed;
+        EXPECT_EQ(got.MinutesPlayed, c.want.MinutesPlayed) << c.elapsed;
+    }
 }
 
 // --- ApplyTableDialog's comparison -------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "table_input/Gestures.h"
+#include "table_input/HoverPeek.h"
 #include "table_input/PopupMenus.h"
 #include "table_input/TableKeyInput.h"
 
@@ -289,6 +290,44 @@ TEST(MouseButtonsTest, ActionMapAndDoubleOrSplit) {
     EXPECT_EQ(ChooseDoubleOrSplit(true, false, 5, 5), DoubleOrSplit::Double);
     EXPECT_EQ(ChooseDoubleOrSplit(true, true, 8, 8), DoubleOrSplit::Split);
     EXPECT_EQ(ChooseDoubleOrSplit(true, true, 6, 5), DoubleOrSplit::Double);
+}
+
+// The hover peek over the hot spots: zones 0 (shoe) and 3 (tray) at 100..200 x 300..400.
+TEST(HoverPeekTest, OnlyTheShoeAndTrayOpenOnTheUltraRealTable) {
+    std::array<Rect16, 8> zones{};
+    for (Rect16& z : zones)
+        z = {100, 200, 300, 400};
+    zones[3] = {300, 400, 300, 400};
+    const std::array<std::int16_t, 7> shown{};
+    std::array<std::int16_t, 7> shoeOff{};
+    shoeOff[0] = -1;
+    const struct {
+        const char* name;
+        double x, y;
+        std::array<std::int16_t, 7> grids;
+        int sizeClass;
+        bool ultraReal;
+        int zone;
+        bool open;
+    } cases[] = {
+        {"shoe", 150, 350, shown, 0, true, 0, true},
+        {"tray", 350, 350, shown, 0, true, 3, true},
+        {"shoe off the Ultra-Real table: hit, nothing opens", 150, 350, shown, 0, false, 0, false},
+        {"edges are outside", 100, 350, shown, 0, true, -1, false},
+        {"bottom margin of class 0", 150, 397, shown, 0, true, -1, false},
+        {"just above it", 150, 396.5, shown, 0, true, 0, true},
+        {"class 2 gives up 49 pixels", 150, 352, shown, 2, true, -1, false},
+        {"class 3 gives up 54 pixels", 150, 345, shown, 3, true, 0, true},
+        {"class 3, 54 pixels", 150, 346, shown, 3, true, -1, false},
+        // Zones 1, 2 and 4 lie under the shoe here too; they never open, so the search ends empty.
+        {"shoe switched off", 150, 350, shoeOff, 0, true, -1, false},
+        {"nowhere", 10, 10, shown, 0, true, -1, false},
+    };
+    for (const auto& c : cases) {
+        const HoverPeek got = HoverPeekAt(c.x, c.y, zones, c.grids, c.sizeClass, c.ultraReal);
+        EXPECT_EQ(got.Zone, c.zone) << c.name;
+        EXPECT_EQ(got.Open, c.open) << c.name;
+    }
 }
 
 }  // namespace

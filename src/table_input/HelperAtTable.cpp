@@ -1,0 +1,38 @@
+#include "table_input/HelperAtTable.h"
+
+#include <QPointer>
+
+#include "helper/Helper.h"
+#include "play/TablePlay.h"
+#include "shell/TableRound.h"
+
+namespace ovanta {
+
+std::function<void(QWidget*, int)> IntroducerOf(Helper* helper) {
+    if (helper == nullptr) return {};
+    QPointer<Helper> guarded(helper);
+    return [guarded](QWidget* window, int screen) {
+        if (guarded) guarded->IntroduceScreen(window, screen);
+    };
+}
+
+void ConnectHelperAtTable(Helper* helper, TableRound& round, TablePlay& play) {
+    if (helper == nullptr) return;
+    QPointer<Helper> guarded(helper);
+    play.SetHelper(
+        [guarded](const std::string& text) {
+            if (guarded) guarded->HelperSay(text);
+        },
+        [guarded] { return guarded && !guarded->Missing() && guarded->OnScreen(); });
+    // The bets are accepted just before the Over/Under check of the deal step.
+    RoundHooks& hooks = round.Engine().Hooks();
+    hooks.CheckOverUnder = [guarded, check = hooks.CheckOverUnder] {
+        if (guarded && !guarded->Missing()) {
+            guarded->Play("RestPose");
+            guarded->SetIdle(false);
+        }
+        if (check) check();
+    };
+}
+
+}  // namespace ovanta

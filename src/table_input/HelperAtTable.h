@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace ovanta {
+
+class Helper;
+class TableRound;
+class TablePlay;
+
+// The helper character's one-time introduction of a screen beside a window, for the windows and
+// tools that take one; empty without the character.
+std::function<void(QWidget*, int)> IntroducerOf(Helper* helper);
+
+// The helper character at the table (none: nothing is connected): the play checker's and the bet
+// check's advice spoken while the character is on the screen, and its rest pose, without idling,
+// once the bets are accepted.
+void ConnectHelperAtTable(Helper* helper, TableRound& round, TablePlay& play);
+
+}  // namespace ovanta

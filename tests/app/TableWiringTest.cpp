@@ -1,0 +1,428 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "ProgramRun.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "play/TablePlay.h"
+#include "shell/LimitSign.h"
+#include "shell/SwitchTableFormat.h"
+#include "shell/TableControls.h"
+#include "shell/TableRound.h"
+#include "shell/TableTools.h"
+#include "shell/ToolBands.h"
+#include "stats/StatsTools.h"
+#include "stats/frmNewTrip.h"
+#include "support/Screenshot.h"
+#include "support/WidgetClicks.h"
+#include "support/frmtableProbe.h"
+#include "table_input/TableCommands.h"
+#include "table_input/TableDialogTools.h"
+#include "table_input/TableDialogs.h"
+#include "table_input/TableInput.h"
+#include "table_input/frmpause.h"
+
+namespace ovanta {
+namespace {
+
+// The program's table wired as main() wires it: round, play, mouse and keys, the table dialogs,
+// the statistics tools and the table's commands with the New Trip/Session question.
+struct WiredRun : test::ProgramRun {
+    using test::ProgramRun::ProgramRun;
+    bool Start() {
+        const bool started = StartNewUser(
+            QStringLiteral("Wire Test"),
+            {{}, [this] {
+                 round = std::make_unique<TableRound>(game, services, table);
+                 play = std::make_unique<TablePlay>(game, services, table, *round);
+                 input = std::make_unique<TableInput>(game, services, table, *round, &play->Round());
+                 Wire();
+             }});
+        if (!started) return false;
+        table.Activate();
+        PlayerRecord& player = game.Player();
+        SetOption(player, Opt::Insurance, false);
+        SetOption(player, Opt::AnimateCards, false);
+        SetOption(player, Opt::WarningOnStrategyError, false);
+        player.Players = 0;
+        std::int16_t format = 3;
+        return SwitchTableFormat(format, game, services, table).empty();
+    }
+    void Wire() {
+        ConnectTableTools(table, game, services);
+        // The drills screen stands in here: it sees the table taken over while it is up.
+        services.Tools.Register(QStringLiteral("drills"), [this](const TableToolContext& c) {
+            ++drillsShown;
+            drillsSawTableAway = c.Run.Table.TableAway;
+        });
+        stats = RegisterStatsTools(services.Tools);
+        dialogHooks = RegisterTableDialogTools(services.Tools);
+        TableCommandHooks hooks;
+        hooks.ChooseNewTrip = NewTripQuestion(game, services, table, stats);
+        commands = std::make_unique<TableCommands>(game, services, table, *round, hooks);
+        commands->Register(services.Tools);
+        commands->FillDialogHooks(*dialogHooks);
+        input->SetDealOrContinue([this] { commands->DealOrContinue(); });
+        input->SetInputBlockedBy([this] { return commands->InputPaused(); });
+    }
+    // A new betting phase with nothing on the user's circle and the next cards chosen.
+    void NewRound(const std::vector<int>& cards) {
+        TableModel& t = game.Table;
+        t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+        round->OpenPlay();
+        const int user = t.UserSpots.First;
+        for (int kind = 0; kind < BetsTable::kKinds; ++kind) {
+            t.Bankroll += t.Bets(kind, user);
+            t.Bets(kind, user) = Money();
+        }
+        auto& shoe = t.ShoeState.ShoeCards;
+        auto next = shoe.begin() + t.ShoeState.CardsDealt;
+        for (int card : cards) {
+            auto it = std::find(next, shoe.end(), static_cast<std::int16_t>(card));
+            if (it == shoe.end()) continue;
+            std::iter_swap(next, it);
+            ++next;
+        }
+        QApplication::processEvents();
+    }
+    // The user's money: the bankroll and every stake on the user's hands.
+    Money UserMoney() const {
+        const TableModel& t = game.Table;
+        Money total = t.Bankroll;
+        for (int kind = 0; kind < BetsTable::kKinds; ++kind)
+            for (int h = t.UserSpots.First; h < t.UserSpots.First + 5; ++h)
+                total += t.Bets(kind, h);
+        return total;
+    }
+    void Trigger(const QString& tool) { emit table.Tools().ToolTriggered(QStringLiteral("Controls"), tool); }
+    TableControls& Controls() { return frmtableProbe::Controls(table); }
+    PlayerRecord Stored() {
+        PlayerRecord stored;
+        EXPECT_TRUE(services.Players.ReadPlayer(game.PlayerNumber(), stored).Ok);
+        return stored;
+    }
+
+    std::unique_ptr<TableRound> round;
+    std::unique_ptr<TablePlay> play;
+    std::unique_ptr<TableInput> input;
+    std::shared_ptr<StatsToolState> stats;
+    std::shared_ptr<TableDialogHooks> dialogHooks;
+    std::unique_ptr<TableCommands> commands;
+    int drillsShown = 0;
+    bool drillsSawTableAway = false;
+};
+
+// Acts on the next modal dialog of this kind once it is up; a dialog that never comes fails.
+template <class Dialog>
+void WhenShown(std::function<void(Dialog&)> act, bool* seen = nullptr) {
+    QTimer::singleShot(0, [act, seen] {
+        Dialog* dialog = nullptr;
+        const bool up = QTest::qWaitFor([&] {
+            dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            return dialog != nullptr && dialog->isVisible();
+        });
+        ASSERT_TRUE(up);
+        if (seen != nullptr) *seen = true;
+        act(*dialog);
+    });
+}
+
+void ClickSign(QWidget* sign) {
+    ASSERT_TRUE(sign->isVisible());
+    QTest::mouseClick(sign, Qt::LeftButton, {}, sign->rect().center());
+}
+
+using TableWiringTest = test::ProgramTest;
+
+// The keyboard tool gives Hit the key J (typed in lower case); J then hits at the table and the
+// old Hit key no longer does.
+TEST_F(TableWiringTest, TheKeyboardToolRebindsHitAndTheTableFollows) {
+    WiredRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    TableModel& t = run.game.Table;
+    bool seen = false;
+    WhenShown<frmKeys>(
+        [](frmKeys& keys) {
+            keys.Box(1)->setEditText(QStringLiteral("j"));
+            keys.reject();
+        },
+        &seen);
+    run.Trigger(QStringLiteral("keyboard"));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(run.game.Player().KeyMap.At(1), 'J');
+
+    // User 10 and 2 against the dealer's 6; the next cards are a 5 and a ten.
+    run.NewRound({10, 6, 2, 23, 5, 13});
+    const int user = t.UserSpots.First;
+    QTest::keyClick(&run.table, Qt::Key_B);
+    QTest::keyClick(&run.table, Qt::Key_Return);
+    ASSERT_TRUE(t.UserToPlay);
+    const auto third = static_cast<std::size_t>(10 * user + 2);
+    QTest::keyClick(&run.table, Qt::Key_H);
+    EXPECT_EQ(t.HandCardValues[third], 0) << "H is no longer Hit";
+    QTest::keyClick(&run.table, Qt::Key_J);
+    EXPECT_EQ(t.HandCardValues[third], 5);
+}
+
+// A click on the limit sign opens the limits dialog; a preset picked there changes the sign, the
+// table's limits and names.dat, and a new betting phase follows. During a hand the click is refused.
+TEST_F(TableWiringTest, ALimitSignClickPicksAPresetAndBettingStartsAgain) {
+    WiredRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    TableModel& t = run.game.Table;
+    PlayerRecord& player = run.game.Player();
+    QLabel* sign = run.Controls().cmdlimit;
+    const QString before = sign->text();
+    t.Phase = RoundPhase::Idle;
+    int picked = -1;
+    WhenShown<frmlimits>([&picked](frmlimits& limits) {
+        for (int i = 0; i < 5 && picked < 0; ++i)
+            if (i != limits.Chosen() && !limits.Preset(i)->text().isEmpty()) picked = i;
+        ASSERT_GE(picked, 0);
+        limits.ClickPreset(picked);
+    });
+    ClickSign(sign);
+    ASSERT_GE(picked, 0);
+    EXPECT_EQ(player.LimitChoice, picked);
+    const LimitSignLook look = MakeLimitSign(player, picked, run.game.Layout.DealerSide);
+    EXPECT_EQ(t.TableMinimum, look.TableMinimum);
+    EXPECT_EQ(t.TableMaximum, look.TableMaximum);
+    EXPECT_NE(sign->text(), before);
+    EXPECT_EQ(sign->text(), QString::fromStdString(LimitSignText(look.Caption)));
+    EXPECT_EQ(
+        sign->palette().color(QPalette::Window).rgb() & 0xFFFFFF,
+        qRgb(look.BackColor & 0xFF, (look.BackColor >> 8) & 0xFF, (look.BackColor >> 16) & 0xFF) & 0xFFFFFF);
+    EXPECT_EQ(t.Phase, RoundPhase::Betting) << "a new betting phase";
+    EXPECT_EQ(run.Stored().LimitChoice, picked);
+
+    // During a hand: an error box, no dialog.
+    t.HandInProgress = true;
+    const std::size_t boxes = run.services.Messages.ShownBoxes().size();
+    ClickSign(sign);
+    t.HandInProgress = false;
+    ASSERT_EQ(run.services.Messages.ShownBoxes().size(), boxes + 1);
+    EXPECT_EQ(run.services.Messages.ShownBoxes().back().title, QStringLiteral("Error"));
+    EXPECT_EQ(player.LimitChoice, picked);
+}
+
+// The marker sign borrows a marker and pays it back; the money is all there afterwards.
+TEST_F(TableWiringTest, TheMarkerSignBorrowsAndRepays) {
+    WiredRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    TableModel& t = run.game.Table;
+    const Money marker = run.game.Player().StartingMoney;
+    ASSERT_GT(marker, Money());
+    t.Bankroll = Money::FromWhole(1);
+    run.table.View().ShowControl(TableControl::Marker, true);
+    WhenShown<frmmarkers>([](frmmarkers& markers) {
+        markers.BorrowButton()->click();
+        ASSERT_TRUE(markers.PayOffButton()->isEnabled());
+        markers.ExitButton()->click();
+    });
+    ClickSign(run.Controls().cmdmarker);
+    EXPECT_EQ(t.MarkersOutstanding, marker);
+    EXPECT_EQ(t.Bankroll, Money::FromWhole(1) + marker);
+    EXPECT_FALSE(run.Controls().cmdmarker->isVisible()) << "the minimum is covered again";
+
+    WhenShown<frmmarkers>([](frmmarkers& markers) {
+        markers.PayOffButton()->click();
+        markers.ExitButton()->click();
+    });
+    run.Trigger(QStringLiteral("markers"));
+    EXPECT_EQ(t.MarkersOutstanding, Money());
+    EXPECT_EQ(t.Bankroll, Money::FromWhole(1));
+}
+
+// "new session" asks the New Trip/Session question; a new session moves the session counter once
+// and writes one checkpoint row; Exit changes nothing.
+TEST_F(TableWiringTest, ANewSessionCountsOnce) {
+    WiredRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    PlayerRecord& player = run.game.Player();
+    ASSERT_TRUE(GetOption(player, Opt::LogAllHands));
+    EXPECT_TRUE(run.services.Tools.Has(QStringLiteral("new session")));
+    EXPECT_TRUE(run.services.Tools.Has(QStringLiteral("reset stats")));
+    int rows = 0;
+    run.services.Database.AddAppendListener([&rows] { ++rows; });
+    const std::int32_t counter = player.SessionCounter;
+
+    WhenShown<frmNewTrip>([](frmNewTrip& dialog) { dialog.reject(); });
+    run.Trigger(QStringLiteral("new session"));
+    EXPECT_EQ(player.SessionCounter, counter);
+    EXPECT_EQ(rows, 0);
+
+    bool seen = false;
+    WhenShown<frmNewTrip>(
+        [](frmNewTrip& dialog) {
+            test::SaveScreenshot(dialog, QStringLiteral("app/new-session"));
+            dialog.StartSession();
+        },
+        &seen);
+    run.Trigger(QStringLiteral("new session"));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(player.SessionCounter, counter + 1);
+    EXPECT_EQ(rows, 1);
+    EXPECT_EQ(run.Stored().SessionCounter, counter + 1);
+}
+
+// The camouflage button deals like the deal control, and its round counts as a camouflage bet;
+// a click that cannot deal leaves no flag behind.
+TEST_F(TableWiringTest, TheCamouflageButtonDeals) {
+    WiredRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    TableModel& t = run.game.Table;
+    SetOption(run.game.Player(), Opt::CamouflageButton, true);
+    run.table.View().ShowControl(TableControl::Camouflage, true);
+    run.NewRound({10, 6, 9, 23, 13});
+    t.HandInProgress = true;
+    ClickSign(run.Controls().cmdCam);
+    EXPECT_FALSE(t.BetCheck.CamouflageBet) << "no deal, no flag";
+    t.HandInProgress = false;
+
+    t.BetCheck.AdvicePause = true;
+    QTest::keyClick(&run.table, Qt::Key_B);
+    EXPECT_EQ(t.Bets(2, t.UserSpots.First), Money()) << "keys wait while an advice is shown";
+    t.BetCheck.AdvicePause = false;
+
+    QTest::keyClick(&run.table, Qt::Key_B);
+    const int dealsBefore = run.game.WorkingTallies.SessionTallies[14][1];
+    ClickSign(run.Controls().cmdCam);
+    EXPECT_TRUE(t.HandInProgress);
+    EXPECT_FALSE(t.BetCheck.CamouflageBet) << "the deal took the flag";
+    EXPECT_EQ(run.game.WorkingTallies.SessionTallies[14][1], dealsBefore + 1);
+}
+
+// "+" with Double open takes a partial double in the bet box: the hand doubles for the typed
+// amount only, and wins that much more.
+TEST_F(TableWiringTest, TheBetBoxDoublesForLess) {
+    WiredRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    TableModel& t = run.game.Table;
+    SetOption(run.game.Player(), Opt::AllowPartialDoubleDown, true);
+    // User 6 and 5 against the dealer's 6 and ten; the double draws a ten, the dealer busts.
+    run.NewRound({6, 6, 5, 23, 10, 13});
+    const Money before = run.UserMoney();
+    QTest::keyClick(&run.table, Qt::Key_B);
+    const Money bet = t.Bets(2, t.UserSpots.First);
+    ASSERT_GT(bet, Money::FromWhole(1));
+    QTest::keyClick(&run.table, Qt::Key_Return);
+    ASSERT_TRUE(t.UserToPlay);
+    ASSERT_TRUE(run.table.ActionEnabled(ActionButton::Double));
+    QTest::keyClick(&run.table, Qt::Key_Plus);
+    ASSERT_TRUE(run.input->BetBox()->isVisible());
+    QTest::keyClick(&run.table, Qt::Key_1);
+    QTest::keyClick(&run.table, Qt::Key_Return);
+    EXPECT_FALSE(run.input->BetBox()->isVisible());
+    EXPECT_FALSE(t.HandInProgress);
+    EXPECT_EQ(run.UserMoney() - before, bet + Money::FromWhole(1));
+}
+
+// A timed tournament round counts its minutes on the minute timer and shows them on the board.
+TEST_F(TableWiringTest, TheMinuteTimerCountsATimedRound) {
+    WiredRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    PlayerRecord& player = run.game.Player();
+    player.TournamentMode = 0;
+    player.MinutesPlayed = 0;
+    QTimer& minutes = frmtableProbe::Timer2(run.table);
+    const auto tick = [&minutes] { QMetaObject::invokeMethod(&minutes, "timeout"); };
+    tick();
+    tick();
+    EXPECT_EQ(player.MinutesPlayed, 2);
+    EXPECT_EQ(frmtableProbe::Controls(run.table).pnltour[7]->text(), QStringLiteral("2"));
+    EXPECT_EQ(run.commands->State().TournamentElapsedMs, 120000);
+    player.TournamentMode = 1;  // fixed hands: the play-out counts, the timer does not
+    tick();
+    EXPECT_EQ(player.MinutesPlayed, 2);
+}
+
+// The drills take the table over through the table-dialog comparison and a betting phase follows;
+// under Seven and 1/2 a warning comes instead.
+TEST_F(TableWiringTest, TheDrillsTakeTheTableOverAndBettingFollows) {
+    WiredRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    TableModel& t = run.game.Table;
+    t.Phase = RoundPhase::Idle;
+    run.Trigger(QStringLiteral("drills"));
+    EXPECT_EQ(run.drillsShown, 1);
+    EXPECT_TRUE(run.drillsSawTableAway);
+    EXPECT_FALSE(t.TableAway);
+    EXPECT_EQ(t.Phase, RoundPhase::Betting);
+
+    SetOption(run.game.Player(), Opt::SevenAndAHalf, true);
+    run.Trigger(QStringLiteral("drills"));
+    EXPECT_EQ(run.drillsShown, 1);
+    ASSERT_FALSE(run.services.Messages.ShownBoxes().empty());
+    EXPECT_EQ(run.services.Messages.ShownBoxes().back().title, QStringLiteral("Warning"));
+    EXPECT_EQ(run.services.Messages.ShownBoxes().back().text,
+              QStringLiteral("Drills are not supported when playing Seven and 1/2."));
+}
+
+// "expertise" shows User Setup at its expertise page only; the choice is stored.
+TEST_F(TableWiringTest, TheExpertiseToolChangesTheExpertise) {
+    WiredRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    ASSERT_NE(run.game.Player().Expertise, 1);
+    bool seen = false;
+    WhenShown<frmwho>([](frmwho& who) { test::Click(who, "Command3D1_1"); }, &seen);
+    run.Trigger(QStringLiteral("expertise"));
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(run.game.Player().Expertise, 1);
+    EXPECT_EQ(run.Stored().Expertise, 1);
+}
+
+// The turn hand-over's sign shows the seat's caption on top of the table without waiting; a
+// hand-over without the sign, or the tournament's Pause, hides it.
+TEST_F(TableWiringTest, TheTurnSignShowsOnTop) {
+    WiredRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    HandOverResult handOver{true, "Anna Bet", true};
+    run.commands->ShowTurnSign(handOver);
+    frmpause* sign = run.commands->TurnSign();
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(sign->isVisible());
+    EXPECT_FALSE(sign->isModal());
+    EXPECT_TRUE(sign->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(sign->Panel3D1()->text(), QStringLiteral("Anna Bet"));
+    EXPECT_TRUE(sign->Panel3D1()->isVisible());
+    test::SaveScreenshot(*sign, QStringLiteral("app/turn-sign"));
+    handOver.ShowSign = false;
+    run.commands->ShowTurnSign(handOver);
+    EXPECT_FALSE(sign->isVisible());
+}
+
+// Deck edits that would leave under half of the shoe stay out of it, with a notice once for the
+// same edits; new edits are told again.
+TEST_F(TableWiringTest, AShoeWithoutItsDeckEditsIsToldOnce) {
+    WiredRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    auto& edits = run.game.Player().DeckEdits;
+    const int cards = run.game.Table.DecksInPlay * 52;
+    for (int p = 0; p < cards * 3 / 4; ++p)
+        edits[static_cast<std::size_t>(p)] = -1;
+    const auto notices = [&run] {
+        const auto& boxes = run.services.Messages.ShownBoxes();
+        return std::count_if(boxes.begin(), boxes.end(), [](const auto& box) {
+            return box.text.contains(QStringLiteral("deck editor"));
+        });
+    };
+    run.NewRound({});
+    EXPECT_EQ(notices(), 1);
+    run.NewRound({});
+    EXPECT_EQ(notices(), 1);
+    edits[static_cast<std::size_t>(cards - 1)] = -1;
+    run.NewRound({});
+    EXPECT_EQ(notices(), 2);
+}
+
+}  // namespace
+}  // namespace ovanta
