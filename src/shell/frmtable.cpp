@@ -48,6 +48,10 @@ frmtable::frmtable(QWidget* parent) : QMainWindow(parent) {
     m_peeks->pnlpeek->installEventFilter(this);
     for (QWidget* sign : SignControls())
         sign->installEventFilter(this);
+    m_controls->cmdTray->installEventFilter(this);
+    // The tray's look: both controls open the Customize Discard Tray dialog.
+    connect(m_controls->cmdcust, &QPushButton::clicked, this,
+            [this] { emit m_tools->ToolTriggered(QStringLiteral("Controls"), QStringLiteral("cmdcust")); });
     // Moving over the limit sign closes the peek panels.
     m_controls->cmdlimit->setMouseTracking(true);
     for (int grid = 0; grid < static_cast<int>(m_peeks->cmdAlter.size()); ++grid)
@@ -432,6 +436,11 @@ bool frmtable::eventFilter(QObject* watched, QEvent* event) {
                 emit SignClicked(*sign);
             return true;
         }
+    }
+    if (watched == m_controls->cmdTray && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        emit m_tools->ToolTriggered(QStringLiteral("Controls"), QStringLiteral("cmdtray"));
+        return true;
     }
     if (watched == m_controls->pnlerr &&
         (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)) {

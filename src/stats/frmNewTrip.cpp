@@ -24,7 +24,7 @@ namespace ovanta {
 
 namespace {
 
-constexpr int kHelpContext = 14;
+constexpr int kHelpContext = 944;
 constexpr int kIntroduceScreen = 179;
 
 void SetBox(QCheckBox* box, std::int16_t flag) {

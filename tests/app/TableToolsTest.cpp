@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
+#include <QTest>
 #include <memory>
 
 #include "base/ImmediateWaits.h"
@@ -13,6 +15,7 @@
 #include "shell/frmtable.h"
 #include "support/RecordingSoundOutput.h"
 #include "support/TempFolder.h"
+#include "support/TestServices.h"
 
 namespace ovanta {
 namespace {
@@ -41,6 +44,22 @@ TEST(TableTools, TriggeredToolRunsItsRegisteredOpener) {
     emit table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("charts"));
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(parent, &table);
+}
+
+// The tray panel and the Customize button open the tray tools.
+TEST(TableTools, TrayControlsTriggerTheirTools) {
+    testing::TempFolder data;
+    Game game;
+    Services services(game, test::TestServiceChoices(data.Path()));
+    frmtable table;
+    ConnectTableTools(table, game, services);
+    QStringList opened;
+    for (const QString& name : {QStringLiteral("cmdtray"), QStringLiteral("cmdcust")})
+        services.Tools.Register(name, [&opened, name](const TableToolContext&) { opened << name; });
+    table.show();
+    QTest::mouseClick(table.findChild<QWidget*>(QStringLiteral("cmdTray")), Qt::LeftButton);
+    table.findChild<QPushButton*>(QStringLiteral("cmdcust"))->click();
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("cmdtray"), QStringLiteral("cmdcust")}));
 }
 
 // The menus hold the table's tools in their order; a tool opens only what is registered for it,
