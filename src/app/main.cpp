@@ -146,6 +146,7 @@ int main(int argc, char* argv[]) {
     ovanta::RegisterBettingTools(services.Tools, introduce);
     ovanta::ConnectTableTools(table, game, services);
     ovanta::RegisterHelperTools(services.Tools, helper.get());
+    ovanta::ConnectHelperOptions(helper.get(), game, services, table);
     ovanta::RegisterBonusTools(services.Tools);
     ovanta::StrategyToolHooks strategyHooks;
     if (helper) {

@@ -32,6 +32,10 @@ struct CasinoState {
     std::int16_t NoOnlineRules = 0;
     // The Settings folder the casino windows' Rules open on (0 = Basic Rules).
     std::int16_t SettingsFolder = 0;
+    // -1 while the helper's "Options" opens Settings (on the helper's folder), and while the table
+    // opens it after the tournament format was chosen (on the Tournament folder).
+    std::int16_t HelperOptionsRequest = 0;
+    std::int16_t TournamentSetupRequest = 0;
     // The padded name of the casino under the mouse on a map, or empty: the map's balloon.
     std::string MapHoverText;
 };

@@ -38,6 +38,7 @@ bool Helper::Load(int size) {
         emit ExplainRequested();
         IntroduceScreen(m_lastWindow, -m_state.State[1]);
     });
+    connect(figure.get(), &HelperFigure::OptionsRequested, this, &Helper::OptionsRequested);
     connect(figure.get(), &HelperFigure::MenuOpening, this, [this] {
         m_figure->SetMenuChecks(GetOption(m_player, kNoVoiceExplanations),
                                 GetOption(m_player, kHelperHiddenInPlay));

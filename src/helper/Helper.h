@@ -71,6 +71,8 @@ class Helper : public QObject {
   signals:
     // "Explain (repeat)" was picked from the character's menu.
     void ExplainRequested();
+    // "Options" was picked: the Settings dialog on the helper's folder.
+    void OptionsRequested();
 
   private:
     QSize ScreenSize() const;

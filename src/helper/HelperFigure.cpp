@@ -170,6 +170,7 @@ void HelperFigure::contextMenuEvent(QContextMenuEvent* event) {
     emit MenuOpening();
     QMenu menu(this);
     menu.addAction(QStringLiteral("Explain (repeat)"), this, &HelperFigure::ExplainRequested);
+    menu.addAction(QStringLiteral("Options"), this, &HelperFigure::OptionsRequested);
     menu.addSeparator();
     QAction* voice = menu.addAction(QStringLiteral("No Voice explanations"));
     voice->setCheckable(true);

@@ -50,6 +50,7 @@ class HelperFigure : public QWidget {
   signals:
     // "Explain (repeat)" from the figure's menu.
     void ExplainRequested();
+    void OptionsRequested();
     // One of the helper's options switched from the menu: 196 "No Voice explanations", 197 "Do not
     // display Mira during play".
     void OptionToggled(int option, bool on);

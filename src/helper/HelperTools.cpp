@@ -93,4 +93,14 @@ void RegisterHelperTools(TableTools& tools, Helper* helper) {
     });
 }
 
+void ConnectHelperOptions(Helper* helper, Game& game, Services& services, frmtable& table) {
+    if (helper == nullptr) return;
+    QObject::connect(helper, &Helper::OptionsRequested, &table, [&game, &services, &table] {
+        CasinoState& casino = game.Start.Casino;
+        casino.HelperOptionsRequest = -1;
+        services.Tools.Open(QStringLiteral("settings"), {table, game, services});
+        casino.HelperOptionsRequest = 0;
+    });
+}
+
 }  // namespace ovanta

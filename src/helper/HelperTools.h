@@ -26,4 +26,7 @@ void ConnectQuickStart(StartupHooks& hooks, Game& game, Services& services, frmt
 // The table's tools of the helper: "Quick Start Wizard".
 void RegisterHelperTools(TableTools& tools, Helper* helper);
 
+// The character's "Options": the table's Settings tool, opening on the helper's folder.
+void ConnectHelperOptions(Helper* helper, Game& game, Services& services, frmtable& table);
+
 }  // namespace ovanta

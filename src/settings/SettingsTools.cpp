@@ -24,6 +24,8 @@ void RunSettings(Game& game, Services& services, QWidget* parent,
     if (casino.ShowCasinoRules != 0) request.CasinoRules = &casino.CasinoBuffer;
     request.KeepRules = casino.KeepRules != 0;
     request.Folder = casino.SettingsFolder;
+    request.HelperOptionsRequest = casino.HelperOptionsRequest != 0;
+    request.TournamentSetupRequest = casino.TournamentSetupRequest != 0;
     request.SeatCount = game.Layout.SeatCount;
     request.CasinoName = casino.CasinoName;
     request.Messages = &services.Messages;

@@ -377,8 +377,18 @@ void TableCommands::OpenTableFormat(const std::function<void()>& showDialog) {
     if (RefuseDuringHand()) return;
     PlayerRecord& p = m_game.Player();
     m_table.View().StopStepTimer();
+    const std::int16_t before = p.TableFormat;
     if (showDialog) showDialog();
     Save();
+    constexpr int kTournamentFormat = 7;
+    if (p.TableFormat == kTournamentFormat && before != kTournamentFormat && m_showSettings) {
+        // The tournament's own settings first; the rebuild below then sets the tournament table up.
+        CasinoState& casino = m_game.Start.Casino;
+        casino.TournamentSetupRequest = -1;
+        m_showSettings();
+        casino.TournamentSetupRequest = 0;
+        Save();
+    }
     constexpr int kMultiAction = 6;
     // The rebuild takes Multiple Action for format 6; any other format switches it off.
     if (p.TableFormat != kMultiAction) SetOption(p, Opt::MultipleAction, false);
@@ -608,6 +618,8 @@ void TableCommands::Register(TableTools& tools) {
         const QString tool = QString::fromLatin1(name);
         TableToolOpener inner = tools.Opener(tool);
         if (!inner) continue;
+        if (tool == QLatin1String("settings"))
+            m_showSettings = [this, inner] { inner({m_table, m_game, m_services}); };
         tools.Register(tool, [this, inner, code](const TableToolContext& c) {
             ApplyTableDialog(code, [&inner, &c] { inner(c); });
         });

@@ -150,6 +150,8 @@ class TableCommands : public QObject {
     // The printer set up by "Print Setup...", kept for the run.
     std::unique_ptr<QPrinter> m_printer;
     std::function<void()> m_showTableFormat;
+    // The bare Settings dialog, for the tournament's settings inside the format change.
+    std::function<void()> m_showSettings;
 };
 
 }  // namespace ovanta

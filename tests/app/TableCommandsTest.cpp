@@ -154,6 +154,31 @@ TEST_F(TableCommandsTest, AStrategyAttachRebuildsTheTableWhenItsRulesChangeTheDe
     EXPECT_EQ(game.Table.ShoeState.CardsDealt, Shoe::kForceShuffle);
 }
 
+TEST_F(TableCommandsTest, TheTournamentFormatOpensTheTournamentSettingsFirst) {
+    ASSERT_TRUE(started);
+    int settingsShown = 0;
+    std::int16_t request = 0;
+    services->Tools.Register(QStringLiteral("settings"), [&](const TableToolContext&) {
+        ++settingsShown;
+        request = game.Start.Casino.TournamentSetupRequest;
+    });
+    services->Tools.Register(QStringLiteral("table format"), [&](const TableToolContext&) {
+        game.Player().TableFormat = 7;
+        game.Player().TournamentMode = 2;
+    });
+    commands->Register(services->Tools);
+    game.Table.Bankroll = Money::FromWhole(1);
+    Trigger(QStringLiteral("table format"));
+    EXPECT_EQ(settingsShown, 1);
+    EXPECT_EQ(request, -1);
+    EXPECT_EQ(game.Start.Casino.TournamentSetupRequest, 0);
+    // The tournament table is set up: the bankroll is the buy-in.
+    EXPECT_EQ(game.Table.Bankroll, Money::FromWhole(game.Player().TournamentSettings.BuyIn));
+
+    Trigger(QStringLiteral("table format"));  // already a tournament: no settings again
+    EXPECT_EQ(settingsShown, 1);
+}
+
 TEST_F(TableCommandsTest, CommandsThatChangeTheTableAreRefusedDuringAHand) {
     ASSERT_TRUE(started);
     game.Table.HandInProgress = true;
