@@ -100,7 +100,8 @@ frmdrills::frmdrills(DrillsHost& host, QWidget* parent) : QDialog(parent), m_hos
 
     auto* bottom = new QHBoxLayout;
     Charts = new QPushButton(QStringLiteral("C&harts"));
-    Charts->setEnabled(false);
+    Charts->setObjectName(QStringLiteral("cmdCharts"));
+    Charts->setEnabled(static_cast<bool>(m_host.Scripts.Charts));
     ExitProgram = new QPushButton(QStringLiteral("Exit Casino Ovanta"));
     ExitProgram->setObjectName(QStringLiteral("Command2"));
     Exit =
@@ -115,6 +116,11 @@ frmdrills::frmdrills(DrillsHost& host, QWidget* parent) : QDialog(parent), m_hos
 
     connect(Options, &QPushButton::clicked, this, &frmdrills::OpenGeneralOptions);
     connect(Exit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Charts, &QPushButton::clicked, this, [this] {
+        ChartsRequest request;
+        request.From = ChartsRequest::Origin::Drills;
+        if (m_host.Scripts.Charts) m_host.Scripts.Charts(this, request);
+    });
     connect(ExitProgram, &QPushButton::clicked, this, [this] {
         reject();
         if (m_host.ExitProgram) m_host.ExitProgram();

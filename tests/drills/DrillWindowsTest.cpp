@@ -64,6 +64,21 @@ TEST(frmGenOptWindow, ShowsClampedValuesAndStoresOnAnyClose) {
     EXPECT_EQ(h.Saves, 1);
 }
 
+TEST(frmdrillsWindow, ChartsOpensTheDrillChartsWhenTheProgramHasThem) {
+    Host h;
+    {
+        frmdrills window(h.H);
+        EXPECT_FALSE(window.Charts->isEnabled());
+    }
+    std::vector<ChartsRequest> requests;
+    h.H.Scripts.Charts = [&requests](QWidget*, const ChartsRequest& r) { requests.push_back(r); };
+    frmdrills window(h.H);
+    ASSERT_TRUE(window.Charts->isEnabled());
+    window.Charts->click();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].From, ChartsRequest::Origin::Drills);
+}
+
 TEST(frmdrillsWindow, DrillsOnlyHidesTheProgramExitAndRenamesExit) {
     for (bool drillsOnly : {false, true}) {
         Host h;
