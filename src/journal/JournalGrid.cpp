@@ -188,6 +188,7 @@ JournalGrid BuildJournalGrid(const JournalGridInput& input, const JournalFormatt
     }
 
     Money cumWin, cumWinExp;
+    grid.Rows.reserve(rows.size());
     for (const JournalRow& row : rows) {
         if (row.Deleted) continue;
         cumWin = AddClamped(cumWin, Value(row.won));
@@ -197,6 +198,7 @@ JournalGrid BuildJournalGrid(const JournalGridInput& input, const JournalFormatt
         out.won = Value(row.won);
         out.expenses = Value(row.expenses);
         out.totalbet = Value(row.totalbet);
+        out.Cells.reserve(grid.Fields.size());
         for (int index : grid.Fields) {
             JournalCell cell;
             auto text = [&](const std::optional<std::string>& v) { cell.Text = v.value_or(""); };
