@@ -4,7 +4,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <array>
+#include <functional>
 
+class QDialog;
+class QKeyEvent;
 class QLCDNumber;
 
 namespace ovanta {
@@ -33,5 +36,22 @@ int ChosenOption(const std::array<QRadioButton*, N>& buttons) {
 void FillBackground(QWidget* w, const QColor& colour);
 // A counter of the drill screen: white digits on black.
 QLCDNumber* DrillOdometer(int digits);
+
+class DrillFrame;
+struct DrillsHost;
+class Waits;
+
+// Writes the player record through the host; a failure is told, memory keeps the change.
+void SaveDrillPlayer(DrillsHost& host);
+
+// The answer key of a key press, upper case; the keypad answers whatever the NumLock state.
+// '\0' for a key without a character.
+char DrillAnswerKey(const QKeyEvent& event);
+
+// Closing a drill window while a run, a loop or a wait is still open below this call: `endRun`
+// ends the run, and the window closes again with `result` once they unwound. False when
+// nothing was open, and the window closes now.
+bool EndRunBeforeClosing(QDialog& window, DrillFrame& frame, const Waits& pauses, int result,
+                         const std::function<void()>& endRun);
 
 }  // namespace ovanta

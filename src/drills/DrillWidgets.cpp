@@ -2,12 +2,19 @@
 
 #include "drills/DrillFormKit.h"
 
+#include <QDialog>
+#include <QKeyEvent>
 #include <QLCDNumber>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTimer>
 #include <QtMath>
 #include <algorithm>
+#include <map>
+
+#include "base/Waits.h"
+#include "drills/DrillsHost.h"
 
 namespace ovanta {
 
@@ -48,6 +55,33 @@ void FillBackground(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, colour);
     w->setPalette(p);
+}
+
+void SaveDrillPlayer(DrillsHost& host) {
+    if (!host.SavePlayer) return;
+    const QString failed = host.SavePlayer();
+    if (!failed.isEmpty() && host.Notify) host.Notify(failed);
+}
+
+char DrillAnswerKey(const QKeyEvent& event) {
+    if (event.modifiers() & Qt::KeypadModifier) {
+        static const std::map<int, char> kKeypad = {
+            {Qt::Key_End, '1'},  {Qt::Key_Down, '2'},  {Qt::Key_PageDown, '3'},
+            {Qt::Key_Left, '4'}, {Qt::Key_Clear, '5'}, {Qt::Key_Right, '6'},
+            {Qt::Key_Home, '7'}, {Qt::Key_Up, '8'},    {Qt::Key_PageUp, '9'}};
+        const auto it = kKeypad.find(event.key());
+        if (it != kKeypad.end()) return it->second;
+    }
+    return event.text().isEmpty() ? '\0' : event.text().at(0).toUpper().toLatin1();
+}
+
+bool EndRunBeforeClosing(QDialog& window, DrillFrame& frame, const Waits& pauses, int result,
+                         const std::function<void()>& endRun) {
+    if (!frame.Running && frame.LoopDepth <= 0 && pauses.Depth() <= 0) return false;
+    endRun();
+    frame.EndDrill();
+    QTimer::singleShot(0, &window, [&window, result] { window.done(result); });
+    return true;
 }
 
 QLCDNumber* DrillOdometer(int digits) {

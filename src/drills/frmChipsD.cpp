@@ -431,20 +431,14 @@ void frmChipsD::Store() {
     if (!IsNumeric(Tolerance->text().toStdString())) o.Tolerance = record.DrillSettings.Chips4;
     if (!IsNumeric(TopEnd->text().toStdString())) o.TopEnd = record.DrillSettings.Chips3;
     StoreChipOptions(o, record);
-    if (m_host.SavePlayer) {
-        const QString failed = m_host.SavePlayer();
-        if (!failed.isEmpty()) Say(failed);
-    }
+    SaveDrillPlayer(m_host);
 }
 
 void frmChipsD::done(int result) {
-    DrillFrame& f = m_drill->Frame();
-    if (f.Running || f.LoopDepth > 0 || m_host.Pauses->Depth() > 0) {
-        f.Close();
-        f.EndDrill();
-        QTimer::singleShot(0, this, [this, result] { done(result); });
+    // Loops and waits still open below this call end first; the window then closes again.
+    if (EndRunBeforeClosing(*this, m_drill->Frame(), *m_host.Pauses, result,
+                            [this] { m_drill->Frame().Close(); }))
         return;
-    }
     m_timer->stop();
     Store();
     QDialog::done(result);

@@ -1,5 +1,7 @@
 #include "drills/frmGenOpt.h"
 
+#include "drills/DrillFormKit.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -171,10 +173,7 @@ void frmGenOpt::Store() {
         const char c = (text == QStringLiteral("Space") || text.isEmpty()) ? ' ' : text.at(0).toLatin1();
         record.DrillKeys.Set(static_cast<std::size_t>(i), c == '\0' ? ' ' : c);
     }
-    if (m_host.SavePlayer) {
-        const QString failed = m_host.SavePlayer();
-        if (!failed.isEmpty() && m_host.Notify) m_host.Notify(failed);
-    }
+    SaveDrillPlayer(m_host);
 }
 
 void frmGenOpt::done(int result) {

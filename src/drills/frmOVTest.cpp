@@ -1,5 +1,7 @@
 #include "drills/frmOVTest.h"
 
+#include "drills/DrillFormKit.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -478,10 +480,7 @@ void frmOVTest::ImportScript() {
 
 void frmOVTest::done(int result) {
     m_host.Player->ScriptRatingBalance = static_cast<std::int16_t>(scrScore->value());
-    if (m_host.SavePlayer) {
-        const QString failed = m_host.SavePlayer();
-        if (!failed.isEmpty()) Notify(failed);
-    }
+    SaveDrillPlayer(m_host);
     QDialog::done(result);
 }
 

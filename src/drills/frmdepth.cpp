@@ -700,21 +700,13 @@ void frmdepth::Store() {
     if (m_stored) return;
     m_stored = true;
     StoreDepthOptions(m_options, *m_host.Player);
-    if (m_host.SavePlayer) {
-        const QString failed = m_host.SavePlayer();
-        if (!failed.isEmpty() && m_host.Notify) m_host.Notify(failed);
-    }
+    SaveDrillPlayer(m_host);
 }
 
 void frmdepth::done(int result) {
-    DrillFrame& f = m_drill->Frame();
-    if (f.Running || f.LoopDepth > 0 || m_host.Pauses->Depth() > 0) {
-        // A run under way stores nothing; loops and waits below this call unwind first.
-        m_drill->Close();
-        f.EndDrill();
-        QTimer::singleShot(0, this, [this, result] { done(result); });
+    // A run under way stores nothing; loops and waits below this call unwind first.
+    if (EndRunBeforeClosing(*this, m_drill->Frame(), *m_host.Pauses, result, [this] { m_drill->Close(); }))
         return;
-    }
     m_timer->stop();
     Store();
     QDialog::done(result);

@@ -1,5 +1,7 @@
 #include "drills/frmdrills.h"
 
+#include "drills/DrillFormKit.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -168,10 +170,7 @@ void frmdrills::OpenDrill(int index) {
         RunModal(drill);
     }
     if (!self) return;
-    if (m_host.SavePlayer) {
-        const QString failed = m_host.SavePlayer();
-        if (!failed.isEmpty() && m_host.Notify) m_host.Notify(failed);
-    }
+    SaveDrillPlayer(m_host);
     show();
 }
 

@@ -646,21 +646,15 @@ void frmflash::Store() {
     StoreFlashOptions(o, record);
     // An index set chosen through "Systems" does not outlast the window.
     record.IndexSet = m_savedIndexSet;
-    if (m_host.SavePlayer) {
-        const QString failed = m_host.SavePlayer();
-        if (!failed.isEmpty()) Say(failed);
-    }
+    SaveDrillPlayer(m_host);
     if (m_host.Script && m_host.Script->Editing) m_host.Script->StepText = FlashStepText(o.Hands);
 }
 
 void frmflash::done(int result) {
-    DrillFrame& f = m_drill->Frame();
-    if (f.Running || f.LoopDepth > 0 || m_host.Pauses->Depth() > 0) {
-        f.Close();
-        f.EndDrill();
-        QTimer::singleShot(0, this, [this, result] { done(result); });
+    // Loops and waits still open below this call end first; the window then closes again.
+    if (EndRunBeforeClosing(*this, m_drill->Frame(), *m_host.Pauses, result,
+                            [this] { m_drill->Frame().Close(); }))
         return;
-    }
     m_timer->stop();
     Store();
     QDialog::done(result);

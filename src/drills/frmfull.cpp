@@ -449,21 +449,14 @@ void frmfull::Store() {
     StoreFullOptions(options, *m_host.Player);
     const auto chosen = Drills.find(options.Drill);
     HandBackStepText(m_host.Script, chosen == Drills.end() ? nullptr : chosen->second);
-    if (m_host.SavePlayer) {
-        const QString failed = m_host.SavePlayer();
-        if (!failed.isEmpty() && m_host.Notify) m_host.Notify(failed);
-    }
+    SaveDrillPlayer(m_host);
 }
 
 void frmfull::done(int result) {
-    DrillFrame& f = m_drill->Frame();
-    if (f.Running || f.LoopDepth > 0 || m_host.Pauses->Depth() > 0) {
-        // Loops and waits are still open below this call: end them, and close once they unwound.
-        f.Close();
-        f.EndDrill();
-        QTimer::singleShot(0, this, [this, result] { done(result); });
+    // Loops and waits still open below this call end first; the window then closes again.
+    if (EndRunBeforeClosing(*this, m_drill->Frame(), *m_host.Pauses, result,
+                            [this] { m_drill->Frame().Close(); }))
         return;
-    }
     m_timer->stop();
     Store();
     QDialog::done(result);
@@ -471,15 +464,7 @@ void frmfull::done(int result) {
 
 void frmfull::keyPressEvent(QKeyEvent* event) {
     if (m_drill->Frame().QuestionOpen) {
-        char key = event->text().isEmpty() ? '\0' : event->text().at(0).toUpper().toLatin1();
-        if (event->modifiers() & Qt::KeypadModifier) {
-            static const std::map<int, char> kKeypad = {
-                {Qt::Key_End, '1'},  {Qt::Key_Down, '2'},  {Qt::Key_PageDown, '3'},
-                {Qt::Key_Left, '4'}, {Qt::Key_Clear, '5'}, {Qt::Key_Right, '6'},
-                {Qt::Key_Home, '7'}, {Qt::Key_Up, '8'},    {Qt::Key_PageUp, '9'}};
-            const auto it = kKeypad.find(event->key());
-            if (it != kKeypad.end()) key = it->second;
-        }
+        const char key = DrillAnswerKey(*event);
         if (key != '\0' && m_drill->KeyPressed(key)) return;
     }
     if (event->key() == Qt::Key_Escape) return;  // Escape does not close a drill
