@@ -10,6 +10,7 @@
 #include "graphics/RealTray.h"
 #include "shell/Services.h"
 #include "shell/StyleForm.h"
+#include "shell/SwitchTableFormat.h"
 #include "shell/TableTools.h"
 #include "shell/frmtable.h"
 
@@ -25,14 +26,7 @@ int DecksInPlay(Game& game) {
 }  // namespace
 
 void RelayHeadOnTray(Game& game, Services& services) {
-    const PlayerRecord& p = game.Player();
-    RealTrayLayoutInputs tray;
-    tray.LookBits = p.TableTrayLookBits;
-    tray.DecksInPlay = DecksInPlay(game);
-    tray.Decks = p.Decks;
-    tray.TableWidth = game.Layout.TableSize.Width;
-    tray.SavedThickness = p.TrayThickness;
-    SetRealTrayLayout(services.Shoe.Real, LayOutRealTray(tray));
+    LayOutTableTray(game, services, game.Layout.TableSize.Width);
 }
 
 void CustomizeTableTray(Game& game, Services& services, frmtable& table,

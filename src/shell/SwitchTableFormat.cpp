@@ -81,14 +81,7 @@ void SetShoeTray(const LayoutInputs& in, const TableLayout& layout, const CardSe
     shoe.ShoePicShown = 0;
 
     LoadPhotoMasks(services.Surfaces, services.ProgramPictures, layout.SizeClass);
-    RealTrayLayoutInputs tray;
-    // The layout lays out the table's own tray look.
-    tray.LookBits = game.Player().TableTrayLookBits;
-    tray.DecksInPlay = game.Start.Run.DecksInPlay > 0 ? game.Start.Run.DecksInPlay : game.Player().Decks;
-    tray.Decks = game.Player().Decks;
-    tray.TableWidth = layout.TableSize.Width;
-    tray.SavedThickness = game.Player().TrayThickness;
-    SetRealTrayLayout(shoe.Real, LayOutRealTray(tray));
+    LayOutTableTray(game, services, layout.TableSize.Width);
     // Only the Head-On table draws its own tray; the tiled inside is built once and kept for it.
     if (shoe.Options.HeadOn) {
         LoadTrayFill(services.Surfaces, services.DataPictures);
@@ -260,6 +253,18 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
     HourglassOff();
     MaximizeSmallScreen(game, table);
     return {};
+}
+
+void LayOutTableTray(Game& game, Services& services, int tableWidth) {
+    const PlayerRecord& p = game.Player();
+    RealTrayLayoutInputs tray;
+    tray.LookBits = p.TableTrayLookBits;
+    const int inPlay = game.Start.Run.DecksInPlay;
+    tray.DecksInPlay = inPlay > 0 ? inPlay : std::max<int>(p.Decks, 1);
+    tray.Decks = p.Decks;
+    tray.TableWidth = tableWidth;
+    tray.SavedThickness = p.TrayThickness;
+    SetRealTrayLayout(services.Shoe.Real, LayOutRealTray(tray));
 }
 
 void MaximizeSmallScreen(const Game& game, frmtable& table) {

@@ -41,10 +41,12 @@ namespace {
 struct HelperRun : test::ProgramRun {
     using test::ProgramRun::ProgramRun;
     bool Start() {
-        return StartNewUser(QStringLiteral("Helper Test"), {[this](StartupHooks& hooks) {
-                                helper = CreateHelper(game, services, table, hooks);
-                                if (helper->Figure()) helper->Figure()->SetVoice(false);
-                            }});
+        test::StartHook hook;
+        hook.Hooks = [this](StartupHooks& hooks) {
+            helper = CreateHelper(game, services, table, hooks);
+            if (helper->Figure()) helper->Figure()->SetVoice(false);
+        };
+        return StartNewUser(QStringLiteral("Helper Test"), hook);
     }
     std::unique_ptr<Helper> helper;
 };
