@@ -3,12 +3,15 @@
 #include "drills/DrillFormKit.h"
 
 #include <QDialog>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLCDNumber>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QtMath>
 #include <algorithm>
 #include <map>
@@ -82,6 +85,34 @@ bool EndRunBeforeClosing(QDialog& window, DrillFrame& frame, const Waits& pauses
     frame.EndDrill();
     QTimer::singleShot(0, &window, [&window, result] { window.done(result); });
     return true;
+}
+
+DrillGauges AddDrillGauges(QVBoxLayout& column, int clockSize) {
+    DrillGauges g;
+    g.Clock = new DrillClockDial;
+    g.Clock->setMinimumSize(clockSize, clockSize);
+    column.addWidget(g.Clock, 3);
+    g.Tape = new DrillTape;
+    g.Tape->setMinimumHeight(80);
+    column.addWidget(g.Tape, 2);
+    auto* counters = new QGridLayout;
+    g.Rounds = DrillOdometer(5);
+    g.Seconds = DrillOdometer(6);
+    g.Accuracy = new QLabel(QStringLiteral("0%"));
+    g.Speed = new QLabel(QStringLiteral(" "));
+    for (QLabel* l : {g.Accuracy, g.Speed}) {
+        l->setFrameShape(QFrame::Panel);
+        l->setFrameShadow(QFrame::Sunken);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    const char* names[] = {"Rounds:", "Seconds:", "Accuracy:", "Speed:"};
+    QWidget* values[] = {g.Rounds, g.Seconds, g.Accuracy, g.Speed};
+    for (int i = 0; i < 4; ++i) {
+        counters->addWidget(new QLabel(QString::fromLatin1(names[i])), i, 0);
+        counters->addWidget(values[i], i, 1);
+    }
+    column.addLayout(counters);
+    return g;
 }
 
 QLCDNumber* DrillOdometer(int digits) {

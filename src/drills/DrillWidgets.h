@@ -5,6 +5,10 @@
 #include <functional>
 #include <vector>
 
+class QLabel;
+class QLCDNumber;
+class QVBoxLayout;
+
 #include "drills/DrillAnswers.h"
 
 namespace ovanta {
@@ -79,5 +83,17 @@ class DrillTape : public QWidget {
     std::vector<double> m_accuracy;
     std::vector<double> m_speed;
 };
+
+// The drill screen's gauges: the clock, the tape and the four counters with their labels.
+struct DrillGauges {
+    DrillClockDial* Clock = nullptr;
+    DrillTape* Tape = nullptr;
+    QLCDNumber* Rounds = nullptr;
+    QLCDNumber* Seconds = nullptr;
+    QLabel* Accuracy = nullptr;
+    QLabel* Speed = nullptr;
+};
+// Adds the gauges to the drill screen's control column; the clock is at least clockSize square.
+DrillGauges AddDrillGauges(QVBoxLayout& column, int clockSize);
 
 }  // namespace ovanta

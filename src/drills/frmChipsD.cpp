@@ -209,29 +209,13 @@ QWidget* frmChipsD::BuildDrillScreen() {
     controls->setObjectName(QStringLiteral("pnlControls"));
     FillBackground(controls, kPanel);
     auto* left = new QVBoxLayout(controls);
-    Clock = new DrillClockDial;
-    Clock->setMinimumSize(140, 140);
-    left->addWidget(Clock, 3);
-    Tape = new DrillTape;
-    Tape->setMinimumHeight(80);
-    left->addWidget(Tape, 2);
-    auto* counters = new QGridLayout;
-    Rounds = DrillOdometer(5);
-    Seconds = DrillOdometer(6);
-    AccuracyPanel = new QLabel(QStringLiteral("0%"));
-    SpeedPanel = new QLabel(QStringLiteral(" "));
-    for (QLabel* l : {AccuracyPanel, SpeedPanel}) {
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    const char* names[] = {"Rounds:", "Seconds:", "Accuracy:", "Speed:"};
-    QWidget* values[] = {Rounds, Seconds, AccuracyPanel, SpeedPanel};
-    for (int i = 0; i < 4; ++i) {
-        counters->addWidget(new QLabel(QString::fromLatin1(names[i])), i, 0);
-        counters->addWidget(values[i], i, 1);
-    }
-    left->addLayout(counters);
+    const DrillGauges gauges = AddDrillGauges(*left, 140);
+    Clock = gauges.Clock;
+    Tape = gauges.Tape;
+    Rounds = gauges.Rounds;
+    Seconds = gauges.Seconds;
+    AccuracyPanel = gauges.Accuracy;
+    SpeedPanel = gauges.Speed;
     auto* buttons = new QGridLayout;
     Stop = new QPushButton(QStringLiteral("S&top"));
     Stop->setObjectName(QStringLiteral("cmdReset"));

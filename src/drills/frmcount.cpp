@@ -229,31 +229,13 @@ QWidget* frmcount::BuildDrillScreen() {
     Controls = new QWidget;
     FillBackground(Controls, kPanel);
     auto* left = new QVBoxLayout(Controls);
-    Clock = new DrillClockDial;
-    Clock->setMinimumSize(150, 150);
-    left->addWidget(Clock, 3);
-    Tape = new DrillTape;
-    Tape->setMinimumHeight(80);
-    left->addWidget(Tape, 2);
-    auto* counters = new QGridLayout;
-    Rounds = DrillOdometer(5);
-    Seconds = DrillOdometer(6);
-    AccuracyPanel = new QLabel(QStringLiteral("0%"));
-    SpeedPanel = new QLabel(QStringLiteral(" "));
-    for (QLabel* l : {AccuracyPanel, SpeedPanel}) {
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    counters->addWidget(new QLabel(QStringLiteral("Rounds:")), 0, 0);
-    counters->addWidget(Rounds, 0, 1);
-    counters->addWidget(new QLabel(QStringLiteral("Seconds:")), 1, 0);
-    counters->addWidget(Seconds, 1, 1);
-    counters->addWidget(new QLabel(QStringLiteral("Accuracy:")), 2, 0);
-    counters->addWidget(AccuracyPanel, 2, 1);
-    counters->addWidget(new QLabel(QStringLiteral("Speed:")), 3, 0);
-    counters->addWidget(SpeedPanel, 3, 1);
-    left->addLayout(counters);
+    const DrillGauges gauges = AddDrillGauges(*left, 150);
+    Clock = gauges.Clock;
+    Tape = gauges.Tape;
+    Rounds = gauges.Rounds;
+    Seconds = gauges.Seconds;
+    AccuracyPanel = gauges.Accuracy;
+    SpeedPanel = gauges.Speed;
     auto* buttons = new QGridLayout;
     Peek = new QPushButton(QStringLiteral("&Peek"));
     ExitDrill = new QPushButton(QStringLiteral("E&xit"));
