@@ -10,6 +10,8 @@
 #include <QTest>
 #include <numeric>
 
+#include "base/Random.h"
+#include "round/ShoeRules.h"
 #include "shuffle/CutPicture.h"
 #include "shuffle/FakeShuffleHost.h"
 #include "shuffle/frmstcus.h"
@@ -226,6 +228,8 @@ TEST_F(CutFixture, SegmentsPicture) {
                                    .ShowTens = true,
                                    .ShowAces = true,
                                    .SegmentSize = 26});
+    RandomEngine random(11);
+    cards = RandomizeShoe(6, false, random);
     frmstcut window(host, Input(true));
     window.Examine();
     window.Cut(130);
