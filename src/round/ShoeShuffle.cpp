@@ -10,6 +10,7 @@
 #include "engine/OptionNumbers.h"
 #include "round/BetChecks.h"
 #include "round/DealCard.h"
+#include "round/PlayZoneCount.h"
 #include "round/RoundGuards.h"
 #include "round/ShoeRules.h"
 #include "round/TableView.h"
@@ -30,6 +31,13 @@ class ShuffleDepthGuard {
   private:
     TableModel& m_table;
 };
+
+// The count's copy of the player's play zone (the first four values).
+void CopyPlayZone(RoundContext& c) {
+    for (int i = 0; i < 4; ++i)
+        c.Counting.Inputs.PlayZone[static_cast<std::size_t>(i)] =
+            c.Counting.Player.PlayZone[PlayerRecord::PlayZoneIndex(i, 0)];
+}
 
 void ResetCount(RoundContext& c, int decks, std::int16_t overUnderStart) {
     CountState& count = c.Counting.Count;
@@ -134,6 +142,7 @@ bool ShuffleShoe(RoundContext& c, const ShoeSettings& s) {
     c.Counting.Inputs.DecksInPlay = t.DecksInPlay;
     c.Counting.Inputs.CardsPerDeck = t.ShoeState.CardsPerDeck;
     ResetCount(c, s.Decks, s.OverUnderStart);
+    c.Counting.Inputs.PlayZoneSavedCount = 0;
     t.CutCardOut = false;
     t.CutCardPending = true;
 
@@ -158,6 +167,10 @@ bool ShuffleShoe(RoundContext& c, const ShoeSettings& s) {
         if (tracked.Ordered) {
             LayTrackedShoe(t, std::move(tracked.ShoeCards));
             c.Counting.Inputs.CardsDealt = t.ShoeState.CardsDealt;
+            if (tracked.StartPlayZone) {
+                CopyPlayZone(c);
+                StartPlayZone(c.Counting.Count, c.Counting.Inputs);
+            }
         }
     }
     if (c.Tracking != nullptr && c.Tracking->ShuffleEnded) c.Tracking->ShuffleEnded();
@@ -177,6 +190,10 @@ CardDeal DealShoeCard(RoundContext& c, const ShoeSettings& s, int slot, int face
     TableModel& t = c.Table;
     Shoe& shoe = t.ShoeState;
     CardDeal deal;
+    if (c.Counting.Player.TrackingOn != 0 && c.Counting.Player.PlayZoneOn != 0) {
+        CopyPlayZone(c);
+        PlayZoneBeforeCard(c.Counting.Count, c.Counting.Inputs, shoe.CardsDealt);
+    }
     if (s.RoundsPerShoe > 0 && t.RoundsSinceShuffle >= s.RoundsPerShoe) ShuffleShoe(c, s);
     if (CutCardDue(shoe.CardsDealt, shoe.CardsPerDeck, t.DecksInPlay, t.ShoePenetration, s.RoundsPerShoe,
                    t.CutCardPending)) {

@@ -27,6 +27,7 @@ struct TrackedShoeRequest {
 struct TrackedShoe {
     bool Ordered = false;                 // false: tracking is off and the round shuffles as ever
     std::vector<std::int16_t> ShoeCards;  // Decks x 52 cards in dealing order
+    bool StartPlayZone = false;           // the play zone begins at card 1: it starts at once
 };
 
 // Shuffle tracking as the round sees it. Unset members do nothing.

@@ -9,6 +9,7 @@
 
 #include "engine/PlayerRecord.h"
 #include "shell/ReportRequest.h"
+#include "shuffle/CutWindowInput.h"
 
 class QAbstractButton;
 class QDialog;
@@ -57,6 +58,8 @@ class ShuffleHost {
     std::function<void(int number, QWidget* over)> RenameShuffle;
     // The print preview; empty: Print is disabled.
     ReportOpener Reports;
+    // The table's shoe and strategy for the cut analysis; empty: a shoe of the player's decks.
+    std::function<CutWindowInput()> CutAnalysisInput;
     // Shows a window modally; tests answer it instead.
     std::function<void(QDialog& window)> RunModal;
 };

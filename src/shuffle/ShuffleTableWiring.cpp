@@ -6,6 +6,7 @@
 #include <QSpinBox>
 #include <algorithm>
 
+#include "engine/OptionNumbers.h"
 #include "engine/PlayerFile.h"
 #include "game/Game.h"
 #include "round/RoundContext.h"
@@ -17,6 +18,7 @@
 #include "shuffle/ShoeTrackView.h"
 #include "shuffle/ShuffleFiles.h"
 #include "shuffle/TableShuffleTracker.h"
+#include "shuffle/frmstcut.h"
 #include "shuffle/frmstdef.h"
 #include "shuffle/frmstrip.h"
 
@@ -31,7 +33,7 @@ constexpr int kTrackingChanged = 100;
 
 TableShuffleTracking::TableShuffleTracking(Game& game, Services& services, frmtable& table,
                                            RoundContext& round, ShuffleTableHooks hooks)
-    : m_game(game), m_services(services), m_hooks(std::move(hooks)) {
+    : m_game(game), m_services(services), m_hooks(std::move(hooks)), m_round(round) {
     TableTrackingEnvironment env{.Player = game.Player(),
                                  .Table = game.Table,
                                  .DataFolder = services.DataFolder,
@@ -55,6 +57,8 @@ TableShuffleTracking::TableShuffleTracking(Game& game, Services& services, frmta
         frmstdef editor(host, std::move(run), &table);
         editor.exec();
     };
+    env.RealCut = [this, &table](const ShuffleRecord& shuffle, std::vector<std::int16_t>& cards,
+                                 std::vector<std::int16_t>& marks) { RealCut(shuffle, cards, marks, table); };
     m_tracker = std::make_unique<TableShuffleTracker>(std::move(env));
     round.Tracking = &m_tracker->Hooks();
     m_view = new ShoeTrackView(table.frmtableX(), [this] { return m_tracker->TrackInput(); });
@@ -98,6 +102,37 @@ void TableShuffleTracking::ConnectPeekPanel(frmtable& table) {
         });
 }
 
+void TableShuffleTracking::RealCut(const ShuffleRecord& shuffle, std::vector<std::int16_t>& cards,
+                                   std::vector<std::int16_t>& marks, QWidget& over) {
+    CutWindowInput input = CutAnalysisInput();
+    input.RealCut = true;
+    input.ShoeCards = &cards;
+    input.ShoeMarks = &marks;
+    input.ShuffleDecks = ShuffleRecord::At(shuffle.Amount, 1);
+    input.Penetration = ShuffleRecord::At(shuffle.Amount2, 1);
+    QApplication::processEvents();
+    ProgramShuffleHost host(m_game, m_services, m_hooks.HideHelper);
+    frmstcut window(host, input, &over);
+    if (m_hooks.RunModal)
+        m_hooks.RunModal(window);
+    else
+        window.exec();
+}
+
+CutWindowInput TableShuffleTracking::CutAnalysisInput() {
+    const StrategyState& strategy = m_game.Strategy;
+    m_analysisCards = m_game.Table.ShoeState.ShoeCards;
+    m_analysisMarks = m_tracker->ShoeMarks();
+    CutWindowInput input;
+    input.ShoeCards = &m_analysisCards;
+    input.ShoeMarks = &m_analysisMarks;
+    input.DecksInPlay = std::clamp<int>(m_game.Table.DecksInPlay, 1, 8);
+    input.SevenAndAHalf = m_round.Options.On(Opt::SevenAndAHalf);
+    input.CountTags = strategy.CountTags;
+    input.ShoeImbalance = strategy.Pivot;
+    return input;
+}
+
 void TableShuffleTracking::OpenShuffleWindow(QWidget& over) {
     PlayerRecord& p = m_game.Player();
     const bool wasOn = p.TrackingOn != 0;
@@ -105,6 +140,8 @@ void TableShuffleTracking::OpenShuffleWindow(QWidget& over) {
     ProgramShuffleHost host(m_game, m_services, m_hooks.HideHelper);
     host.RenameShuffle = m_hooks.RenameShuffle;
     host.Reports = m_services.Reports;
+    host.RunModal = m_hooks.RunModal;
+    host.CutAnalysisInput = [this] { return CutAnalysisInput(); };
     int shuffleDecks = p.Decks;
     {
         frmstrip window(host, &over);

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "shuffle/CutWindowInput.h"
+
+class QDialog;
 class QWidget;
 
 namespace ovanta {
@@ -14,6 +19,7 @@ class frmtable;
 class ShoeTrackView;
 class TableShuffleTracker;
 class TableTools;
+struct ShuffleRecord;
 
 // What the table's shuffle tracking needs from windows built elsewhere.
 struct ShuffleTableHooks {
@@ -24,6 +30,8 @@ struct ShuffleTableHooks {
     std::function<void()> HideHelper;
     // The user's mark on the card of a slot.
     std::function<bool(int slot)> SlotMarked;
+    // Shows the shuffle windows modally (the real cut's window among them); tests answer them.
+    std::function<void(QDialog& window)> RunModal;
 };
 
 // The table's side of shuffle tracking: the tracker in the round's context, the two shoe-track
@@ -41,13 +49,21 @@ class TableShuffleTracking {
     // The tool "ovshuffle": the shuffle-tracking window, then the table's reaction.
     void OpenShuffleWindow(QWidget& over);
 
+    // The table's real cut of a tracked shoe: the cut window over the shoe, written back at its close.
+    void RealCut(const ShuffleRecord& shuffle, std::vector<std::int16_t>& cards,
+                 std::vector<std::int16_t>& marks, QWidget& over);
+    // The cut analysis of the shuffle window: the table's shoe and marks (copies) and strategy.
+    CutWindowInput CutAnalysisInput();
+
   private:
     void ConnectPeekPanel(frmtable& table);
 
     Game& m_game;
     Services& m_services;
     ShuffleTableHooks m_hooks;
+    RoundContext& m_round;
     std::unique_ptr<TableShuffleTracker> m_tracker;
+    std::vector<std::int16_t> m_analysisCards, m_analysisMarks;
     ShoeTrackView* m_view = nullptr;
 };
 

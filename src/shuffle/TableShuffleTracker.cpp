@@ -75,6 +75,7 @@ TrackedShoe TableShuffleTracker::RandomShoe(int decks, const std::string& why) {
         Say(text);
     m_trackedShoe = false;
     m_shoeRandomized = true;
+    m_env.Player.PlayZoneOn = 0;  // a random shoe turns the zone off
     m_shoeMarks.assign(random.ShoeCards.size(), 0);
     m_segmentCounts.clear();
     m_discards.Restart(true);
@@ -154,10 +155,17 @@ TrackedShoe TableShuffleTracker::NewShoe(const TrackedShoeRequest& request) {
     m_discards.Restart(true);
     m_trackedShoe = result.Tracked;
     m_shoeRandomized = !result.Tracked;
+    if (!result.Tracked) p.PlayZoneOn = 0;  // a random shoe turns the zone off
+    if (result.Tracked && m_env.RealCut) {
+        result.ShoeMarks.resize(result.ShoeCards.size(), 0);
+        m_env.RealCut(result.Shuffle, result.ShoeCards, result.ShoeMarks);
+    }
     m_shoeMarks = result.ShoeMarks;
     if (result.Tracked && m_env.CountTags)
         m_segmentCounts = SegmentCounts(result.ShoeCards, SegmentSizeOf(p), m_env.CountTags());
-    return {.Ordered = true, .ShoeCards = std::move(result.ShoeCards)};
+    const bool zoneAtOnce =
+        result.Tracked && p.PlayZoneOn != 0 && p.PlayZone[PlayerRecord::PlayZoneIndex(0, 0)] == 1;
+    return {.Ordered = true, .ShoeCards = std::move(result.ShoeCards), .StartPlayZone = zoneAtOnce};
 }
 
 void TableShuffleTracker::StartRandomShoe() {

@@ -34,6 +34,11 @@ struct TableTrackingEnvironment {
     std::function<void(const ShuffleRecord&, std::span<const std::int16_t> stepAmounts, int played,
                        int unplayed)>
         AnimateShuffle{};
+    // The real cut of a tracked shoe that passed its checks (the cut window): cuts the cards and
+    // their marks in place. Unset: the shoe is dealt as shuffled.
+    std::function<void(const ShuffleRecord& shuffle, std::vector<std::int16_t>& cards,
+                       std::vector<std::int16_t>& marks)>
+        RealCut{};
 };
 
 // Whether a tracked table shuffle is animated: every one under mode 1, the first under mode 0.

@@ -20,6 +20,7 @@
 #include "shuffle/ShuffleFiles.h"
 #include "shuffle/ShuffleHost.h"
 #include "shuffle/frmSTSel.h"
+#include "shuffle/frmstcut.h"
 #include "shuffle/frmstd.h"
 #include "shuffle/frmstdef.h"
 
@@ -36,7 +37,7 @@ struct Tool {
 };
 constexpr Tool kTools[] = {{"open", "New/&Open", true},       {"Defaults", "&Defaults", true},
                            {"Editor", "&Editor", true},       {"clear", "Clear", true},
-                           {"Shuffle Anal", "&Map", false},   {"Cut Analysis", "&Cut", false},
+                           {"Shuffle Anal", "&Map", false},   {"Cut Analysis", "&Cut", true},
                            {"Nicknames", "Nicknames", false}, {"print", "&Print...", false},
                            {"Help", "&Help", true},           {"Exit", "E&xit", true}};
 
@@ -310,6 +311,8 @@ void frmstrip::RunTool(const QString& tool) {
         ClearShuffle();
     } else if (name == QStringLiteral("shuffle anal")) {
         RunAnalysisChecks();
+    } else if (name == QStringLiteral("cut analysis")) {
+        OpenCutAnalysis();
     } else if (name == QStringLiteral("print")) {
         if (m_host.Reports)
             m_host.Reports(
@@ -319,6 +322,17 @@ void frmstrip::RunTool(const QString& tool) {
     } else if (name == QStringLiteral("exit")) {
         accept();
     }
+}
+
+void frmstrip::OpenCutAnalysis() {
+    CutWindowInput input = m_host.CutAnalysisInput ? m_host.CutAnalysisInput() : CutWindowInput{};
+    if (!m_host.CutAnalysisInput) input.DecksInPlay = m_host.Player().Decks;
+    // Outside a real cut the window writes nothing back to the table.
+    input.RealCut = false;
+    input.ShuffleDecks = ShuffleRecord::At(m_shuffle.Amount, 1);
+    input.Penetration = ShuffleRecord::At(m_shuffle.Amount2, 1);
+    frmstcut window(m_host, input, this);
+    RunModal(m_host, window);
 }
 
 void frmstrip::EditShuffle() {

@@ -55,6 +55,7 @@ class frmstrip : public QDialog {
     void GridEdited(int row, int column);
     void ClearShuffle();
     void EditShuffle();
+    void OpenCutAnalysis();
     void ShowNames();
 
     ShuffleHost& m_host;

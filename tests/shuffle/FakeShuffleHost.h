@@ -21,6 +21,7 @@ class FakeShuffleHost : public ShuffleHost {
     std::filesystem::path DataFolder() override { return Folder; }
     bool SavePlayer(QWidget*) override {
         ++Saves;
+        if (SaveFails) return false;
         Saved = Record;
         return true;
     }
@@ -56,6 +57,7 @@ class FakeShuffleHost : public ShuffleHost {
     PlayerRecord Saved{};
     RandomEngine Engine{77};
     int Saves = 0;
+    bool SaveFails = false;
     std::int32_t LastNumber = 0;
     bool FileNames = false;
     std::vector<std::string> Messages;
