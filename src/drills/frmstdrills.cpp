@@ -536,7 +536,7 @@ void frmstdrills::PlacePicture(const StackRound& r) {
     BigFrame->setFixedSize(size.Width + 8, size.Height + 8);
     const int areaW = DrillArea->width();
     const int areaH = DrillArea->height();
-    const int stripW = std::min(areaW, std::max(BigFrame->width(), 420));
+    const int stripW = std::min(areaW, std::max(BigFrame->width(), 620));
     pnlDrillsc->setFixedWidth(stripW);
     const int fw = BigFrame->width();
     const int fh = BigFrame->height();
