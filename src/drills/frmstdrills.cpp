@@ -488,9 +488,7 @@ void frmstdrills::StartRun() {
     Clock->SetSeconds(0);
     DoResizeF();
     m_timer->start();
-    const QPointer<frmstdrills> self(this);
     m_drill->StartDrill();
-    if (!self) return;
 }
 
 void frmstdrills::BackToDrillOptions() {
