@@ -25,6 +25,7 @@
 #include "drills/FlashLayout.h"
 #include "drills/FlashRound.h"
 #include "drills/FullTableDrill.h"
+#include "drills/StackDrillPicture.h"
 #include "drills/TestScriptModel.h"
 
 namespace ovanta {
@@ -260,6 +261,19 @@ void BM_ScriptTreeOverTwoThousandFiles(benchmark::State& state) {
     fs::remove_all(folder);
 }
 BENCHMARK(BM_ScriptTreeOverTwoThousandFiles)->Unit(benchmark::kMillisecond);
+
+// One frame of the other player's cut at 8 decks, standing: both parts of the stack and the marks.
+void BM_OtherPlayerCutFrameEightDecks(benchmark::State& state) {
+    const int cards = 416;
+    const int gap = 24;
+    const int width = StackWidth(11);
+    QImage picture(243, cards + gap + 84, QImage::Format_RGB32);
+    for (auto _ : state) {
+        PaintCutFrame(picture, StackLayout::Standing, cards, 200, gap, width, StackMargin(width), 0, true);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(BM_OtherPlayerCutFrameEightDecks)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ovanta

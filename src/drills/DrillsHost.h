@@ -64,6 +64,8 @@ struct DrillsHost {
     StrategyMaskRecord* DrillCellMask = nullptr;
     std::function<void(QWidget* over, const StrategyTableRequest& request)> OpenStrategyTable;
     std::function<void(QWidget* over)> OpenSystems;
+    // The card nickname editor, over the shuffle-tracking drills; unset, its button is off.
+    std::function<void(QWidget* over)> OpenNicknames;
     // The playing strategy for a deck count; the player's own decks stay as they are.
     std::function<StrategyState(int decks)> StrategyForDecks;
     bool DoubleAnyCards = false;  // option 15

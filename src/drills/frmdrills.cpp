@@ -19,6 +19,7 @@
 #include "drills/frmdepth.h"
 #include "drills/frmflash.h"
 #include "drills/frmfull.h"
+#include "drills/frmstdrills.h"
 
 namespace ovanta {
 
@@ -94,8 +95,7 @@ frmdrills::frmdrills(DrillsHost& host, QWidget* parent) : QDialog(parent), m_hos
         grid->addWidget(text, row, 1);
         ++row;
         DrillButtons[static_cast<std::size_t>(index)] = button;
-        // The flash card, tray, counting, full-table and chip drills and the test scripts.
-        button->setEnabled(index >= 0 && index <= 5);
+        button->setEnabled(index >= 0 && index <= 6);
         connect(button, &QPushButton::clicked, this, [this, index] { OpenDrill(index); });
     }
     layout->addLayout(grid);
@@ -145,7 +145,7 @@ void frmdrills::OpenGeneralOptions() {
 }
 
 void frmdrills::OpenDrill(int index) {
-    if (index < 0 || index > 5) return;
+    if (index < 0 || index > 6) return;
     QPointer<frmdrills> self(this);
     hide();
     if (index == 0) {
@@ -164,6 +164,9 @@ void frmdrills::OpenDrill(int index) {
         RunModal(drill);
     } else if (index == 3) {
         frmfull drill(m_host, parentWidget());
+        RunModal(drill);
+    } else if (index == 6) {
+        frmstdrills drill(m_host, parentWidget());
         RunModal(drill);
     } else {
         frmChipsD drill(m_host, parentWidget());

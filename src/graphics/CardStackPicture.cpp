@@ -44,6 +44,25 @@ const QImage& CardStackImage() {
     return image;
 }
 
+const QImage& CardStackImageTurned() {
+    static const QImage image = CardStackImage().mirrored(true, true);
+    return image;
+}
+
+const QImage& CardStackImageLying() {
+    static const QImage image = [] {
+        const QImage& up = CardStackImage();
+        QImage lying(up.height(), up.width(), QImage::Format_RGB32);
+        for (int y = 0; y < up.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(up.constScanLine(y));
+            for (int x = 0; x < up.width(); ++x)
+                reinterpret_cast<QRgb*>(lying.scanLine(x))[y] = row[x];
+        }
+        return lying;
+    }();
+    return image;
+}
+
 void DrawCardStack(QPainter& painter, int x, int y, int cards) {
     const int n = std::clamp(cards, 0, StackImageMaxCards);
     painter.drawImage(QPoint(x, y), CardStackImage(), QRect(0, 0, StackImageDepth, StackImageMargin + n));

@@ -16,6 +16,10 @@ inline constexpr int StackImageMaxCards = 418;
 // The whole picture of the deepest stack, built once: a stack of n cards is its rectangle
 // (0, 0, StackImageDepth, StackImageMargin + n).
 const QImage& CardStackImage();
+// The same picture turned by 180 degrees (upside down and mirrored across), and lying: the
+// upright picture transposed, so the top face is on the left and card edges are columns.
+const QImage& CardStackImageTurned();
+const QImage& CardStackImageLying();
 // Draws a stack of `cards` (clamped to 0..StackImageMaxCards) with its face's corner at (x, y).
 void DrawCardStack(QPainter& painter, int x, int y, int cards);
 
