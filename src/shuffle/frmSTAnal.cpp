@@ -122,13 +122,18 @@ void frmSTAnal::BuildControls() {
     top->addWidget(DoAn);
     layout->addLayout(top);
 
-    GA = new QTableWidget(1, 3, this);
+    // The grid's place stays while it is hidden, so the window keeps its shape.
+    auto* holder = new QWidget(this);
+    auto* holderLayout = new QVBoxLayout(holder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    GA = new QTableWidget(1, 3, holder);
     GA->setObjectName(QStringLiteral("GA"));
     GA->horizontalHeader()->hide();
     GA->verticalHeader()->hide();
     GA->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GA->setVisible(false);
-    layout->addWidget(GA, 1);
+    holderLayout->addWidget(GA);
+    layout->addWidget(holder, 1);
 
     auto* progressRow = new QHBoxLayout;
     m_progress = new QProgressBar(this);
@@ -197,6 +202,7 @@ void frmSTAnal::ChooseKind(int index) {
     for (int c = 0; c < static_cast<int>(headings.size()); ++c) {
         auto* item = new QTableWidgetItem(QString::fromStdString(headings[static_cast<std::size_t>(c)]));
         item->setTextAlignment(Qt::AlignCenter);
+        item->setBackground(QColor(192, 192, 192));
         GA->setItem(0, c, item);
     }
     SSPanel2[0]->setVisible(kind == AnalysisKind::SegmentMaps);
@@ -235,9 +241,9 @@ void frmSTAnal::Analyze() {
         auto piles = std::make_shared<PileModel>();
         const AnalysisRunFn run = [&](PileModel& p) { return AnalysisRun(engine, shuffle, p, args, true); };
         SegmentAnalysisResult result = AnalyzeShuffle(request, run, *piles, stop, [&](int made) {
-            if (hook) hook(made);
             QMetaObject::invokeMethod(
                 this, [this, made] { m_progress->setValue(made); }, Qt::QueuedConnection);
+            if (hook) hook(made);
         });
         QMetaObject::invokeMethod(
             this, [this, result, piles] { Finished(result, piles); }, Qt::QueuedConnection);

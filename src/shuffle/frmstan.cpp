@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -46,7 +47,7 @@ namespace {
 
 constexpr int kHelpContext = 194;
 constexpr int kGridPanelHeight = 300;
-constexpr int kGridPanelWidth = 120;
+constexpr int kGridPanelWidth = 112;
 constexpr double kPaintPause = 0.015;
 
 QString Cp1252(unsigned char code, const char* rest) {
@@ -116,12 +117,13 @@ void frmstan::BuildControls() {
 
     // Bottom centre: precision and the run buttons.
     Panel3d1_4 = Frame(QStringLiteral("Precision"), QStringLiteral("Panel3d1(4)"), this);
-    auto* centre = new QHBoxLayout(Panel3d1_4);
+    auto* centre = new QGridLayout(Panel3d1_4);
     optP[2] = Option(QStringLiteral("optP"), 2, QStringLiteral("Exact"), Panel3d1_4);
     optP[0] = Option(QStringLiteral("optP"), 0, QStringLiteral("as Defined"), Panel3d1_4);
     optP[1] = Option(QStringLiteral("optP"), 1, QStringLiteral("Sloppy"), Panel3d1_4);
+    int column = 0;
     for (const int i : {2, 0, 1}) {
-        centre->addWidget(optP[static_cast<std::size_t>(i)]);
+        centre->addWidget(optP[static_cast<std::size_t>(i)], 0, column++);
         connect(optP[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
                 [this, i] { PrecisionClicked(i); });
     }
@@ -131,8 +133,11 @@ void frmstan::BuildControls() {
     auto* analyze = new QPushButton(QStringLiteral("&Analyze"), Panel3d1_4);
     analyze->setObjectName(QStringLiteral("DoAn"));
     connect(analyze, &QPushButton::clicked, this, &frmstan::OpenAnalysis);
-    centre->addWidget(reshuffle);
-    centre->addWidget(analyze);
+    // Two rows keep the panel narrow enough to sit between the grids.
+    auto* runButtons = new QHBoxLayout;
+    runButtons->addWidget(reshuffle);
+    runButtons->addWidget(analyze);
+    centre->addLayout(runButtons, 1, 0, 1, 3);
 
     // Bottom left: visual options and the segment definition.
     Panel3d1_1 = Frame(QString(), QStringLiteral("Panel3d1(1)"), this);
@@ -226,6 +231,8 @@ void frmstan::BuildControls() {
         grid->verticalHeader()->hide();
         grid->setColumnWidth(0, 38);
         grid->setColumnWidth(1, 38);
+        grid->verticalHeader()->setDefaultSectionSize(18);
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         auto* copy = new QPushButton(QStringLiteral("Copy"), panel);
         copy->setObjectName(QStringLiteral("cmdCopy(%1)").arg(i));

@@ -29,7 +29,10 @@ namespace ovanta {
 namespace {
 
 using test::Child;
-using test::Click;
+// Presses a button as a click on its caption would (a wide check box ignores a click beside it).
+void Click(QWidget& window, const char* name) {
+    if (auto* button = Child<QAbstractButton>(window, name)) button->click();
+}
 namespace S = SingleRunSetting;
 
 // One deck, half played, one riffle of single cards in "Exact": 27, 1, 28, 2, ..., 52, 26.
@@ -107,10 +110,16 @@ TEST(frmstan, DrawsEachCardFromItsPlaceBeforeToItsPlaceAfter) {
     // Quarter-deck bands, segment 1 (cards 1..26): card 1 (band 0, yellow) went to place 2.
     const QImage& pic3 = w.Picture(3);
     const int o = w.Picture(1).height() - 52 - 2;
-    EXPECT_EQ(Pixel(pic3, 0, o + 1), 0xFFFF00u);
-    EXPECT_EQ(Pixel(pic3, pic3.width() - 1, o + 2), 0xFFFF00u);
-    // Card 14 (band 1, magenta) went to place 28; extension lines mark both stacks.
-    EXPECT_EQ(Pixel(pic3, 0, o + 14), 0xFF00FFu);
+    const QRgb back = Pixel(pic3, 0, o);
+    // Card q leaves pic3's left edge at row o + q and reaches its right edge at place 2q, the
+    // last pixel before the edge one row above it; the odd places (cards 27..52) stay empty.
+    for (int q = 1; q <= 26; ++q) {
+        const QRgb band = q <= 13 ? 0xFFFF00u : 0xFF00FFu;
+        EXPECT_EQ(Pixel(pic3, 0, o + q), band) << q;
+        EXPECT_EQ(Pixel(pic3, pic3.width() - 1, o + 2 * q - 1), band) << q;
+        EXPECT_EQ(Pixel(pic3, pic3.width() - 1, o + 2 * q), back) << q;
+    }
+    // Extension lines mark card 14 on both stacks.
     EXPECT_EQ(Pixel(w.Picture(1), 100, o + 14), 0xFF00FFu);
     EXPECT_EQ(Pixel(w.Picture(2), 100, o + 28), 0xFF00FFu);
     EXPECT_NE(Pixel(w.Picture(2), 100, o + 1), 0xFF00FFu);  // card 27 is not drawn
@@ -219,9 +228,18 @@ TEST(frmstan, ANewDrawingOrTheCloseStopsAPaintDrawing) {
     Click(w, "OptStrobe");
     // Three cards of the first drawing, then the whole segment of the new one.
     EXPECT_EQ(pauses, 3 + 26);
-    const int o = w.Picture(1).height() - 52 - 2;
-    for (int a = 1; a <= 26; ++a)
-        EXPECT_EQ(Pixel(w.Picture(3), w.Picture(3).width() - 1, o + a), 0xFF0000u) << a;
+    // Only the new drawing's red lines are left.
+    const QImage& pic3 = w.Picture(3);
+    const QRgb back = Pixel(pic3, 0, 0);
+    int red = 0;
+    for (int y = 0; y < pic3.height(); ++y)
+        for (int x = 0; x < pic3.width(); ++x) {
+            const QRgb c = Pixel(pic3, x, y);
+            EXPECT_TRUE(c == back || c == 0xFF0000u) << x << "," << y;
+            red += c == 0xFF0000u ? 1 : 0;
+            if (c != back && c != 0xFF0000u) return;
+        }
+    EXPECT_GT(red, 26 * 100);
     pauses = 0;
     f.host.Pauses.SetDuringWait([&](const ImmediateWaits::Call&) {
         if (++pauses == 2) w.reject();

@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LoadCase{"NegativeSizeBecomesOne", 2, -3, 0, 0, 9, 7, 1, 104, 1, 20, 1, 0},
                     LoadCase{"BandSizeAboveTheSpin", 8, 26, 3, 500, 5, -1, 26, 16, 3, 208, 5, 0},
                     LoadCase{"BandSizeBelowTheSpin", 8, 26, 3, 2, 0, 0, 26, 16, 3, 6, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(SingleRunSettings, StoreWritesTheControlsBack) {
     PlayerRecord p{};
