@@ -290,8 +290,10 @@ TEST(frmSTAnal, AnalysesRecoloursAndExports) {
 
 TEST(frmSTAnal, AceSequences) {
     Fixture f;
+    f.host.Record.AnalysisSetting2 = 500;  // out of range in names.dat
     frmSTAnal w(f.host, Script(kRiffle), 1, false, 4);
     w.show();
+    EXPECT_EQ(Child<QSpinBox>(w, "SP(0)")->value(), 99);
     EXPECT_EQ(Child<QSpinBox>(w, "SP(2)")->value(), 6);  // below 6 opens with 6
     Child<QSpinBox>(w, "SP(2)")->setValue(13);
     Click(w, "optAnal(1)");
