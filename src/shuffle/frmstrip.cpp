@@ -21,6 +21,7 @@
 #include "shuffle/ShuffleHost.h"
 #include "shuffle/frmSTSel.h"
 #include "shuffle/frmstcut.h"
+#include "shuffle/frmstan.h"
 #include "shuffle/frmstd.h"
 #include "shuffle/frmstdef.h"
 
@@ -79,6 +80,7 @@ void frmstrip::BuildControls() {
         const QString name = QString::fromLatin1(t.name);
         connect(action, &QAction::triggered, this, [this, name] { RunTool(name); });
     }
+    BetBar->findChild<QAction*>(QStringLiteral("Shuffle Anal"))->setEnabled(true);
     layout->addWidget(BetBar);
     auto* intro =
         new QLabel(QStringLiteral("The steps of the currently selected shuffle appear on the left below. "
@@ -285,7 +287,10 @@ bool frmstrip::ToolEnabled(const QString& name) const {
 bool frmstrip::RunAnalysisChecks() {
     ShuffleEngine engine(m_host.Random());
     auto piles = std::make_unique<PileModel>();
-    const std::string message = CheckShuffleForAnalysis(m_shuffle, engine, *piles, ShuffleSettings{});
+    std::string message = CheckShuffleForAnalysis(m_shuffle, engine, *piles, ShuffleSettings{});
+    // No deck count outside 1..8 reaches the analysis (a shuffle of 0 decks ends in an empty pile).
+    if (message.empty() && AnalysisDecksOf(m_shuffle) == 0)
+        message = "The shuffle is invalid. You can try again.";
     if (!message.empty()) m_host.ShowMessage(QString::fromStdString(message), this);
     return message.empty();
 }
@@ -310,7 +315,10 @@ void frmstrip::RunTool(const QString& tool) {
     } else if (name == QStringLiteral("clear")) {
         ClearShuffle();
     } else if (name == QStringLiteral("shuffle anal")) {
-        RunAnalysisChecks();
+        if (RunAnalysisChecks()) {
+            frmstan analysis(m_host, m_shuffle, this);
+            RunModal(m_host, analysis);
+        }
     } else if (name == QStringLiteral("cut analysis")) {
         OpenCutAnalysis();
     } else if (name == QStringLiteral("print")) {

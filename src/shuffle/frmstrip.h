@@ -37,8 +37,7 @@ class frmstrip : public QDialog {
     bool ToolEnabled(const QString& name) const;
     void SelectStep(int step);
     int ShownStep() const { return m_shownStep; }
-    // The checks of the tool "Shuffle Anal": true when the shuffle passes (the analysis window
-    // comes later).
+    // The checks of the tool "Shuffle Anal": true when the shuffle passes and may be analysed.
     bool RunAnalysisChecks();
 
   protected:

@@ -104,7 +104,7 @@ TEST(frmstrip, ShowsTheStepsAndStoresEachEditInTheFile) {
     test::SaveScreenshot(window, QStringLiteral("shuffle/frmstrip"));
 
     EXPECT_TRUE(window.ToolEnabled(QStringLiteral("Editor")));
-    EXPECT_FALSE(window.ToolEnabled(QStringLiteral("Shuffle Anal")));
+    EXPECT_TRUE(window.ToolEnabled(QStringLiteral("Shuffle Anal")));
     EXPECT_TRUE(window.ToolEnabled(QStringLiteral("open")));
     window.RunTool(QStringLiteral("Exit"));
     EXPECT_EQ(lib.host.Record.TrackingOn, -1);
