@@ -1,11 +1,14 @@
 #include "shell/PageToolBar.h"
 
+#include "shell/ConfiguratorPictures.h"
+
 #include <QAction>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
-#include <QPushButton>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace ovanta {
@@ -53,9 +56,15 @@ QWidget* BuildConfiguratorStartPage(QWidget* owner, const QString& banner, const
     font.setPointSizeF(font.pointSizeF() * 2);
     font.setBold(true);
     label->setFont(font);
+    auto* picture = new QLabel(page);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setPixmap(ConfiguratorStartPicture(160, 120));
+    picture->setAlignment(Qt::AlignCenter);
     layout->addStretch();
+    layout->addWidget(picture);
     layout->addWidget(label);
     auto* row = new QHBoxLayout;
+    row->addStretch();
     const struct {
         const char* name;
         const char* caption;
@@ -64,13 +73,19 @@ QWidget* BuildConfiguratorStartPage(QWidget* owner, const QString& banner, const
                    {"cmdDo(2)", "Open a strategy", "open"},
                    {"cmdDo(3)", "Ask the helper", "Wizard"}};
     for (const auto& b : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(b.caption), page);
-        button->setObjectName(QString::fromLatin1(b.name));
-        button->setMinimumSize(150, 80);
         const QString name = QString::fromLatin1(b.command);
-        QObject::connect(button, &QPushButton::clicked, page, [command, name] { command(name); });
+        auto* button = new QToolButton(page);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setText(QString::fromLatin1(b.caption));
+        button->setToolTip(QString::fromLatin1(b.caption));
+        button->setIcon(QIcon(ConfiguratorButtonPicture(name, 64)));
+        button->setIconSize(QSize(64, 64));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setMinimumSize(150, 100);
+        QObject::connect(button, &QToolButton::clicked, page, [command, name] { command(name); });
         row->addWidget(button);
     }
+    row->addStretch();
     layout->addLayout(row);
     layout->addStretch();
     if (bannerOut != nullptr) *bannerOut = label;

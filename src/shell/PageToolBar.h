@@ -26,8 +26,8 @@ QToolBar* BuildPageToolBar(QWidget* owner, std::span<const PageTool> tools,
 // The bold panel that names the page shown.
 QLabel* BuildPageTitle(QWidget* owner, const QString& objectName);
 
-// The configurator's start page: the big banner and the three buttons "new", "open" and
-// "Wizard" (ask the helper), each handing its command to `command`. The banner returned lets
+// The configurator's start page: its picture, the big banner and the three picture buttons "new",
+// "open" and "Wizard" (ask the helper), each handing its command to `command`. The banner returned lets
 // the caller frame it.
 QWidget* BuildConfiguratorStartPage(QWidget* owner, const QString& banner, const QString& bannerName,
                                     const std::function<void(const QString& command)>& command,

@@ -9,6 +9,7 @@
 #include "casinos/frmupd.h"
 #include "engine/CasinoRules.h"
 #include "engine/Options.h"
+#include "support/ReadOnlyPath.h"
 #include "support/Screenshot.h"
 #include "support/WidgetClicks.h"
 
@@ -162,6 +163,27 @@ TEST_F(CasinoEditorWindow, AFailedWriteIsReported) {
         m_messages.ShownBoxes().back().text.startsWith("The casino data base could not be written: "));
     EXPECT_EQ(m_state.Player.CasinoNumber, 3);
 }
+
+// A data base file that cannot be written: each writing button reports it and changes nothing,
+// neither the file nor the player's rule set nor the buffer.
+class CasinoEditorReadOnly : public CasinoEditorWindow, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CasinoEditorReadOnly, AReadOnlyFileGivesTheWriteMessage) {
+    frmupd dialog(Chain(), m_folder.Path(), nullptr);
+    Box(dialog, "optmin")->setText(QStringLiteral("50"));
+    const test::ReadOnlyPath readOnly(Path());
+    if (std::string(GetParam()) == "cmdDel") m_messages.SetNextAnswer(MessageBox::Answer::Yes);
+    test::Click(dialog, GetParam());
+    EXPECT_TRUE(LastNotice().startsWith("The casino data base could not be written: "))
+        << LastNotice().toStdString();
+    EXPECT_EQ(FileBytes(Path()), m_before);
+    EXPECT_EQ(m_state.Player.CasinoNumber, 3);
+    EXPECT_EQ(m_state.Casino.CasinoBuffer.CasinoTitle.Trimmed(), "River Queen");
+    EXPECT_NE(m_state.Casino.CasinoBuffer.LowLimit, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(WritingButtons, CasinoEditorReadOnly,
+                         ::testing::Values("cmdSave", "cmdAdd", "cmdDel"));
 
 }  // namespace
 }  // namespace ovanta

@@ -13,6 +13,10 @@
 #include <map>
 
 #include "base/ImmediateWaits.h"
+#include "base/RecordCodec.h"
+#include "base/RecordFile.h"
+#include "engine/CasinoRecord.h"
+#include "engine/CasinoState.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "game/Game.h"
@@ -25,6 +29,7 @@
 #include "stats/frmss.h"
 #include "stats/frmstats.h"
 #include "stats/frmsummary.h"
+#include "support/ReadOnlyPath.h"
 #include "support/Screenshot.h"
 #include "support/TempFolder.h"
 #include "support/TestServices.h"
@@ -236,6 +241,34 @@ TEST_F(LogViews, SummaryOfASinglePlayerLogEndsWithTotals) {
     EXPECT_EQ(summary.Table().Rows().size(), count);
 }
 
+// Each casino visit is named from the casino file; a number no record holds (32000) gives no name.
+TEST_F(LogViews, SummaryNamesEachVisitsCasinoOrNone) {
+    for (const int user : {kAnn, kBob})
+        ASSERT_TRUE(services.Database.DeleteRows({{LogRowCondition::Kind::User, user, 0, 0}}));
+    CasinoRecord casino;
+    casino.CasinoTitle.Assign("Golden Nugget");
+    {
+        RecordFile file;
+        ASSERT_TRUE(file.Open(data.Path() / kCasinoFileDefault, CasinoRecord::kSize,
+                              RecordFile::OpenMode::CreateIfMissing));
+        ASSERT_TRUE(file.Write(1, EncodeRecord(casino)));
+    }
+    LogRow known = Row(kAnn, 1, 3, 'C', 1000, 0);
+    known.logcasnam = 1;
+    LogRow unknown = Row(kAnn, 1, 4, 'C', 1020, 0);
+    unknown.logcasnam = 32000;
+    ASSERT_TRUE(services.Database.AppendRows(
+        {known, Row(kAnn, 1, 3, 'N', 1020, 20), unknown, Row(kAnn, 1, 4, 'N', 1000, 20)}));
+    frmsummary summary(game, services, nullptr);
+    summary.show();
+    const auto& rows = summary.Table().Rows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(QString::fromStdString(rows[0].Cells[0]).trimmed(), QStringLiteral("Golden Nugget"));
+    EXPECT_EQ(QString::fromStdString(rows[1].Cells[0]).trimmed(), QString());
+    EXPECT_EQ(rows[1].Numbers[1], std::optional<double>(1));  // its one hand still counts
+    EXPECT_TRUE(services.Messages.ShownBoxes().empty());
+}
+
 TEST_F(LogViews, NewTripStoresATripAndNewSessionCountsASession) {
     std::int32_t taken = 1;
     ASSERT_TRUE(services.Database.AddTrip(taken, "Someone else's"));  // trip 2 is taken
@@ -296,6 +329,37 @@ TEST_F(LogViews, NewTripThatCannotBeStoredKeepsTheDialogOpen) {
     EXPECT_EQ(game.Player().TripNumber, 2147483647);
     EXPECT_TRUE(
         services.Messages.ShownBoxes().back().text.startsWith(QStringLiteral("The new trip was not stored")));
+}
+
+TEST_F(LogViews, NewTripOnAReadOnlyDataBaseKeepsTheDialogOpen) {
+    const std::int32_t trip = game.Player().TripNumber;
+    const auto file = services.Database.Path();
+    const auto tripsAbove = [&] {
+        std::vector<std::optional<std::string>> names;
+        for (int k = 1; k <= 5; ++k)
+            names.push_back(services.Database.TripName(trip + k));
+        return names;
+    };
+    const auto before = tripsAbove();
+    services.Database.Close();
+    {
+        const test::ReadOnlyPath folder(file.parent_path());
+        const test::ReadOnlyPath log(file);
+        services.Database.Open(file);  // opens read-only or not at all: either way nothing is stored
+        frmNewTrip dialog(game, services, nullptr);
+        dialog.show();
+        dialog.TripNameBox()->setText(QStringLiteral("Tahoe"));
+        dialog.StartTrip();
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.Choice(), NewTripChoice::None);
+        EXPECT_EQ(game.Player().TripNumber, trip);
+        EXPECT_TRUE(services.Messages.ShownBoxes().back().text.startsWith(
+            QStringLiteral("The new trip was not stored")))
+            << services.Messages.ShownBoxes().back().text.toStdString();
+        services.Database.Close();
+    }
+    ASSERT_TRUE(services.Database.Open(file));
+    EXPECT_EQ(tripsAbove(), before);
 }
 
 // The table's grids as the dialog sees them: row 0 is the heading.

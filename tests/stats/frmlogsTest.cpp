@@ -19,6 +19,7 @@
 #include "stats/StatsTools.h"
 #include "stats/frmlogs.h"
 #include "stats/frmstats.h"
+#include "support/ReadOnlyPath.h"
 #include "support/Screenshot.h"
 #include "support/TempFolder.h"
 #include "support/TestServices.h"
@@ -313,6 +314,28 @@ TEST_F(LogMaintenance, AFailedCompactionKeepsTheLogIntactAndOpen) {
     EXPECT_EQ(Hands(), 4);
     ASSERT_TRUE(services.Database.AppendRow(Row(kAnn, 1, 2, 'N', 5)));
     EXPECT_EQ(Hands(), 5);
+}
+
+TEST_F(LogMaintenance, AReadOnlyDataFolderKeepsTheLogIntactAndOpen) {
+    const fs::path file = data.Path() / "logo.mdb";
+    frmlogs w(game, services, state, nullptr);
+    w.show();
+    w.Select({LogTreeKey::ForUser(9)});
+    services.Messages.SetNextAnswer(Answer::Yes);
+    w.Delete();
+    {
+        // Neither the compact copy nor the new file can be made in the folder.
+        const test::ReadOnlyPath readOnly(data.Path());
+        w.close();
+        EXPECT_TRUE(LastBoxText().startsWith(QStringLiteral("The log data base was not compacted")))
+            << LastBoxText().toStdString();
+        EXPECT_FALSE(fs::exists(data.Path() / "logo.bak2"));
+        EXPECT_TRUE(services.Database.IsOpen());
+        EXPECT_EQ(Hands(), 4);
+    }
+    ASSERT_TRUE(services.Database.AppendRow(Row(kAnn, 1, 2, 'N', 5)));
+    EXPECT_EQ(Hands(), 5);
+    EXPECT_TRUE(fs::exists(file));
 }
 
 TEST_F(LogMaintenance, TheTableToolStartsANewSessionAfterTheCurrentLogsWent) {

@@ -1,4 +1,6 @@
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -67,6 +69,32 @@ TEST_F(frmdefineTest, NewFromCompleteHighLowMakesTheFirstUserStrategy) {
     EXPECT_EQ(m_state.DefineStrategyNumber, 1001);
     wizard.DoFlip(QStringLiteral("Exit"));
     EXPECT_TRUE(std::filesystem::exists(m_data / "USP1001.dat"));
+}
+
+// The start page's picture buttons carry their pictures and give the wizard their commands.
+TEST_F(frmdefineTest, TheStartPagesPictureButtonsGiveTheirCommands) {
+    frmdefine wizard(*m_define, DefineOpening{});
+    wizard.show();
+    EXPECT_FALSE(Child<QLabel>(wizard, "Image1")->pixmap().isNull());
+    const struct {
+        const char* button;
+        const char* tool;
+        const char* initCaption;
+    } cases[] = {{"cmdDo(0)", "new", "Init"}, {"cmdDo(2)", "open", "Open"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        auto* button = Child<QAbstractButton>(wizard, c.button);
+        ASSERT_FALSE(button->icon().isNull());
+        wizard.DoTran1(frmdefine::StartPage);
+        Click(wizard, c.button);
+        EXPECT_EQ(wizard.TargetPage(), frmdefine::TreePage);
+        EXPECT_EQ(wizard.CheckedTool(), QString::fromLatin1(c.tool));
+        EXPECT_EQ(Child<QAbstractButton>(wizard, "cmdinit")->text(), QString::fromLatin1(c.initCaption));
+    }
+    // Asking the helper introduces the start page again, whatever page was shown before.
+    EXPECT_FALSE(Child<QAbstractButton>(wizard, "cmdDo(3)")->icon().isNull());
+    Click(wizard, "cmdDo(3)");
+    EXPECT_EQ(wizard.ScreenId(), 53);
 }
 
 TEST_F(frmdefineTest, PageValuesReachTheFileAtTheNextCommand) {

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "ProgramRun.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "shell/TableRound.h"
+#include "shell/TableTools.h"
+#include "table_input/TableCommands.h"
+#include "table_input/TableDialogTools.h"
+#include "table_input/TableDialogs.h"
+
+namespace ovanta {
+namespace {
+
+// The program with the table's commands and dialogs wired as main() wires them; the Settings
+// dialog and the restart are stand-ins that count their calls.
+struct StopRun : test::ProgramRun {
+    using test::ProgramRun::ProgramRun;
+    bool Start() {
+        return StartNewUser(QStringLiteral("Stop Test"), {{}, [this] {
+                                                              round = std::make_unique<TableRound>(
+                                                                  game, services, table);
+                                                              Wire();
+                                                          }});
+    }
+    void Wire() {
+        ConnectTableTools(table, game, services);
+        services.Tools.Register(QStringLiteral("settings"),
+                                [this](const TableToolContext&) { ++settingsShown; });
+        dialogHooks = RegisterTableDialogTools(services.Tools);
+        commands = std::make_unique<TableCommands>(game, services, table, *round);
+        commands->Register(services.Tools);
+        commands->FillDialogHooks(*dialogHooks);
+        dialogHooks->Relaunch = [this] {
+            ++relaunches;
+            return relaunchWorks;
+        };
+    }
+    // A fixed-hands tournament in its first round.
+    void StartTournament() {
+        PlayerRecord& p = game.Player();
+        p.TournamentMode = 1;
+        p.TournamentSettings.BuyIn = 600;
+        p.RoundLength = 10;
+        SetOption(p, Opt::LogAllHands, true);
+        commands->SeatTournament();
+        commands->SetupTournament();
+        table.GoButton()->click();
+    }
+    // The Stop button, answered with button `answer` of the dialog.
+    bool Stop(int answer) {
+        bool shown = false;
+        QTimer::singleShot(0, [answer, &shown] {
+            frmstop* dialog = nullptr;
+            if (!QTest::qWaitFor([&] {
+                    dialog = qobject_cast<frmstop*>(QApplication::activeModalWidget());
+                    return dialog != nullptr && dialog->isVisible();
+                }))
+                return;
+            shown = true;
+            dialog->Answer(answer)->click();
+        });
+        table.StopButton()->click();
+        return shown;
+    }
+
+    std::unique_ptr<TableRound> round;
+    std::shared_ptr<TableDialogHooks> dialogHooks;
+    std::unique_ptr<TableCommands> commands;
+    int settingsShown = 0;
+    int relaunches = 0;
+    bool relaunchWorks = true;
+};
+
+struct StopCase {
+    int answer;
+    bool relaunchWorks;
+    int mode;         // TournamentMode afterwards
+    int round;        // TournamentRound afterwards
+    const char* go;   // the Go button's caption
+    bool unloaded;    // the table closed (its ordinary unload)
+    int settings;     // Settings dialogs shown
+    int relaunches;   // restarts asked for
+    bool playGoesOn;  // the notice that the restart failed
+};
+
+class TournamentStopRun : public test::ProgramTest, public ::testing::WithParamInterface<StopCase> {};
+
+// The Stop button of a running tournament round, answered from the real dialog.
+TEST_P(TournamentStopRun, EachAnswerActsOnTheTable) {
+    const StopCase& c = GetParam();
+    StopRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.Activate();
+    run.StartTournament();
+    PlayerRecord& p = run.game.Player();
+    ASSERT_EQ(p.TournamentRound, 1);
+    ASSERT_EQ(run.table.GoButton()->text(), QStringLiteral("Pause"));
+    run.relaunchWorks = c.relaunchWorks;
+    QSignalSpy unloads(&run.table, &frmtable::Unloading);
+
+    ASSERT_TRUE(run.Stop(c.answer));
+    EXPECT_EQ(p.TournamentMode, c.mode);
+    EXPECT_EQ(p.TournamentRound, c.round);
+    EXPECT_EQ(run.table.GoButton()->text(), QString::fromLatin1(c.go));
+    EXPECT_EQ(unloads.count(), c.unloaded ? 1 : 0);
+    EXPECT_EQ(run.settingsShown, c.settings);
+    EXPECT_EQ(run.relaunches, c.relaunches);
+    const auto& boxes = run.services.Messages.ShownBoxes();
+    EXPECT_EQ(
+        !boxes.empty() && boxes.back().text.startsWith(QStringLiteral("The program could not be started")),
+        c.playGoesOn);
+    if (c.answer == 0) {
+        // Ordinary play again, with the player's own money, and names.dat knows it.
+        EXPECT_EQ(run.game.Table.Bankroll, p.StartingMoney);
+        PlayerRecord saved;
+        ASSERT_TRUE(run.services.Players.ReadPlayer(run.game.PlayerNumber(), saved).Ok);
+        EXPECT_EQ(saved.TournamentMode, 2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, TournamentStopRun,
+    ::testing::Values(
+        // answer, restart works, mode, round, Go, unloaded, settings, restarts, failed-restart notice
+        StopCase{0, true, 2, 0, "Pause", false, 0, 0, false},  // exit tournament mode
+        StopCase{1, true, 1, 1, "Pause", true, 0, 0, false},   // exit the program: the table unloads
+        StopCase{2, true, 1, 1, "Pause", false, 0, 0, false},  // a new tournament starts its round 1
+        StopCase{3, true, 1, 0, "Start", false, 1, 0, false},  // Settings, then a new start
+        StopCase{4, true, 1, 1, "Pause", true, 0, 1, false},   // the player screen: restart, unload
+        StopCase{4, false, 1, 1, "Pause", false, 0, 1, true},  // a failed restart: play goes on
+        StopCase{5, true, 1, 1, "Pause", false, 0, 0, false}));
+
+}  // namespace
+}  // namespace ovanta
