@@ -10,22 +10,7 @@ namespace {
 constexpr int kExtendFrom = 5;
 constexpr int kExtendTo = StackImageDepth - 5;
 
-QImage BuildLying() {
-    const QImage& standing = CardStackImage();
-    QImage lying(standing.height(), standing.width(), QImage::Format_RGB32);
-    for (int y = 0; y < standing.height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(standing.constScanLine(y));
-        for (int x = 0; x < standing.width(); ++x)
-            reinterpret_cast<QRgb*>(lying.scanLine(x))[y] = in[x];
-    }
-    return lying;
-}
 }  // namespace
-
-const QImage& CardStackImageLying() {
-    static const QImage image = BuildLying();
-    return image;
-}
 
 void CopyRunStacks(SingleRunPictures& p, const RunPictureGeometry& g, QColor background) {
     const int length = g.Cards + StackImageMargin;

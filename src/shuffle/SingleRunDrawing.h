@@ -21,9 +21,6 @@ struct RunPictureGeometry {
     int Cards = 52;
 };
 
-// The lying stack: the standing stack's rows become columns, so position p is column 79 + p.
-const QImage& CardStackImageLying();
-
 // The stacks copied into pic1 and pic2 (wiping earlier extension lines), pic3 cleared.
 void CopyRunStacks(SingleRunPictures& pictures, const RunPictureGeometry& geometry, QColor background);
 // Where position p lies: row (standing) or column (lying) origin + p of all three pictures.

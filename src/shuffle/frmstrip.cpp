@@ -20,8 +20,8 @@
 #include "shuffle/ShuffleFiles.h"
 #include "shuffle/ShuffleHost.h"
 #include "shuffle/frmSTSel.h"
-#include "shuffle/frmstcut.h"
 #include "shuffle/frmstan.h"
+#include "shuffle/frmstcut.h"
 #include "shuffle/frmstd.h"
 #include "shuffle/frmstdef.h"
 

@@ -74,7 +74,7 @@ TEST(CutShoe, TheOtherPlayerCutsTenCardsFromEitherEnd) {
         int Cut;
     };
     for (const Case& c : {Case{52, 0.0, 10}, Case{52, 0.99, 42}, Case{312, 0.0, 10}, Case{312, 0.999, 302},
-                         Case{312, 0.5, 156}})
+                          Case{312, 0.5, 156}})
         EXPECT_EQ(OtherPlayerCut(c.Size, c.R), c.Cut) << c.Size << " " << c.R;
 }
 
@@ -86,12 +86,12 @@ TEST(CutShoe, ThePointerCutsTheCardsBeforeIt) {
         std::optional<int> Cut;
     };
     for (const Case& c : {Case{81, 150, 1},                         // the second card cuts one
-                         Case{80 + 51, 150, 51},                   // the last card becomes the first
-                         Case{80, 150, std::nullopt},              // the first card
-                         Case{40, 150, std::nullopt},              // the margin
-                         Case{100, 100, std::nullopt},             // above
-                         Case{100, 302, std::nullopt},             // below
-                         Case{100, 301, 20}, Case{300, 150, 51}})  // beyond the last card of a narrower shoe
+                          Case{80 + 51, 150, 51},                   // the last card becomes the first
+                          Case{80, 150, std::nullopt},              // the first card
+                          Case{40, 150, std::nullopt},              // the margin
+                          Case{100, 100, std::nullopt},             // above
+                          Case{100, 302, std::nullopt},             // below
+                          Case{100, 301, 20}, Case{300, 150, 51}})  // beyond the last card of a narrower shoe
         EXPECT_EQ(PointerCutPoint(c.X, c.Y, top, 52), c.Cut) << c.X << "," << c.Y;
 }
 
@@ -172,7 +172,7 @@ TEST(CustomCount, CellsShowTenthsAndStoreLimitedWholePoints) {
         std::int16_t Stored;
     };
     for (const Case& c : {Case{"", "", 0}, Case{"1.9", "1", 10}, Case{"-1.5", "-1", -10},
-                         Case{"100", "100", 670}, Case{"-80", "-80", -670}, Case{"x1", std::nullopt, 0}}) {
+                          Case{"100", "100", 670}, Case{"-80", "-80", -670}, Case{"x1", std::nullopt, 0}}) {
         EXPECT_EQ(AcceptCustomCell(c.Text), c.Accepted) << c.Text;
         EXPECT_EQ(CustomCellValue(c.Accepted.value_or(c.Text)), c.Stored) << c.Text;
     }
