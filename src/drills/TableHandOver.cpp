@@ -14,8 +14,8 @@ ResumePanels PanelsAfterDrills(const ResumePanelInputs& in) {
 }
 
 void SuspendTable(TableView& view) {
-    for (TableControl control :
-         {TableControl::LimitSign, TableControl::Question, TableControl::ErrorPanel, TableControl::ErrorPanelB})
+    for (TableControl control : {TableControl::LimitSign, TableControl::Question, TableControl::ErrorPanel,
+                                 TableControl::ErrorPanelB})
         view.ShowControl(control, false);
 }
 

@@ -5,11 +5,11 @@
 #include <QTimer>
 
 #include "ProgramRun.h"
+#include "drills/DrillsTools.h"
+#include "drills/frmdrills.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "support/frmtableProbe.h"
-#include "drills/DrillsTools.h"
-#include "drills/frmdrills.h"
 
 namespace ovanta {
 namespace {

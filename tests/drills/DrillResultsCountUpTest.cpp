@@ -5,7 +5,8 @@
 namespace ovanta {
 namespace {
 
-DrillResults Finished(std::optional<double> speed, int rounds, std::optional<int> accuracy, std::int32_t rating) {
+DrillResults Finished(std::optional<double> speed, int rounds, std::optional<int> accuracy,
+                      std::int32_t rating) {
     DrillResults r;
     r.Speed = speed;
     r.Rounds = rounds;
