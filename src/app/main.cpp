@@ -134,7 +134,9 @@ int main(int argc, char* argv[]) {
     hooks.RunJournal = [&game, &services, &table, &helper] {
         ovanta::RunJournal(game, services, &table, ovanta::IntroducerOf(helper.get()));
     };
-    hooks.RunDrills = [&game, &services, &table] { ovanta::RunDrills(game, services, &table, true); };
+    hooks.RunDrills = [&game, &services, &table, &helper] {
+        ovanta::RunDrills(game, services, &table, true, helper.get());
+    };
     ovanta::ConnectQuickStart(hooks, game, services, table, helper.get());
     ovanta::Startup startup(game, services, table, backdrop, instance, settings, hooks);
     ovanta::TableRound round(game, services, table);
@@ -173,7 +175,7 @@ int main(int argc, char* argv[]) {
     ovanta::RegisterChartsTools(game, services, [&helper] {
         if (helper) helper->HideHelper();
     });
-    ovanta::RegisterDrillsTools(services.Tools);
+    ovanta::RegisterDrillsTools(services.Tools, helper.get());
     ovanta::RegisterTrayTools(services.Tools);
     ovanta::RegisterReportTools(game, services);
     const auto tableDialogHooks = ovanta::RegisterTableDialogTools(services.Tools);

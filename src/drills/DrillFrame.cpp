@@ -192,6 +192,12 @@ void DrillFrame::AutoDrillLoop() {
     --LoopDepth;
 }
 
+void DrillFrame::SetTestSpeed(int tenths) {
+    if (!Running || m_settings.TimerMode != DrillTimerMode::Automatic || tenths <= 0) return;
+    m_settings.TestSpeed = tenths;
+    m_waiter.Wake();
+}
+
 void DrillFrame::NextClicked() {
     if (Live() && m_usedUpShoe) {
         EndByItself();

@@ -174,6 +174,9 @@ class DrillFrame {
     void FinalStop();
     // The window is closing: every loop ends, nothing more is dealt or rated.
     void Close();
+    // The speed bar moved during an Automatic run: the open question's time and the next ones
+    // follow at once. Outside Automatic the bar is the alarm, fixed at the start.
+    void SetTestSpeed(int tenths);
 
     // Question and answer contract (the drill's question step and answer input).
     void QuestionPut();

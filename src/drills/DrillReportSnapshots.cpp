@@ -1,11 +1,14 @@
 #include "drills/DrillReportSnapshots.h"
 
+#include <QCheckBox>
 #include <QLCDNumber>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <map>
 
 #include "drills/frmcount.h"
+#include "drills/frmflash.h"
 #include "drills/frmfull.h"
 
 namespace ovanta {
@@ -77,6 +80,28 @@ FullTableDrillSnapshot FullTableDrillReportSnapshot(const frmfull& w) {
     s.SecondSlider = {Text(w.TestLabel), Text(w.TestText)};
     s.Decks = {"Decks", Text(w.DecksText)};
     ReadTimerAndDisplays(w, s.Timer, s.Displays);
+    return s;
+}
+
+FlashCardDrillSnapshot FlashCardDrillReportSnapshot(const frmflash& w) {
+    FlashCardDrillSnapshot s;
+    const auto checked = [](const auto& buttons) {
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i] && buttons[i]->isChecked()) return static_cast<int>(i);
+        return -1;
+    };
+    s.CountChoice = checked(w.Count);
+    s.SetTo = w.SetTo ? w.SetTo->text().toStdString() : std::string();
+    s.SituationSet = checked(w.Hands);
+    for (std::size_t i = 0; i < w.Situations.size(); ++i)
+        s.Checks[i] = w.Situations[i] && w.Situations[i]->isChecked();
+    s.FirstSlider = {Text(w.SpeedLabel), Text(w.SpeedText)};
+    s.Decks = {"Decks", Text(w.DecksText)};
+    s.AutoRounds = w.RoundsBox ? w.RoundsBox->text().toStdString() : std::string();
+    ReadTimerAndDisplays(w, s.Timer, s.Displays);
+    const FlashMissLog& log = w.Drill().MissLog();
+    for (int p = 1; p <= log.Used; ++p)
+        s.Log.push_back({log.Situation[static_cast<std::size_t>(p)], log.Count[static_cast<std::size_t>(p)]});
     return s;
 }
 

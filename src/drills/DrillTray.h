@@ -48,6 +48,9 @@ struct DrillTrayInputs {
     int DrillAreaWidth = 900;  // pnlDrill, pixels
     int PictureWidth = 200;    // PicBack, pixels
     int InnerHeight = 600;     // the window's inside height, pixels
+    // The counting drills take a set bit 3 as "Hand Held" (the holder, for one or two decks);
+    // elsewhere "Tray" is always selected.
+    bool HandHeldAllowed = false;
 };
 
 struct DrillTrayBox {

@@ -53,6 +53,7 @@ void DrillTrayPanel::SetDrillTrayLayout(const DrillTrayContext& c) {
     in.DrillAreaWidth = c.DrillAreaWidth;
     in.PictureWidth = c.PictureWidth;
     in.InnerHeight = c.InnerHeight;
+    in.HandHeldAllowed = true;
     m_layout = ovanta::SetDrillTrayLayout(in);
     setGeometry(m_layout.picBox.Left, m_layout.picBox.Top, m_layout.picBox.Width, m_layout.picBox.Height);
     m_dest->setGeometry(m_layout.destpic.Left, m_layout.destpic.Top, m_layout.destpic.Width,

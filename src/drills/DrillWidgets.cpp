@@ -17,6 +17,7 @@
 #include <map>
 
 #include "base/Waits.h"
+#include "drills/DrillCardImages.h"
 #include "drills/DrillsHost.h"
 
 namespace ovanta {
@@ -138,13 +139,23 @@ void DrillCardsView::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), m_back);
+    const bool pictures = m_images && m_images->CardSize() == PixelSize{m_width, m_height};
     for (const Card& c : m_cards) {
         // A sideways card lies centred on the upright box and shares its bottom edge.
         const QRect box =
             c.Sideways ? QRect(c.X - (m_height - m_width) / 2, c.Y + m_height - m_width, m_height, m_width)
                        : QRect(c.X, c.Y, m_width, m_height);
-        PaintCard(p, box, c.Code);
+        const QImage* face = pictures ? &m_images->Face(c.Code, c.Sideways, m_back) : nullptr;
+        if (face && !face->isNull())
+            p.drawImage(box.topLeft(), *face);
+        else
+            PaintCard(p, box, c.Code);
     }
+}
+
+void DrillCardsView::SetImages(DrillCardImages* images) {
+    m_images = images;
+    update();
 }
 
 void DrillCardsView::SetBackground(const QColor& colour) {
@@ -260,6 +271,21 @@ void DrillTape::paintEvent(QPaintEvent*) {
     };
     trace(m_accuracy, 100.0, QColor(0, 255, 0));
     trace(m_speed, 60.0, QColor(255, 255, 0));
+    if (m_mark.isEmpty()) return;
+    const int samples = static_cast<int>(std::max(m_accuracy.size(), m_speed.size()));
+    const int x = -3 * std::max(0, samples - width() / 3);
+    if (x < 0) return;
+    p.setPen(QColor(255, 255, 255));
+    p.drawLine(x, 0, x, height());
+    QFont f = p.font();
+    f.setPixelSize(9);
+    p.setFont(f);
+    p.drawText(x + 2, 10, m_mark);
+}
+
+void DrillTape::SetStartMark(const QString& label) {
+    m_mark = label;
+    update();
 }
 
 }  // namespace ovanta

@@ -13,6 +13,8 @@ class QVBoxLayout;
 
 namespace ovanta {
 
+class DrillCardImages;
+
 // The drill picture: the group of cards on show, drawn afresh at every paint (never counted).
 class DrillCardsView : public QWidget {
   public:
@@ -25,11 +27,14 @@ class DrillCardsView : public QWidget {
     explicit DrillCardsView(QWidget* parent = nullptr);
     void SetCards(std::vector<Card> cards, int cardWidth, int cardHeight);
     void SetBackground(const QColor& colour);
+    // The program's card pictures; without them (or at another card size) the cards are drawn plain.
+    void SetImages(DrillCardImages* images);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    DrillCardImages* m_images = nullptr;
     std::vector<Card> m_cards;
     QColor m_back = QColor(0, 96, 48);
     int m_width = 67;
@@ -75,6 +80,9 @@ class DrillTape : public QWidget {
   public:
     explicit DrillTape(QWidget* parent = nullptr);
     void SetTraces(std::vector<double> accuracy, std::vector<double> speed);
+    // A labelled mark at the first sample of the traces (the run's start); it scrolls away with them.
+    void SetStartMark(const QString& label);
+    const QString& StartMark() const { return m_mark; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -82,6 +90,7 @@ class DrillTape : public QWidget {
   private:
     std::vector<double> m_accuracy;
     std::vector<double> m_speed;
+    QString m_mark;
 };
 
 // The drill screen's gauges: the clock, the tape and the four counters with their labels.

@@ -40,6 +40,8 @@ struct DrillsHost {
     std::function<void(QWidget&)> Style;
     std::function<void(int)> ShowHelp;
     std::function<void(int)> Introduce;
+    // Moves the helper character off the screen (a run starting); unset, there is none.
+    std::function<void()> HideHelper;
     std::function<void(int)> PlaySound;
     std::function<void(const QString&)> Notify;
     // A Yes/No question (title, text); unset, the answer is Yes.

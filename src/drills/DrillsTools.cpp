@@ -5,16 +5,19 @@
 #include <QWidget>
 
 #include "base/ImmediateWaits.h"
+#include "drills/TableHandOver.h"
 #include "drills/frmdrills.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/PlayerFile.h"
 #include "engine/StrategyLoader.h"
 #include "game/Game.h"
+#include "helper/Helper.h"
 #include "platform/GeneratorFolder.h"
 #include "shell/Services.h"
 #include "shell/StyleForm.h"
 #include "shell/TableTools.h"
+#include "shell/frmtable.h"
 #include "strategies/ProgramStrategyHost.h"
 #include "strategies/frmsystems.h"
 #include "strategies/frmtabhn.h"
@@ -36,7 +39,7 @@ std::optional<std::filesystem::path> PickScriptCopy(const std::filesystem::path&
 
 }  // namespace
 
-void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly) {
+void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly, Helper* helper) {
     DrillsHost host;
     host.Player = &game.Player();
     host.PlayerNumber = game.PlayerNumber();
@@ -48,6 +51,7 @@ void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly) 
     };
     host.Style = [&services, &game](QWidget& window) { StyleForm(window, services.Look, game.Player()); };
     host.ShowHelp = [&services](int topic) { services.Help.ShowHelp(topic); };
+    if (helper) host.HideHelper = [helper] { helper->HideHelper(); };
     host.PlaySound = [&services](int effect) {
         services.Effects.PlaySoundEffect(static_cast<std::int16_t>(effect));
     };
@@ -111,12 +115,27 @@ void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly) 
     host.ExitProgram = [table] {
         if (table) table->close();
     };
+    // Between rounds the table hands the screen over and takes it back with its panels.
+    frmtable* tableWindow = drillsOnly ? nullptr : qobject_cast<frmtable*>(table);
+    if (tableWindow) SuspendTable(tableWindow->View());
     RunDrillsScreen(host, drillsOnly ? nullptr : table);
+    if (tableWindow) {
+        const PlayerRecord& player = game.Player();
+        ResumePanelInputs panels;
+        panels.Option113 = GetOption(player, Opt::WarningOnStrategyError);
+        panels.Option119 = GetOption(player, Opt::DisplayErrorRate);
+        panels.ErrorTableSet = player.ErrorSetChoice;
+        panels.TableWindowMode = 0;  // no strategy-table window is open on the way back
+        panels.DealerSide = game.Layout.DealerSide;
+        panels.UltraReal = GetOption(player, Opt::UltraReal);
+        panels.HeadOn = GetOption(player, Opt::HeadOn);
+        ResumeTable(tableWindow->View(), panels, game.Table.Bankroll);
+    }
 }
 
-void RegisterDrillsTools(TableTools& tools) {
+void RegisterDrillsTools(TableTools& tools, Helper* helper) {
     tools.Register(QStringLiteral("drills"),
-                   [](const TableToolContext& c) { RunDrills(c.Run, c.Svc, &c.Table, false); });
+                   [helper](const TableToolContext& c) { RunDrills(c.Run, c.Svc, &c.Table, false, helper); });
 }
 
 }  // namespace ovanta

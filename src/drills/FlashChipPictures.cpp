@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drills/DrillCardImages.h"
+
 namespace ovanta {
 
 namespace {
@@ -115,8 +117,14 @@ void FlashCardsPicture::Draw(const std::vector<Card>& cards, int cardWidth, int 
     m_image.fill(kFelt);
     QPainter p(&m_image);
     p.setRenderHint(QPainter::Antialiasing);
-    for (const Card& c : m_cards)
-        PaintFlashCard(p, QRect(c.X, c.Y, m_width, m_height), c.Number);
+    const bool pictures = m_images && m_images->CardSize() == PixelSize{m_width, m_height};
+    for (const Card& c : m_cards) {
+        const QImage* card = pictures ? &m_images->Face(c.Number, false, kFelt) : nullptr;
+        if (card && !card->isNull())
+            p.drawImage(c.X, c.Y, *card);
+        else
+            PaintFlashCard(p, QRect(c.X, c.Y, m_width, m_height), c.Number);
+    }
     update();
 }
 
@@ -158,10 +166,15 @@ void ChipsPicture::Clear() {
 
 void ChipsPicture::Draw(const std::vector<ChipPlacement>& chips, int chipWidth, int chipHeight) {
     Clear();
-    QPainter p(&m_image);
-    p.setRenderHint(QPainter::Antialiasing);
-    for (const ChipPlacement& c : chips)
-        PaintDrillChip(p, QRect(c.X, c.Y, chipWidth, chipHeight), c.Face, c.Layer);
+    if (m_images && m_images->ChipSize() == PixelSize{chipWidth, chipHeight}) {
+        for (const ChipPlacement& c : chips)
+            m_images->PutChip(m_image, c.X, c.Y, c.Face, c.Layer);
+    } else {
+        QPainter p(&m_image);
+        p.setRenderHint(QPainter::Antialiasing);
+        for (const ChipPlacement& c : chips)
+            PaintDrillChip(p, QRect(c.X, c.Y, chipWidth, chipHeight), c.Face, c.Layer);
+    }
     update();
 }
 

@@ -10,6 +10,8 @@
 
 namespace ovanta {
 
+class DrillCardImages;
+
 // The flash card picture: the situation is drawn into the window's own image, and a drag across
 // the cards is a gesture.
 class FlashCardsPicture : public QWidget {
@@ -23,6 +25,8 @@ class FlashCardsPicture : public QWidget {
     void Draw(const std::vector<Card>& cards, int cardWidth, int cardHeight);
     void Clear();
     const QImage& Image() const { return m_image; }
+    // The program's card pictures; without them (or at another card size) the cards are drawn plain.
+    void SetImages(DrillCardImages* images) { m_images = images; }
     std::function<void(int answer)> Gesture;
 
   protected:
@@ -33,6 +37,7 @@ class FlashCardsPicture : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    DrillCardImages* m_images = nullptr;
     QImage m_image;
     std::vector<Card> m_cards;
     int m_width = 67;
@@ -47,12 +52,15 @@ class ChipsPicture : public QWidget {
     void Draw(const std::vector<ChipPlacement>& chips, int chipWidth, int chipHeight);
     void Clear();
     const QImage& Image() const { return m_image; }
+    // The program's chip pictures; without them (or at another chip size) the chips are drawn plain.
+    void SetImages(DrillCardImages* images) { m_images = images; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    DrillCardImages* m_images = nullptr;
     QImage m_image;
 };
 

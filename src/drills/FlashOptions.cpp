@@ -128,20 +128,6 @@ void StoreFlashOptions(const FlashDrillOptions& o, PlayerRecord& record) {
     s.Flash4 = static_cast<std::int16_t>(FlashSpeedInRange(o.Speed, o.TimerMode));
 }
 
-void ApplyFlashStep(const FlashStepSettings& step, PlayerRecord& record) {
-    record.FlashOptions = step.Word1 & 0x0FFFFFFF;
-    auto& s = record.DrillSettings;
-    s.Flash3 = static_cast<std::int16_t>(std::clamp(step.Word2, 0, 8));
-    s.Flash4 = static_cast<std::int16_t>(std::clamp(step.Setting1, 0, kFlashAlarmHigh));
-    s.Flash1 = static_cast<std::int16_t>(std::clamp(step.Setting2, -kFlashSetLimit, kFlashSetLimit));
-    s.Flash2 = static_cast<std::int16_t>(std::clamp(step.Setting3, -32768, 32767));
-}
-
-FlashStepSettings FlashStepOf(const PlayerRecord& record) {
-    const auto& s = record.DrillSettings;
-    return {record.FlashOptions, s.Flash3, s.Flash4, s.Flash1, s.Flash2};
-}
-
 std::string FlashStepText(int hands) {
     static const std::array<const char*, 7> kCaptions = {
         "Default Hands",        "Play Errors",      "Mask", "Illustrious 18", "Drill Errors",

@@ -88,22 +88,6 @@ int FlashSpeedInRange(int speed, int timerMode);
 // The step text of a test script step: the chosen "Hands" caption, "(click below)" removed.
 std::string FlashStepText(int hands);
 
-// What a "Flashcard" test-script step carries: the option word, the decks, then the speed, the
-// "Set to:" count and the rounds.
-struct FlashStepSettings {
-    std::int32_t Word1 = 0;
-    std::int32_t Word2 = 0;
-    std::int32_t Setting1 = 0;
-    std::int32_t Setting2 = 0;
-    std::int32_t Setting3 = 0;
-    bool operator==(const FlashStepSettings&) const = default;
-};
-
-// The step into the player's record before the window opens, each value clamped to its field.
-void ApplyFlashStep(const FlashStepSettings& step, PlayerRecord& record);
-// The record's settings back into the step after the window closed.
-FlashStepSettings FlashStepOf(const PlayerRecord& record);
-
 // One entry of the list a run draws from: up-card row x 256 + hand code, and its kind.
 struct FlashSituation {
     std::int16_t Code = 0;

@@ -13,4 +13,19 @@ ResumePanels PanelsAfterDrills(const ResumePanelInputs& in) {
     return p;
 }
 
+void SuspendTable(TableView& view) {
+    for (TableControl control : {TableControl::LimitSign, TableControl::Question, TableControl::ErrorPanel,
+                                 TableControl::ErrorPanelB})
+        view.ShowControl(control, false);
+}
+
+void ResumeTable(TableView& view, const ResumePanelInputs& panels, Money bankroll) {
+    view.ShowControl(TableControl::LimitSign, true);
+    const ResumePanels shown = PanelsAfterDrills(panels);
+    view.ShowControl(TableControl::ErrorPanel, shown.ErrorPanel);
+    view.ShowControl(TableControl::Question, shown.QuestionPanel);
+    view.ShowControl(TableControl::ErrorPanelB, shown.SecondErrorPanel);
+    view.DrawBankroll(bankroll, -1, DrawMode::Show);
+}
+
 }  // namespace ovanta

@@ -19,6 +19,7 @@
 
 #include "base/Format.h"
 #include "base/NumberParse.h"
+#include "drills/DrillCardImages.h"
 #include "drills/DrillFormKit.h"
 #include "drills/DrillWidgets.h"
 #include "drills/FlashChipPictures.h"
@@ -43,6 +44,9 @@ frmChipsD::frmChipsD(DrillsHost& host, QWidget* parent) : QDialog(parent), m_hos
     setWindowTitle(QStringLiteral("Chip Drills"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     m_waiter = m_host.MakeWaiter ? m_host.MakeWaiter() : MakeEventLoopDrillWaiter(m_host.Pauses->Time());
+    // The chips of the largest size class, which are the drill's chip size.
+    m_chipImages = std::make_unique<DrillCardImages>(m_host.ProgramFolder);
+    m_chipImages->SetSizeClass(3);
     const PlayerRecord& record = *m_host.Player;
     DrillFrameView& view = *this;
     m_drill = std::make_unique<ChipDrill>(LoadChipOptions(record), LoadGeneralDrillOptions(record), m_random,
@@ -61,13 +65,7 @@ frmChipsD::frmChipsD(DrillsHost& host, QWidget* parent) : QDialog(parent), m_hos
     layout->addWidget(Pages);
     FillBackground(this, kDrillBack);
 
-    m_timer = new QTimer(this);
-    m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, this, [this] {
-        m_drill->Frame().TickDrillClock();
-        m_drill->Frame().SampleTape();
-        Tape->SetTraces(m_drill->Frame().AccuracyTape, m_drill->Frame().SpeedTape);
-    });
+    m_timer = MakeClockTimer();
     ShowOptions(m_drill->Options());
     if (m_host.Style) m_host.Style(*this);
     if (m_host.Introduce) m_host.Introduce(158);
@@ -247,6 +245,7 @@ QWidget* frmChipsD::BuildDrillScreen() {
     BigFrame->setObjectName(QStringLiteral("BigFrame"));
     BigFrame->setStyleSheet(QStringLiteral("QFrame#BigFrame { background: rgb(192,192,192); }"));
     Picture = new ChipsPicture(DrillArea);
+    Picture->SetImages(m_chipImages.get());
     Picture->setObjectName(QStringLiteral("piccards1"));
     Strip = new QFrame(DrillArea);
     Strip->setObjectName(QStringLiteral("pnlDrillsc"));
@@ -262,31 +261,24 @@ QWidget* frmChipsD::BuildDrillScreen() {
             [this] { m_drill->Answer(AnswerBox->text().toStdString()); });
     Strip->setFixedSize(224, 60);
 
-    Results = new QFrame(DrillArea);
-    Results->setObjectName(QStringLiteral("pnlStat"));
-    Results->setStyleSheet(
-        QStringLiteral("QFrame#pnlStat { background: rgb(128,0,0); border: 3px ridge gray; } "
-                       "QLabel { color: white; font-weight: bold; }"));
-    auto* resultsLayout = new QGridLayout(Results);
-    const char* captions[] = {"Rounds", "Accuracy", "Rating", "Speed"};
-    for (int i = 0; i < 4; ++i) {
-        resultsLayout->addWidget(new QLabel(QString::fromLatin1(captions[i])), 0, i, Qt::AlignHCenter);
-        auto*& led = ResultLeds[static_cast<std::size_t>(i)];
-        led = DrillOdometer(6);
-        led->setStyleSheet(QStringLiteral("background: black; color: lime;"));
-        led->setMinimumSize(90, 40);
-        resultsLayout->addWidget(led, 1, i);
-    }
-    NextDrill = new QPushButton(QStringLiteral("&Next Drill"));
-    NextDrill->setObjectName(QStringLiteral("cmdNextTest"));
-    resultsLayout->addWidget(NextDrill, 2, 3);
+    auto* results = new DrillResultsPage(kDrillBack, false, DrillArea);
+    Results = results;
+    ResultLeds = results->Leds;
+    NextDrill = results->NextDrill;
     connect(NextDrill, &QPushButton::clicked, this, &QDialog::accept);
-    StartClock = new QLCDNumber(1, DrillArea);
-    StartClock->setSegmentStyle(QLCDNumber::Filled);
-    StartClock->setStyleSheet(QStringLiteral("background: black; color: red;"));
-    StartClock->setFixedSize(90, 120);
+    StartClock = MakeDrillStartClock(DrillArea);
     for (QWidget* w : std::initializer_list<QWidget*>{BigFrame, Picture, Strip, Results, StartClock})
         w->hide();
+    Screen.Window = this;
+    Screen.Host = &m_host;
+    Screen.StartClock = StartClock;
+    Screen.Gauges = gauges;
+    Screen.Results = results;
+    Screen.Start = Start;
+    Screen.Stop = Stop;
+    Screen.Exit = ExitDrill;
+    Screen.LockedDuringRun.assign(TimerMode.begin(), TimerMode.end());
+
     Splitter->addWidget(controls);
     Splitter->addWidget(DrillArea);
     Splitter->setStretchFactor(1, 1);
@@ -442,33 +434,16 @@ void frmChipsD::resizeEvent(QResizeEvent* event) {
     if (Pages && Pages->currentIndex() == 1) DoResizeF();
 }
 
-void frmChipsD::ShowCountdown(int value) {
-    StartClock->display(value);
-    StartClock->show();
-    StartClock->raise();
-}
-
-void frmChipsD::HideCountdown() {
-    StartClock->hide();
-}
-
-void frmChipsD::RunStateChanged() {
+void frmChipsD::RunStateShown() {
     const DrillFrame& f = m_drill->Frame();
-    Stop->setEnabled(f.Running);
-    Start->setEnabled(!f.Running);
-    ExitDrill->setEnabled(!f.Running);
     Pause->setEnabled(f.Running);
     if (!f.Paused) Pause->setText(QStringLiteral("Pause"));
-    for (QRadioButton* b : TimerMode)
-        b->setEnabled(!f.Running);
     if (f.Running) {
-        Results->hide();
         BigFrame->show();
         Picture->show();
         Strip->setVisible(m_drill->Options().Testing != 2);
     } else {
         Strip->hide();
-        StartClock->hide();
         BigFrame->hide();
         Picture->hide();
         Picture->Clear();
@@ -476,41 +451,9 @@ void frmChipsD::RunStateChanged() {
     }
 }
 
-void frmChipsD::ClockChanged() {
-    const DrillFrame& f = m_drill->Frame();
-    Clock->SetSeconds(f.ClockSeconds);
-    Seconds->display(std::abs(f.ClockSeconds));
-    Seconds->setStyleSheet(f.ClockSeconds < 0 ? QStringLiteral("background: black; color: red;")
-                                              : QStringLiteral("background: black; color: white;"));
-    SpeedPanel->setText(f.SpeedShown ? QStringLiteral("  ") +
-                                           QString::fromStdString(FormatNumber(*f.SpeedShown, "###0.0"))
-                                     : QStringLiteral(" "));
-}
-
-void frmChipsD::AccuracyChanged() {
-    Rounds->display(m_drill->Frame().DrillRounds);
-    AccuracyPanel->setText(QString::fromStdString(m_drill->Frame().AccuracyText()));
-}
-
-void frmChipsD::ShowResults() {
-    const DrillResults& r = m_drill->Frame().Results();
-    ResultLeds[0]->display(r.Rounds);
-    ResultLeds[1]->display(r.Accuracy ? *r.Accuracy : 0);
-    ResultLeds[2]->display(r.Rating);
-    ResultLeds[3]->display(QString::fromStdString(FormatNumber(r.Speed.value_or(0.0), "#####0.0")));
+void frmChipsD::ResultsShown(const DrillResults&) {
     AccuracyPanel->show();
     NextDrill->setVisible(m_host.Player->ShowIntermediateResults != 0);
-    DoResizeF();
-    Results->show();
-    Results->raise();
-}
-
-void frmChipsD::CloseWindow() {
-    QTimer::singleShot(0, this, &QDialog::accept);
-}
-
-void frmChipsD::PlaySound(int effect) {
-    if (m_host.PlaySound) m_host.PlaySound(effect);
 }
 
 void frmChipsD::AnswerFeedback(AnswerVerdict verdict, bool) {
@@ -532,10 +475,6 @@ void frmChipsD::PeekChanged() {
         m_timer->start();
         Picture->show();
     }
-}
-
-void frmChipsD::AppendFailed(const PlayerFileStatus& status) {
-    Say(QString::fromStdString(status.Message));
 }
 
 void frmChipsD::QuestionShown() {

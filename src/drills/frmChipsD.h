@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "drills/ChipDrill.h"
+#include "drills/DrillScreenView.h"
 #include "drills/DrillsHost.h"
 
 class QCheckBox;
@@ -23,11 +24,12 @@ class QTimer;
 namespace ovanta {
 
 class ChipsPicture;
+class DrillCardImages;
 class DrillClockDial;
 class DrillTape;
 
 // The chip drills: random chip stacks whose total the user types.
-class frmChipsD : public QDialog, private DrillFrameView {
+class frmChipsD : public QDialog, private DrillScreenView<> {
     Q_OBJECT
   public:
     frmChipsD(DrillsHost& host, QWidget* parent = nullptr);
@@ -89,21 +91,18 @@ class frmChipsD : public QDialog, private DrillFrameView {
     void Store();
     void Say(const QString& text);
 
-    void ShowCountdown(int value) override;
-    void HideCountdown() override;
-    void RunStateChanged() override;
-    void ClockChanged() override;
-    void AccuracyChanged() override;
-    void ShowResults() override;
-    void CloseWindow() override;
-    void PlaySound(int effect) override;
+    // The drill screen's view
+    DrillFrame& ScreenFrame() override { return m_drill->Frame(); }
+    void LayOutScreen() override { DoResizeF(); }
+    void RunStateShown() override;
+    void ResultsShown(const DrillResults& results) override;
     void AnswerFeedback(AnswerVerdict verdict, bool timedOut) override;
     void PeekChanged() override;
-    void AppendFailed(const PlayerFileStatus& status) override;
     void QuestionShown() override;
 
     DrillsHost& m_host;
     std::unique_ptr<DrillWaiter> m_waiter;
+    std::unique_ptr<DrillCardImages> m_chipImages;
     RandomEngine m_random;
     std::unique_ptr<ChipDrill> m_drill;
     QTimer* m_timer = nullptr;

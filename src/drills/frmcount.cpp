@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "base/Format.h"
+#include "drills/DrillCardImages.h"
 #include "drills/DrillFormKit.h"
 #include "drills/DrillReportSnapshots.h"
 #include "drills/DrillScriptBanner.h"
@@ -38,6 +39,7 @@ frmcount::frmcount(DrillsHost& host, QWidget* parent) : QDialog(parent), m_host(
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     m_host.Session.FullTableActive = false;
     m_waiter = m_host.MakeWaiter ? m_host.MakeWaiter() : MakeEventLoopDrillWaiter(m_host.Pauses->Time());
+    m_cardImages = std::make_unique<DrillCardImages>(m_host.ProgramFolder);
 
     const PlayerRecord& record = *m_host.Player;
     CountingDrillSetup setup;
@@ -64,13 +66,7 @@ frmcount::frmcount(DrillsHost& host, QWidget* parent) : QDialog(parent), m_host(
     layout->addWidget(Pages);
     FillBackground(this, kDrillBack);
 
-    m_timer = new QTimer(this);
-    m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, this, [this] {
-        m_drill->Frame().TickDrillClock();
-        m_drill->Frame().SampleTape();
-        Tape->SetTraces(m_drill->Frame().AccuracyTape, m_drill->Frame().SpeedTape);
-    });
+    m_timer = MakeClockTimer();
 
     ShowOptions(m_drill->Setup().Options);
     if (m_host.Style) m_host.Style(*this);
@@ -275,6 +271,7 @@ QWidget* frmcount::BuildDrillScreen() {
     BigFrame = new QFrame(DrillArea);
     BigFrame->setStyleSheet(QStringLiteral("background: rgb(192,192,192);"));
     Cards = new DrillCardsView(DrillArea);
+    Cards->SetImages(m_cardImages.get());
     PadPanel = new QFrame(DrillArea);
     PadPanel->setFrameShape(QFrame::Panel);
     PadPanel->setFrameShadow(QFrame::Raised);
@@ -299,37 +296,28 @@ QWidget* frmcount::BuildDrillScreen() {
         peekLayout->addWidget(line);
     }
     PeekPanel->setFixedSize(230, 230);
-    Results = new QFrame(DrillArea);
-    Results->setObjectName(QStringLiteral("pnlStat"));
-    Results->setStyleSheet(
-        QStringLiteral("QFrame#pnlStat { background: rgb(128,0,0); border: 3px ridge gray; } "
-                       "QLabel { color: white; font-weight: bold; }"));
-    auto* resultsLayout = new QGridLayout(Results);
-    ResultsText = new QLabel;
-    resultsLayout->addWidget(ResultsText, 0, 0, 1, 4);
-    const char* captions[] = {"Rounds", "Accuracy", "Rating", "Speed"};
-    for (int i = 0; i < 4; ++i) {
-        resultsLayout->addWidget(new QLabel(QString::fromLatin1(captions[i])), 1, i, Qt::AlignHCenter);
-        ResultLeds[static_cast<std::size_t>(i)] = DrillOdometer(6);
-        ResultLeds[static_cast<std::size_t>(i)]->setStyleSheet(
-            QStringLiteral("background: black; color: lime;"));
-        ResultLeds[static_cast<std::size_t>(i)]->setMinimumSize(90, 40);
-        resultsLayout->addWidget(ResultLeds[static_cast<std::size_t>(i)], 2, i);
-    }
-    NextDrill = new QPushButton(QStringLiteral("&Next Drill"));
-    resultsLayout->addWidget(NextDrill, 3, 3);
+    auto* results = new DrillResultsPage(kDrillBack, true, DrillArea);
+    Results = results;
+    ResultsText = results->Text;
+    ResultLeds = results->Leds;
+    NextDrill = results->NextDrill;
     connect(NextDrill, &QPushButton::clicked, this, &QDialog::accept);
-    Results->adjustSize();
-    StartClock = new QLCDNumber(1, DrillArea);
-    StartClock->setSegmentStyle(QLCDNumber::Filled);
-    StartClock->setStyleSheet(QStringLiteral("background: black; color: red;"));
-    StartClock->setFixedSize(90, 120);
+    StartClock = MakeDrillStartClock(DrillArea);
     Tray = new DrillTrayPanel(m_host, DrillArea);
     for (QWidget* w :
          {static_cast<QWidget*>(BigFrame), static_cast<QWidget*>(Cards), static_cast<QWidget*>(PadPanel),
           static_cast<QWidget*>(AnswerBox), static_cast<QWidget*>(PeekPanel), static_cast<QWidget*>(Results),
           static_cast<QWidget*>(StartClock)})
         w->hide();
+
+    Screen.Window = this;
+    Screen.Host = &m_host;
+    Screen.StartClock = StartClock;
+    Screen.Gauges = gauges;
+    Screen.Results = results;
+    Screen.Start = Start;
+    Screen.Exit = ExitDrill;
+    Screen.LockedDuringRun.assign(TimerMode.begin(), TimerMode.end());
 
     Splitter->addWidget(Controls);
     Splitter->addWidget(DrillArea);
@@ -507,6 +495,7 @@ void frmcount::ShowGroup() {
     for (int i = 0; i < d.GroupSize; ++i)
         shown.push_back({d.Group[static_cast<std::size_t>(i)].Code, positions[static_cast<std::size_t>(i)].X,
                          positions[static_cast<std::size_t>(i)].Y, d.Sideways});
+    m_cardImages->SetSizeClass(m_size.Class);
     Cards->SetCards(std::move(shown), m_size.CardWidth, m_size.CardHeight);
 }
 
@@ -548,24 +537,11 @@ void frmcount::showEvent(QShowEvent* event) {
     DrawAnswerPad();
 }
 
-void frmcount::ShowCountdown(int value) {
-    StartClock->display(value);
-    StartClock->show();
-    StartClock->raise();
-}
-
-void frmcount::HideCountdown() {
-    StartClock->hide();
-}
-
-void frmcount::RunStateChanged() {
+void frmcount::RunStateShown() {
     const DrillFrame& f = m_drill->Frame();
-    Start->setText(f.Running ? QStringLiteral("&Stop") : QStringLiteral("&Start"));
-    ExitDrill->setEnabled(!f.Running);
     Next->setEnabled(f.Running && f.NextEnabled);
     Peek->setEnabled(f.Running && f.PeekEnabled && !f.QuestionOpen);
     if (f.Running) {
-        Results->hide();
         BigFrame->show();
         Cards->show();
     } else {
@@ -574,47 +550,14 @@ void frmcount::RunStateChanged() {
         PadPanel->hide();
         AnswerBox->hide();
         PeekPanel->hide();
-        StartClock->hide();
         Tray->HideTray();
     }
 }
 
-void frmcount::ClockChanged() {
-    const DrillFrame& f = m_drill->Frame();
-    Clock->SetSeconds(f.ClockSeconds);
-    Seconds->display(std::abs(f.ClockSeconds));
-    Seconds->setStyleSheet(f.ClockSeconds < 0 ? QStringLiteral("background: black; color: red;")
-                                              : QStringLiteral("background: black; color: white;"));
-    SpeedPanel->setText(f.SpeedShown ? QStringLiteral("  ") +
-                                           QString::fromStdString(FormatNumber(*f.SpeedShown, "###0.0"))
-                                     : QStringLiteral(" "));
-}
-
-void frmcount::AccuracyChanged() {
-    Rounds->display(m_drill->Frame().DrillRounds);
-    AccuracyPanel->setText(QString::fromStdString(m_drill->Frame().AccuracyText()));
-}
-
-void frmcount::ShowResults() {
-    const DrillResults& r = m_drill->Frame().Results();
-    ResultLeds[0]->display(r.Rounds);
-    ResultLeds[1]->display(r.Accuracy ? *r.Accuracy : 0);
-    ResultLeds[2]->display(r.Rating);
-    ResultLeds[3]->display(QString::fromStdString(FormatNumber(r.Speed.value_or(0.0), "#####0.0")));
+void frmcount::ResultsShown(const DrillResults& r) {
     ResultsText->setText(r.Appended ? QStringLiteral("Run rated and kept in your drill statistics.")
                                     : QStringLiteral("Run stopped before the end of the shoe: not kept."));
     NextDrill->setVisible(m_host.Script && m_host.Script->ShowIntermediateResults);
-    DoResizeF();
-    Results->show();
-    Results->raise();
-}
-
-void frmcount::CloseWindow() {
-    QTimer::singleShot(0, this, &QDialog::accept);
-}
-
-void frmcount::PlaySound(int effect) {
-    if (m_host.PlaySound) m_host.PlaySound(effect);
 }
 
 void frmcount::AnswerFeedback(AnswerVerdict verdict, bool timedOut) {
@@ -664,10 +607,6 @@ void frmcount::PeekChanged() {
         PeekPanel->hide();
     }
     RunStateChanged();
-}
-
-void frmcount::AppendFailed(const PlayerFileStatus& status) {
-    if (m_host.Notify) m_host.Notify(QString::fromStdString(status.Message));
 }
 
 void frmcount::RoundDealt() {

@@ -8,6 +8,7 @@
 
 #include "drills/CountingDrill.h"
 #include "drills/DrillLayout.h"
+#include "drills/DrillScreenView.h"
 #include "drills/DrillTrayPanel.h"
 #include "drills/DrillsHost.h"
 
@@ -27,13 +28,14 @@ namespace ovanta {
 
 class AnswerPadView;
 class frmcust;
+class DrillCardImages;
 class DrillCardsView;
 class DrillClockDial;
 class DrillTape;
 
 // The counting drills: the option page, then the drill screen with its clock, cards, pad and
 // results. The run itself is the CountingDrill; this window shows it and forwards input.
-class frmcount : public QDialog, private DrillFrameView {
+class frmcount : public QDialog, private DrillScreenView<> {
     Q_OBJECT
   public:
     frmcount(DrillsHost& host, QWidget* parent = nullptr);
@@ -121,24 +123,20 @@ class frmcount : public QDialog, private DrillFrameView {
     void StartRun();
     DrillTrayContext TrayContext() const;
 
-    // DrillFrameView
-    void ShowCountdown(int value) override;
-    void HideCountdown() override;
-    void RunStateChanged() override;
-    void ClockChanged() override;
-    void AccuracyChanged() override;
-    void ShowResults() override;
-    void CloseWindow() override;
-    void PlaySound(int effect) override;
+    // The drill screen's view
+    DrillFrame& ScreenFrame() override { return m_drill->Frame(); }
+    void LayOutScreen() override { DoResizeF(); }
+    void RunStateShown() override;
+    void ResultsShown(const DrillResults& results) override;
     void AnswerFeedback(AnswerVerdict verdict, bool timedOut) override;
     void PeekChanged() override;
-    void AppendFailed(const PlayerFileStatus& status) override;
     void RoundDealt() override;
     void QuestionShown() override;
     void QuestionHidden(bool typed) override;
 
     DrillsHost& m_host;
     std::unique_ptr<DrillWaiter> m_waiter;
+    std::unique_ptr<DrillCardImages> m_cardImages;
     RandomEngine m_random;
     std::unique_ptr<CountingDrill> m_drill;
     QTimer* m_timer = nullptr;

@@ -81,13 +81,7 @@ frmdepth::frmdepth(DrillsHost& host, QWidget* parent)
     layout->addWidget(Pages);
     FillBackground(this, kDrillBack);
 
-    m_timer = new QTimer(this);
-    m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, this, [this] {
-        m_drill->Frame().TickDrillClock();
-        m_drill->Frame().SampleTape();
-        Tape->SetTraces(m_drill->Frame().AccuracyTape, m_drill->Frame().SpeedTape);
-    });
+    m_timer = MakeClockTimer();
     ShowOptions();
     TxtSet2->setText(QString::number(m_options.AutoRounds));
     if (m_host.Style) m_host.Style(*this);
@@ -341,31 +335,25 @@ QWidget* frmdepth::BuildDrillScreen() {
     pnlCount->setAlignment(Qt::AlignCenter);
     pnlCount->setFixedSize(90, 26);
     pnlCount->setStyleSheet(QStringLiteral("background: black; color: yellow; font-weight: bold;"));
-    Results = new QFrame(DrillArea);
-    Results->setObjectName(QStringLiteral("pnlStat"));
-    Results->setStyleSheet(
-        QStringLiteral("QFrame#pnlStat { background: rgb(128,0,0); border: 3px ridge gray; } "
-                       "QLabel { color: white; font-weight: bold; }"));
-    auto* resultsLayout = new QGridLayout(Results);
-    const char* captions[] = {"Rounds", "Accuracy", "Rating", "Speed"};
-    for (int i = 0; i < 4; ++i) {
-        resultsLayout->addWidget(new QLabel(QString::fromLatin1(captions[i])), 0, i, Qt::AlignHCenter);
-        auto* led = ResultLeds[static_cast<std::size_t>(i)] = DrillOdometer(6);
-        led->setStyleSheet(QStringLiteral("background: black; color: lime;"));
-        led->setMinimumSize(90, 40);
-        resultsLayout->addWidget(led, 1, i);
-    }
-    NextDrill = new QPushButton(QStringLiteral("&Next Drill"));
-    resultsLayout->addWidget(NextDrill, 2, 3);
+    auto* results = new DrillResultsPage(kDrillBack, false, DrillArea);
+    Results = results;
+    ResultLeds = results->Leds;
+    NextDrill = results->NextDrill;
     connect(NextDrill, &QPushButton::clicked, this, &QDialog::accept);
-    StartClock = new QLCDNumber(1, DrillArea);
-    StartClock->setObjectName(QStringLiteral("StartClock"));
-    StartClock->setSegmentStyle(QLCDNumber::Filled);
-    StartClock->setStyleSheet(QStringLiteral("background: black; color: red;"));
-    StartClock->setFixedSize(90, 120);
+    StartClock = MakeDrillStartClock(DrillArea);
     for (QWidget* w :
          std::initializer_list<QWidget*>{picBox, destpic, PadPanel, pnlCount, Results, StartClock})
         w->hide();
+
+    Screen.Window = this;
+    Screen.Host = &m_host;
+    Screen.StartClock = StartClock;
+    Screen.Gauges = gauges;
+    Screen.Results = results;
+    Screen.Start = Start;
+    Screen.Stop = Stop;
+    Screen.LockedDuringRun = {OptC[3], OptC[4], OptC[5]};
+    Screen.SpeedGapAfter = true;
 
     Splitter->addWidget(Controls);
     Splitter->addWidget(DrillArea);
@@ -584,41 +572,13 @@ DiscardTrayDrillSnapshot frmdepth::TraySnapshot() const {
     return s;
 }
 
-void frmdepth::ShowCountdown(int value) {
-    StartClock->display(value);
-    StartClock->show();
-    StartClock->raise();
-}
-
-void frmdepth::HideCountdown() {
-    StartClock->hide();
-}
-
-void frmdepth::RunStateChanged() {
+void frmdepth::RunStateShown() {
     const DrillFrame& f = m_drill->Frame();
-    Start->setEnabled(!f.Running);
-    Stop->setEnabled(f.Running);
     PauseButton->setEnabled(f.Running);
     if (!f.Running) {
         m_timer->stop();
         PauseButton->setText(QStringLiteral("&Pause"));
     }
-}
-
-void frmdepth::ClockChanged() {
-    const DrillFrame& f = m_drill->Frame();
-    Seconds->display(std::abs(f.ClockSeconds));
-    Seconds->setStyleSheet(f.ClockSeconds < 0 ? QStringLiteral("background: black; color: red;")
-                                              : QStringLiteral("background: black; color: white;"));
-    Clock->SetSeconds(f.ClockSeconds);
-    SpeedPanel->setText(f.SpeedShown ? QString::fromStdString(FormatNumber(*f.SpeedShown, "###0.0")) +
-                                           QStringLiteral("  ")
-                                     : QStringLiteral(" "));
-}
-
-void frmdepth::AccuracyChanged() {
-    Rounds->display(m_drill->Frame().DrillRounds);
-    AccuracyPanel->setText(QString::fromStdString(m_drill->Frame().AccuracyText()));
 }
 
 void frmdepth::NoteRunEnd() {
@@ -631,26 +591,14 @@ void frmdepth::NoteRunEnd() {
     PadPanel->hide();
 }
 
-void frmdepth::ShowResults() {
+void frmdepth::ResultsShown(const DrillResults&) {
     NoteRunEnd();
-    const DrillResults& r = m_drill->Frame().Results();
-    ResultLeds[0]->display(r.Rounds);
-    if (r.Accuracy) ResultLeds[1]->display(*r.Accuracy);
-    ResultLeds[2]->display(r.Rating);
-    ResultLeds[3]->display(QString::fromStdString(FormatNumber(r.Speed.value_or(0.0), "#####0.0")));
     NextDrill->setVisible(m_host.Script && m_host.Script->ShowIntermediateResults);
-    DoResizeF();
-    Results->show();
-    Results->raise();
 }
 
 void frmdepth::CloseWindow() {
     NoteRunEnd();
-    QTimer::singleShot(0, this, &QDialog::accept);
-}
-
-void frmdepth::PlaySound(int effect) {
-    if (m_host.PlaySound) m_host.PlaySound(effect);
+    DrillScreenView::CloseWindow();
 }
 
 void frmdepth::PeekChanged() {
@@ -661,10 +609,6 @@ void frmdepth::PeekChanged() {
     else
         m_timer->start();
     Pad->update();
-}
-
-void frmdepth::AppendFailed(const PlayerFileStatus& status) {
-    if (m_host.Notify) m_host.Notify(QString::fromStdString(status.Message));
 }
 
 void frmdepth::PadChanged() {
@@ -694,16 +638,6 @@ void frmdepth::done(int result) {
     m_timer->stop();
     Store();
     QDialog::done(result);
-}
-
-void RunDiscardTrayDrillStep(DrillsHost& host, DrillScriptRun& run, QWidget* parent) {
-    DrillScriptRun* before = host.Script;
-    host.Script = &run;
-    {
-        frmdepth drill(host, parent);
-        drill.exec();
-    }
-    host.Script = before;
 }
 
 }  // namespace ovanta

@@ -7,6 +7,7 @@
 
 #include "drills/DiscardTrayDrill.h"
 #include "drills/DrillLayout.h"
+#include "drills/DrillScreenView.h"
 #include "drills/DrillTrayPicture.h"
 #include "drills/DrillsHost.h"
 #include "shell/ReportRequest.h"
@@ -32,7 +33,7 @@ class frmcust;
 
 // "Discard Tray Drills": the option page, then the drill screen with the tray picture, the answer
 // pad, the clock and the results. The run is the DiscardTrayDrill; this window shows it.
-class frmdepth : public QDialog, private DiscardTrayView {
+class frmdepth : public QDialog, private DrillScreenView<DiscardTrayView> {
     Q_OBJECT
   public:
     frmdepth(DrillsHost& host, QWidget* parent = nullptr);
@@ -110,17 +111,13 @@ class frmdepth : public QDialog, private DiscardTrayView {
     void NoteRunEnd();
     void Store();
 
-    // DiscardTrayView
-    void ShowCountdown(int value) override;
-    void HideCountdown() override;
-    void RunStateChanged() override;
-    void ClockChanged() override;
-    void AccuracyChanged() override;
-    void ShowResults() override;
+    // The drill screen's view
+    DrillFrame& ScreenFrame() override { return m_drill->Frame(); }
+    void LayOutScreen() override { DoResizeF(); }
+    void RunStateShown() override;
+    void ResultsShown(const DrillResults& results) override;
     void CloseWindow() override;
-    void PlaySound(int effect) override;
     void PeekChanged() override;
-    void AppendFailed(const PlayerFileStatus& status) override;
     void PadChanged() override;
     void ShowQuestion(const DepthQuestion& question) override;
 
@@ -140,8 +137,5 @@ class frmdepth : public QDialog, private DiscardTrayView {
     double m_position = 0;
     bool m_stored = false;
 };
-
-// A test-script step of kind "Depth": the discard tray drills for the step's run.
-void RunDiscardTrayDrillStep(DrillsHost& host, DrillScriptRun& run, QWidget* parent);
 
 }  // namespace ovanta

@@ -19,7 +19,9 @@
 #include "base/Format.h"
 #include "base/NumberParse.h"
 #include "drills/ChipQuestion.h"
+#include "drills/DrillCardImages.h"
 #include "drills/DrillFormKit.h"
+#include "drills/DrillReportSnapshots.h"
 #include "drills/DrillWidgets.h"
 #include "drills/FlashChipPictures.h"
 #include "engine/PlayerCompanionFiles.h"
@@ -44,6 +46,7 @@ frmflash::frmflash(DrillsHost& host, QWidget* parent) : QDialog(parent), m_host(
     setObjectName(QStringLiteral("frmflash"));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     m_waiter = m_host.MakeWaiter ? m_host.MakeWaiter() : MakeEventLoopDrillWaiter(m_host.Pauses->Time());
+    m_cardImages = std::make_unique<DrillCardImages>(m_host.ProgramFolder);
     PlayerRecord& record = *m_host.Player;
     m_savedIndexSet = record.IndexSet;
 
@@ -91,13 +94,7 @@ frmflash::frmflash(DrillsHost& host, QWidget* parent) : QDialog(parent), m_host(
     setWindowTitle(QStringLiteral("Flash Card Drills: ") +
                    QString::fromStdString(m_drill->Setup().Engine.Strategy.PlayStrategyName));
 
-    m_timer = new QTimer(this);
-    m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, this, [this] {
-        m_drill->Frame().TickDrillClock();
-        m_drill->Frame().SampleTape();
-        Tape->SetTraces(m_drill->Frame().AccuracyTape, m_drill->Frame().SpeedTape);
-    });
+    m_timer = MakeClockTimer();
 
     ShowOptions(m_drill->Setup().Options);
     if (m_host.Style) m_host.Style(*this);
@@ -211,6 +208,8 @@ QWidget* frmflash::BuildOptionPage() {
         connect(slider, &QSlider::valueChanged, this, [this] { UpdateBarTexts(); });
     };
     bar(0, Speed, SpeedLabel, SpeedText, kFlashSpeedAutoLow, kFlashSpeedAutoHigh, 0);
+    // In "Auto" the bar stays enabled during a run and sets the pace at once.
+    connect(Speed, &QSlider::valueChanged, this, [this](int value) { m_drill->Frame().SetTestSpeed(value); });
     QLabel* decksLabel = nullptr;
     bar(1, Decks, decksLabel, DecksText, 1, 8, 1);
     decksLabel->setText(QStringLiteral("Decks"));
@@ -289,7 +288,12 @@ QWidget* frmflash::BuildDrillScreen() {
     auto* corner = new QHBoxLayout;
     Print = new QPushButton(QStringLiteral("Print"));
     Print->setObjectName(QStringLiteral("cmdPrint0"));
-    Print->setEnabled(false);  // the report of this drill comes with the print preview
+    connect(Print, &QPushButton::clicked, this, [this] {
+        // The preview reads the displays and the log of wrong answers as they stand at each build.
+        if (m_host.Reports)
+            m_host.Reports(this, {ReportType::ReportFlashCardDrills,
+                                  [this] { return ReportSnapshot{FlashCardDrillReportSnapshot(*this)}; }});
+    });
     auto* help = new QPushButton(QStringLiteral("&Help"));
     corner->addStretch();
     corner->addWidget(Print);
@@ -310,6 +314,7 @@ QWidget* frmflash::BuildDrillScreen() {
     BigFrame->setObjectName(QStringLiteral("BigFrame"));
     BigFrame->setStyleSheet(QStringLiteral("QFrame#BigFrame { background: rgb(192,192,192); }"));
     Picture = new FlashCardsPicture(DrillArea);
+    Picture->SetImages(m_cardImages.get());
     Picture->setObjectName(QStringLiteral("piccards1"));
     Picture->Gesture = [this](int answer) {
         if (!m_drill->Frame().Running) return;
@@ -361,32 +366,26 @@ QWidget* frmflash::BuildDrillScreen() {
     stripLayout->addWidget(Hint);
     Strip->setFixedHeight(kStripHeight + 12);
 
-    Results = new QFrame(DrillArea);
-    Results->setObjectName(QStringLiteral("pnlStat"));
-    Results->setStyleSheet(
-        QStringLiteral("QFrame#pnlStat { background: rgb(0,0,128); border: 3px ridge gray; } "
-                       "QLabel { color: white; font-weight: bold; }"));
-    auto* resultsLayout = new QGridLayout(Results);
-    const char* captions[] = {"Rounds", "Accuracy", "Rating", "Speed"};
-    for (int i = 0; i < 4; ++i) {
-        resultsLayout->addWidget(new QLabel(QString::fromLatin1(captions[i])), 0, i, Qt::AlignHCenter);
-        auto*& led = ResultLeds[static_cast<std::size_t>(i)];
-        led = DrillOdometer(6);
-        led->setStyleSheet(QStringLiteral("background: black; color: lime;"));
-        led->setMinimumSize(90, 40);
-        resultsLayout->addWidget(led, 1, i);
-    }
-    NextDrill = new QPushButton(QStringLiteral("&Next Drill"));
-    NextDrill->setObjectName(QStringLiteral("cmdNextTest"));
-    resultsLayout->addWidget(NextDrill, 2, 3);
+    auto* results = new DrillResultsPage(kDrillBack, false, DrillArea);
+    Results = results;
+    ResultLeds = results->Leds;
+    NextDrill = results->NextDrill;
     connect(NextDrill, &QPushButton::clicked, this, &QDialog::accept);
-    StartClock = new QLCDNumber(1, DrillArea);
-    StartClock->setSegmentStyle(QLCDNumber::Filled);
-    StartClock->setStyleSheet(QStringLiteral("background: black; color: red;"));
-    StartClock->setFixedSize(90, 120);
+    StartClock = MakeDrillStartClock(DrillArea);
     for (QWidget* w :
          std::initializer_list<QWidget*>{BigFrame, Picture, CountPanel, Strip, Results, StartClock})
         w->hide();
+
+    Screen.Window = this;
+    Screen.Host = &m_host;
+    Screen.StartClock = StartClock;
+    Screen.Gauges = gauges;
+    Screen.Results = results;
+    Screen.Start = Start;
+    Screen.Stop = Stop;
+    Screen.Exit = ExitDrill;
+    Screen.LockedDuringRun.assign(TimerMode.begin(), TimerMode.end());
+    Screen.LockedDuringRun.push_back(Decks);
 
     Splitter->addWidget(controls);
     Splitter->addWidget(DrillArea);
@@ -607,6 +606,7 @@ void frmflash::DrawFlashSituation() {
     for (int i = 0; i <= hand.CardCount; ++i)
         cards.push_back({hand.Numbers[static_cast<std::size_t>(i)], places[static_cast<std::size_t>(i + 1)].X,
                          places[static_cast<std::size_t>(i + 1)].Y});
+    m_cardImages->SetSizeClass(m_size.Class);
     Picture->Draw(cards, m_size.CardWidth, m_size.CardHeight);
 }
 
@@ -667,28 +667,12 @@ void frmflash::resizeEvent(QResizeEvent* event) {
     if (Pages && Pages->currentIndex() == 1) DoResizeF();
 }
 
-void frmflash::ShowCountdown(int value) {
-    StartClock->display(value);
-    StartClock->show();
-    StartClock->raise();
-}
-
-void frmflash::HideCountdown() {
-    StartClock->hide();
-}
-
-void frmflash::RunStateChanged() {
+void frmflash::RunStateShown() {
     const DrillFrame& f = m_drill->Frame();
-    Stop->setEnabled(f.Running);
-    Start->setEnabled(!f.Running);
-    ExitDrill->setEnabled(!f.Running);
+    Speed->setEnabled(!f.Running || f.Settings().TimerMode == DrillTimerMode::Automatic);
     Pause->setEnabled(f.Running);
     if (!f.Paused) Pause->setText(QStringLiteral("Pause"));
-    for (QRadioButton* b : TimerMode)
-        b->setEnabled(!f.Running);
-    Decks->setEnabled(!f.Running);
     if (f.Running) {
-        Results->hide();
         BigFrame->show();
         Picture->show();
         Strip->setVisible(m_drill->Setup().Options.Testing != 2);
@@ -696,7 +680,6 @@ void frmflash::RunStateChanged() {
         // The cards and answers go; the results page takes their place.
         Strip->hide();
         CountPanel->hide();
-        StartClock->hide();
         BigFrame->hide();
         Picture->hide();
         Picture->Clear();
@@ -705,42 +688,10 @@ void frmflash::RunStateChanged() {
     }
 }
 
-void frmflash::ClockChanged() {
-    const DrillFrame& f = m_drill->Frame();
-    Clock->SetSeconds(f.ClockSeconds);
-    Seconds->display(std::abs(f.ClockSeconds));
-    Seconds->setStyleSheet(f.ClockSeconds < 0 ? QStringLiteral("background: black; color: red;")
-                                              : QStringLiteral("background: black; color: white;"));
-    SpeedPanel->setText(f.SpeedShown ? QStringLiteral("  ") +
-                                           QString::fromStdString(FormatNumber(*f.SpeedShown, "###0.0"))
-                                     : QStringLiteral(" "));
-}
-
-void frmflash::AccuracyChanged() {
-    Rounds->display(m_drill->Frame().DrillRounds);
-    AccuracyPanel->setText(QString::fromStdString(m_drill->Frame().AccuracyText()));
-}
-
-void frmflash::ShowResults() {
-    const DrillResults& r = m_drill->Frame().Results();
-    ResultLeds[0]->display(r.Rounds);
-    ResultLeds[1]->display(r.Accuracy ? *r.Accuracy : 0);
-    ResultLeds[2]->display(r.Rating);
-    ResultLeds[3]->display(QString::fromStdString(FormatNumber(r.Speed.value_or(0.0), "#####0.0")));
+void frmflash::ResultsShown(const DrillResults&) {
     AccuracyPanel->show();
     NextDrill->setVisible(m_host.Player->ShowIntermediateResults != 0 ||
                           (m_host.Script && m_host.Script->ShowIntermediateResults));
-    DoResizeF();
-    Results->show();
-    Results->raise();
-}
-
-void frmflash::CloseWindow() {
-    QTimer::singleShot(0, this, &QDialog::accept);
-}
-
-void frmflash::PlaySound(int effect) {
-    if (m_host.PlaySound) m_host.PlaySound(effect);
 }
 
 void frmflash::AnswerFeedback(AnswerVerdict verdict, bool) {
@@ -770,10 +721,6 @@ void frmflash::PeekChanged() {
     }
 }
 
-void frmflash::AppendFailed(const PlayerFileStatus& status) {
-    Say(QString::fromStdString(status.Message));
-}
-
 void frmflash::QuestionShown() {
     const FlashDrillOptions& o = m_drill->Setup().Options;
     CountText->setText(QString::number(m_drill->CountShown()));
@@ -785,18 +732,6 @@ void frmflash::QuestionShown() {
     DrawFlashSituation();
     Picture->repaint();
     if (o.Count == kCountIndexTest) TestCount->setFocus();
-}
-
-void RunFlashcardStep(DrillsHost& host, DrillScriptRun& run, FlashStepSettings& step, QWidget* parent) {
-    ApplyFlashStep(step, *host.Player);
-    DrillScriptRun* before = host.Script;
-    host.Script = &run;
-    {
-        frmflash window(host, parent);
-        window.exec();
-    }
-    host.Script = before;
-    step = FlashStepOf(*host.Player);
 }
 
 }  // namespace ovanta

@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "drills/DrillScreenView.h"
 #include "drills/DrillsHost.h"
 #include "drills/FlashDrill.h"
 #include "drills/FlashLayout.h"
@@ -22,19 +23,21 @@ class QTimer;
 
 namespace ovanta {
 
+class DrillCardImages;
 class DrillClockDial;
 class DrillTape;
 class FlashCardsPicture;
 
 // The flash card drills: the option page, then the drill screen with the cards of a situation,
 // the count shown and the answer buttons. The run itself is the FlashDrill.
-class frmflash : public QDialog, private DrillFrameView {
+class frmflash : public QDialog, private DrillScreenView<> {
     Q_OBJECT
   public:
     frmflash(DrillsHost& host, QWidget* parent = nullptr);
     ~frmflash() override;
 
     FlashDrill& Drill() { return *m_drill; }
+    const FlashDrill& Drill() const { return *m_drill; }
     FlashDrillOptions ReadOptions() const;
     void ShowOptions(const FlashDrillOptions& options);
     void DoResizeF();
@@ -114,22 +117,18 @@ class frmflash : public QDialog, private DrillFrameView {
     void Store();
     void Say(const QString& text);
 
-    // DrillFrameView
-    void ShowCountdown(int value) override;
-    void HideCountdown() override;
-    void RunStateChanged() override;
-    void ClockChanged() override;
-    void AccuracyChanged() override;
-    void ShowResults() override;
-    void CloseWindow() override;
-    void PlaySound(int effect) override;
+    // The drill screen's view
+    DrillFrame& ScreenFrame() override { return m_drill->Frame(); }
+    void LayOutScreen() override { DoResizeF(); }
+    void RunStateShown() override;
+    void ResultsShown(const DrillResults& results) override;
     void AnswerFeedback(AnswerVerdict verdict, bool timedOut) override;
     void PeekChanged() override;
-    void AppendFailed(const PlayerFileStatus& status) override;
     void QuestionShown() override;
 
     DrillsHost& m_host;
     std::unique_ptr<DrillWaiter> m_waiter;
+    std::unique_ptr<DrillCardImages> m_cardImages;
     RandomEngine m_random;
     std::unique_ptr<FlashDrill> m_drill;
     QTimer* m_timer = nullptr;
@@ -139,10 +138,5 @@ class frmflash : public QDialog, private DrillFrameView {
     bool m_clickBusy = false;
     bool m_stored = false;
 };
-
-// A "Flashcard" step of a test script: the step's settings go into the player's record, the
-// window runs (or, while the script is edited, sets) the step, and the settings come back.
-void RunFlashcardStep(DrillsHost& host, DrillScriptRun& run, FlashStepSettings& step,
-                      QWidget* parent = nullptr);
 
 }  // namespace ovanta

@@ -21,6 +21,7 @@
 
 #include "base/Format.h"
 #include "drills/CountingDrill.h"
+#include "drills/DrillCardImages.h"
 #include "drills/DrillFormKit.h"
 #include "drills/DrillScriptBanner.h"
 #include "drills/DrillWidgets.h"
@@ -41,6 +42,7 @@ frmfull::frmfull(DrillsHost& host, QWidget* parent) : QDialog(parent), m_host(ho
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     m_host.Session.FullTableActive = true;
     m_waiter = m_host.MakeWaiter ? m_host.MakeWaiter() : MakeEventLoopDrillWaiter(m_host.Pauses->Time());
+    m_cardImages = std::make_unique<DrillCardImages>(m_host.ProgramFolder);
 
     const PlayerRecord& record = *m_host.Player;
     FullTableDrillSetup setup;
@@ -62,18 +64,18 @@ frmfull::frmfull(DrillsHost& host, QWidget* parent) : QDialog(parent), m_host(ho
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     Pages = new QStackedWidget;
-    Pages->addWidget(WithScriptBanner(BuildOptionPage(), m_host.Script));
+    // After a run the results stand beside the option page, ready for the next Launch.
+    auto* optionSide = new QWidget;
+    auto* optionRow = new QHBoxLayout(optionSide);
+    optionRow->setContentsMargins(0, 0, 0, 0);
+    optionRow->addWidget(WithScriptBanner(BuildOptionPage(), m_host.Script), 1);
+    Pages->addWidget(optionSide);
     Pages->addWidget(BuildDrillScreen());
+    optionRow->addWidget(Results, 0, Qt::AlignVCenter);
     layout->addWidget(Pages);
     FillBackground(this, kDrillBack);
 
-    m_timer = new QTimer(this);
-    m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, this, [this] {
-        m_drill->Frame().TickDrillClock();
-        m_drill->Frame().SampleTape();
-        Tape->SetTraces(m_drill->Frame().AccuracyTape, m_drill->Frame().SpeedTape);
-    });
+    m_timer = MakeClockTimer();
 
     ShowOptions(m_drill->Setup().Options);
     if (m_host.Style) m_host.Style(*this);
@@ -248,6 +250,7 @@ QWidget* frmfull::BuildDrillScreen() {
     BigFrame = new QFrame(DrillArea);
     BigFrame->setStyleSheet(QStringLiteral("background: rgb(192,192,192);"));
     PicBack = new DrillCardsView(DrillArea);
+    PicBack->SetImages(m_cardImages.get());
     PicBack->setObjectName(QStringLiteral("PicBack"));
     PadPanel = new QFrame(DrillArea);
     PadPanel->setObjectName(QStringLiteral("Panel3D1"));
@@ -275,36 +278,27 @@ QWidget* frmfull::BuildDrillScreen() {
         peekLayout->addWidget(line);
     }
     PeekPanel->setFixedSize(230, 210);
-    Results = new QFrame(DrillArea);
-    Results->setObjectName(QStringLiteral("pnlStat"));
-    Results->setStyleSheet(
-        QStringLiteral("QFrame#pnlStat { background: rgb(128,0,0); border: 3px ridge gray; } "
-                       "QLabel { color: white; font-weight: bold; }"));
-    auto* resultsLayout = new QGridLayout(Results);
-    ResultsText = new QLabel;
-    resultsLayout->addWidget(ResultsText, 0, 0, 1, 4);
-    const char* captions[] = {"Rounds", "Accuracy", "Rating", "Speed"};
-    for (int i = 0; i < 4; ++i) {
-        resultsLayout->addWidget(new QLabel(QString::fromLatin1(captions[i])), 1, i, Qt::AlignHCenter);
-        auto*& led = ResultLeds[static_cast<std::size_t>(i)];
-        led = DrillOdometer(6);
-        led->setStyleSheet(QStringLiteral("background: black; color: lime;"));
-        led->setMinimumSize(90, 40);
-        resultsLayout->addWidget(led, 2, i);
-    }
-    auto* nextDrill = new QPushButton(QStringLiteral("&Next Drill"));
-    nextDrill->setVisible(m_host.Script && m_host.Script->ShowIntermediateResults);
-    resultsLayout->addWidget(nextDrill, 3, 3);
-    connect(nextDrill, &QPushButton::clicked, this, &QDialog::accept);
-    StartClock = new QLCDNumber(1, DrillArea);
-    StartClock->setSegmentStyle(QLCDNumber::Filled);
-    StartClock->setStyleSheet(QStringLiteral("background: black; color: red;"));
-    StartClock->setFixedSize(90, 120);
+    auto* results = new DrillResultsPage(kDrillBack, true, DrillArea);
+    Results = results;
+    ResultsText = results->Text;
+    ResultLeds = results->Leds;
+    NextDrill = results->NextDrill;
+    connect(NextDrill, &QPushButton::clicked, this, &QDialog::accept);
+    StartClock = MakeDrillStartClock(DrillArea);
     for (QWidget* w :
          {static_cast<QWidget*>(BigFrame), static_cast<QWidget*>(PicBack), static_cast<QWidget*>(PadPanel),
           static_cast<QWidget*>(AnswerBox), static_cast<QWidget*>(PeekPanel), static_cast<QWidget*>(Results),
           static_cast<QWidget*>(StartClock)})
         w->hide();
+
+    Screen.Window = this;
+    Screen.Host = &m_host;
+    Screen.StartClock = StartClock;
+    Screen.Gauges = gauges;
+    Screen.Results = results;
+    Screen.Start = Start;
+    Screen.Exit = ExitDrill;
+    Screen.LockedDuringRun.assign(TimerMode.begin(), TimerMode.end());
 
     Splitter->addWidget(controls);
     Splitter->addWidget(DrillArea);
@@ -397,8 +391,6 @@ void frmfull::DoResizeF() {
     // The counts share the free height below the picture with the pad.
     PeekPanel->move((areaW - PeekPanel->width()) / 2,
                     std::max(below + 2, below + (areaH - below - PeekPanel->height()) / 2));
-    Results->adjustSize();
-    Results->move((areaW - Results->width()) / 2, (areaH - Results->height()) / 2);
     StartClock->move(pic.Left + (pic.Width - StartClock->width()) / 2,
                      pic.Top + (pic.Height - StartClock->height()) / 2);
     ReShow();
@@ -412,6 +404,7 @@ void frmfull::ReShow() {
         shown.push_back({c.Code, at.X, at.Y, c.Sideways});
     }
     PicBack->SetBackground(d.Background == FullBackground::Blue ? QColor(0, 0, 255) : QColor(0, 255, 0));
+    m_cardImages->SetSizeClass(d.SizeClass().Class);
     PicBack->SetCards(std::move(shown), d.SizeClass().CardWidth, d.SizeClass().CardHeight);
 }
 
@@ -465,26 +458,11 @@ void frmfull::showEvent(QShowEvent* event) {
     DrawAnswerPad();
 }
 
-void frmfull::ShowCountdown(int value) {
-    StartClock->display(value);
-    StartClock->show();
-    StartClock->raise();
-}
-
-void frmfull::HideCountdown() {
-    StartClock->hide();
-}
-
-void frmfull::RunStateChanged() {
+void frmfull::RunStateShown() {
     const DrillFrame& f = m_drill->Frame();
-    Start->setText(f.Running ? QStringLiteral("&Stop") : QStringLiteral("&Start"));
-    ExitDrill->setEnabled(!f.Running);
     Next->setEnabled(f.Running && f.NextEnabled);
     Peek->setEnabled(f.Running && f.PeekEnabled && !f.QuestionOpen);
-    for (QRadioButton* b : TimerMode)
-        b->setEnabled(!f.Running);
     if (f.Running) {
-        Results->hide();
         BigFrame->show();
         PicBack->show();
         PicBack->raise();
@@ -492,44 +470,14 @@ void frmfull::RunStateChanged() {
         PadPanel->hide();
         AnswerBox->hide();
         PeekPanel->hide();
-        StartClock->hide();
     }
 }
 
-void frmfull::ClockChanged() {
-    const DrillFrame& f = m_drill->Frame();
-    Clock->SetSeconds(f.ClockSeconds);
-    Seconds->display(std::abs(f.ClockSeconds));
-    Seconds->setStyleSheet(f.ClockSeconds < 0 ? QStringLiteral("background: black; color: red;")
-                                              : QStringLiteral("background: black; color: white;"));
-    SpeedPanel->setText(f.SpeedShown ? QStringLiteral("  ") +
-                                           QString::fromStdString(FormatNumber(*f.SpeedShown, "###0.0"))
-                                     : QStringLiteral(" "));
-}
-
-void frmfull::AccuracyChanged() {
-    Rounds->display(m_drill->Frame().DrillRounds);
-    AccuracyPanel->setText(QString::fromStdString(m_drill->Frame().AccuracyText()));
-}
-
-void frmfull::ShowResults() {
-    const DrillResults& r = m_drill->Frame().Results();
-    ResultLeds[0]->display(r.Rounds);
-    ResultLeds[1]->display(r.Accuracy ? *r.Accuracy : 0);
-    ResultLeds[2]->display(r.Rating);
-    ResultLeds[3]->display(QString::fromStdString(FormatNumber(r.Speed.value_or(0.0), "#####0.0")));
+void frmfull::ResultsShown(const DrillResults&) {
     ResultsText->setText(QStringLiteral("Run rated and kept in your drill statistics."));
-    DoResizeF();
-    Results->show();
-    Results->raise();
-}
-
-void frmfull::CloseWindow() {
-    QTimer::singleShot(0, this, &QDialog::accept);
-}
-
-void frmfull::PlaySound(int effect) {
-    if (m_host.PlaySound) m_host.PlaySound(effect);
+    NextDrill->setVisible(m_host.Script && m_host.Script->ShowIntermediateResults);
+    m_timer->stop();
+    Pages->setCurrentIndex(0);
 }
 
 void frmfull::AnswerFeedback(AnswerVerdict verdict, bool timedOut) {
@@ -578,10 +526,6 @@ void frmfull::PeekChanged() {
         PeekPanel->hide();
     }
     RunStateChanged();
-}
-
-void frmfull::AppendFailed(const PlayerFileStatus& status) {
-    if (m_host.Notify) m_host.Notify(QString::fromStdString(status.Message));
 }
 
 void frmfull::RoundDealt() {

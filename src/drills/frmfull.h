@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "drills/DrillScreenView.h"
 #include "drills/DrillsHost.h"
 #include "drills/FullTableDrill.h"
 
@@ -24,13 +25,14 @@ class QTimer;
 namespace ovanta {
 
 class AnswerPadView;
+class DrillCardImages;
 class DrillCardsView;
 class DrillClockDial;
 class DrillTape;
 
 // The full-table drills: the option page, then the drill screen with a whole table of cards,
 // the clock, the answer pad and the results. The run itself is the FullTableDrill.
-class frmfull : public QDialog, private DrillFrameView {
+class frmfull : public QDialog, private DrillScreenView<> {
     Q_OBJECT
   public:
     frmfull(DrillsHost& host, QWidget* parent = nullptr);
@@ -89,6 +91,7 @@ class frmfull : public QDialog, private DrillFrameView {
     QFrame* Results = nullptr;
     std::array<QLCDNumber*, 4> ResultLeds{};  // Rounds, Accuracy, Rating, Speed
     QLabel* ResultsText = nullptr;
+    QPushButton* NextDrill = nullptr;
     QLCDNumber* StartClock = nullptr;
 
   protected:
@@ -105,24 +108,20 @@ class frmfull : public QDialog, private DrillFrameView {
     void DrawAnswerPad();
     void Store();
 
-    // DrillFrameView
-    void ShowCountdown(int value) override;
-    void HideCountdown() override;
-    void RunStateChanged() override;
-    void ClockChanged() override;
-    void AccuracyChanged() override;
-    void ShowResults() override;
-    void CloseWindow() override;
-    void PlaySound(int effect) override;
+    // The drill screen's view
+    DrillFrame& ScreenFrame() override { return m_drill->Frame(); }
+    void LayOutScreen() override { DoResizeF(); }
+    void RunStateShown() override;
+    void ResultsShown(const DrillResults& results) override;
     void AnswerFeedback(AnswerVerdict verdict, bool timedOut) override;
     void PeekChanged() override;
-    void AppendFailed(const PlayerFileStatus& status) override;
     void RoundDealt() override;
     void QuestionShown() override;
     void QuestionHidden(bool typed) override;
 
     DrillsHost& m_host;
     std::unique_ptr<DrillWaiter> m_waiter;
+    std::unique_ptr<DrillCardImages> m_cardImages;
     RandomEngine m_random;
     std::unique_ptr<FullTableDrill> m_drill;
     QTimer* m_timer = nullptr;

@@ -53,6 +53,38 @@ TEST(DrillTrayLayout, DrawnTrayPictureSizes) {
     EXPECT_EQ(SetDrillTrayLayout(photo).Thickness, 1.1F);
 }
 
+TEST(DrillTrayLayout, HandHeldHolderForOneOrTwoDecksInTheCountingDrills) {
+    struct Case {
+        int Decks;
+        bool Allowed;
+        bool TrayForm;
+        int Capacity;
+        int BoxHeight;
+    };
+    const Case cases[] = {
+        {2, true, false, 2, 238},  // the two-deck holder
+        {1, true, false, 1, 190},  // the one-deck holder
+        {3, true, true, 8, 470},   // more decks than a holder takes: the tray form
+        {2, false, true, 8, 470},  // the other drills never show the holder
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Decks);
+        DrillTrayInputs in = Drawn(c.Decks, 1 << 3, 1.0F);
+        in.HandHeldAllowed = c.Allowed;
+        in.SavedSizeClass = 2;
+        const DrillTrayLayout t = SetDrillTrayLayout(in);
+        EXPECT_EQ(t.Look[kHandHeld], c.Allowed);
+        EXPECT_EQ(t.TrayForm, c.TrayForm);
+        EXPECT_EQ(t.CapacityDecks, c.Capacity);
+        EXPECT_EQ(t.picBox.Height, c.BoxHeight);
+        if (!c.TrayForm) {
+            EXPECT_EQ(t.Top, 0);
+            EXPECT_EQ(t.destpic.Width, 285);
+            EXPECT_EQ(t.destpic.Height, c.BoxHeight - 10);
+        }
+    }
+}
+
 TEST(DrillTrayLayout, FrameBySavedSizeClass) {
     DrillTrayInputs in = Drawn(6, 0, 1.0F);
     in.DrillAreaWidth = 1000;

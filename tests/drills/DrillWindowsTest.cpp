@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
@@ -17,6 +18,7 @@
 #include "DrillRunSupport.h"
 #include "DrillTestHost.h"
 #include "base/ImmediateWaits.h"
+#include "drills/DrillScreenView.h"
 #include "drills/DrillStats.h"
 #include "drills/DrillWidgets.h"
 #include "drills/DrillsTools.h"
@@ -130,6 +132,8 @@ TEST(frmcountWindow, PrintHandsThePreviewTheOptionsAndDisplaysAsShown) {
 TEST(frmcountWindow, TypedAnswersRunToTheResultsAndTheRunIsKept) {
     Host h;
     h.Player.DrillInputMode = 3;
+    int helperHidden = 0;
+    h.H.HideHelper = [&helperHidden] { ++helperHidden; };
     CountWindow c(h);
     test::SaveScreenshot(c.Window, "drills/frmcount-options");
     c.Choose(3);
@@ -154,9 +158,22 @@ TEST(frmcountWindow, TypedAnswersRunToTheResultsAndTheRunIsKept) {
         }
     }
     ASSERT_FALSE(w.Drill().Frame().Running);
+    EXPECT_EQ(helperHidden, 1);  // once, as the run started
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(w.Tape->StartMark()).hasMatch())
+        << w.Tape->StartMark().toStdString();
     EXPECT_TRUE(w.Results->isVisible());
     EXPECT_EQ(w.ResultLeds[0]->intValue(), w.Drill().Frame().DrillRounds);
     EXPECT_EQ(w.Drill().Frame().DrillErrors, 1);
+    // The page counted up to the run's figures: 30 short pauses, then the needles at the figures.
+    const auto& calls = h.Pauses.Calls();
+    ASSERT_GE(calls.size(), 30u);
+    for (auto call = calls.end() - 30; call != calls.end(); ++call)
+        EXPECT_DOUBLE_EQ(call->Seconds, 0.04);
+    auto* page = dynamic_cast<DrillResultsPage*>(w.Results);
+    ASSERT_NE(page, nullptr);
+    EXPECT_DOUBLE_EQ(page->AccuracyGauge->Value(), w.ResultLeds[1]->intValue());
+    EXPECT_DOUBLE_EQ(page->SpeedGauge->Value(), w.Drill().Frame().Results().Speed.value_or(0.0));
     test::SaveScreenshot(w, "drills/frmcount-results");
     DrillStatsRecord stats;
     ASSERT_TRUE(ReadDrillStats(h.Data.Path(), 2, DrillKind::Counting, stats).Ok);

@@ -13,10 +13,13 @@
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "DrillTestHost.h"
 #include "drills/DrillStats.h"
 #include "drills/FlashChipPictures.h"
+#include "drills/ScriptStepKinds.h"
+#include "drills/TestScriptModel.h"
 #include "drills/frmChipsD.h"
 #include "drills/frmdrills.h"
 #include "drills/frmflash.h"
@@ -83,6 +86,8 @@ TEST(frmflashWindow, CountUpRunByButtonsKeysAndGestures) {
     h.Player.DrillKeys.Set(3, 'R');
     h.Player.DrillKeys.Set(4, 'D');
     HitHardStandSoft(h.H.Strategy);
+    std::vector<ReportRequest> requests;
+    h.H.Reports = [&requests](QWidget*, const ReportRequest& r) { requests.push_back(r); };
     FromDrillsScreen<frmflash>(h, 0, [&](frmflash& w) {
         EXPECT_TRUE(w.Hands[kHandsDefault]->isChecked());
         EXPECT_TRUE(w.Count[kCountZero]->isChecked());
@@ -128,6 +133,18 @@ TEST(frmflashWindow, CountUpRunByButtonsKeysAndGestures) {
         ErrorTablesRecord onDisk;
         ASSERT_TRUE(CompanionFiles::ReadErrorTables(h.Data.Path(), 2, onDisk).Ok);
         EXPECT_EQ(onDisk, w.Drill().Errors());
+        // Print hands the preview the options, the displays and the one wrong answer.
+        w.Print->click();
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].Type, ReportType::ReportFlashCardDrills);
+        const auto shot = std::get<FlashCardDrillSnapshot>(requests[0].Snapshot());
+        EXPECT_EQ(shot.CountChoice, kCountZero);
+        EXPECT_EQ(shot.SituationSet, kHandsDefault);
+        EXPECT_EQ(shot.Timer, ReportTimerMode::CountUp);
+        EXPECT_EQ(shot.AutoRounds, "4");
+        EXPECT_EQ(shot.Displays.Rating, w.ResultLeds[2]->value());
+        ASSERT_EQ(shot.Log.size(), 1u);
+        EXPECT_EQ(shot.Log[0].Situation, w.Drill().MissLog().Situation[1]);
     });
     const FlashDrillOptions stored = LoadFlashOptions(h.Player);
     EXPECT_EQ(stored.TimerMode, 2);
@@ -177,7 +194,18 @@ TEST(frmflashWindow, AutoRunTimesOutAndGorillaShows) {
         w.Count[kCountRandom]->setChecked(true);
         w.Testing[1]->setChecked(true);
         w.RoundsBox->setText(QStringLiteral("3"));
+        // In "Auto" the speed bar stays live during the run and sets the pace at once.
+        bool moved = false;
+        h.DuringWait = [&] {
+            if (moved || !w.Drill().Frame().Running) return;
+            moved = true;
+            EXPECT_TRUE(w.Speed->isEnabled());
+            w.Speed->setValue(20);
+            EXPECT_EQ(w.Drill().Frame().Settings().TestSpeed, 20);
+        };
         w.Launch->click();  // nothing answers: every round times out
+        h.DuringWait = nullptr;
+        EXPECT_TRUE(moved);
         EXPECT_FALSE(w.Drill().Frame().Running);
         EXPECT_EQ(w.Drill().Frame().DrillErrors, 3);
         EXPECT_EQ(w.Drill().MissLog().Used, 3);
@@ -186,8 +214,10 @@ TEST(frmflashWindow, AutoRunTimesOutAndGorillaShows) {
         w.Launch->click();
         EXPECT_FALSE(w.CountPanel->isVisible());
         EXPECT_TRUE(w.AnswerButtons[6]->isVisible());
+        EXPECT_FALSE(w.Speed->isEnabled());  // the alarm is fixed for the run
         test::SaveScreenshot(w, "drills/frmflash-gorilla");
         w.Stop->click();
+        EXPECT_TRUE(w.Speed->isEnabled());
     });
     EXPECT_TRUE(UnpackFlashOptions(h.Player.FlashOptions).Gorilla);
 }
@@ -250,9 +280,15 @@ TEST(frmflashWindow, StrategyWindowsAndBadInput) {
 
 TEST(frmflashWindow, FlashcardStepRunsAndEdits) {
     Host h;
+    ScriptStepKinds kinds;
+    RegisterScriptStepKinds(kinds);
+    auto script = std::make_unique<TestScriptRecord>();
+    script->OptionWord2[0] = 6;
+    script->Setting1[0] = 40;
+    script->Setting2[0] = 2;
+    script->Setting3[0] = 12;
     DrillScriptRun run;
     run.Editing = true;
-    FlashStepSettings step{0, 6, 40, 2, 12};
     bool shown = false;
     QTimer::singleShot(0, [&] {
         auto* w = qobject_cast<frmflash*>(QApplication::activeModalWidget());
@@ -263,32 +299,36 @@ TEST(frmflashWindow, FlashcardStepRunsAndEdits) {
         w->Hands[kHandsMask]->setChecked(true);
         w->ExitOptions->click();
     });
-    RunFlashcardStep(h.H, run, step, nullptr);
+    LoadStepIntoPlayer(*script, 0, ScriptStepKind::Flashcard, h.Player);
+    ASSERT_TRUE(RunScriptDrill(kinds, ScriptStepKind::Flashcard, h.H, run, nullptr));
+    StoreStepFromPlayer(h.Player, ScriptStepKind::Flashcard, *script, 0);
     EXPECT_TRUE(shown);
     EXPECT_EQ(run.StepText, "Mask");
-    EXPECT_EQ(step.Word2, 6);
-    EXPECT_EQ(step.Setting3, 12);
-    EXPECT_EQ(UnpackFlashOptions(step.Word1).Hands, kHandsMask);
+    EXPECT_EQ(script->OptionWord2[0], 6);
+    EXPECT_EQ(script->Setting3[0], 12);
+    EXPECT_EQ(UnpackFlashOptions(script->OptionWord1[0]).Hands, kHandsMask);
 
     // Running the step: the window closes by itself after the run, with the step done.
     DrillScriptRun running;
     running.Running = true;
-    step.Word1 = PackFlashOptions([] {
+    script->OptionWord1[0] = PackFlashOptions([] {
         FlashDrillOptions o;
         o.TimerMode = 0;
         o.Testing = 1;
         return o;
     }());
-    step.Setting3 = 2;
+    script->Setting3[0] = 2;
     QTimer::singleShot(0, [&] {
         auto* w = qobject_cast<frmflash*>(QApplication::activeModalWidget());
         ASSERT_NE(w, nullptr);
         w->Launch->click();
     });
-    RunFlashcardStep(h.H, running, step, nullptr);
+    LoadStepIntoPlayer(*script, 0, ScriptStepKind::Flashcard, h.Player);
+    ASSERT_TRUE(RunScriptDrill(kinds, ScriptStepKind::Flashcard, h.H, running, nullptr));
     EXPECT_TRUE(running.StepDone);
     ASSERT_TRUE(running.Figures.has_value());
     EXPECT_EQ(running.Figures->AccuracyPercent, 0);
+    EXPECT_EQ(h.H.Script, nullptr);
 }
 
 TEST(frmflashWindow, ResetStatsAsksFirstAndKeepsTheOtherDrills) {

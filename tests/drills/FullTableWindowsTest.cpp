@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -69,6 +70,10 @@ TEST(frmfullWindow, TypedAnswersFromTheDrillsScreenToTheResults) {
         }
         ASSERT_FALSE(w.Drill().Frame().Running);
         EXPECT_TRUE(w.Results->isVisible());
+        // The results stand beside the option page, ready for the next Launch.
+        EXPECT_EQ(w.Pages->currentIndex(), 0);
+        EXPECT_TRUE(w.Launch->isVisible());
+        test::SaveScreenshot(w, "drills/frmfull-results");
         EXPECT_EQ(w.Drill().Frame().DrillErrors, 1);
         EXPECT_EQ(w.ResultLeds[0]->intValue(), w.Drill().Frame().DrillRounds);
         DrillStatsRecord stats;

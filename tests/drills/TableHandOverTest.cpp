@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/RecordingTableView.h"
+
 namespace ovanta {
 namespace {
 
@@ -25,6 +27,23 @@ TEST(PanelsAfterDrills, OptionsAndTheStrategyTableWindowDecide) {
         EXPECT_EQ(p.QuestionPanel, c.Question);
         EXPECT_EQ(p.SecondErrorPanel, c.Second);
     }
+}
+
+// The table's signs go while the drills are up and come back as the options say; the bankroll
+// is drawn again.
+TEST(TableHandOver, SuspendHidesTheSignsAndResumeShowsThemBack) {
+    RecordingTableView view;
+    SuspendTable(view);
+    EXPECT_EQ(view.CallsOf("ShowControl"),
+              (std::vector<std::string>{"ShowControl cmdlimit 0 off", "ShowControl cmdq 0 off",
+                                        "ShowControl pnlerr 0 off", "ShowControl PnlErrB 0 off"}));
+    RecordingTableView back;
+    ResumePanelInputs in;
+    in.Option113 = true;
+    ResumeTable(back, in, Money::FromWhole(250));
+    EXPECT_EQ(back.Calls(), (std::vector<std::string>{"ShowControl cmdlimit 0 on", "ShowControl pnlerr 0 on",
+                                                      "ShowControl cmdq 0 on", "ShowControl PnlErrB 0 off",
+                                                      "DrawBankroll 250.00 -1 0"}));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "DrillTestHost.h"
 #include "drills/DepthPadView.h"
 #include "drills/DrillStats.h"
+#include "drills/ScriptStepKinds.h"
 #include "drills/TrayLook.h"
 #include "drills/TrayPictureView.h"
 #include "drills/TrayTableTools.h"
@@ -398,7 +399,9 @@ TEST(frmdepth, ADepthScriptStep) {
                 depth->Launch->click();
             }
     });
-    RunDiscardTrayDrillStep(h.H, step, nullptr);
+    ScriptStepKinds kinds;
+    RegisterScriptStepKinds(kinds);
+    ASSERT_TRUE(RunScriptDrill(kinds, ScriptStepKind::Depth, h.H, step, nullptr));
     EXPECT_EQ(banner, "Step 3: Click Launch when ready.");
     EXPECT_TRUE(step.StepDone);
     ASSERT_TRUE(step.Figures);
