@@ -89,6 +89,7 @@ struct ReportPages::Item {
 };
 
 struct ReportPages::Table {
+    bool Lines = true;  // the table's border
     QTextTableFormat Format;
     std::vector<Qt::Alignment> Aligns;
     std::vector<std::vector<QString>> Rows;
@@ -99,6 +100,13 @@ struct ReportPages::Slice {
     int DocumentIndex = 0;
     int DocumentPage = 0;
     double ClipBottom = std::numeric_limits<double>::infinity();
+};
+
+// The lines of a table in a laid-out document: column edges left to right, and each row's top and
+// bottom (a row moved on to the next page leaves a gap after the one before it).
+struct ReportPages::Grid {
+    std::vector<double> X;
+    std::vector<std::pair<double, double>> Rows;
 };
 
 // Where an item landed in a laid-out document.
@@ -183,13 +191,14 @@ void ReportPages::Build(const ReportDocument& doc) {
                 QTextTableFormat& format = table.Format;
                 format.setColumnWidthConstraints(widths);
                 format.setAlignment(Qt::AlignHCenter);  // tables stand centred between the margins
-                format.setCellPadding(2);
                 format.setCellSpacing(0);
-                format.setBorderCollapse(true);
-                format.setBorder(border != 0 ? 1 : 0);
-                format.setBorderBrush(Qt::black);
-                format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                // The lines are drawn over the laid-out table (QTextDocument's collapsed borders
+                // cost more than the rest of a page's layout and painting together); the half
+                // pixel of padding more keeps each cell where a one-pixel border puts it.
+                format.setBorder(0);
+                format.setCellPadding(2.5);
                 format.setMargin(0);
+                table.Lines = border != 0;
                 const std::size_t columns = t.Columns.size();
                 table.Rows.reserve(t.Rows.size());
                 for (const auto& row : t.Rows) {
@@ -225,7 +234,8 @@ void ReportPages::Build(const ReportDocument& doc) {
 }
 
 std::unique_ptr<QTextDocument> ReportPages::LayOut(std::size_t first, std::size_t end,
-                                                   std::vector<Placed>& placed) const {
+                                                   std::vector<Placed>& placed,
+                                                   std::vector<Grid>& grids) const {
     auto text = std::make_unique<QTextDocument>();
     text->documentLayout()->setPaintDevice(&m_metrics);
     text->setPageSize(QSizeF(m_pageWidth, m_pageHeight));
@@ -247,6 +257,12 @@ std::unique_ptr<QTextDocument> ReportPages::LayOut(std::size_t first, std::size_
         int Row = 0;
     };
     std::vector<Where> where(end - first);
+    struct Lined {
+        QTextTable* Table;
+        std::size_t FirstRow;  // index into placed
+        int Rows;
+    };
+    std::vector<Lined> lined;
     QTextCursor cursor(text.get());
     // One edit block: the layout runs once at the end, not after every cell of a long table.
     cursor.beginEditBlock();
@@ -291,6 +307,7 @@ std::unique_ptr<QTextDocument> ReportPages::LayOut(std::size_t first, std::size_
             }
             where[i - first + static_cast<std::size_t>(r)] = {-1, table, r};
         }
+        if (t.Lines) lined.push_back({table, i - first, rows});
         cursor.movePosition(QTextCursor::End);
         cursor.setBlockCharFormat(chars);
         freshBlock = true;
@@ -314,7 +331,7 @@ std::unique_ptr<QTextDocument> ReportPages::LayOut(std::size_t first, std::size_
             continue;
         }
         // A row spans from its first cell's top to its tallest cell's bottom, lines included.
-        const double edge = where[k].Table->format().cellPadding() + where[k].Table->format().border();
+        const double edge = where[k].Table->format().cellPadding();
         p.Top = std::numeric_limits<double>::infinity();
         p.Bottom = -std::numeric_limits<double>::infinity();
         for (int c = 0; c < where[k].Table->columns(); ++c) {
@@ -324,6 +341,21 @@ std::unique_ptr<QTextDocument> ReportPages::LayOut(std::size_t first, std::size_
             p.Top = std::min(p.Top, top.top() - edge);
             p.Bottom = std::max(p.Bottom, bottom.bottom() + edge);
         }
+    }
+    grids.clear();
+    for (const Lined& l : lined) {
+        Grid grid;
+        const double padding = l.Table->format().cellPadding();
+        for (int c = 0; c < l.Table->columns(); ++c)
+            grid.X.push_back(
+                layout->blockBoundingRect(l.Table->cellAt(0, c).firstCursorPosition().block()).left() -
+                padding);
+        grid.X.push_back(layout->frameBoundingRect(l.Table).right());
+        for (int r = 0; r < l.Rows; ++r) {
+            const Placed& row = placed[l.FirstRow + static_cast<std::size_t>(r)];
+            grid.Rows.emplace_back(row.Top, row.Bottom);
+        }
+        grids.push_back(std::move(grid));
     }
     return text;
 }
@@ -340,7 +372,8 @@ void ReportPages::MakeNextPages() const {
     for (;;) {
         const std::size_t end = std::min(runEnd, first + want);
         std::vector<Placed> placed;
-        std::unique_ptr<QTextDocument> text = LayOut(first, end, placed);
+        std::vector<Grid> grids;
+        std::unique_ptr<QTextDocument> text = LayOut(first, end, placed, grids);
         const int index = static_cast<int>(m_documents.size());
         const int pageBase = static_cast<int>(m_slices.size());
         // The first item that starts below the document's first page begins the next page.
@@ -386,6 +419,7 @@ void ReportPages::MakeNextPages() const {
             m_itemPage.push_back(std::min(pageBase + page, static_cast<int>(m_slices.size()) - 1));
         }
         m_documents.push_back(std::move(text));
+        m_grids.push_back(std::move(grids));
         m_next = next;
         m_complete = next >= count;
         return;
@@ -480,6 +514,20 @@ void ReportPages::PaintPage(QPainter& painter, int page, double dpiX, double dpi
         context.clip = clip;
         context.palette.setColor(QPalette::Text, Qt::black);
         text.documentLayout()->draw(&painter, context);
+        // Table lines, within the page's body (a row taller than a page runs over several).
+        const double bodyBottom = top + m_pageHeight - text.rootFrame()->frameFormat().bottomMargin();
+        const QRectF body(0, top + kBodyTop - 1, m_pageWidth, bodyBottom - top - kBodyTop + 2);
+        painter.setClipRect(body, Qt::IntersectClip);
+        for (const Grid& grid : m_grids[static_cast<std::size_t>(slice.DocumentIndex)]) {
+            const double left = grid.X.front(), width = grid.X.back() - grid.X.front();
+            for (const auto& [rowTop, rowBottom] : grid.Rows) {
+                if (rowBottom < clip.top() || rowTop > clip.bottom()) continue;
+                painter.fillRect(QRectF(left - 0.5, rowTop - 0.5, width + 1, 1), Qt::black);
+                painter.fillRect(QRectF(left - 0.5, rowBottom - 0.5, width + 1, 1), Qt::black);
+                for (double x : grid.X)
+                    painter.fillRect(QRectF(x - 0.5, rowTop - 0.5, 1, rowBottom - rowTop + 1), Qt::black);
+            }
+        }
         painter.restore();
     }
 

@@ -46,12 +46,13 @@ class ReportPages {
     struct Table;
     struct Slice;
     struct Placed;
+    struct Grid;
 
     void Build(const ReportDocument& doc);
     void MakePagesUntil(int page) const;
     void MakeNextPages() const;
-    std::unique_ptr<QTextDocument> LayOut(std::size_t first, std::size_t end,
-                                          std::vector<Placed>& placed) const;
+    std::unique_ptr<QTextDocument> LayOut(std::size_t first, std::size_t end, std::vector<Placed>& placed,
+                                          std::vector<Grid>& grids) const;
     bool IsLastPage(int page) const;
 
     mutable QImage m_metrics;  // a 96-dpi device the text is laid out on
@@ -69,6 +70,7 @@ class ReportPages {
     std::vector<Table> m_tables;
     // Made on demand.
     mutable std::vector<std::unique_ptr<QTextDocument>> m_documents;
+    mutable std::vector<std::vector<Grid>> m_grids;  // the table lines of each document
     mutable std::vector<Slice> m_slices;
     mutable std::vector<int> m_itemPage;
     mutable std::size_t m_next = 0;  // the first item no page holds yet
