@@ -63,9 +63,8 @@ std::string SelectColumns(unsigned set) {
     if (set & kChartColumnsSideBet) sql += ", logsidebet, logoverunder";
     if (set & kChartColumnsCounts) sql += ", logcounttrue_before, LogCountTrue, logcountwhole";
     if (set & kChartColumnsHand) sql += ", loghand";
-    if (set & kChartColumnsErrors)
-        for (const char* name : kErrColumns)
-            sql += std::string(", ") + name;
+    for (int kind = 0; kind < 16; ++kind)
+        if (set & (kChartColumnsErrorKind0 << kind)) sql += std::string(", ") + kErrColumns[kind];
     if (set & kChartColumnsSeats) {
         for (const char* name : kSeatColumns)
             sql += std::string(", ") + name;
@@ -74,9 +73,45 @@ std::string SelectColumns(unsigned set) {
     return sql + " FROM Log";
 }
 
+// Makes room for n more rows in the columns the set reads: a million rows would otherwise be
+// copied over and over as the vectors grow.
+void ReserveMore(LogChartColumns& rows, unsigned set, std::size_t n) {
+    const std::size_t total = rows.Rows() + n;
+    auto grow = [total](auto& column) { column.reserve(total); };
+    grow(rows.logbj), grow(rows.logbet), grow(rows.currentmoney), grow(rows.logmarkers), grow(rows.tips);
+    grow(rows.loguser), grow(rows.trip), grow(rows.logsession);
+    if (set & kChartColumnsSideBet) grow(rows.logsidebet), grow(rows.logoverunder);
+    if (set & kChartColumnsCounts)
+        grow(rows.logcounttrue_before), grow(rows.LogCountTrue), grow(rows.logcountwhole);
+    if (set & kChartColumnsHand) grow(rows.loghand);
+    for (int kind = 0; kind < 16; ++kind)
+        if (set & (kChartColumnsErrorKind0 << kind)) grow(rows.ErrCodes[static_cast<std::size_t>(kind)]);
+    if (set & kChartColumnsSeats) {
+        for (auto& column : rows.Seats)
+            grow(column);
+        grow(rows.logrountstart);
+    }
+}
+
+// The number of rows a statement selects; 0 when it cannot be counted (the read then says why).
+std::size_t CountRows(sqlite3* db, const LogStatement& statement) {
+    const std::string sql = "SELECT count(*) FROM Log" + statement.Where;
+    sqlite3_stmt* s = nullptr;
+    std::size_t n = 0;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK) {
+        for (std::size_t i = 0; i < statement.Values.size(); ++i)
+            sqlite3_bind_int64(s, static_cast<int>(i + 1), statement.Values[i]);
+        if (sqlite3_step(s) == SQLITE_ROW)
+            n = static_cast<std::size_t>(std::max<sqlite3_int64>(sqlite3_column_int64(s, 0), 0));
+    }
+    sqlite3_finalize(s);
+    return n;
+}
+
 bool ReadStatement(sqlite3* db, const LogRowCondition& condition, unsigned set, LogChartColumns& rows,
                    std::string& error) {
     const LogStatement statement = StatementFor(condition);
+    ReserveMore(rows, set, CountRows(db, statement));
     const std::string sql = SelectColumns(set) + statement.Where + " ORDER BY IDNL";
     sqlite3_stmt* s = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
@@ -107,9 +142,9 @@ bool ReadStatement(sqlite3* db, const LogRowCondition& condition, unsigned set, 
             rows.logcountwhole.push_back(NumberColumn(s, c++));
         }
         if (set & kChartColumnsHand) rows.loghand.push_back(NumberColumn(s, c++));
-        if (set & kChartColumnsErrors)
-            for (auto& column : rows.ErrCodes)
-                column.push_back(CodeColumn(s, c++));
+        for (int kind = 0; kind < 16; ++kind)
+            if (set & (kChartColumnsErrorKind0 << kind))
+                rows.ErrCodes[static_cast<std::size_t>(kind)].push_back(CodeColumn(s, c++));
         if (set & kChartColumnsSeats) {
             for (auto& column : rows.Seats)
                 column.push_back(MoneyColumn(s, c++));
