@@ -1,3 +1,6 @@
+#include <QLegend>
+#include <QLegendMarker>
+
 #include "ChartsWindowFixture.h"
 
 // The charts of the log, the journal and the test scripts in the window, over a seeded log.
@@ -309,6 +312,35 @@ TEST(ChartViewKinds, TheRingHasItsHolePulledOutSlicesAndShares) {
         EXPECT_FALSE(slice->isLabelVisible());
     view.show();
     test::SaveScreenshot(view, "charts/error-summary-empty");
+}
+
+}  // namespace
+}  // namespace ovanta
+
+namespace ovanta {
+namespace {
+
+// Areas are drawn behind lines, yet the legend keeps the series' own order.
+TEST(ChartViewKinds, TheLegendListsTheSeriesInTheirOrder) {
+    ChartData d = DefaultChartData("Win Rate & Won/Lost");
+    d.Series = {{"Win Rate", SeriesKind::Line, false, 3, {1.0, 2.0}},
+                {"Won/Lost", SeriesKind::Area, true, 0, {5.0, -3.0}},
+                {"Bankroll", SeriesKind::Line, false, 0, {4.0, 4.5}}};
+    d.GrowCategories(2);
+    d.LegendShown = true;
+    std::int16_t backdrop = -1;
+    ChartView view;
+    view.resize(900, 700);
+    view.Show(d, DefaultLook({0, -1, 900, 96}, backdrop), 4);
+    QStringList shown;
+    for (QLegendMarker* marker : view.Chart()->legend()->markers())
+        if (marker->isVisible()) shown << marker->label();
+    EXPECT_EQ(shown, (QStringList{"Win Rate", "Won/Lost", "Bankroll"}));
+    // The drawn area still lies behind both lines.
+    const QList<QAbstractSeries*> series = view.Chart()->series();
+    ASSERT_GE(series.size(), 3);
+    EXPECT_EQ(series[0]->type(), QAbstractSeries::SeriesTypeArea);
+    EXPECT_EQ(series[0]->name(), "Won/Lost");
 }
 
 }  // namespace
