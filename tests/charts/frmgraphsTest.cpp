@@ -1,4 +1,5 @@
 #include "ChartsWindowFixture.h"
+#include "stats/StatsToolState.h"
 #include "stats/frmlogs.h"
 
 namespace ovanta {
