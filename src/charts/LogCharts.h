@@ -23,6 +23,8 @@ enum LogChartColumnSet : unsigned {
     // One bit per error kind from this bit up: logerrarray0 and LogErrArray1..15.
     kChartColumnsErrorKind0 = 1u << 8,
     kChartColumnsErrors = 0xFFFFu << 8,
+    // The error columns are wanted at the scope's last counted row only (read there alone).
+    kChartColumnsErrorsAtLastRow = 1u << 24,
 };
 // The bits of the error kinds a chart reads, by kind number 0..15.
 constexpr unsigned ChartErrorColumns(std::initializer_list<int> kinds) {

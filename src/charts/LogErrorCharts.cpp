@@ -151,7 +151,7 @@ unsigned ErrorChartColumns(std::string_view name) {
     if (name == "Playing Errors") return ColumnsOf(kPlayingKinds);
     if (name == "Over/Under Errors") return ColumnsOf(kOverUnderKinds);
     if (name == "Betting Errors") return ChartErrorColumns({kCamouflageKind, kHighBetKind, kLowBetKind});
-    if (name == "Error Summary") return ColumnsOf(kSummaryKinds);
+    if (name == "Error Summary") return ColumnsOf(kSummaryKinds) | kChartColumnsErrorsAtLastRow;
     return 0;
 }
 

@@ -71,6 +71,38 @@ TEST_F(ChartKinds, EveryLogChartFromItsToolOverTheFixtureLogInBothLooks) {
     EXPECT_TRUE(Texts().empty());
 }
 
+// "Error Summary" reads its codes at the scope's last counted row alone: the ring is the one
+// built from every row's codes, for each scope, a player's trips included.
+TEST_F(ChartKinds, ErrorSummaryReadsOnlyTheLastCountedRowsCodes) {
+    for (const LogRow& row : test::ChartFixtureRows(11))
+        ASSERT_TRUE(services.Database.AppendRow(row));
+    const unsigned summary = LogChartColumnsFor("Error Summary");
+    ASSERT_NE(summary & kChartColumnsErrorsAtLastRow, 0u);
+    for (const std::int16_t scope : {std::int16_t{0}, std::int16_t{1}, std::int16_t{2}, std::int16_t{4}}) {
+        const auto conditions = ChartScopeConditions(scope, test::kPlayer, 1, 1, std::nullopt);
+        LogChartColumns lastOnly, every;
+        std::string error;
+        ASSERT_TRUE(
+            ReadLogChartColumns({services.Database.Path(), conditions, unsigned{summary}}, lastOnly, error))
+            << error;
+        ASSERT_TRUE(ReadLogChartColumns({services.Database.Path(), conditions, unsigned{kChartColumnsErrors}},
+                                        every, error))
+            << error;
+        const ChartData a = BuildErrorSummaryChart(lastOnly);
+        const ChartData b = BuildErrorSummaryChart(every);
+        ASSERT_EQ(a.Series.size(), b.Series.size());
+        for (std::size_t s = 0; s < a.Series.size(); ++s)
+            EXPECT_EQ(a.Series[s].Cells, b.Series[s].Cells) << "scope " << scope << " series " << s;
+        EXPECT_EQ(a.Categories, b.Categories) << "scope " << scope;
+        if (scope == 4) {
+            ASSERT_FALSE(a.Series.empty());
+            EXPECT_TRUE(std::any_of(a.Series.begin(), a.Series.end(), [](const ChartSeries& s) {
+                return !s.Cells.empty() && s.Cells[0].value_or(0) > 0;
+            })) << "the fixture's last hand has codes";
+        }
+    }
+}
+
 TEST_F(ChartKinds, DamagedRowsReadThroughTheLogDrawDefinedValues) {
     std::vector<LogRow> rows;
     const int codes[] = {200, 255, 0, 25};
