@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <memory>
 
 #include "reports/ReportBuilders.h"
 #include "reports/ReportPages.h"
@@ -44,17 +45,37 @@ void BM_SpreadSheetFirstPage(benchmark::State& state) {
 }
 BENCHMARK(BM_SpreadSheetFirstPage)->Unit(benchmark::kMillisecond);
 
+// A further page costs its own layout (pages are laid out as they are first asked for) and its
+// painting: the second page, made and painted after the first.
 void BM_SpreadSheetFurtherPage(benchmark::State& state) {
     const ReportDocument doc = BuildReport(ReportType::ReportLogSpreadSheet, FullPage(), Landscape());
-    const ReportPages pages(doc, DrawReportLogo());
-    pages.PageImage(0, 100);
-    int page = 1;
+    const QImage logo = DrawReportLogo();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(pages.PageImage(page, 100));
-        page = page + 1 < pages.PageCount() ? page + 1 : 1;
+        state.PauseTiming();
+        auto pages = std::make_unique<ReportPages>(doc, logo);
+        pages->PageImage(0, 100);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(pages->PageImage(1, 100));
+        state.PauseTiming();
+        pages.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_SpreadSheetFurtherPage)->Unit(benchmark::kMillisecond);
+
+// A page painted again (the preview repaints pages it has already made).
+void BM_SpreadSheetPageRepainted(benchmark::State& state) {
+    const ReportDocument doc = BuildReport(ReportType::ReportLogSpreadSheet, FullPage(), Landscape());
+    const ReportPages pages(doc, DrawReportLogo());
+    int page = 1;
+    const int count = pages.PageCount();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(pages.PageImage(page, 100));
+        page = page + 1 < count ? page + 1 : 1;
+    }
+    state.counters["pages"] = count;
+}
+BENCHMARK(BM_SpreadSheetPageRepainted)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ovanta

@@ -3,6 +3,9 @@
 // once (seeded) and kept in the build folder.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <filesystem>
 #include <memory>
@@ -232,23 +235,34 @@ void BM_LogTree(benchmark::State& state) {
 }
 BENCHMARK(BM_LogTree)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A copy of the large log for the benchmarks that change it.
+// A copy of the large log for the benchmarks that change it, written to the disk before the timing
+// starts: a copy still in the page cache makes the first file sync write all of its 170 MB.
 std::filesystem::path FreshCopy() {
     const auto copy = BenchFolder() / "stats-log-copy.mdb";
     std::filesystem::remove(std::filesystem::path(copy).concat("-wal"));
     std::filesystem::remove(std::filesystem::path(copy).concat("-shm"));
     std::filesystem::copy_file(LargeLog(), copy, std::filesystem::copy_options::overwrite_existing);
+    const int fd = ::open(copy.c_str(), O_RDONLY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
     return copy;
 }
 
+// The deletion itself: one transaction in the write-ahead log. Closing the data base afterwards
+// (which checkpoints the log into the file) is not part of it; the window keeps the log open.
 void BM_DeleteOneSession(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        LogDatabase db;
-        if (!db.Open(FreshCopy())) state.SkipWithError("log");
+        auto db = std::make_unique<LogDatabase>();
+        if (!db->Open(FreshCopy())) state.SkipWithError("log");
         state.ResumeTiming();
-        if (!db.DeleteRows({{LogRowCondition::Kind::UserTripSession, kFirstPlayer, 1, 3}}))
+        if (!db->DeleteRows({{LogRowCondition::Kind::UserTripSession, kFirstPlayer, 1, 3}}))
             state.SkipWithError("delete");
+        state.PauseTiming();
+        db.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_DeleteOneSession)->Unit(benchmark::kMillisecond)->Iterations(3);

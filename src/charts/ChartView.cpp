@@ -475,12 +475,44 @@ void ChartView::AddSeries(QChart* chart, const ChartData& d, QAbstractAxis* xAxi
                     base[i] += s.Cells[i].value_or(0);
         }
     }
+    auto add = [&](QAbstractSeries* series) {
+        chart->addSeries(series);
+        series->attachAxis(xAxis);
+        series->attachAxis(series->property("secondary").toBool() && y2Axis ? y2Axis : yAxis);
+    };
     for (auto* list : {&areas, &lines})
-        for (QAbstractSeries* series : *list) {
-            chart->addSeries(series);
-            series->attachAxis(xAxis);
-            series->attachAxis(series->property("secondary").toBool() && y2Axis ? y2Axis : yAxis);
+        for (QAbstractSeries* series : *list)
+            add(series);
+    // The legend lists the series in their own order. Where a line comes before an area, the drawn
+    // series keep their order (lines in front) and empty stand-ins, added in the series' order,
+    // carry the legend.
+    bool lineBeforeArea = false;
+    for (std::size_t n = 1; n < d.Series.size(); ++n)
+        if (d.Series[n].Kind == SeriesKind::Area && d.Series[n - 1].Kind != SeriesKind::Area)
+            lineBeforeArea = true;
+    if (!lineBeforeArea) return;
+    for (QAbstractSeries* series : chart->series())
+        for (QLegendMarker* marker : chart->legend()->markers(series))
+            marker->setVisible(false);
+    std::size_t nextArea = 0, nextLine = 0;
+    for (const ChartSeries& s : d.Series) {
+        QAbstractSeries* drawn = s.Kind == SeriesKind::Area ? areas[nextArea++] : lines[nextLine++];
+        QAbstractSeries* standIn = nullptr;
+        if (auto* area = qobject_cast<QAreaSeries*>(drawn)) {
+            auto* empty = new QAreaSeries(new QLineSeries);
+            empty->setBrush(area->brush());
+            empty->setPen(area->pen());
+            standIn = empty;
+        } else {
+            auto* empty = new QLineSeries;
+            empty->setPen(static_cast<QLineSeries*>(drawn)->pen());
+            standIn = empty;
         }
+        standIn->setName(drawn->name());
+        standIn->setProperty("secondary", drawn->property("secondary"));
+        standIn->setProperty("legendOnly", true);
+        add(standIn);
+    }
 }
 
 void ChartView::SetPenWidth(int penWidth) {

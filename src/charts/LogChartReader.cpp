@@ -63,9 +63,9 @@ std::string SelectColumns(unsigned set) {
     if (set & kChartColumnsSideBet) sql += ", logsidebet, logoverunder";
     if (set & kChartColumnsCounts) sql += ", logcounttrue_before, LogCountTrue, logcountwhole";
     if (set & kChartColumnsHand) sql += ", loghand";
-    if (set & kChartColumnsErrors)
-        for (const char* name : kErrColumns)
-            sql += std::string(", ") + name;
+    if (!(set & kChartColumnsErrorsAtLastRow))
+        for (int kind = 0; kind < 16; ++kind)
+            if (set & (kChartColumnsErrorKind0 << kind)) sql += std::string(", ") + kErrColumns[kind];
     if (set & kChartColumnsSeats) {
         for (const char* name : kSeatColumns)
             sql += std::string(", ") + name;
@@ -74,9 +74,46 @@ std::string SelectColumns(unsigned set) {
     return sql + " FROM Log";
 }
 
+// Makes room for n more rows in the columns the set reads: a million rows would otherwise be
+// copied over and over as the vectors grow.
+void ReserveMore(LogChartColumns& rows, unsigned set, std::size_t n) {
+    const std::size_t total = rows.Rows() + n;
+    auto grow = [total](auto& column) { column.reserve(total); };
+    grow(rows.logbj), grow(rows.logbet), grow(rows.currentmoney), grow(rows.logmarkers), grow(rows.tips);
+    grow(rows.loguser), grow(rows.trip), grow(rows.logsession);
+    if (set & kChartColumnsSideBet) grow(rows.logsidebet), grow(rows.logoverunder);
+    if (set & kChartColumnsCounts)
+        grow(rows.logcounttrue_before), grow(rows.LogCountTrue), grow(rows.logcountwhole);
+    if (set & kChartColumnsHand) grow(rows.loghand);
+    if (!(set & kChartColumnsErrorsAtLastRow))
+        for (int kind = 0; kind < 16; ++kind)
+            if (set & (kChartColumnsErrorKind0 << kind)) grow(rows.ErrCodes[static_cast<std::size_t>(kind)]);
+    if (set & kChartColumnsSeats) {
+        for (auto& column : rows.Seats)
+            grow(column);
+        grow(rows.logrountstart);
+    }
+}
+
+// The number of rows a statement selects; 0 when it cannot be counted (the read then says why).
+std::size_t CountRows(sqlite3* db, const LogStatement& statement) {
+    const std::string sql = "SELECT count(*) FROM Log" + statement.Where;
+    sqlite3_stmt* s = nullptr;
+    std::size_t n = 0;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) == SQLITE_OK) {
+        for (std::size_t i = 0; i < statement.Values.size(); ++i)
+            sqlite3_bind_int64(s, static_cast<int>(i + 1), statement.Values[i]);
+        if (sqlite3_step(s) == SQLITE_ROW)
+            n = static_cast<std::size_t>(std::max<sqlite3_int64>(sqlite3_column_int64(s, 0), 0));
+    }
+    sqlite3_finalize(s);
+    return n;
+}
+
 bool ReadStatement(sqlite3* db, const LogRowCondition& condition, unsigned set, LogChartColumns& rows,
                    std::string& error) {
     const LogStatement statement = StatementFor(condition);
+    ReserveMore(rows, set, CountRows(db, statement));
     const std::string sql = SelectColumns(set) + statement.Where + " ORDER BY IDNL";
     sqlite3_stmt* s = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
@@ -107,9 +144,10 @@ bool ReadStatement(sqlite3* db, const LogRowCondition& condition, unsigned set, 
             rows.logcountwhole.push_back(NumberColumn(s, c++));
         }
         if (set & kChartColumnsHand) rows.loghand.push_back(NumberColumn(s, c++));
-        if (set & kChartColumnsErrors)
-            for (auto& column : rows.ErrCodes)
-                column.push_back(CodeColumn(s, c++));
+        if (!(set & kChartColumnsErrorsAtLastRow))
+            for (int kind = 0; kind < 16; ++kind)
+                if (set & (kChartColumnsErrorKind0 << kind))
+                    rows.ErrCodes[static_cast<std::size_t>(kind)].push_back(CodeColumn(s, c++));
         if (set & kChartColumnsSeats) {
             for (auto& column : rows.Seats)
                 column.push_back(MoneyColumn(s, c++));
@@ -117,6 +155,42 @@ bool ReadStatement(sqlite3* db, const LogRowCondition& condition, unsigned set, 
         }
     }
     if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
+    sqlite3_finalize(s);
+    return error.empty();
+}
+
+// The error codes of the last counted row a statement selects, at row index `at` of the columns
+// (which hold that row): every other row of those columns stays unset.
+bool ReadLastRowCodes(sqlite3* db, const LogRowCondition& condition, unsigned set, std::size_t at,
+                      LogChartColumns& rows, std::string& error) {
+    const LogStatement statement = StatementFor(condition);
+    std::string sql = "SELECT IDNL";
+    for (int kind = 0; kind < 16; ++kind)
+        if (set & (kChartColumnsErrorKind0 << kind)) sql += std::string(", ") + kErrColumns[kind];
+    // The charts' counted row: a kind whose first letter is neither "C" nor "X".
+    sql += " FROM Log" + statement.Where + (statement.Where.empty() ? " WHERE " : " AND ") +
+           "logbj IS NOT NULL AND length(logbj) > 0 AND substr(logbj, 1, 1) NOT IN ('C', 'X') "
+           "ORDER BY IDNL DESC LIMIT 1";
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(db);
+        sqlite3_finalize(s);
+        return false;
+    }
+    for (std::size_t i = 0; i < statement.Values.size(); ++i)
+        sqlite3_bind_int64(s, static_cast<int>(i + 1), statement.Values[i]);
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) {
+        int c = 1;
+        for (int kind = 0; kind < 16; ++kind)
+            if (set & (kChartColumnsErrorKind0 << kind)) {
+                auto& column = rows.ErrCodes[static_cast<std::size_t>(kind)];
+                column.assign(at + 1, LogChartColumns::kNoCode);
+                column[at] = CodeColumn(s, c++);
+            }
+    } else if (rc != SQLITE_DONE) {
+        error = sqlite3_errmsg(db);
+    }
     sqlite3_finalize(s);
     return error.empty();
 }
@@ -168,12 +242,26 @@ bool ReadLogChartColumns(const LogChartRead& read, LogChartColumns& rows, std::s
                 error = "The log " + read.LogFile.string() + " cannot be read here.";
             } else {
                 ok = true;
+                std::vector<std::size_t> ends;  // where each statement's rows end
                 for (const LogRowCondition& c : read.Conditions) {
                     if (!ReadStatement(raw, c, read.Columns, rows, error)) {
                         error = "The log " + read.LogFile.string() + " cannot be read: " + error;
                         ok = false;
                         break;
                     }
+                    ends.push_back(rows.Rows());
+                }
+                // Codes wanted at the last counted row only: read there, from its own statement.
+                std::size_t last = rows.Rows();
+                while (ok && (read.Columns & kChartColumnsErrorsAtLastRow) && last-- > 0) {
+                    if (!ChartCountedRow(rows.logbj[last])) continue;
+                    const auto statement = static_cast<std::size_t>(
+                        std::upper_bound(ends.begin(), ends.end(), last) - ends.begin());
+                    if (!ReadLastRowCodes(raw, read.Conditions[statement], read.Columns, last, rows, error)) {
+                        error = "The log " + read.LogFile.string() + " cannot be read: " + error;
+                        ok = false;
+                    }
+                    break;
                 }
             }
             db.close();

@@ -60,9 +60,7 @@ unsigned LogChartColumnsFor(std::string_view name) {
     if (name == "Side Bets") return kChartColumnsSideBet;
     if (name == "Counts vs. Bankroll") return kChartColumnsCounts;
     if (name == "Tournament" || name == "Tournament Summary") return kChartColumnsSeats;
-    if (name == "Error Rate" || name == "Playing Errors" || name == "Over/Under Errors" ||
-        name == "Betting Errors" || name == "Error Summary")
-        return kChartColumnsErrors;
+    if (const unsigned errors = ErrorChartColumns(name)) return errors;
     if (IsBinChart(std::string(name)))
         return kChartColumnsSideBet |
                (name.starts_with("Deck Depth") ? kChartColumnsHand : kChartColumnsCounts);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -18,9 +19,20 @@ enum LogChartColumnSet : unsigned {
     kChartColumnsSideBet = 1,  // logsidebet, logoverunder
     kChartColumnsCounts = 2,   // logcounttrue_before, LogCountTrue, logcountwhole
     kChartColumnsHand = 4,     // loghand
-    kChartColumnsErrors = 8,   // logerrarray0, LogErrArray1..15
-    kChartColumnsSeats = 16,   // the six seat bankrolls, logrountstart
+    kChartColumnsSeats = 8,    // the six seat bankrolls, logrountstart
+    // One bit per error kind from this bit up: logerrarray0 and LogErrArray1..15.
+    kChartColumnsErrorKind0 = 1u << 8,
+    kChartColumnsErrors = 0xFFFFu << 8,
+    // The error columns are wanted at the scope's last counted row only (read there alone).
+    kChartColumnsErrorsAtLastRow = 1u << 24,
 };
+// The bits of the error kinds a chart reads, by kind number 0..15.
+constexpr unsigned ChartErrorColumns(std::initializer_list<int> kinds) {
+    unsigned set = 0;
+    for (int kind : kinds)
+        set |= kChartColumnsErrorKind0 << kind;
+    return set;
+}
 unsigned LogChartColumnsFor(std::string_view chartName);
 
 // The rows of a scope in IDNL order, one vector per column the log charts read. Money columns

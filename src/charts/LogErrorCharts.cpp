@@ -23,6 +23,23 @@ struct NamedKind {
     int Kind;
 };
 
+constexpr NamedKind kPlayingKinds[] = {{"Surrender", 1}, {"Split", 2},     {"Soft DD", 3},   {"Hard DD", 4},
+                                       {"Soft H/S", 5},  {"Hit/Stand", 6}, {"Insurance", 13}};
+constexpr NamedKind kOverUnderKinds[] = {
+    {"Should be Over", 10}, {"Should be Under", 11}, {"Should be No Bet", 12}};
+constexpr NamedKind kSummaryKinds[] = {{"Surrender", 1},  {"Split", 2},     {"Soft DD", 3},
+                                       {"Hard DD", 4},    {"Soft H/S", 5},  {"Hit/Stand", 6},
+                                       {"Insurance", 13}, {"Over Bet", 10}, {"Under Bet", 11}};
+constexpr int kErrorRateKind = 0;
+constexpr int kCamouflageKind = 14, kHighBetKind = 8, kLowBetKind = 9;
+
+unsigned ColumnsOf(std::span<const NamedKind> kinds) {
+    unsigned set = 0;
+    for (const NamedKind& k : kinds)
+        set |= kChartColumnsErrorKind0 << k.Kind;
+    return set;
+}
+
 // Lines of code / 100 per kind, one point per group of counted rows.
 ChartData ErrorLines(const std::string& name, std::span<const NamedKind> kinds, const LogChartColumns& rows,
                      const LogChartSwitches& switches) {
@@ -62,7 +79,7 @@ ChartData BuildErrorRateChart(const LogChartColumns& rows, const LogChartSwitche
     WalkCounted(rows, g, [&](std::size_t i, bool, bool closes) {
         if (!closes) return;
         d.GrowCategories(++k);
-        if (const std::optional<int> right = Code(rows, 0, i)) {
+        if (const std::optional<int> right = Code(rows, kErrorRateKind, i)) {
             d.SetCell(k, 1, 100 - *right);
             d.SetCell(k, 2, *right);
         }
@@ -71,16 +88,11 @@ ChartData BuildErrorRateChart(const LogChartColumns& rows, const LogChartSwitche
 }
 
 ChartData BuildPlayingErrorsChart(const LogChartColumns& rows, const LogChartSwitches& switches) {
-    static constexpr NamedKind kKinds[] = {{"Surrender", 1}, {"Split", 2},    {"Soft DD", 3},
-                                           {"Hard DD", 4},   {"Soft H/S", 5}, {"Hit/Stand", 6},
-                                           {"Insurance", 13}};
-    return ErrorLines("Playing Errors", kKinds, rows, switches);
+    return ErrorLines("Playing Errors", kPlayingKinds, rows, switches);
 }
 
 ChartData BuildOverUnderErrorsChart(const LogChartColumns& rows, const LogChartSwitches& switches) {
-    static constexpr NamedKind kKinds[] = {
-        {"Should be Over", 10}, {"Should be Under", 11}, {"Should be No Bet", 12}};
-    return ErrorLines("Over/Under Errors", kKinds, rows, switches);
+    return ErrorLines("Over/Under Errors", kOverUnderKinds, rows, switches);
 }
 
 ChartData BuildBettingErrorsChart(const LogChartColumns& rows, const LogChartSwitches& switches) {
@@ -100,9 +112,9 @@ ChartData BuildBettingErrorsChart(const LogChartColumns& rows, const LogChartSwi
     WalkCounted(rows, g, [&](std::size_t i, bool, bool closes) {
         if (!closes) return;
         d.GrowCategories(++k);
-        const std::optional<int> camouflage = Code(rows, 14, i);
-        const std::optional<int> high = Code(rows, 8, i);
-        const std::optional<int> low = Code(rows, 9, i);
+        const std::optional<int> camouflage = Code(rows, kCamouflageKind, i);
+        const std::optional<int> high = Code(rows, kHighBetKind, i);
+        const std::optional<int> low = Code(rows, kLowBetKind, i);
         if (camouflage) d.SetCell(k, 1, *camouflage);
         if (high) d.SetCell(k, 2, *high);
         if (low) d.SetCell(k, 3, *low);
@@ -113,14 +125,11 @@ ChartData BuildBettingErrorsChart(const LogChartColumns& rows, const LogChartSwi
 }
 
 ChartData BuildErrorSummaryChart(const LogChartColumns& rows) {
-    static constexpr NamedKind kKinds[] = {{"Surrender", 1},  {"Split", 2},     {"Soft DD", 3},
-                                           {"Hard DD", 4},    {"Soft H/S", 5},  {"Hit/Stand", 6},
-                                           {"Insurance", 13}, {"Over Bet", 10}, {"Under Bet", 11}};
     ChartData d = DefaultChartData("Error Summary");
     d.Kind = ChartKind::Ring;
-    d.Series.assign(std::size(kKinds), ChartSeries{});
-    for (std::size_t s = 0; s < std::size(kKinds); ++s)
-        d.Series[s].Name = kKinds[s].Name;
+    d.Series.assign(std::size(kSummaryKinds), ChartSeries{});
+    for (std::size_t s = 0; s < std::size(kSummaryKinds); ++s)
+        d.Series[s].Name = kSummaryKinds[s].Name;
     d.LegendShown = true;
     d.ValueFormat = "0%";
     std::optional<std::size_t> last;
@@ -131,10 +140,19 @@ ChartData BuildErrorSummaryChart(const LogChartColumns& rows) {
         }
     if (!last) return d;
     d.GrowCategories(1);
-    for (std::size_t s = 0; s < std::size(kKinds); ++s)
-        if (const std::optional<int> code = Code(rows, kKinds[s].Kind, *last))
+    for (std::size_t s = 0; s < std::size(kSummaryKinds); ++s)
+        if (const std::optional<int> code = Code(rows, kSummaryKinds[s].Kind, *last))
             d.SetCell(1, static_cast<int>(s) + 1, *code / 100.0);
     return d;
+}
+
+unsigned ErrorChartColumns(std::string_view name) {
+    if (name == "Error Rate") return ChartErrorColumns({kErrorRateKind});
+    if (name == "Playing Errors") return ColumnsOf(kPlayingKinds);
+    if (name == "Over/Under Errors") return ColumnsOf(kOverUnderKinds);
+    if (name == "Betting Errors") return ChartErrorColumns({kCamouflageKind, kHighBetKind, kLowBetKind});
+    if (name == "Error Summary") return ColumnsOf(kSummaryKinds) | kChartColumnsErrorsAtLastRow;
+    return 0;
 }
 
 }  // namespace ovanta

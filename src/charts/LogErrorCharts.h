@@ -17,4 +17,7 @@ ChartData BuildOverUnderErrorsChart(const LogChartColumns& rows, const LogChartS
 ChartData BuildBettingErrorsChart(const LogChartColumns& rows, const LogChartSwitches& switches);
 ChartData BuildErrorSummaryChart(const LogChartColumns& rows);
 
+// The error columns an error chart reads (LogChartColumnSet error bits); 0 for any other name.
+unsigned ErrorChartColumns(std::string_view chartName);
+
 }  // namespace ovanta

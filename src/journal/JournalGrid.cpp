@@ -1,6 +1,7 @@
 #include "journal/JournalGrid.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -19,13 +20,19 @@ constexpr int kMaxBet = 10;
 std::string PlainDouble(double value) {
     if (!std::isfinite(value)) return {};
     char buffer[64];
+    std::to_chars_result result;
     if (std::fabs(value) < 1e15 && value == std::trunc(value))
-        std::snprintf(buffer, sizeof buffer, "%.0f", value);
-    else
-        std::snprintf(buffer, sizeof buffer, "%.15g", value);
-    std::string text = buffer;
+        result = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(value));
+    else  // as printf's "%.15g"
+        result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    std::string text(buffer, result.ptr);
     if (text == "-0") text = "0";
     return text;
+}
+
+// The magnitude of a raw amount, the type's lowest value included.
+std::uint64_t Magnitude(std::int64_t raw) {
+    return raw < 0 ? static_cast<std::uint64_t>(-(raw + 1)) + 1u : static_cast<std::uint64_t>(raw);
 }
 
 // Notes show on one line.
@@ -70,8 +77,29 @@ Money SubtractClamped(Money a, Money b) {
     return Money::FromRaw(difference);
 }
 
+// "Currency" written directly (FormatNumber's "$#,##0.00" result, without reading the pattern on
+// every cell): cents rounded half to even, thousands grouped, a minus sign unless it rounds to 0.
 std::string JournalFormatter::Currency(Money value) const {
-    return FormatNumber(value, "Currency");
+    const std::uint64_t magnitude = Magnitude(value.Raw());
+    constexpr std::uint64_t kPerCent = Money::kScale / 100;
+    std::uint64_t cents = magnitude / kPerCent;
+    const std::uint64_t rest = magnitude % kPerCent;
+    if (rest > kPerCent / 2 || (rest == kPerCent / 2 && cents % 2 == 1)) ++cents;
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, cents / 100).ptr;
+    const auto wholeDigits = static_cast<std::size_t>(end - digits);
+    std::string text;
+    text.reserve(wholeDigits + wholeDigits / 3 + 6);
+    if (value.Raw() < 0 && cents != 0) text += '-';
+    text += '$';
+    for (std::size_t i = 0; i < wholeDigits; ++i) {
+        if (i > 0 && (wholeDigits - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    text += '.';
+    text += static_cast<char>('0' + cents % 100 / 10);
+    text += static_cast<char>('0' + cents % 10);
+    return text;
 }
 std::string JournalFormatter::Currency(double value) const {
     return FormatNumber(value, "Currency");
@@ -87,19 +115,20 @@ std::string JournalFormatter::Digits(Money value) const {
 }
 std::string JournalFormatter::Amount(Money value) const {
     const std::int64_t raw = value.Raw();
-    const std::uint64_t magnitude =
-        raw < 0 ? static_cast<std::uint64_t>(-(raw + 1)) + 1u : static_cast<std::uint64_t>(raw);
-    std::string text = std::to_string(magnitude / Money::kScale);
+    const std::uint64_t magnitude = Magnitude(raw);
+    char buffer[32];
+    char* out = buffer;
+    if (raw < 0) *out++ = '-';
+    out = std::to_chars(out, buffer + sizeof buffer, magnitude / Money::kScale).ptr;
     std::uint64_t fraction = magnitude % Money::kScale;
     if (fraction != 0) {
-        char digits[8];
-        std::snprintf(digits, sizeof digits, "%04u", static_cast<unsigned>(fraction));
-        std::string decimals = digits;
-        while (!decimals.empty() && decimals.back() == '0')
-            decimals.pop_back();
-        text += "." + decimals;
+        *out++ = '.';
+        for (std::uint64_t unit = Money::kScale / 10; fraction != 0; unit /= 10) {
+            *out++ = static_cast<char>('0' + fraction / unit);
+            fraction %= unit;
+        }
     }
-    return raw < 0 ? "-" + text : text;
+    return std::string(buffer, out);
 }
 std::string JournalFormatter::Number(double value) const {
     return PlainDouble(value);

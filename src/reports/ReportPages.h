@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <QTextCharFormat>
 #include <QTextDocument>
 #include <memory>
+#include <vector>
 
 #include "reports/ReportDocument.h"
 
@@ -11,10 +13,12 @@ class QPagedPaintDevice;
 
 namespace ovanta {
 
-// A report laid out into pages: the document's paragraphs and tables become a QTextDocument (it
-// wraps and pages, and draws tables of fixed column widths with their lines), laid out in 96-dpi
-// pixels (15 twips each). Each page is painted with the header, the footer and, on the last page
-// only, the logo, onto any device at its own resolution.
+// A report laid out into pages. The body is a list of paragraphs and table rows; each page is
+// its own QTextDocument (it wraps and pages, and draws tables of fixed column widths with their
+// lines), laid out in 96-dpi pixels (15 twips each) from the first item the page before left over,
+// so a page costs what is on it, not the whole report. Pages are made as they are first asked
+// for. Each page is painted with the header, the footer and, on the last page only, the logo,
+// onto any device at its own resolution.
 class ReportPages {
   public:
     ReportPages(const ReportDocument& doc, QImage logo);
@@ -29,13 +33,29 @@ class ReportPages {
     // One page into a picture of the given resolution.
     QImage PageImage(int page, double dpi) const;
 
-    const QTextDocument& Text() const { return m_text; }
+    // The laid-out documents behind the pages (all pages made), and the text of the whole body.
+    int DocumentCount() const;
+    const QTextDocument& Document(int index) const;
+    QString PlainText() const;
+    // The body's items (paragraphs and table rows, in order) and the page each starts on.
+    int ItemCount() const;
+    int PageOfItem(int item) const;
 
   private:
-    void Build(const ReportDocument& doc);
+    struct Item;
+    struct Table;
+    struct Slice;
+    struct Placed;
+    struct Grid;
 
-    QImage m_metrics;  // a 96-dpi device the text is laid out on
-    QTextDocument m_text;
+    void Build(const ReportDocument& doc);
+    void MakePagesUntil(int page) const;
+    void MakeNextPages() const;
+    std::unique_ptr<QTextDocument> LayOut(std::size_t first, std::size_t end, std::vector<Placed>& placed,
+                                          std::vector<Grid>& grids) const;
+    bool IsLastPage(int page) const;
+
+    mutable QImage m_metrics;  // a 96-dpi device the text is laid out on
     QImage m_logo;
     bool m_hasLogo = false;
     bool m_empty = true;
@@ -44,6 +64,18 @@ class ReportPages {
     double m_headerSize = 20;
     double m_marginRight = 0, m_marginBottom = 0;
     QRectF m_logoRect;
+    QTextCharFormat m_lastChars;  // the format in force at the end, for the block a last table leaves
+
+    std::vector<Item> m_items;
+    std::vector<Table> m_tables;
+    // Made on demand.
+    mutable std::vector<std::unique_ptr<QTextDocument>> m_documents;
+    mutable std::vector<std::vector<Grid>> m_grids;  // the table lines of each document
+    mutable std::vector<Slice> m_slices;
+    mutable std::vector<int> m_itemPage;
+    mutable std::size_t m_next = 0;  // the first item no page holds yet
+    mutable bool m_complete = false;
+    mutable std::size_t m_guess = 64;  // items to lay out for a page
 };
 
 // Our own small logo, drawn in code.

@@ -1,3 +1,6 @@
+#include <QLegend>
+#include <QLegendMarker>
+
 #include "ChartsWindowFixture.h"
 
 // The charts of the log, the journal and the test scripts in the window, over a seeded log.
@@ -66,6 +69,38 @@ TEST_F(ChartKinds, EveryLogChartFromItsToolOverTheFixtureLogInBothLooks) {
     w->ClickTool("Error Summary");
     test::SaveScreenshot(*w, "charts/error-summary-flat");
     EXPECT_TRUE(Texts().empty());
+}
+
+// "Error Summary" reads its codes at the scope's last counted row alone: the ring is the one
+// built from every row's codes, for each scope, a player's trips included.
+TEST_F(ChartKinds, ErrorSummaryReadsOnlyTheLastCountedRowsCodes) {
+    for (const LogRow& row : test::ChartFixtureRows(11))
+        ASSERT_TRUE(services.Database.AppendRow(row));
+    const unsigned summary = LogChartColumnsFor("Error Summary");
+    ASSERT_NE(summary & kChartColumnsErrorsAtLastRow, 0u);
+    for (const std::int16_t scope : {std::int16_t{0}, std::int16_t{1}, std::int16_t{2}, std::int16_t{4}}) {
+        const auto conditions = ChartScopeConditions(scope, test::kPlayer, 1, 1, std::nullopt);
+        LogChartColumns lastOnly, every;
+        std::string error;
+        ASSERT_TRUE(
+            ReadLogChartColumns({services.Database.Path(), conditions, unsigned{summary}}, lastOnly, error))
+            << error;
+        ASSERT_TRUE(ReadLogChartColumns({services.Database.Path(), conditions, unsigned{kChartColumnsErrors}},
+                                        every, error))
+            << error;
+        const ChartData a = BuildErrorSummaryChart(lastOnly);
+        const ChartData b = BuildErrorSummaryChart(every);
+        ASSERT_EQ(a.Series.size(), b.Series.size());
+        for (std::size_t s = 0; s < a.Series.size(); ++s)
+            EXPECT_EQ(a.Series[s].Cells, b.Series[s].Cells) << "scope " << scope << " series " << s;
+        EXPECT_EQ(a.Categories, b.Categories) << "scope " << scope;
+        if (scope == 4) {
+            ASSERT_FALSE(a.Series.empty());
+            EXPECT_TRUE(std::any_of(a.Series.begin(), a.Series.end(), [](const ChartSeries& s) {
+                return !s.Cells.empty() && s.Cells[0].value_or(0) > 0;
+            })) << "the fixture's last hand has codes";
+        }
+    }
 }
 
 TEST_F(ChartKinds, DamagedRowsReadThroughTheLogDrawDefinedValues) {
@@ -309,6 +344,35 @@ TEST(ChartViewKinds, TheRingHasItsHolePulledOutSlicesAndShares) {
         EXPECT_FALSE(slice->isLabelVisible());
     view.show();
     test::SaveScreenshot(view, "charts/error-summary-empty");
+}
+
+}  // namespace
+}  // namespace ovanta
+
+namespace ovanta {
+namespace {
+
+// Areas are drawn behind lines, yet the legend keeps the series' own order.
+TEST(ChartViewKinds, TheLegendListsTheSeriesInTheirOrder) {
+    ChartData d = DefaultChartData("Win Rate & Won/Lost");
+    d.Series = {{"Win Rate", SeriesKind::Line, false, 3, {1.0, 2.0}},
+                {"Won/Lost", SeriesKind::Area, true, 0, {5.0, -3.0}},
+                {"Bankroll", SeriesKind::Line, false, 0, {4.0, 4.5}}};
+    d.GrowCategories(2);
+    d.LegendShown = true;
+    std::int16_t backdrop = -1;
+    ChartView view;
+    view.resize(900, 700);
+    view.Show(d, DefaultLook({0, -1, 900, 96}, backdrop), 4);
+    QStringList shown;
+    for (QLegendMarker* marker : view.Chart()->legend()->markers())
+        if (marker->isVisible()) shown << marker->label();
+    EXPECT_EQ(shown, (QStringList{"Win Rate", "Won/Lost", "Bankroll"}));
+    // The drawn area still lies behind both lines.
+    const QList<QAbstractSeries*> series = view.Chart()->series();
+    ASSERT_GE(series.size(), 3);
+    EXPECT_EQ(series[0]->type(), QAbstractSeries::SeriesTypeArea);
+    EXPECT_EQ(series[0]->name(), "Won/Lost");
 }
 
 }  // namespace

@@ -162,5 +162,34 @@ TEST(ErrorSummaryChart, TheLastHandsNineKinds) {
     EXPECT_EQ(BuildErrorSummaryChart(ChartColumns({Codes(codes, 'X')})).Categories, 0);
 }
 
+// The reader fetches only the error columns a chart names: built from those alone, each chart is
+// the chart built from every column.
+TEST(ErrorCharts, ReadOnlyTheKindsTheyDraw) {
+    std::vector<ChartRow> specs;
+    for (int i = 0; i < 130; ++i) {
+        std::map<int, int> codes;
+        for (int kind = 0; kind < 16; ++kind)
+            codes[kind] = (i * 7 + kind * 13) % 101;
+        specs.push_back(Codes(codes, i % 9 == 0 ? 'C' : 'N'));
+    }
+    const LogChartColumns all = ChartColumns(specs);
+    for (const char* name :
+         {"Error Rate", "Playing Errors", "Over/Under Errors", "Betting Errors", "Error Summary"}) {
+        const unsigned set = LogChartColumnsFor(name);
+        EXPECT_NE(set & kChartColumnsErrors, 0u) << name;
+        EXPECT_NE(set & kChartColumnsErrors, kChartColumnsErrors) << name << " reads kinds it does not draw";
+        LogChartColumns read = all;
+        for (int kind = 0; kind < 16; ++kind)
+            if (!(set & (kChartColumnsErrorKind0 << kind)))
+                read.ErrCodes[static_cast<std::size_t>(kind)].clear();
+        const ChartData full = BuildLogChart(name, all, {});
+        const ChartData part = BuildLogChart(name, read, {});
+        ASSERT_EQ(full.Series.size(), part.Series.size()) << name;
+        for (std::size_t s = 0; s < full.Series.size(); ++s)
+            EXPECT_EQ(full.Series[s].Cells, part.Series[s].Cells) << name << " series " << s;
+        EXPECT_EQ(full.Categories, part.Categories) << name;
+    }
+}
+
 }  // namespace
 }  // namespace ovanta

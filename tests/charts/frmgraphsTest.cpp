@@ -1,4 +1,6 @@
 #include "ChartsWindowFixture.h"
+#include "stats/StatsToolState.h"
+#include "stats/frmlogs.h"
 
 namespace ovanta {
 namespace {
@@ -333,6 +335,27 @@ TEST_F(ChartsWindow, OpenersFromTheTableAndTheLogWindow) {
     closeWhenShown();
     services.Charts(nullptr, log);
     EXPECT_EQ(seen, "Win Rate & Won/Lost 4");
+}
+
+// The log window's "&Graphs" button opens the real Charts window on the chosen node.
+TEST_F(ChartsWindow, TheLogWindowsGraphsButtonOpensTheCharts) {
+    RegisterChartsTools(game, services);
+    StatsToolState state;
+    frmlogs logs(game, services, state, nullptr);
+    logs.Select({LogTreeKey::ForTrip(kPlayer, 1)});
+    auto* graphs = logs.findChild<QPushButton*>(QStringLiteral("cmdgraphit"));
+    ASSERT_NE(graphs, nullptr);
+    ASSERT_TRUE(graphs->isEnabled());
+    std::string seen;
+    QTimer::singleShot(0, [&] {
+        auto* w = dynamic_cast<frmgraphs*>(QApplication::activeModalWidget());
+        if (w == nullptr) return;
+        seen = w->CurrentChartName() + " " + std::to_string(game.Player().CurrentLogScope) +
+               (w->NoDataShown() ? " empty" : " drawn");
+        w->ClickTool("Exit");
+    });
+    graphs->click();
+    EXPECT_EQ(seen, "Win Rate & Won/Lost 100 drawn");
 }
 
 TEST(ChartPicture, KindsAndFailures) {

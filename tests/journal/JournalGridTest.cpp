@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "base/Format.h"
 #include "journal/JournalFields.h"
 #include "journal/JournalGrid.h"
 
@@ -177,6 +178,49 @@ TEST(JournalGrid, CellsOfEachKind) {
     EXPECT_EQ(Total(grid, 8), "2");
     EXPECT_EQ(Total(grid, 12), "-$12.50");
     EXPECT_TRUE(grid.DateColumn);
+}
+
+// The grid writes currency, amounts and plain numbers directly; they must read as the general
+// number formatter and the old printf forms do.
+TEST(JournalFormatter, DirectFormsMatchTheGeneralOnes) {
+    const JournalFormatter f;
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    const std::int64_t raws[] = {0,           1,           49,    50,         51,
+                                 150,         250,         -50,   -51,        -150,
+                                 9950,        9999,        -9999, 12'345'678, 10'000'000'000,
+                                 -10'000'050, 999'999'950, kMax,  kMin,       kMin + 1,
+                                 kMax - 50};
+    for (const std::int64_t raw : raws) {
+        const Money m = Money::FromRaw(raw);
+        EXPECT_EQ(f.Currency(m), FormatNumber(m, "Currency")) << raw;
+    }
+    EXPECT_EQ(f.Currency(Money::FromCents(-1250)), "-$12.50");
+    EXPECT_EQ(f.Currency(Money::FromRaw(-50)), "$0.00");  // rounds to zero: no sign
+    EXPECT_EQ(f.Currency(Money::FromRaw(123'456'789)), "$12,345.68");
+
+    const std::pair<std::int64_t, const char*> amounts[] = {{0, "0"},
+                                                            {250'000, "25"},
+                                                            {125'000, "12.5"},
+                                                            {-1, "-0.0001"},
+                                                            {-125'000, "-12.5"},
+                                                            {10'500, "1.05"},
+                                                            {kMin, "-922337203685477.5808"},
+                                                            {kMax, "922337203685477.5807"}};
+    for (const auto& [raw, text] : amounts)
+        EXPECT_EQ(f.Amount(Money::FromRaw(raw)), text) << raw;
+
+    const std::pair<double, const char*> numbers[] = {{6, "6"},
+                                                      {-0.0, "0"},
+                                                      {1.5, "1.5"},
+                                                      {0.1, "0.1"},
+                                                      {-2.25, "-2.25"},
+                                                      {1e15, "1e+15"},
+                                                      {123456789012345.0, "123456789012345"},
+                                                      {1.0 / 3, "0.333333333333333"},
+                                                      {2e-7, "2e-07"}};
+    for (const auto& [value, text] : numbers)
+        EXPECT_EQ(f.Number(value), text) << value;
 }
 
 TEST(JournalGrid, ColumnOrderPutsNotesLast) {

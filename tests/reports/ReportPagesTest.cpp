@@ -68,12 +68,59 @@ TEST(ReportPages, ParagraphsNeverStraddleAPageBreak) {
     ASSERT_GT(pages.PageCount(), 1);
     const double pageHeight = 15840 / 15.0;
     const double bottomMargin = 770 / 15.0;
-    auto* layout = pages.Text().documentLayout();
-    for (QTextBlock b = pages.Text().begin(); b.isValid(); b = b.next()) {
-        const QRectF r = layout->blockBoundingRect(b);
-        const int page = static_cast<int>(r.top() / pageHeight);
-        EXPECT_LE(r.bottom(), (page + 1) * pageHeight - bottomMargin + 0.5) << b.text().toStdString();
+    for (int d = 0; d < pages.DocumentCount(); ++d) {
+        const QTextDocument& text = pages.Document(d);
+        auto* layout = text.documentLayout();
+        for (QTextBlock b = text.begin(); b.isValid(); b = b.next()) {
+            const QRectF r = layout->blockBoundingRect(b);
+            const int page = static_cast<int>(r.top() / pageHeight);
+            EXPECT_LE(r.bottom(), (page + 1) * pageHeight - bottomMargin + 0.5) << b.text().toStdString();
+        }
     }
+}
+
+// Pages are laid out one at a time: every paragraph and row still lands on exactly one page, in
+// order, no page is left empty, and the page count does not depend on which page is asked first.
+TEST(ReportPages, EachItemLandsOnOnePageInOrder) {
+    ReportDocument doc;
+    ResetReportDefaults(doc);
+    doc.StartReport();
+    doc.PrintParagraph("Before");
+    ReportTable table;
+    table.Columns = {{'<', 1500}, {'>', 1500}};
+    for (int i = 0; i < 500; ++i)
+        table.Rows.push_back({"Row " + std::to_string(i), i == 250 ? std::string(3000, 'W') : "x"});
+    doc.PrintTable(table);
+    doc.PrintParagraph("After");
+    doc.NewReportPage();
+    doc.PrintParagraph("Own page");
+    doc.EndReport();
+
+    const ReportPages lastFirst(doc, {});
+    lastFirst.PageImage(5, 30);  // asking for a later page first makes the ones before it
+    const ReportPages pages(doc, {});
+    const int count = pages.PageCount();
+    ASSERT_GT(count, 8);
+    EXPECT_EQ(lastFirst.PageCount(), count);
+    ASSERT_EQ(pages.ItemCount(), 503);
+    std::vector<int> itemsOnPage(static_cast<std::size_t>(count), 0);
+    for (int i = 0; i < pages.ItemCount(); ++i) {
+        const int page = pages.PageOfItem(i);
+        ASSERT_GE(page, 0);
+        ASSERT_LT(page, count);
+        if (i > 0) EXPECT_GE(page, pages.PageOfItem(i - 1)) << "item " << i;
+        EXPECT_EQ(lastFirst.PageOfItem(i), page) << "item " << i;
+        ++itemsOnPage[static_cast<std::size_t>(page)];
+    }
+    EXPECT_EQ(itemsOnPage.back(), 1) << "the page break gives the last paragraph a page of its own";
+    EXPECT_GT(pages.PageOfItem(252), pages.PageOfItem(250)) << "the tall row pushes the next rows on";
+    // Row 250 (item 251) is taller than a page: only its continuation pages start no item.
+    for (int page = 0; page < count; ++page)
+        if (itemsOnPage[static_cast<std::size_t>(page)] == 0) {
+            EXPECT_GT(page, pages.PageOfItem(251));
+            EXPECT_LT(page, pages.PageOfItem(252));
+        }
+    EXPECT_TRUE(pages.PlainText().contains(QStringLiteral("Row 499")));
 }
 
 TEST(ReportPages, BadInputGivesSoundPages) {
@@ -89,7 +136,7 @@ TEST(ReportPages, BadInputGivesSoundPages) {
     const ReportPages pages(b, DrawReportLogo());
     EXPECT_GE(pages.PageCount(), 1);
     EXPECT_FALSE(pages.PageImage(pages.PageCount() - 1, 50).isNull());
-    EXPECT_TRUE(pages.Text().toPlainText().contains(QStringLiteral("|;<script>")));
+    EXPECT_TRUE(pages.PlainText().contains(QStringLiteral("|;<script>")));
 
     // A report that was never started has no pages.
     EXPECT_EQ(ReportPages(ReportDocument(), {}).PageCount(), 0);

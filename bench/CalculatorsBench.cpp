@@ -1,0 +1,70 @@
+// The calculators: one risk of ruin, each solver's search (up to 1000 evaluations of the series),
+// and the dealer-probability window's path over a six-deck shoe.
+#include <benchmark/benchmark.h>
+
+#include "analysis/CardCounts.h"
+#include "calculators/DealerGrid.h"
+#include "calculators/RiskModel.h"
+
+namespace ovanta {
+namespace {
+
+RiskCall Call(int kind) {
+    RiskCall call;
+    call.Text = {"1400", "1000", "2.15", "27.79", "50000", "95%"};
+    call.Text[static_cast<std::size_t>(AnswerBox(kind))] = "";  // the answer box is written
+    return call;
+}
+
+void BM_CalcRiskKind0(benchmark::State& state) {
+    for (auto _ : state) {
+        RiskCall call = Call(kSolveRisk);
+        CalcRisk(kSolveRisk, call);
+        benchmark::DoNotOptimize(call.Text[kBoxPercent]);
+    }
+}
+BENCHMARK(BM_CalcRiskKind0)->Unit(benchmark::kMicrosecond);
+
+// Each solver searches its unknown by doubling and halving, each step one series evaluation.
+void BM_CalcRiskSearch(benchmark::State& state) {
+    const int kind = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        RiskCall call = Call(kind);
+        CalcRisk(kind, call);
+        benchmark::DoNotOptimize(call.Text[static_cast<std::size_t>(AnswerBox(kind))]);
+    }
+}
+BENCHMARK(BM_CalcRiskSearch)->DenseRange(kSolveBankroll, kSolveStdDev)->Unit(benchmark::kMillisecond);
+
+// The exact dealer totals for every up card from the cards left (six decks less a few), as the
+// window computes them on "Calculate".
+void BM_DealerDrawsAllUpCards(benchmark::State& state) {
+    CardCounts shoe = FullShoe(6);
+    int i = 0;
+    for (auto _ : state) {
+        const std::size_t slot = static_cast<std::size_t>(i++ % 10);
+        --shoe[slot];  // a fresh composition each time, so no memo carries over
+        for (int up = 1; up <= 10; ++up) {
+            CardCounts left = shoe;
+            --left[static_cast<std::size_t>(up - 1)];
+            benchmark::DoNotOptimize(EnumerateDealerDraws(left, up, false));
+        }
+        ++shoe[slot];
+    }
+}
+BENCHMARK(BM_DealerDrawsAllUpCards)->Unit(benchmark::kMicrosecond);
+
+// The window's whole "Calculate": the boxes read, the grid computed and its texts written.
+void BM_DealerGridCalculate(benchmark::State& state) {
+    DealerGridState grid;
+    grid.ValueCounts = {24, 24, 24, 24, 24, 24, 24, 24, 24, 96};
+    ShowValueCounts(grid);
+    for (auto _ : state) {
+        CalculateDealerGrid(grid);
+        benchmark::DoNotOptimize(grid.Cells);
+    }
+}
+BENCHMARK(BM_DealerGridCalculate)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ovanta
