@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "drills/frmSTNick.h"
 #include "shuffle/RiffleGrid.h"
 #include "shuffle/ShuffleEngine.h"
 #include "shuffle/ShuffleFiles.h"
@@ -32,12 +33,12 @@ constexpr int kHelpContext = 450;
 struct Tool {
     const char* name;
     const char* caption;
-    bool enabled;  // the analyses and nicknames come with later windows
+    bool enabled;  // the analyses come with later windows
 };
 constexpr Tool kTools[] = {{"open", "New/&Open", true},       {"Defaults", "&Defaults", true},
                            {"Editor", "&Editor", true},       {"clear", "Clear", true},
                            {"Shuffle Anal", "&Map", false},   {"Cut Analysis", "&Cut", false},
-                           {"Nicknames", "Nicknames", false}, {"print", "&Print...", false},
+                           {"Nicknames", "Nicknames", true}, {"print", "&Print...", false},
                            {"Help", "&Help", true},           {"Exit", "E&xit", true}};
 
 void RunModal(ShuffleHost& host, QDialog& window) {
@@ -308,6 +309,14 @@ void frmstrip::RunTool(const QString& tool) {
         EditShuffle();
     } else if (name == QStringLiteral("clear")) {
         ClearShuffle();
+    } else if (name == QStringLiteral("nicknames")) {
+        NicknameEditorHost editor;
+        editor.Player = &m_host.Player();
+        editor.SavePlayer = [this](QWidget* over) { m_host.SavePlayer(over); };
+        editor.Style = [this](QWidget& w) { m_host.StyleForm(w); };
+        editor.ShowHelp = [this](int context) { m_host.ShowHelp(context); };
+        editor.RunModal = m_host.RunModal;
+        OpenNicknameEditor(editor, this);
     } else if (name == QStringLiteral("shuffle anal")) {
         RunAnalysisChecks();
     } else if (name == QStringLiteral("print")) {

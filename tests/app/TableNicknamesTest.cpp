@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <memory>
+
+#include "ProgramRun.h"
+#include "base/ImmediateWaits.h"
+#include "engine/CardNicknames.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "round/BetAmounts.h"
+#include "round/RoundEngine.h"
+#include "round/Shoe.h"
+#include "shell/TableRound.h"
+#include "support/Screenshot.h"
+
+namespace ovanta {
+namespace {
+
+QRect CardRect(const Game& g, int slot) {
+    const Point16 at = g.Layout.CardPos(slot);
+    return QRect(at.X, at.Y, g.Layout.CardSize.Width, g.Layout.CardSize.Height);
+}
+
+struct NicknameRun : test::ProgramRun {
+    using test::ProgramRun::ProgramRun;
+    bool Start() {
+        return StartNewUser(QStringLiteral("Nick Test"),
+                            {{}, [this] { round = std::make_unique<TableRound>(game, services, table); }});
+    }
+    // Card code 1..52 drawn face up at slot by the table's own drawing; the picture of the card.
+    QImage Draw(int slot, int card) {
+        table.View().DrawCard(slot, card, true, CardAnimation::None);
+        return services.Surfaces.frmtableX.copy(CardRect(game, slot));
+    }
+    std::unique_ptr<TableRound> round;
+};
+
+using TableNicknamesTest = test::ProgramTest;
+
+// The table reads the card look from the player at every card: the next card drawn shows a
+// change made since the last one.
+TEST_F(TableNicknamesTest, EachCardDrawnReadsTheNicknamesAndTheCardLook) {
+    NicknameRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.Activate();
+    PlayerRecord& player = run.game.Player();
+    FillDefaultNicknamesOnce(player);
+    const int user = 10 * run.game.Table.UserSpots.First;
+    const int dealer = 0;
+    const int cardHeight = run.game.Layout.CardSize.Height;
+    const auto lower = [cardHeight](const QImage& card) { return card.copy(0, 20, card.width(), cardHeight - 20); };
+
+    const QImage plain = run.Draw(user, 13);  // King of Spades, "kiss"
+    const QImage plainDealer = run.Draw(dealer, 13);
+
+    player.BrandCardsWithNames = -1;
+    const QImage branded = run.Draw(user, 13);
+    EXPECT_NE(branded, plain);
+    EXPECT_EQ(lower(branded), lower(plain));  // the name sits across the top edge only
+    StoreNickname(player, 0, 12, "");
+    EXPECT_EQ(run.Draw(user, 13), plain);  // an empty name prints nothing
+
+    player.BrandCardsWithNames = 0;
+    SetOption(player, Opt::NoNumbersOnCards, true);
+    EXPECT_NE(run.Draw(user, 13), plain);
+    EXPECT_EQ(run.Draw(dealer, 13), plainDealer);  // the dealer's cards keep their numbers
+    SetOption(player, Opt::NoNumbersOnCards, false);
+    EXPECT_EQ(run.Draw(user, 13), plain);
+
+    player.BlankCards = -1;
+    const QImage blank = run.Draw(user, 13);
+    EXPECT_NE(blank, plain);
+    EXPECT_EQ(run.Draw(user, 1), blank);  // no pips, courts or numbers: every card alike
+    player.BrandCardsWithNames = -1;
+    EXPECT_NE(run.Draw(user, 1), blank);  // "ass"
+    player.BlankCards = 0;
+    player.BrandCardsWithNames = 0;
+}
+
+// A real deal with branded, numberless cards: the user's cards carry their nicknames and no
+// corner numbers while the dealer's keep theirs.
+TEST_F(TableNicknamesTest, ARoundIsDealtWithBrandedNumberlessCards) {
+    NicknameRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.Activate();
+    PlayerRecord& player = run.game.Player();
+    FillDefaultNicknamesOnce(player);
+    player.BrandCardsWithNames = -1;
+    SetOption(player, Opt::NoNumbersOnCards, true);
+    SetOption(player, Opt::Insurance, false);
+    SetOption(player, Opt::AnimateCards, false);
+    TableModel& t = run.game.Table;
+    const int user = t.UserSpots.First;
+    ASSERT_GT(user, 0);
+    t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+    run.round->OpenPlay();
+    t.Bankroll -= SetBet(t.Bets, 2, user, t.TableMinimum);
+    QApplication::processEvents();
+    run.round->DealRequested();
+    QApplication::processEvents();
+    ASSERT_EQ(run.round->Engine().LastOutcome(), DealOutcome::Dealt);
+    const int slot = 10 * user;
+    const int card = t.HandCardCodes[static_cast<std::size_t>(slot)];
+    ASSERT_GE(card, 1);
+    const QImage dealt = run.services.Surfaces.frmtableX.copy(CardRect(run.game, slot));
+    test::SaveScreenshot(run.table, QStringLiteral("app/branded-numberless-cards"));
+
+    // The same card drawn again as dealt, then without the look: the dealt picture had both.
+    EXPECT_EQ(run.Draw(slot, card), dealt);
+    player.BrandCardsWithNames = 0;
+    const QImage unbranded = run.Draw(slot, card);
+    EXPECT_NE(unbranded, dealt);
+    SetOption(player, Opt::NoNumbersOnCards, false);
+    EXPECT_NE(run.Draw(slot, card), unbranded);
+}
+
+}  // namespace
+}  // namespace ovanta
