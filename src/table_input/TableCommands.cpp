@@ -439,6 +439,26 @@ void TableCommands::PauseGame() {
     m_table.View().ShowStatus(" Game Paused ", kYellow);
 }
 
+void TableCommands::ShowCardNumbers() {
+    m_table.View().StopStepTimer();
+    TableModel& t = m_game.Table;
+    TableView& view = m_table.View();
+    view.HideCountPeek();
+    view.ShowStatus({}, kWhite);
+    PlayerRecord& p = m_game.Player();
+    if (!GetOption(p, Opt::NoNumbersOnCards) || !t.StepAllowed || !t.HandInProgress) return;
+    // The card drawing reads the option at every card: off only for this redraw.
+    SetOption(p, Opt::NoNumbersOnCards, false);
+    for (int seat = 7; seat >= 1; --seat) {
+        for (int slot = 60 * seat; slot <= 60 * seat + 49 && slot < kCardSlots; ++slot) {
+            const auto i = static_cast<std::size_t>(slot);
+            if (t.HandCardValues[i] > 0 && t.HandCardCopy[i] > 0)
+                view.DrawCard(slot, t.HandCardCopy[i], true, CardAnimation::None);
+        }
+    }
+    SetOption(p, Opt::NoNumbersOnCards, true);
+}
+
 void TableCommands::ShowLastHand() {
     if (RefuseDuringHand()) return;
     TableModel& t = m_game.Table;
@@ -585,6 +605,7 @@ void TableCommands::Register(TableTools& tools) {
     tools.Register(QStringLiteral("shuffle"), command(&TableCommands::ShuffleNow));
     tools.Register(QStringLiteral("pause"), command(&TableCommands::PauseGame));
     tools.Register(QStringLiteral("last hand"), command(&TableCommands::ShowLastHand));
+    tools.Register(QStringLiteral("show numbers"), command(&TableCommands::ShowCardNumbers));
     tools.Register(QStringLiteral("printsetup"), [this](const TableToolContext&) {
         if (!m_printer) m_printer = std::make_unique<QPrinter>();
         QPageSetupDialog dialog(m_printer.get(), &m_table);

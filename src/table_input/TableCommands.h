@@ -92,6 +92,9 @@ class TableCommands : public QObject {
     void EnterDrills(const std::function<void()>& showDrills);
     void PauseGame();
     void ShowLastHand();
+    // Help's "show numbers": the players' cards of the hand in play once more with their corner
+    // numbers, while option 182 hides them.
+    void ShowCardNumbers();
     void StartNewSession();
     // After log rows were deleted: money reset, statistics cleared, no Log row, no question.
     void NewLog2();

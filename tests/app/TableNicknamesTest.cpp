@@ -13,6 +13,8 @@
 #include "round/RoundEngine.h"
 #include "round/Shoe.h"
 #include "shell/TableRound.h"
+#include "shell/TableTools.h"
+#include "table_input/TableCommands.h"
 #include "support/Screenshot.h"
 
 namespace ovanta {
@@ -27,7 +29,12 @@ struct NicknameRun : test::ProgramRun {
     using test::ProgramRun::ProgramRun;
     bool Start() {
         return StartNewUser(QStringLiteral("Nick Test"),
-                            {{}, [this] { round = std::make_unique<TableRound>(game, services, table); }});
+                            {{}, [this] {
+                                 round = std::make_unique<TableRound>(game, services, table);
+                                 ConnectTableTools(table, game, services);
+                                 commands = std::make_unique<TableCommands>(game, services, table, *round);
+                                 commands->Register(services.Tools);
+                             }});
     }
     // Card code 1..52 drawn face up at slot by the table's own drawing; the picture of the card.
     QImage Draw(int slot, int card) {
@@ -35,6 +42,7 @@ struct NicknameRun : test::ProgramRun {
         return services.Surfaces.frmtableX.copy(CardRect(game, slot));
     }
     std::unique_ptr<TableRound> round;
+    std::unique_ptr<TableCommands> commands;
 };
 
 using TableNicknamesTest = test::ProgramTest;
@@ -107,6 +115,14 @@ TEST_F(TableNicknamesTest, ARoundIsDealtWithBrandedNumberlessCards) {
     const QImage dealt = run.services.Surfaces.frmtableX.copy(CardRect(run.game, slot));
     test::SaveScreenshot(run.table, QStringLiteral("app/branded-numberless-cards"));
 
+    // Help's "show numbers" draws the players' cards with their numbers once, and the option stays.
+    const QImage dealer = run.services.Surfaces.frmtableX.copy(CardRect(run.game, 1));
+    emit run.table.Tools().ToolTriggered(QStringLiteral("Help"), QStringLiteral("Show Numbers"));
+    EXPECT_TRUE(GetOption(player, Opt::NoNumbersOnCards));
+    const QImage shown = run.services.Surfaces.frmtableX.copy(CardRect(run.game, slot));
+    EXPECT_NE(shown, dealt);
+    EXPECT_EQ(run.services.Surfaces.frmtableX.copy(CardRect(run.game, 1)), dealer);
+
     // The same card drawn again as dealt, then without the look: the dealt picture had both.
     EXPECT_EQ(run.Draw(slot, card), dealt);
     player.BrandCardsWithNames = 0;
@@ -114,6 +130,14 @@ TEST_F(TableNicknamesTest, ARoundIsDealtWithBrandedNumberlessCards) {
     EXPECT_NE(unbranded, dealt);
     SetOption(player, Opt::NoNumbersOnCards, false);
     EXPECT_NE(run.Draw(slot, card), unbranded);
+    SetOption(player, Opt::NoNumbersOnCards, true);
+    player.BrandCardsWithNames = -1;
+    EXPECT_EQ(run.Draw(slot, card), dealt);
+
+    // Outside a hand "show numbers" draws nothing.
+    t.HandInProgress = false;
+    emit run.table.Tools().ToolTriggered(QStringLiteral("Help"), QStringLiteral("Show Numbers"));
+    EXPECT_EQ(run.services.Surfaces.frmtableX.copy(CardRect(run.game, slot)), dealt);
 }
 
 }  // namespace

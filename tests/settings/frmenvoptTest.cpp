@@ -216,6 +216,32 @@ TEST_F(SettingsDialog, ExpertiseWhitesOutHarderCaptions) {
     EXPECT_EQ(savedRecords.size(), 1u);
 }
 
+TEST_F(SettingsDialog, ExpertiseWhitesOutTheLevelTwoLabelsAndTheMultiPlayerNote) {
+    player.Expertise = 1;
+    frmenvopt dialog(Request());
+    const auto caption = [](QLabel* label) { return label->palette().color(QPalette::WindowText); };
+    const auto labelled = [&dialog](const QString& text) {
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text() == text) return label;
+        return static_cast<QLabel*>(nullptr);
+    };
+    QLabel* negPos = labelled(QStringLiteral("Neg./Pos."));
+    QLabel* switchPoint = labelled(QStringLiteral("Switch point"));
+    auto* percent = dialog.findChild<QLabel*>(QStringLiteral("txtbias(1)"));
+    auto* note = dialog.findChild<QLabel*>(QStringLiteral("Label(9)"));
+    auto* basicNote = dialog.findChild<QLabel*>(QStringLiteral("Label(0)"));
+    for (QLabel* label : {negPos, switchPoint, percent, note, basicNote})
+        ASSERT_NE(label, nullptr);
+    for (QLabel* label : {negPos, switchPoint, percent, note})
+        EXPECT_EQ(caption(label), QColor(Qt::white)) << label->text().toStdString();
+    EXPECT_EQ(caption(basicNote), QColor(Qt::black));
+    dialog.ShowFolder(9);
+    test::SaveScreenshot(dialog, "settings/folder-9-novice");
+    dialog.findChild<QAbstractButton*>("optExp(2)")->click();
+    for (QLabel* label : {negPos, switchPoint, percent, note})
+        EXPECT_EQ(caption(label), QColor(Qt::black)) << label->text().toStdString();
+}
+
 TEST_F(SettingsDialog, FolderPictures) {
     frmenvopt dialog(Request());
     dialog.resize(820, 640);
