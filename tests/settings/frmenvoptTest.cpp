@@ -11,12 +11,17 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <fstream>
+#include <iterator>
 
+#include "base/RecordCodec.h"
 #include "engine/Options.h"
+#include "engine/PlayerFile.h"
 #include "platform/MessageBox.h"
 #include "settings/frmenvopt.h"
 #include "settings/frmlocate.h"
 #include "support/Screenshot.h"
+#include "support/TempFolder.h"
 
 namespace ovanta {
 namespace {
@@ -77,6 +82,58 @@ TEST_F(SettingsDialog, ShowsTheRecordAndOkWritesItBack) {
     frmenvopt again(Request());
     EXPECT_TRUE(again.OptionBox(96)->isChecked());
     EXPECT_TRUE(again.OptionBox(95)->isChecked());
+}
+
+// OK through the program's own player file: names.dat then holds the dialog's record byte for
+// byte; casino mode leaves the file as it was.
+TEST_F(SettingsDialog, OkWritesTheRecordIntoNamesDat) {
+    testing::TempFolder folder;
+    const auto path = folder.Path() / PlayerFile::kFileName;
+    PlayerFile file;
+    ASSERT_TRUE(file.Open(path).Ok);
+    player.PlayerName.Assign("Settings Fixture");
+    player.OnlineLogin.Password.Assign("");  // as the file keeps it
+    int number = 0;
+    ASSERT_TRUE(file.AppendPlayer(player, number).Ok);
+    const auto fileBytes = [&path] {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto recordBytes = [&](int n) {
+        const std::vector<char> all = fileBytes();
+        const auto at = static_cast<std::ptrdiff_t>((n - 1) * PlayerFile::kRecordLength);
+        return std::vector<std::uint8_t>(all.begin() + at,
+                                         all.begin() + at + static_cast<std::ptrdiff_t>(PlayerFile::kRecordLength));
+    };
+    const auto saveTo = [&](SettingsRequest& r) {
+        r.Save = [&file, number](const PlayerRecord& record) { return SavePlayer(file, record, number).Ok; };
+    };
+
+    SettingsRequest r = Request();
+    saveTo(r);
+    {
+        frmenvopt dialog(std::move(r));
+        dialog.OptionBox(89)->click();
+        dialog.findChild<QScrollBar*>("optbias(0)")->setValue(-25);
+        ASSERT_TRUE(dialog.ApplyOk());
+    }
+    EXPECT_EQ(player.DeckBias.SwitchPoint, -25);  // the "Neg./Pos." bar: offset 840
+    EXPECT_TRUE(GetOption(player, 89));
+    EXPECT_EQ(recordBytes(number), EncodeRecord(player));
+    PlayerRecord reread;
+    ASSERT_TRUE(file.ReadPlayer(number, reread).Ok);
+    EXPECT_EQ(reread, player);
+
+    const std::vector<char> before = fileBytes();
+    CasinoRecord casino;
+    casino.CasinoRuleFlags.Assign(std::string(17, 'N') + "YY");
+    SettingsRequest casinoMode = Request();
+    saveTo(casinoMode);
+    casinoMode.CasinoRules = &casino;
+    frmenvopt dialog(std::move(casinoMode));
+    dialog.OptionBox(2)->click();
+    ASSERT_TRUE(dialog.ApplyOk());
+    EXPECT_EQ(fileBytes(), before);
 }
 
 TEST_F(SettingsDialog, ClosingWithoutOkLeavesTheShoe) {
