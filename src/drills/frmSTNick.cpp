@@ -43,9 +43,10 @@ frmSTNick::frmSTNick(NicknameEditorHost host, QWidget* parent) : QDialog(parent)
 
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(
-        QStringLiteral("If you use nicknames to remember cards, you can set the nicknames below and they will be "
-                       "printed on cards as you play to help you solidify them in your mind. You can also remove "
-                       "the card numbers on the cards to further imprint the names in your memory."),
+        QStringLiteral(
+            "If you use nicknames to remember cards, you can set the nicknames below and they will be "
+            "printed on cards as you play to help you solidify them in your mind. You can also remove "
+            "the card numbers on the cards to further imprint the names in your memory."),
         this);
     intro->setObjectName(QStringLiteral("Panel3D1"));
     intro->setWordWrap(true);

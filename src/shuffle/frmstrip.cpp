@@ -35,11 +35,11 @@ struct Tool {
     const char* caption;
     bool enabled;  // the analyses come with later windows
 };
-constexpr Tool kTools[] = {{"open", "New/&Open", true},       {"Defaults", "&Defaults", true},
-                           {"Editor", "&Editor", true},       {"clear", "Clear", true},
-                           {"Shuffle Anal", "&Map", false},   {"Cut Analysis", "&Cut", false},
+constexpr Tool kTools[] = {{"open", "New/&Open", true},      {"Defaults", "&Defaults", true},
+                           {"Editor", "&Editor", true},      {"clear", "Clear", true},
+                           {"Shuffle Anal", "&Map", false},  {"Cut Analysis", "&Cut", false},
                            {"Nicknames", "Nicknames", true}, {"print", "&Print...", false},
-                           {"Help", "&Help", true},           {"Exit", "E&xit", true}};
+                           {"Help", "&Help", true},          {"Exit", "E&xit", true}};
 
 void RunModal(ShuffleHost& host, QDialog& window) {
     if (host.RunModal)

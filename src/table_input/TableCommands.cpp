@@ -13,6 +13,7 @@
 #include "engine/SessionStart.h"
 #include "game/Game.h"
 #include "graphics/ChipDrawing.h"
+#include "play/TurnFlow.h"
 #include "round/ShoeShuffle.h"
 #include "round/StepTimers.h"
 #include "round/TableModelReset.h"
@@ -67,6 +68,18 @@ TableCommands::TableCommands(Game& game, Services& services, frmtable& table, Ta
             LayDealerCardPlaces(m_game.Layout, GetOption(p, Opt::DealerCardsLeftToRight));
         m_round.Options() = OptionFlags::FromRecord(p);
         if (place) place();
+    };
+    // Humans taking turns at one screen: each bettor gets the table with its own bankroll.
+    BettingHooks& betting = round.Betting();
+    betting.HandOverTurn = [this](int seat, const std::string& what) {
+        const auto& names = m_game.Player().SeatPlayers.Name;
+        const std::string name = seat >= 1 && seat <= static_cast<int>(names.size())
+                                     ? names[static_cast<std::size_t>(seat - 1)].Trimmed()
+                                     : std::string();
+        ShowTurnSign(HandOverTurnAtTable(m_round.Context(), m_turn, seat, what, name));
+    };
+    betting.ParkHumanBankroll = [this] {
+        if (ParkHumanBankrollAtTable(m_round.Context(), m_turn)) HideTurnSign();
     };
     if (QPushButton* chips = table.ChipStandingsButton())
         connect(chips, &QPushButton::clicked, this, &TableCommands::ShowBankrolls);

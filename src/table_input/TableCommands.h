@@ -148,6 +148,7 @@ class TableCommands : public QObject {
     TableCommandState m_state;
     QPointer<frmchips> m_chips;
     QPointer<frmpause> m_turnSign;
+    TurnState m_turn;  // who holds the table while humans take turns
     std::array<Money, 6> m_roundStartBankrolls{};
     int m_drillsDepth = 0;
     // The printer set up by "Print Setup...", kept for the run.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -23,6 +24,7 @@
 #include "shell/SwitchTableFormat.h"
 #include "shell/TableCanvas.h"
 #include "shell/TableRound.h"
+#include "shell/ToolBands.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
 #include "shell/frmwho.h"
@@ -255,6 +257,59 @@ TEST_F(TableInputWindowTest, TheBetBoxBetsAndDeals) {
 }
 
 // Each pop-up menu as the right button opens it, shot for a person; the bet menu's Deal deals.
+// The menus pop in as a band over the top of the table while the pointer is near the top edge
+// between rounds (on the table or on the deal control), and the tool "Menu" pops them up.
+TEST_F(TableInputWindowTest, TheMenuBandPopsInNearTheTopBetweenRounds) {
+    InputRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.show();
+    ToolBands& tools = run.table.Tools();
+    QMenuBar* band = tools.MenuBand();
+    QWidget& canvas = run.Canvas();
+    const QPoint picture = canvas.mapToGlobal(QPoint(0, 0));
+    EXPECT_FALSE(band->isVisible());
+
+    QTest::mouseMove(&canvas, QPoint(200, 10));
+    EXPECT_TRUE(band->isVisible());
+    EXPECT_EQ(band->mapToGlobal(QPoint(0, 0)), picture);  // over the picture, which stays put
+    EXPECT_EQ(canvas.mapToGlobal(QPoint(0, 0)), picture);
+    EXPECT_EQ(band->actions().size(), 8);
+    test::SaveScreenshot(run.table, QStringLiteral("table_input/menu-band"));
+    QTest::mouseMove(&canvas, QPoint(200, 27));
+    EXPECT_TRUE(band->isVisible());
+    QTest::mouseMove(&canvas, QPoint(200, 28));
+    EXPECT_FALSE(band->isVisible());
+
+    // During a hand the band neither shows nor hides.
+    run.game.Table.HandInProgress = true;
+    QTest::mouseMove(&canvas, QPoint(200, 5));
+    EXPECT_FALSE(band->isVisible());
+    run.game.Table.HandInProgress = false;
+    QTest::mouseMove(&canvas, QPoint(200, 5));
+    run.game.Table.HandInProgress = true;
+    QTest::mouseMove(&canvas, QPoint(200, 300));
+    EXPECT_TRUE(band->isVisible());
+    run.game.Table.HandInProgress = false;
+    QTest::mouseMove(&canvas, QPoint(200, 300));
+    EXPECT_FALSE(band->isVisible());
+
+    // The deal control's top strip does the same, except on the Ultra-Real table.
+    QWidget* deal = run.table.DealControl();
+    QTest::mouseMove(deal, QPoint(3, 3));
+    EXPECT_TRUE(band->isVisible());
+    QTest::mouseMove(deal, QPoint(3, 28));
+    EXPECT_FALSE(band->isVisible());
+    SetOption(run.game.Player(), Opt::UltraReal, true);
+    QTest::mouseMove(deal, QPoint(3, 3));
+    EXPECT_FALSE(band->isVisible());
+    SetOption(run.game.Player(), Opt::UltraReal, false);
+
+    tools.Tool(QStringLiteral("Controls"), QStringLiteral("Menu"))->trigger();
+    EXPECT_TRUE(tools.MenuPopup()->isVisible());
+    EXPECT_EQ(tools.MenuPopup()->actions(), band->actions());
+    tools.MenuPopup()->close();
+}
+
 TEST_F(TableInputWindowTest, RightClicksOpenThePopupMenus) {
     InputRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start());

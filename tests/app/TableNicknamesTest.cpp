@@ -14,8 +14,8 @@
 #include "round/Shoe.h"
 #include "shell/TableRound.h"
 #include "shell/TableTools.h"
-#include "table_input/TableCommands.h"
 #include "support/Screenshot.h"
+#include "table_input/TableCommands.h"
 
 namespace ovanta {
 namespace {
@@ -58,7 +58,9 @@ TEST_F(TableNicknamesTest, EachCardDrawnReadsTheNicknamesAndTheCardLook) {
     const int user = 10 * run.game.Table.UserSpots.First;
     const int dealer = 0;
     const int cardHeight = run.game.Layout.CardSize.Height;
-    const auto lower = [cardHeight](const QImage& card) { return card.copy(0, 20, card.width(), cardHeight - 20); };
+    const auto lower = [cardHeight](const QImage& card) {
+        return card.copy(0, 20, card.width(), cardHeight - 20);
+    };
 
     const QImage plain = run.Draw(user, 13);  // King of Spades, "kiss"
     const QImage plainDealer = run.Draw(dealer, 13);

@@ -151,7 +151,8 @@ TEST(frmSTNick, TheDrillsOpenerSavesThroughTheirHostAndReportsAFailure) {
     // No test answer in the drills' host: the window is closed from the event loop.
     QTimer::singleShot(0, [] {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* editor = qobject_cast<frmSTNick*>(w)) QTest::mouseClick(editor->cmdcancel, Qt::LeftButton);
+            if (auto* editor = qobject_cast<frmSTNick*>(w))
+                QTest::mouseClick(editor->cmdcancel, Qt::LeftButton);
     });
     OpenNicknameEditor(host, nullptr);
     EXPECT_EQ(saves, 1);

@@ -23,9 +23,8 @@ TEST(CardNicknames, FirstFillPutsTheDefaultTableByRankAndSuit) {
         const char* name;
     };
     // Card codes: suit = (code - 1) / 13 (Spades, Clubs, Hearts, Diamonds), rank = (code - 1) % 13.
-    const Case cases[] = {{1, "ass"},  {13, "kiss"}, {14, "a/c"}, {23, "teck"},
-                          {26, "kic"}, {38, "car"},  {40, "add"}, {44, "fidel"},
-                          {52, "kid"}, {0, ""},      {53, ""},    {-7, ""}};
+    const Case cases[] = {{1, "ass"},  {13, "kiss"},  {14, "a/c"}, {23, "teck"}, {26, "kic"}, {38, "car"},
+                          {40, "add"}, {44, "fidel"}, {52, "kid"}, {0, ""},      {53, ""},    {-7, ""}};
     for (const Case& c : cases)
         EXPECT_EQ(NicknameOfCard(p, c.card), c.name) << "card " << c.card;
     // Stored rank by rank, the four suits of a rank together.
@@ -82,9 +81,12 @@ TEST(CardNicknames, DamagedBytesReadSafely) {
         std::string read;
     };
     const Case cases[] = {
-        {std::string(12, '\0'), ""},                       // a never-written record
-        {std::string("ab\0cd", 5), "ab"},                  // a zero byte ends the name
-        {std::string("\x01\x1F" "a\x7F", 4), "a"},         // control bytes read as blanks
+        {std::string(12, '\0'), ""},       // a never-written record
+        {std::string("ab\0cd", 5), "ab"},  // a zero byte ends the name
+        {std::string("\x01\x1F"
+                     "a\x7F",
+                     4),
+         "a"},                                             // control bytes read as blanks
         {"\x80\x81\xFF", "\xE2\x82\xAC\xC2\x81\xC3\xBF"},  // high bytes through Windows-1252
         {std::string(12, '\xE9'), accents},                // twelve two-byte characters
     };

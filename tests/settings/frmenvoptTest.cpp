@@ -102,8 +102,8 @@ TEST_F(SettingsDialog, OkWritesTheRecordIntoNamesDat) {
     const auto recordBytes = [&](int n) {
         const std::vector<char> all = fileBytes();
         const auto at = static_cast<std::ptrdiff_t>((n - 1) * PlayerFile::kRecordLength);
-        return std::vector<std::uint8_t>(all.begin() + at,
-                                         all.begin() + at + static_cast<std::ptrdiff_t>(PlayerFile::kRecordLength));
+        return std::vector<std::uint8_t>(
+            all.begin() + at, all.begin() + at + static_cast<std::ptrdiff_t>(PlayerFile::kRecordLength));
     };
     const auto saveTo = [&](SettingsRequest& r) {
         r.Save = [&file, number](const PlayerRecord& record) { return SavePlayer(file, record, number).Ok; };
