@@ -37,7 +37,7 @@ class ToolBands : public QObject {
     // A tool's name from its action ("Casino.Select Casino" gives "Select Casino").
     static QString NameOf(const QAction& tool);
     // The pop-in menu band at the top of the table ("Menu2"), shown and hidden by the pointer.
-    QMenuBar* MenuBand() const { return m_menuBar; }
+    QMenuBar* PopInBand() const { return m_menuBar; }
     QMenu* MenuPopup() const { return m_menuPopup; }
     void ShowMenuBand(bool shown);
     bool MenuBandShown() const { return m_menuBandShown; }

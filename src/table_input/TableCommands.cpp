@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "base/Clock.h"
+#include "engine/CardNicknames.h"
 #include "engine/DecisionTallies.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"

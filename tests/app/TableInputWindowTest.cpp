@@ -264,7 +264,7 @@ TEST_F(TableInputWindowTest, TheMenuBandPopsInNearTheTopBetweenRounds) {
     ASSERT_TRUE(run.Start());
     run.table.show();
     ToolBands& tools = run.table.Tools();
-    QMenuBar* band = tools.MenuBand();
+    QMenuBar* band = tools.PopInBand();
     QWidget& canvas = run.Canvas();
     const QPoint picture = canvas.mapToGlobal(QPoint(0, 0));
     EXPECT_FALSE(band->isVisible());

@@ -12,8 +12,10 @@
 #include "round/BetAmounts.h"
 #include "round/RoundEngine.h"
 #include "round/Shoe.h"
+#include "round/TableView.h"
 #include "shell/TableRound.h"
 #include "shell/TableTools.h"
+#include "shell/ToolBands.h"
 #include "support/Screenshot.h"
 #include "table_input/TableCommands.h"
 

@@ -64,8 +64,8 @@ TEST(frmSTNick, AFirstOpeningShowsTheDefaultsAndExitStoresEveryChange) {
         EXPECT_EQ(w.GNN->item(10, 0)->text(), QStringLiteral("Ten"));
         EXPECT_EQ(w.GNN->item(13, 1)->text(), QStringLiteral("kiss"));
         EXPECT_EQ(w.GNN->item(5, 4)->text(), QStringLiteral("fidel"));
-        EXPECT_FALSE(w.GNN->item(0, 1)->flags() & Qt::ItemIsEditable);
-        EXPECT_TRUE(w.GNN->item(1, 1)->flags() & Qt::ItemIsEditable);
+        EXPECT_FALSE(w.GNN->item(0, 1)->flags().testFlag(Qt::ItemIsEditable));
+        EXPECT_TRUE(w.GNN->item(1, 1)->flags().testFlag(Qt::ItemIsEditable));
         EXPECT_FALSE(w.NickOn->isChecked());
         QTest::mouseClick(w.cmdhelp, Qt::LeftButton);
 

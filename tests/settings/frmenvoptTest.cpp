@@ -26,7 +26,7 @@
 namespace ovanta {
 namespace {
 
-class SettingsDialog : public testing::Test {
+class SettingsDialog : public ::testing::Test {
   protected:
     SettingsDialog() {
         messages.InstallTestAnswers();
@@ -113,12 +113,12 @@ TEST_F(SettingsDialog, OkWritesTheRecordIntoNamesDat) {
     saveTo(r);
     {
         frmenvopt dialog(std::move(r));
-        dialog.OptionBox(89)->click();
+        dialog.OptionBox(152)->click();
         dialog.findChild<QScrollBar*>("optbias(0)")->setValue(-25);
         ASSERT_TRUE(dialog.ApplyOk());
     }
     EXPECT_EQ(player.DeckBias.SwitchPoint, -25);  // the "Neg./Pos." bar: offset 840
-    EXPECT_TRUE(GetOption(player, 89));
+    EXPECT_TRUE(GetOption(player, 152));
     EXPECT_EQ(recordBytes(number), EncodeRecord(player));
     PlayerRecord reread;
     ASSERT_TRUE(file.ReadPlayer(number, reread).Ok);

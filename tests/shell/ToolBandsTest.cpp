@@ -23,7 +23,7 @@ TEST(ToolBands, MenuBarFontFollowsTheTableFontInProportion) {
         layout.TableFont = static_cast<std::int16_t>(c.TableFont);
         tools.Apply(layout, false);
         EXPECT_EQ(ToolBands::MenuPointSize(c.TableFont), c.MenuFont);
-        EXPECT_EQ(tools.MenuBand()->font().pointSize(), c.MenuFont);
+        EXPECT_EQ(tools.PopInBand()->font().pointSize(), c.MenuFont);
         EXPECT_EQ(tools.MenuPopup()->font().pointSize(), c.MenuFont);
         EXPECT_EQ(tools.ControlsBar()->font().pointSize(), 8);
     }
