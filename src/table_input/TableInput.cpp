@@ -11,6 +11,7 @@
 #include "game/Game.h"
 #include "play/FullRound.h"
 #include "round/DealStep.h"
+#include "round/HandMoney.h"
 #include "round/StepTimers.h"
 #include "shell/Services.h"
 #include "shell/TableCanvas.h"
@@ -131,7 +132,8 @@ void TableInput::RedrawBankroll(int stack) {
 }
 
 void TableInput::RedrawHand(int hand, int mode) {
-    m_table.View().DrawHandMoney(m_game.Table.Bets, hand, mode);
+    // Through the round's drawing, so the seat's money text follows the chips.
+    DrawHandMoney(m_round.Context(), hand, mode);
 }
 
 void TableInput::ShowMessage(const std::string& text, const std::string& title, bool critical) {

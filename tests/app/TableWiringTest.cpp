@@ -459,5 +459,66 @@ TEST_F(TableWiringTest, AShoeWithoutItsDeckEditsIsToldOnce) {
     EXPECT_EQ(notices(), 2);
 }
 
+// A seven-seat table in play with computer players, then the play checker's advice after a hit on
+// hard 20: the pictures a reader of the README sees.
+TEST_F(TableWiringTest, ATableInPlayWithComputerPlayersAndTheAdvice) {
+    WiredRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    PlayerRecord& player = run.game.Player();
+    player.Players = 4;
+    SetOption(player, Opt::WarningOnStrategyError, true);
+    std::int16_t format = 3;
+    ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+    TableModel& t = run.game.Table;
+    run.NewRound({});
+    QTest::keyClick(&run.table, Qt::Key_B);
+    const int user = t.UserSpots.First;
+    ASSERT_GT(t.Bets(2, user), Money());
+    // A bet by key goes through the round's money drawing: the seat keeps the bet it shows.
+    const int seat = SeatOfHand(user);
+    ASSERT_TRUE(seat >= 3 && seat <= 5);
+    EXPECT_EQ(t.HumanSeatBets[static_cast<std::size_t>(seat - 3)], t.Bets(2, user));
+    // Hands are dealt in seat order, then the dealer's card; twice round, the hole card last.
+    std::vector<int> hands;
+    for (int h = 1; h < BetsTable::kHands; ++h)
+        if (t.Bets(2, h) > Money()) hands.push_back(h);
+    ASSERT_GE(hands.size(), 2U) << "computer players bet";
+    const std::vector<int> others[2] = {{9, 24, 1, 15, 7, 33}, {20, 44, 8, 5, 12, 29}};
+    std::vector<int> cards;
+    for (int turn = 0; turn < 2; ++turn) {
+        std::size_t other = 0;
+        for (int h : hands) {
+            const auto& mine = others[turn];
+            cards.push_back(h == user ? (turn == 0 ? 10 : 13) : mine[other++ % mine.size()]);
+        }
+        cards.push_back(turn == 0 ? 6 : 35);
+    }
+    auto& shoe = t.ShoeState.ShoeCards;
+    auto next = shoe.begin() + t.ShoeState.CardsDealt;
+    for (int card : cards) {
+        auto it = std::find(next, shoe.end(), static_cast<std::int16_t>(card));
+        if (it == shoe.end()) continue;
+        std::iter_swap(next, it);
+        ++next;
+    }
+    QTest::keyClick(&run.table, Qt::Key_Return);
+    ASSERT_TRUE(t.UserToPlay);
+    QApplication::processEvents();
+    test::SaveScreenshot(run.table, QStringLiteral("app/table-in-play"));
+
+    bool advised = false;
+    auto* waits = dynamic_cast<ImmediateWaits*>(run.services.TableWaits.get());
+    ASSERT_NE(waits, nullptr);
+    waits->SetDuringWait([&](const ImmediateWaits::Call&) {
+        if (advised || run.Controls().pnlerr->text() != QStringLiteral("Stand")) return;
+        advised = true;
+        QApplication::processEvents();
+        test::SaveScreenshot(run.table, QStringLiteral("app/table-advice"));
+    });
+    QTest::keyClick(&run.table, Qt::Key_H);
+    waits->SetDuringWait(nullptr);
+    EXPECT_TRUE(advised) << "a hit on hard 20 is advised against";
+}
+
 }  // namespace
 }  // namespace ovanta
