@@ -125,8 +125,8 @@ void frmSTNick::done(int result) {
 void frmSTNick::Unload() {
     if (m_unloaded) return;
     m_unloaded = true;
-    // A cell still being edited keeps its typed text.
-    if (GNN->state() == QAbstractItemView::EditingState) GNN->setCurrentItem(nullptr);
+    // A cell still being edited keeps its typed text: leaving the cell commits its editor.
+    GNN->setCurrentItem(nullptr);
     PlayerRecord& player = *m_host.Player;
     for (int r = 0; r < kNicknameRanks; ++r) {
         for (int s = 0; s < kNicknameSuits; ++s) {

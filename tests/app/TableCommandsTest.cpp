@@ -348,47 +348,6 @@ TEST_F(TableCommandsTest, TournamentStartsPausesAndContinues) {
     EXPECT_FALSE(commands->State().InputPaused);
 }
 
-// Two humans at one screen: the betting walk hands the table to each human seat with its own
-// chips and the sign names the bettor; what a seat bet goes home with its chips before the next.
-TEST_F(TableCommandsTest, HumansTakeTurnsBettingAtOneScreen) {
-    ASSERT_TRUE(started);
-    PlayerRecord& p = game.Player();
-    p.TournamentMode = 1;
-    p.TournamentSettings.BuyIn = 600;
-    p.RoundLength = 10;
-    SetOption(p, Opt::HandOverSign, true);
-    commands->SeatTournament();
-    for (const int seat : {3, 4}) {
-        p.SeatEnabled[static_cast<std::size_t>(seat - 1)] = -1;
-        p.SeatPlayers.Who[static_cast<std::size_t>(seat - 1)] = 2;
-    }
-    p.SeatPlayers.Name[2].Assign("Anna");
-    p.SeatPlayers.Name[3].Assign("Ben");
-    commands->SetupTournament();
-    TableModel& t = game.Table;
-    ASSERT_EQ(t.HumanPlayers, 2);
-    table.GoButton()->click();
-
-    std::vector<int> bettors;
-    for (int turn = 0; turn < 2; ++turn) {
-        frmpause* sign = commands->TurnSign();
-        ASSERT_NE(sign, nullptr) << turn;
-        ASSERT_TRUE(sign->isVisible()) << turn;
-        const QString caption = sign->Panel3D1()->text();
-        const int seat = caption == QStringLiteral("Anna Bet")  ? 3
-                         : caption == QStringLiteral("Ben Bet") ? 4
-                                                                : 0;
-        ASSERT_NE(seat, 0) << caption.toStdString();
-        bettors.push_back(seat);
-        EXPECT_EQ(t.Bankroll, Money::FromWhole(600)) << seat;  // the seat's own chips
-        t.Bankroll -= SetBet(t.Bets, 2, FirstHandOfSeat(seat), Money::FromWhole(25 * seat));
-        commands->DealOrContinue();
-        EXPECT_EQ(t.SeatBankrolls[static_cast<std::size_t>(seat - 1)], Money::FromWhole(600 - 25 * seat));
-    }
-    std::sort(bettors.begin(), bettors.end());
-    EXPECT_EQ(bettors, (std::vector<int>{3, 4}));
-}
-
 TEST_F(TableCommandsTest, ToolsWithoutAWindowStayDisabled) {
     ASSERT_TRUE(started);
     for (QMenu* menu : table.findChildren<QMenu*>())

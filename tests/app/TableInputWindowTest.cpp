@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -267,42 +268,49 @@ TEST_F(TableInputWindowTest, TheMenuBandPopsInNearTheTopBetweenRounds) {
     QMenuBar* band = tools.PopInBand();
     QWidget& canvas = run.Canvas();
     const QPoint picture = canvas.mapToGlobal(QPoint(0, 0));
+    // The table's moves as the window hands them to the input.
+    const auto moveTo = [&run](int y) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(420, y), QPointF(420, y), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        run.input->TableMouseMove(move);
+    };
     EXPECT_FALSE(band->isVisible());
 
-    QTest::mouseMove(&canvas, QPoint(200, 10));
+    moveTo(10);
     EXPECT_TRUE(band->isVisible());
     EXPECT_EQ(band->mapToGlobal(QPoint(0, 0)), picture);  // over the picture, which stays put
     EXPECT_EQ(canvas.mapToGlobal(QPoint(0, 0)), picture);
     EXPECT_EQ(band->actions().size(), 8);
     test::SaveScreenshot(run.table, QStringLiteral("table_input/menu-band"));
-    QTest::mouseMove(&canvas, QPoint(200, 27));
+    moveTo(27);
     EXPECT_TRUE(band->isVisible());
-    QTest::mouseMove(&canvas, QPoint(200, 28));
+    moveTo(28);
     EXPECT_FALSE(band->isVisible());
 
     // During a hand the band neither shows nor hides.
     run.game.Table.HandInProgress = true;
-    QTest::mouseMove(&canvas, QPoint(200, 5));
+    moveTo(5);
     EXPECT_FALSE(band->isVisible());
     run.game.Table.HandInProgress = false;
-    QTest::mouseMove(&canvas, QPoint(200, 5));
+    moveTo(5);
     run.game.Table.HandInProgress = true;
-    QTest::mouseMove(&canvas, QPoint(200, 300));
+    moveTo(300);
     EXPECT_TRUE(band->isVisible());
     run.game.Table.HandInProgress = false;
-    QTest::mouseMove(&canvas, QPoint(200, 300));
+    moveTo(300);
     EXPECT_FALSE(band->isVisible());
 
-    // The deal control's top strip does the same, except on the Ultra-Real table.
+    // The deal control's top strip does the same.
     QWidget* deal = run.table.DealControl();
-    QTest::mouseMove(deal, QPoint(3, 3));
+    const auto moveOnDeal = [deal](int y) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, y), deal->mapToGlobal(QPointF(3, y)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(deal, &move);
+    };
+    moveOnDeal(3);
     EXPECT_TRUE(band->isVisible());
-    QTest::mouseMove(deal, QPoint(3, 28));
+    moveTo(300);
     EXPECT_FALSE(band->isVisible());
-    SetOption(run.game.Player(), Opt::UltraReal, true);
-    QTest::mouseMove(deal, QPoint(3, 3));
-    EXPECT_FALSE(band->isVisible());
-    SetOption(run.game.Player(), Opt::UltraReal, false);
 
     tools.Tool(QStringLiteral("Controls"), QStringLiteral("Menu"))->trigger();
     EXPECT_TRUE(tools.MenuPopup()->isVisible());

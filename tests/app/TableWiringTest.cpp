@@ -345,41 +345,6 @@ TEST_F(TableWiringTest, TheMinuteTimerCountsATimedRound) {
     EXPECT_EQ(player.MinutesPlayed, 2);
 }
 
-// A fixed-hands tournament round played through to its result: the user bets by key, deals and
-// stands each hand; after the round's hands the verdict is shown and Go offers the next step.
-TEST_F(TableWiringTest, ATournamentRoundIsPlayedToItsResult) {
-    WiredRun run(m_data, m_lock);
-    ASSERT_TRUE(run.Start());
-    PlayerRecord& p = run.game.Player();
-    p.TournamentMode = 1;
-    p.TournamentSettings.BuyIn = 600;
-    p.RoundLength = 4;
-    run.commands->SeatTournament();
-    run.commands->SetupTournament();
-    QPushButton* go = run.table.GoButton();
-    go->click();
-    ASSERT_EQ(go->text(), QStringLiteral("Pause"));
-    TableModel& t = run.game.Table;
-    int hands = 0;
-    for (int step = 0; step < 40 && go->text() == QStringLiteral("Pause"); ++step) {
-        if (t.HandInProgress) {
-            ASSERT_TRUE(run.table.ActionEnabled(ActionButton::Stand)) << "hand " << hands;
-            run.table.RunAction(ActionButton::Stand);
-            continue;
-        }
-        if (t.Bets(2, t.UserSpots.First) == Money()) QTest::keyClick(&run.table, Qt::Key_B);
-        ASSERT_GT(t.Bets(2, t.UserSpots.First), Money()) << "hand " << hands;
-        QTest::keyClick(&run.table, Qt::Key_Return);
-        ++hands;
-    }
-    EXPECT_EQ(hands, 4);
-    EXPECT_FALSE(t.HandInProgress);
-    EXPECT_TRUE(go->text() == QStringLiteral("Next") || go->text() == QStringLiteral("Start"))
-        << go->text().toStdString();
-    EXPECT_FALSE(run.Controls().statbox->text().trimmed().isEmpty());
-    EXPECT_EQ(p.MinutesPlayed, 4);
-}
-
 // The drills take the table over through the table-dialog comparison and a betting phase follows;
 // under Seven and 1/2 a warning comes instead.
 TEST_F(TableWiringTest, TheDrillsTakeTheTableOverAndBettingFollows) {

@@ -45,8 +45,7 @@ struct Editor {
 
 // Types into a grid cell through its in-place editor, as a user does, and leaves the editor open.
 void TypeInto(QTableWidget& grid, int row, int column, const QString& text) {
-    grid.setCurrentCell(row, column);
-    grid.editItem(grid.item(row, column));
+    grid.setCurrentCell(row, column);  // the grid edits a cell as soon as it is current
     auto* editor = grid.viewport()->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
     editor->selectAll();
