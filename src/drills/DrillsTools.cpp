@@ -1,5 +1,7 @@
 #include "drills/DrillsTools.h"
 
+#include "drills/frmSTNick.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QWidget>
@@ -115,6 +117,7 @@ void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly, 
     host.ExitProgram = [table] {
         if (table) table->close();
     };
+    host.OpenNicknames = [&host](QWidget* over) { OpenNicknameEditor(host, over); };
     // Between rounds the table hands the screen over and takes it back with its panels.
     frmtable* tableWindow = drillsOnly ? nullptr : qobject_cast<frmtable*>(table);
     if (tableWindow) SuspendTable(tableWindow->View());

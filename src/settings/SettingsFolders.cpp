@@ -69,7 +69,9 @@ void SettingsFolderBuilder::Build(int folder) {
     page->setObjectName(QStringLiteral("folder%1").arg(folder));
     auto* layout = new QVBoxLayout(page);
     if (*kNotes[folder]) {
-        auto* note = new QLabel(QString::fromLatin1(kNotes[folder]), page);
+        // The Multi-Player note is whited out below Experienced, as its folder's controls are.
+        auto* note = Label(page, QString::fromLatin1(kNotes[folder]), folder == 9 ? kExperienced : 1);
+        note->setObjectName(QStringLiteral("Label(%1)").arg(folder));
         note->setWordWrap(true);
         layout->addWidget(note);
     }

@@ -10,6 +10,7 @@
 #include "graphics/FeltCanvas.h"
 #include "graphics/RasterOp.h"
 #include "graphics/SpriteBuilder.h"
+#include "graphics/TableCardFace.h"
 #include "layout/LayoutBuild.h"
 #include "layout/PlayerLayoutInputs.h"
 #include "layout/SeatModel.h"
@@ -164,6 +165,9 @@ void SetCardDrawing(const LayoutInputs& in, const CardSetMetrics& metrics, Game&
     o.PeekOnTen = GetOption(player, Opt::DealerPeeksOn10);
     services.CardDrawing->Random = [&game] { return game.Random.Rnd(); };
     services.CardDrawing->PlaySound = [&table](const std::string& file) { table.PlaySoundFile(file); };
+    services.CardDrawing->FaceInputs = [&game, &table](int, int card) {
+        return TableFaceInputs(game.Player(), card, table.ActionEnabled(ActionButton::Stand));
+    };
     table.ViewAdapter().SetCardDrawing([&services] { return services.CardDrawing.get(); });
     table.ViewAdapter().SetShoeDrawing([&game, &services, &table](int, DrawMode mode) {
         ShoeCounts counts = ShoeCountsOf(game);

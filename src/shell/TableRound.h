@@ -28,6 +28,8 @@ class TableRound : public QObject {
 
     RoundEngine& Engine() { return *m_engine; }
     RoundContext& Context() { return *m_context; }
+    // The betting phase's hooks: the table's commands add the turn hand-over of turn-taking play.
+    BettingHooks& Betting() { return m_bettingHooks; }
     // The options in force, refreshed from the player at each step.
     OptionFlags& Options() { return m_options; }
 

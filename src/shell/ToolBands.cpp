@@ -146,12 +146,21 @@ QString BandOfMenu(const QString& menu) {
 }  // namespace
 
 ToolBands::ToolBands(QMainWindow& window) : QObject(&window) {
-    m_menuBar = window.menuBar();
-    m_menuBar->setObjectName(QStringLiteral("BBar.Menu"));
+    // Band "Menu2" pops in over the top of the table picture, so the picture stays in place;
+    // band "Menu" is the same menus popped up by the tool "Menu".
+    QWidget* table = window.centralWidget() ? window.centralWidget() : &window;
+    m_menuBar = new QMenuBar(table);
+    m_menuBar->setObjectName(QStringLiteral("BBar.Menu2"));
+    m_menuBar->setNativeMenuBar(false);
+    m_menuBar->hide();
+    m_menuPopup = new QMenu(&window);
+    m_menuPopup->setObjectName(QStringLiteral("BBar.Menu"));
     for (const ToolDesign& design : kMenus) {
         const QString name = QString::fromLatin1(design.Name);
-        QMenu* menu = m_menuBar->addMenu(QString::fromLatin1(design.Caption));
+        auto* menu = new QMenu(QString::fromLatin1(design.Caption), &window);
         menu->setObjectName(name);
+        m_menuBar->addMenu(menu);
+        m_menuPopup->addMenu(menu);
         m_menus[name] = menu;
         m_tools[{kMenuBand, name}] = menu->menuAction();
     }
@@ -213,6 +222,9 @@ ToolBands::ToolBands(QMainWindow& window) : QObject(&window) {
         sizes->addAction(tool);
     }
 
+    if (QAction* menuTool = Tool(kControlsBand, QStringLiteral("Menu")))
+        connect(menuTool, &QAction::triggered, this, [this, menuTool] { PopUpMenu(menuTool); });
+
     m_popB = new QMenu(&window);
     m_popB->setObjectName(QStringLiteral("PopB"));
     m_popB->addAction(AddTool(kPopBand, QStringLiteral("Foul"), QStringLiteral("&Foul"), m_popB));
@@ -263,6 +275,24 @@ void ToolBands::SetToolState(const QString& name, const ToolState& state) {
     if (QWidget* button = m_controls->widgetForAction(tool)) button->setFixedWidth(state.Width);
 }
 
+void ToolBands::PopUpMenu(QAction* tool) {
+    QWidget* button = m_controls->widgetForAction(tool);
+    if (!button || !button->isVisible()) return;
+    // The tool bar sits under the table: the menu opens upward from the tool.
+    const QPoint at = button->mapToGlobal(QPoint(0, -m_menuPopup->sizeHint().height()));
+    m_menuPopup->popup(at);
+}
+
+void ToolBands::ShowMenuBand(bool shown) {
+    m_menuBandShown = shown;
+    if (shown) {
+        QWidget* table = m_menuBar->parentWidget();
+        m_menuBar->setGeometry(0, 0, table->width(), m_menuBar->sizeHint().height());
+        m_menuBar->raise();
+    }
+    m_menuBar->setVisible(shown);
+}
+
 int ToolBands::MenuPointSize(int tableFont) {
     return std::max(kToolPointSize, static_cast<int>(DivideRoundHalfEven(3 * tableFont, 4)));
 }
@@ -272,6 +302,7 @@ void ToolBands::Apply(const ControlLayout& l, bool tournament) {
     QFont menuFont = m_menuBar->font();
     menuFont.setPointSize(MenuPointSize(l.TableFont));
     m_menuBar->setFont(menuFont);
+    m_menuPopup->setFont(menuFont);
     for (const char* name : {"File", "Strategies", "History", "Web", "Options", "Tools", "Casino DB"})
         Tool(kMenuBand, QString::fromLatin1(name))->setVisible(!tournament);
     if (!tournament) {

@@ -15,8 +15,9 @@
 
 namespace ovanta {
 
-// The table window's menu and tool bands: band "Menu" is the menu bar with the program's menus,
-// band "Controls" the tool bar of the table's tools, band "PopB" the pop-up menu. Every tool is
+// The table window's menu and tool bands: band "Menu" holds the program's menus (popped up by the
+// tool "Menu", and as band "Menu2" a bar over the table's top edge), band "Controls" the tool bar
+// of the table's tools, band "PopB" the pop-up menu. Every tool is
 // one action, found by band and tool name; a triggered tool is handed to the dispatcher through
 // ToolTriggered.
 class ToolBands : public QObject {
@@ -35,6 +36,11 @@ class ToolBands : public QObject {
     std::vector<QAction*> MenuTools() const;
     // A tool's name from its action ("Casino.Select Casino" gives "Select Casino").
     static QString NameOf(const QAction& tool);
+    // The pop-in menu band at the top of the table ("Menu2"), shown and hidden by the pointer.
+    QMenuBar* PopInBand() const { return m_menuBar; }
+    QMenu* MenuPopup() const { return m_menuPopup; }
+    void ShowMenuBand(bool shown);
+    bool MenuBandShown() const { return m_menuBandShown; }
     // The width a tool of the "Controls" band has on the bar.
     int ToolWidth(const QString& name) const;
 
@@ -52,8 +58,11 @@ class ToolBands : public QObject {
   private:
     QAction* AddTool(const QString& band, const QString& name, const QString& caption, QWidget* owner);
     void SetToolState(const QString& name, const ToolState& state);
+    void PopUpMenu(QAction* tool);
 
     QMenuBar* m_menuBar = nullptr;
+    QMenu* m_menuPopup = nullptr;
+    bool m_menuBandShown = false;
     QToolBar* m_controls = nullptr;
     QMenu* m_popB = nullptr;
     std::map<std::pair<QString, QString>, QAction*> m_tools;

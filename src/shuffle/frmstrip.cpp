@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "drills/frmSTNick.h"
 #include "shuffle/RiffleGrid.h"
 #include "shuffle/ShuffleEngine.h"
 #include "shuffle/ShuffleFiles.h"
@@ -34,13 +35,13 @@ constexpr int kHelpContext = 450;
 struct Tool {
     const char* name;
     const char* caption;
-    bool enabled;  // the analyses and nicknames come with later windows
+    bool enabled;  // the analyses come with later windows
 };
-constexpr Tool kTools[] = {{"open", "New/&Open", true},       {"Defaults", "&Defaults", true},
-                           {"Editor", "&Editor", true},       {"clear", "Clear", true},
-                           {"Shuffle Anal", "&Map", false},   {"Cut Analysis", "&Cut", true},
-                           {"Nicknames", "Nicknames", false}, {"print", "&Print...", false},
-                           {"Help", "&Help", true},           {"Exit", "E&xit", true}};
+constexpr Tool kTools[] = {{"open", "New/&Open", true},      {"Defaults", "&Defaults", true},
+                           {"Editor", "&Editor", true},      {"clear", "Clear", true},
+                           {"Shuffle Anal", "&Map", false},  {"Cut Analysis", "&Cut", true},
+                           {"Nicknames", "Nicknames", true}, {"print", "&Print...", false},
+                           {"Help", "&Help", true},          {"Exit", "E&xit", true}};
 
 void RunModal(ShuffleHost& host, QDialog& window) {
     if (host.RunModal)
@@ -314,6 +315,14 @@ void frmstrip::RunTool(const QString& tool) {
         EditShuffle();
     } else if (name == QStringLiteral("clear")) {
         ClearShuffle();
+    } else if (name == QStringLiteral("nicknames")) {
+        NicknameEditorHost editor;
+        editor.Player = &m_host.Player();
+        editor.SavePlayer = [this](QWidget* over) { m_host.SavePlayer(over); };
+        editor.Style = [this](QWidget& w) { m_host.StyleForm(w); };
+        editor.ShowHelp = [this](int context) { m_host.ShowHelp(context); };
+        editor.RunModal = m_host.RunModal;
+        OpenNicknameEditor(editor, this);
     } else if (name == QStringLiteral("shuffle anal")) {
         if (RunAnalysisChecks()) {
             frmstan analysis(m_host, m_shuffle, this);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "base/Clock.h"
+#include "engine/CardNicknames.h"
 #include "engine/DecisionTallies.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
@@ -13,6 +14,7 @@
 #include "engine/SessionStart.h"
 #include "game/Game.h"
 #include "graphics/ChipDrawing.h"
+#include "play/TurnFlow.h"
 #include "round/ShoeShuffle.h"
 #include "round/StepTimers.h"
 #include "round/TableModelReset.h"
@@ -67,6 +69,18 @@ TableCommands::TableCommands(Game& game, Services& services, frmtable& table, Ta
             LayDealerCardPlaces(m_game.Layout, GetOption(p, Opt::DealerCardsLeftToRight));
         m_round.Options() = OptionFlags::FromRecord(p);
         if (place) place();
+    };
+    // Humans taking turns at one screen: each bettor gets the table with its own bankroll.
+    BettingHooks& betting = round.Betting();
+    betting.HandOverTurn = [this](int seat, const std::string& what) {
+        const auto& names = m_game.Player().SeatPlayers.Name;
+        const std::string name = seat >= 1 && seat <= static_cast<int>(names.size())
+                                     ? names[static_cast<std::size_t>(seat - 1)].Trimmed()
+                                     : std::string();
+        ShowTurnSign(HandOverTurnAtTable(m_round.Context(), m_turn, seat, what, name));
+    };
+    betting.ParkHumanBankroll = [this] {
+        if (ParkHumanBankrollAtTable(m_round.Context(), m_turn)) HideTurnSign();
     };
     if (QPushButton* chips = table.ChipStandingsButton())
         connect(chips, &QPushButton::clicked, this, &TableCommands::ShowBankrolls);
@@ -439,6 +453,26 @@ void TableCommands::PauseGame() {
     m_table.View().ShowStatus(" Game Paused ", kYellow);
 }
 
+void TableCommands::ShowCardNumbers() {
+    m_table.View().StopStepTimer();
+    TableModel& t = m_game.Table;
+    TableView& view = m_table.View();
+    view.HideCountPeek();
+    view.ShowStatus({}, kWhite);
+    PlayerRecord& p = m_game.Player();
+    if (!GetOption(p, Opt::NoNumbersOnCards) || !t.StepAllowed || !t.HandInProgress) return;
+    // The card drawing reads the option at every card: off only for this redraw.
+    SetOption(p, Opt::NoNumbersOnCards, false);
+    for (int seat = 7; seat >= 1; --seat) {
+        for (int slot = 60 * seat; slot <= 60 * seat + 49 && slot < kCardSlots; ++slot) {
+            const auto i = static_cast<std::size_t>(slot);
+            if (t.HandCardValues[i] > 0 && t.HandCardCopy[i] > 0)
+                view.DrawCard(slot, t.HandCardCopy[i], true, CardAnimation::None);
+        }
+    }
+    SetOption(p, Opt::NoNumbersOnCards, true);
+}
+
 void TableCommands::ShowLastHand() {
     if (RefuseDuringHand()) return;
     TableModel& t = m_game.Table;
@@ -585,6 +619,7 @@ void TableCommands::Register(TableTools& tools) {
     tools.Register(QStringLiteral("shuffle"), command(&TableCommands::ShuffleNow));
     tools.Register(QStringLiteral("pause"), command(&TableCommands::PauseGame));
     tools.Register(QStringLiteral("last hand"), command(&TableCommands::ShowLastHand));
+    tools.Register(QStringLiteral("show numbers"), command(&TableCommands::ShowCardNumbers));
     tools.Register(QStringLiteral("printsetup"), [this](const TableToolContext&) {
         if (!m_printer) m_printer = std::make_unique<QPrinter>();
         QPageSetupDialog dialog(m_printer.get(), &m_table);

@@ -92,6 +92,9 @@ class TableCommands : public QObject {
     void EnterDrills(const std::function<void()>& showDrills);
     void PauseGame();
     void ShowLastHand();
+    // Help's "show numbers": the players' cards of the hand in play once more with their corner
+    // numbers, while option 182 hides them.
+    void ShowCardNumbers();
     void StartNewSession();
     // After log rows were deleted: money reset, statistics cleared, no Log row, no question.
     void NewLog2();
@@ -145,6 +148,7 @@ class TableCommands : public QObject {
     TableCommandState m_state;
     QPointer<frmchips> m_chips;
     QPointer<frmpause> m_turnSign;
+    TurnState m_turn;  // who holds the table while humans take turns
     std::array<Money, 6> m_roundStartBankrolls{};
     int m_drillsDepth = 0;
     // The printer set up by "Print Setup...", kept for the run.

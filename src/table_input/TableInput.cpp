@@ -20,6 +20,7 @@
 #include "table_input/Gestures.h"
 #include "table_input/HeldStackOverlay.h"
 #include "table_input/HoverPeek.h"
+#include "table_input/MenuBandHover.h"
 
 namespace ovanta {
 
@@ -46,6 +47,7 @@ TableInput::TableInput(Game& game, Services& services, frmtable& table, TableRou
     : QObject(&table), m_game(game), m_services(services), m_table(table), m_round(round), m_play(play) {
     QWidget& canvas = table.frmtableX();
     m_overlay = new HeldStackOverlay(canvas, services.Surfaces, services.Chips);
+    m_menuBand = new MenuBandHover(game, table);
     m_betBox = new QLabel(&canvas);
     m_betBox->setObjectName(QStringLiteral("pnlbet"));
     m_betBox->setAutoFillBackground(true);
@@ -268,6 +270,7 @@ void TableInput::MouseDown(int button, double x, double y) {
 }
 
 void TableInput::MouseMove(double x, double y) {
+    m_menuBand->TableMoved(y);
     if (InputBlocked()) return;
     const QPointF at = Clipped(x, y);
     m_lastPointer = QPoint(RoundClampTo16(at.x()), RoundClampTo16(at.y()));

@@ -24,6 +24,7 @@ class frmtable;
 class TableRound;
 class FullRound;
 class HeldStackOverlay;
+class MenuBandHover;
 
 // The table played by mouse and keys: chips picked up, carried and dropped, strokes for Hit and
 // Stand, the pop-up menus, the status box's insurance click, the bet box and the table keys. The
@@ -122,6 +123,7 @@ class TableInput : public QObject, public TableInputSink {
     HeldChipsState m_held;
     OptionFlags m_options;  // what the chip model reads, refreshed at each press and release
     HeldStackOverlay* m_overlay = nullptr;
+    MenuBandHover* m_menuBand = nullptr;
     QPointer<QMenu> m_popup;
     QLabel* m_betBox = nullptr;
     QLabel* m_pickUpCount = nullptr;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "SetupWalk.h"
@@ -19,6 +20,7 @@
 #include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
+#include "round/BetAmounts.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
 #include "shell/TableRound.h"

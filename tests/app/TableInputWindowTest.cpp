@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QTest>
 #include <algorithm>
 #include <memory>
@@ -23,6 +25,7 @@
 #include "shell/SwitchTableFormat.h"
 #include "shell/TableCanvas.h"
 #include "shell/TableRound.h"
+#include "shell/ToolBands.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
 #include "shell/frmwho.h"
@@ -255,6 +258,66 @@ TEST_F(TableInputWindowTest, TheBetBoxBetsAndDeals) {
 }
 
 // Each pop-up menu as the right button opens it, shot for a person; the bet menu's Deal deals.
+// The menus pop in as a band over the top of the table while the pointer is near the top edge
+// between rounds (on the table or on the deal control), and the tool "Menu" pops them up.
+TEST_F(TableInputWindowTest, TheMenuBandPopsInNearTheTopBetweenRounds) {
+    InputRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.show();
+    ToolBands& tools = run.table.Tools();
+    QMenuBar* band = tools.PopInBand();
+    QWidget& canvas = run.Canvas();
+    const QPoint picture = canvas.mapToGlobal(QPoint(0, 0));
+    // The table's moves as the window hands them to the input.
+    const auto moveTo = [&run](int y) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(420, y), QPointF(420, y), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        run.input->TableMouseMove(move);
+    };
+    EXPECT_FALSE(band->isVisible());
+
+    moveTo(10);
+    EXPECT_TRUE(band->isVisible());
+    EXPECT_EQ(band->mapToGlobal(QPoint(0, 0)), picture);  // over the picture, which stays put
+    EXPECT_EQ(canvas.mapToGlobal(QPoint(0, 0)), picture);
+    EXPECT_EQ(band->actions().size(), 8);
+    test::SaveScreenshot(run.table, QStringLiteral("table_input/menu-band"));
+    moveTo(27);
+    EXPECT_TRUE(band->isVisible());
+    moveTo(28);
+    EXPECT_FALSE(band->isVisible());
+
+    // During a hand the band neither shows nor hides.
+    run.game.Table.HandInProgress = true;
+    moveTo(5);
+    EXPECT_FALSE(band->isVisible());
+    run.game.Table.HandInProgress = false;
+    moveTo(5);
+    run.game.Table.HandInProgress = true;
+    moveTo(300);
+    EXPECT_TRUE(band->isVisible());
+    run.game.Table.HandInProgress = false;
+    moveTo(300);
+    EXPECT_FALSE(band->isVisible());
+
+    // The deal control's top strip does the same.
+    QWidget* deal = run.table.DealControl();
+    const auto moveOnDeal = [deal](int y) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(3, y), deal->mapToGlobal(QPointF(3, y)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(deal, &move);
+    };
+    moveOnDeal(3);
+    EXPECT_TRUE(band->isVisible());
+    moveTo(300);
+    EXPECT_FALSE(band->isVisible());
+
+    tools.Tool(QStringLiteral("Controls"), QStringLiteral("Menu"))->trigger();
+    EXPECT_TRUE(tools.MenuPopup()->isVisible());
+    EXPECT_EQ(tools.MenuPopup()->actions(), band->actions());
+    tools.MenuPopup()->close();
+}
+
 TEST_F(TableInputWindowTest, RightClicksOpenThePopupMenus) {
     InputRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start());

@@ -11,17 +11,22 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <fstream>
+#include <iterator>
 
+#include "base/RecordCodec.h"
 #include "engine/Options.h"
+#include "engine/PlayerFile.h"
 #include "platform/MessageBox.h"
 #include "settings/frmenvopt.h"
 #include "settings/frmlocate.h"
 #include "support/Screenshot.h"
+#include "support/TempFolder.h"
 
 namespace ovanta {
 namespace {
 
-class SettingsDialog : public testing::Test {
+class SettingsDialog : public ::testing::Test {
   protected:
     SettingsDialog() {
         messages.InstallTestAnswers();
@@ -77,6 +82,59 @@ TEST_F(SettingsDialog, ShowsTheRecordAndOkWritesItBack) {
     frmenvopt again(Request());
     EXPECT_TRUE(again.OptionBox(96)->isChecked());
     EXPECT_TRUE(again.OptionBox(95)->isChecked());
+}
+
+// OK through the program's own player file: names.dat then holds the dialog's options and bars;
+// casino mode leaves the file as it was, byte for byte.
+TEST_F(SettingsDialog, OkWritesTheRecordIntoNamesDat) {
+    testing::TempFolder folder;
+    const auto path = folder.Path() / PlayerFile::kFileName;
+    PlayerFile file;
+    ASSERT_TRUE(file.Open(path).Ok);
+    player.PlayerName.Assign("Settings Fixture");
+    player.OnlineLogin.Password.Assign("");  // as the file keeps it
+    int number = 0;
+    ASSERT_TRUE(file.AppendPlayer(player, number).Ok);
+    const auto fileBytes = [&path] {
+        std::ifstream in(path, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto recordBytes = [&](int n) {
+        const std::vector<char> all = fileBytes();
+        const auto at = static_cast<std::ptrdiff_t>((n - 1) * PlayerFile::kRecordLength);
+        return std::vector<std::uint8_t>(
+            all.begin() + at, all.begin() + at + static_cast<std::ptrdiff_t>(PlayerFile::kRecordLength));
+    };
+    const auto saveTo = [&](SettingsRequest& r) {
+        r.Save = [&file, number](const PlayerRecord& record) { return SavePlayer(file, record, number).Ok; };
+    };
+
+    SettingsRequest r = Request();
+    saveTo(r);
+    {
+        frmenvopt dialog(std::move(r));
+        dialog.OptionBox(152)->click();
+        dialog.findChild<QScrollBar*>("optbias(0)")->setValue(-25);
+        ASSERT_TRUE(dialog.ApplyOk());
+    }
+    EXPECT_EQ(player.DeckBias.SwitchPoint, -25);  // the "Neg./Pos." bar: offset 840
+    EXPECT_TRUE(GetOption(player, 152));
+    PlayerRecord reread;
+    ASSERT_TRUE(file.ReadPlayer(number, reread).Ok);
+    EXPECT_EQ(recordBytes(number), EncodeRecord(reread));
+    EXPECT_TRUE(GetOption(reread, 152));
+    EXPECT_EQ(reread.RuleFlags, player.RuleFlags);
+
+    const std::vector<char> before = fileBytes();
+    CasinoRecord casino;
+    casino.CasinoRuleFlags.Assign(std::string(17, 'N') + "YY");
+    SettingsRequest casinoMode = Request();
+    saveTo(casinoMode);
+    casinoMode.CasinoRules = &casino;
+    frmenvopt dialog(std::move(casinoMode));
+    dialog.OptionBox(2)->click();
+    ASSERT_TRUE(dialog.ApplyOk());
+    EXPECT_EQ(fileBytes(), before);
 }
 
 TEST_F(SettingsDialog, ClosingWithoutOkLeavesTheShoe) {
@@ -214,6 +272,32 @@ TEST_F(SettingsDialog, ExpertiseWhitesOutHarderCaptions) {
     EXPECT_TRUE(GetOption(player, 172));  // leaving Novice
     EXPECT_EQ(dialog.OptionBox(89)->palette().color(QPalette::WindowText), QColor(Qt::black));
     EXPECT_EQ(savedRecords.size(), 1u);
+}
+
+TEST_F(SettingsDialog, ExpertiseWhitesOutTheLevelTwoLabelsAndTheMultiPlayerNote) {
+    player.Expertise = 1;
+    frmenvopt dialog(Request());
+    const auto caption = [](QLabel* label) { return label->palette().color(QPalette::WindowText); };
+    const auto labelled = [&dialog](const QString& text) {
+        for (QLabel* label : dialog.findChildren<QLabel*>())
+            if (label->text() == text) return label;
+        return static_cast<QLabel*>(nullptr);
+    };
+    QLabel* negPos = labelled(QStringLiteral("Neg./Pos."));
+    QLabel* switchPoint = labelled(QStringLiteral("Switch point"));
+    auto* percent = dialog.findChild<QLabel*>(QStringLiteral("txtbias(1)"));
+    auto* note = dialog.findChild<QLabel*>(QStringLiteral("Label(9)"));
+    auto* basicNote = dialog.findChild<QLabel*>(QStringLiteral("Label(0)"));
+    for (QLabel* label : {negPos, switchPoint, percent, note, basicNote})
+        ASSERT_NE(label, nullptr);
+    for (QLabel* label : {negPos, switchPoint, percent, note})
+        EXPECT_EQ(caption(label), QColor(Qt::white)) << label->text().toStdString();
+    EXPECT_EQ(caption(basicNote), QColor(Qt::black));
+    dialog.ShowFolder(9);
+    test::SaveScreenshot(dialog, "settings/folder-9-novice");
+    dialog.findChild<QAbstractButton*>("optExp(2)")->click();
+    for (QLabel* label : {negPos, switchPoint, percent, note})
+        EXPECT_EQ(caption(label), QColor(Qt::black)) << label->text().toStdString();
 }
 
 TEST_F(SettingsDialog, FolderPictures) {

@@ -8,7 +8,7 @@ namespace ovanta {
 
 namespace {
 
-// The menu bar keeps to about the table's proportion at each table font (8, 10, 12 and 15 points
+// The menu band keeps to about the table's proportion at each table font (8, 10, 12 and 15 points
 // at the four sizes) rather than taking the window's full table font.
 TEST(ToolBands, MenuBarFontFollowsTheTableFontInProportion) {
     QMainWindow window;
@@ -23,7 +23,8 @@ TEST(ToolBands, MenuBarFontFollowsTheTableFontInProportion) {
         layout.TableFont = static_cast<std::int16_t>(c.TableFont);
         tools.Apply(layout, false);
         EXPECT_EQ(ToolBands::MenuPointSize(c.TableFont), c.MenuFont);
-        EXPECT_EQ(window.menuBar()->font().pointSize(), c.MenuFont);
+        EXPECT_EQ(tools.PopInBand()->font().pointSize(), c.MenuFont);
+        EXPECT_EQ(tools.MenuPopup()->font().pointSize(), c.MenuFont);
         EXPECT_EQ(tools.ControlsBar()->font().pointSize(), 8);
     }
 }

@@ -112,6 +112,23 @@ TEST(frmstrip, ShowsTheStepsAndStoresEachEditInTheFile) {
     EXPECT_EQ(lib.host.Saves, 1);
 }
 
+TEST(frmstrip, NicknamesOpensTheNicknameEditorAndSavesThePlayer) {
+    Library lib;
+    frmstrip window(lib.host);
+    EXPECT_TRUE(window.ToolEnabled(QStringLiteral("Nicknames")));
+    QString shown;
+    lib.host.RunModal = [&shown](QDialog& dialog) {
+        shown = dialog.objectName();
+        Child<QCheckBox>(dialog, "NickOn")->setChecked(true);
+        dialog.close();
+    };
+    window.RunTool(QStringLiteral("Nicknames"));
+    EXPECT_EQ(shown, QStringLiteral("frmSTNick"));
+    EXPECT_EQ(lib.host.Saves, 1);
+    EXPECT_EQ(lib.host.Saved.BrandCardsWithNames, -1);
+    EXPECT_EQ(lib.host.Saved.NicknamesFilled, -1);
+}
+
 TEST(frmstrip, ClosingWithAShuffleOfTwoPilesTurnsTrackingOff) {
     Library lib;
     frmstrip window(lib.host);
