@@ -420,8 +420,15 @@ bool frmenvopt::ApplyOk() {
     m_player.StartingMoney = *NormaliseStartingMoney(m_startMoney->text().toStdString());
     m_player.HandCharge = *NormaliseHandCharge(m_handCharge->text().toStdString());
     ApplyControls();
-    if (!casinoMode && m_request.Save) m_request.Save(m_player);
-    if (!ApplyTournament()) return false;
+    // The player file gets the record once OK's last change is made; a refused OK still writes
+    // what it applied before the tournament checks.
+    const auto save = [this, casinoMode] {
+        if (!casinoMode && m_request.Save) m_request.Save(m_player);
+    };
+    if (!ApplyTournament()) {
+        save();
+        return false;
+    }
     ApplyTrueCountButtons();
     for (int i = 0; i < 3; ++i)
         if (m_tournamentChoice[i]->isChecked()) m_player.TournamentMode = static_cast<std::int16_t>(i);
@@ -430,6 +437,7 @@ bool frmenvopt::ApplyOk() {
                              &m_player.TwoPlayersAdvance};
     for (int i = 0; i < 4; ++i)
         *flags[i] = m_tournamentBoxes[i]->isChecked() ? -1 : 0;
+    save();
     return true;
 }
 

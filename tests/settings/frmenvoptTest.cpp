@@ -84,8 +84,8 @@ TEST_F(SettingsDialog, ShowsTheRecordAndOkWritesItBack) {
     EXPECT_TRUE(again.OptionBox(95)->isChecked());
 }
 
-// OK through the program's own player file: names.dat then holds the dialog's options and bars;
-// casino mode leaves the file as it was, byte for byte.
+// OK through the program's own player file: names.dat then holds the dialog's record byte for
+// byte; casino mode leaves the file as it was.
 TEST_F(SettingsDialog, OkWritesTheRecordIntoNamesDat) {
     testing::TempFolder folder;
     const auto path = folder.Path() / PlayerFile::kFileName;
@@ -115,15 +115,24 @@ TEST_F(SettingsDialog, OkWritesTheRecordIntoNamesDat) {
         frmenvopt dialog(std::move(r));
         dialog.OptionBox(152)->click();
         dialog.findChild<QScrollBar*>("optbias(0)")->setValue(-25);
+        // Fields OK takes after its checks of the tournament boxes reach the file too.
+        dialog.findChild<QLineEdit*>("optlimits(10)")->setText("25");
+        dialog.findChild<QLineEdit*>("optlimits(11)")->setText("500");
+        dialog.findChild<QRadioButton*>("opttcd(1)")->click();
+        dialog.findChild<QRadioButton*>("optc(1)")->click();
+        dialog.findChild<QCheckBox*>("optrotatedeal")->click();
         ASSERT_TRUE(dialog.ApplyOk());
     }
+    EXPECT_EQ(player.TournamentSettings.MinBet, 25);
+    EXPECT_EQ(player.TrueCountSettings.Division, 1);
+    EXPECT_EQ(player.TournamentMode, 1);
+    EXPECT_EQ(player.RotateDeal, -1);
     EXPECT_EQ(player.DeckBias.SwitchPoint, -25);  // the "Neg./Pos." bar: offset 840
     EXPECT_TRUE(GetOption(player, 152));
+    EXPECT_EQ(recordBytes(number), EncodeRecord(player));
     PlayerRecord reread;
     ASSERT_TRUE(file.ReadPlayer(number, reread).Ok);
-    EXPECT_EQ(recordBytes(number), EncodeRecord(reread));
-    EXPECT_TRUE(GetOption(reread, 152));
-    EXPECT_EQ(reread.RuleFlags, player.RuleFlags);
+    EXPECT_EQ(reread, player);
 
     const std::vector<char> before = fileBytes();
     CasinoRecord casino;
@@ -222,6 +231,8 @@ TEST_F(SettingsDialog, RefusedOkKeepsTheEarlierStepsAndWrites) {
     EXPECT_EQ(player.TournamentSettings.MinBet, 300);
     EXPECT_EQ(player.TournamentSettings.MaxBet, 5000);
     EXPECT_EQ(player.TournamentSettings.BuyIn, 100);
+    ASSERT_EQ(savedRecords.size(), 2u);
+    EXPECT_EQ(savedRecords.back(), player);  // written after OK's last change
 }
 
 TEST_F(SettingsDialog, TypedMoneyIsCheckedOrClamped) {
