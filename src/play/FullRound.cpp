@@ -96,6 +96,13 @@ FullRound::FullRound(RoundContext& context, RoundEngine& engine, HandPlayHost& h
     out.ExposeHeldCards = [this](RoundContext&, int slot, const char* marks) {
         m_play.ExposeHeldCards(slot, marks);
     };
+    // The turn hand-over belongs to whoever owns the engine's hooks (the table's commands).
+    out.HandOverTurn = [this](RoundContext&, int seat, const std::string& what) {
+        if (m_engine.Hooks().HandOverTurn) m_engine.Hooks().HandOverTurn(seat, what);
+    };
+    out.ParkHumanBankroll = [this](RoundContext&) {
+        if (m_engine.Hooks().ParkHumanBankroll) m_engine.Hooks().ParkHumanBankroll();
+    };
     out.DealerVoice = [](RoundContext& rc, int slot) { SpeakHandTotal(rc, slot); };
     out.DecideComputerPlay = [this](RoundContext& rc, int h, bool first) {
         return DecideTournamentPlay(rc, h, first, m_tournamentSeats);

@@ -86,6 +86,7 @@ bool Walk::HitOne(int v, bool sideways) {
 }
 
 Step Walk::StartHand(int v) {
+    if (flow.Hooks.ParkHumanBankroll) flow.Hooks.ParkHumanBankroll(c);
     c.View.SetActionButton(ActionButton::Double, false);
     t.SetCurrentHand(v);
     t.HandMainBet = t.Bets(2, v);
@@ -133,6 +134,7 @@ Step Walk::StartHand(int v) {
 
 Step Walk::UserHand(int v, int w) {
     const int seat = SeatOfHand(v);
+    if (flow.Hooks.HandOverTurn) flow.Hooks.HandOverTurn(c, seat, " Play");
     Expose(w, "U");
     t.NextCardSlot = static_cast<std::int16_t>(w + (On(Opt::SevenAndAHalf) ? 1 : 2));
     const HandTotals totals = Totals(w);

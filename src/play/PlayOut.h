@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "play/DealerErrors.h"
 #include "play/HandActions.h"
@@ -25,6 +26,10 @@ struct PlayOutHooks {
     std::function<void(RoundContext&, int slot)> DealerVoice;
     // Tournament computer seats: the decision engine's action (0 hit, 1 stand, 2 double, 3 split).
     std::function<int(RoundContext&, int hand, bool firstDecision)> DecideComputerPlay;
+    // Humans taking turns: the table goes to the seat whose hand comes up (" Play") and is taken
+    // back at the start of every hand.
+    std::function<void(RoundContext&, int seat, const std::string& what)> HandOverTurn;
+    std::function<void(RoundContext&)> ParkHumanBankroll;
     // Round end: tournament round results and whatever the table shows between rounds.
     std::function<void(RoundContext&)> RoundEnded;
 };

@@ -60,6 +60,10 @@ struct RoundHooks {
     std::function<BetCheckEnd()> CheckBetStrategy;
     // The Over/Under decision check once the bets are accepted.
     std::function<void()> CheckOverUnder;
+    // Humans taking turns at one screen: the table goes to a seat (" Insurance", " Play") and
+    // comes back, its bankroll with it.
+    std::function<void(int seat, const std::string& what)> HandOverTurn;
+    std::function<void()> ParkHumanBankroll;
 };
 
 // Where a deal step ended.

@@ -50,10 +50,12 @@ bool RoundEngine::InsuranceAndPeek() {
         } else {
             for (int seat : InsuranceTurnOrder(t, m_settings.RotateFirstBet, t.PreviousFirstBettor)) {
                 ShowTurnMarker(seat * 60 + (seat == 4 ? 7 : 5));
+                if (m_hooks.HandOverTurn) m_hooks.HandOverTurn(seat, " Insurance");
                 t.ContinueRequested = false;
                 t.PendingBetTurn = 1;
                 if (draw) view.FocusDealControl();
                 WaitForPlayers(120);
+                if (m_hooks.ParkHumanBankroll) m_hooks.ParkHumanBankroll();
                 if (epoch.MovedOn()) break;
                 t.DragState = DragStates::Idle;
             }

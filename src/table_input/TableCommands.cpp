@@ -70,18 +70,23 @@ TableCommands::TableCommands(Game& game, Services& services, frmtable& table, Ta
         m_round.Options() = OptionFlags::FromRecord(p);
         if (place) place();
     };
-    // Humans taking turns at one screen: each bettor gets the table with its own bankroll.
-    BettingHooks& betting = round.Betting();
-    betting.HandOverTurn = [this](int seat, const std::string& what) {
+    // Humans taking turns at one screen: each bettor, insurer and hand gets the table with its
+    // own bankroll.
+    const auto handOver = [this](int seat, const std::string& what) {
         const auto& names = m_game.Player().SeatPlayers.Name;
         const std::string name = seat >= 1 && seat <= static_cast<int>(names.size())
                                      ? names[static_cast<std::size_t>(seat - 1)].Trimmed()
                                      : std::string();
         ShowTurnSign(HandOverTurnAtTable(m_round.Context(), m_turn, seat, what, name));
     };
-    betting.ParkHumanBankroll = [this] {
+    const auto park = [this] {
         if (ParkHumanBankrollAtTable(m_round.Context(), m_turn)) HideTurnSign();
     };
+    BettingHooks& betting = round.Betting();
+    betting.HandOverTurn = handOver;
+    betting.ParkHumanBankroll = park;
+    roundHooks.HandOverTurn = handOver;
+    roundHooks.ParkHumanBankroll = park;
     if (QPushButton* chips = table.ChipStandingsButton())
         connect(chips, &QPushButton::clicked, this, &TableCommands::ShowBankrolls);
     if (QPushButton* go = table.GoButton()) connect(go, &QPushButton::clicked, this, &TableCommands::ClickGo);
@@ -127,6 +132,8 @@ std::string TableCommands::GoCaption() const {
 
 void TableCommands::StartBettingPhase() {
     TableModel& t = m_game.Table;
+    // A tournament's set-up changed the player's options: the first hand-over reads them.
+    m_round.Options() = OptionFlags::FromRecord(m_game.Player());
     t.StepAllowed = true;
     t.StepDepth = 0;
     m_round.RunBetting();

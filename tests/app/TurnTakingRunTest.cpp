@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "play/TablePlay.h"
+#include "round/BetAmounts.h"
+#include "shell/TableRound.h"
+#include "table_input/TableCommands.h"
+#include "table_input/frmpause.h"
+
+namespace ovanta {
+namespace {
+
+using HandOver = std::pair<int, std::string>;
+
+// The program's table with its round, hand play and commands wired in main()'s order; every
+// hand-over of the table to a human seat is recorded on its way to the commands.
+struct TurnRun : test::ProgramRun {
+    using test::ProgramRun::ProgramRun;
+    bool Start() {
+        const bool started =
+            StartNewUser(QStringLiteral("Turn Test"),
+                         {{}, [this] {
+                              round = std::make_unique<TableRound>(game, services, table);
+                              play = std::make_unique<TablePlay>(game, services, table, *round);
+                              commands = std::make_unique<TableCommands>(game, services, table, *round);
+                          }});
+        if (!started) return false;
+        Record(round->Betting().HandOverTurn);
+        Record(round->Engine().Hooks().HandOverTurn);
+        table.Activate();
+        return true;
+    }
+    void Record(std::function<void(int, const std::string&)>& hook) {
+        hook = [this, next = hook](int seat, const std::string& what) {
+            handOvers.emplace_back(seat, what);
+            if (next) next(seat, what);
+        };
+    }
+    // A fixed-hands tournament of `hands` hands whose only players are humans at `seats`: Ann at
+    // seat 3, Bob at seat 4.
+    void StartHumans(std::initializer_list<int> seats, int hands, bool insurance) {
+        PlayerRecord& p = game.Player();
+        p.TournamentMode = 1;
+        p.TournamentSettings.BuyIn = 600;
+        p.TournamentSettings.Rounds = 3;
+        p.RoundLength = static_cast<std::int16_t>(hands);
+        p.RotateFirstBet = 0;
+        for (std::size_t k = 0; k < 6; ++k) {
+            const bool human = std::find(seats.begin(), seats.end(), static_cast<int>(k + 1)) != seats.end();
+            p.SeatEnabled[k] = human ? 1 : 0;
+            p.SeatPlayers.Who[k] = human ? 2 : 1;
+        }
+        p.SeatPlayers.Name[2].Assign("Ann");
+        p.SeatPlayers.Name[3].Assign("Bob");
+        SetOption(p, Opt::HandOverSign, true);
+        SetOption(p, Opt::Insurance, insurance);
+        SetOption(p, Opt::AnimateCards, false);
+        SetOption(p, Opt::WarningOnStrategyError, false);
+        commands->SeatTournament();
+        commands->SetupTournament();
+        table.GoButton()->click();
+    }
+    // The next cards of the shoe, in dealing order.
+    void StackShoe(const std::vector<int>& cards) {
+        auto& shoe = game.Table.ShoeState.ShoeCards;
+        auto next = shoe.begin() + game.Table.ShoeState.CardsDealt;
+        for (int card : cards) {
+            auto it = std::find(next, shoe.end(), static_cast<std::int16_t>(card));
+            if (it == shoe.end()) continue;
+            std::iter_swap(next, it);
+            ++next;
+        }
+    }
+    // The shown bankroll's stake on a seat's circle.
+    void Bet(int seat, int amount) {
+        TableModel& t = game.Table;
+        t.Bankroll -= SetBet(t.Bets, 2, FirstHandOfSeat(seat), Money::FromWhole(amount));
+    }
+    QString SignText() const {
+        frmpause* sign = commands->TurnSign();
+        return sign != nullptr && sign->isVisible() ? sign->Panel3D1()->text() : QString();
+    }
+
+    std::unique_ptr<TableRound> round;
+    std::unique_ptr<TablePlay> play;
+    std::unique_ptr<TableCommands> commands;
+    std::vector<HandOver> handOvers;
+};
+
+class TurnTakingRunTest : public test::ProgramTest {};
+
+// Two humans share the screen through a whole round: each bets, insures and plays with the
+// table handed to their seat and their own chips shown, and takes nothing of the other's.
+TEST_F(TurnTakingRunTest, TwoHumansBetInsureAndPlayInTurn) {
+    TurnRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.StartHumans({3, 4}, 10, true);
+    TableModel& t = run.game.Table;
+    ASSERT_EQ(t.HumanPlayers, 2);
+    ASSERT_TRUE(t.TurnTaking);
+    ASSERT_EQ(run.handOvers, (std::vector<HandOver>{{3, " Bet"}}));
+    EXPECT_EQ(run.SignText(), QStringLiteral("Ann Bet"));
+    EXPECT_EQ(t.Bankroll, Money::FromWhole(600));
+
+    run.Bet(3, 50);
+    run.commands->DealOrContinue();
+    ASSERT_EQ(run.handOvers.back(), (HandOver{4, " Bet"}));
+    EXPECT_EQ(run.SignText(), QStringLiteral("Bob Bet"));
+    EXPECT_EQ(t.SeatBankrolls[2], Money::FromWhole(550));
+    EXPECT_EQ(t.Bankroll, Money::FromWhole(600));
+
+    // Aces first: the dealer shows one whatever the seats' order; soft 18s need a decision.
+    run.StackShoe({1, 1, 1, 7, 7, 7});
+    run.Bet(4, 100);
+    run.handOvers.clear();
+    run.commands->DealOrContinue();
+    ASSERT_TRUE(t.HandInProgress);
+    EXPECT_EQ(run.handOvers, (std::vector<HandOver>{{3, " Insurance"}, {4, " Insurance"}, {3, " Play"}}));
+    EXPECT_EQ(t.CurrentHand, FirstHandOfSeat(3));
+    EXPECT_EQ(run.SignText(), QStringLiteral("Ann Play"));
+    EXPECT_EQ(t.Bankroll, Money::FromWhole(550));
+    EXPECT_EQ(t.SeatBankrolls[3], Money::FromWhole(500));
+
+    run.play->Round().Play().Stand();
+    ASSERT_EQ(run.handOvers.back(), (HandOver{4, " Play"}));
+    EXPECT_EQ(t.CurrentHand, FirstHandOfSeat(4));
+    EXPECT_EQ(run.SignText(), QStringLiteral("Bob Play"));
+    EXPECT_EQ(t.Bankroll, Money::FromWhole(500));
+    EXPECT_EQ(t.SeatBankrolls[2], Money::FromWhole(550));
+
+    // Both soft 18s push against the dealer's 18: the stakes go home to their own stacks.
+    run.play->Round().Play().Stand();
+    EXPECT_FALSE(t.HandInProgress);
+    EXPECT_EQ(run.play->Round().RoundsEnded(), 1);
+    EXPECT_EQ(t.SeatBankrolls[2], Money::FromWhole(600));
+    EXPECT_EQ(t.SeatBankrolls[3], Money::FromWhole(600));
+}
+
+// A one-hand tournament round played to its result: the lone human beats the dealer, the round
+// closes with the chips on the seat's stack and the Go button offers the next round.
+TEST_F(TurnTakingRunTest, ATournamentRoundIsPlayedToItsResult) {
+    TurnRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.StartHumans({4}, 1, false);
+    TableModel& t = run.game.Table;
+    const PlayerRecord& p = run.game.Player();
+    ASSERT_EQ(run.table.GoButton()->text(), QStringLiteral("Pause"));
+    ASSERT_FALSE(t.TurnTaking);
+    EXPECT_TRUE(run.handOvers.empty());
+
+    // 10 and 5 against the dealer's 6; the dealer's 16 draws a ten.
+    run.StackShoe({10, 6, 5, 23, 36});
+    run.Bet(4, 100);
+    run.commands->DealOrContinue();
+    ASSERT_TRUE(t.HandInProgress);
+    ASSERT_EQ(t.CurrentHand, FirstHandOfSeat(4));
+    run.play->Round().Play().Stand();
+
+    EXPECT_FALSE(t.HandInProgress);
+    EXPECT_EQ(run.table.GoButton()->text(), QStringLiteral("Next"));
+    EXPECT_EQ(p.TournamentRound, 1);
+    EXPECT_EQ(t.SeatBankrolls[3], Money::FromWhole(700));
+    EXPECT_EQ(t.Bankroll, Money());  // the closed round shows no chips until the next starts
+    const int deals = run.round->Engine().DealsRun();
+    run.commands->DealOrContinue();
+    EXPECT_EQ(run.round->Engine().DealsRun(), deals) << "no deal between rounds";
+
+    run.table.GoButton()->click();
+    EXPECT_EQ(run.table.GoButton()->text(), QStringLiteral("Pause"));
+    EXPECT_EQ(p.TournamentRound, 2);
+}
+
+}  // namespace
+}  // namespace ovanta
