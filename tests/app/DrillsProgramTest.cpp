@@ -16,11 +16,14 @@ namespace {
 
 using DrillsProgram = test::ProgramTest;
 
-// "/DR": after User Setup the drills screen comes up alone, the table is never shown, the
-// player's decks stay as they were and the program ends with the drills screen.
-// Disabled: after a new user's walk under "/DR" the start-up never reaches its RunDrills hook here;
-// the walk's path under "/DR" needs looking at before this runs.
-TEST_F(DrillsProgram, DISABLED_TheDrillsScreenAloneThenTheProgramEnds) {
+// "/DR": User Setup starts the listed player by itself, the drills screen comes up alone, the
+// table is never shown, the player's decks stay as they were and the program ends with the drills
+// screen. A first use under "/DR" is refused, so the player is made by an ordinary run first.
+TEST_F(DrillsProgram, TheDrillsScreenAloneThenTheProgramEnds) {
+    {
+        test::ProgramRun first(m_data, m_lock);
+        ASSERT_TRUE(first.StartNewUser(QStringLiteral("Dora")));
+    }
     test::ProgramRun run(m_data, m_lock);
     run.settings.DrillsOnly = true;
     bool shown = false;
@@ -28,6 +31,8 @@ TEST_F(DrillsProgram, DISABLED_TheDrillsScreenAloneThenTheProgramEnds) {
     std::int16_t decksBefore = -1;
     test::StartHook hook;
     hook.Hooks = [&](StartupHooks& hooks) {
+        // Nothing to answer: User Setup starts Dora while it loads.
+        hooks.SetupShown = [&](frmwho&) { run.setupShown = true; };
         hooks.RunDrills = [&] {
             decksBefore = run.game.Player().Decks;
             QTimer::singleShot(0, [&] {
@@ -41,8 +46,9 @@ TEST_F(DrillsProgram, DISABLED_TheDrillsScreenAloneThenTheProgramEnds) {
             RunDrills(run.game, run.services, &run.table, true);
         };
     };
-    const Startup::Outcome outcome =
-        run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Dora")); }, hook);
+    const Startup::Outcome outcome = run.Start([](frmwho&) {}, hook);
+    EXPECT_TRUE(run.setupShown);
+    EXPECT_EQ(run.game.Player().PlayerName.Trimmed(), "Dora");
     EXPECT_TRUE(shown);
     EXPECT_FALSE(tableShown);
     EXPECT_FALSE(run.table.isVisible());
