@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -21,7 +20,6 @@
 #include <QVBoxLayout>
 
 #include "base/Format.h"
-#include "base/Rounding.h"
 #include "drills/DepthOptions.h"
 #include "drills/DrillFormKit.h"
 #include "drills/DrillOptions.h"
@@ -91,13 +89,7 @@ frmstdrills::frmstdrills(DrillsHost& host, QWidget* parent)
     layout->addWidget(Pages);
     FillBackground(this, kDrillBack);
 
-    m_timer = new QTimer(this);
-    m_timer->setInterval(1000);
-    connect(m_timer, &QTimer::timeout, this, [this] {
-        m_drill->Frame().TickDrillClock();
-        m_drill->Frame().SampleTape();
-        Tape->SetTraces(m_drill->Frame().AccuracyTape, m_drill->Frame().SpeedTape);
-    });
+    m_timer = MakeClockTimer();
     ShowOptions();
     TxtSet2->setText(QString::number(m_options.Rounds));
     if (m_host.Style) m_host.Style(*this);
@@ -107,192 +99,6 @@ frmstdrills::~frmstdrills() = default;
 
 const QImage& frmstdrills::Picture() const {
     return m_picture->piccards1;
-}
-
-QWidget* frmstdrills::BuildOptionPage() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("PanelD1"));
-    FillBackground(page, palette().color(QPalette::Window));
-    auto* outer = new QGridLayout(page);
-    auto* inner = new QWidget;
-    outer->addWidget(inner, 0, 0, Qt::AlignCenter);
-    auto* grid = new QGridLayout(inner);
-
-    auto* drills = OptionGroup<3>(QStringLiteral("Drills"), opth,
-                                  {"Cut Practice", "Other Player Cut", "Nicknames"}, QStringLiteral("opth"));
-    for (int i = 0; i < 3; ++i)
-        opth[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("opth%1").arg(i * 3));
-    auto* note = new QLabel(QStringLiteral("Also see the Discard Tray Drills."));
-    note->setWordWrap(true);
-    drills->layout()->addWidget(note);
-    grid->addWidget(drills, 0, 0);
-
-    auto* resolution =
-        OptionGroup<2>(QStringLiteral("Resolution"), opta, {"by Card", "by Segment"}, QStringLiteral("opta"));
-    opta[1]->setObjectName(QStringLiteral("opta2"));
-    spnSeg = new QSpinBox;
-    spnSeg->setObjectName(QStringLiteral("spnSeg"));
-    spnSeg->setRange(6, 52);
-    auto* segLabel = new QLabel(QStringLiteral("Segment Size"));
-    segLabel->setObjectName(QStringLiteral("SegmentLabel"));
-    resolution->layout()->addWidget(segLabel);
-    resolution->layout()->addWidget(spnSeg);
-    grid->addWidget(resolution, 1, 0);
-
-    auto* options = new QGroupBox(QStringLiteral("Options"));
-    auto* optionsLayout = new QVBoxLayout(options);
-    RandomLocations = new QCheckBox(QStringLiteral("Random Locations"));
-    FromBottom = new QCheckBox(QStringLiteral("from Bottom"));
-    AddOne = new QCheckBox(QStringLiteral("Add 1"));
-    NoAnimation = new QCheckBox(QStringLiteral("No Animation"));
-    const char* boxNames[] = {"optb0", "optb5", "optb1", "optb2"};
-    int n = 0;
-    for (QCheckBox* b : {RandomLocations, FromBottom, AddOne, NoAnimation}) {
-        b->setObjectName(QString::fromLatin1(boxNames[n++]));
-        optionsLayout->addWidget(b);
-    }
-    grid->addWidget(options, 0, 1);
-
-    std::array<QRadioButton*, 4> shown{};
-    auto* position =
-        OptionGroup<4>(QStringLiteral("Stack Position"), shown,
-                       {"Standing", "Flat Verticle", "Flat Horizontal", "Random"}, QStringLiteral("optL"));
-    // Shown top to bottom as the page has them; kept by control index.
-    optL = {shown[1], shown[2], shown[3], shown[0]};
-    for (int i = 0; i < 4; ++i)
-        optL[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("optL%1").arg(i));
-    grid->addWidget(position, 1, 1);
-
-    auto* accuracy = new QGroupBox(QStringLiteral("Accuracy"));
-    auto* accuracyLayout = new QVBoxLayout(accuracy);
-    auto* accText = new QLabel(QStringLiteral(
-        "You will not be marked in error if your answer is plus or minus the below number of cards."));
-    accText->setWordWrap(true);
-    spnAcc = new QSpinBox;
-    spnAcc->setObjectName(QStringLiteral("spnAcc"));
-    spnAcc->setRange(0, 10);
-    accuracyLayout->addWidget(accText);
-    accuracyLayout->addWidget(spnAcc);
-    grid->addWidget(accuracy, 0, 2);
-
-    auto* thickness = new QGroupBox(QStringLiteral("Card Thickness"));
-    auto* thickLayout = new QVBoxLayout(thickness);
-    auto* thickText = new QLabel(QStringLiteral("Move the slider to the right to increase card thickness."));
-    thickText->setWordWrap(true);
-    spnThick = new QSlider(Qt::Horizontal);
-    spnThick->setObjectName(QStringLiteral("spnThick"));
-    spnThick->setRange(1, 25);
-    thickLayout->addWidget(thickText);
-    thickLayout->addWidget(spnThick);
-    grid->addWidget(thickness, 1, 2);
-
-    auto* timer = OptionGroup<3>(QStringLiteral("Timer Mode"), OptC, {"Auto", "Count Down", "Count Up"},
-                                 QStringLiteral("OptC"), 3);
-    TxtSet2 = new QLineEdit;
-    TxtSet2->setObjectName(QStringLiteral("TxtSet2"));
-    TxtSet2->setMaximumWidth(60);
-    timer->layout()->addWidget(TxtSet2);
-    grid->addWidget(timer, 0, 3);
-
-    auto* bars = new QGridLayout;
-    for (int i = 0; i < 2; ++i) {
-        auto* bar = VScroll1[static_cast<std::size_t>(i)] = new QScrollBar(Qt::Vertical);
-        bar->setObjectName(QStringLiteral("VScroll1_%1").arg(i));
-        bar->setMinimumHeight(120);
-        bar->setInvertedAppearance(true);
-        if (i == 1) bar->setRange(1, 8);
-        bars->addWidget(bar, 1, i, Qt::AlignHCenter);
-    }
-    label1 = new QLabel(QStringLiteral("Speed"));
-    label1->setObjectName(QStringLiteral("label1_0"));
-    bars->addWidget(label1, 0, 0, Qt::AlignHCenter);
-    bars->addWidget(new QLabel(QStringLiteral("Decks")), 0, 1, Qt::AlignHCenter);
-    Txt1 = new QLabel;
-    Txt2 = new QLabel;
-    for (QLabel* t : {Txt1, Txt2}) {
-        t->setFrameShape(QFrame::Panel);
-        t->setFrameShadow(QFrame::Sunken);
-        t->setAlignment(Qt::AlignCenter);
-    }
-    bars->addWidget(Txt1, 2, 0);
-    bars->addWidget(Txt2, 2, 1);
-    grid->addLayout(bars, 1, 3);
-
-    auto* buttons = new QHBoxLayout;
-    Launch = new QPushButton(QStringLiteral("&Launch"));
-    Launch->setObjectName(QStringLiteral("cmdStart1"));
-    ExitOptions = new QPushButton(QStringLiteral("E&xit"));
-    ExitOptions->setObjectName(QStringLiteral("cmdExit2"));
-    ResetStats = new QPushButton(QStringLiteral("&Reset Stats"));
-    ResetStats->setObjectName(QStringLiteral("cmdRStats3"));
-    cmdNick = new QPushButton(QStringLiteral("&Nicknames"));
-    cmdNick->setObjectName(QStringLiteral("cmdNick0"));
-    cmdNick->setEnabled(static_cast<bool>(m_host.OpenNicknames));
-    auto* help = new QPushButton(QStringLiteral("&Help"));
-    for (QPushButton* b : {Launch, ExitOptions, ResetStats, cmdNick, help})
-        buttons->addWidget(b);
-    grid->addLayout(buttons, 2, 0, 1, 4);
-
-    // Every control writes its value into the options; the page is redrawn from them.
-    for (int i = 0; i < 3; ++i)
-        connect(opth[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (!on) return;
-            m_options.Drill = static_cast<StackDrillKind>(i);
-            ShowOptions();
-        });
-    for (int i = 0; i < 2; ++i)
-        connect(opta[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) m_options.BySegment = i == 1;
-        });
-    for (int i = 0; i < 4; ++i)
-        connect(optL[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) m_options.Layout = static_cast<StackLayoutChoice>(i);
-        });
-    for (int i = 0; i < 3; ++i)
-        connect(OptC[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (!on) return;
-            m_options.TimerMode = i;
-            m_options.Speed = std::clamp(m_options.Speed, StackSpeedMinimum(i), StackSpeedMaximum(i));
-            ShowOptions();
-        });
-    connect(RandomLocations, &QCheckBox::toggled, this, [this](bool on) { m_options.RandomLocations = on; });
-    connect(FromBottom, &QCheckBox::toggled, this, [this](bool on) { m_options.FromBottom = on; });
-    connect(AddOne, &QCheckBox::toggled, this, [this](bool on) { m_options.AddOne = on; });
-    connect(NoAnimation, &QCheckBox::toggled, this, [this](bool on) { m_options.NoAnimation = on; });
-    connect(spnSeg, &QSpinBox::valueChanged, this, [this](int v) { m_options.SegmentSize = v; });
-    connect(spnAcc, &QSpinBox::valueChanged, this, [this](int v) { m_options.Tolerance = v; });
-    connect(spnThick, &QSlider::valueChanged, this, [this](int v) {
-        m_options.Thickness = v;
-        m_host.Player->DrillSettings.Track6 = static_cast<std::int16_t>(v);
-    });
-    connect(VScroll1[0], &QScrollBar::valueChanged, this, [this](int v) {
-        m_options.Speed = v;
-        ShowOptions();
-    });
-    connect(VScroll1[1], &QScrollBar::valueChanged, this, [this](int v) {
-        m_options.Decks = v;
-        m_host.Player->DrillSettings.Track1 = static_cast<std::int16_t>(v);
-        ShowOptions();
-    });
-    connect(TxtSet2, &QLineEdit::textEdited, this, [this](const QString& text) {
-        const AutoBoxReading r = ReadAutoBox(text.toStdString());
-        if (r.Numeric && !text.trimmed().isEmpty()) {
-            m_options.Rounds = r.Rounds;
-            m_host.Player->DrillSettings.Track5 = static_cast<std::int16_t>(r.Rounds);
-        }
-        SaveDrillPlayer(m_host);
-    });
-    connect(Launch, &QPushButton::clicked, this, &frmstdrills::LaunchClicked);
-    connect(ExitOptions, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ResetStats, &QPushButton::clicked, this, &frmstdrills::ResetDrillStats);
-    connect(cmdNick, &QPushButton::clicked, this, [this] {
-        if (m_host.OpenNicknames) m_host.OpenNicknames(this);
-    });
-    connect(help, &QPushButton::clicked, this, [this] {
-        // 211 on the option page, 219 from a run's start until the way back to it.
-        if (m_host.ShowHelp) m_host.ShowHelp(Pages->currentIndex() == 0 ? 211 : 219);
-    });
-    return page;
 }
 
 QWidget* frmstdrills::BuildDrillScreen() {
@@ -376,30 +182,24 @@ QWidget* frmstdrills::BuildDrillScreen() {
         m_drill->JudgeAnswer(StackAnswer{false, 0, 0, false, txttestcount->text().toStdString()});
     });
 
-    Results = new QFrame(DrillArea);
-    Results->setObjectName(QStringLiteral("pnlStat"));
-    Results->setStyleSheet(
-        QStringLiteral("QFrame#pnlStat { background: rgb(128,0,0); border: 3px ridge gray; } "
-                       "QLabel { color: white; font-weight: bold; }"));
-    auto* resultsLayout = new QGridLayout(Results);
-    const char* captions[] = {"Rounds", "Accuracy", "Rating", "Speed"};
-    for (int i = 0; i < 4; ++i) {
-        resultsLayout->addWidget(new QLabel(QString::fromLatin1(captions[i])), 0, i, Qt::AlignHCenter);
-        auto* led = ResultLeds[static_cast<std::size_t>(i)] = DrillOdometer(6);
-        led->setStyleSheet(QStringLiteral("background: black; color: lime;"));
-        led->setMinimumSize(90, 40);
-        resultsLayout->addWidget(led, 1, i);
-    }
-    NextDrill = new QPushButton(QStringLiteral("&Next Drill"));
-    resultsLayout->addWidget(NextDrill, 2, 3);
+    auto* results = new DrillResultsPage(kDrillBack, false, DrillArea);
+    Results = results;
+    ResultLeds = results->Leds;
+    NextDrill = results->NextDrill;
     connect(NextDrill, &QPushButton::clicked, this, &QDialog::accept);
-    StartClock = new QLCDNumber(1, DrillArea);
-    StartClock->setObjectName(QStringLiteral("StartClock"));
-    StartClock->setSegmentStyle(QLCDNumber::Filled);
-    StartClock->setStyleSheet(QStringLiteral("background: black; color: red;"));
-    StartClock->setFixedSize(90, 120);
+    StartClock = MakeDrillStartClock(DrillArea);
     for (QWidget* w : std::initializer_list<QWidget*>{BigFrame, pnlDrillsc, Results, StartClock})
         w->hide();
+
+    Screen.Window = this;
+    Screen.Host = &m_host;
+    Screen.StartClock = StartClock;
+    Screen.Gauges = gauges;
+    Screen.Results = results;
+    Screen.Start = Start;
+    Screen.Stop = cmdReset;
+    Screen.Exit = cmdExit;
+    Screen.SpeedGapAfter = true;
 
     Splitter->addWidget(Controls);
     Splitter->addWidget(DrillArea);
@@ -407,72 +207,6 @@ QWidget* frmstdrills::BuildDrillScreen() {
     Splitter->setSizes({240, 900});
     connect(Splitter, &QSplitter::splitterMoved, this, [this] { DoResizeF(); });
     return Splitter;
-}
-
-void frmstdrills::ShowOptions() {
-    if (!Txt2) return;  // the page is still being built
-    const StackDrillOptions& o = m_options;
-    auto check = [](QAbstractButton* b, bool on = true) {
-        const QSignalBlocker block(b);
-        b->setChecked(on);
-    };
-    check(opth[static_cast<std::size_t>(o.Drill)]);
-    check(opta[o.BySegment ? 1 : 0]);
-    check(optL[static_cast<std::size_t>(o.Layout)]);
-    check(OptC[static_cast<std::size_t>(std::clamp(o.TimerMode, 0, 2))]);
-    check(RandomLocations, o.RandomLocations);
-    check(FromBottom, o.FromBottom);
-    check(AddOne, o.AddOne);
-    check(NoAnimation, o.NoAnimation);
-    for (auto [box, value] : {std::pair{spnSeg, o.SegmentSize}, std::pair{spnAcc, o.Tolerance}}) {
-        const QSignalBlocker block(box);
-        box->setValue(value);
-    }
-    {
-        const QSignalBlocker block(spnThick);
-        spnThick->setValue(o.Thickness);
-    }
-    {
-        const QSignalBlocker block(VScroll1[0]);
-        VScroll1[0]->setRange(StackSpeedMinimum(o.TimerMode), StackSpeedMaximum(o.TimerMode));
-        VScroll1[0]->setValue(o.Speed);
-    }
-    {
-        const QSignalBlocker block(VScroll1[1]);
-        VScroll1[1]->setValue(o.Decks);
-    }
-    const bool automatic = o.TimerMode == 0;
-    label1->setText(automatic ? QStringLiteral("Speed") : QStringLiteral("Alarm"));
-    Txt1->setText(automatic ? QString::fromStdString(FormatNumber(o.Speed / 10.0, "#0.0"))
-                            : QString::number(o.Speed));
-    Txt2->setText(QString::number(o.Decks));
-    ApplyEnabling();
-}
-
-void frmstdrills::ApplyEnabling() {
-    const StackDrillEnabling e = EnablingFor(m_options.Drill);
-    opta[1]->setEnabled(e.BySegment);
-    spnSeg->setEnabled(e.BySegment);
-    for (QWidget* w : std::initializer_list<QWidget*>{RandomLocations, FromBottom, AddOne, spnAcc})
-        w->setEnabled(e.CutOptions);
-    for (QRadioButton* b : optL)
-        b->setEnabled(e.CutOptions);
-    NoAnimation->setEnabled(e.NoAnimation);
-}
-
-void frmstdrills::LaunchClicked() {
-    // The rounds box is checked before anything changes.
-    if (TxtSet2->text().trimmed().isEmpty()) TxtSet2->setText(QStringLiteral("50"));
-    const AutoBoxReading box = ReadAutoBox(TxtSet2->text().toStdString());
-    if (!box.Numeric) {
-        Warn(QStringLiteral("Input Error"), QStringLiteral("Non-numeric character found in Auto box"));
-        TxtSet2->setFocus();
-        return;
-    }
-    m_options.Rounds = box.Rounds;
-    Pages->setCurrentIndex(1);
-    Results->hide();
-    StartRun();
 }
 
 void frmstdrills::StartRun() {
@@ -498,16 +232,6 @@ void frmstdrills::BackToDrillOptions() {
     Seconds->display(0);
     Results->hide();
     Pages->setCurrentIndex(0);
-}
-
-void frmstdrills::ResetDrillStats() {
-    if (!Ask(
-            QStringLiteral("Reset Confirm"),
-            QStringLiteral("Are you sure you want to reset all statistics for the Shuffle Tracking Drills?")))
-        return;
-    const PlayerFileStatus reset =
-        ovanta::ResetDrillStats(m_host.DataFolder, m_host.PlayerNumber, DrillKind::ShuffleTracking);
-    if (!reset.Ok && m_host.Notify) m_host.Notify(QString::fromStdString(reset.Message));
 }
 
 void frmstdrills::DoResizeF() {
@@ -614,22 +338,9 @@ void frmstdrills::PausedWarning() {
     Warn(QStringLiteral("Warning"), QStringLiteral("You are Paused. Hit the Continue button"));
 }
 
-void frmstdrills::ShowCountdown(int value) {
-    StartClock->display(value);
-    StartClock->show();
-    StartClock->raise();
-}
-
-void frmstdrills::HideCountdown() {
-    StartClock->hide();
-}
-
-void frmstdrills::RunStateChanged() {
+void frmstdrills::RunStateShown() {
     const DrillFrame& f = m_drill->Frame();
-    Start->setEnabled(!f.Running);
-    cmdReset->setEnabled(f.Running);
     cmdStop->setEnabled(f.Running);
-    cmdExit->setEnabled(!f.Running);
     if (!f.Running) {
         m_timer->stop();
         cmdStop->setText(QStringLiteral("&Pause"));
@@ -638,54 +349,17 @@ void frmstdrills::RunStateChanged() {
     }
 }
 
-void frmstdrills::ClockChanged() {
-    const DrillFrame& f = m_drill->Frame();
-    Seconds->display(std::abs(f.ClockSeconds));
-    Seconds->setStyleSheet(f.ClockSeconds < 0 ? QStringLiteral("background: black; color: red;")
-                                              : QStringLiteral("background: black; color: white;"));
-    Clock->SetSeconds(f.ClockSeconds);
-    SpeedPanel->setText(f.SpeedShown ? QString::fromStdString(FormatNumber(*f.SpeedShown, "###0.0")) +
-                                           QStringLiteral("  ")
-                                     : QStringLiteral(" "));
-}
-
+// The rounds count the round on show too; the stack drills reckon accuracy from the errors alone.
 void frmstdrills::AccuracyChanged() {
     const DrillFrame& f = m_drill->Frame();
     Rounds->display(f.DrillRounds);
     AccuracyPanel->setText(QString::fromStdString(StackAccuracyText(f.DrillRounds, f.DrillErrors)));
 }
 
-void frmstdrills::ShowResults() {
+void frmstdrills::ResultsShown(const DrillResults&) {
     BigFrame->hide();
     pnlDrillsc->hide();
     NextDrill->setVisible(m_host.Player->ShowIntermediateResults != 0);
-    DoResizeF();
-    Results->show();
-    Results->raise();
-    CountUpResults();
-}
-
-void frmstdrills::CountUpResults() {
-    const DrillResults r = m_drill->Frame().Results();
-    const QPointer<frmstdrills> self(this);
-    for (int i = 1; i <= 30; ++i) {
-        const double share = i / 30.0;
-        ResultLeds[0]->display(RoundToInt(r.Rounds * share));
-        ResultLeds[1]->display(RoundToInt(r.Accuracy.value_or(0) * share));
-        ResultLeds[2]->display(RoundToInt(r.Rating * share));
-        ResultLeds[3]->display(
-            QString::fromStdString(FormatNumber(r.Speed.value_or(0.0) * share, "#####0.0")));
-        m_host.Pauses->Delay(0.04);
-        if (!self || m_drill->Frame().Running || m_drill->Frame().DrillClosing) return;
-    }
-}
-
-void frmstdrills::CloseWindow() {
-    QTimer::singleShot(0, this, &QDialog::accept);
-}
-
-void frmstdrills::PlaySound(int effect) {
-    if (m_host.PlaySound) m_host.PlaySound(effect);
 }
 
 void frmstdrills::PeekChanged() {
@@ -700,20 +374,6 @@ void frmstdrills::PeekChanged() {
     } else {
         m_timer->start();
     }
-}
-
-void frmstdrills::AppendFailed(const PlayerFileStatus& status) {
-    if (m_host.Notify) m_host.Notify(QString::fromStdString(status.Message));
-}
-
-void frmstdrills::SaveDrillOptions() {
-    if (m_saved) return;
-    m_saved = true;
-    // A rounds box that holds no number keeps the last one.
-    const AutoBoxReading box = ReadAutoBox(TxtSet2->text().toStdString());
-    if (box.Numeric && !TxtSet2->text().trimmed().isEmpty()) m_options.Rounds = box.Rounds;
-    StoreStackDrillOptions(m_options, *m_host.Player);
-    SaveDrillPlayer(m_host);
 }
 
 void frmstdrills::done(int result) {

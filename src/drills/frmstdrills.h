@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "drills/DrillScreenView.h"
 #include "drills/DrillsHost.h"
 #include "drills/ShuffleTrackingDrill.h"
 
@@ -32,7 +33,7 @@ class StackPictureView;
 // "Shuffle Tracking Drills": cut practice, the other player's cut and card nicknames. The option
 // page, then the drill screen with the stack (or card), the prompt strip, the clock and the
 // results. The run is the ShuffleTrackingDrill; this window shows it.
-class frmstdrills : public QDialog, private StackDrillView {
+class frmstdrills : public QDialog, private DrillScreenView<StackDrillView> {
     Q_OBJECT
   public:
     frmstdrills(DrillsHost& host, QWidget* parent = nullptr);
@@ -110,20 +111,15 @@ class frmstdrills : public QDialog, private StackDrillView {
     void ResetDrillStats();
     void PlacePicture(const StackRound& round);
     void SetPromptColor(QWidget* w, VerdictColor color);
-    void CountUpResults();
     void SaveDrillOptions();
 
-    // StackDrillView
-    void ShowCountdown(int value) override;
-    void HideCountdown() override;
-    void RunStateChanged() override;
-    void ClockChanged() override;
+    // The drill screen's view
+    DrillFrame& ScreenFrame() override { return m_drill->Frame(); }
+    void LayOutScreen() override { DoResizeF(); }
+    void RunStateShown() override;
+    void ResultsShown(const DrillResults& results) override;
     void AccuracyChanged() override;
-    void ShowResults() override;
-    void CloseWindow() override;
-    void PlaySound(int effect) override;
     void PeekChanged() override;
-    void AppendFailed(const PlayerFileStatus& status) override;
     void ShowRound(const StackRound& round) override;
     void DrawCutFrame(const StackRound& round, int n, bool last) override;
     void ShowVerdict(const StackRound& round) override;
