@@ -5,10 +5,6 @@
 
 #include "engine/PlayerRecord.h"
 
-namespace ovanta::Opt {
-inline constexpr int NoNumbersOnCards = 182;  // the players' cards without corner numbers
-}  // namespace ovanta::Opt
-
 namespace ovanta {
 
 // A card's nickname entry: suit 0..3 (Spades, Clubs, Hearts, Diamonds), rank 0..12 (Ace..King).

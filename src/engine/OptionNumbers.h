@@ -134,6 +134,7 @@ inline constexpr int VoiceHandTotals = 172;
 inline constexpr int TossBlackjacksEarly = 175;  // "Toss BJ's early"
 inline constexpr int AnimateChips = 177;
 inline constexpr int AdjustVolumes = 181;
+inline constexpr int NoNumbersOnCards = 182;  // the players' cards without corner numbers
 inline constexpr int UltraReal = 184;
 inline constexpr int UseNonBoldFonts = 186;
 inline constexpr int OldGreyBackground = 187;
