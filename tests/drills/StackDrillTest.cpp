@@ -207,7 +207,7 @@ TEST(StackBlits, OtherCutFramesFollowTheRowFormulas) {
     EXPECT_EQ(standing[1].Dest, (StackRect{17, 22, w + 1, t + 80}));
 
     const auto flat = CutStackFrame(StackLayout::FlatVertical, n, t, g, w, m, 8);
-    // First blit: row y shows upright (spec) row N - t + 79 - y, ours one less.
+    // First blit: row y shows upright row N - t + 79 - y counted from 1; our rows count from 0.
     EXPECT_EQ(UprightRowShown(flat[0], 2), n - t + 79 - 2 - 1);
     EXPECT_EQ(UprightRowShown(flat[0], flat[0].Dest.Top + flat[0].Dest.Height - 1), 0);
     // Second blit: row y shows upright row N + n + 83 - y.
