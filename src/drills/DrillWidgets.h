@@ -105,4 +105,26 @@ struct DrillGauges {
 // Adds the gauges to the drill screen's control column; the clock is at least clockSize square.
 DrillGauges AddDrillGauges(QVBoxLayout& column, int clockSize);
 
+// The gauges as a drill window keeps them, under the names its tests and handlers use.
+struct DrillGaugeFields {
+    DrillClockDial* Clock = nullptr;
+    DrillTape* Tape = nullptr;
+    QLCDNumber* Rounds = nullptr;
+    QLCDNumber* Seconds = nullptr;
+    QLabel* AccuracyPanel = nullptr;
+    QLabel* SpeedPanel = nullptr;
+
+    // Adds the gauges to the column and keeps them.
+    DrillGauges AddGauges(QVBoxLayout& column, int clockSize) {
+        const DrillGauges g = AddDrillGauges(column, clockSize);
+        Clock = g.Clock;
+        Tape = g.Tape;
+        Rounds = g.Rounds;
+        Seconds = g.Seconds;
+        AccuracyPanel = g.Accuracy;
+        SpeedPanel = g.Speed;
+        return g;
+    }
+};
+
 }  // namespace ovanta

@@ -207,13 +207,7 @@ QWidget* frmChipsD::BuildDrillScreen() {
     controls->setObjectName(QStringLiteral("pnlControls"));
     FillBackground(controls, kPanel);
     auto* left = new QVBoxLayout(controls);
-    const DrillGauges gauges = AddDrillGauges(*left, 140);
-    Clock = gauges.Clock;
-    Tape = gauges.Tape;
-    Rounds = gauges.Rounds;
-    Seconds = gauges.Seconds;
-    AccuracyPanel = gauges.Accuracy;
-    SpeedPanel = gauges.Speed;
+    const DrillGauges gauges = AddGauges(*left, 140);
     auto* buttons = new QGridLayout;
     Stop = new QPushButton(QStringLiteral("S&top"));
     Stop->setObjectName(QStringLiteral("cmdReset"));

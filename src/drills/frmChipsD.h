@@ -6,6 +6,7 @@
 
 #include "drills/ChipDrill.h"
 #include "drills/DrillScreenView.h"
+#include "drills/DrillWidgets.h"
 #include "drills/DrillsHost.h"
 
 class QCheckBox;
@@ -29,7 +30,7 @@ class DrillClockDial;
 class DrillTape;
 
 // The chip drills: random chip stacks whose total the user types.
-class frmChipsD : public QDialog, private DrillScreenView<> {
+class frmChipsD : public QDialog, public DrillGaugeFields, private DrillScreenView<> {
     Q_OBJECT
   public:
     frmChipsD(DrillsHost& host, QWidget* parent = nullptr);
@@ -64,12 +65,6 @@ class frmChipsD : public QDialog, private DrillScreenView<> {
     QPushButton* Start = nullptr;
     QPushButton* ExitDrill = nullptr;
     QPushButton* Pause = nullptr;
-    QLCDNumber* Rounds = nullptr;
-    QLCDNumber* Seconds = nullptr;
-    QLabel* AccuracyPanel = nullptr;
-    QLabel* SpeedPanel = nullptr;
-    DrillClockDial* Clock = nullptr;
-    DrillTape* Tape = nullptr;
     QFrame* BigFrame = nullptr;
     ChipsPicture* Picture = nullptr;
     QFrame* Strip = nullptr;

@@ -225,13 +225,7 @@ QWidget* frmcount::BuildDrillScreen() {
     Controls = new QWidget;
     FillBackground(Controls, kPanel);
     auto* left = new QVBoxLayout(Controls);
-    const DrillGauges gauges = AddDrillGauges(*left, 150);
-    Clock = gauges.Clock;
-    Tape = gauges.Tape;
-    Rounds = gauges.Rounds;
-    Seconds = gauges.Seconds;
-    AccuracyPanel = gauges.Accuracy;
-    SpeedPanel = gauges.Speed;
+    const DrillGauges gauges = AddGauges(*left, 150);
     auto* buttons = new QGridLayout;
     Peek = new QPushButton(QStringLiteral("&Peek"));
     ExitDrill = new QPushButton(QStringLiteral("E&xit"));

@@ -10,6 +10,7 @@
 #include "drills/DrillLayout.h"
 #include "drills/DrillScreenView.h"
 #include "drills/DrillTrayPanel.h"
+#include "drills/DrillWidgets.h"
 #include "drills/DrillsHost.h"
 
 class QCheckBox;
@@ -35,7 +36,7 @@ class DrillTape;
 
 // The counting drills: the option page, then the drill screen with its clock, cards, pad and
 // results. The run itself is the CountingDrill; this window shows it and forwards input.
-class frmcount : public QDialog, private DrillScreenView<> {
+class frmcount : public QDialog, public DrillGaugeFields, private DrillScreenView<> {
     Q_OBJECT
   public:
     frmcount(DrillsHost& host, QWidget* parent = nullptr);
@@ -82,12 +83,6 @@ class frmcount : public QDialog, private DrillScreenView<> {
     QPushButton* ExitDrill = nullptr;
     QPushButton* Start = nullptr;
     QPushButton* Next = nullptr;
-    QLCDNumber* Rounds = nullptr;
-    QLCDNumber* Seconds = nullptr;
-    QLabel* AccuracyPanel = nullptr;
-    QLabel* SpeedPanel = nullptr;
-    DrillClockDial* Clock = nullptr;
-    DrillTape* Tape = nullptr;
     QFrame* BigFrame = nullptr;
     DrillCardsView* Cards = nullptr;
     QFrame* PadPanel = nullptr;

@@ -269,13 +269,7 @@ QWidget* frmdepth::BuildDrillScreen() {
     Controls->setObjectName(QStringLiteral("pnlControls"));
     FillBackground(Controls, kPanel);
     auto* left = new QVBoxLayout(Controls);
-    const DrillGauges gauges = AddDrillGauges(*left, 150);
-    Clock = gauges.Clock;
-    Tape = gauges.Tape;
-    Rounds = gauges.Rounds;
-    Seconds = gauges.Seconds;
-    AccuracyPanel = gauges.Accuracy;
-    SpeedPanel = gauges.Speed;
+    const DrillGauges gauges = AddGauges(*left, 150);
     auto* buttons = new QGridLayout;
     PauseButton = new QPushButton(QStringLiteral("&Pause"));
     PauseButton->setObjectName(QStringLiteral("cmdPause"));

@@ -9,6 +9,7 @@
 #include "drills/DrillLayout.h"
 #include "drills/DrillScreenView.h"
 #include "drills/DrillTrayPicture.h"
+#include "drills/DrillWidgets.h"
 #include "drills/DrillsHost.h"
 #include "shell/ReportRequest.h"
 
@@ -33,7 +34,7 @@ class frmcust;
 
 // "Discard Tray Drills": the option page, then the drill screen with the tray picture, the answer
 // pad, the clock and the results. The run is the DiscardTrayDrill; this window shows it.
-class frmdepth : public QDialog, private DrillScreenView<DiscardTrayView> {
+class frmdepth : public QDialog, public DrillGaugeFields, private DrillScreenView<DiscardTrayView> {
     Q_OBJECT
   public:
     frmdepth(DrillsHost& host, QWidget* parent = nullptr);
@@ -79,12 +80,6 @@ class frmdepth : public QDialog, private DrillScreenView<DiscardTrayView> {
     QPushButton* Start = nullptr;
     QPushButton* Stop = nullptr;
     QPushButton* Print = nullptr;
-    QLCDNumber* Rounds = nullptr;
-    QLCDNumber* Seconds = nullptr;
-    QLabel* AccuracyPanel = nullptr;
-    QLabel* SpeedPanel = nullptr;
-    DrillClockDial* Clock = nullptr;
-    DrillTape* Tape = nullptr;
     QFrame* picBox = nullptr;
     TrayPictureView* destpic = nullptr;
     QFrame* PadPanel = nullptr;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "drills/DrillScreenView.h"
+#include "drills/DrillWidgets.h"
 #include "drills/DrillsHost.h"
 #include "drills/FlashDrill.h"
 #include "drills/FlashLayout.h"
@@ -30,7 +31,7 @@ class FlashCardsPicture;
 
 // The flash card drills: the option page, then the drill screen with the cards of a situation,
 // the count shown and the answer buttons. The run itself is the FlashDrill.
-class frmflash : public QDialog, private DrillScreenView<> {
+class frmflash : public QDialog, public DrillGaugeFields, private DrillScreenView<> {
     Q_OBJECT
   public:
     frmflash(DrillsHost& host, QWidget* parent = nullptr);
@@ -77,12 +78,6 @@ class frmflash : public QDialog, private DrillScreenView<> {
     QPushButton* ExitDrill = nullptr;
     QPushButton* Pause = nullptr;
     QPushButton* Print = nullptr;
-    QLCDNumber* Rounds = nullptr;
-    QLCDNumber* Seconds = nullptr;
-    QLabel* AccuracyPanel = nullptr;
-    QLabel* SpeedPanel = nullptr;
-    DrillClockDial* Clock = nullptr;
-    DrillTape* Tape = nullptr;
     QFrame* BigFrame = nullptr;
     FlashCardsPicture* Picture = nullptr;
     QFrame* CountPanel = nullptr;

@@ -202,13 +202,7 @@ QWidget* frmfull::BuildDrillScreen() {
     auto* controls = new QWidget;
     FillBackground(controls, kPanel);
     auto* left = new QVBoxLayout(controls);
-    const DrillGauges gauges = AddDrillGauges(*left, 150);
-    Clock = gauges.Clock;
-    Tape = gauges.Tape;
-    Rounds = gauges.Rounds;
-    Seconds = gauges.Seconds;
-    AccuracyPanel = gauges.Accuracy;
-    SpeedPanel = gauges.Speed;
+    const DrillGauges gauges = AddGauges(*left, 150);
     auto* buttons = new QGridLayout;
     Peek = new QPushButton(QStringLiteral("&Peek"));
     ExitDrill = new QPushButton(QStringLiteral("E&xit"));

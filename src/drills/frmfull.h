@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "drills/DrillScreenView.h"
+#include "drills/DrillWidgets.h"
 #include "drills/DrillsHost.h"
 #include "drills/FullTableDrill.h"
 
@@ -32,7 +33,7 @@ class DrillTape;
 
 // The full-table drills: the option page, then the drill screen with a whole table of cards,
 // the clock, the answer pad and the results. The run itself is the FullTableDrill.
-class frmfull : public QDialog, private DrillScreenView<> {
+class frmfull : public QDialog, public DrillGaugeFields, private DrillScreenView<> {
     Q_OBJECT
   public:
     frmfull(DrillsHost& host, QWidget* parent = nullptr);
@@ -75,12 +76,6 @@ class frmfull : public QDialog, private DrillScreenView<> {
     QPushButton* ExitDrill = nullptr;
     QPushButton* Start = nullptr;
     QPushButton* Next = nullptr;
-    QLCDNumber* Rounds = nullptr;
-    QLCDNumber* Seconds = nullptr;
-    QLabel* AccuracyPanel = nullptr;
-    QLabel* SpeedPanel = nullptr;
-    DrillClockDial* Clock = nullptr;
-    DrillTape* Tape = nullptr;
     QFrame* BigFrame = nullptr;
     DrillCardsView* PicBack = nullptr;
     QFrame* PadPanel = nullptr;

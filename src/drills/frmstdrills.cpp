@@ -108,13 +108,7 @@ QWidget* frmstdrills::BuildDrillScreen() {
     Controls->setObjectName(QStringLiteral("pnlControls"));
     FillBackground(Controls, kPanel);
     auto* left = new QVBoxLayout(Controls);
-    const DrillGauges gauges = AddDrillGauges(*left, 150);
-    Clock = gauges.Clock;
-    Tape = gauges.Tape;
-    Rounds = gauges.Rounds;
-    Seconds = gauges.Seconds;
-    AccuracyPanel = gauges.Accuracy;
-    SpeedPanel = gauges.Speed;
+    const DrillGauges gauges = AddGauges(*left, 150);
     auto* buttons = new QGridLayout;
     cmdReset = new QPushButton(QStringLiteral("S&top"));
     cmdReset->setObjectName(QStringLiteral("cmdReset"));

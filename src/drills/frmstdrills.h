@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "drills/DrillScreenView.h"
+#include "drills/DrillWidgets.h"
 #include "drills/DrillsHost.h"
 #include "drills/ShuffleTrackingDrill.h"
 
@@ -33,7 +34,7 @@ class StackPictureView;
 // "Shuffle Tracking Drills": cut practice, the other player's cut and card nicknames. The option
 // page, then the drill screen with the stack (or card), the prompt strip, the clock and the
 // results. The run is the ShuffleTrackingDrill; this window shows it.
-class frmstdrills : public QDialog, private DrillScreenView<StackDrillView> {
+class frmstdrills : public QDialog, public DrillGaugeFields, private DrillScreenView<StackDrillView> {
     Q_OBJECT
   public:
     frmstdrills(DrillsHost& host, QWidget* parent = nullptr);
@@ -80,12 +81,6 @@ class frmstdrills : public QDialog, private DrillScreenView<StackDrillView> {
     QPushButton* cmdExit = nullptr;
     QPushButton* Start = nullptr;
     QPushButton* cmdStop = nullptr;  // "&Pause" / "&Continue"
-    QLCDNumber* Rounds = nullptr;
-    QLCDNumber* Seconds = nullptr;
-    QLabel* AccuracyPanel = nullptr;
-    QLabel* SpeedPanel = nullptr;
-    DrillClockDial* Clock = nullptr;
-    DrillTape* Tape = nullptr;
     QFrame* BigFrame = nullptr;
     StackPictureView* piccards1 = nullptr;
     QFrame* pnlDrillsc = nullptr;
