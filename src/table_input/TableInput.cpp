@@ -66,9 +66,12 @@ TableInput::TableInput(Game& game, Services& services, frmtable& table, TableRou
     // Help: "Suggested Play" shows the correct play while the user's hand is being played.
     QPointer<TableInput> self(this);
     services.Tools.Register(QStringLiteral("suggestion play"), [self](const TableToolContext&) {
-        if (!self) return;
-        self->m_table.StepTimer().stop();
-        if (self->Open(ActionButton::Hit)) self->RunTool("suggest");
+        // One read of the guarded pointer: each use of the QPointer reads it again, and the
+        // compiler cannot tell those later reads are not null.
+        TableInput* input = self.data();
+        if (input == nullptr) return;
+        input->m_table.StepTimer().stop();
+        if (input->Open(ActionButton::Hit)) input->RunTool("suggest");
     });
 }
 
