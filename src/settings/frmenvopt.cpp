@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "engine/Options.h"
 #include "platform/MessageBox.h"
@@ -395,6 +396,15 @@ bool frmenvopt::ApplyTournament() {
 }
 
 bool frmenvopt::ApplyOk() {
+    // A failed write of names.dat must not leave memory ahead of the file: the record and the
+    // run's copies go back to what they were, and the dialog stays open for another try.
+    const PlayerRecord recordBefore = m_player;
+    const std::optional<TableRunState> runBefore =
+        m_request.Run ? std::optional<TableRunState>(*m_request.Run) : std::nullopt;
+    const auto restore = [&] {
+        m_player = recordBefore;
+        if (runBefore) *m_request.Run = *runBefore;
+    };
     const bool casinoMode = m_request.CasinoRules != nullptr;
     const bool takeRules = !casinoMode || m_request.KeepRules;
     if (takeRules) {
@@ -421,12 +431,13 @@ bool frmenvopt::ApplyOk() {
     m_player.HandCharge = *NormaliseHandCharge(m_handCharge->text().toStdString());
     ApplyControls();
     // The player file gets the record once OK's last change is made; a refused OK still writes
-    // what it applied before the tournament checks.
+    // what it applied before the tournament checks. The Save callback shows the write-error
+    // message itself when it fails.
     const auto save = [this, casinoMode] {
-        if (!casinoMode && m_request.Save) m_request.Save(m_player);
+        return casinoMode || !m_request.Save || m_request.Save(m_player);
     };
     if (!ApplyTournament()) {
-        save();
+        if (!save()) restore();
         return false;
     }
     ApplyTrueCountButtons();
@@ -437,7 +448,10 @@ bool frmenvopt::ApplyOk() {
                              &m_player.TwoPlayersAdvance};
     for (int i = 0; i < 4; ++i)
         *flags[i] = m_tournamentBoxes[i]->isChecked() ? -1 : 0;
-    save();
+    if (!save()) {
+        restore();
+        return false;
+    }
     return true;
 }
 
