@@ -37,6 +37,7 @@
 #include "support/TempFolder.h"
 #include "support/WidgetClicks.h"
 #include "support/frmtableProbe.h"
+#include "table_input/TableCommands.h"
 
 namespace ovanta {
 namespace {
@@ -48,16 +49,20 @@ using test::Click;
 // table, as in the program.
 struct ProgramRun : test::ProgramRun {
     using test::ProgramRun::ProgramRun;
-    bool Start(bool withPlay = false) {
+    bool Start(bool withPlay = false, bool withCommands = false) {
         return StartNewUser(QStringLiteral("Dealer Test"),
-                            {{}, [this, withPlay] {
+                            {{}, [this, withPlay, withCommands] {
                                  round = std::make_unique<TableRound>(game, services, table);
                                  if (withPlay)
                                      play = std::make_unique<TablePlay>(game, services, table, *round);
+                                 if (withCommands)
+                                     commands =
+                                         std::make_unique<TableCommands>(game, services, table, *round);
                              }});
     }
     std::unique_ptr<TableRound> round;
     std::unique_ptr<TablePlay> play;
+    std::unique_ptr<TableCommands> commands;
 };
 
 // The next cards out of the shoe, in dealing order.
@@ -82,6 +87,21 @@ bool Changed(const QImage& before, const QImage& after, const QRect& r) {
 }
 
 using RoundWindowTest = test::ProgramTest;
+
+// A solid white square of n x n pixels: what a copy from the unpainted part of a sprite sheet
+// leaves.
+bool HasWhiteSquare(const QImage& image, int n) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y + n <= rgb.height(); ++y)
+        for (int x = 0; x + n <= rgb.width(); ++x) {
+            bool white = true;
+            for (int dy = 0; dy < n && white; ++dy)
+                for (int dx = 0; dx < n && white; ++dx)
+                    white = (rgb.pixel(x + dx, y + dy) & 0xFFFFFFu) == 0xFFFFFFu;
+            if (white) return true;
+        }
+    return false;
+}
 
 // The table after a real deal for a dealer at the top, at the left and the Ultra-Real table, and
 // with the insurance offer open: the pictures go to OVANTA_TEST_OUTPUT/round for a person.
@@ -161,6 +181,49 @@ TEST_F(RoundWindowTest, TheWindowDealsARoundAndOffersInsurance) {
         t.SeatKinds[static_cast<std::size_t>(computer)] = SeatKind::Empty;
         t.HandInProgress = false;
     }
+}
+
+// The dealer-at-the-top table of the classic look after the user picks 1280 x 1024 and keeps the
+// format: only the Ultra-Real tables have pictures for that size, so it is built at 1024 x 768,
+// and after a real deal its shoe gauge shows card edges and the trough, no blank parts of the
+// sheet. The dealt table goes to OVANTA_TEST_OUTPUT/table for a person.
+TEST_F(RoundWindowTest, TheClassicTopTableAtTheLargestSizeKeepsItsShoeGaugeWhole) {
+    ProgramRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start(true, true));
+    run.table.Activate();
+    PlayerRecord& player = run.game.Player();
+    SetOption(player, Opt::UltraReal, false);
+    SetOption(player, Opt::Insurance, false);
+    SetOption(player, Opt::AnimateCards, false);
+    player.Players = 0;
+    player.TableFormat = 3;
+    run.commands->SetTableSize(3);
+    EXPECT_EQ(player.SizeClass, 3);  // kept for an Ultra-Real table
+    ASSERT_EQ(run.game.Layout.SizeClass, 2);
+    EXPECT_EQ(run.game.Layout.DealerSide, 0);
+    EXPECT_EQ(run.services.Surfaces.frmtableX.width(), 1024);
+
+    TableModel& t = run.game.Table;
+    const int user = t.UserSpots.First;
+    ASSERT_GT(user, 0);
+    const int computer = user == 6 ? 12 : 6;
+    t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+    run.round->OpenPlay();
+    t.SeatKinds[static_cast<std::size_t>(computer)] = SeatKind::Computer;
+    SetBet(t.Bets, 2, computer, Money::FromWhole(10));
+    t.Bankroll -= SetBet(t.Bets, 2, user, t.TableMinimum);
+    StackNext(
+        t, computer < user ? std::vector<int>{22, 10, 9, 33, 6, 45} : std::vector<int>{10, 22, 9, 6, 33, 45});
+    run.table.View().DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+    run.round->DealRequested();
+    ASSERT_EQ(run.round->Engine().LastOutcome(), DealOutcome::Dealt);
+    QApplication::processEvents();
+    test::SaveScreenshot(run.table, QStringLiteral("table/format3-dealt"));
+
+    const QImage& bar = run.services.Surfaces.cmdcont;
+    ASSERT_FALSE(bar.isNull());
+    EXPECT_EQ(bar.size(), frmtableProbe::Controls(run.table).cmdcont->size());
+    EXPECT_FALSE(HasWhiteSquare(bar, 6));
 }
 
 // Whole rounds in the window: the user stands by clicking Stand, the dealer draws, and the

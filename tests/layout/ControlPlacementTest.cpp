@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "layout/BuiltSizeClass.h"
 #include "layout/FeltPlaces.h"
 #include "layout/LayoutTestSupport.h"
 
@@ -272,6 +273,22 @@ TEST(Build, TwiceGivesTheSameLayout) {
         EXPECT_EQ(t.PeekZones, once.PeekZones) << format;
         EXPECT_EQ(t.Controls.cmdlimit, once.Controls.cmdlimit) << format;
     }
+}
+
+// At 1280 x 1024 only the Ultra-Real tables are built as chosen; every other table, whose card
+// and shoe pictures stop at 1024 x 768, is built there.
+TEST(SizeClass, OnlyUltraRealTablesAreBuiltAtTheLargestSize) {
+    struct Case {
+        int chosen;
+        bool ultraReal;
+        int built;
+    };
+    const Case cases[] = {
+        {0, false, 0}, {1, false, 1}, {2, false, 2}, {3, false, 2}, {1, true, 1}, {2, true, 2}, {3, true, 3},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BuiltSizeClass(c.chosen, c.ultraReal), c.built)
+            << c.chosen << (c.ultraReal ? " Ultra-Real" : "");
 }
 
 }  // namespace
