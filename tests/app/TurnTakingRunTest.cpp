@@ -100,6 +100,11 @@ struct TurnRun : test::ProgramRun {
 
 class TurnTakingRunTest : public test::ProgramTest {};
 
+// Whether the table is handed to `seat` for its bet, so that the shown bankroll is that seat's.
+bool BettingTurnOf(const TurnRun& run, int seat) {
+    return !run.handOvers.empty() && run.handOvers.back() == HandOver{seat, " Bet"};
+}
+
 // Two humans share the screen through a whole round: each bets, insures and plays with the
 // table handed to their seat and their own chips shown, and takes nothing of the other's.
 TEST_F(TurnTakingRunTest, TwoHumansBetInsureAndPlayInTurn) {
@@ -145,6 +150,68 @@ TEST_F(TurnTakingRunTest, TwoHumansBetInsureAndPlayInTurn) {
     EXPECT_EQ(run.play->Round().RoundsEnded(), 1);
     EXPECT_EQ(t.SeatBankrolls[2], Money::FromWhole(600));
     EXPECT_EQ(t.SeatBankrolls[3], Money::FromWhole(600));
+}
+
+// A split hand's tip comes back into the shown bankroll when the dealer turns up a blackjack
+// after the play; by then the table has been taken back from the humans, and the tip must still
+// reach the seat that gave it, not the bankroll of whoever is handed the table next.
+TEST_F(TurnTakingRunTest, ATipReturnedAtTheSettlementGoesToItsOwnSeat) {
+    TurnRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    PlayerRecord& p = run.game.Player();
+    SetOption(p, Opt::TippingAllowed, true);
+    SetOption(p, Opt::TippingOnDoubleAndSplit, true);
+    SetOption(p, Opt::DealerPeeksOn10, false);
+    SetOption(p, Opt::DealerPeeksOnAce, false);
+    SetOption(p, Opt::DealerBlackjackWinsAll, false);
+    run.StartHumans({3, 4}, 10, false);
+    TableModel& t = run.game.Table;
+    ASSERT_TRUE(t.TurnTaking);
+    // A seat's whole money: its stack, its chips on the table, and the shown bankroll while the
+    // table is handed to it for its bet.
+    const auto money = [&](int seat) {
+        Money total = t.SeatBankrolls[static_cast<std::size_t>(seat - 1)];
+        for (int hand = FirstHandOfSeat(seat); hand < FirstHandOfSeat(seat) + 5; ++hand)
+            for (int kind = 0; kind <= 4; ++kind)
+                total += t.Bets(kind, hand);
+        if (BettingTurnOf(run, seat)) total += t.Bankroll;
+        return total;
+    };
+
+    run.Bet(3, 50);
+    run.commands->DealOrContinue();
+    ASSERT_EQ(run.handOvers.back(), (HandOver{4, " Bet"}));
+    run.Bet(4, 100);
+    t.Bankroll -= SetBet(t.Bets, 6, FirstHandOfSeat(4), Money::FromWhole(5));
+    // Both seats get a pair of eights against the dealer's ace; the hole card is a ten and the
+    // dealer does not peek. Then the cards of Bob's split hands.
+    run.StackShoe({8, 21, 1, 34, 47, 23, 2, 3});
+    run.commands->DealOrContinue();
+    ASSERT_TRUE(t.HandInProgress);
+    ASSERT_EQ(t.CurrentHand, FirstHandOfSeat(3));
+    run.play->Round().Play().Stand();
+    ASSERT_EQ(t.CurrentHand, FirstHandOfSeat(4));
+    EXPECT_EQ(t.Bankroll, Money::FromWhole(495));
+    run.play->Round().Play().Split();
+    EXPECT_EQ(t.Bankroll, Money::FromWhole(390));  // the second stake and its tip
+    for (int guard = 0; guard < 4 && t.HandInProgress && SeatOfHand(t.CurrentHand) == 4; ++guard)
+        run.play->Round().Play().Stand();
+    ASSERT_FALSE(t.HandInProgress);
+
+    // The dealer's blackjack takes Ann's stake and Bob's first hand with its tip; the split hand
+    // keeps its stake and gives its tip back to Bob.
+    EXPECT_EQ(money(3), Money::FromWhole(550));
+    EXPECT_EQ(money(4), Money::FromWhole(495));
+    if (run.handOvers.back().second != " Bet") EXPECT_EQ(t.Bankroll, Money()) << "the table is nobody's";
+
+    // Each is shown their own money when the table is handed over for the next bets.
+    for (int turn = 0; turn < 2 && !t.HandInProgress; ++turn) {
+        const int seat = run.handOvers.back().first;
+        ASSERT_TRUE(BettingTurnOf(run, seat));
+        EXPECT_EQ(money(seat), Money::FromWhole(seat == 3 ? 550 : 495)) << "seat " << seat;
+        run.Bet(seat, 10);
+        run.commands->DealOrContinue();
+    }
 }
 
 // A one-hand tournament round played to its result: the lone human beats the dealer, the round
