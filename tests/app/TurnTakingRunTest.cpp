@@ -153,8 +153,8 @@ TEST_F(TurnTakingRunTest, TwoHumansBetInsureAndPlayInTurn) {
 }
 
 // A split hand's tip comes back into the shown bankroll when the dealer turns up a blackjack
-// after the play; by then the table has been taken back from the humans, and the tip must still
-// reach the seat that gave it, not the bankroll of whoever is handed the table next.
+// after the play; by then another human may hold the table, or nobody, and the tip must still
+// reach the seat that gave it.
 TEST_F(TurnTakingRunTest, ATipReturnedAtTheSettlementGoesToItsOwnSeat) {
     TurnRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start());
@@ -178,37 +178,40 @@ TEST_F(TurnTakingRunTest, ATipReturnedAtTheSettlementGoesToItsOwnSeat) {
         return total;
     };
 
+    // Ann, who plays first, tips and splits; Bob, who plays last, holds the table when the
+    // dealer's hand is settled.
     run.Bet(3, 50);
+    t.Bankroll -= SetBet(t.Bets, 6, FirstHandOfSeat(3), Money::FromWhole(5));
     run.commands->DealOrContinue();
     ASSERT_EQ(run.handOvers.back(), (HandOver{4, " Bet"}));
     run.Bet(4, 100);
-    t.Bankroll -= SetBet(t.Bets, 6, FirstHandOfSeat(4), Money::FromWhole(5));
     // Both seats get a pair of eights against the dealer's ace; the hole card is a ten and the
-    // dealer does not peek. Then the cards of Bob's split hands.
+    // dealer does not peek. Then the cards of Ann's split hands.
     run.StackShoe({8, 21, 1, 34, 47, 23, 2, 3});
     run.commands->DealOrContinue();
     ASSERT_TRUE(t.HandInProgress);
     ASSERT_EQ(t.CurrentHand, FirstHandOfSeat(3));
-    run.play->Round().Play().Stand();
-    ASSERT_EQ(t.CurrentHand, FirstHandOfSeat(4));
-    EXPECT_EQ(t.Bankroll, Money::FromWhole(495));
+    EXPECT_EQ(t.Bankroll, Money::FromWhole(545));
     run.play->Round().Play().Split();
-    EXPECT_EQ(t.Bankroll, Money::FromWhole(390));  // the second stake and its tip
-    for (int guard = 0; guard < 4 && t.HandInProgress && SeatOfHand(t.CurrentHand) == 4; ++guard)
+    EXPECT_EQ(t.Bankroll, Money::FromWhole(490));  // the second stake and its tip
+    for (int guard = 0; guard < 4 && t.HandInProgress && SeatOfHand(t.CurrentHand) == 3; ++guard)
         run.play->Round().Play().Stand();
+    ASSERT_EQ(t.CurrentHand, FirstHandOfSeat(4));
+    EXPECT_EQ(t.Bankroll, Money::FromWhole(500));
+    run.play->Round().Play().Stand();
     ASSERT_FALSE(t.HandInProgress);
 
-    // The dealer's blackjack takes Ann's stake and Bob's first hand with its tip; the split hand
-    // keeps its stake and gives its tip back to Bob.
-    EXPECT_EQ(money(3), Money::FromWhole(550));
-    EXPECT_EQ(money(4), Money::FromWhole(495));
+    // The dealer's blackjack takes Bob's stake and Ann's first hand with its tip; her split hand
+    // keeps its stake and gives its tip back to Ann.
+    EXPECT_EQ(money(3), Money::FromWhole(545));
+    EXPECT_EQ(money(4), Money::FromWhole(500));
     if (run.handOvers.back().second != " Bet") EXPECT_EQ(t.Bankroll, Money()) << "the table is nobody's";
 
     // Each is shown their own money when the table is handed over for the next bets.
     for (int turn = 0; turn < 2 && !t.HandInProgress; ++turn) {
         const int seat = run.handOvers.back().first;
         ASSERT_TRUE(BettingTurnOf(run, seat));
-        EXPECT_EQ(money(seat), Money::FromWhole(seat == 3 ? 550 : 495)) << "seat " << seat;
+        EXPECT_EQ(money(seat), Money::FromWhole(seat == 3 ? 545 : 500)) << "seat " << seat;
         run.Bet(seat, 10);
         run.commands->DealOrContinue();
     }
