@@ -1,6 +1,7 @@
 #include "play/BustOut.h"
 
 #include "engine/LogEncoding.h"
+#include "play/TurnHandOver.h"
 #include "round/BetAmounts.h"
 #include "round/TableModel.h"
 
@@ -33,7 +34,8 @@ BustOutSettlement SettleBustOut(const TableModel& table, std::optional<int> firs
 void ApplyBustOut(TableModel& table, const BustOutSettlement& settlement) {
     for (const BetChange& change : settlement.Changes)
         SetBet(table.Bets, change.Kind, change.Hand, change.After);
-    table.Bankroll += settlement.BankrollChange;
+    for (const BustOutSpot& spot : settlement.Spots)
+        PayIntoBankroll(table, spot.Hand, spot.Paid);
 }
 
 }  // namespace ovanta

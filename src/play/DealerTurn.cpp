@@ -87,6 +87,8 @@ bool RunDealerTurn(RoundContext& c, RoundFlow& flow) {
         t.InsuranceOfferOpen = false;
         c.View.ShowStatus("", kWhite);
     }
+    // The last human to act gives the table back: the settlement pays each seat its own money.
+    if (flow.Hooks.ParkHumanBankroll) flow.Hooks.ParkHumanBankroll(c);
     const int hands = DealerHandCount(c.Options);
     for (int d = 1; d <= hands; ++d) {
         if (!PlayDealerHand(c, flow, d)) return false;

@@ -5,6 +5,7 @@
 #include "base/Rounding.h"
 #include "engine/OptionNumbers.h"
 #include "play/DealerRules.h"
+#include "play/TurnHandOver.h"
 #include "round/BetAmounts.h"
 #include "round/HandRules.h"
 #include "round/TableModel.h"
@@ -386,7 +387,7 @@ HandSettlement SettleHand(const TableModel& table, int hand, const DealerHandFac
 void ApplyHandSettlement(TableModel& table, const HandSettlement& settlement) {
     for (const BetChange& change : settlement.Changes)
         SetBet(table.Bets, change.Kind, change.Hand, change.After);
-    table.Bankroll += settlement.BankrollChange;
+    PayIntoBankroll(table, settlement.Hand, settlement.BankrollChange);
 }
 
 }  // namespace ovanta

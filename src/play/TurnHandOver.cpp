@@ -55,6 +55,14 @@ bool ParkHumanBankroll(TableModel& table, TurnState& turn) {
     return true;
 }
 
+void PayIntoBankroll(TableModel& table, int hand, Money amount) {
+    const int seat = SeatOfHand(hand);
+    if (table.TurnTaking && table.HumanPlayers >= 2 && seat >= 1 && seat <= 7)
+        table.SeatBankrolls[static_cast<std::size_t>(seat - 1)] += amount;
+    else
+        table.Bankroll += amount;
+}
+
 Money ReturnUserBets(TableModel& table) {
     Money returned = ReturnSeatBets(table, table.UserSpots.First, BetsTable::kKinds);
     returned += ReturnSeatBets(table, table.UserSpots.Second, 10);

@@ -29,6 +29,10 @@ HandOverResult HandOverTurn(TableModel& table, TurnState& turn, int seat, const 
 // Takes the table back: the shown bankroll goes home to its seat. True when the shown bankroll
 // changed and the sign is to be hidden; a second call in a row does nothing.
 bool ParkHumanBankroll(TableModel& table, TurnState& turn);
+// Money a settlement pays straight into the bankroll (a returned tip, a Bust Out payout). While
+// two or more humans take turns the table is taken back before the dealer's turn, so the shown
+// bankroll is nobody's then: the money goes to the stack of the hand's own seat.
+void PayIntoBankroll(TableModel& table, int hand, Money amount);
 // After a strategy or settings change every bet of the user's seats goes back to the bankroll
 // (all kinds at the first seat, kinds 0..9 at the others). Returns the amount returned.
 Money ReturnUserBets(TableModel& table);

@@ -159,22 +159,23 @@ TEST_F(TurnTakingRunTest, ATipReturnedAtTheSettlementGoesToItsOwnSeat) {
     TurnRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start());
     PlayerRecord& p = run.game.Player();
-    SetOption(p, Opt::TippingAllowed, true);
-    SetOption(p, Opt::TippingOnDoubleAndSplit, true);
     SetOption(p, Opt::DealerPeeksOn10, false);
     SetOption(p, Opt::DealerPeeksOnAce, false);
     SetOption(p, Opt::DealerBlackjackWinsAll, false);
     run.StartHumans({3, 4}, 10, false);
+    // The tournament's set-up turns tipping off; Settings can turn it on again during the play.
+    SetOption(p, Opt::TippingAllowed, true);
+    SetOption(p, Opt::TippingOnDoubleAndSplit, true);
     TableModel& t = run.game.Table;
     ASSERT_TRUE(t.TurnTaking);
-    // A seat's whole money: its stack, its chips on the table, and the shown bankroll while the
-    // table is handed to it for its bet.
+    // A seat's whole money: its chips on the table and its stack, which is the shown bankroll
+    // while the table is handed to it for its bet.
     const auto money = [&](int seat) {
-        Money total = t.SeatBankrolls[static_cast<std::size_t>(seat - 1)];
+        Money total =
+            BettingTurnOf(run, seat) ? t.Bankroll : t.SeatBankrolls[static_cast<std::size_t>(seat - 1)];
         for (int hand = FirstHandOfSeat(seat); hand < FirstHandOfSeat(seat) + 5; ++hand)
             for (int kind = 0; kind <= 4; ++kind)
                 total += t.Bets(kind, hand);
-        if (BettingTurnOf(run, seat)) total += t.Bankroll;
         return total;
     };
 
@@ -187,7 +188,7 @@ TEST_F(TurnTakingRunTest, ATipReturnedAtTheSettlementGoesToItsOwnSeat) {
     run.Bet(4, 100);
     // Both seats get a pair of eights against the dealer's ace; the hole card is a ten and the
     // dealer does not peek. Then the cards of Ann's split hands.
-    run.StackShoe({8, 21, 1, 34, 47, 23, 2, 3});
+    run.StackShoe({8, 21, 1, 34, 47, 23, 36, 48});
     run.commands->DealOrContinue();
     ASSERT_TRUE(t.HandInProgress);
     ASSERT_EQ(t.CurrentHand, FirstHandOfSeat(3));
