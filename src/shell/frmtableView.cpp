@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Rounding.h"
+#include "graphics/CardPlacement.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/DrawCard.h"
 #include "graphics/FeltCanvas.h"
@@ -265,11 +266,31 @@ void frmtableView::ClearHandCards(int hand) {
     });
     const int w = cards->Face.CardSize.Width;
     const int h = cards->Face.CardSize.Height;
+    const int seat = hand / 6;
+    CardPlaceInputs pin;
+    pin.SeatFan = seat < static_cast<int>(cards->Layout.SeatFan.size())
+                      ? cards->Layout.SeatFan[static_cast<std::size_t>(seat)]
+                      : 0;
+    pin.HandDoubled = hand < static_cast<int>(cards->Table.DoubledHand.size()) &&
+                      cards->Table.DoubledHand[static_cast<std::size_t>(hand)] == 1;
+    pin.TournamentMode = cards->Options.TournamentMode;
+    pin.UltraReal = cards->Face.UltraReal;
+    pin.W = w;
+    pin.H = h;
+    pin.DealerSide = cards->Layout.DealerSide;
+    pin.CardDrift = cards->Layout.CardDrift;
     for (int k = 0; k < 8; ++k) {
         const int slot = 10 * hand + k;
         if (slot >= kCardSlots) break;
         const Point16 at = cards->Layout.CardPos(slot);
         EraseShow(cards->Surfaces, at.X, at.Y, w, h);
+        // A card lying sideways (an end seat's, a doubled hand's third) reaches past its place.
+        pin.Slot = slot;
+        pin.X = at.X;
+        pin.Y = at.Y;
+        const CardPlace place = PlaceCard(pin);
+        if (place.Sideways || place.Doubled)
+            EraseShow(cards->Surfaces, place.Rect.X, place.Rect.Y, place.Rect.W, place.Rect.H);
     }
     for (const QRect& area : labels)
         EraseLabel(area);

@@ -186,7 +186,8 @@ TEST_F(RoundWindowTest, TheWindowDealsARoundAndOffersInsurance) {
 // The dealer-at-the-top table of the classic look after the user picks 1280 x 1024 and keeps the
 // format: only the Ultra-Real tables have pictures for that size, so it is built at 1024 x 768,
 // and after a real deal its shoe gauge shows card edges and the trough, no blank parts of the
-// sheet. The dealt table goes to OVANTA_TEST_OUTPUT/table for a person.
+// sheet, and the corner under it keeps no piece of a removed hand. The dealt table goes to
+// OVANTA_TEST_OUTPUT/table for a person.
 TEST_F(RoundWindowTest, TheClassicTopTableAtTheLargestSizeKeepsItsShoeGaugeWhole) {
     ProgramRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start(true, true));
@@ -212,8 +213,9 @@ TEST_F(RoundWindowTest, TheClassicTopTableAtTheLargestSizeKeepsItsShoeGaugeWhole
     t.SeatKinds[static_cast<std::size_t>(computer)] = SeatKind::Computer;
     SetBet(t.Bets, 2, computer, Money::FromWhole(10));
     t.Bankroll -= SetBet(t.Bets, 2, user, t.TableMinimum);
-    StackNext(
-        t, computer < user ? std::vector<int>{22, 10, 9, 33, 6, 45} : std::vector<int>{10, 22, 9, 6, 33, 45});
+    // The computer's 16 against the dealer's 9 draws a jack and busts: its cards leave at once.
+    StackNext(t, computer < user ? std::vector<int>{22, 10, 9, 33, 6, 45, 24}
+                                 : std::vector<int>{10, 22, 9, 6, 33, 45, 24});
     run.table.View().DrawBankroll(t.Bankroll, -1, DrawMode::Show);
     run.round->DealRequested();
     ASSERT_EQ(run.round->Engine().LastOutcome(), DealOutcome::Dealt);
@@ -224,6 +226,15 @@ TEST_F(RoundWindowTest, TheClassicTopTableAtTheLargestSizeKeepsItsShoeGaugeWhole
     ASSERT_FALSE(bar.isNull());
     EXPECT_EQ(bar.size(), frmtableProbe::Controls(run.table).cmdcont->size());
     EXPECT_FALSE(HasWhiteSquare(bar, 6));
+    // Seat 1's cards lie sideways along the top edge, past their upright places; the busted hand's
+    // removal leaves no strip of them behind.
+    ASSERT_EQ(computer, 6);
+    EXPECT_EQ(t.HandCardValues[60], 0);
+    const Point16 first = run.game.Layout.CardPos(60);
+    const int w = run.game.Layout.CardSize.Width;
+    const int h = run.game.Layout.CardSize.Height;
+    const QRect sideways(first.X - (h - w) / 2, first.Y + h - w, h, w);
+    EXPECT_FALSE(HasWhiteSquare(run.services.Surfaces.frmtableX.copy(sideways), 6));
 }
 
 // Whole rounds in the window: the user stands by clicking Stand, the dealer draws, and the
