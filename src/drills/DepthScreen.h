@@ -27,6 +27,7 @@ struct DepthScreenInputs {
     bool RandomPosition = false;
     double R = 0;  // a uniform draw in [0, 1) for "Random"
     int CountWidth = 80;
+    int ScreenWidth = 0;  // on a screen of exactly 800 pixels the pad sits further right
 };
 
 // "Frozen" centres the frame on the free height; "Random" puts its top anywhere up to 97.5 % of it.
