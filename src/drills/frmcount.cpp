@@ -18,6 +18,7 @@
 
 #include "base/Format.h"
 #include "drills/DrillCardImages.h"
+#include "drills/DrillControlsFit.h"
 #include "drills/DrillFormKit.h"
 #include "drills/DrillReportSnapshots.h"
 #include "drills/DrillScriptBanner.h"
@@ -225,7 +226,9 @@ QWidget* frmcount::BuildDrillScreen() {
     Controls = new QWidget;
     FillBackground(Controls, kPanel);
     auto* left = new QVBoxLayout(Controls);
+    UseDrillControlsMargins(*left);
     const DrillGauges gauges = AddGauges(*left, 150);
+    Tape->setMinimumHeight(0);
     auto* buttons = new QGridLayout;
     Peek = new QPushButton(QStringLiteral("&Peek"));
     ExitDrill = new QPushButton(QStringLiteral("E&xit"));
@@ -240,7 +243,7 @@ QWidget* frmcount::BuildDrillScreen() {
     auto* bottom = new QHBoxLayout;
     auto* print = new QPushButton(QStringLiteral("Print"));
     print->setObjectName(QStringLiteral("cmdPrint"));
-    auto* help = new QPushButton(QStringLiteral("&Help"));
+    auto* help = m_screenHelp = new QPushButton(QStringLiteral("&Help"));
     bottom->addStretch();
     bottom->addWidget(print);
     bottom->addWidget(help);
@@ -436,6 +439,8 @@ void frmcount::DoSize() {}
 
 void frmcount::DoResizeF() {
     if (!DrillArea) return;
+    // A control panel too narrow for its buttons leaves the drill screen, size class and all, as it was.
+    if (!FitDrillControls(*Controls, *Clock, *Rounds, *m_screenHelp, DrillArea->width())) return;
     const int areaW = DrillArea->width();
     const int areaH = DrillArea->height();
     m_size = ChooseDrillSizeClass(areaW, areaH);
