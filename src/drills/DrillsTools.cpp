@@ -44,6 +44,7 @@ std::optional<std::filesystem::path> PickScriptCopy(const std::filesystem::path&
 void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly, Helper* helper) {
     DrillsHost host;
     host.Player = &game.Player();
+    host.SavedSizeClass = game.Player().SizeClass;
     host.PlayerNumber = game.PlayerNumber();
     host.DataFolder = services.DataFolder;
     host.ProgramFolder = services.ProgramFolder;

@@ -419,7 +419,7 @@ DrillTrayContext frmcount::TrayContext() const {
     c.DrillAreaHeight = DrillArea->height();
     c.PictureWidth = Cards->width();
     c.InnerHeight = DrillArea->height();
-    c.SizeClass = m_size.Class;
+    c.SizeClass = m_host.SavedSizeClass;
     c.CountDecks = m_drill->Setup().Options.Decks;
     c.ShoeDecks = m_drill->ShoeDecks();
     c.CardsLeft = m_drill->CardsLeft();

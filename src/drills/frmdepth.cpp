@@ -521,7 +521,7 @@ void frmdepth::PlaceTray() {
     in.PadHeight = PadPanel->height();
     in.PictureWidth = m_pictureWidth;
     in.PictureHeight = m_pictureHeight;
-    in.SizeClass = m_size.Class;
+    in.SizeClass = m_host.SavedSizeClass;
     in.Drawn = m_drawnShown;
     in.RandomPosition = m_options.Position == 1;
     in.R = m_position;

@@ -1,5 +1,6 @@
 #include "drills/frmfull.h"
 
+#include "drills/DrillControlsFit.h"
 #include "drills/DrillReportSnapshots.h"
 
 #include <QCheckBox>
@@ -202,7 +203,9 @@ QWidget* frmfull::BuildDrillScreen() {
     auto* controls = new QWidget;
     FillBackground(controls, kPanel);
     auto* left = new QVBoxLayout(controls);
+    UseDrillControlsMargins(*left);
     const DrillGauges gauges = AddGauges(*left, 150);
+    Tape->setMinimumHeight(0);
     auto* buttons = new QGridLayout;
     Peek = new QPushButton(QStringLiteral("&Peek"));
     ExitDrill = new QPushButton(QStringLiteral("E&xit"));
@@ -217,7 +220,7 @@ QWidget* frmfull::BuildDrillScreen() {
     auto* bottom = new QHBoxLayout;
     auto* print = new QPushButton(QStringLiteral("Print"));
     print->setObjectName(QStringLiteral("cmdPrint"));
-    auto* help = new QPushButton(QStringLiteral("&Help"));
+    auto* help = m_screenHelp = new QPushButton(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("cmdhelp(0)"));
     bottom->addStretch();
     bottom->addWidget(print);
@@ -371,6 +374,8 @@ void frmfull::BackToDrillOptions() {
 
 void frmfull::DoResizeF() {
     if (!DrillArea) return;
+    // A control panel too narrow for its buttons leaves the drill screen as it was.
+    if (!FitDrillControls(*Tape->parentWidget(), *Clock, *Rounds, *m_screenHelp, DrillArea->width())) return;
     const int areaW = DrillArea->width();
     const int areaH = DrillArea->height();
     const FullTablePicture pic = PlaceFullTable(areaW, areaH);

@@ -110,9 +110,9 @@ TEST(frmcountTray, MissingDrawnTrayPicturesGivePlaceholders) {
     EXPECT_EQ(notices.size(), 3U);
 }
 
-// At the smallest size class the tray keeps its 298 x 448 frame at the left of the drill area, whole
-// and with nothing over it; what the drill area shows there is the tray's picture. The answer pad
-// and the answer box share the width the tray leaves.
+// A table of the smallest size class (640 x 480) gives the tray its 298 x 448 frame; in a drill
+// window of that size the tray lies whole in the drill area with nothing over it, and what the area
+// shows there is the tray's picture. The answer pad and the answer box share the width it leaves.
 TEST(frmcountTray, SmallestSizeClassShowsTheWholeTray) {
     struct Case {
         int Style;
@@ -122,14 +122,12 @@ TEST(frmcountTray, SmallestSizeClassShowsTheWholeTray) {
     for (const Case& c : {Case{kDrawnTrayStyle, 0, "drills/frmcount-class0-tray"}, Case{0, 3, nullptr}}) {
         SCOPED_TRACE(c.Style);
         Host h;
+        h.H.SavedSizeClass = 0;
         h.Player.DrillInputMode = static_cast<std::int16_t>(c.Input);
         h.H.Session.TrayStyle = c.Style;
         frmcount w(h.H);
-        w.resize(760, 540);
+        w.resize(640, 480);
         w.show();
-        // The control panel takes what a 390-pixel drill area leaves.
-        const int panes = w.width() - w.Splitter->handleWidth();
-        w.Splitter->setSizes({panes - 390, 390});
         w.Drills[3]->setChecked(true);
         w.Decks->setValue(6);
         w.DealSpeed->setValue(200);
@@ -138,15 +136,16 @@ TEST(frmcountTray, SmallestSizeClassShowsTheWholeTray) {
         h.DuringWait = [&] {
             if (!w.Drill().Frame().QuestionOpen || looked) return;
             looked = true;
-            ASSERT_EQ(w.SizeClass().Class, 0) << w.DrillArea->width() << "x" << w.DrillArea->height();
             const QRect area = w.DrillArea->rect();
+            SCOPED_TRACE(::testing::Message() << "window " << w.width() << "x" << w.height() << " area "
+                                              << area.width() << "x" << area.height());
             const QRect frame = w.Tray->geometry();
             const QRect dest = w.Tray->destpic()->geometry();
             const DrillTrayLayout& layout = w.Tray->Layout();
             if (c.Style == kDrawnTrayStyle) {
                 EXPECT_EQ(frame, QRect(layout.picBox.Left, layout.picBox.Top, 298, 448));
                 EXPECT_EQ(dest, QRect(layout.destpic.Left, layout.destpic.Top, 293, 448 - layout.Top));
-                // Six decks fitted, no top: the box is centred on the area's height, 5 rows lower.
+                // Six decks fitted, no top: the frame is centred on the area's height, 5 rows lower.
                 EXPECT_EQ(frame.top(), (area.height() - 448) / 2 + 5);
                 EXPECT_EQ(dest.top(), frame.top() + 1 + layout.Top);
                 EXPECT_EQ(dest.left(), frame.left() + 1);
@@ -159,8 +158,11 @@ TEST(frmcountTray, SmallestSizeClassShowsTheWholeTray) {
             for (QWidget* other : {static_cast<QWidget*>(w.BigFrame), static_cast<QWidget*>(w.Cards),
                                    static_cast<QWidget*>(w.PadPanel), static_cast<QWidget*>(w.AnswerBox)}) {
                 if (!other->isVisible()) continue;
-                EXPECT_FALSE(other->geometry().intersects(frame)) << other->geometry().x();
-                EXPECT_TRUE(area.contains(other->geometry())) << other->geometry().x();
+                const QRect g = other->geometry();
+                EXPECT_FALSE(g.intersects(frame))
+                    << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
+                EXPECT_TRUE(area.contains(g))
+                    << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
             }
             const QImage shown = w.Tray->Shown();
             ASSERT_EQ(shown.size(), dest.size());
