@@ -10,7 +10,7 @@
 namespace ovanta {
 
 void UseDrillControlsMargins(QVBoxLayout& column) {
-    column.setContentsMargins(2, 2, 3, 3);
+    column.setContentsMargins(2, 2, 2, 3);
     column.setSpacing(2);
 }
 

@@ -6,7 +6,7 @@ class QWidget;
 namespace ovanta {
 
 // Sets the drill screen's control column the way the panel rules place it: 2 pixels round the
-// clock and the tape, the help button 3 pixels in from the bottom right corner.
+// clock and the tape and 3 below the help button.
 void UseDrillControlsMargins(QVBoxLayout& column);
 
 // Sizes the clock by the panel rules; the tape takes the height left above the button block,
