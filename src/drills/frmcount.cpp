@@ -451,15 +451,18 @@ void frmcount::DoResizeF() {
     const DrillTrayContext tray = TrayContext();
     Tray->SetDrillTrayLayout(tray);
     const int free = std::max(0, Tray->Layout().destpic.Left + Tray->Layout().destpic.Width);
-    const int left = free + (areaW - free - pic.Width) * 2 / 3;
+    // A drill area too narrow for both keeps the cards whole and lets them lie over the tray's room.
+    const auto inside = [areaW](int x, int width) { return std::max(4, std::min(x, areaW - width - 4)); };
+    const int left = inside(free + (areaW - free - pic.Width) * 2 / 3, pic.Width);
     const bool quick = o.Drill == 0;
     const int padH = PadPanel->height();
     const int g = areaH - pic.Height - padH;
     const int top = quick ? static_cast<int>(0.27 * areaH) : std::max(4, g / 3);
     Cards->move(left, top);
     BigFrame->setGeometry(Cards->geometry().adjusted(-4, -4, 4, 4));
-    PadPanel->move(free + (areaW - free - PadPanel->width()) * 2 / 3, pic.Height + 2 * g / 3);
-    AnswerBox->move(free + (areaW - free - AnswerBox->width()) * 2 / 3,
+    PadPanel->move(inside(free + (areaW - free - PadPanel->width()) * 2 / 3, PadPanel->width()),
+                   pic.Height + 2 * g / 3);
+    AnswerBox->move(inside(free + (areaW - free - AnswerBox->width()) * 2 / 3, AnswerBox->width()),
                     pic.Height + 2 * (areaH - pic.Height - AnswerBox->height()) / 3);
     PeekPanel->move((areaW - PeekPanel->width()) / 2, BigFrame->geometry().bottom() + 6);
     // Large cards leave no room below the picture: the counts go beside it instead.

@@ -266,6 +266,8 @@ TEST(frmcountWindow, TripleDiagonalGroupPeekAndSizeClasses) {
         };
         w.Launch->click();
         EXPECT_EQ(w.SizeClass().Class, 0);
+        // The tray's room is given up before the cards are cut off at the area's edge.
+        EXPECT_TRUE(w.DrillArea->rect().contains(w.BigFrame->geometry()));
         test::SaveScreenshot(w, "drills/frmcount-class0");
     }
 }

@@ -366,6 +366,28 @@ TEST(frmdepth, DrillScreenLayout) {
     d.W.Stop->click();
 }
 
+// The decks bar takes the drill's own strategy for its decks: the ace pads' labels follow that
+// strategy's tens' tag, and the player's decks stay as they were.
+TEST(frmdepth, DecksBarTakesTheStrategyForItsDecks) {
+    Host h;
+    std::vector<int> asked;
+    h.H.StrategyForDecks = [&](int decks) {
+        asked.push_back(decks);
+        StrategyState s = h.H.Strategy;
+        s.CountTags[10] = decks >= 6 ? -20 : -10;
+        return s;
+    };
+    const int playerDecks = h.Player.Decks;
+    DepthWindow d(h);
+    ASSERT_FALSE(asked.empty());
+    d.W.VScroll1[1]->setValue(6);
+    EXPECT_EQ(asked.back(), 6);
+    EXPECT_EQ(d.D().Setup().TenTag, -20);
+    d.W.VScroll1[1]->setValue(3);
+    EXPECT_EQ(d.D().Setup().TenTag, -10);
+    EXPECT_EQ(h.Player.Decks, playerDecks);
+}
+
 TEST(frmdepth, CustomizeTrayChangesTheNextPicture) {
     Host h;
     h.Player.TrayStyle = kDrawnTrayStyle;
