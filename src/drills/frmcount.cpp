@@ -268,7 +268,7 @@ QWidget* frmcount::BuildDrillScreen() {
     BigFrame = new QFrame(DrillArea);
     BigFrame->setStyleSheet(QStringLiteral("background: rgb(192,192,192);"));
     Cards = new DrillCardsView(DrillArea);
-    Cards->SetImages(m_cardImages.get());
+    Cards->SetImages(m_cardImages.get(), "frmcount");
     PadPanel = new QFrame(DrillArea);
     PadPanel->setFrameShape(QFrame::Panel);
     PadPanel->setFrameShadow(QFrame::Raised);
@@ -491,12 +491,14 @@ void frmcount::DrawAnswerPad() {
 }
 
 void frmcount::ShowGroup() {
-    std::vector<DrillCardsView::Card> shown;
+    std::vector<DrillTableCard> shown;
     const CountingDrill& d = *m_drill;
     const auto positions = DoPos(d.Setup().Options, m_size, d.PlacementChoice);
-    for (int i = 0; i < d.GroupSize; ++i)
-        shown.push_back({d.Group[static_cast<std::size_t>(i)].Code, positions[static_cast<std::size_t>(i)].X,
-                         positions[static_cast<std::size_t>(i)].Y, d.Sideways});
+    // The group lies in card slots 10, 11 and 12.
+    for (int i = 0; i < d.GroupSize; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        shown.push_back({10 + i, d.Group[at].Code, positions[at].X, positions[at].Y, d.Sideways});
+    }
     m_cardImages->SetSizeClass(m_size.Class);
     Cards->SetCards(std::move(shown), m_size.CardWidth, m_size.CardHeight);
 }

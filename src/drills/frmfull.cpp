@@ -247,7 +247,7 @@ QWidget* frmfull::BuildDrillScreen() {
     BigFrame = new QFrame(DrillArea);
     BigFrame->setStyleSheet(QStringLiteral("background: rgb(192,192,192);"));
     PicBack = new DrillCardsView(DrillArea);
-    PicBack->SetImages(m_cardImages.get());
+    PicBack->SetImages(m_cardImages.get(), "frmfull ");
     PicBack->setObjectName(QStringLiteral("PicBack"));
     PadPanel = new QFrame(DrillArea);
     PadPanel->setObjectName(QStringLiteral("Panel3D1"));
@@ -396,11 +396,11 @@ void frmfull::DoResizeF() {
 }
 
 void frmfull::ReShow() {
-    std::vector<DrillCardsView::Card> shown;
+    std::vector<DrillTableCard> shown;
     const FullTableDrill& d = *m_drill;
     for (const ShownCard& c : d.OnShow) {
         const DrillPoint& at = d.Positions()[static_cast<std::size_t>(c.Slot)];
-        shown.push_back({c.Code, at.X, at.Y, c.Sideways});
+        shown.push_back({c.Slot, c.Code, at.X, at.Y, c.Sideways});
     }
     PicBack->SetBackground(d.Background == FullBackground::Blue ? QColor(0, 0, 255) : QColor(0, 255, 0));
     m_cardImages->SetSizeClass(d.SizeClass().Class);

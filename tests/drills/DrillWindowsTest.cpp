@@ -272,6 +272,40 @@ TEST(frmcountWindow, TripleDiagonalGroupPeekAndSizeClasses) {
     }
 }
 
+// The group is drawn by the table's card drawing in the orientation it was dealt with: a single
+// sideways card fills its h x w picture, an upright one stands in the middle of its h x h picture.
+TEST(frmcountWindow, TheCardLiesAsTheOrientationAsks) {
+    for (int orientation : {0, 1}) {
+        SCOPED_TRACE(orientation);
+        Host h;
+        CountWindow c(h);
+        frmcount& w = c.Window;
+        c.Choose(0);
+        w.CardsMode[0]->setChecked(true);
+        w.Orientation[static_cast<std::size_t>(orientation)]->setChecked(true);
+        bool seen = false;
+        h.DuringWait = [&] {
+            CountingDrill& d = w.Drill();
+            if (seen || d.GroupSize != 1) return;
+            seen = true;
+            EXPECT_EQ(d.Sideways, orientation == 1);
+            const QImage picture = w.Cards->grab().toImage();
+            const int cardW = w.SizeClass().CardWidth;
+            const int cardH = w.SizeClass().CardHeight;
+            ASSERT_EQ(picture.size(), orientation == 1 ? QSize(cardH, cardW) : QSize(cardH, cardH));
+            const QColor felt = picture.pixelColor(0, 0);  // a rounded corner, or beside the card
+            const int middle = picture.height() / 2;
+            EXPECT_NE(picture.pixelColor(picture.width() / 2, middle), felt);
+            // Only a sideways card reaches the picture's left and right edges.
+            EXPECT_EQ(picture.pixelColor(2, middle) != felt, orientation == 1);
+            EXPECT_EQ(picture.pixelColor(picture.width() - 3, middle) != felt, orientation == 1);
+            d.Frame().Close();
+        };
+        w.Launch->click();
+        EXPECT_TRUE(seen);
+    }
+}
+
 // The table's own state stays as it was: the drills work on copies.
 TEST(DrillsTool, RunsFromTheTableOnCopiesAndShowsTheTableAgain) {
     testing::TempFolder data;
