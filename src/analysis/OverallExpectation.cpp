@@ -40,7 +40,8 @@ double OverallExpectation(const AnalysisRules& rules, const CardCounts& shoe, do
                     continue;
                 }
                 const double best = analysis.TwoCardValues(c1, c2, up).Best();
-                total += chance * (rules.NoHoleCard ? best : (1.0 - dealerBlackjack) * best - dealerBlackjack);
+                total +=
+                    chance * (rules.NoHoleCard ? best : (1.0 - dealerBlackjack) * best - dealerBlackjack);
             }
     return total;
 }

@@ -53,20 +53,33 @@ struct ToolSpec {
     const char* Tip;
 };
 constexpr ToolSpec kBarTools[] = {
-    {"Load", "Load", "Load Player"},         {"Risk", "&Risk", "Solve for Risk"},
-    {"Bankroll", "&Bankroll", "Bankroll"},   {"Hands", "&Hands", "Solve for Hands"},
-    {"Goal", "Re&sults", "Solve for Goal"},  {"Win Rate", "&Win Rate", "Solve for Win Rate"},
-    {"Std Dev", "&Std Dev", "Solve for Std Dev"}, {"Charts", "Charts", "Display Charts"},
-    {"Help", "&Help", "Help"},               {"Exit", "E&xit", "Exit"},
+    {"Load", "Load", "Load Player"},
+    {"Risk", "&Risk", "Solve for Risk"},
+    {"Bankroll", "&Bankroll", "Bankroll"},
+    {"Hands", "&Hands", "Solve for Hands"},
+    {"Goal", "Re&sults", "Solve for Goal"},
+    {"Win Rate", "&Win Rate", "Solve for Win Rate"},
+    {"Std Dev", "&Std Dev", "Solve for Std Dev"},
+    {"Charts", "Charts", "Display Charts"},
+    {"Help", "&Help", "Help"},
+    {"Exit", "E&xit", "Exit"},
 };
 
 const char* const kCaptions[6] = {
-    " End Result in units/Goal:", " Bankroll in units:",       " Win rate per 100 hands:",
-    " Std. Dev. per 100 hands:",  " Hands:",                   " Probability of reaching goal:",
+    " End Result in units/Goal:",
+    " Bankroll in units:",
+    " Win rate per 100 hands:",
+    " Std. Dev. per 100 hands:",
+    " Hands:",
+    " Probability of reaching goal:",
 };
 const char* const kDefaults[6] = {"1400", "1000", "2.15", "27.79", "50000", ""};
-const char* const kAxisNames[6] = {"Goal (units)", "Bankroll (units)", "Win rate per 100 hands",
-                                   "Std. Dev. per 100 hands", "Hands", "Probability of reaching goal (%)"};
+const char* const kAxisNames[6] = {"Goal (units)",
+                                   "Bankroll (units)",
+                                   "Win rate per 100 hands",
+                                   "Std. Dev. per 100 hands",
+                                   "Hands",
+                                   "Probability of reaching goal (%)"};
 
 }  // namespace
 
@@ -158,7 +171,8 @@ void frmDS16::BuildToolBar(QWidget* area) {
     }
 
     auto* title =
-        Panel(area, QStringLiteral("     Double Barrier Risk of Ruin/Bankroll/Estimated Results Calculator"), "WebBar(0)");
+        Panel(area, QStringLiteral("     Double Barrier Risk of Ruin/Bankroll/Estimated Results Calculator"),
+              "WebBar(0)");
     title->setWordWrap(false);
     Place(title, 90, 90, 8430, 270);
     auto* strip = Panel(area, QString(), "WebBar(4)");
@@ -166,10 +180,11 @@ void frmDS16::BuildToolBar(QWidget* area) {
 }
 
 void frmDS16::BuildRows(QWidget* area) {
-    auto* intro = Panel(area,
-                        QStringLiteral("Enter the five values in the box below and click Calculate at the lower "
-                                       "right to obtain the desired result."),
-                        "Panel3D2(0)");
+    auto* intro =
+        Panel(area,
+              QStringLiteral("Enter the five values in the box below and click Calculate at the lower "
+                             "right to obtain the desired result."),
+              "Panel3D2(0)");
     intro->setAlignment(Qt::AlignCenter);
     Place(intro, 1875, 660, 5070, 615);
     auto* variables = Panel(area, QStringLiteral("Variables"), "SSPanel1(1)");
@@ -211,17 +226,19 @@ void frmDS16::BuildRows(QWidget* area) {
     Place(m_progress, 3000, 4230, 2730, 225);
     m_progress->hide();
 
-    m_cover = Panel(area,
-                    QStringLiteral("Six calculators are offered on this screen. Select one of the six calculators "
-                                   "on the tool bar to begin."),
-                    "SSPanel3");
+    m_cover =
+        Panel(area,
+              QStringLiteral("Six calculators are offered on this screen. Select one of the six calculators "
+                             "on the tool bar to begin."),
+              "SSPanel3");
     m_cover->setAlignment(Qt::AlignCenter);
     Place(m_cover, 960, 420, 6900, 4110);
 
-    auto* motto = Panel(area,
-                        QStringLiteral("A bankroll is a cushion against the swings, not a promise of the win rate: "
-                                       "size your bets to the risk you can live with."),
-                        "Panel3D2(1)");
+    auto* motto =
+        Panel(area,
+              QStringLiteral("A bankroll is a cushion against the swings, not a promise of the win rate: "
+                             "size your bets to the risk you can live with."),
+              "Panel3D2(1)");
     motto->setAlignment(Qt::AlignCenter);
     Place(motto, 885, 4620, 7095, 1125);
 }
@@ -259,7 +276,8 @@ void frmDS16::ReadBoxes() {
 void frmDS16::WriteBoxes() {
     for (int i = 0; i < 6; ++i) {
         const QString text = QString::fromStdString(m_call.Text[static_cast<std::size_t>(i)]);
-        if (m_boxes[static_cast<std::size_t>(i)]->text() != text) m_boxes[static_cast<std::size_t>(i)]->setText(text);
+        if (m_boxes[static_cast<std::size_t>(i)]->text() != text)
+            m_boxes[static_cast<std::size_t>(i)]->setText(text);
     }
 }
 
@@ -298,7 +316,8 @@ void frmDS16::ArrangeCalculator(const CalculatorArrangement& a) {
     m_boxes[static_cast<std::size_t>(a.AnswerRow)]->move(5175 / kTwips, kRiskAnswerTop / kTwips);
     for (int i = 0; i < 6; ++i) {
         // The answer row's caption may be the wider one.
-        m_captions[static_cast<std::size_t>(i)]->resize((i == a.AnswerRow ? 2595 : 2500) / kTwips, 285 / kTwips);
+        m_captions[static_cast<std::size_t>(i)]->resize((i == a.AnswerRow ? 2595 : 2500) / kTwips,
+                                                        285 / kTwips);
         QPalette p = m_boxes[static_cast<std::size_t>(i)]->palette();
         p.setColor(QPalette::Base, i == a.AnswerRow ? kBackground : QColor(Qt::white));
         m_boxes[static_cast<std::size_t>(i)]->setPalette(p);
@@ -359,7 +378,8 @@ void frmDS16::DrawSweep(const SweepChart& chart) {
         if (s.Points.empty()) continue;
         auto* line = new QLineSeries;
         if (chart.Sweeps > 1)
-            line->setName(QStringLiteral("Bankroll %1").arg(QString::fromStdString(FormatNumber(s.Bankroll, "#,##0"))));
+            line->setName(
+                QStringLiteral("Bankroll %1").arg(QString::fromStdString(FormatNumber(s.Bankroll, "#,##0"))));
         for (const SweepPoint& p : s.Points) {
             line->append(p.X, p.Y);
             if (!any) {

@@ -118,9 +118,12 @@ struct SweepCase {
 
 TEST(RiskCalculator, EverySweepRunsItsPointsToItsFinalProgress) {
     const SweepCase cases[] = {
-        {"Goal/Risk", 1, 19, 95, kSolveRisk},      {"Win Rate/Risk", 1, 19, 95, kSolveRisk},
-        {"Bankroll/Risk", 1, 19, 95, kSolveRisk},  {"Hands/Risk", 1, 19, 95, kSolveRisk},
-        {"Goal/Hands", 1, 19, 95, kSolveHands},    {"Bankroll/Hands", 1, 20, 100, kSolveHands},
+        {"Goal/Risk", 1, 19, 95, kSolveRisk},
+        {"Win Rate/Risk", 1, 19, 95, kSolveRisk},
+        {"Bankroll/Risk", 1, 19, 95, kSolveRisk},
+        {"Hands/Risk", 1, 19, 95, kSolveRisk},
+        {"Goal/Hands", 1, 19, 95, kSolveHands},
+        {"Bankroll/Hands", 1, 20, 100, kSolveHands},
         {"Goal/Bankroll/Risk", 10, 19, 99.5, kSolveRisk},
     };
     std::set<std::string> seen;
@@ -242,7 +245,8 @@ TEST(RiskCalculator, AFailedRangeStepsNoPoint) {
         RiskCall call = Call(Opened());
         call.Text[c.box] = c.text;
         int points = 0;
-        const SweepOutcome out = ChartSweep(*FindSweepChart(c.tool), call, [&](const SweepOutcome&) { ++points; });
+        const SweepOutcome out =
+            ChartSweep(*FindSweepChart(c.tool), call, [&](const SweepOutcome&) { ++points; });
         EXPECT_FALSE(out.Completed) << c.tool;
         EXPECT_EQ(out.Message, c.message) << c.tool;
         EXPECT_EQ(out.FocusBox, c.focus) << c.tool;

@@ -100,9 +100,10 @@ void Walk(frmDS16& w, Bench& b) {
         int progress;
         int lines;
     };
-    for (const Chart& c : {Chart{"Goal/Risk", 950, 1}, Chart{"Win Rate/Risk", 950, 1}, Chart{"Bankroll/Risk", 950, 1},
-                           Chart{"Hands/Risk", 950, 1}, Chart{"Goal/Hands", 950, 1}, Chart{"Bankroll/Hands", 1000, 1},
-                           Chart{"Goal/Bankroll/Risk", 995, 10}}) {
+    for (const Chart& c :
+         {Chart{"Goal/Risk", 950, 1}, Chart{"Win Rate/Risk", 950, 1}, Chart{"Bankroll/Risk", 950, 1},
+          Chart{"Hands/Risk", 950, 1}, Chart{"Goal/Hands", 950, 1}, Chart{"Bankroll/Hands", 1000, 1},
+          Chart{"Goal/Bankroll/Risk", 995, 10}}) {
         w.Tool("Risk")->trigger();
         w.Box(kBoxGoal).setText("1400");
         w.Box(kBoxBankroll).setText("1000");
