@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QTest>
 #include <QTimer>
+#include <array>
 
 #include "base/ImmediateWaits.h"
 #include "base/NumberParse.h"
@@ -105,8 +106,9 @@ void Walk(frmDS16& w, Bench& b) {
           Chart{"Hands/Risk", 950, 1}, Chart{"Goal/Hands", 950, 1}, Chart{"Bankroll/Hands", 1000, 1},
           Chart{"Goal/Bankroll/Risk", 995, 10}}) {
         w.Tool("Risk")->trigger();
-        w.Box(kBoxGoal).setText("1400");
-        w.Box(kBoxBankroll).setText("1000");
+        // The last point of the chart before stays in the boxes: start again from the defaults.
+        for (int i = 0; i < 5; ++i)
+            w.Box(i).setText(QString::fromLatin1(std::array{"1400", "1000", "2.15", "27.79", "50000"}[i]));
         w.Box(kBoxPercent).setText("95");
         w.Tool(c.tool)->trigger();
         EXPECT_TRUE(w.LastSweep().Completed) << c.tool << " " << w.LastSweep().Message;
@@ -153,8 +155,9 @@ void Walk(frmDS16& w, Bench& b) {
     }
 
     // Enter adds no line and presses nothing.
+    const QString goal = Text(w, kBoxGoal);
     QTest::keyClick(&w.Box(kBoxGoal), Qt::Key_Return);
-    EXPECT_EQ(Text(w, kBoxGoal), "1400");
+    EXPECT_EQ(Text(w, kBoxGoal), goal);
     EXPECT_TRUE(w.isVisible());
 
     // "Player 3" only zeroes the win rate, which the model then takes as its limit.
