@@ -74,12 +74,9 @@ const char* const kCaptions[6] = {
     " Probability of reaching goal:",
 };
 const char* const kDefaults[6] = {"1400", "1000", "2.15", "27.79", "50000", ""};
-const char* const kAxisNames[6] = {"Goal (units)",
-                                   "Bankroll (units)",
-                                   "Win rate per 100 hands",
-                                   "Std. Dev. per 100 hands",
-                                   "Hands",
-                                   "Probability of reaching goal (%)"};
+const char* const kAxisNames[6] = {
+    "Goal (units)", "Bankroll (units)", "Win rate per 100 hands", "Std. Dev. per 100 hands",
+    "Hands",        "Reaching goal (%)"};
 
 }  // namespace
 
@@ -116,6 +113,12 @@ frmDS16::frmDS16(Game& game, Services& services, QWidget* parent, std::function<
     layout->addWidget(m_chartView);
 
     StyleForm(*this, services.Look, game.Player());
+    // The row captions were drawn in a small font; ours is larger and would cut the longest.
+    for (QLabel* caption : m_captions) {
+        QFont small = caption->font();
+        small.setPointSizeF(small.pointSizeF() - 1.0);
+        caption->setFont(small);
+    }
     // Load: the Percent box's start text; the cover hides the rows until a calculator is chosen.
     m_boxes[kBoxPercent]->setText(QStringLiteral("95%"));
     QPalette cover = m_cover->palette();
@@ -405,6 +408,8 @@ void frmDS16::DrawSweep(const SweepChart& chart) {
     if (maxY <= minY) maxY = minY + 1;
     x->setRange(minX, maxX);
     y->setRange(minY, maxY);
+    x->applyNiceNumbers();
+    if (chart.PointKind != kSolveRisk) y->applyNiceNumbers();
     x->setLabelFormat(chart.XBox == kBoxWinRate ? QStringLiteral("%.2f") : QStringLiteral("%.0f"));
     y->setLabelFormat(QStringLiteral("%.0f"));
 }

@@ -117,6 +117,7 @@ void Walk(frmDS16& w, Bench& b) {
         EXPECT_EQ(w.ChartView().chart()->series().size(), c.lines) << c.tool;
         EXPECT_EQ(w.ChartView().chart()->title(), c.tool);
     }
+    QApplication::processEvents();  // the chart lays out its title, axes and legend on the way
     test::SaveScreenshot(w, "calculators/frmDS16-goal-bankroll-risk");
     // Choosing a calculator hides the bar again.
     w.Tool("Goal")->trigger();
