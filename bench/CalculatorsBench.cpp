@@ -1,9 +1,12 @@
 // The calculators: one risk of ruin, each solver's search (up to 1000 evaluations of the series),
-// and the dealer-probability window's path over a six-deck shoe.
+// the risk window's largest chart, the dealer-probability window's path over a six-deck shoe, and
+// the basic-strategy expectation of a six-deck shoe.
 #include <benchmark/benchmark.h>
 
 #include "analysis/CardCounts.h"
+#include "analysis/OverallExpectation.h"
 #include "calculators/DealerGrid.h"
+#include "calculators/RiskCalculator.h"
 #include "calculators/RiskModel.h"
 
 namespace ovanta {
@@ -36,6 +39,18 @@ void BM_CalcRiskSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_CalcRiskSearch)->DenseRange(kSolveBankroll, kSolveStdDev)->Unit(benchmark::kMillisecond);
 
+// "Goal/Bankroll/Risk": ten bankrolls, each a goal range from two solver searches and 19 risks.
+void BM_GoalBankrollRiskSweep(benchmark::State& state) {
+    const SweepChart& chart = *FindSweepChart("Goal/Bankroll/Risk");
+    for (auto _ : state) {
+        RiskCall call = Call(kSolveRisk);
+        const SweepOutcome out = ChartSweep(chart, call);
+        if (!out.Completed) state.SkipWithError(out.Message.c_str());
+        benchmark::DoNotOptimize(out.Series);
+    }
+}
+BENCHMARK(BM_GoalBankrollRiskSweep)->Unit(benchmark::kMillisecond);
+
 // The exact dealer totals for every up card from the cards left (six decks less a few), as the
 // window computes them on "Calculate".
 void BM_DealerDrawsAllUpCards(benchmark::State& state) {
@@ -65,6 +80,14 @@ void BM_DealerGridCalculate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DealerGridCalculate)->Unit(benchmark::kMicrosecond);
+
+// Every first two cards against every up card, each hand played by its best value, 6 decks.
+void BM_OverallExpectationSixDecks(benchmark::State& state) {
+    AnalysisRules rules;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OverallExpectation(rules, FullShoe(6)));
+}
+BENCHMARK(BM_OverallExpectationSixDecks)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ovanta

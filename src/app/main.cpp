@@ -171,7 +171,7 @@ int main(int argc, char* argv[]) {
     const auto statsTools = ovanta::RegisterStatsTools(services.Tools);
     statsTools->Introduce = introduce;
     ovanta::RegisterJournalTools(services.Tools, introduce);
-    ovanta::RegisterCalculatorTools(services.Tools);
+    ovanta::RegisterCalculatorTools(services.Tools, introduce);
     ovanta::RegisterChartsTools(game, services, [&helper] {
         if (helper) helper->HideHelper();
     });
