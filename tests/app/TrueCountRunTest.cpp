@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "ProgramRun.h"
@@ -13,7 +14,10 @@
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "play/TablePlay.h"
+#include "round/BetAmounts.h"
+#include "round/ShoeRules.h"
 #include "shell/TableRound.h"
+#include "shell/frmtest.h"
 #include "strategies/StrategyTools.h"
 #include "strategies/TableWarning.h"
 #include "strategies/frmwarn.h"
@@ -27,7 +31,7 @@ namespace {
 struct PlayRun : test::ProgramRun {
     using test::ProgramRun::ProgramRun;
     bool Start() {
-        return StartNewUser(QStringLiteral("Count Test"),
+        return StartNewUser(QStringLiteral("Dealer Test"),
                             {{}, [this] {
                                  round = std::make_unique<TableRound>(game, services, table);
                                  play = std::make_unique<TablePlay>(game, services, table, *round);
@@ -53,6 +57,38 @@ TEST_F(TrueCountRunTest, TheWarningOpensTheCalculatorOnTheLastError) {
     SetOption(player, Opt::AnimateCards, false);
     SetOption(player, Opt::WarningOnStrategyError, true);
     SetOption(player, Opt::StackTheDeck, true);
+    player.Players = 0;
+    player.BurnCards = 0;
+    SetOption(player, Opt::BurnCardBeforeEachRound, false);
+    TableModel& t = run.game.Table;
+    const int user = t.UserSpots.First;
+    ASSERT_GT(user, 0);
+    t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+    run.round->OpenPlay();
+    for (int kind = 0; kind < BetsTable::kKinds; ++kind) {
+        t.Bankroll += t.Bets(kind, user);
+        t.Bets(kind, user) = Money();
+    }
+    t.Bankroll -= SetBet(t.Bets, 2, user, Money::FromWhole(10));
+    // The picker deals the user 10 and 5, the dealer a ten up: fifteen against a ten, stood on.
+    const int picks[] = {10, 10, 5, 8};
+    int picked = 0;
+    std::function<void()> pickNext;
+    pickNext = [&] {
+        QTimer::singleShot(0, &run.table, [&] {
+            auto* picker = qobject_cast<frmtest*>(QApplication::activeModalWidget());
+            if (picker == nullptr) return;
+            if (picked == 0) picker->ChooseSuit(1);
+            const int rank = picks[picked % 4];
+            ++picked;
+            pickNext();
+            picker->ChooseRank(rank - 1);
+        });
+    };
+    pickNext();
+    run.round->DealRequested();
+    ASSERT_TRUE(t.UserToPlay);
+    SetOption(player, Opt::StackTheDeck, false);
     QTest::mouseClick(frmtableProbe::Controls(run.table).cmdstand, Qt::LeftButton);
     const std::string error = run.play->CheckState().LastErrorText;
     ASSERT_FALSE(error.empty());
@@ -70,7 +106,8 @@ TEST_F(TrueCountRunTest, TheWarningOpensTheCalculatorOnTheLastError) {
             if (auto* window = qobject_cast<frmtccalc*>(QApplication::activeModalWidget())) {
                 act1 = window->Act1();
                 act2 = window->Act2();
-                QTest::mouseClick(window->Box(frmtccalc::Division, division), Qt::LeftButton);
+                QRadioButton* box = window->Box(frmtccalc::Division, division);
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
                 test::Click(*window, "cmdExit");
             }
         });

@@ -89,6 +89,12 @@ struct TrueCountBench {
     }
 };
 
+// A click on the box's indicator: a box is wider than its caption.
+void ClickBox(QRadioButton* box) {
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
 TEST(TrueCountWindow, AfterAPlayingErrorAChangeShowsTheActionNow) {
     TrueCountBench b;
     b.StandWrongly();
@@ -105,12 +111,12 @@ TEST(TrueCountWindow, AfterAPlayingErrorAChangeShowsTheActionNow) {
     EXPECT_TRUE(window.Box(frmtccalc::Resolution, 3)->isChecked());
 
     // Truncating -2 / 3 makes the count 0, at which the strategy stands: for the whole program.
-    QTest::mouseClick(window.Box(frmtccalc::Division, 1), Qt::LeftButton);
+    ClickBox(window.Box(frmtccalc::Division, 1));
     EXPECT_EQ(window.Act3(), "Now you should: Stand");
     EXPECT_EQ(window.CountLine(2).text(), "True count: 0");
     EXPECT_EQ(b.Run.Player().TrueCountSettings.Division, 1);
     EXPECT_EQ(b.Run.Count.PlayCount, 0);
-    QTest::mouseClick(window.Box(frmtccalc::RemainingCards, 2), Qt::LeftButton);
+    ClickBox(window.Box(frmtccalc::RemainingCards, 2));
     EXPECT_EQ(window.Remaining(), "Cards in Discard Tray: 151");
     test::SaveScreenshot(window, "calculators/frmtccalc-error");
 
@@ -141,8 +147,8 @@ TEST(TrueCountWindow, WithoutAnErrorOnlyTheSecondLineSpeaksAndExitSavesTheChange
         window.show();
         EXPECT_EQ(window.Act2(), "");
         EXPECT_EQ(window.Act1(), "No error detected");
-        QTest::mouseClick(window.Box(frmtccalc::Division, 2), Qt::LeftButton);
-        QTest::mouseClick(window.Box(frmtccalc::Resolution, 0), Qt::LeftButton);
+        ClickBox(window.Box(frmtccalc::Division, 2));
+        ClickBox(window.Box(frmtccalc::Resolution, 0));
         EXPECT_EQ(window.Act3(), "");
         EXPECT_EQ(window.Act1(), "No error detected");
         EXPECT_EQ(window.CountLine(0).text(), "Remaining Decks: 3");
@@ -194,7 +200,7 @@ TEST(TrueCountWindow, AFailedSaveAtExitIsReportedAndMemoryKeepsTheSettings) {
     {
         frmtccalc window(b.Run, b.Svc, b.Check, {});
         window.show();
-        QTest::mouseClick(window.Box(frmtccalc::Division, 1), Qt::LeftButton);
+        ClickBox(window.Box(frmtccalc::Division, 1));
         test::Click(window, "cmdExit");
     }
     EXPECT_FALSE(b.Svc.Messages.ShownBoxes().empty());
