@@ -6,6 +6,7 @@
 #include "base/FileLookup.h"
 #include "betting/RegisterBettingTools.h"
 #include "calculators/RegisterCalculatorTools.h"
+#include "calculators/TrueCountTool.h"
 #include "casinos/CasinoTools.h"
 #include "charts/ChartsTools.h"
 #include "drills/DrillsTools.h"
@@ -172,6 +173,9 @@ int main(int argc, char* argv[]) {
     statsTools->Introduce = introduce;
     ovanta::RegisterJournalTools(services.Tools, introduce);
     ovanta::RegisterCalculatorTools(services.Tools, introduce);
+    ovanta::RegisterTrueCountTool(services.Tools, &play.CheckState(), [&helper] {
+        if (helper) helper->HideHelper();
+    });
     ovanta::RegisterChartsTools(game, services, [&helper] {
         if (helper) helper->HideHelper();
     });
