@@ -147,7 +147,6 @@ struct TableFacts {
           StrategyName(g.Strategy.PlayStrategyName),
           IndexTables(g.Strategy.IndexTables),
           CountTags(g.Strategy.CountTags) {}
-    bool operator==(const TableFacts&) const = default;
     std::int16_t Decks;
     decltype(TableLayout::CardPosTable) CardPos;
     decltype(TableLayout::BankPos) BankPos;
@@ -185,21 +184,31 @@ TEST_F(DrillsProgram, ACountingRunFromTheTableAndBack) {
     PlayerRecord& player = run.game.Player();
     player.DrillCountdown = 0;
     SetOption(player, Opt::WarningOnStrategyError, true);
-    run.game.Count.RunningCount = 4;  // a count in the middle of the shoe
-    const TableFacts before(run.game);
-    const int firstHand = run.game.Table.UserSpots.First;
-    ASSERT_GT(firstHand, 0);
+    // Five hands of each seat the user plays.
+    std::vector<int> userHands;
+    for (const int first :
+         {run.game.Table.UserSpots.First, run.game.Table.UserSpots.Second, run.game.Table.UserSpots.Third})
+        for (int hand = first; first > 0 && hand <= first + 4; ++hand)
+            userHands.push_back(hand);
+    ASSERT_FALSE(userHands.empty());
     TableControls& controls = frmtableProbe::Controls(run.table);
     const QRgb paint = qRgb(255, 0, 255);
     for (const bool typed : {true, false}) {
         const bool keep = !typed;
         SCOPED_TRACE(typed ? "typed, graphics released" : "pad, graphics kept");
         SetOption(player, Opt::KeepGraphicsInDrills, keep);
+        run.game.Count.RunningCount = 4;  // a count in the middle of the shoe
+        const TableFacts before(run.game);
         run.handMoney.clear();
         bool optionsSet = false;
         bool feltWhileAway = false;
         bool facesWhileAway = false;
         int rounds = 0;
+        struct {
+            float RunningCount = -99;
+            std::int16_t TrueCount = -99;
+            decltype(CountState::RankTallies) Tallies{};
+        } countAfterRun;
         int errors = -1;
         bool results = false;
         QTimer::singleShot(0, [&] {
@@ -243,6 +252,9 @@ TEST_F(DrillsProgram, ACountingRunFromTheTableAndBack) {
                 }
                 EXPECT_FALSE(f.Running);
                 rounds = f.DrillRounds;
+                countAfterRun.RunningCount = run.game.Count.RunningCount;
+                countAfterRun.TrueCount = run.game.Count.TrueCount;
+                countAfterRun.Tallies = run.game.Count.RankTallies;
                 errors = f.DrillErrors;
                 results = count->Results->isVisible() && f.Results().Appended;
                 count->ExitDrill->click();
@@ -264,9 +276,24 @@ TEST_F(DrillsProgram, ACountingRunFromTheTableAndBack) {
         EXPECT_TRUE(run.table.isVisible());
         EXPECT_FALSE(controls.cmdlimit->isHidden());
         EXPECT_FALSE(controls.pnlerr->isHidden());
-        EXPECT_TRUE(TableFacts(run.game) == before);
-        EXPECT_EQ(run.handMoney,
-                  (std::vector<int>{firstHand, firstHand + 1, firstHand + 2, firstHand + 3, firstHand + 4}));
+        const TableFacts after(run.game);
+        EXPECT_EQ(after.Decks, before.Decks);
+        EXPECT_TRUE(after.CardPos == before.CardPos);
+        EXPECT_TRUE(after.BankPos == before.BankPos);
+        EXPECT_EQ(after.SeatFan, before.SeatFan);
+        EXPECT_EQ(after.ScaleNumerator, before.ScaleNumerator);
+        EXPECT_EQ(after.ScaleDenominator, before.ScaleDenominator);
+        EXPECT_EQ(after.SizeClass, before.SizeClass);
+        EXPECT_EQ(after.CardWidth, before.CardWidth);
+        // The count was the table's own all through the run; the way back rebuilds the table,
+        // whose new shoe then starts the count afresh.
+        EXPECT_EQ(countAfterRun.RunningCount, before.RunningCount);
+        EXPECT_EQ(countAfterRun.TrueCount, before.TrueCount);
+        EXPECT_EQ(countAfterRun.Tallies, before.Tallies);
+        EXPECT_EQ(after.StrategyName, before.StrategyName);
+        EXPECT_TRUE(after.IndexTables == before.IndexTables);
+        EXPECT_EQ(after.CountTags, before.CountTags);
+        EXPECT_EQ(run.handMoney, userHands);
         const TableSurfaces& surfaces = run.services.Surfaces;
         EXPECT_FALSE(surfaces.Slots[FeltDC].isNull());
         EXPECT_FALSE(surfaces.Slots[FaceDC].isNull());

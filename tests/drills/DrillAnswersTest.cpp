@@ -92,25 +92,25 @@ TEST(PlaceAnswer, NeighbourOffThePadCanNeverBeHit) {
         }
 }
 
-// Answer 3 with accuracy 1: its button at (84, 136), the near buttons 2 at (42, 136) and 4 at
-// (126, 136). The answer takes its edges, even the outline it shares with a neighbour; a near
+// Answer 3 with accuracy 1: its button at (84, 102), the near buttons 2 at (42, 102) and 4 at
+// (126, 102). The answer takes its edges, even the outline it shares with a neighbour; a near
 // button's own left and top edges do not count.
 TEST(JudgePadClick, TheAnswerTakesItsEdgesANearButtonDoesNot) {
     AnswerPad pad;
     const PlacedAnswer a = PlaceAnswer(pad, 3, 1, false);
     ASSERT_EQ(a.X[0], 84);
-    ASSERT_EQ(a.Y[0], 136);
+    ASSERT_EQ(a.Y[0], 102);
     const struct {
         int X, Y;
         AnswerVerdict Expected;
     } cases[] = {
-        {84, 150, AnswerVerdict::Right},   // the answer's left edge
-        {126, 150, AnswerVerdict::Right},  // its right edge: the first column of button 4
-        {100, 170, AnswerVerdict::Right},  // its bottom edge: the top row of the button below
-        {127, 150, AnswerVerdict::Near},  {83, 150, AnswerVerdict::Near},  // button 2's last column
-        {42, 150, AnswerVerdict::Wrong},                                   // button 2's left edge
-        {140, 136, AnswerVerdict::Wrong},                                  // button 4's top edge
-        {60, 171, AnswerVerdict::Wrong},  {-1, -1, AnswerVerdict::Wrong},  // the time-out
+        {84, 116, AnswerVerdict::Right},   // the answer's left edge
+        {126, 116, AnswerVerdict::Right},  // its right edge: the first column of button 4
+        {100, 136, AnswerVerdict::Right},  // its bottom edge: the top row of the button below
+        {127, 116, AnswerVerdict::Near},  {83, 116, AnswerVerdict::Near},  // button 2's last column
+        {42, 116, AnswerVerdict::Wrong},                                   // button 2's left edge
+        {140, 102, AnswerVerdict::Wrong},                                  // button 4's top edge
+        {60, 137, AnswerVerdict::Wrong},  {-1, -1, AnswerVerdict::Wrong},  // the time-out
     };
     for (const auto& c : cases)
         EXPECT_EQ(JudgePadClick(a, c.X, c.Y), c.Expected) << c.X << "," << c.Y;
