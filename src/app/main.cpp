@@ -24,6 +24,7 @@
 #include "play/TablePlay.h"
 #include "play/frmBonus.h"
 #include "reports/ReportTools.h"
+#include "round/HandMoney.h"
 #include "settings/BalloonService.h"
 #include "settings/SettingsTools.h"
 #include "shell/Services.h"
@@ -179,7 +180,12 @@ int main(int argc, char* argv[]) {
     ovanta::RegisterChartsTools(game, services, [&helper] {
         if (helper) helper->HideHelper();
     });
-    ovanta::RegisterDrillsTools(services.Tools, helper.get());
+    ovanta::DrillsTableHooks drillsHooks;
+    drillsHooks.DrawHandMoney = [&round](int hand, int mode) {
+        ovanta::DrawHandMoney(round.Context(), hand, mode);
+    };
+    drillsHooks.StrategyTable = strategyTableState;
+    ovanta::RegisterDrillsTools(services.Tools, helper.get(), drillsHooks);
     ovanta::RegisterTrayTools(services.Tools);
     ovanta::RegisterReportTools(game, services);
     const auto tableDialogHooks = ovanta::RegisterTableDialogTools(services.Tools);

@@ -207,12 +207,18 @@ void AnswerPadView::paintEvent(QPaintEvent*) {
                                              QColor(0, 255, 0), QColor(255, 255, 0)};
             const bool sunken = face == RightPressed || face == WrongPressed || face == NearPressed;
             const QRect cell(c * kPadCellWidth, r * kPadCellHeight, kPadCellWidth, kPadCellHeight);
-            p.setPen(Qt::black);
-            p.drawRect(cell.adjusted(0, 0, -1, -1));
-            const QRect inner = cell.adjusted(1, 1, -2, -2);
+            // A 1-pixel outline, a 2-pixel bevel and a 36 x 28 field; the outline's corners take
+            // the pad's grey, where a click does nothing.
+            p.fillRect(cell, Qt::black);
+            const QRect inner = cell.adjusted(1, 1, -1, -1);
             p.fillRect(inner, sunken ? QColor(128, 128, 128) : Qt::white);
             p.fillRect(inner.adjusted(2, 2, 0, 0), sunken ? Qt::white : QColor(128, 128, 128));
             p.fillRect(inner.adjusted(2, 2, -2, -2), kFields[face]);
+            p.setPen(QColor(192, 192, 192));
+            p.drawPoint(cell.topLeft());
+            p.drawPoint(cell.topRight());
+            p.drawPoint(cell.bottomLeft());
+            p.drawPoint(cell.bottomRight());
             p.setPen(face == Idle || face == WrongPressed ? Qt::white : Qt::black);
             p.drawText(cell, Qt::AlignCenter, i < m_labels.size() ? m_labels[i] : QString());
         }

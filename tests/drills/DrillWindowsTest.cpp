@@ -95,6 +95,26 @@ TEST(frmdrillsWindow, DrillsOnlyHidesTheProgramExitAndRenamesExit) {
     }
 }
 
+// The faces as the hit test reads them: grey corners, a black outline, the bevel and the field.
+TEST(AnswerPadViewFaces, CornersGreyOutlineBevelAndField) {
+    AnswerPadView pad;
+    pad.DrawPad(1, 3, {QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("1")});
+    pad.SetFace(0, 1, AnswerPadView::WrongPressed);
+    const QImage picture = pad.grab().toImage();
+    ASSERT_EQ(picture.size(), QSize(3 * kPadCellWidth, kPadCellHeight));
+    const struct {
+        int X, Y;
+        QRgb Colour;
+    } cases[] = {
+        {0, 0, qRgb(192, 192, 192)},   {41, 33, qRgb(192, 192, 192)}, {42, 0, qRgb(192, 192, 192)},
+        {1, 0, qRgb(0, 0, 0)},         {41, 1, qRgb(0, 0, 0)},        {1, 1, qRgb(255, 255, 255)},
+        {40, 32, qRgb(128, 128, 128)}, {3, 3, qRgb(0, 0, 255)},       {38, 30, qRgb(0, 0, 255)},
+        {39, 31, qRgb(128, 128, 128)}, {43, 1, qRgb(128, 128, 128)},  {45, 3, qRgb(255, 0, 0)},  // sunken
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(picture.pixel(c.X, c.Y), c.Colour) << c.X << "," << c.Y;
+}
+
 // Opens the counting drills with the options given and shows the window at a size.
 struct CountWindow {
     explicit CountWindow(Host& h, QSize size = {1100, 700}) : Window(h.H) {
