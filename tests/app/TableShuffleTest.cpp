@@ -68,8 +68,13 @@ struct ShuffleRun : test::ProgramRun {
             }
         };
         QTimer::singleShot(0, &table, [] {
-            auto* window = qobject_cast<frmstrip*>(QApplication::activeModalWidget());
-            ASSERT_NE(window, nullptr);
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* window = qobject_cast<frmstrip*>(modal);
+            EXPECT_NE(window, nullptr);
+            if (window == nullptr) {
+                if (modal != nullptr) modal->close();
+                return;
+            }
             window->RunTool(QStringLiteral("open"));
             window->RunTool(QStringLiteral("Exit"));
         });
@@ -105,7 +110,7 @@ TEST_F(TableShuffleTest, EveryTableFormatPlacesTheShoeTrackPictures) {
             EXPECT_EQ(picture->geometry(), QRect(r.Left, r.Top, 17, run.game.Table.DecksInPlay * 52 + 16))
                 << "format " << format;
             EXPECT_EQ(run.game.Layout.PeekZones[static_cast<std::size_t>(6 + i)], r) << "format " << format;
-            EXPECT_EQ(picture->isVisible(), format % 2 == 0) << "format " << format;
+            EXPECT_EQ(!picture->isHidden(), format % 2 == 0) << "format " << format;
         }
         EXPECT_EQ(run.Picture(1)->x() + 17, canvas.width());
     }

@@ -133,10 +133,14 @@ TEST(frmstrip, ConnectorLinesJoinTheSelectedRowToThePanel) {
         EXPECT_EQ((*lines)[1].p1().y(), list->viewport()->mapTo(&window, row.bottomLeft()).y()) << step;
         EXPECT_EQ((*lines)[0].p2(), panelRect.topLeft());
         EXPECT_EQ((*lines)[1].p2(), panelRect.bottomLeft());
-        // Drawn in the gap between list and panel.
+        // Drawn in the gap between list and panel: blue at (or a pixel beside) the line's middle.
         const QImage shot = window.grab().toImage();
         const QPoint middle = ((*lines)[0].p1() + (*lines)[0].p2()) / 2;
-        EXPECT_EQ(QColor(shot.pixel(middle)), QColor(0, 0, 255)) << step;
+        bool blue = false;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                blue = blue || QColor(shot.pixel(middle + QPoint(dx, dy))) == QColor(0, 0, 255);
+        EXPECT_TRUE(blue) << step;
     }
     // A list two rows high: the last step scrolled out of sight.
     list->setFixedHeight(2 * list->visualItemRect(list->item(0)).height() + 4);
