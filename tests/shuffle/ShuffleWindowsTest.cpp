@@ -123,9 +123,10 @@ TEST(frmstrip, ConnectorLinesJoinTheSelectedRowToThePanel) {
     window.show();
     auto* list = Child<QListWidget>(window, "List1");
     auto* panel = Child<QGroupBox>(window, "Panel3D1");
-    const QRect panelRect(panel->mapTo(&window, QPoint(0, 0)), panel->size());
     for (int step = 1; step <= list->count(); ++step) {
         window.SelectStep(step);
+        QApplication::processEvents();  // the panel takes its size for the step
+        const QRect panelRect(panel->mapTo(&window, QPoint(0, 0)), panel->size());
         const auto lines = window.ConnectorLines();
         ASSERT_TRUE(lines.has_value()) << step;
         const QRect row = list->visualItemRect(list->item(step - 1));
