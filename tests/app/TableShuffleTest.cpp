@@ -69,17 +69,17 @@ struct ShuffleRun : test::ProgramRun {
                 if (number) texts << (*it)->text(0);
             }
         };
-        QTimer::singleShot(0, &table, [] {
-            QWidget* modal = QApplication::activeModalWidget();
-            auto* window = qobject_cast<frmstrip*>(modal);
-            EXPECT_NE(window, nullptr);
-            if (window == nullptr) {
-                if (modal != nullptr) modal->close();
-                return;
-            }
+        // The tool lets events run before the window is up: wait for it.
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, &table, [&poll] {
+            auto* window = qobject_cast<frmstrip*>(QApplication::activeModalWidget());
+            if (window == nullptr) return;
+            poll.stop();
             window->RunTool(QStringLiteral("open"));
             window->RunTool(QStringLiteral("Exit"));
         });
+        poll.start();
         emit table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("ovshuffle"));
         Answer = {};
         return texts;
