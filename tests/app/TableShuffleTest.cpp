@@ -190,6 +190,7 @@ TEST_F(TableShuffleTest, ATrackedShuffleShowsTheNewShoesSegmentCounts) {
     ASSERT_EQ(grid->rowCount(), 15 + static_cast<int>(tenths.size()));
     EXPECT_EQ(grid->item(15, 0)->text(), QStringLiteral("Segment Counts"));
     EXPECT_EQ(grid->item(16, 1)->text().toDouble(), counts[1]);
+    grid->scrollToBottom();
     test::SaveScreenshot(run.table, QStringLiteral("app/table-segment-counts"));
 
     // A hidden "Segment Counts" row shows its label alone at the next tracked shuffle.
