@@ -1,13 +1,67 @@
 // The calculators: one risk of ruin, each solver's search (up to 1000 evaluations of the series),
-// and the dealer-probability window's path over a six-deck shoe.
+// the risk window's largest chart, the dealer-probability window's path over a six-deck shoe, and
+// the basic-strategy expectation of a six-deck shoe.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <new>
+
 #include "analysis/CardCounts.h"
+#include "analysis/OverallExpectation.h"
 #include "calculators/DealerGrid.h"
+#include "calculators/RiskCalculator.h"
 #include "calculators/RiskModel.h"
+
+// Heap allocations made by the program, so that a benchmark can show a path allocating nothing.
+namespace {
+long g_allocations = 0;
+}  // namespace
+
+// Every plain form is replaced, so that none pairs with a sanitizer's own.
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++g_allocations;
+    return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
 
 namespace ovanta {
 namespace {
+
+// Allocations per iteration as a counter; a path that must allocate nothing fails the run otherwise.
+void ReportAllocations(benchmark::State& state, long before, bool noneAllowed) {
+    const long made = g_allocations - before;
+    state.counters["allocs/iter"] =
+        benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
+    if (noneAllowed && made != 0) state.SkipWithError("the dealer path allocated");
+}
 
 RiskCall Call(int kind) {
     RiskCall call;
@@ -36,10 +90,24 @@ void BM_CalcRiskSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_CalcRiskSearch)->DenseRange(kSolveBankroll, kSolveStdDev)->Unit(benchmark::kMillisecond);
 
+// "Goal/Bankroll/Risk": ten bankrolls, each a goal range from two solver searches and 19 risks.
+void BM_GoalBankrollRiskSweep(benchmark::State& state) {
+    const SweepChart& chart = *FindSweepChart("Goal/Bankroll/Risk");
+    for (auto _ : state) {
+        RiskCall call = Call(kSolveRisk);
+        const SweepOutcome out = ChartSweep(chart, call);
+        if (!out.Completed) state.SkipWithError(out.Message.c_str());
+        benchmark::DoNotOptimize(out.Series);
+    }
+}
+BENCHMARK(BM_GoalBankrollRiskSweep)->Unit(benchmark::kMillisecond);
+
 // The exact dealer totals for every up card from the cards left (six decks less a few), as the
 // window computes them on "Calculate".
 void BM_DealerDrawsAllUpCards(benchmark::State& state) {
     CardCounts shoe = FullShoe(6);
+    benchmark::DoNotOptimize(EnumerateDealerDraws(shoe, 1, false));  // the draw trees, once per run
+    const long before = g_allocations;
     int i = 0;
     for (auto _ : state) {
         const std::size_t slot = static_cast<std::size_t>(i++ % 10);
@@ -51,6 +119,7 @@ void BM_DealerDrawsAllUpCards(benchmark::State& state) {
         }
         ++shoe[slot];
     }
+    ReportAllocations(state, before, true);
 }
 BENCHMARK(BM_DealerDrawsAllUpCards)->Unit(benchmark::kMicrosecond);
 
@@ -59,12 +128,24 @@ void BM_DealerGridCalculate(benchmark::State& state) {
     DealerGridState grid;
     grid.ValueCounts = {24, 24, 24, 24, 24, 24, 24, 24, 24, 96};
     ShowValueCounts(grid);
+    CalculateDealerGrid(grid);
+    // The texts read and written allocate; the probabilities under them do not.
+    const long before = g_allocations;
     for (auto _ : state) {
         CalculateDealerGrid(grid);
         benchmark::DoNotOptimize(grid.Cells);
     }
+    ReportAllocations(state, before, false);
 }
 BENCHMARK(BM_DealerGridCalculate)->Unit(benchmark::kMicrosecond);
+
+// Every first two cards against every up card, each hand played by its best value, 6 decks.
+void BM_OverallExpectationSixDecks(benchmark::State& state) {
+    AnalysisRules rules;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(OverallExpectation(rules, FullShoe(6)));
+}
+BENCHMARK(BM_OverallExpectationSixDecks)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ovanta

@@ -19,6 +19,7 @@
 #include "drills/ChipQuestion.h"
 #include "drills/CountingDrill.h"
 #include "drills/DiscardTrayDrill.h"
+#include "drills/DrillCardImages.h"
 #include "drills/DrillLayout.h"
 #include "drills/DrillTrayPicture.h"
 #include "drills/FlashChipPictures.h"
@@ -212,12 +213,20 @@ void BM_FlashDrawingAtClassThree(benchmark::State& state) {
     QImage image(place.FrameWidth - 8, place.FrameHeight - 8, QImage::Format_RGB32);
     const auto at = FlashCardSlots(size, image.width(), 44, 5);
     const std::array<int, 7> numbers = {0, 23, 2, 16, 3, 29, 5};
+    // The window's own drawing: the card pictures through DrawCard on the drill's own table.
+    DrillCardImages images(OVANTA_ASSET_DIR);
+    images.SetSizeClass(size.Class);
+    if (!images.Usable()) {
+        state.SkipWithError("the card pictures are missing");
+        return;
+    }
+    std::vector<DrillTableCard> cards;
+    for (std::size_t k = 0; k < at.size(); ++k)
+        cards.push_back({9 + static_cast<int>(k), numbers[k] > 0 ? numbers[k] : 1, at[k].X, at[k].Y, false,
+                         numbers[k] > 0});
     for (auto _ : state) {
         image.fill(QColor(0, 96, 48));
-        QPainter p(&image);
-        p.setRenderHint(QPainter::Antialiasing);
-        for (std::size_t k = 0; k < at.size(); ++k)
-            PaintFlashCard(p, QRect(at[k].X, at[k].Y, size.CardWidth, size.CardHeight), numbers[k]);
+        images.DrawCards(image, "frmflash", cards);
         benchmark::DoNotOptimize(image.constBits());
     }
 }

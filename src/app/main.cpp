@@ -6,6 +6,7 @@
 #include "base/FileLookup.h"
 #include "betting/RegisterBettingTools.h"
 #include "calculators/RegisterCalculatorTools.h"
+#include "calculators/TrueCountTool.h"
 #include "casinos/CasinoTools.h"
 #include "charts/ChartsTools.h"
 #include "drills/DrillsTools.h"
@@ -23,6 +24,7 @@
 #include "play/TablePlay.h"
 #include "play/frmBonus.h"
 #include "reports/ReportTools.h"
+#include "round/HandMoney.h"
 #include "settings/BalloonService.h"
 #include "settings/SettingsTools.h"
 #include "shell/Services.h"
@@ -171,11 +173,19 @@ int main(int argc, char* argv[]) {
     const auto statsTools = ovanta::RegisterStatsTools(services.Tools);
     statsTools->Introduce = introduce;
     ovanta::RegisterJournalTools(services.Tools, introduce);
-    ovanta::RegisterCalculatorTools(services.Tools);
+    ovanta::RegisterCalculatorTools(services.Tools, introduce);
+    ovanta::RegisterTrueCountTool(services.Tools, &play.CheckState(), [&helper] {
+        if (helper) helper->HideHelper();
+    });
     ovanta::RegisterChartsTools(game, services, [&helper] {
         if (helper) helper->HideHelper();
     });
-    ovanta::RegisterDrillsTools(services.Tools, helper.get());
+    ovanta::DrillsTableHooks drillsHooks;
+    drillsHooks.DrawHandMoney = [&round](int hand, int mode) {
+        ovanta::DrawHandMoney(round.Context(), hand, mode);
+    };
+    drillsHooks.StrategyTable = strategyTableState;
+    ovanta::RegisterDrillsTools(services.Tools, helper.get(), drillsHooks);
     ovanta::RegisterTrayTools(services.Tools);
     ovanta::RegisterReportTools(game, services);
     const auto tableDialogHooks = ovanta::RegisterTableDialogTools(services.Tools);

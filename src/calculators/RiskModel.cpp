@@ -245,6 +245,10 @@ int AnswerBox(int kind) {
     }
 }
 
+std::string NonNumericMessage(int box) {
+    return box >= 0 && box < 6 ? kNonNumeric[box] : "";
+}
+
 void CalcRisk(int kind, RiskCall& call) {
     call.Message.clear();
     call.FocusBox = -1;

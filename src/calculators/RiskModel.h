@@ -62,4 +62,7 @@ void CalcRisk(int kind, RiskCall& call);
 // The answer box of each kind.
 int AnswerBox(int kind);
 
+// "Non-numeric character in ..." of each box.
+std::string NonNumericMessage(int box);
+
 }  // namespace ovanta

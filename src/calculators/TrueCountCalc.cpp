@@ -1,5 +1,8 @@
 #include "calculators/TrueCountCalc.h"
 
+#include "engine/CardCounting.h"
+#include "engine/DecisionEngine.h"
+
 namespace ovanta {
 
 namespace {
@@ -73,6 +76,57 @@ bool RepairTrueCountSettings(PlayerRecord::TrueCountSettingsGroup& s) {
     changed |= Keep(s.DeckEstimate, 0, 2);
     changed |= Keep(s.RemainingCards, 0, 2);
     return changed;
+}
+
+PlayQuestion CheckedQuestion(const PlayCheckState& check, std::int16_t playCount) {
+    const auto& in = check.DecisionInputs;
+    PlayQuestion q;
+    q.Total = check.CheckedTotal;
+    q.HardTotal = check.CheckedHardTotal;
+    q.UpCard = check.CheckedUpCard;
+    q.Card1 = in[0];
+    q.Card2 = in[1];
+    q.HardDoubleAllowed = in[2] != 0;
+    q.SoftDoubleAllowed = in[3] != 0;
+    q.SplitAllowed = in[4] != 0;
+    q.SurrenderAllowed = in[5] != 0;
+    q.QuestionKind = in[6];
+    q.BustOutAsked = in[6] == -1 && check.LastErrorBustOut;
+    q.CardCount = check.CheckedCardCount > 0 ? check.CheckedCardCount : std::int16_t{2};
+    q.Count = playCount;
+    return q;
+}
+
+TrueCountResults RecalcTrueCount(const PlayerRecord::TrueCountSettingsGroup& chosen,
+                                 const TrueCountLive& live, const PlayCheckState& check) {
+    live.Player.TrueCountSettings = chosen;
+    CountCard(0, live.Count, live.Strategy, live.Table, live.Player);
+    const float decks = GetRemainingDecks(live.Player.Decks, live.Table.CardsDealt, live.Count, live.Table,
+                                          live.Player, live.Strategy.CountConversion);
+
+    TrueCountResults out;
+    out.RemovedCards = live.Count.CardsSeenEstimate;
+    out.Remaining = RemainingCardsLine(chosen.RemainingCards, out.RemovedCards);
+
+    PeekPanelData peek = live.Peek;
+    peek.Count = live.Count;
+    peek.RemainingDecks = decks;
+    peek.CountConversion = live.Strategy.CountConversion;
+    peek.AceSideCount = live.Player.AceSideCount != 0;
+    peek.TenSideCount = live.Player.TenSideCount != 0;
+    peek.AceTagged = live.Strategy.CountTags[1] != 0;
+    peek.DecksInPlay = live.Player.Decks;
+    out.Counts = MakeCountPeek(peek);
+
+    if (!Trimmed(check.LastErrorText).empty()) {
+        StrategyState strategy = live.Strategy;
+        CountState count = live.Count;
+        DecisionTrace trace;
+        const PlayAction action = DecidePlay(CheckedQuestion(check, live.Count.PlayCount), strategy, count,
+                                             live.Table, live.Player, trace);
+        out.NowYouShould = NowYouShouldLine(check.LastErrorText, action, check.LastErrorBustOut);
+    }
+    return out;
 }
 
 }  // namespace ovanta

@@ -3,7 +3,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/CountState.h"
 #include "engine/PlayerRecord.h"
+#include "engine/StrategyState.h"
+#include "game/PeekPanelData.h"
+#include "play/PlayCheck.h"
+#include "shell/PeekPanelModel.h"
 
 namespace ovanta {
 
@@ -32,5 +37,32 @@ std::string RemainingCardsLine(int remainingCards, int removed);
 // field outside its group (a damaged names.dat) takes the group's first box. True when a field
 // changed.
 bool RepairTrueCountSettings(PlayerRecord::TrueCountSettingsGroup& settings);
+
+// The live state a change of settings recomputes in place: the player's settings and the count the
+// whole program reads. Peek holds what the table's count panel shows besides the count.
+struct TrueCountLive {
+    PlayerRecord& Player;
+    const StrategyState& Strategy;
+    CountState& Count;
+    const CountInputs& Table;
+    const PeekPanelData& Peek;
+};
+
+// What the results side shows after a recount.
+struct TrueCountResults {
+    CountPeek Counts;          // the eight "Counts" lines, enabled as the table's peek enables them
+    std::string Remaining;     // Rem1
+    std::string NowYouShould;  // act3: empty while no playing error is pending
+    std::int16_t RemovedCards = 0;
+};
+
+// Stores the chosen settings in the player's record, converts the running count again under them
+// and, after a playing error, asks the strategy again about the checked decision at the new play
+// count. The strategy's depth member is asked on a copy, so the set in play does not move.
+TrueCountResults RecalcTrueCount(const PlayerRecord::TrueCountSettingsGroup& chosen,
+                                 const TrueCountLive& live, const PlayCheckState& check);
+
+// The question the play checker last put, at the given play count.
+PlayQuestion CheckedQuestion(const PlayCheckState& check, std::int16_t playCount);
 
 }  // namespace ovanta

@@ -230,6 +230,7 @@ void AnswerPadClick(DrillFrame& frame, const AnswerPad& pad, const PlacedAnswer&
                     int& lastClickedCell) {
     if (!frame.QuestionOpen) return;
     if (x < 0 || y < 0 || x >= pad.Columns * kPadCellWidth || y >= pad.Rows * kPadCellHeight) return;
+    if (PadCornerPixel(x, y)) return;
     const AnswerVerdict v = JudgePadClick(answer, x, y);
     if (v == AnswerVerdict::Right) {
         frame.AcceptRightAnswer(false);

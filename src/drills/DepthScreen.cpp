@@ -21,6 +21,9 @@ DepthScreenPlaces PlaceDepthScreen(const DepthScreenInputs& in) {
     p.CountLeft = in.Drawn ? p.picBox.Left + p.picBox.Width - 2 - in.CountWidth : p.picBox.Left + 2;
     const int right = p.picBox.Left + p.picBox.Width;
     p.PadLeft = right + std::max(0, (in.AreaWidth - right - in.PadWidth) / 2);
+    // The push to the right never takes the pad out of the drill area.
+    if (in.ScreenWidth == 800)
+        p.PadLeft = std::max(p.PadLeft, std::min(p.PadLeft + 100, in.AreaWidth - in.PadWidth));
     p.PadTop = std::max(0, (in.AreaHeight - in.PadHeight) / 2);
     return p;
 }

@@ -22,11 +22,12 @@ struct DepthScreenInputs {
     int PadHeight = 200;
     int PictureWidth = 293;  // destpic as drawn
     int PictureHeight = 448;
-    int SizeClass = 0;
+    int SizeClass = 0;  // the table's, saved when the drills opened
     bool Drawn = true;  // the count panel sits top right on the drawn tray, top left on a photo
     bool RandomPosition = false;
     double R = 0;  // a uniform draw in [0, 1) for "Random"
     int CountWidth = 80;
+    int ScreenWidth = 0;  // on a screen of exactly 800 pixels the pad sits further right
 };
 
 // "Frozen" centres the frame on the free height; "Random" puts its top anywhere up to 97.5 % of it.

@@ -43,6 +43,7 @@ class DiscardTrayDrill : private DrillFrameView {
     const DiscardTrayDrillSetup& Setup() const { return m_setup; }
     void SetOptions(const DepthDrillOptions& options) { m_setup.Options = options; }
     void SetSmallArea(bool small) { m_setup.SmallArea = small; }
+    void SetTenTag(int tag) { m_setup.TenTag = tag; }
 
     // "&Launch"/"&Start": a run with the options in force (the Auto box is read before).
     void Start();

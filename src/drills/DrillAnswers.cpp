@@ -72,13 +72,21 @@ AnswerVerdict JudgeTypedAnswer(std::string_view text, float expected, int accura
 
 AnswerVerdict JudgePadClick(const PlacedAnswer& answer, int x, int y) {
     if (x < 0 || y < 0) return AnswerVerdict::Wrong;
-    const int cellX = x / kPadCellWidth * kPadCellWidth;
-    const int cellY = y / kPadCellHeight * kPadCellHeight;
-    if (cellX == answer.X[0] && cellY == answer.Y[0]) return AnswerVerdict::Right;
+    if (answer.X[0] <= x && x <= answer.X[0] + kPadCellWidth && answer.Y[0] <= y &&
+        y <= answer.Y[0] + kPadCellHeight)
+        return AnswerVerdict::Right;
     for (int k = 1; k < 5; ++k)
-        if (answer.X[k] != kOutsidePad && cellX == answer.X[k] && cellY == answer.Y[k])
+        if (answer.X[k] != kOutsidePad && answer.X[k] < x && x < answer.X[k] + kPadCellWidth &&
+            answer.Y[k] < y && y < answer.Y[k] + kPadCellHeight)
             return AnswerVerdict::Near;
     return AnswerVerdict::Wrong;
+}
+
+bool PadCornerPixel(int x, int y) {
+    if (x < 0 || y < 0) return false;
+    const int column = x % kPadCellWidth;
+    const int row = y % kPadCellHeight;
+    return (column == 0 || column == kPadCellWidth - 1) && (row == 0 || row == kPadCellHeight - 1);
 }
 
 std::optional<PadPoint> NumPadKeyPoint(char key) {

@@ -47,8 +47,12 @@ enum class AnswerVerdict { Right, Near, Wrong };
 
 // A typed answer: right only when it reads as a number equal to the expected one.
 AnswerVerdict JudgeTypedAnswer(std::string_view text, float expected, int accuracy);
-// A click at pixel (x, y) of the pad picture.
+// A click at pixel (x, y) of the pad picture. The answer's button takes its edges, so the shared
+// outline with a neighbour counts as right; a near button's own edges do not count.
 AnswerVerdict JudgePadClick(const PlacedAnswer& answer, int x, int y);
+// The light grey corner pixel of a button face (the pad's background colour): a click there does
+// nothing at all.
+bool PadCornerPixel(int x, int y);
 
 struct PadPoint {
     int X = 0;

@@ -2,20 +2,49 @@
 
 #include <algorithm>
 
-#include "graphics/CardPut.h"
+#include "base/Waits.h"
+#include "graphics/DrawCard.h"
 #include "graphics/SpriteBuilder.h"
+#include "layout/TableLayout.h"
+#include "round/TableModel.h"
 
 namespace ovanta {
 
 namespace {
 
-// A player's slot: the face is never an Ultra-Real dealer card and shows its numbers.
-constexpr int kPlayerSlot = 20;
+// The drills draw every card at once, without a flight or a turn: nothing ever waits.
+class NoCardWaits : public Waits {
+  protected:
+    void Pause(WaitKind, double) override {}
+    void RunPendingEvents() override {}
+};
+
+QImage*& DrillPicture(DrillPictures& pictures, const std::string& form) {
+    if (form == "frmfull ") return pictures.frmfull;
+    if (form == "frmflash") return pictures.frmflash;
+    return pictures.frmcount;
+}
 
 }  // namespace
 
+// The drill's own table: card slots, places and the drawing context over the drill's surfaces.
+struct DrillCardImages::CardTable {
+    CardTable(TableSurfaces& surfaces, CardFaceLayout& face)
+        : Context{surfaces, face, Layout, Table, NoWaits, {}, 0, {}, {}, {}} {
+        // The drills' cards show no nickname and every number.
+        Context.FaceInputs = [](int, int) { return CardFaceInputs{}; };
+    }
+    TableLayout Layout;
+    TableModel Table;
+    NoCardWaits NoWaits;
+    DrawCardContext Context;
+};
+
 DrillCardImages::DrillCardImages(std::filesystem::path programFolder)
-    : m_pictures(std::move(programFolder), [](const std::string&) {}) {}
+    : m_pictures(std::move(programFolder), [](const std::string&) {}),
+      m_table(std::make_unique<CardTable>(m_surfaces, m_face)) {}
+
+DrillCardImages::~DrillCardImages() = default;
 
 CardSetInputs DrillCardImages::InputsFor(int sizeClass) {
     static constexpr PixelSize kSizes[] = {{67, 92}, {84, 115}, {107, 147}, {168, 230}};
@@ -34,7 +63,9 @@ void DrillCardImages::SetSizeClass(int sizeClass) {
     const CardSetMetrics metrics = RebuildCards(m_surfaces, m_pictures, in);
     m_face = FaceLayoutFrom(metrics, in.SizeClass, false);
     m_class = in.SizeClass;
-    m_cache.clear();
+    m_table->Layout.SizeClass = in.SizeClass;
+    m_table->Layout.CardSize = {static_cast<std::int16_t>(in.CardSize.Width),
+                                static_cast<std::int16_t>(in.CardSize.Height)};
     static constexpr double kLayoutScales[] = {1.0, 1.25, 1.6, 2.5};
     SetChipMetrics(m_chips, metrics, in.SizeClass, kLayoutScales[in.SizeClass]);
     const CardSetFiles files = CardSetFileNames(in);
@@ -44,31 +75,37 @@ void DrillCardImages::SetSizeClass(int sizeClass) {
         if (m_pictures.IsMissing(*name)) m_usable = false;
 }
 
-const QImage& DrillCardImages::Face(int card, bool sideways, const QColor& back) {
+void DrillCardImages::DrawCards(QImage& picture, const std::string& form,
+                                const std::vector<DrillTableCard>& cards) {
     if (m_class < 0) SetSizeClass(0);
-    if (card < 0 || card > 52 || !m_usable) return m_none;
-    if (back != m_back) {
-        m_cache.clear();
-        m_back = back;
-    }
-    const auto key = std::make_pair(card, sideways);
-    if (const auto it = m_cache.find(key); it != m_cache.end()) return it->second;
-    const int w = m_face.CardSize.Width;
-    const int h = m_face.CardSize.Height;
-    QImage image(sideways ? h : w, sideways ? w : h, QImage::Format_RGB32);
-    image.fill(back);
-    // The card is put as the table puts it, straight onto the image through the corner masks.
+    if (!m_usable) return;
+    TableModel& t = m_table->Table;
+    TableLayout& layout = m_table->Layout;
+    t.HandCardCodes.fill(0);
+    t.HandCardValues.fill(0);
+    t.HandCardSeen = TableModel::AllNotSeen();
+    t.CardFaceUp.fill(0);
+    // Straight onto the drill's picture, as the drill windows draw (DrawForm, DrawDirect).
+    m_surfaces.DrawForm = form;
     m_surfaces.DrawDirect = true;
-    m_surfaces.DrawForm = "frmcount";
-    m_surfaces.Drills.frmcount = &image;
-    if (card == 0)
-        PaintBack(m_surfaces, m_face, sideways, false);
-    else
-        PaintFace(m_surfaces, m_face, CardFaceInputs{}, kPlayerSlot, card, sideways);
-    PutComposedCard(m_surfaces, 0, 0, w, h, sideways);
-    m_surfaces.Drills.frmcount = nullptr;
+    QImage*& target = DrillPicture(m_surfaces.Drills, form);
+    target = &picture;
+    for (const DrillTableCard& c : cards) {
+        if (c.Slot < 0 || c.Slot >= kCardSlots || c.Code < 1 || c.Code > 52) continue;
+        const auto at = static_cast<std::size_t>(c.Slot);
+        // The slot holds the card as the deal step left it: shown and counted already.
+        t.HandCardCodes[at] = static_cast<std::int16_t>(c.Code);
+        t.HandCardValues[at] = static_cast<std::int16_t>(std::min(10, (c.Code - 1) % 13 + 1));
+        t.HandCardSeen[at] = 'Y';
+        t.CardFaceUp[at] = c.FaceUp ? 1 : 0;
+        layout.CardPos(c.Slot) = {static_cast<std::int16_t>(c.X), static_cast<std::int16_t>(c.Y)};
+        // Every drill slot lies in seat 0, whose fan turns the card.
+        layout.SeatFan[0] = c.Sideways ? 1 : 0;
+        m_table->Context.CardAnim = 0;
+        DrawCard(m_table->Context, c.Slot, c.Code, c.FaceUp ? 1 : 0);
+    }
+    target = nullptr;
     m_surfaces.DrawDirect = false;
-    return m_cache.emplace(key, std::move(image)).first->second;
 }
 
 bool DrillCardImages::PutChip(QImage& target, int x, int y, int face, int layer) {

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QColor>
 #include <QImage>
 #include <filesystem>
-#include <map>
+#include <memory>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "graphics/CardFace.h"
 #include "graphics/CardSetMetrics.h"
@@ -15,13 +14,25 @@
 
 namespace ovanta {
 
-// The drills' cards, drawn through the program's card pictures on the drill's own surfaces: the
-// table's sprites and pictures are never touched.
+// A card a drill shows: its card slot, its code 1..52 and the top-left corner of its upright box in
+// the drill picture. A sideways card lies centred on that box and shares its bottom edge.
+struct DrillTableCard {
+    int Slot = 10;
+    int Code = 1;
+    int X = 0;
+    int Y = 0;
+    bool Sideways = false;
+    bool FaceUp = true;
+};
+
+// The drills' cards, drawn by the table's own card drawing on the drill's own table: its card
+// slots, places and surfaces. The table's sprites, pictures and cards are never touched.
 class DrillCardImages {
   public:
     // A card picture missing from the folder leaves the set unusable; the drill draws its cards
     // plain then, without a message.
     explicit DrillCardImages(std::filesystem::path programFolder);
+    ~DrillCardImages();
 
     // Builds the card set of a drill size class 0..3; class 3 is the Head-On set of the wide table.
     // Nothing happens while the class stays the same.
@@ -30,9 +41,11 @@ class DrillCardImages {
     bool Usable() const { return m_usable; }
     // The card size of the set in force (upright); none while the set is unusable.
     PixelSize CardSize() const { return m_usable ? m_face.CardSize : PixelSize{}; }
-    // The face of card 1..52 (0: the back), upright (W x H) or sideways (H x W), its rounded
-    // corners showing `back`. A card outside 0..52 gives a null image.
-    const QImage& Face(int card, bool sideways, const QColor& back);
+    // Draws the cards, in order, straight onto picture, the window named by form ("frmcount",
+    // "frmfull " or "frmflash"). The drill's own card slots hold these cards and no others
+    // afterwards; a repaint only draws, it never counts. Cards with a slot outside 0..479 or a
+    // code outside 1..52 are not drawn.
+    void DrawCards(QImage& picture, const std::string& form, const std::vector<DrillTableCard>& cards);
 
     // Puts the chip of face 1 ("$1") .. 6 ("$1,000") from the chip pictures of the set in force
     // on target, its top-left corner at (x, y); layer 0 is the top chip of a stack. False, with
@@ -45,16 +58,15 @@ class DrillCardImages {
     static CardSetInputs InputsFor(int sizeClass);
 
   private:
+    struct CardTable;
     PictureLoader m_pictures;
     TableSurfaces m_surfaces;
     CardFaceLayout m_face;
+    std::unique_ptr<CardTable> m_table;
     int m_class = -1;
     bool m_usable = false;
     ChipTable m_chips;
     bool m_chipsUsable = false;
-    QColor m_back;
-    std::map<std::pair<int, bool>, QImage> m_cache;
-    QImage m_none;
 };
 
 }  // namespace ovanta

@@ -14,7 +14,7 @@ struct DrillTrayContext {
     int DrillAreaHeight = 600;
     int PictureWidth = 200;
     int InnerHeight = 600;
-    int SizeClass = 0;
+    int SizeClass = 0;  // the table's, saved when the drills opened
     int CountDecks = 4;
     int ShoeDecks = 4;
     int CardsLeft = 208;

@@ -128,38 +128,50 @@ DrillCardsView::DrillCardsView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void DrillCardsView::SetCards(std::vector<Card> cards, int cardWidth, int cardHeight) {
+void DrillCardsView::SetCards(std::vector<DrillTableCard> cards, int cardWidth, int cardHeight) {
     m_cards = std::move(cards);
     m_width = cardWidth;
     m_height = cardHeight;
+    m_stale = true;
     update();
 }
 
-void DrillCardsView::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+void DrillCardsView::ReShow() {
+    m_stale = false;
+    m_picture = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+    m_picture.fill(m_back);
+    if (m_images && m_images->Usable() && m_images->CardSize() == PixelSize{m_width, m_height}) {
+        m_images->DrawCards(m_picture, m_form, m_cards);
+        return;
+    }
+    QPainter p(&m_picture);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), m_back);
-    const bool pictures = m_images && m_images->CardSize() == PixelSize{m_width, m_height};
-    for (const Card& c : m_cards) {
+    for (const DrillTableCard& c : m_cards) {
         // A sideways card lies centred on the upright box and shares its bottom edge.
         const QRect box =
             c.Sideways ? QRect(c.X - (m_height - m_width) / 2, c.Y + m_height - m_width, m_height, m_width)
                        : QRect(c.X, c.Y, m_width, m_height);
-        const QImage* face = pictures ? &m_images->Face(c.Code, c.Sideways, m_back) : nullptr;
-        if (face && !face->isNull())
-            p.drawImage(box.topLeft(), *face);
-        else
-            PaintCard(p, box, c.Code);
+        PaintCard(p, box, c.Code);
     }
 }
 
-void DrillCardsView::SetImages(DrillCardImages* images) {
+void DrillCardsView::paintEvent(QPaintEvent*) {
+    if (m_stale || m_picture.size() != size()) ReShow();
+    QPainter p(this);
+    p.drawImage(0, 0, m_picture);
+}
+
+void DrillCardsView::SetImages(DrillCardImages* images, std::string form) {
     m_images = images;
+    m_form = std::move(form);
+    m_stale = true;
     update();
 }
 
 void DrillCardsView::SetBackground(const QColor& colour) {
+    if (colour == m_back) return;
     m_back = colour;
+    m_stale = true;
     update();
 }
 
@@ -195,12 +207,18 @@ void AnswerPadView::paintEvent(QPaintEvent*) {
                                              QColor(0, 255, 0), QColor(255, 255, 0)};
             const bool sunken = face == RightPressed || face == WrongPressed || face == NearPressed;
             const QRect cell(c * kPadCellWidth, r * kPadCellHeight, kPadCellWidth, kPadCellHeight);
-            p.setPen(Qt::black);
-            p.drawRect(cell.adjusted(0, 0, -1, -1));
-            const QRect inner = cell.adjusted(1, 1, -2, -2);
+            // A 1-pixel outline, a 2-pixel bevel and a 36 x 28 field; the outline's corners take
+            // the pad's grey, where a click does nothing.
+            p.fillRect(cell, Qt::black);
+            const QRect inner = cell.adjusted(1, 1, -1, -1);
             p.fillRect(inner, sunken ? QColor(128, 128, 128) : Qt::white);
             p.fillRect(inner.adjusted(2, 2, 0, 0), sunken ? Qt::white : QColor(128, 128, 128));
             p.fillRect(inner.adjusted(2, 2, -2, -2), kFields[face]);
+            p.setPen(QColor(192, 192, 192));
+            p.drawPoint(cell.topLeft());
+            p.drawPoint(cell.topRight());
+            p.drawPoint(cell.bottomLeft());
+            p.drawPoint(cell.bottomRight());
             p.setPen(face == Idle || face == WrongPressed ? Qt::white : Qt::black);
             p.drawText(cell, Qt::AlignCenter, i < m_labels.size() ? m_labels[i] : QString());
         }

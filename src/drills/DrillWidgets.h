@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -10,32 +12,34 @@ class QLCDNumber;
 class QVBoxLayout;
 
 #include "drills/DrillAnswers.h"
+#include "drills/DrillCardImages.h"
 
 namespace ovanta {
 
-class DrillCardImages;
-
-// The drill picture: the group of cards on show, drawn afresh at every paint (never counted).
+// The drill picture (PicBack): the cards on show, drawn again whenever they, the background or the
+// size change (never counted).
 class DrillCardsView : public QWidget {
   public:
-    struct Card {
-        int Code = 0;
-        int X = 0;
-        int Y = 0;
-        bool Sideways = false;
-    };
     explicit DrillCardsView(QWidget* parent = nullptr);
-    void SetCards(std::vector<Card> cards, int cardWidth, int cardHeight);
+    void SetCards(std::vector<DrillTableCard> cards, int cardWidth, int cardHeight);
     void SetBackground(const QColor& colour);
-    // The program's card pictures; without them (or at another card size) the cards are drawn plain.
-    void SetImages(DrillCardImages* images);
+    // The drill's own card table and the window it draws for ("frmcount", "frmfull "); without
+    // its pictures (or at another card size) the cards are drawn plain.
+    void SetImages(DrillCardImages* images, std::string form);
+    // The picture as last drawn.
+    const QImage& Picture() const { return m_picture; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void ReShow();
+
     DrillCardImages* m_images = nullptr;
-    std::vector<Card> m_cards;
+    std::string m_form = "frmcount";
+    QImage m_picture;
+    bool m_stale = true;
+    std::vector<DrillTableCard> m_cards;
     QColor m_back = QColor(0, 96, 48);
     int m_width = 67;
     int m_height = 92;

@@ -35,6 +35,8 @@ struct DrillsHost {
     std::filesystem::path DataFolder;
     std::filesystem::path ProgramFolder;  // the tray photos and pictures
     DrillsState Session;
+    // The table's size class when the drills opened (0: 640 x 480); the drill trays' frames follow it.
+    int SavedSizeClass = 0;
     // Saves the player; returns the failure's text, empty when saved.
     std::function<QString()> SavePlayer;
     std::function<void(QWidget&)> Style;

@@ -14,10 +14,13 @@
 #include "engine/PlayerFile.h"
 #include "engine/StrategyLoader.h"
 #include "game/Game.h"
+#include "graphics/SurfaceOps.h"
 #include "helper/Helper.h"
 #include "platform/GeneratorFolder.h"
+#include "shell/ProgramWhoHost.h"
 #include "shell/Services.h"
 #include "shell/StyleForm.h"
+#include "shell/SwitchTableFormat.h"
 #include "shell/TableTools.h"
 #include "shell/frmtable.h"
 #include "strategies/ProgramStrategyHost.h"
@@ -41,9 +44,11 @@ std::optional<std::filesystem::path> PickScriptCopy(const std::filesystem::path&
 
 }  // namespace
 
-void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly, Helper* helper) {
+void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly, Helper* helper,
+               const DrillsTableHooks& tableHooks) {
     DrillsHost host;
     host.Player = &game.Player();
+    host.SavedSizeClass = game.Player().SizeClass;
     host.PlayerNumber = game.PlayerNumber();
     host.DataFolder = services.DataFolder;
     host.ProgramFolder = services.ProgramFolder;
@@ -82,9 +87,10 @@ void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly, 
     host.DoubleAnyCards = GetOption(game.Player(), Opt::DoubleOnAnyNumberOfCards);
     host.ErrorTables = &game.Start.ErrorTables;
     host.DrillCellMask = &game.Files.DrillCellMask;
-    host.OpenStrategyTable = [&game, &services, table](QWidget* over, const StrategyTableRequest& request) {
-        StrategyTableState state;
-        ProgramStrategyHost strategies(game, services, state, table);
+    host.OpenStrategyTable = [&game, &services, table, shared = tableHooks.StrategyTable](
+                                 QWidget* over, const StrategyTableRequest& request) {
+        StrategyTableState fresh;
+        ProgramStrategyHost strategies(game, services, shared ? *shared : fresh, table);
         {
             frmtabhn window(strategies, request, over);
             window.exec();
@@ -120,25 +126,45 @@ void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly, 
     host.OpenNicknames = [&host](QWidget* over) { OpenNicknameEditor(host, over); };
     // Between rounds the table hands the screen over and takes it back with its panels.
     frmtable* tableWindow = drillsOnly ? nullptr : qobject_cast<frmtable*>(table);
-    if (tableWindow) SuspendTable(tableWindow->View());
+    TableHandOverSteps steps;
+    if (tableWindow) {
+        steps.ReleaseGraphics = [&services] {
+            services.Surfaces.Slots[FeltDC] = QImage();
+            services.Surfaces.thetable = QImage();
+            FreeSprites(services.Surfaces);
+        };
+        steps.DrawHandMoney = tableHooks.DrawHandMoney;
+        steps.ForgetDrawnStacks = [&services] { services.Chips.BankChipsShown.fill(-1); };
+        steps.ReloadStrategy = [&game, &services, tableWindow] {
+            ProgramWhoHost who(game, services);
+            who.ReloadStrategy();
+            if (!who.StrategyMessage().empty())
+                services.Notices.ShowMessage(QString::fromStdString(who.StrategyMessage()), tableWindow);
+        };
+        steps.MaximizeSmallScreen = [&game, tableWindow] { MaximizeSmallScreen(game, *tableWindow); };
+        SuspendTable(tableWindow->View(), GetOption(game.Player(), Opt::KeepGraphicsInDrills), steps);
+    }
     RunDrillsScreen(host, drillsOnly ? nullptr : table);
     if (tableWindow) {
         const PlayerRecord& player = game.Player();
-        ResumePanelInputs panels;
-        panels.Option113 = GetOption(player, Opt::WarningOnStrategyError);
-        panels.Option119 = GetOption(player, Opt::DisplayErrorRate);
-        panels.ErrorTableSet = player.ErrorSetChoice;
-        panels.TableWindowMode = 0;  // no strategy-table window is open on the way back
-        panels.DealerSide = game.Layout.DealerSide;
-        panels.UltraReal = GetOption(player, Opt::UltraReal);
-        panels.HeadOn = GetOption(player, Opt::HeadOn);
-        ResumeTable(tableWindow->View(), panels, game.Table.Bankroll);
+        ResumeInputs in;
+        in.Panels.Option113 = GetOption(player, Opt::WarningOnStrategyError);
+        in.Panels.Option119 = GetOption(player, Opt::DisplayErrorRate);
+        in.Panels.ErrorTableSet = player.ErrorSetChoice;
+        in.Panels.TableWindowMode = tableHooks.StrategyTable ? tableHooks.StrategyTable->TableWindowMode : 0;
+        in.Panels.DealerSide = game.Layout.DealerSide;
+        in.Panels.UltraReal = GetOption(player, Opt::UltraReal);
+        in.Panels.HeadOn = GetOption(player, Opt::HeadOn);
+        in.UserSpots = game.Table.UserSpots;
+        in.Bankroll = game.Table.Bankroll;
+        ResumeTable(tableWindow->View(), in, steps);
     }
 }
 
-void RegisterDrillsTools(TableTools& tools, Helper* helper) {
-    tools.Register(QStringLiteral("drills"),
-                   [helper](const TableToolContext& c) { RunDrills(c.Run, c.Svc, &c.Table, false, helper); });
+void RegisterDrillsTools(TableTools& tools, Helper* helper, DrillsTableHooks hooks) {
+    tools.Register(QStringLiteral("drills"), [helper, hooks](const TableToolContext& c) {
+        RunDrills(c.Run, c.Svc, &c.Table, false, helper, hooks);
+    });
 }
 
 }  // namespace ovanta

@@ -115,14 +115,19 @@ void FlashCardsPicture::Draw(const std::vector<Card>& cards, int cardWidth, int 
     m_height = cardHeight;
     m_image = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
     m_image.fill(kFelt);
-    QPainter p(&m_image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const bool pictures = m_images && m_images->CardSize() == PixelSize{m_width, m_height};
-    for (const Card& c : m_cards) {
-        const QImage* card = pictures ? &m_images->Face(c.Number, false, kFelt) : nullptr;
-        if (card && !card->isNull())
-            p.drawImage(c.X, c.Y, *card);
-        else
+    if (m_images && m_images->Usable() && m_images->CardSize() == PixelSize{m_width, m_height}) {
+        // The hole card lies face down in slot 9, the up card in 10, the player's cards from 11.
+        std::vector<DrillTableCard> drawn;
+        for (std::size_t i = 0; i < m_cards.size(); ++i) {
+            const Card& c = m_cards[i];
+            const bool faceDown = c.Number <= 0;
+            drawn.push_back({9 + static_cast<int>(i), faceDown ? 1 : c.Number, c.X, c.Y, false, !faceDown});
+        }
+        m_images->DrawCards(m_image, "frmflash", drawn);
+    } else {
+        QPainter p(&m_image);
+        p.setRenderHint(QPainter::Antialiasing);
+        for (const Card& c : m_cards)
             PaintFlashCard(p, QRect(c.X, c.Y, m_width, m_height), c.Number);
     }
     update();

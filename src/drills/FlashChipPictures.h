@@ -25,7 +25,8 @@ class FlashCardsPicture : public QWidget {
     void Draw(const std::vector<Card>& cards, int cardWidth, int cardHeight);
     void Clear();
     const QImage& Image() const { return m_image; }
-    // The program's card pictures; without them (or at another card size) the cards are drawn plain.
+    // The drill's own card table ("frmflash"); without its pictures (or at another card size) the
+    // cards are drawn plain.
     void SetImages(DrillCardImages* images) { m_images = images; }
     std::function<void(int answer)> Gesture;
 

@@ -13,19 +13,31 @@ ResumePanels PanelsAfterDrills(const ResumePanelInputs& in) {
     return p;
 }
 
-void SuspendTable(TableView& view) {
+void SuspendTable(TableView& view, bool keepGraphics, const TableHandOverSteps& steps) {
     for (TableControl control : {TableControl::LimitSign, TableControl::Question, TableControl::ErrorPanel,
                                  TableControl::ErrorPanelB})
         view.ShowControl(control, false);
+    if (!keepGraphics && steps.ReleaseGraphics) steps.ReleaseGraphics();
 }
 
-void ResumeTable(TableView& view, const ResumePanelInputs& panels, Money bankroll) {
+void ResumeTable(TableView& view, const ResumeInputs& in, const TableHandOverSteps& steps) {
     view.ShowControl(TableControl::LimitSign, true);
-    const ResumePanels shown = PanelsAfterDrills(panels);
+    const ResumePanels shown = PanelsAfterDrills(in.Panels);
     view.ShowControl(TableControl::ErrorPanel, shown.ErrorPanel);
     view.ShowControl(TableControl::Question, shown.QuestionPanel);
     view.ShowControl(TableControl::ErrorPanelB, shown.SecondErrorPanel);
-    view.DrawBankroll(bankroll, -1, DrawMode::Show);
+    if (steps.DrawHandMoney) {
+        // Every seat the user plays, the third one too: its money lies on the table as well.
+        for (const std::int16_t first : {in.UserSpots.First, in.UserSpots.Second, in.UserSpots.Third}) {
+            if (first <= 0) continue;
+            for (int hand = first; hand <= first + 4; ++hand)
+                steps.DrawHandMoney(hand, 0);
+        }
+    }
+    if (steps.ForgetDrawnStacks) steps.ForgetDrawnStacks();
+    view.DrawBankroll(in.Bankroll, -1, DrawMode::Show);
+    if (steps.ReloadStrategy) steps.ReloadStrategy();
+    if (steps.MaximizeSmallScreen) steps.MaximizeSmallScreen();
 }
 
 }  // namespace ovanta

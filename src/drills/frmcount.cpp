@@ -18,6 +18,7 @@
 
 #include "base/Format.h"
 #include "drills/DrillCardImages.h"
+#include "drills/DrillControlsFit.h"
 #include "drills/DrillFormKit.h"
 #include "drills/DrillReportSnapshots.h"
 #include "drills/DrillScriptBanner.h"
@@ -225,7 +226,9 @@ QWidget* frmcount::BuildDrillScreen() {
     Controls = new QWidget;
     FillBackground(Controls, kPanel);
     auto* left = new QVBoxLayout(Controls);
+    UseDrillControlsMargins(*left);
     const DrillGauges gauges = AddGauges(*left, 150);
+    Tape->setMinimumHeight(0);
     auto* buttons = new QGridLayout;
     Peek = new QPushButton(QStringLiteral("&Peek"));
     ExitDrill = new QPushButton(QStringLiteral("E&xit"));
@@ -240,7 +243,7 @@ QWidget* frmcount::BuildDrillScreen() {
     auto* bottom = new QHBoxLayout;
     auto* print = new QPushButton(QStringLiteral("Print"));
     print->setObjectName(QStringLiteral("cmdPrint"));
-    auto* help = new QPushButton(QStringLiteral("&Help"));
+    auto* help = m_screenHelp = new QPushButton(QStringLiteral("&Help"));
     bottom->addStretch();
     bottom->addWidget(print);
     bottom->addWidget(help);
@@ -265,7 +268,7 @@ QWidget* frmcount::BuildDrillScreen() {
     BigFrame = new QFrame(DrillArea);
     BigFrame->setStyleSheet(QStringLiteral("background: rgb(192,192,192);"));
     Cards = new DrillCardsView(DrillArea);
-    Cards->SetImages(m_cardImages.get());
+    Cards->SetImages(m_cardImages.get(), "frmcount");
     PadPanel = new QFrame(DrillArea);
     PadPanel->setFrameShape(QFrame::Panel);
     PadPanel->setFrameShadow(QFrame::Raised);
@@ -416,7 +419,7 @@ DrillTrayContext frmcount::TrayContext() const {
     c.DrillAreaHeight = DrillArea->height();
     c.PictureWidth = Cards->width();
     c.InnerHeight = DrillArea->height();
-    c.SizeClass = m_size.Class;
+    c.SizeClass = m_host.SavedSizeClass;
     c.CountDecks = m_drill->Setup().Options.Decks;
     c.ShoeDecks = m_drill->ShoeDecks();
     c.CardsLeft = m_drill->CardsLeft();
@@ -436,6 +439,8 @@ void frmcount::DoSize() {}
 
 void frmcount::DoResizeF() {
     if (!DrillArea) return;
+    // A control panel too narrow for its buttons leaves the drill screen, size class and all, as it was.
+    if (!FitDrillControls(*Controls, *Clock, *Rounds, *m_screenHelp, DrillArea->width())) return;
     const int areaW = DrillArea->width();
     const int areaH = DrillArea->height();
     m_size = ChooseDrillSizeClass(areaW, areaH);
@@ -446,15 +451,18 @@ void frmcount::DoResizeF() {
     const DrillTrayContext tray = TrayContext();
     Tray->SetDrillTrayLayout(tray);
     const int free = std::max(0, Tray->Layout().destpic.Left + Tray->Layout().destpic.Width);
-    const int left = free + (areaW - free - pic.Width) * 2 / 3;
+    // A drill area too narrow for both keeps the cards whole and lets them lie over the tray's room.
+    const auto inside = [areaW](int x, int width) { return std::max(4, std::min(x, areaW - width - 4)); };
+    const int left = inside(free + (areaW - free - pic.Width) * 2 / 3, pic.Width);
     const bool quick = o.Drill == 0;
     const int padH = PadPanel->height();
     const int g = areaH - pic.Height - padH;
     const int top = quick ? static_cast<int>(0.27 * areaH) : std::max(4, g / 3);
     Cards->move(left, top);
     BigFrame->setGeometry(Cards->geometry().adjusted(-4, -4, 4, 4));
-    PadPanel->move(free + (areaW - free - PadPanel->width()) * 2 / 3, pic.Height + 2 * g / 3);
-    AnswerBox->move(free + (areaW - free - AnswerBox->width()) * 2 / 3,
+    PadPanel->move(inside(free + (areaW - free - PadPanel->width()) * 2 / 3, PadPanel->width()),
+                   pic.Height + 2 * g / 3);
+    AnswerBox->move(inside(free + (areaW - free - AnswerBox->width()) * 2 / 3, AnswerBox->width()),
                     pic.Height + 2 * (areaH - pic.Height - AnswerBox->height()) / 3);
     PeekPanel->move((areaW - PeekPanel->width()) / 2, BigFrame->geometry().bottom() + 6);
     // Large cards leave no room below the picture: the counts go beside it instead.
@@ -483,12 +491,14 @@ void frmcount::DrawAnswerPad() {
 }
 
 void frmcount::ShowGroup() {
-    std::vector<DrillCardsView::Card> shown;
+    std::vector<DrillTableCard> shown;
     const CountingDrill& d = *m_drill;
     const auto positions = DoPos(d.Setup().Options, m_size, d.PlacementChoice);
-    for (int i = 0; i < d.GroupSize; ++i)
-        shown.push_back({d.Group[static_cast<std::size_t>(i)].Code, positions[static_cast<std::size_t>(i)].X,
-                         positions[static_cast<std::size_t>(i)].Y, d.Sideways});
+    // The group lies in card slots 10, 11 and 12.
+    for (int i = 0; i < d.GroupSize; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        shown.push_back({10 + i, d.Group[at].Code, positions[at].X, positions[at].Y, d.Sideways});
+    }
     m_cardImages->SetSizeClass(m_size.Class);
     Cards->SetCards(std::move(shown), m_size.CardWidth, m_size.CardHeight);
 }

@@ -135,6 +135,7 @@ class frmcount : public QDialog, public DrillGaugeFields, private DrillScreenVie
     RandomEngine m_random;
     std::unique_ptr<CountingDrill> m_drill;
     QTimer* m_timer = nullptr;
+    QPushButton* m_screenHelp = nullptr;
     DrillSizeClass m_size;
     bool m_stored = false;
 };

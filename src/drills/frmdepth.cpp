@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -20,6 +21,7 @@
 #include "base/Rounding.h"
 #include "drills/DepthPadView.h"
 #include "drills/DepthScreen.h"
+#include "drills/DrillControlsFit.h"
 #include "drills/DrillFormKit.h"
 #include "drills/DrillWidgets.h"
 #include "drills/TrayLook.h"
@@ -65,7 +67,9 @@ frmdepth::frmdepth(DrillsHost& host, QWidget* parent)
     const GeneralDrillOptions general = LoadGeneralDrillOptions(record);
     setup.Countdown = general.Countdown;
     setup.RatingBalance = general.RatingBalance;
-    setup.TenTag = tags[10];
+    // The load runs the decks bar's change, which takes the strategy for the drill's decks.
+    setup.TenTag =
+        m_host.StrategyForDecks ? m_host.StrategyForDecks(m_options.Decks).CountTags[10] : tags[10];
     DiscardTrayView& view = *this;
     m_drill = std::make_unique<DiscardTrayDrill>(setup, m_random, *m_host.Pauses, *m_waiter, view);
     m_drill->Frame().SetScript(m_host.Script);
@@ -212,10 +216,15 @@ QWidget* frmdepth::BuildOptionPage() {
             bar->setRange(1, 8);
         bars->addWidget(bar, 1, i, Qt::AlignHCenter);
         connect(bar, &QScrollBar::valueChanged, this, [this, i](int value) {
-            if (i == 0)
+            if (i == 0) {
                 m_options.Speed = value;
-            else
+            } else {
                 SetDepthDecks(m_options, value);
+                // The drill's own strategy copy for these decks: the ace pads' labels read its tens'
+                // tag. The player's decks stay as they are.
+                if (m_host.StrategyForDecks)
+                    m_drill->SetTenTag(m_host.StrategyForDecks(m_options.Decks).CountTags[10]);
+            }
             ShowOptions();
         });
     }
@@ -269,7 +278,9 @@ QWidget* frmdepth::BuildDrillScreen() {
     Controls->setObjectName(QStringLiteral("pnlControls"));
     FillBackground(Controls, kPanel);
     auto* left = new QVBoxLayout(Controls);
+    UseDrillControlsMargins(*left);
     const DrillGauges gauges = AddGauges(*left, 150);
+    Tape->setMinimumHeight(0);
     auto* buttons = new QGridLayout;
     PauseButton = new QPushButton(QStringLiteral("&Pause"));
     PauseButton->setObjectName(QStringLiteral("cmdPause"));
@@ -287,7 +298,7 @@ QWidget* frmdepth::BuildDrillScreen() {
     auto* bottom = new QHBoxLayout;
     Print = new QPushButton(QStringLiteral("Print"));
     Print->setObjectName(QStringLiteral("cmdPrint0"));
-    auto* help = new QPushButton(QStringLiteral("&Help"));
+    auto* help = m_screenHelp = new QPushButton(QStringLiteral("&Help"));
     bottom->addStretch();
     bottom->addWidget(Print);
     bottom->addWidget(help);
@@ -510,11 +521,12 @@ void frmdepth::PlaceTray() {
     in.PadHeight = PadPanel->height();
     in.PictureWidth = m_pictureWidth;
     in.PictureHeight = m_pictureHeight;
-    in.SizeClass = m_size.Class;
+    in.SizeClass = m_host.SavedSizeClass;
     in.Drawn = m_drawnShown;
     in.RandomPosition = m_options.Position == 1;
     in.R = m_position;
     in.CountWidth = pnlCount->width();
+    in.ScreenWidth = screen() ? screen()->geometry().width() : 0;
     const DepthScreenPlaces p = PlaceDepthScreen(in);
     picBox->setGeometry(p.picBox.Left, p.picBox.Top, p.picBox.Width, p.picBox.Height);
     destpic->setGeometry(p.destpic.Left, p.destpic.Top, p.destpic.Width, p.destpic.Height);
@@ -526,6 +538,7 @@ void frmdepth::DoSize() {}
 
 void frmdepth::DoResizeF() {
     if (!DrillArea) return;
+    if (!FitDrillControls(*Controls, *Clock, *Rounds, *m_screenHelp, DrillArea->width())) return;
     const int areaW = DrillArea->width();
     const int areaH = DrillArea->height();
     m_size = ChooseDrillSizeClass(areaW, areaH);

@@ -44,6 +44,7 @@ class frmdepth : public QDialog, public DrillGaugeFields, private DrillScreenVie
     const DepthDrillOptions& Options() const { return m_options; }
     void DoResizeF();
     void DoSize();
+    const DrillSizeClass& SizeClass() const { return m_size; }
     void done(int result) override;
     DiscardTrayDrillSnapshot TraySnapshot() const;
     // The tray picture as last drawn.
@@ -124,6 +125,7 @@ class frmdepth : public QDialog, public DrillGaugeFields, private DrillScreenVie
     std::unique_ptr<DiscardTrayDrill> m_drill;
     DrillTrayPicture m_picture;
     QTimer* m_timer = nullptr;
+    QPushButton* m_screenHelp = nullptr;
     DrillSizeClass m_size;
     int m_pictureWidth = 293;
     int m_pictureHeight = 448;

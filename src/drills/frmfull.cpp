@@ -1,5 +1,6 @@
 #include "drills/frmfull.h"
 
+#include "drills/DrillControlsFit.h"
 #include "drills/DrillReportSnapshots.h"
 
 #include <QCheckBox>
@@ -202,7 +203,9 @@ QWidget* frmfull::BuildDrillScreen() {
     auto* controls = new QWidget;
     FillBackground(controls, kPanel);
     auto* left = new QVBoxLayout(controls);
+    UseDrillControlsMargins(*left);
     const DrillGauges gauges = AddGauges(*left, 150);
+    Tape->setMinimumHeight(0);
     auto* buttons = new QGridLayout;
     Peek = new QPushButton(QStringLiteral("&Peek"));
     ExitDrill = new QPushButton(QStringLiteral("E&xit"));
@@ -217,7 +220,7 @@ QWidget* frmfull::BuildDrillScreen() {
     auto* bottom = new QHBoxLayout;
     auto* print = new QPushButton(QStringLiteral("Print"));
     print->setObjectName(QStringLiteral("cmdPrint"));
-    auto* help = new QPushButton(QStringLiteral("&Help"));
+    auto* help = m_screenHelp = new QPushButton(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("cmdhelp(0)"));
     bottom->addStretch();
     bottom->addWidget(print);
@@ -244,7 +247,7 @@ QWidget* frmfull::BuildDrillScreen() {
     BigFrame = new QFrame(DrillArea);
     BigFrame->setStyleSheet(QStringLiteral("background: rgb(192,192,192);"));
     PicBack = new DrillCardsView(DrillArea);
-    PicBack->SetImages(m_cardImages.get());
+    PicBack->SetImages(m_cardImages.get(), "frmfull ");
     PicBack->setObjectName(QStringLiteral("PicBack"));
     PadPanel = new QFrame(DrillArea);
     PadPanel->setObjectName(QStringLiteral("Panel3D1"));
@@ -371,6 +374,8 @@ void frmfull::BackToDrillOptions() {
 
 void frmfull::DoResizeF() {
     if (!DrillArea) return;
+    // A control panel too narrow for its buttons leaves the drill screen as it was.
+    if (!FitDrillControls(*Tape->parentWidget(), *Clock, *Rounds, *m_screenHelp, DrillArea->width())) return;
     const int areaW = DrillArea->width();
     const int areaH = DrillArea->height();
     const FullTablePicture pic = PlaceFullTable(areaW, areaH);
@@ -391,11 +396,11 @@ void frmfull::DoResizeF() {
 }
 
 void frmfull::ReShow() {
-    std::vector<DrillCardsView::Card> shown;
+    std::vector<DrillTableCard> shown;
     const FullTableDrill& d = *m_drill;
     for (const ShownCard& c : d.OnShow) {
         const DrillPoint& at = d.Positions()[static_cast<std::size_t>(c.Slot)];
-        shown.push_back({c.Code, at.X, at.Y, c.Sideways});
+        shown.push_back({c.Slot, c.Code, at.X, at.Y, c.Sideways});
     }
     PicBack->SetBackground(d.Background == FullBackground::Blue ? QColor(0, 0, 255) : QColor(0, 255, 0));
     m_cardImages->SetSizeClass(d.SizeClass().Class);

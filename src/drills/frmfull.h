@@ -120,6 +120,7 @@ class frmfull : public QDialog, public DrillGaugeFields, private DrillScreenView
     RandomEngine m_random;
     std::unique_ptr<FullTableDrill> m_drill;
     QTimer* m_timer = nullptr;
+    QPushButton* m_screenHelp = nullptr;
     bool m_stored = false;
 };
 

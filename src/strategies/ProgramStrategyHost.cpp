@@ -122,6 +122,17 @@ CountPeek ProgramStrategyHost::CountPeekLines() {
     return MakeCountPeek(m_game.Peek);
 }
 
+// The calculator is a table tool of a later folder; it opens by its tool name.
+bool ProgramStrategyHost::CanOpenTrueCountCalculator() {
+    return m_services.Tools.Has(QStringLiteral("true count calculator"));
+}
+
+void ProgramStrategyHost::OpenTrueCountCalculator(QWidget* over) {
+    QWidget* parent = over != nullptr ? over : m_table.data();
+    if (parent != nullptr)
+        m_services.Tools.Open(QStringLiteral("true count calculator"), {*parent, m_game, m_services});
+}
+
 void ProgramStrategyHost::OpenReport(QWidget* over, const ReportRequest& request) {
     if (m_services.Reports) m_services.Reports(over, request);
 }

@@ -38,6 +38,8 @@ class ProgramStrategyHost : public StrategyHost {
     bool BalloonsOn() override;
     void IntroduceScreen(int screen) override;
     CountPeek CountPeekLines() override;
+    bool CanOpenTrueCountCalculator() override;
+    void OpenTrueCountCalculator(QWidget* over) override;
 
     bool CanDefine() override { return static_cast<bool>(m_define); }
     void OpenDefine(QWidget* over, bool sideCountAttach) override {

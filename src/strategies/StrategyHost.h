@@ -64,6 +64,10 @@ class StrategyHost {
         (void)request;
     }
 
+    // The true count calculator over the table's last checked decision; none by default.
+    virtual bool CanOpenTrueCountCalculator() { return false; }
+    virtual void OpenTrueCountCalculator(QWidget* over) { (void)over; }
+
     // The playing-strategy definition wizard, opened from a set-up window; none by default.
     virtual bool CanDefine() { return false; }
     virtual void OpenDefine(QWidget* over, bool sideCountAttach) {

@@ -25,6 +25,8 @@ enum class CellColor : std::uint8_t { Green, Red, Cyan, Blue, Grey, Black, White
 
 // What the window keeps from one opening to the next within a run.
 struct StrategyTableState {
+    // The mode the window was last opened in or switched to; the table reads it after the drills.
+    std::int16_t TableWindowMode = 0;
     std::int16_t ViewMode = 0;  // -1, 0, 2, 3 or 4 as TableWindowMode
     int ClickedRow = 0;
     int ClickedCol = 0;

@@ -65,7 +65,7 @@ frmtabhn::frmtabhn(StrategyHost& host, const StrategyTableRequest& request, QWid
     StrategyTableState& state = m_host.TableState();
     // The hint speaks of the popup, which exists only in the edit view.
     m_popupHint->setVisible(request.TableWindowMode == -1 && !request.ErrorTablesShown);
-    state.ViewMode = request.TableWindowMode;
+    state.ViewMode = state.TableWindowMode = request.TableWindowMode;
     m_show->setVisible(request.TableWindowMode > 1);
     const PlayerRecord& player = m_host.Player();
     const auto checked = [](std::int16_t v) { return v >= 0 && v <= 2 ? v : 0; };
@@ -458,7 +458,7 @@ void frmtabhn::ShowClicked() {
     m_show->setText(QStringLiteral("&Show Tables"));
     const std::int16_t set = m_host.Player().ErrorSetChoice;
     m_request.TableWindowMode = static_cast<std::int16_t>((set >= 0 && set <= 2 ? set : 0) + 2);
-    state.ViewMode = m_request.TableWindowMode;
+    state.ViewMode = state.TableWindowMode = m_request.TableWindowMode;
     if (m_request.TableKindShown == 6)
         m_tabs->setCurrentIndex(0);
     else
@@ -478,7 +478,7 @@ void frmtabhn::DisplayClicked(int set) {
     PlayerRecord& player = m_host.Player();
     player.ErrorSetChoice = static_cast<std::int16_t>(set);
     if (m_request.TableWindowMode > 0) m_request.TableWindowMode = static_cast<std::int16_t>(set + 2);
-    m_host.TableState().ViewMode = m_request.TableWindowMode;
+    m_host.TableState().ViewMode = m_host.TableState().TableWindowMode = m_request.TableWindowMode;
     m_host.SavePlayer(this);
     FillTableGrid();
 }

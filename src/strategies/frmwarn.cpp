@@ -90,7 +90,11 @@ frmwarn::frmwarn(StrategyHost& host, const WarningInputs& inputs, bool* bustOutO
     }
     auto* calc = new QPushButton(QStringLiteral("True Count Calculator"), tables);
     calc->setObjectName(QStringLiteral("cmdCalc"));
-    calc->setEnabled(false);  // the calculator is not there yet
+    calc->setEnabled(m_host.CanOpenTrueCountCalculator());
+    connect(calc, &QPushButton::clicked, this, [this] {
+        m_host.OpenTrueCountCalculator(this);
+        Refresh();  // the count lines under the settings chosen there
+    });
     tableButtons->addWidget(calc);
     layout->addWidget(tables, 2, 1);
 

@@ -1,15 +1,31 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
 #include <QTimer>
+#include <memory>
+#include <vector>
 
 #include "ProgramRun.h"
+#include "drills/DrillAnswers.h"
 #include "drills/DrillsTools.h"
+#include "drills/frmGenOpt.h"
+#include "drills/frmcount.h"
 #include "drills/frmdrills.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "graphics/TableSurfaces.h"
+#include "round/HandMoney.h"
+#include "shell/TableRound.h"
+#include "shell/TableTools.h"
+#include "shell/ToolBands.h"
+#include "strategies/StrategyTableRequest.h"
 #include "support/frmtableProbe.h"
+#include "table_input/TableCommands.h"
 
 namespace ovanta {
 namespace {
@@ -83,6 +99,208 @@ TEST_F(DrillsProgram, TheTableHandsTheScreenOverAndTakesItBack) {
     EXPECT_FALSE(controls.pnlerr->isHidden());
     EXPECT_FALSE(controls.cmdq->isHidden());
     EXPECT_EQ(player.Decks, decks);
+}
+
+// The program with its round, the drills and the table commands wired as main() wires them: the
+// drills tool runs through the table's hand-over and the table-dialog comparison.
+struct DrillsRun : test::ProgramRun {
+    using test::ProgramRun::ProgramRun;
+    bool Start() {
+        return StartNewUser(QStringLiteral("Drill Walker"), {{}, [this] {
+                                                                 round = std::make_unique<TableRound>(
+                                                                     game, services, table);
+                                                                 Wire();
+                                                             }});
+    }
+    void Wire() {
+        ConnectTableTools(table, game, services);
+        DrillsTableHooks hooks;
+        hooks.DrawHandMoney = [this](int hand, int mode) {
+            handMoney.push_back(hand);
+            DrawHandMoney(round->Context(), hand, mode);
+        };
+        hooks.StrategyTable = strategyTable;
+        RegisterDrillsTools(services.Tools, nullptr, hooks);
+        commands = std::make_unique<TableCommands>(game, services, table, *round);
+        commands->Register(services.Tools);
+    }
+    std::unique_ptr<TableRound> round;
+    std::unique_ptr<TableCommands> commands;
+    std::shared_ptr<StrategyTableState> strategyTable = std::make_shared<StrategyTableState>();
+    std::vector<int> handMoney;
+};
+
+// What the drills must leave as it was at the table.
+struct TableFacts {
+    explicit TableFacts(const Game& g)
+        : Decks(g.Player().Decks),
+          CardPos(g.Layout.CardPosTable),
+          BankPos(g.Layout.BankPos),
+          SeatFan(g.Layout.SeatFan),
+          ScaleNumerator(g.Layout.LayoutScale.Numerator),
+          ScaleDenominator(g.Layout.LayoutScale.Denominator),
+          SizeClass(g.Layout.SizeClass),
+          CardWidth(g.Layout.CardSize.Width),
+          RunningCount(g.Count.RunningCount),
+          TrueCount(g.Count.TrueCount),
+          Tallies(g.Count.RankTallies),
+          StrategyName(g.Strategy.PlayStrategyName),
+          IndexTables(g.Strategy.IndexTables),
+          CountTags(g.Strategy.CountTags) {}
+    std::int16_t Decks;
+    decltype(TableLayout::CardPosTable) CardPos;
+    decltype(TableLayout::BankPos) BankPos;
+    decltype(TableLayout::SeatFan) SeatFan;
+    std::int32_t ScaleNumerator, ScaleDenominator;
+    int SizeClass;
+    std::int16_t CardWidth;
+    float RunningCount;
+    std::int16_t TrueCount;
+    decltype(CountState::RankTallies) Tallies;
+    std::string StrategyName;
+    IndexTableSet IndexTables;
+    decltype(StrategyValues::CountTags) CountTags;
+};
+
+int PixelsOf(const QImage& picture, QRgb colour) {
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            n += picture.pixel(x, y) == colour ? 1 : 0;
+    return n;
+}
+
+// From the table between rounds, twice: the general options set the answers typed, then given on
+// the pad; a counting run goes to its results each time and the table comes back as it was, its
+// money drawn afresh. With option 159 off the felt and sprites go while the drills are up; with it
+// on they stay.
+TEST_F(DrillsProgram, ACountingRunFromTheTableAndBack) {
+    DrillsRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.show();
+    run.table.Activate();
+    ASSERT_TRUE(run.game.Table.GameStarted);
+    ASSERT_FALSE(run.game.Table.HandInProgress);
+    PlayerRecord& player = run.game.Player();
+    player.DrillCountdown = 0;
+    SetOption(player, Opt::WarningOnStrategyError, true);
+    // Five hands of each seat the user plays.
+    std::vector<int> userHands;
+    for (const int first :
+         {run.game.Table.UserSpots.First, run.game.Table.UserSpots.Second, run.game.Table.UserSpots.Third})
+        for (int hand = first; first > 0 && hand <= first + 4; ++hand)
+            userHands.push_back(hand);
+    ASSERT_FALSE(userHands.empty());
+    TableControls& controls = frmtableProbe::Controls(run.table);
+    const QRgb paint = qRgb(255, 0, 255);
+    for (const bool typed : {true, false}) {
+        const bool keep = !typed;
+        SCOPED_TRACE(typed ? "typed, graphics released" : "pad, graphics kept");
+        SetOption(player, Opt::KeepGraphicsInDrills, keep);
+        run.game.Count.RunningCount = 4;  // a count in the middle of the shoe
+        const TableFacts before(run.game);
+        run.handMoney.clear();
+        bool optionsSet = false;
+        bool feltWhileAway = false;
+        bool facesWhileAway = false;
+        int rounds = 0;
+        struct {
+            float RunningCount = -99;
+            std::int16_t TrueCount = -99;
+            decltype(CountState::RankTallies) Tallies{};
+        } countAfterRun;
+        int errors = -1;
+        bool results = false;
+        QTimer::singleShot(0, [&] {
+            frmdrills* screen = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                screen = qobject_cast<frmdrills*>(QApplication::activeModalWidget());
+                return screen != nullptr;
+            }));
+            EXPECT_FALSE(run.table.isVisible());
+            EXPECT_TRUE(controls.cmdlimit->isHidden());
+            TableSurfaces& surfaces = run.services.Surfaces;
+            feltWhileAway = !surfaces.Slots[FeltDC].isNull();
+            facesWhileAway = !surfaces.Slots[FaceDC].isNull();
+            // Whatever the table showed is gone from its pictures: the way back must draw it again.
+            surfaces.frmtableX.fill(paint);
+            surfaces.theback.fill(paint);
+            screen->DialogShown = [&](QDialog& dialog) {
+                if (auto* options = qobject_cast<frmGenOpt*>(&dialog)) {
+                    options->InputModes[typed ? 3 : 0]->setChecked(true);
+                    optionsSet = true;
+                    options->close();
+                    return;
+                }
+                auto* count = qobject_cast<frmcount*>(&dialog);
+                ASSERT_NE(count, nullptr);
+                count->Drills[3]->setChecked(true);  // Running Count
+                count->Decks->setValue(1);
+                count->TimerMode[2]->setChecked(true);  // Count Up: the run waits for Next
+                count->Launch->click();
+                DrillFrame& f = count->Drill().Frame();
+                for (int guard = 0; guard < 2000 && f.Running; ++guard) {
+                    if (f.QuestionOpen && typed) {
+                        count->AnswerBox->setText(QString::fromStdString(count->Drill().ShownAnswer()));
+                        QTest::keyClick(count->AnswerBox, Qt::Key_Return);
+                    } else if (f.QuestionOpen) {
+                        const PlacedAnswer& a = count->Drill().Answer();
+                        QTest::mouseClick(count->Pad, Qt::LeftButton, {}, QPoint(a.X[0] + 20, a.Y[0] + 17));
+                    } else {
+                        count->Next->click();
+                    }
+                }
+                EXPECT_FALSE(f.Running);
+                rounds = f.DrillRounds;
+                countAfterRun.RunningCount = run.game.Count.RunningCount;
+                countAfterRun.TrueCount = run.game.Count.TrueCount;
+                countAfterRun.Tallies = run.game.Count.RankTallies;
+                errors = f.DrillErrors;
+                results = count->Results->isVisible() && f.Results().Appended;
+                count->ExitDrill->click();
+                count->ExitOptions->click();
+            };
+            screen->Options->click();
+            screen->DrillButtons[2]->click();
+            screen->Exit->click();
+        });
+        emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("drills"));
+        EXPECT_TRUE(optionsSet);
+        EXPECT_EQ(player.DrillInputMode, typed ? 3 : 0);
+        EXPECT_GT(rounds, 3);
+        EXPECT_EQ(errors, 0);
+        EXPECT_TRUE(results);
+        EXPECT_EQ(feltWhileAway, keep);
+        EXPECT_EQ(facesWhileAway, keep);
+        // Back at the table, between rounds, as it was.
+        EXPECT_TRUE(run.table.isVisible());
+        EXPECT_FALSE(controls.cmdlimit->isHidden());
+        EXPECT_FALSE(controls.pnlerr->isHidden());
+        const TableFacts after(run.game);
+        EXPECT_EQ(after.Decks, before.Decks);
+        EXPECT_TRUE(after.CardPos == before.CardPos);
+        EXPECT_TRUE(after.BankPos == before.BankPos);
+        EXPECT_EQ(after.SeatFan, before.SeatFan);
+        EXPECT_EQ(after.ScaleNumerator, before.ScaleNumerator);
+        EXPECT_EQ(after.ScaleDenominator, before.ScaleDenominator);
+        EXPECT_EQ(after.SizeClass, before.SizeClass);
+        EXPECT_EQ(after.CardWidth, before.CardWidth);
+        // The count was the table's own all through the run; the way back rebuilds the table,
+        // whose new shoe then starts the count afresh.
+        EXPECT_EQ(countAfterRun.RunningCount, before.RunningCount);
+        EXPECT_EQ(countAfterRun.TrueCount, before.TrueCount);
+        EXPECT_EQ(countAfterRun.Tallies, before.Tallies);
+        EXPECT_EQ(after.StrategyName, before.StrategyName);
+        EXPECT_TRUE(after.IndexTables == before.IndexTables);
+        EXPECT_EQ(after.CountTags, before.CountTags);
+        EXPECT_EQ(run.handMoney, userHands);
+        const TableSurfaces& surfaces = run.services.Surfaces;
+        EXPECT_FALSE(surfaces.Slots[FeltDC].isNull());
+        EXPECT_FALSE(surfaces.Slots[FaceDC].isNull());
+        for (const Point16& stack : run.game.Layout.BankPos)
+            EXPECT_NE(surfaces.frmtableX.pixel(stack.X, stack.Y), paint) << stack.X << "," << stack.Y;
+        EXPECT_EQ(PixelsOf(surfaces.frmtableX, paint), 0);
+    }
 }
 
 }  // namespace

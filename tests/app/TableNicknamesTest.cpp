@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 
 #include "ProgramRun.h"
 #include "base/ImmediateWaits.h"
+#include "drills/DrillsTools.h"
+#include "drills/frmSTNick.h"
+#include "drills/frmdrills.h"
+#include "drills/frmstdrills.h"
 #include "engine/CardNicknames.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
@@ -130,6 +138,21 @@ TEST_F(TableNicknamesTest, ARoundIsDealtWithBrandedNumberlessCards) {
     const QImage dealt = run.services.Surfaces.frmtableX.copy(CardRect(run.services, run.game, slot));
     test::SaveScreenshot(run.table, QStringLiteral("app/branded-numberless-cards"));
 
+    // The dealt card carries its nickname across its top edge: drawn again without the name, only
+    // that edge changes. The user's second card lies on top of the first, whole.
+    const int second = slot + 1;
+    const int secondCard = t.HandCardCodes[static_cast<std::size_t>(second)];
+    ASSERT_GE(secondCard, 1);
+    const QImage dealtSecond = run.services.Surfaces.frmtableX.copy(CardRect(run.services, run.game, second));
+    player.BrandCardsWithNames = 0;
+    const QImage unnamed = run.Draw(second, secondCard);
+    player.BrandCardsWithNames = -1;
+    EXPECT_EQ(run.Draw(second, secondCard), dealtSecond);
+    const int w = dealtSecond.width();
+    const int h = dealtSecond.height();
+    EXPECT_NE(dealtSecond.copy(0, 0, w, 20), unnamed.copy(0, 0, w, 20));
+    EXPECT_EQ(dealtSecond.copy(0, 20, w, h - 20), unnamed.copy(0, 20, w, h - 20));
+
     // Help's "show numbers" draws the players' cards with their numbers once, and the option stays.
     const QImage dealer = run.services.Surfaces.frmtableX.copy(CardRect(run.services, run.game, 1));
     emit run.table.Tools().ToolTriggered(QStringLiteral("Help"), QStringLiteral("Show Numbers"));
@@ -143,6 +166,57 @@ TEST_F(TableNicknamesTest, ARoundIsDealtWithBrandedNumberlessCards) {
     const QImage before = run.services.Surfaces.frmtableX.copy();
     emit run.table.Tools().ToolTriggered(QStringLiteral("Help"), QStringLiteral("Show Numbers"));
     EXPECT_EQ(run.services.Surfaces.frmtableX, before);
+}
+
+// The drills screen's shuffle-tracking drills open the nickname editor and take the screen back:
+// the name typed there is kept, saved and printed on the next card the table draws.
+TEST_F(TableNicknamesTest, TheDrillsNicknamesButtonEditsTheNamesTheTablePrints) {
+    NicknameRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    PlayerRecord& player = run.game.Player();
+    const int user = 10 * run.game.Table.UserSpots.First;
+    const QImage plain = run.Draw(user, 13);  // King of Spades, not branded yet
+    bool editorShown = false;
+    // Each window steps on from inside the one below it: the screen, the drill, the editor.
+    QTimer::singleShot(0, [&] {
+        auto* screen = qobject_cast<frmdrills*>(QApplication::activeModalWidget());
+        ASSERT_NE(screen, nullptr);
+        QTimer::singleShot(0, [&] {
+            auto* drill = qobject_cast<frmstdrills*>(QApplication::activeModalWidget());
+            ASSERT_NE(drill, nullptr);
+            ASSERT_TRUE(drill->cmdNick->isEnabled());
+            QTimer::singleShot(0, [&] {
+                auto* editor = qobject_cast<frmSTNick*>(QApplication::activeModalWidget());
+                ASSERT_NE(editor, nullptr);
+                editorShown = true;
+                EXPECT_EQ(editor->GNN->item(13, 1)->text(), QStringLiteral("kiss"));  // the defaults
+                editor->GNN->item(13, 1)->setText(QStringLiteral("Big Cat"));
+                editor->NickOn->setChecked(true);
+                editor->cmdcancel->click();
+            });
+            drill->cmdNick->click();
+            EXPECT_EQ(QApplication::activeModalWidget(), drill);
+            drill->ExitOptions->click();
+        });
+        screen->DrillButtons[6]->click();
+        EXPECT_EQ(QApplication::activeModalWidget(), screen);
+        screen->Exit->click();
+    });
+    RunDrills(run.game, run.services, &run.table, false);
+    ASSERT_TRUE(editorShown);
+    EXPECT_TRUE(run.table.isVisible());
+    EXPECT_EQ(NicknameOf(player, 0, 12), "Big Cat");
+    EXPECT_EQ(player.BrandCardsWithNames, -1);
+    PlayerRecord saved{};
+    ASSERT_TRUE(run.services.Players.ReadPlayer(run.game.PlayerNumber(), saved).Ok);
+    EXPECT_EQ(NicknameOf(saved, 0, 12), "Big Cat");
+    EXPECT_EQ(saved.BrandCardsWithNames, -1);
+
+    const QImage branded = run.Draw(user, 13);
+    const int w = plain.width();
+    const int h = plain.height();
+    EXPECT_NE(branded.copy(0, 0, w, 20), plain.copy(0, 0, w, 20));
+    EXPECT_EQ(branded.copy(0, 20, w, h - 20), plain.copy(0, 20, w, h - 20));
 }
 
 }  // namespace

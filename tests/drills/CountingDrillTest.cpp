@@ -254,6 +254,23 @@ TEST(CountingDrillQuestions, KeysClickThePadInTheirModes) {
     }
 }
 
+// A click on a face's grey corner is no answer; one pixel inside it is.
+TEST(CountingDrillQuestions, AClickOnAButtonCornerDoesNothing) {
+    HeadlessDrill h(HeadlessDrill::Setup(Options(2, 2)));
+    CountingDrill& d = *h.Drill;
+    d.StartOrStop();
+    d.Frame().NextClicked();
+    ASSERT_TRUE(d.Frame().QuestionOpen);
+    const PlacedAnswer a = d.Answer();
+    d.PadClick(a.X[0], a.Y[0]);
+    d.PadClick(a.X[0] + kPadCellWidth - 1, a.Y[0] + kPadCellHeight - 1);
+    EXPECT_TRUE(d.Frame().QuestionOpen);
+    EXPECT_EQ(d.Frame().DrillRounds, 0);
+    d.PadClick(a.X[0] + 1, a.Y[0]);
+    EXPECT_FALSE(d.Frame().QuestionOpen);
+    EXPECT_EQ(d.Frame().DrillErrors, 0);
+}
+
 TEST(AnswerPadLabels, WholeAndHalfPointLabels) {
     const AnswerPad mouse{8, 4, 0};
     EXPECT_EQ(AnswerPadLabel(mouse, 0, 0, false), "13");

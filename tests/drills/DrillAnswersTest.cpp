@@ -83,12 +83,49 @@ TEST(PlaceAnswer, NeighbourOffThePadCanNeverBeHit) {
     EXPECT_EQ(a.Index, 0);
     for (int x = 0; x < pad.Columns * kPadCellWidth; x += 7)
         for (int y = 0; y < pad.Rows * kPadCellHeight; y += 5) {
+            if (x % kPadCellWidth == 0 || y % kPadCellHeight == 0) continue;  // edges: their own table
             const int cell = (pad.Rows - 1 - y / kPadCellHeight) * pad.Columns + x / kPadCellWidth;
             const AnswerVerdict expected = cell == 0                ? AnswerVerdict::Right
                                            : cell == 1 || cell == 2 ? AnswerVerdict::Near
                                                                     : AnswerVerdict::Wrong;
             ASSERT_EQ(JudgePadClick(a, x, y), expected) << x << "," << y;
         }
+}
+
+// Answer 3 with accuracy 1: its button at (84, 102), the near buttons 2 at (42, 102) and 4 at
+// (126, 102). The answer takes its edges, even the outline it shares with a neighbour; a near
+// button's own left and top edges do not count.
+TEST(JudgePadClick, TheAnswerTakesItsEdgesANearButtonDoesNot) {
+    AnswerPad pad;
+    const PlacedAnswer a = PlaceAnswer(pad, 3, 1, false);
+    ASSERT_EQ(a.X[0], 84);
+    ASSERT_EQ(a.Y[0], 102);
+    const struct {
+        int X, Y;
+        AnswerVerdict Expected;
+    } cases[] = {
+        {84, 116, AnswerVerdict::Right},   // the answer's left edge
+        {126, 116, AnswerVerdict::Right},  // its right edge: the first column of button 4
+        {100, 136, AnswerVerdict::Right},  // its bottom edge: the top row of the button below
+        {127, 116, AnswerVerdict::Near},  {83, 116, AnswerVerdict::Near},  // button 2's last column
+        {42, 116, AnswerVerdict::Wrong},                                   // button 2's left edge
+        {140, 102, AnswerVerdict::Wrong},                                  // button 4's top edge
+        {60, 137, AnswerVerdict::Wrong},  {-1, -1, AnswerVerdict::Wrong},  // the time-out
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JudgePadClick(a, c.X, c.Y), c.Expected) << c.X << "," << c.Y;
+}
+
+TEST(PadCornerPixel, OnlyTheFourCornersOfEveryFace) {
+    const struct {
+        int X, Y;
+        bool Corner;
+    } cases[] = {
+        {0, 0, true},   {41, 0, true}, {0, 33, true}, {41, 33, true},  {84, 136, true},  {125, 169, true},
+        {42, 33, true}, {1, 0, false}, {0, 1, false}, {40, 33, false}, {84, 150, false}, {-1, -1, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PadCornerPixel(c.X, c.Y), c.Corner) << c.X << "," << c.Y;
 }
 
 TEST(JudgeTypedAnswer, RightNearAndWrong) {

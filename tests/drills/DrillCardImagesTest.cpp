@@ -11,7 +11,13 @@ namespace {
 
 const QColor kFelt(0, 255, 0);
 
-TEST(DrillCardImages, FacesComeFromTheCardPicturesAtEachSizeClass) {
+QImage Felt(int w, int h) {
+    QImage picture(w, h, QImage::Format_RGB32);
+    picture.fill(kFelt);
+    return picture;
+}
+
+TEST(DrillCardImages, CardsAreDrawnOnTheDrillsPictureAtEachSizeClass) {
     DrillCardImages images(ProgramFolder::Locate());
     struct Case {
         int SizeClass;
@@ -22,22 +28,47 @@ TEST(DrillCardImages, FacesComeFromTheCardPicturesAtEachSizeClass) {
         images.SetSizeClass(c.SizeClass);
         ASSERT_TRUE(images.Usable());
         EXPECT_EQ(images.CardSize(), c.Card);
-        const QImage& upright = images.Face(1, false, kFelt);
-        ASSERT_EQ(upright.size(), QSize(c.Card.Width, c.Card.Height));
-        // The rounded corner shows the felt; the middle of the card does not.
-        EXPECT_EQ(upright.pixelColor(0, 0), kFelt);
-        EXPECT_NE(upright.pixelColor(c.Card.Width / 2, c.Card.Height / 2), kFelt);
-        const QImage& sideways = images.Face(13, true, kFelt);
-        EXPECT_EQ(sideways.size(), QSize(c.Card.Height, c.Card.Width));
-        EXPECT_EQ(sideways.pixelColor(0, 0), kFelt);
+        const int w = c.Card.Width;
+        const int h = c.Card.Height;
+        QImage picture = Felt(3 * h, 2 * h);
+        const int sx = 2 * h;  // the sideways card's upright box
+        images.DrawCards(picture, "frmcount", {{10, 1, 5, 5, false}, {11, 13, sx, 5, true}});
+        // The upright card fills its box but for the rounded corners, which show the felt.
+        EXPECT_EQ(picture.pixelColor(5, 5), kFelt);
+        EXPECT_NE(picture.pixelColor(5 + w / 2, 5 + h / 2), kFelt);
+        EXPECT_EQ(picture.pixelColor(5 + w + 1, 5 + h / 2), kFelt);
+        // The sideways card is h wide and w high, centred on its upright box, on its bottom edge.
+        const int left = sx - (h - w + 1) / 2;
+        const int top = 5 + h - w;
+        EXPECT_EQ(picture.pixelColor(sx + w / 2, 5 + 2), kFelt);
+        EXPECT_NE(picture.pixelColor(left + 2, top + w / 2), kFelt);
+        EXPECT_NE(picture.pixelColor(left + h - 3, top + w / 2), kFelt);
+        EXPECT_EQ(picture.pixelColor(left + h + 1, top + w / 2), kFelt);
+        EXPECT_EQ(picture.pixelColor(left, top), kFelt);
     }
-    // Two cards differ, the back is a picture of its own; a card out of range gives no picture.
-    images.SetSizeClass(2);
-    EXPECT_NE(images.Face(1, false, kFelt), images.Face(26, false, kFelt));
-    EXPECT_FALSE(images.Face(0, false, kFelt).isNull());
-    EXPECT_NE(images.Face(0, false, kFelt), images.Face(1, false, kFelt));
-    EXPECT_TRUE(images.Face(-1, false, kFelt).isNull());
-    EXPECT_TRUE(images.Face(53, false, kFelt).isNull());
+}
+
+TEST(DrillCardImages, EachCardShowsWhatItIsAndLaterCardsLieOnTop) {
+    DrillCardImages images(ProgramFolder::Locate());
+    images.SetSizeClass(1);
+    const auto drawn = [&](std::vector<DrillTableCard> cards) {
+        QImage picture = Felt(300, 200);
+        images.DrawCards(picture, "frmflash", cards);
+        return picture;
+    };
+    const QImage ace = drawn({{10, 1, 10, 10}});
+    EXPECT_NE(ace, drawn({{10, 26, 10, 10}}));
+    const QImage back = drawn({{9, 1, 10, 10, false, false}});
+    EXPECT_NE(back, ace);
+    EXPECT_NE(back, Felt(300, 200));
+    // The same cards drawn again give the same picture: drawing keeps nothing of the last call.
+    EXPECT_EQ(drawn({{10, 1, 10, 10}}), ace);
+    // A card over another shows the card below in its rounded corners, not the felt.
+    const QImage both = drawn({{10, 1, 10, 10}, {11, 2, 20, 10}});
+    EXPECT_NE(ace.pixelColor(20, 10), kFelt);
+    EXPECT_EQ(both.pixelColor(20, 10), ace.pixelColor(20, 10));
+    // A slot or a card out of range draws nothing.
+    EXPECT_EQ(drawn({{10, 0, 10, 10}, {10, 53, 10, 10}, {-1, 1, 10, 10}, {481, 1, 10, 10}}), Felt(300, 200));
 }
 
 TEST(DrillCardImages, ChipsOfTheLargestClassAreTheChipDrillsChips) {
@@ -69,7 +100,9 @@ TEST(DrillCardImages, MissingPicturesLeaveTheSetUnusable) {
     images.SetSizeClass(2);
     EXPECT_FALSE(images.Usable());
     EXPECT_EQ(images.CardSize(), PixelSize{});
-    EXPECT_TRUE(images.Face(1, false, kFelt).isNull());
+    QImage picture = Felt(200, 200);
+    images.DrawCards(picture, "frmcount", {{10, 1, 10, 10}});
+    EXPECT_EQ(picture, Felt(200, 200));
     EXPECT_EQ(images.ChipSize(), PixelSize{});
     QImage target(80, 60, QImage::Format_RGB32);
     EXPECT_FALSE(images.PutChip(target, 0, 0, 1, 0));

@@ -53,6 +53,30 @@ TEST(DrillTrayLayout, DrawnTrayPictureSizes) {
     EXPECT_EQ(SetDrillTrayLayout(photo).Thickness, 1.1F);
 }
 
+TEST(DrillTrayLayout, ThickCardsRaiseTheTopUpToSixDecks) {
+    struct Case {
+        int Decks, LookBits;
+        float Thickness;
+        int Top;
+        float Drawn;  // the thickness the drawing uses
+    };
+    const Case cases[] = {
+        {6, 0, 1.2F, 33, 1.2F},       // (8 - 7.2) x 40.75 = 32.6
+        {5, 0, 1.5F, 20, 1.5F},       // 20.375
+        {7, 0, 1.3F, 41, 1.0F},       // above six decks the drawing is 1 thick
+        {7, 1 << 5, 1.3F, 32, 1.0F},  // and a top takes its 9 rows
+        {2, 0, 1.0F, 244, 1.0F},      // two decks in the tray: 244.5 to even
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.Decks << " decks " << c.Thickness);
+        const DrillTrayLayout l = SetDrillTrayLayout(Drawn(c.Decks, c.LookBits, c.Thickness));
+        EXPECT_TRUE(l.TrayForm);
+        EXPECT_EQ(l.Top, c.Top);
+        EXPECT_EQ(l.destpic.Height, 448 - c.Top);
+        EXPECT_EQ(l.Thickness, c.Drawn);
+    }
+}
+
 TEST(DrillTrayLayout, HandHeldHolderForOneOrTwoDecksInTheCountingDrills) {
     struct Case {
         int Decks;

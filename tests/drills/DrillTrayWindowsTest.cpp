@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSplitter>
 #include <QTest>
 
 #include "DrillTestHost.h"
@@ -107,6 +108,77 @@ TEST(frmcountTray, MissingDrawnTrayPicturesGivePlaceholders) {
     EXPECT_EQ(notices.size(), 3U);  // set9f, set9m, set9n: one message each
     EXPECT_TRUE(picture.DrawDrawn(layout, 40, 20, false));
     EXPECT_EQ(notices.size(), 3U);
+}
+
+// A table of the smallest size class (640 x 480) gives the tray its 298 x 448 frame; in a drill
+// window of that size the tray lies whole in the drill area with nothing over it, and what the area
+// shows there is the tray's picture. The answer pad and the answer box share the width it leaves.
+TEST(frmcountTray, SmallestSizeClassShowsTheWholeTray) {
+    struct Case {
+        int Style;
+        int Input;  // DrillInput: the pad or the typed box
+        const char* Shot;
+    };
+    for (const Case& c : {Case{kDrawnTrayStyle, 0, "drills/frmcount-class0-tray"}, Case{0, 3, nullptr}}) {
+        SCOPED_TRACE(c.Style);
+        Host h;
+        h.H.SavedSizeClass = 0;
+        h.Player.DrillInputMode = static_cast<std::int16_t>(c.Input);
+        h.H.Session.TrayStyle = c.Style;
+        frmcount w(h.H);
+        w.resize(640, 480);
+        w.show();
+        w.Drills[3]->setChecked(true);
+        w.Decks->setValue(6);
+        w.DealSpeed->setValue(200);
+        w.Resolution[3]->setChecked(true);
+        bool looked = false;
+        h.DuringWait = [&] {
+            if (!w.Drill().Frame().QuestionOpen || looked) return;
+            looked = true;
+            const QRect area = w.DrillArea->rect();
+            SCOPED_TRACE(::testing::Message() << "window " << w.width() << "x" << w.height() << " area "
+                                              << area.width() << "x" << area.height());
+            const QRect frame = w.Tray->geometry();
+            const QRect dest = w.Tray->destpic()->geometry();
+            const DrillTrayLayout& layout = w.Tray->Layout();
+            if (c.Style == kDrawnTrayStyle) {
+                EXPECT_EQ(frame, QRect(layout.picBox.Left, layout.picBox.Top, 298, 448));
+                EXPECT_EQ(dest, QRect(layout.destpic.Left, layout.destpic.Top, 293, 448 - layout.Top));
+                // Six decks fitted, no top: the frame is centred on the area's height, 5 rows lower.
+                EXPECT_EQ(frame.top(), (area.height() - 448) / 2 + 5);
+                EXPECT_EQ(dest.top(), frame.top() + 1 + layout.Top);
+                EXPECT_EQ(dest.left(), frame.left() + 1);
+            } else {
+                EXPECT_EQ(dest.size(), QSize(260, 351));
+                EXPECT_EQ(dest.topLeft(), frame.topLeft() + QPoint(2, 2));
+            }
+            EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width();
+            EXPECT_TRUE(area.contains(dest));
+            for (QWidget* other : {static_cast<QWidget*>(w.BigFrame), static_cast<QWidget*>(w.Cards),
+                                   static_cast<QWidget*>(w.PadPanel), static_cast<QWidget*>(w.AnswerBox)}) {
+                if (!other->isVisible()) continue;
+                const QRect g = other->geometry();
+                EXPECT_FALSE(g.intersects(frame))
+                    << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
+                EXPECT_TRUE(area.contains(g))
+                    << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
+            }
+            const QImage shown = w.Tray->Shown();
+            ASSERT_EQ(shown.size(), dest.size());
+            const QImage screen = w.DrillArea->grab().toImage();
+            const int cx = dest.width() / 2;
+            const int cy = dest.height() / 2;
+            for (const QPoint at :
+                 {QPoint(cx, 3), QPoint(cx, cy), QPoint(cx, dest.height() - 4), QPoint(3, cy),
+                  QPoint(dest.width() - 4, cy), QPoint(dest.width() - 4, dest.height() - 4)})
+                EXPECT_EQ(screen.pixel(dest.topLeft() + at), shown.pixel(at)) << at.x() << "," << at.y();
+            if (c.Shot) test::SaveScreenshot(w, c.Shot);
+            w.Drill().Frame().Close();
+        };
+        w.Launch->click();
+        EXPECT_TRUE(looked);
+    }
 }
 
 // The drawn tray at the places its steps name.

@@ -95,6 +95,26 @@ TEST(frmdrillsWindow, DrillsOnlyHidesTheProgramExitAndRenamesExit) {
     }
 }
 
+// The faces as the hit test reads them: grey corners, a black outline, the bevel and the field.
+TEST(AnswerPadViewFaces, CornersGreyOutlineBevelAndField) {
+    AnswerPadView pad;
+    pad.DrawPad(1, 3, {QStringLiteral("-1"), QStringLiteral("0"), QStringLiteral("1")});
+    pad.SetFace(0, 1, AnswerPadView::WrongPressed);
+    const QImage picture = pad.grab().toImage();
+    ASSERT_EQ(picture.size(), QSize(3 * kPadCellWidth, kPadCellHeight));
+    const struct {
+        int X, Y;
+        QRgb Colour;
+    } cases[] = {
+        {0, 0, qRgb(192, 192, 192)},   {41, 33, qRgb(192, 192, 192)}, {42, 0, qRgb(192, 192, 192)},
+        {1, 0, qRgb(0, 0, 0)},         {41, 1, qRgb(0, 0, 0)},        {1, 1, qRgb(255, 255, 255)},
+        {40, 32, qRgb(128, 128, 128)}, {3, 3, qRgb(0, 0, 255)},       {38, 30, qRgb(0, 0, 255)},
+        {39, 31, qRgb(128, 128, 128)}, {43, 1, qRgb(128, 128, 128)},  {45, 3, qRgb(255, 0, 0)},  // sunken
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(picture.pixel(c.X, c.Y), c.Colour) << c.X << "," << c.Y;
+}
+
 // Opens the counting drills with the options given and shows the window at a size.
 struct CountWindow {
     explicit CountWindow(Host& h, QSize size = {1100, 700}) : Window(h.H) {
@@ -266,7 +286,43 @@ TEST(frmcountWindow, TripleDiagonalGroupPeekAndSizeClasses) {
         };
         w.Launch->click();
         EXPECT_EQ(w.SizeClass().Class, 0);
+        // The tray's room is given up before the cards are cut off at the area's edge.
+        EXPECT_TRUE(w.DrillArea->rect().contains(w.BigFrame->geometry()));
         test::SaveScreenshot(w, "drills/frmcount-class0");
+    }
+}
+
+// The group is drawn by the table's card drawing in the orientation it was dealt with: a single
+// sideways card fills its h x w picture, an upright one stands in the middle of its h x h picture.
+TEST(frmcountWindow, TheCardLiesAsTheOrientationAsks) {
+    for (int orientation : {0, 1}) {
+        SCOPED_TRACE(orientation);
+        Host h;
+        CountWindow c(h);
+        frmcount& w = c.Window;
+        c.Choose(0);
+        w.CardsMode[0]->setChecked(true);
+        w.Orientation[static_cast<std::size_t>(orientation)]->setChecked(true);
+        bool seen = false;
+        h.DuringWait = [&] {
+            CountingDrill& d = w.Drill();
+            if (seen || d.GroupSize != 1) return;
+            seen = true;
+            EXPECT_EQ(d.Sideways, orientation == 1);
+            const QImage picture = w.Cards->grab().toImage();
+            const int cardW = w.SizeClass().CardWidth;
+            const int cardH = w.SizeClass().CardHeight;
+            ASSERT_EQ(picture.size(), orientation == 1 ? QSize(cardH, cardW) : QSize(cardH, cardH));
+            const QColor felt = picture.pixelColor(0, 0);  // a rounded corner, or beside the card
+            const int middle = picture.height() / 2;
+            EXPECT_NE(picture.pixelColor(picture.width() / 2, middle), felt);
+            // Only a sideways card reaches the picture's left and right edges.
+            EXPECT_EQ(picture.pixelColor(2, middle) != felt, orientation == 1);
+            EXPECT_EQ(picture.pixelColor(picture.width() - 3, middle) != felt, orientation == 1);
+            d.Frame().Close();
+        };
+        w.Launch->click();
+        EXPECT_TRUE(seen);
     }
 }
 

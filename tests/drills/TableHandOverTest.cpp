@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/RecordingTableView.h"
 
 namespace ovanta {
@@ -29,21 +32,51 @@ TEST(PanelsAfterDrills, OptionsAndTheStrategyTableWindowDecide) {
     }
 }
 
-// The table's signs go while the drills are up and come back as the options say; the bankroll
-// is drawn again.
-TEST(TableHandOver, SuspendHidesTheSignsAndResumeShowsThemBack) {
+// The table's signs go while the drills are up; the felt and sprites go too unless kept.
+TEST(TableHandOver, SuspendHidesTheSignsAndReleasesTheGraphicsUnlessKept) {
+    for (bool keep : {false, true}) {
+        RecordingTableView view;
+        int released = 0;
+        TableHandOverSteps steps;
+        steps.ReleaseGraphics = [&] { ++released; };
+        SuspendTable(view, keep, steps);
+        EXPECT_EQ(view.Calls(),
+                  (std::vector<std::string>{"ShowControl cmdlimit 0 off", "ShowControl cmdq 0 off",
+                                            "ShowControl pnlerr 0 off", "ShowControl PnlErrB 0 off"}));
+        EXPECT_EQ(released, keep ? 0 : 1);
+    }
+}
+
+// Coming back: the signs as the options say, the hand money of every user seat (five hands each,
+// through the round's drawing), every bankroll stack afresh, then the strategy and the window.
+TEST(TableHandOver, ResumeRedrawsTheMoneyThenReloadsTheStrategy) {
     RecordingTableView view;
-    SuspendTable(view);
+    std::vector<std::string> steps;
+    TableHandOverSteps s;
+    s.DrawHandMoney = [&](int hand, int mode) {
+        steps.push_back("hand " + std::to_string(hand) + " " + std::to_string(mode));
+    };
+    std::size_t drawnBeforeForget = 0;
+    s.ForgetDrawnStacks = [&] {
+        steps.push_back("forget");
+        drawnBeforeForget = view.Calls().size();
+    };
+    s.ReloadStrategy = [&] { steps.push_back("reload"); };
+    s.MaximizeSmallScreen = [&] { steps.push_back("maximise"); };
+    ResumeInputs in;
+    in.Panels.Option113 = true;
+    in.UserSpots = {18, 0, 30};
+    in.Bankroll = Money::FromWhole(250);
+    ResumeTable(view, in, s);
     EXPECT_EQ(view.CallsOf("ShowControl"),
-              (std::vector<std::string>{"ShowControl cmdlimit 0 off", "ShowControl cmdq 0 off",
-                                        "ShowControl pnlerr 0 off", "ShowControl PnlErrB 0 off"}));
-    RecordingTableView back;
-    ResumePanelInputs in;
-    in.Option113 = true;
-    ResumeTable(back, in, Money::FromWhole(250));
-    EXPECT_EQ(back.Calls(), (std::vector<std::string>{"ShowControl cmdlimit 0 on", "ShowControl pnlerr 0 on",
-                                                      "ShowControl cmdq 0 on", "ShowControl PnlErrB 0 off",
-                                                      "DrawBankroll 250.00 -1 0"}));
+              (std::vector<std::string>{"ShowControl cmdlimit 0 on", "ShowControl pnlerr 0 on",
+                                        "ShowControl cmdq 0 on", "ShowControl PnlErrB 0 off"}));
+    // The stacks are forgotten first, so the bankroll drawing repaints every one of them.
+    ASSERT_EQ(view.Calls().size(), drawnBeforeForget + 1);
+    EXPECT_EQ(view.Calls().back(), "DrawBankroll 250.00 -1 0");
+    EXPECT_EQ(steps, (std::vector<std::string>{"hand 18 0", "hand 19 0", "hand 20 0", "hand 21 0",
+                                               "hand 22 0", "hand 30 0", "hand 31 0", "hand 32 0",
+                                               "hand 33 0", "hand 34 0", "forget", "reload", "maximise"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -10,12 +11,14 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSlider>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
 #include <cmath>
 #include <limits>
 
 #include "DrillTestHost.h"
+#include "base/Rounding.h"
 #include "drills/DepthPadView.h"
 #include "drills/DrillStats.h"
 #include "drills/ScriptStepKinds.h"
@@ -322,6 +325,67 @@ TEST(frmdepth, DecksLeftFacesAndAceDelta) {
     EXPECT_TRUE(d.W.pnlCount->text().startsWith("Aces: "));
     test::SaveScreenshot(d.W, "drills/frmdepth-ace-delta");
     d.W.Stop->click();
+}
+
+// The drill screen: the clock and the tape share the height above the button block, the pad sits
+// in the drill area right of the tray, and a control panel pulled shut leaves the area as it was.
+TEST(frmdepth, DrillScreenLayout) {
+    Host h;
+    h.Player.DepthOptions = 1 << 2;  // Count Up: the question waits
+    DepthWindow d(h);
+    d.W.Launch->click();
+    ASSERT_TRUE(d.D().Frame().QuestionOpen);
+    const QRect clock = d.W.Clock->geometry();
+    EXPECT_EQ(clock.topLeft(), QPoint(2, 2));
+    EXPECT_EQ(clock.width(), d.W.Controls->width() - 4);
+    // A tall panel: the clock stops at 0.95 of its width.
+    EXPECT_EQ(clock.height(), static_cast<int>(RoundHalfEven(0.95 * clock.width())));
+    const QRect tape = d.W.Tape->geometry();
+    EXPECT_EQ(tape.top(), clock.bottom() + 3);
+    EXPECT_EQ(tape.bottom(), d.W.Rounds->y() - 3);
+    const QRect area = d.W.DrillArea->rect();
+    const QRect frame = d.W.picBox->geometry();
+    const QRect pad = d.W.PadPanel->geometry();
+    EXPECT_GT(pad.left(), frame.right());
+    EXPECT_TRUE(area.contains(pad));
+    EXPECT_TRUE(area.contains(frame));
+    EXPECT_EQ(d.W.SizeClass().Class, 3);
+
+    const QList<int> sizes = d.W.Splitter->sizes();
+    d.W.Splitter->setSizes({0, sizes[0] + sizes[1]});
+    QApplication::processEvents();
+    d.W.DoResizeF();
+    ASSERT_EQ(d.W.Controls->width(), 0);
+    EXPECT_EQ(d.W.picBox->geometry(), frame);
+    EXPECT_EQ(d.W.PadPanel->geometry(), pad);
+    // Opened again, the layout follows the wider area.
+    d.W.Splitter->setSizes(sizes);
+    QApplication::processEvents();
+    d.W.DoResizeF();
+    EXPECT_EQ(d.W.picBox->geometry(), frame);
+    d.W.Stop->click();
+}
+
+// The decks bar takes the drill's own strategy for its decks: the ace pads' labels follow that
+// strategy's tens' tag, and the player's decks stay as they were.
+TEST(frmdepth, DecksBarTakesTheStrategyForItsDecks) {
+    Host h;
+    std::vector<int> asked;
+    h.H.StrategyForDecks = [&](int decks) {
+        asked.push_back(decks);
+        StrategyState s = h.H.Strategy;
+        s.CountTags[10] = decks >= 6 ? -20 : -10;
+        return s;
+    };
+    const int playerDecks = h.Player.Decks;
+    DepthWindow d(h);
+    ASSERT_FALSE(asked.empty());
+    d.W.VScroll1[1]->setValue(6);
+    EXPECT_EQ(asked.back(), 6);
+    EXPECT_EQ(d.D().Setup().TenTag, -20);
+    d.W.VScroll1[1]->setValue(3);
+    EXPECT_EQ(d.D().Setup().TenTag, -10);
+    EXPECT_EQ(h.Player.Decks, playerDecks);
 }
 
 TEST(frmdepth, CustomizeTrayChangesTheNextPicture) {

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "ProgramRun.h"
+#include "calculators/TrueCountTool.h"
+#include "calculators/frmtccalc.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "play/TablePlay.h"
+#include "round/BetAmounts.h"
+#include "round/ShoeRules.h"
+#include "shell/TableRound.h"
+#include "shell/frmtest.h"
+#include "strategies/StrategyTools.h"
+#include "strategies/TableWarning.h"
+#include "strategies/frmwarn.h"
+#include "support/WidgetClicks.h"
+#include "support/frmtableProbe.h"
+
+namespace ovanta {
+namespace {
+
+// The program with its full round, as main() composes it.
+struct PlayRun : test::ProgramRun {
+    using test::ProgramRun::ProgramRun;
+    bool Start() {
+        return StartNewUser(QStringLiteral("Dealer Test"),
+                            {{}, [this] {
+                                 round = std::make_unique<TableRound>(game, services, table);
+                                 play = std::make_unique<TablePlay>(game, services, table, *round);
+                             }});
+    }
+    std::unique_ptr<TableRound> round;
+    std::unique_ptr<TablePlay> play;
+};
+
+using TrueCountRunTest = test::ProgramTest;
+
+// A wrong stand at the table, then the warning's calculator button: the calculator explains that
+// error, and a setting changed there is the table's and the saved player's.
+TEST_F(TrueCountRunTest, TheWarningOpensTheCalculatorOnTheLastError) {
+    PlayRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    auto strategyState = RegisterStrategyTools(run.services.Tools);
+    ConnectStrategyWarning(run.table, *run.play, run.game, run.services, strategyState);
+    RegisterTrueCountTool(run.services.Tools, &run.play->CheckState(), {});
+    run.table.Activate();
+    PlayerRecord& player = run.game.Player();
+    SetOption(player, Opt::Insurance, false);
+    SetOption(player, Opt::AnimateCards, false);
+    SetOption(player, Opt::WarningOnStrategyError, true);
+    SetOption(player, Opt::StackTheDeck, true);
+    player.Players = 0;
+    player.BurnCards = 0;
+    SetOption(player, Opt::BurnCardBeforeEachRound, false);
+    TableModel& t = run.game.Table;
+    const int user = t.UserSpots.First;
+    ASSERT_GT(user, 0);
+    t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+    run.round->OpenPlay();
+    for (int kind = 0; kind < BetsTable::kKinds; ++kind) {
+        t.Bankroll += t.Bets(kind, user);
+        t.Bets(kind, user) = Money();
+    }
+    t.Bankroll -= SetBet(t.Bets, 2, user, Money::FromWhole(10));
+    // The picker deals the user 10 and 5, the dealer a ten up: fifteen against a ten, stood on.
+    const int picks[] = {10, 10, 5, 8};
+    int picked = 0;
+    std::function<void()> pickNext;
+    pickNext = [&] {
+        QTimer::singleShot(0, &run.table, [&] {
+            auto* picker = qobject_cast<frmtest*>(QApplication::activeModalWidget());
+            if (picker == nullptr) return;
+            if (picked == 0) picker->ChooseSuit(1);
+            const int rank = picks[picked % 4];
+            ++picked;
+            pickNext();
+            picker->ChooseRank(rank - 1);
+        });
+    };
+    pickNext();
+    run.round->DealRequested();
+    ASSERT_TRUE(t.UserToPlay);
+    SetOption(player, Opt::StackTheDeck, false);
+    QTest::mouseClick(frmtableProbe::Controls(run.table).cmdstand, Qt::LeftButton);
+    const std::string error = run.play->CheckState().LastErrorText;
+    ASSERT_FALSE(error.empty());
+
+    const std::int16_t division = static_cast<std::int16_t>((player.TrueCountSettings.Division + 1) % 3);
+    bool calcEnabled = false;
+    QString act1;
+    QString act2;
+    QTimer::singleShot(0, &run.table, [&] {
+        auto* warning = qobject_cast<frmwarn*>(QApplication::activeModalWidget());
+        if (warning == nullptr) return;
+        auto* calc = warning->findChild<QPushButton*>(QStringLiteral("cmdCalc"));
+        calcEnabled = calc != nullptr && calc->isEnabled();
+        QTimer::singleShot(0, warning, [&] {
+            if (auto* window = qobject_cast<frmtccalc*>(QApplication::activeModalWidget())) {
+                act1 = window->Act1();
+                act2 = window->Act2();
+                QRadioButton* box = window->Box(frmtccalc::Division, division);
+                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+                test::Click(*window, "cmdExit");
+            }
+        });
+        if (calcEnabled) QTest::mouseClick(calc, Qt::LeftButton);
+        warning->reject();
+    });
+    QTest::mouseClick(frmtableProbe::Controls(run.table).cmdq, Qt::LeftButton);
+
+    EXPECT_TRUE(calcEnabled);
+    EXPECT_EQ(act1.toStdString(), "Suggested Action: " + error);
+    EXPECT_EQ(act2, QStringLiteral("Your Action: Stand"));
+    EXPECT_EQ(player.TrueCountSettings.Division, division);
+    PlayerRecord saved;
+    ASSERT_TRUE(run.services.Players.ReadPlayer(run.game.PlayerNumber(), saved).Ok);
+    EXPECT_EQ(saved.TrueCountSettings.Division, division);
+}
+
+}  // namespace
+}  // namespace ovanta
