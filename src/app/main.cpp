@@ -204,6 +204,7 @@ int main(int argc, char* argv[]) {
         return slot >= 0 && slot < ovanta::kCardSlots &&
                input.SlotMarks()[static_cast<std::size_t>(slot)] == 1;
     };
+    shuffleHooks.ShowFileNames = [strategyTableState] { return strategyTableState->ShowFileNames; };
     if (helper) shuffleHooks.HideHelper = [&helper] { helper->HideHelper(); };
     shuffleHooks.RenameShuffle = ovanta::ShuffleRenamer(
         {services.DataFolder,

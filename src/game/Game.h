@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/Random.h"
 #include "engine/BetPlan.h"
 #include "engine/CountState.h"
 #include "engine/PlayCheckTallies.h"
+#include "engine/ShuffleRecord.h"
 #include "engine/StrategyState.h"
 #include "game/PeekPanelData.h"
 #include "game/PlayerStartState.h"
@@ -43,9 +45,9 @@ struct Game {
     // The run's one random engine; tests seed it.
     RandomEngine Random;
 
-    // Record 1 of the player's current shuffle file ("ush" + ShuffleNumber + ".dat"), as read;
-    // empty when there is none. The shuffle model decodes it.
-    std::vector<std::uint8_t> CurrentShuffle;
+    // Record 1 of the player's current shuffle file ("ush" + ShuffleNumber + ".dat"), decoded;
+    // empty when there is none. Re-read whenever the shuffle windows or the table's shuffle load it.
+    std::optional<ShuffleRecord> CurrentShuffle;
 
     // The shortcuts every part uses.
     PlayerRecord& Player() { return Start.Player; }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "base/Money.h"
@@ -39,7 +40,12 @@ struct PeekPanelData {
     std::int16_t BurnCards = 0;
     bool BurnCardsShown = false;    // option 8: the burn cards count too
     bool SegmentRowHidden = false;  // HiddenStatRows(3, 24)
-    bool ErrorGridOff = false;      // StatsDisplaySettings entry 2: no accuracy hover
+
+    // Segment counts of the shoe a tracked shuffle made, in tenths, one per segment from the first
+    // card dealt: the cards-left grid's "Segment Counts" rows. Unset until a tracked shuffle; empty
+    // when the player hides that row (HiddenStatRows(0, 16)).
+    std::optional<std::vector<std::int32_t>> ShoeSegmentTenths;
+    bool ErrorGridOff = false;  // StatsDisplaySettings entry 2: no accuracy hover
 };
 
 }  // namespace ovanta

@@ -20,7 +20,8 @@ const QImage& CardStackImage();
 // upright picture transposed, so the top face is on the left and card edges are columns.
 const QImage& CardStackImageTurned();
 const QImage& CardStackImageLying();
-// Draws a stack of `cards` (clamped to 0..StackImageMaxCards) with its face's corner at (x, y).
+// Draws a stack of `cards` (clamped to 0..StackImageMaxCards) with its face's corner at (x, y):
+// the picture above plus the stack's right-hand side under the face's slanted edge, two blits.
 void DrawCardStack(QPainter& painter, int x, int y, int cards);
 
 }  // namespace ovanta

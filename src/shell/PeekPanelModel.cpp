@@ -69,9 +69,18 @@ void AddRankRows(const std::array<int, 14>& tally, std::vector<PeekGridRow>& row
     rows.push_back({labels[14], std::to_string(all)});
 }
 
+std::string Tenths(std::int64_t tenths) {
+    return GeneralNumber(Money::FromRaw(tenths * (Money::kScale / 10)));
+}
+
 std::vector<PeekGridRow> ShoeRows(const PeekPanelData& d) {
     std::vector<PeekGridRow> rows;
     AddRankRows(RankTally(d.ShoeCards), rows);
+    // After a tracked shuffle: one row per segment of the new shoe, the first one labelled.
+    if (!d.ShoeSegmentTenths) return rows;
+    if (d.ShoeSegmentTenths->empty()) rows.push_back({"Segment Counts", ""});
+    for (std::size_t k = 0; k < d.ShoeSegmentTenths->size(); ++k)
+        rows.push_back({k == 0 ? "Segment Counts" : "", Tenths((*d.ShoeSegmentTenths)[k])});
     return rows;
 }
 
@@ -142,8 +151,7 @@ void AddSegmentRows(const PeekPanelData& d, std::vector<PeekGridRow>& rows) {
             const bool burnCard = static_cast<std::int64_t>(i) < d.BurnCards;
             if (!burnCard || d.BurnCardsShown) sum += d.DiscardTagTenths[i];
         }
-        rows.push_back(
-            {k == 0 ? "Segment Counts" : "", GeneralNumber(Money::FromRaw(sum * (Money::kScale / 10)))});
+        rows.push_back({k == 0 ? "Segment Counts" : "", Tenths(sum)});
     }
 }
 

@@ -14,6 +14,7 @@
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/SessionStart.h"
+#include "engine/ShuffleRecord.h"
 #include "game/Game.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/FeltCanvas.h"
@@ -36,7 +37,6 @@ namespace ovanta {
 
 namespace {
 
-constexpr std::size_t kShuffleRecordLength = 6080;
 constexpr int kStatRowsPerGrid = 51;
 
 LogTimestamp Now(const Clock& clock) {
@@ -273,16 +273,20 @@ void Startup::LabelStatGrids() {
 
 // Record 1 of the current shuffle file, when the player has one. Reading never creates it.
 void Startup::ReadCurrentShuffle() {
-    m_game.CurrentShuffle.clear();
+    m_game.CurrentShuffle.reset();
     // Like every data file, it may be spelt in any letter case.
     const std::optional<std::filesystem::path> file =
         FindFileNoCase(m_services.DataFolder, "ush" + std::to_string(m_game.Player().ShuffleNumber) + ".dat");
     if (!file) return;
     RecordFile shuffles;
-    if (!shuffles.Open(*file, kShuffleRecordLength, RecordFile::OpenMode::ReadOnly)) return;
-    std::vector<std::uint8_t> record(kShuffleRecordLength, 0);
-    // A short file reads as its bytes followed by zeros, as a record past the end would.
-    if (shuffles.ReadAvailable(1, record) > 0) m_game.CurrentShuffle = std::move(record);
+    if (!shuffles.Open(*file, ShuffleRecord::kSize, RecordFile::OpenMode::ReadOnly)) return;
+    std::vector<std::uint8_t> record(ShuffleRecord::kSize, 0);
+    const std::size_t read = shuffles.ReadAvailable(1, record);
+    if (read == 0) return;
+    // A file still in the older layout converts; any other short file reads as its bytes followed by
+    // zeros, as a record past the end would.
+    if (read == ShuffleRecordOld::kSize) record.resize(read);
+    m_game.CurrentShuffle = ReadShuffleBytes(record);
 }
 
 void Startup::LoadBetPlan() {

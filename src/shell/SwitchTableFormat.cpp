@@ -15,6 +15,7 @@
 #include "layout/LayoutBuild.h"
 #include "layout/PlayerLayoutInputs.h"
 #include "layout/SeatModel.h"
+#include "layout/ShoeTrackPlaces.h"
 #include "round/TableModelReset.h"
 #include "round/TableView.h"
 #include "shell/Services.h"
@@ -29,6 +30,7 @@ namespace ovanta {
 namespace {
 
 constexpr int kTournamentFormat = 7;
+constexpr std::size_t kTrackAlwaysVisible = 4;  // TrackingDisplayFlags: "Always Visible"
 
 // The build lays out the consistent options; the run goes on with them (the record in memory
 // follows the table in force) but nothing is written here.
@@ -183,6 +185,18 @@ void SetCardDrawing(const LayoutInputs& in, const CardSetMetrics& metrics, Game&
     });
 }
 
+// The shoe-track pictures belong to shuffle tracking; the format switch only places them.
+void PlaceShoeTrackPictures(frmtable& table, const TableLayout& layout, bool alwaysVisible) {
+    for (int i = 0; i < 2; ++i) {
+        auto* picture = table.frmtableX().findChild<QWidget*>(QStringLiteral("PicST(%1)").arg(i));
+        if (picture == nullptr) continue;
+        const Rect16& r = layout.PeekZones[static_cast<std::size_t>(6 + i)];
+        picture->setGeometry(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+        picture->raise();
+        picture->setVisible(alwaysVisible);
+    }
+}
+
 }  // namespace
 
 void ShowLimitSign(int pair, Game& game, frmtable& table) {
@@ -231,7 +245,9 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
     SetShoeTray(in, layout, metrics, game, services);
     SetChips(layout, metrics, services);
 
+    PlaceShoeTrackZones(layout, game.Table.DecksInPlay);
     table.ApplyLayout(layout, requested);
+    PlaceShoeTrackPictures(table, layout, player.TrackingDisplayFlags[kTrackAlwaysVisible] != 0);
     table.PlaceTray(PlaceRealTray(services.Shoe.Real.Layout, in.Option(Opt::HeadOn), layout.DealerSide,
                                   layout.TableSize.Width, layout.TableSize.Height, layout.Controls.cmdhide,
                                   layout.Controls.cmdcust),

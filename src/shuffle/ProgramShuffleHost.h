@@ -28,11 +28,14 @@ class ProgramShuffleHost : public ShuffleHost {
     void ShowHelp(int context) override;
     void ToggleBalloons(QAbstractButton& button, QWidget* over) override;
     bool BalloonsOn() override;
-    bool ShowFileNames() override { return false; }
+    bool ShowFileNames() override { return FileNamesShown && FileNamesShown(); }
     void HideHelper() override;
     QString VersionText() override;
     Waits* EditorWaits() override;
     void PlayShuffleSound() override;
+
+    // Ctrl+T at the table: the library's nodes carry their file names. Unset: never.
+    std::function<bool()> FileNamesShown;
 
   private:
     Game& m_game;

@@ -3,10 +3,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "layout/ShoeTrackPlaces.h"
+
 namespace ovanta {
 
 namespace {
-constexpr int kPictureWidth = 17;
+constexpr int kPictureWidth = kShoeTrackWidth;
 constexpr int kPanelWidth = 68;
 constexpr int kPanelHeight = 104;
 
@@ -68,12 +70,11 @@ bool ShoeTrackView::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void ShoeTrackView::Place() {
+void ShoeTrackView::Place(int decks) {
     if (!m_table) return;
-    const int h = m_pictures[0]->height();
-    const int top = std::max(0, (m_table->height() - h) / 2);
-    m_pictures[0]->move(0, top);
-    m_pictures[1]->move(std::max(0, m_table->width() - kPictureWidth), top);
+    const std::array<Rect16, 2> places = ShoeTrackPlaces(m_table->width(), m_table->height(), decks);
+    for (std::size_t i = 0; i < places.size(); ++i)
+        m_pictures[i]->move(places[i].Left, places[i].Top);
 }
 
 void ShoeTrackView::DrawShoeTrack() {
@@ -81,7 +82,7 @@ void ShoeTrackView::DrawShoeTrack() {
     const ShoeTrackPictures pics = BuildShoeTrack(in);
     m_pictures[0]->SetImage(PaintTrackBoxes(kPictureWidth, pics.Height, pics.Left));
     m_pictures[1]->SetImage(PaintTrackBoxes(kPictureWidth, pics.Height, pics.Right));
-    Place();
+    Place(in.Decks);
     const bool shown = in.Display.AlwaysVisible;
     m_pictures[0]->setVisible(shown);
     m_pictures[1]->setVisible(shown);

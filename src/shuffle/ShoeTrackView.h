@@ -57,7 +57,7 @@ class ShoeTrackView : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void Place();
+    void Place(int decks);
 
     QPointer<QWidget> m_table;
     std::function<ShoeTrackInput()> m_input;

@@ -5,6 +5,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <algorithm>
+#include <cmath>
 
 #include "engine/OptionNumbers.h"
 #include "engine/PlayerFile.h"
@@ -14,6 +15,7 @@
 #include "shell/TableCanvas.h"
 #include "shell/TableTools.h"
 #include "shell/frmtable.h"
+#include "shuffle/PlayerShuffleSettings.h"
 #include "shuffle/ProgramShuffleHost.h"
 #include "shuffle/ShoeTrackView.h"
 #include "shuffle/ShuffleFiles.h"
@@ -45,6 +47,7 @@ TableShuffleTracking::TableShuffleTracking(Game& game, Services& services, frmta
     env.SlotMarked = m_hooks.SlotMarked;
     env.Option = [&round](int n) { return round.Options.On(n); };
     env.DrawShoeTrack = [this] { DrawShoeTrack(); };
+    env.ShuffleLoaded = [&game](const ShuffleRecord& shuffle) { game.CurrentShuffle = shuffle; };
     env.CountTags = [&game] {
         return std::vector<std::int16_t>(game.Strategy.CountTags.begin(), game.Strategy.CountTags.end());
     };
@@ -68,7 +71,28 @@ TableShuffleTracking::TableShuffleTracking(Game& game, Services& services, frmta
 TableShuffleTracking::~TableShuffleTracking() = default;
 
 void TableShuffleTracking::DrawShoeTrack() {
+    UpdatePeekData();
     if (m_view != nullptr) m_view->DrawShoeTrack();
+}
+
+void TableShuffleTracking::UpdatePeekData() {
+    PeekPanelData& peek = m_game.Peek;
+    const PlayerRecord& p = m_game.Player();
+    const std::vector<std::int16_t> tags(m_game.Strategy.CountTags.begin(), m_game.Strategy.CountTags.end());
+    peek.DiscardTagTenths.clear();
+    for (std::int16_t code : m_tracker->Discards().Cards())
+        peek.DiscardTagTenths.push_back(static_cast<std::int16_t>(CardCountTag(code, tags)));
+    peek.SegmentSize = static_cast<std::int16_t>(SegmentSizeOf(p));
+    peek.BurnCards = p.BurnCards;
+    peek.BurnCardsShown = m_round.Options.On(Opt::DealerShowsBurnCards);
+    // Only a tracked shuffle sets the cards-left grid's segment rows; other shuffles leave them.
+    const std::vector<double>& counts = m_tracker->SegmentCountsOfShoe();
+    if (counts.empty()) return;
+    std::vector<std::int32_t> tenths;
+    if (p.HiddenStatRows.at(PlayerRecord::HiddenStatRowIndex(0, 16)) == 0)
+        for (double count : counts)
+            tenths.push_back(static_cast<std::int32_t>(std::lround(count * 10)));
+    peek.ShoeSegmentTenths = std::move(tenths);
 }
 
 void TableShuffleTracking::ConnectPeekPanel(frmtable& table) {
@@ -139,6 +163,7 @@ void TableShuffleTracking::OpenShuffleWindow(QWidget& over) {
     QApplication::processEvents();
     ProgramShuffleHost host(m_game, m_services, m_hooks.HideHelper);
     host.RenameShuffle = m_hooks.RenameShuffle;
+    host.FileNamesShown = m_hooks.ShowFileNames;
     host.Reports = m_services.Reports;
     host.RunModal = m_hooks.RunModal;
     host.CutAnalysisInput = [this] { return CutAnalysisInput(); };
@@ -147,6 +172,7 @@ void TableShuffleTracking::OpenShuffleWindow(QWidget& over) {
         frmstrip window(host, &over);
         window.exec();
         shuffleDecks = ShuffleRecord::At(window.CurrentShuffle().Amount, 1);
+        m_game.CurrentShuffle = window.CurrentShuffle();
     }
     DrawShoeTrack();
     m_tracker->ClearFirstShuffleShown();

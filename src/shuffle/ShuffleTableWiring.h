@@ -30,6 +30,8 @@ struct ShuffleTableHooks {
     std::function<void()> HideHelper;
     // The user's mark on the card of a slot.
     std::function<bool(int slot)> SlotMarked;
+    // Ctrl+T was pressed at the table: the library shows file names.
+    std::function<bool()> ShowFileNames;
     // Shows the shuffle windows modally (the real cut's window among them); tests answer them.
     std::function<void(QDialog& window)> RunModal;
 };
@@ -57,6 +59,8 @@ class TableShuffleTracking {
 
   private:
     void ConnectPeekPanel(frmtable& table);
+    // The peek panels' segment rows follow the discards and the last tracked shoe.
+    void UpdatePeekData();
 
     Game& m_game;
     Services& m_services;

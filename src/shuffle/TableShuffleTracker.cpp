@@ -145,6 +145,7 @@ TrackedShoe TableShuffleTracker::NewShoe(const TrackedShoeRequest& request) {
     TrackedShuffleResult result = RunTrackedShuffle(input, m_engine, m_piles, m_env.Random);
     ++m_tracked;
     if (result.UsedAlternate) ++m_alternates;
+    if (m_env.ShuffleLoaded) m_env.ShuffleLoaded(result.Shuffle);
     for (const std::string& text : result.Messages)
         Say(text);
     if (result.Tracked && m_env.AnimateShuffle &&

@@ -29,6 +29,8 @@ struct TableTrackingEnvironment {
     std::function<void()> DrawShoeTrack{};       // redraw both shoe-track pictures
     // The active strategy's count tags in tenths by card value 0..10 ("Segment Counts").
     std::function<std::vector<std::int16_t>()> CountTags{};
+    // The shuffle a tracked run read (main or alternate): the run's current shuffle.
+    std::function<void(const ShuffleRecord&)> ShuffleLoaded{};
     // Shows a tracked shuffle that passed as an animation: the shuffle run, the engine's amounts
     // by step, and the start piles (discards, undealt rest).
     std::function<void(const ShuffleRecord&, std::span<const std::int16_t> stepAmounts, int played,

@@ -2,11 +2,13 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +20,7 @@
 #include "shuffle/ShuffleFiles.h"
 #include "shuffle/ShuffleHost.h"
 #include "shuffle/StackCanvas.h"
+#include "shuffle/VcrPictures.h"
 
 namespace ovanta {
 
@@ -148,13 +151,17 @@ void frmstdef::BuildControls() {
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setSpacing(4);
     for (int i = 0; i < 8; ++i) {
-        auto* b = new QPushButton(QString::fromLatin1(kFaces[i]), m_buttonPanel);
-        b->setObjectName(QStringLiteral("vcr_") + QString::fromLatin1(kFaces[i]));
+        const QString name = QString::fromLatin1(kFaces[i]);
+        // Picture buttons: the face's picture, its name for accessibility.
+        auto* b = new QPushButton(m_buttonPanel);
+        b->setObjectName(QStringLiteral("vcr_") + name);
         b->setFixedSize(57, 28);
+        b->setIcon(QIcon(QPixmap::fromImage(VcrPicture(name, 40, 22))));
+        b->setIconSize(QSize(40, 22));
+        b->setAccessibleName(name);
         b->setFocusPolicy(Qt::NoFocus);
         grid->addWidget(b, i / 4, i % 4);
-        const QString face = QString::fromLatin1(kFaces[i]);
-        connect(b, &QPushButton::clicked, this, [this, face] { VcrClicked(face); });
+        connect(b, &QPushButton::clicked, this, [this, name] { VcrClicked(name); });
     }
     SSPanel1 = new QGroupBox(QStringLiteral("Table shuffles"), m_canvas);
     SSPanel1->setGeometry(0, kInnerHeight - kPanelHeight, kPanelWidth, kPanelHeight);

@@ -7,7 +7,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -31,6 +33,7 @@ namespace ovanta {
 namespace {
 
 constexpr int kHelpContext = 450;
+constexpr int kConnectorGap = 36;  // room between the list and the panel for the connector lines
 
 struct Tool {
     const char* name;
@@ -109,6 +112,7 @@ void frmstrip::BuildControls() {
     layout->addLayout(top);
 
     auto* body = new QGridLayout;
+    body->setHorizontalSpacing(kConnectorGap);
     auto* stepsLabel = new QLabel(QStringLiteral("Shuffle Steps"), this);
     stepsLabel->setObjectName(QStringLiteral("Label2(2)"));
     auto* detailsLabel = new QLabel(QStringLiteral("Step Details"), this);
@@ -120,7 +124,10 @@ void frmstrip::BuildControls() {
     List1->setMinimumSize(260, 300);
     connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) FillPanel();
+        update();
     });
+    // The connector lines follow the selected row when the list scrolls.
+    connect(List1->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { update(); });
     body->addWidget(List1, 1, 0);
 
     Panel3D1 = new QGroupBox(this);
@@ -167,6 +174,28 @@ void frmstrip::BuildControls() {
     auto* version = new QLabel(m_host.VersionText(), this);
     version->setObjectName(QStringLiteral("Label1"));
     layout->addWidget(version);
+}
+
+std::optional<std::array<QLine, 2>> frmstrip::ConnectorLines() const {
+    QListWidgetItem* item = List1->currentItem();
+    if (item == nullptr || !List1->isVisible() || !Panel3D1->isVisible()) return std::nullopt;
+    const QRect row = List1->visualItemRect(item);
+    if (!List1->viewport()->rect().contains(row)) return std::nullopt;
+    const QPoint rowTop = List1->viewport()->mapTo(this, row.topRight());
+    const QPoint rowBottom = List1->viewport()->mapTo(this, row.bottomRight());
+    const int listRight = List1->mapTo(this, QPoint(List1->width(), 0)).x();
+    const QRect panel(Panel3D1->mapTo(this, QPoint(0, 0)), Panel3D1->size());
+    return std::array<QLine, 2>{QLine(listRight, rowTop.y(), panel.left(), panel.top()),
+                                QLine(listRight, rowBottom.y(), panel.left(), panel.bottom())};
+}
+
+void frmstrip::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    const auto lines = ConnectorLines();
+    if (!lines) return;
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(0, 0, 255), 2));
+    painter.drawLines(lines->data(), static_cast<int>(lines->size()));
 }
 
 void frmstrip::ReloadShuffle() {

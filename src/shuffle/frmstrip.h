@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QLine>
 #include <array>
+#include <optional>
 
 #include "shell/ReportRequest.h"
 #include "shuffle/ShuffleRecord.h"
@@ -39,9 +41,13 @@ class frmstrip : public QDialog {
     int ShownStep() const { return m_shownStep; }
     // The checks of the tool "Shuffle Anal": true when the shuffle passes and may be analysed.
     bool RunAnalysisChecks();
+    // The two blue lines from the selected step's row to the detail panel (Line1(0), Line1(1)), in
+    // window coordinates; none while that row is scrolled out of sight.
+    std::optional<std::array<QLine, 2>> ConnectorLines() const;
 
   protected:
     void done(int result) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void BuildControls();

@@ -217,7 +217,8 @@ TEST_F(StartupTest, TheCurrentShuffleIsReadWhateverTheLetterCaseOfItsFile) {
         ProgramRun run(m_data, m_lock);
         ASSERT_TRUE(run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Carol")); }).Continue);
         // A new data folder holds the starter shuffles: the standard one is read.
-        EXPECT_EQ(run.game.CurrentShuffle.size(), 6080u);
+        ASSERT_TRUE(run.game.CurrentShuffle.has_value());
+        EXPECT_EQ(run.game.CurrentShuffle->Type(1), 'Z');
         shuffle = run.game.Player().ShuffleNumber;
     }
     {
@@ -227,10 +228,11 @@ TEST_F(StartupTest, TheCurrentShuffleIsReadWhateverTheLetterCaseOfItsFile) {
     }
     ProgramRun second(m_data, m_lock);
     ASSERT_TRUE(second.Start([](frmwho& who) { Click(who, "cmdPlay"); }).Continue);
-    ASSERT_EQ(second.game.CurrentShuffle.size(), 6080u);
-    EXPECT_EQ(second.game.CurrentShuffle[0], 7);
-    EXPECT_EQ(second.game.CurrentShuffle[2], 9);
-    EXPECT_EQ(second.game.CurrentShuffle[3], 0);
+    ASSERT_TRUE(second.game.CurrentShuffle.has_value());
+    const FixedText<80>& text = second.game.CurrentShuffle->LegacyText;
+    EXPECT_EQ(text.At(0), '\x07');
+    EXPECT_EQ(text.At(2), '\x09');
+    EXPECT_EQ(text.At(3), '\0');
 }
 
 TEST_F(StartupTest, ASecondInstanceEndsQuietlyWhileTheFirstHoldsTheLock) {

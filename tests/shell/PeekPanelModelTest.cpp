@@ -201,3 +201,29 @@ TEST(PeekPanelModel, ASegmentSizeOfZeroShowsNoSegments) {
 
 }  // namespace
 }  // namespace ovanta
+
+namespace ovanta {
+namespace {
+
+// The cards-left grid ends with its total until a tracked shuffle gives it the new shoe's segment
+// counts; a hidden "Segment Counts" row keeps its label with no value.
+TEST(PeekPanelModel, CardsLeftGridShowsTheTrackedShoesSegments) {
+    PeekPanelData data;
+    data.DecksInPlay = 1;
+    EXPECT_EQ(PeekGridRows(0, data).size(), 15u);
+
+    data.ShoeSegmentTenths = std::vector<std::int32_t>{20, -15, 0};
+    const std::vector<PeekGridRow> rows = PeekGridRows(0, data);
+    ASSERT_EQ(rows.size(), 18u);
+    EXPECT_EQ(rows[15], (PeekGridRow{"Segment Counts", "2"}));
+    EXPECT_EQ(rows[16], (PeekGridRow{"", "-1.5"}));
+    EXPECT_EQ(rows[17], (PeekGridRow{"", "0"}));
+
+    data.ShoeSegmentTenths = std::vector<std::int32_t>{};
+    const std::vector<PeekGridRow> hidden = PeekGridRows(0, data);
+    ASSERT_EQ(hidden.size(), 16u);
+    EXPECT_EQ(hidden.back(), (PeekGridRow{"Segment Counts", ""}));
+}
+
+}  // namespace
+}  // namespace ovanta

@@ -17,6 +17,7 @@
 #include "shuffle/ShuffleFiles.h"
 #include "shuffle/ShuffleScript.h"
 #include "shuffle/StackCanvas.h"
+#include "shuffle/VcrPictures.h"
 #include "shuffle/frmstdef.h"
 #include "shuffle/frmstrip.h"
 #include "support/Screenshot.h"
@@ -134,6 +135,31 @@ TEST(frmstdef, BuildsAShuffleByDragsAndCommandsWritingEachStepAtOnce) {
     EXPECT_EQ(editor.List()->count(), 8);
     EXPECT_EQ(f.File().Type(8), 'S');
     EXPECT_EQ(editor.State().CurrentStep, 9);
+}
+
+// The eight buttons are pictures drawn in code, each its own; the name stays for accessibility.
+TEST(frmstdef, TheButtonsArePictures) {
+    EditorFixture f;
+    frmstdef editor(f.host);
+    std::vector<QImage> pictures;
+    for (const char* face : {"Exit", "Erase", "Play", "Help", "<<", "<", ">", ">>"}) {
+        const QString name = QString::fromLatin1(face);
+        QPushButton* button = editor.Button(name);
+        ASSERT_NE(button, nullptr) << face;
+        EXPECT_TRUE(button->text().isEmpty()) << face;
+        EXPECT_FALSE(button->icon().isNull()) << face;
+        EXPECT_EQ(button->accessibleName(), name);
+        const QImage picture = VcrPicture(name, 40, 22);
+        int inked = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qAlpha(picture.pixel(x, y)) > 128) ++inked;
+        EXPECT_GT(inked, 20) << face;
+        for (const QImage& other : pictures)
+            EXPECT_NE(picture, other) << face;
+        pictures.push_back(picture);
+    }
+    EXPECT_TRUE(VcrPicture(QStringLiteral("Stop"), 40, 22).isNull());
 }
 
 TEST(frmstdef, VcrButtonsAndEraseMoveThroughTheShuffle) {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -110,6 +112,43 @@ TEST(frmstrip, ShowsTheStepsAndStoresEachEditInTheFile) {
     EXPECT_EQ(lib.host.Record.TrackingOn, -1);
     EXPECT_TRUE(lib.host.Messages.empty());
     EXPECT_EQ(lib.host.Saves, 1);
+}
+
+// Two blue lines join the selected step's row to the detail panel and follow the selection; a row
+// scrolled out of sight has none.
+TEST(frmstrip, ConnectorLinesJoinTheSelectedRowToThePanel) {
+    Library lib;
+    lib.host.Record.ShuffleNumber = 12;
+    frmstrip window(lib.host);
+    window.show();
+    auto* list = Child<QListWidget>(window, "List1");
+    auto* panel = Child<QGroupBox>(window, "Panel3D1");
+    for (int step = 1; step <= list->count(); ++step) {
+        window.SelectStep(step);
+        QApplication::processEvents();  // the panel takes its size for the step
+        const QRect panelRect(panel->mapTo(&window, QPoint(0, 0)), panel->size());
+        const auto lines = window.ConnectorLines();
+        ASSERT_TRUE(lines.has_value()) << step;
+        const QRect row = list->visualItemRect(list->item(step - 1));
+        EXPECT_EQ((*lines)[0].p1().y(), list->viewport()->mapTo(&window, row.topLeft()).y()) << step;
+        EXPECT_EQ((*lines)[1].p1().y(), list->viewport()->mapTo(&window, row.bottomLeft()).y()) << step;
+        EXPECT_EQ((*lines)[0].p2(), panelRect.topLeft());
+        EXPECT_EQ((*lines)[1].p2(), panelRect.bottomLeft());
+        // Drawn in the gap between list and panel: blue at (or a pixel beside) the line's middle.
+        const QImage shot = window.grab().toImage();
+        const QPoint middle = ((*lines)[0].p1() + (*lines)[0].p2()) / 2;
+        bool blue = false;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                blue = blue || QColor(shot.pixel(middle + QPoint(dx, dy))) == QColor(0, 0, 255);
+        EXPECT_TRUE(blue) << step;
+    }
+    // A list two rows high: the last step scrolled out of sight.
+    list->setFixedHeight(2 * list->visualItemRect(list->item(0)).height() + 4);
+    QApplication::processEvents();
+    window.SelectStep(5);
+    list->verticalScrollBar()->setValue(0);
+    EXPECT_FALSE(window.ConnectorLines().has_value());
 }
 
 TEST(frmstrip, NicknamesOpensTheNicknameEditorAndSavesThePlayer) {

@@ -1,4 +1,4 @@
-#include "shuffle/ShuffleRecord.h"
+#include "engine/ShuffleRecord.h"
 
 #include <cstdlib>
 

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <memory>
+
+#include "ProgramRun.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "layout/ShoeTrackPlaces.h"
+#include "shell/SwitchTableFormat.h"
+#include "shell/TableCanvas.h"
+#include "shell/TableRound.h"
+#include "shell/TableTools.h"
+#include "shell/ToolBands.h"
+#include "shuffle/ShuffleTableWiring.h"
+#include "shuffle/TableShuffleTracker.h"
+#include "shuffle/frmSTSel.h"
+#include "shuffle/frmstrip.h"
+#include "strategies/StrategyTools.h"
+#include "support/Screenshot.h"
+
+namespace ovanta {
+namespace {
+
+constexpr std::size_t kAlwaysVisible = 4;
+
+// The program at the table with shuffle tracking wired as main() wires it; the shuffle windows
+// that go through the hooks are answered by `Answer`.
+struct ShuffleRun : test::ProgramRun {
+    using test::ProgramRun::ProgramRun;
+    bool Start() {
+        const bool started =
+            StartNewUser(QStringLiteral("Track Test"),
+                         {{}, [this] {
+                              round = std::make_unique<TableRound>(game, services, table);
+                              ConnectTableTools(table, game, services);
+                              strategies = RegisterStrategyTools(services.Tools);
+                              ShuffleTableHooks hooks;
+                              hooks.ShowFileNames = [s = strategies] { return s->ShowFileNames; };
+                              hooks.RunModal = [this](QDialog& window) {
+                                  if (Answer) Answer(window);
+                              };
+                              tracking = std::make_unique<TableShuffleTracking>(game, services, table,
+                                                                                round->Context(), hooks);
+                              RegisterShuffleTools(services.Tools, *tracking);
+                          }});
+        if (!started) return false;
+        table.Activate();
+        SetOption(game.Player(), Opt::AnimateCards, false);
+        return true;
+    }
+    QWidget* Picture(int index) {
+        return table.frmtableX().findChild<QWidget*>(QStringLiteral("PicST(%1)").arg(index));
+    }
+    // The shuffle window opened by its tool, with the library opened from it once.
+    QStringList LibraryNodes() {
+        QStringList texts;
+        Answer = [&texts](QDialog& window) {
+            auto* library = qobject_cast<frmSTSel*>(&window);
+            if (library == nullptr) return;
+            auto* tree = library->findChild<QTreeWidget*>(QStringLiteral("SST"));
+            // Shuffle nodes are the ones keyed by a number.
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                bool number = false;
+                (*it)->data(0, Qt::UserRole).toString().toInt(&number);
+                if (number) texts << (*it)->text(0);
+            }
+        };
+        // The tool lets events run before the window is up: wait for it.
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, &table, [&poll] {
+            auto* window = qobject_cast<frmstrip*>(QApplication::activeModalWidget());
+            if (window == nullptr) return;
+            poll.stop();
+            window->RunTool(QStringLiteral("open"));
+            window->RunTool(QStringLiteral("Exit"));
+        });
+        poll.start();
+        emit table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("ovshuffle"));
+        Answer = {};
+        return texts;
+    }
+
+    std::unique_ptr<TableRound> round;
+    std::shared_ptr<StrategyTableState> strategies;
+    std::unique_ptr<TableShuffleTracking> tracking;
+    std::function<void(QDialog&)> Answer;
+};
+
+using TableShuffleTest = test::ProgramTest;
+
+// Every table format places the two shoe-track pictures at the window's edges, centred, as tall
+// as the shoe, with the pointer zones over them; "Always Visible" shows them.
+TEST_F(TableShuffleTest, EveryTableFormatPlacesTheShoeTrackPictures) {
+    ShuffleRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    PlayerRecord& player = run.game.Player();
+    for (std::int16_t format = 0; format <= 5; ++format) {
+        player.TrackingDisplayFlags[kAlwaysVisible] = format % 2 == 0 ? -1 : 0;
+        std::int16_t asked = format;
+        ASSERT_EQ(SwitchTableFormat(asked, run.game, run.services, run.table), "");
+        const QWidget& canvas = run.table.frmtableX();
+        const auto places = ShoeTrackPlaces(canvas.width(), canvas.height(), run.game.Table.DecksInPlay);
+        for (int i = 0; i < 2; ++i) {
+            const Rect16& r = places[static_cast<std::size_t>(i)];
+            QWidget* picture = run.Picture(i);
+            ASSERT_NE(picture, nullptr);
+            EXPECT_EQ(picture->geometry(), QRect(r.Left, r.Top, 17, run.game.Table.DecksInPlay * 52 + 16))
+                << "format " << format;
+            EXPECT_EQ(run.game.Layout.PeekZones[static_cast<std::size_t>(6 + i)], r) << "format " << format;
+            EXPECT_EQ(!picture->isHidden(), format % 2 == 0) << "format " << format;
+        }
+        EXPECT_EQ(run.Picture(1)->x() + 17, canvas.width());
+    }
+}
+
+// Ctrl+T at the table: the shuffle library's nodes carry their file names from then on.
+TEST_F(TableShuffleTest, CtrlTShowsFileNamesInTheShuffleLibrary) {
+    ShuffleRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    const QStringList before = run.LibraryNodes();
+    ASSERT_FALSE(before.isEmpty());
+    for (const QString& text : before)
+        EXPECT_FALSE(text.endsWith(QLatin1Char(']'))) << text.toStdString();
+
+    emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("ShowFileNames"));
+    const QStringList after = run.LibraryNodes();
+    ASSERT_EQ(after.size(), before.size());
+    for (const QString& text : after)
+        EXPECT_TRUE(text.contains(QStringLiteral(" [")) &&
+                    text.endsWith(QStringLiteral(".dat]"), Qt::CaseInsensitive))
+            << text.toStdString();
+}
+
+// A tracked shuffle at the table: the run's shuffle becomes the current one, the discards feed
+// the count grid's segments, and the new shoe's segment counts follow the cards-left grid's total.
+TEST_F(TableShuffleTest, ATrackedShuffleShowsTheNewShoesSegmentCounts) {
+    ShuffleRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(run.game.CurrentShuffle.has_value());
+    PlayerRecord& player = run.game.Player();
+    const int decks = ShuffleRecord::At(run.game.CurrentShuffle->Amount, 1);
+    player.Decks = static_cast<std::int16_t>(decks);
+    run.game.Table.DecksInPlay = static_cast<std::int16_t>(decks);
+    player.TrackingOn = -1;
+    player.AnimationMode = 2;
+    player.TrackingDisplayFlags[kAlwaysVisible] = -1;
+    std::int16_t format = 3;
+    ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+    const int n = decks * 52;
+
+    TableShuffleTracker& tracker = run.tracking->Tracker();
+    ShoeTrackingHooks& hooks = tracker.Hooks();
+    std::vector<std::int16_t> shoe = hooks.NewShoe({.Decks = decks}).ShoeCards;  // first: random
+    ASSERT_EQ(static_cast<int>(shoe.size()), n);
+    run.game.Table.ShoeState.ShoeCards = shoe;
+    constexpr int kPlayed = 60;
+    for (int k = 0; k < kPlayed; ++k) {
+        run.game.Table.HandCardCodes[6] = shoe[static_cast<std::size_t>(k)];
+        hooks.TrackDiscard(6);
+        run.game.Table.HandCardCodes[6] = 0;
+    }
+    EXPECT_EQ(run.game.Peek.DiscardTagTenths.size(), static_cast<std::size_t>(kPlayed));
+    EXPECT_FALSE(run.game.Peek.ShoeSegmentTenths.has_value());
+
+    run.game.CurrentShuffle.reset();
+    const TrackedShoe tracked = hooks.NewShoe({.Decks = decks, .OldShoe = shoe, .CardsDealt = kPlayed});
+    hooks.ShuffleEnded();
+    ASSERT_TRUE(tracker.IsTrackedShoe());
+    run.game.Table.ShoeState.ShoeCards = tracked.ShoeCards;
+    run.game.Table.ShoeState.CardsDealt = 0;
+    EXPECT_TRUE(run.game.CurrentShuffle.has_value());
+    ASSERT_TRUE(run.game.Peek.ShoeSegmentTenths.has_value());
+    const std::vector<std::int32_t>& tenths = *run.game.Peek.ShoeSegmentTenths;
+    ASSERT_EQ(tenths.size(), static_cast<std::size_t>((n + 25) / 26));
+    const std::vector<double>& counts = tracker.SegmentCountsOfShoe();
+    for (std::size_t k = 0; k < tenths.size(); ++k)
+        EXPECT_DOUBLE_EQ(tenths[k] / 10.0, counts[k]);
+    EXPECT_TRUE(run.game.Peek.DiscardTagTenths.empty());  // the tray is empty again
+
+    run.table.SetPeekData(&run.game.Peek);
+    run.game.Peek.ShoeCards = tracked.ShoeCards;
+    run.table.View().ShowPeekPanel(0);
+    auto* grid = run.table.findChild<QTableWidget*>(QStringLiteral("GN(0)"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->rowCount(), 15 + static_cast<int>(tenths.size()));
+    EXPECT_EQ(grid->item(15, 0)->text(), QStringLiteral("Segment Counts"));
+    EXPECT_EQ(grid->item(16, 1)->text().toDouble(), counts[1]);
+    grid->scrollToBottom();
+    test::SaveScreenshot(run.table, QStringLiteral("app/table-segment-counts"));
+
+    // A hidden "Segment Counts" row shows its label alone at the next tracked shuffle.
+    player.HiddenStatRows.at(PlayerRecord::HiddenStatRowIndex(0, 16)) = -1;
+    run.tracking->DrawShoeTrack();
+    EXPECT_TRUE(run.game.Peek.ShoeSegmentTenths->empty());
+}
+
+}  // namespace
+}  // namespace ovanta
