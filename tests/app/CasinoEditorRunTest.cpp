@@ -149,8 +149,11 @@ TEST_F(CasinoEditorRun, LoadCasinoSelectAndSettingsReachTheRecordUpdateWrites) {
 
     const auto after = FileBytes(path);
     ASSERT_EQ(after.size(), before.size());
-    for (int n = 1; n <= static_cast<int>(before.size() / CasinoRecord::kSize); ++n)
-        if (n != chosen) EXPECT_EQ(EncodeRecord(RecordAt(after, n)), EncodeRecord(RecordAt(before, n))) << n;
+    for (int n = 1; n <= static_cast<int>(before.size() / CasinoRecord::kSize); ++n) {
+        if (n != chosen) {
+            EXPECT_EQ(EncodeRecord(RecordAt(after, n)), EncodeRecord(RecordAt(before, n))) << n;
+        }
+    }
     const CasinoRecord written = RecordAt(after, chosen);
     EXPECT_EQ(written.CasinoTitle.Raw(), chosenBefore.CasinoTitle.Raw());
     EXPECT_EQ(written.LowLimit, chosenBefore.LowLimit);

@@ -206,7 +206,9 @@ TEST_F(TurnTakingRunTest, ATipReturnedAtTheSettlementGoesToItsOwnSeat) {
     // keeps its stake and gives its tip back to Ann.
     EXPECT_EQ(money(3), Money::FromWhole(545));
     EXPECT_EQ(money(4), Money::FromWhole(500));
-    if (run.handOvers.back().second != " Bet") EXPECT_EQ(t.Bankroll, Money()) << "the table is nobody's";
+    if (run.handOvers.back().second != " Bet") {
+        EXPECT_EQ(t.Bankroll, Money()) << "the table is nobody's";
+    }
 
     // Each is shown their own money when the table is handed over for the next bets.
     for (int turn = 0; turn < 2 && !t.HandInProgress; ++turn) {

@@ -58,7 +58,13 @@ TEST(StackCanvas, ThePlugSlidesStripsComeFromTheSavedBackground) {
     canvas.Redraw(StackTable{}, false);
 
     // 40 pixels to the right: ten steps of 4, a margin of 4 on each side.
-    StackMove move{.Cards = 40, .FromX = 300, .FromY = 100, .ToX = 340, .ToY = 100, .Under = true};
+    StackMove move;
+    move.Cards = 40;
+    move.FromX = 300;
+    move.FromY = 100;
+    move.ToX = 340;
+    move.ToY = 100;
+    move.Under = true;
     move.Strips = true;
     canvas.Move(move, false);
     const QImage& window = canvas.Window();
