@@ -95,8 +95,14 @@ void DrillTrayPanel::DrawDrillTray(double& p, const DrillTrayContext& c) {
 }
 
 void DrillTrayPanel::DrawForShoe(const DrillTrayContext& c) {
-    const std::optional<double> p = DrillTrayEmptyPercent(c.CardsLeft, c.ShoeDecks, m_layout.CapacityDecks);
-    if (!p) return;
+    std::optional<double> p = DrillTrayEmptyPercent(c.CardsLeft, c.ShoeDecks, m_layout.CapacityDecks);
+    if (!p) {
+        // With one card gone the tray keeps its picture; a re-layout cleared it, so the tray is
+        // drawn as it was before that card (a question right after the first card showed a blank box).
+        if (!m_picture.backpic.isNull()) return;
+        p = DrillTrayEmptyPercent(c.CardsLeft + 1, c.ShoeDecks, m_layout.CapacityDecks);
+        if (!p) return;
+    }
     double value = *p;
     DrawDrillTray(value, c);
 }

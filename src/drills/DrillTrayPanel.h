@@ -30,7 +30,8 @@ class DrillTrayPanel : public QFrame {
     void SetDrillTrayLayout(const DrillTrayContext& c);
     // p is lowered to 96.875 and written back.
     void DrawDrillTray(double& p, const DrillTrayContext& c);
-    // The tray for the cards left in the shoe; nothing while exactly one card has gone.
+    // The tray for the cards left in the shoe. While exactly one card has gone the picture drawn
+    // before stays, or the full shoe's is drawn when a re-layout cleared it.
     void DrawForShoe(const DrillTrayContext& c);
     void ShowTray();
     void HideTray();

@@ -220,6 +220,22 @@ TEST(frmcountWindow, PadAnswersByMouseAndTheKeypadDuringARun) {
             if (!f.QuestionOpen || f.AnswerGiven) return;
             if (!shot) {
                 shot = true;
+                // One deck of "Hand Held" in photo style A: the question shows the photo, not a
+                // blank box, even right after the first card.
+                EXPECT_EQ(w.Drill().CardsLeft(), 51);
+                ASSERT_TRUE(w.Tray->destpic()->isVisible());
+                const QImage shown = w.Tray->Shown();
+                ASSERT_FALSE(shown.isNull());
+                const QRect dest = w.Tray->destpic()->geometry();
+                EXPECT_EQ(dest.size(), QSize(260, 351));
+                const QImage screen = w.DrillArea->grab().toImage();
+                int grey = 0;
+                for (const QPoint at : {QPoint(dest.width() / 2, dest.height() / 2), QPoint(20, 20),
+                                        QPoint(dest.width() / 2, dest.height() - 30)}) {
+                    EXPECT_EQ(screen.pixel(dest.topLeft() + at), shown.pixel(at)) << at.x() << "," << at.y();
+                    grey += screen.pixel(dest.topLeft() + at) == qRgb(192, 192, 192) ? 1 : 0;
+                }
+                EXPECT_LT(grey, 3);
                 test::SaveScreenshot(w, mode == 0 ? "drills/frmcount-pad" : "drills/frmcount-numpad");
             }
             const PlacedAnswer& a = w.Drill().Answer();

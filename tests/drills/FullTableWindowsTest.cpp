@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLCDNumber>
 #include <QLabel>
@@ -8,11 +9,14 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 
 #include "DrillTestHost.h"
+#include "base/Rounding.h"
+#include "drills/DrillScreenGeometry.h"
 #include "drills/DrillStats.h"
 #include "drills/DrillWidgets.h"
 #include "drills/frmcount.h"
@@ -183,6 +187,78 @@ TEST(frmfullWindow, PrintHandsThePreviewItsOwnRowsAsShown) {
     EXPECT_EQ(s.SecondSlider.Label, "Alarm Time");
     EXPECT_EQ(s.Decks.Text, "4");
     EXPECT_EQ(s.Timer, ReportTimerMode::CountUp);
+}
+
+// A short window: the clock takes half the height above the button block and the tape the rest,
+// the four run buttons stand in two columns of one width, and the help button keeps the panel's
+// bottom right corner. A control panel pulled shut leaves the drill area as it was.
+TEST(frmfullWindow, ControlPanelRuleAndAShutPanelKeepsTheDrillArea) {
+    Host h;
+    h.Player.DrillInputMode = 3;
+    frmfull w(h.H);
+    w.resize(900, 460);
+    w.show();
+    w.Drills.at(kFullRunningCount)->setChecked(true);
+    w.Decks->setValue(1);
+    w.TimerMode[2]->setChecked(true);  // Count Up: the question waits
+    w.Launch->click();
+    ASSERT_TRUE(w.Drill().Frame().QuestionOpen);
+
+    const QWidget& panel = *w.Tape->parentWidget();
+    const auto* help = panel.findChild<QPushButton*>(QStringLiteral("cmdhelp(0)"));
+    ASSERT_NE(help, nullptr);
+    DrillControlsInputs in;
+    in.PanelWidth = panel.width();
+    in.PanelHeight = panel.height();
+    in.HelpWidth = help->width();
+    in.HelpHeight = help->height();
+    in.BlockHeight = help->y() - w.Rounds->y();
+    in.DrillAreaWidth = w.DrillArea->width();
+    const DrillControlsLayout rule = LayOutDrillControls(in);
+    ASSERT_TRUE(rule.Complete);
+    const QRect clock = w.Clock->geometry();
+    EXPECT_EQ(clock, QRect(rule.Clock.Left, rule.Clock.Top, rule.Clock.Width, rule.Clock.Height));
+    // Short enough that the clock is held to half the room above the block, not 0.95 of its width.
+    EXPECT_LT(clock.height(), static_cast<int>(RoundHalfEven(0.95 * clock.width())));
+    const QRect tape = w.Tape->geometry();
+    EXPECT_EQ(tape.top(), clock.bottom() + 3);
+    EXPECT_EQ(tape.bottom(), w.Rounds->y() - 3);
+    EXPECT_EQ(help->geometry().bottom(), panel.height() - 4);
+    EXPECT_LE(help->geometry().right(), panel.width() - 3);
+    const QRect peek = w.Peek->geometry();
+    const QRect exit = w.ExitDrill->geometry();
+    const QRect start = w.Start->geometry();
+    const QRect next = w.Next->geometry();
+    EXPECT_EQ(start.left(), peek.left());
+    EXPECT_EQ(next.left(), exit.left());
+    EXPECT_GT(exit.left(), peek.right());
+    EXPECT_EQ(exit.top(), peek.top());
+    EXPECT_EQ(next.top(), start.top());
+    EXPECT_GT(start.top(), peek.bottom());
+    for (const QRect& b : {peek, exit, start, next}) {
+        EXPECT_EQ(b.width(), peek.width());
+        EXPECT_GT(b.top(), w.Rounds->y());
+        EXPECT_LT(b.bottom(), help->y());
+    }
+    test::SaveScreenshot(w, "drills/frmfull-short");
+
+    const QRect picture = w.PicBack->geometry();
+    const QRect pad = w.PadPanel->geometry();
+    const QRect box = w.AnswerBox->geometry();
+    const QList<int> sizes = w.Splitter->sizes();
+    w.Splitter->setSizes({0, sizes[0] + sizes[1]});
+    QApplication::processEvents();
+    w.DoResizeF();
+    ASSERT_EQ(panel.width(), 0);
+    EXPECT_EQ(w.PicBack->geometry(), picture);
+    EXPECT_EQ(w.PadPanel->geometry(), pad);
+    EXPECT_EQ(w.AnswerBox->geometry(), box);
+    // Opened again, the drill area follows its width as before.
+    w.Splitter->setSizes(sizes);
+    QApplication::processEvents();
+    w.DoResizeF();
+    EXPECT_EQ(w.PicBack->geometry(), picture);
+    w.Drill().Frame().Close();
 }
 
 }  // namespace
