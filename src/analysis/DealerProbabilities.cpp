@@ -38,6 +38,10 @@ struct DrawTree {
     std::vector<FinishedGroup> Groups;
     std::vector<std::uint16_t> FinishedNode;
     std::vector<double> FinishedOrders;
+    // The falling products a composition needs: per slot the cards drawn of it at most, and the
+    // cards of the largest hand.
+    std::array<int, 10> MostOfSlot{};
+    int MostCards = 0;
 };
 
 constexpr int kMaxDraw = 32;
@@ -135,6 +139,11 @@ DrawTree BuildTree(const std::vector<int>& upCards, bool hitSoft17) {
         }
         g.End = static_cast<std::uint32_t>(tree.FinishedNode.size());
         tree.Groups.push_back(g);
+        tree.MostCards = std::max(tree.MostCards, static_cast<int>(g.Cards));
+    }
+    for (std::size_t i = 1; i < nodes.size(); ++i) {
+        const std::size_t slot = nodes[i].Left / kMaxDraw;
+        tree.MostOfSlot[slot] = std::max(tree.MostOfSlot[slot], nodes[i].Left % kMaxDraw + 1);
     }
     return tree;
 }
@@ -158,18 +167,20 @@ const DrawTree& TreeFor(int upCard, bool hitSoft17) {
 
 // What one composition contributes: Left[slot x kMaxDraw + k] = cards of the value left after k
 // of them were drawn; Inverse[c] = 1 / (N (N - 1) .. (N - c + 1)) for the c cards of a hand.
+// Left uninitialised: FillFalling writes every entry the tree reads.
 struct Falling {
-    std::array<double, 10 * kMaxDraw> Left{};
-    std::array<double, kMaxDraw> Inverse{};
+    std::array<double, 10 * kMaxDraw> Left;
+    std::array<double, kMaxDraw> Inverse;
 };
 
-void FillFalling(const CardCounts& shoe, Falling& f) {
+// Only the entries the tree reads are filled: this runs once per composition of the analysis.
+void FillFalling(const CardCounts& shoe, const DrawTree& tree, Falling& f) {
     for (std::size_t slot = 0; slot < 10; ++slot)
-        for (int k = 0; k < kMaxDraw; ++k)
+        for (int k = 0; k < tree.MostOfSlot[slot]; ++k)
             f.Left[slot * kMaxDraw + static_cast<std::size_t>(k)] = std::max(0, shoe[slot] - k);
     const int total = CardTotal(shoe);
     f.Inverse[0] = 1.0;
-    for (int c = 1; c < kMaxDraw; ++c) {
+    for (int c = 1; c <= tree.MostCards; ++c) {
         const int left = total - (c - 1);
         f.Inverse[static_cast<std::size_t>(c)] =
             left > 0 ? f.Inverse[static_cast<std::size_t>(c - 1)] / left : 0.0;
@@ -216,18 +227,20 @@ DealerOdds Finish(const std::array<double, 6>& sum, const CardCounts& shoe, int 
 }  // namespace
 
 DealerOdds DealerFinalProbabilities(const CardCounts& shoe, int upCard, bool hitSoft17) {
+    const DrawTree& tree = TreeFor(upCard, hitSoft17);
     Falling f;
-    FillFalling(shoe, f);
+    FillFalling(shoe, tree, f);
     std::array<std::array<double, 6>, 1> sums{};
-    Accumulate(TreeFor(upCard, hitSoft17), f, sums);
+    Accumulate(tree, f, sums);
     return Finish(sums[0], shoe, upCard);
 }
 
 std::array<DealerOdds, 10> DealerProbabilitiesAllUpCards(const CardCounts& shoe, bool hitSoft17) {
+    const DrawTree& tree = TreeFor(0, hitSoft17);
     Falling f;
-    FillFalling(shoe, f);
+    FillFalling(shoe, tree, f);
     std::array<std::array<double, 6>, 10> sums{};
-    Accumulate(TreeFor(0, hitSoft17), f, sums);
+    Accumulate(tree, f, sums);
     std::array<DealerOdds, 10> all;
     for (int up = 1; up <= 10; ++up)
         all[static_cast<std::size_t>(up - 1)] = Finish(sums[static_cast<std::size_t>(up - 1)], shoe, up);

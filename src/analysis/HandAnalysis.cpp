@@ -35,24 +35,25 @@ void HandAnalysis::SetUpCard(int upCard) {
     m_upCard = upCard;
     m_afterUp = m_shoe;
     --m_afterUp[static_cast<std::size_t>(CardSlot(upCard))];
-    m_dealer.clear();
-    m_best.clear();
+    m_dealer.Clear();
+    m_best.Clear();
 }
 
-const DealerOdds& HandAnalysis::Dealer(const CardCounts& removed) {
+DealerOdds HandAnalysis::Dealer(const CardCounts& removed) {
     const std::uint64_t key = CardSetKey(removed);
-    auto it = m_dealer.find(key);
-    if (it != m_dealer.end()) return it->second;
+    if (const DealerOdds* known = m_dealer.Find(key)) return *known;
     CardCounts left = m_afterUp;
     for (std::size_t s = 0; s < 10; ++s)
         left[s] = std::max(0, left[s] - removed[s]);
-    return m_dealer.emplace(key, DealerFinalProbabilities(left, m_upCard, m_rules.HitSoft17)).first->second;
+    const DealerOdds odds = DealerFinalProbabilities(left, m_upCard, m_rules.HitSoft17);
+    m_dealer.Insert(key, odds);
+    return odds;
 }
 
 double HandAnalysis::Stand(const CardCounts& removed, Hand hand) {
     const int total = BestTotal(hand.Hard, hand.Aces);
     if (total > 21) return -1.0;
-    const DealerOdds& d = Dealer(removed);
+    const DealerOdds d = Dealer(removed);
     double ev = d.Final[kDealerBust];
     for (int final = kDealer17; final <= kDealer21; ++final) {
         const int dealer = 17 + final;
@@ -83,14 +84,55 @@ double HandAnalysis::BestAfter(const CardCounts& removed, Hand hand, bool mayDou
     const std::uint64_t key =
         (CardSetKey(removed) << 6) | (static_cast<std::uint64_t>(hand.Hard) << 1) | (hand.Aces > 0 ? 1 : 0);
     double best = 0.0;
-    if (auto it = m_best.find(key); it != m_best.end()) {
-        best = it->second;
+    if (const double* known = m_best.Find(key)) {
+        best = *known;
     } else {
         best = Stand(removed, hand);
-        if (BestTotal(hand.Hard, hand.Aces) < 21) best = std::max(best, Hit(removed, hand));
-        m_best.emplace(key, best);
+        if (BestTotal(hand.Hard, hand.Aces) < 21 && HitMayBeat(removed, hand, best))
+            best = std::max(best, Hit(removed, hand));
+        m_best.Insert(key, best);
     }
-    return mayDouble ? std::max(best, Double(removed, hand)) : best;
+    if (!mayDouble || 2.0 * MostForNextCard(removed, hand) < best) return best;
+    return std::max(best, Double(removed, hand));
+}
+
+// The most that hitting or doubling could be worth: every card that does not bust the hand wins
+// its stake. Where that cannot beat the value at hand, the maximum is that value exactly and the
+// play's tree of later hands (the bulk of the dealer's compositions) is not needed.
+double HandAnalysis::MostForNextCard(const CardCounts& removed, Hand hand) const {
+    if (BestTotal(hand.Hard, hand.Aces) != hand.Hard) return 1.0;  // soft: no card busts it
+    const std::array<double, 10> p = NextCard(m_afterUp, removed);
+    double bust = 0.0;
+    for (int v = 22 - hand.Hard; v <= 10; ++v)
+        bust += p[static_cast<std::size_t>(CardSlot(v))];
+    constexpr double kRoundingMargin = 1e-9;
+    return 1.0 - 2.0 * bust + kRoundingMargin;
+}
+
+// Whether hitting might beat `value`, bounded one card deep: each next hand is worth at most the
+// larger of standing on it and its own next-card bound. Standing needs only the dealer's odds of
+// that hand, not the tree of hands after it.
+bool HandAnalysis::HitMayBeat(const CardCounts& removed, Hand hand, double value) {
+    if (MostForNextCard(removed, hand) < value) return false;
+    const std::array<double, 10> p = NextCard(m_afterUp, removed);
+    double most = 0.0;
+    CardCounts next = removed;
+    for (int card = 1; card <= 10; ++card) {
+        const double chance = p[static_cast<std::size_t>(CardSlot(card))];
+        if (chance == 0.0) continue;
+        const Hand drawn{hand.Hard + card, hand.Aces + (card == 1 ? 1 : 0)};
+        if (drawn.Hard > 21) {
+            most -= chance;
+            continue;
+        }
+        ++next[static_cast<std::size_t>(CardSlot(card))];
+        double bound = Stand(next, drawn);
+        if (BestTotal(drawn.Hard, drawn.Aces) < 21) bound = std::max(bound, MostForNextCard(next, drawn));
+        most += chance * bound;
+        --next[static_cast<std::size_t>(CardSlot(card))];
+    }
+    constexpr double kRoundingMargin = 1e-9;
+    return most + kRoundingMargin >= value;
 }
 
 double HandAnalysis::Double(const CardCounts& removed, Hand hand) {

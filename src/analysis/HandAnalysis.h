@@ -2,10 +2,10 @@
 
 #include <cstdint>
 #include <limits>
-#include <unordered_map>
 
 #include "analysis/CardCounts.h"
 #include "analysis/DealerProbabilities.h"
+#include "analysis/KeyMemo.h"
 
 namespace ovanta {
 
@@ -55,15 +55,18 @@ class HandAnalysis {
     double Hit(const CardCounts& removed, Hand hand);
     double BestAfter(const CardCounts& removed, Hand hand, bool mayDouble);
     double Double(const CardCounts& removed, Hand hand);
+    double MostForNextCard(const CardCounts& removed, Hand hand) const;
+    bool HitMayBeat(const CardCounts& removed, Hand hand, double value);
     double SplitValue(int pairCard);
-    const DealerOdds& Dealer(const CardCounts& removed);
+    DealerOdds Dealer(const CardCounts& removed);
 
     AnalysisRules m_rules;
     CardCounts m_shoe{};
     int m_upCard = 0;
     CardCounts m_afterUp{};
-    std::unordered_map<std::uint64_t, DealerOdds> m_dealer;
-    std::unordered_map<std::uint64_t, double> m_best;
+    // Kept across up cards and cleared, so that the tables grow once per analysis.
+    KeyMemo<DealerOdds> m_dealer;
+    KeyMemo<double> m_best;
 };
 
 }  // namespace ovanta

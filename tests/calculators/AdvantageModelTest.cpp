@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "analysis/OverallExpectation.h"
+
 namespace ovanta {
 namespace {
 
@@ -58,6 +60,54 @@ TEST(AdvantageModel, LateSurrenderWithHitSoft17UsesItsOwnRow) {
     const AdvantageFigures b = ShowAdvantages(lateH17);
     EXPECT_NEAR(b.S - a.S, (0.036 - 0.022) - 0.19, 1e-5);
     EXPECT_NEAR(b.M - a.M, (0.107 - 0.085) - 0.22, 1e-5);
+}
+
+// Published basic-strategy expectations (double any two cards, split to four hands, dealer
+// peeks, blackjack 3:2), against both the calculator's rule table and the exact analysis of the
+// full shoe. The analysis plays each hand by its composition, a few hundredths better than
+// total-dependent basic strategy, most in a single deck.
+TEST(AdvantageModel, PublishedHouseEdgesAgreeWithCalculatorAndExactAnalysis) {
+    struct Case {
+        const char* name;
+        int decks;
+        bool h17, das, lateSurrender, resplitAces;
+        double percent;
+    };
+    const Case cases[] = {
+        {"1D S17", 1, false, false, false, false, 0.01},
+        {"1D H17", 1, true, false, false, false, -0.18},
+        {"1D S17 DAS", 1, false, true, false, false, 0.15},
+        {"2D S17 DAS", 2, false, true, false, false, -0.19},
+        {"2D H17 DAS", 2, true, true, false, false, -0.40},
+        {"6D S17", 6, false, false, false, false, -0.54},
+        {"6D H17 DAS", 6, true, true, false, false, -0.62},
+        {"6D S17 DAS LS", 6, false, true, true, false, -0.33},
+        {"6D H17 DAS LS", 6, true, true, true, false, -0.54},
+        {"6D S17 DAS RSA", 6, false, true, false, true, -0.33},
+        {"8D S17 DAS", 8, false, true, false, false, -0.43},
+        {"8D H17 DAS", 8, true, true, false, false, -0.64},
+        {"8D S17 DAS LS", 8, false, true, true, false, -0.36},
+    };
+    constexpr double kCalculatorTolerance = 0.04;
+    constexpr double kExactTolerance = 0.06;
+    for (const Case& c : cases) {
+        AdvantageBoxes boxes = Only({22, 24, 1, 3});
+        boxes[6] = c.h17;
+        boxes[0] = c.das;
+        boxes[2] = c.lateSurrender;
+        boxes[4] = c.resplitAces;
+        const std::size_t column = c.decks == 1 ? 0 : c.decks == 2 ? 1 : c.decks == 6 ? 4 : 5;
+        EXPECT_NEAR(ShowAdvantages(boxes).Value[column], c.percent, kCalculatorTolerance) << c.name;
+
+        AnalysisRules rules;
+        rules.Decks = c.decks;
+        rules.HitSoft17 = c.h17;
+        rules.DoubleAfterSplit = c.das;
+        rules.LateSurrender = c.lateSurrender;
+        rules.ResplitAces = c.resplitAces;
+        EXPECT_NEAR(OverallExpectation(rules, FullShoe(c.decks)) * 100.0, c.percent, kExactTolerance)
+            << c.name;
+    }
 }
 
 TEST(AdvantageModel, LoadingFromRules) {
