@@ -3,61 +3,19 @@
 // the basic-strategy expectation of a six-deck shoe.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCount.h"
 #include "analysis/CardCounts.h"
 #include "analysis/OverallExpectation.h"
 #include "calculators/DealerGrid.h"
 #include "calculators/RiskCalculator.h"
 #include "calculators/RiskModel.h"
 
-// Heap allocations made by the program, so that a benchmark can show a path allocating nothing.
-namespace {
-long g_allocations = 0;
-}  // namespace
-
-// Every plain form is replaced, so that none pairs with a sanitizer's own.
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-
 namespace ovanta {
 namespace {
 
 // Allocations per iteration as a counter; a path that must allocate nothing fails the run otherwise.
 void ReportAllocations(benchmark::State& state, long before, bool noneAllowed) {
-    const long made = g_allocations - before;
+    const long made = AllocationCount() - before;
     state.counters["allocs/iter"] =
         benchmark::Counter(static_cast<double>(made), benchmark::Counter::kAvgIterations);
     if (noneAllowed && made != 0) state.SkipWithError("the dealer path allocated");
@@ -107,7 +65,7 @@ BENCHMARK(BM_GoalBankrollRiskSweep)->Unit(benchmark::kMillisecond);
 void BM_DealerDrawsAllUpCards(benchmark::State& state) {
     CardCounts shoe = FullShoe(6);
     benchmark::DoNotOptimize(EnumerateDealerDraws(shoe, 1, false));  // the draw trees, once per run
-    const long before = g_allocations;
+    const long before = AllocationCount();
     int i = 0;
     for (auto _ : state) {
         const std::size_t slot = static_cast<std::size_t>(i++ % 10);
@@ -130,7 +88,7 @@ void BM_DealerGridCalculate(benchmark::State& state) {
     ShowValueCounts(grid);
     CalculateDealerGrid(grid);
     // The texts read and written allocate; the probabilities under them do not.
-    const long before = g_allocations;
+    const long before = AllocationCount();
     for (auto _ : state) {
         CalculateDealerGrid(grid);
         benchmark::DoNotOptimize(grid.Cells);
