@@ -23,6 +23,7 @@
 #include "round/TableView.h"
 #include "shell/AccuracyPanels.h"
 #include "shell/ColorScheme.h"
+#include "shell/PeekRefresh.h"
 #include "shell/ProgramWhoHost.h"
 #include "shell/Services.h"
 #include "shell/SizeMenu.h"
@@ -201,11 +202,9 @@ Startup::Outcome Startup::Run() {
     ReadCurrentShuffle();
     LoadBetPlan();
     if (!startup.DrillsOnly && !startup.JournalOnly) {
-        m_game.Peek.Count = m_game.Count;
-        m_game.Peek.SegmentRowHidden = player.HiddenStatRows.at(PlayerRecord::HiddenStatRowIndex(3, 24)) != 0;
-        m_game.Peek.OverUnderCounted =
-            GetOption(player, Opt::WarningOnOverUnderError) && GetOption(player, Opt::OverUnder13);
-        m_table.SetPeekData(&m_game.Peek);
+        // The panels read the live table at every showing, not the table as it was here.
+        Game& game = m_game;
+        m_table.SetPeekData(&m_game.Peek, [&game] { RefreshPeekData(game); });
         view.ShowCountPeek();
     }
 

@@ -357,9 +357,17 @@ void frmtable::Activate() {
     m_controls->cmdcont->setFocus();
 }
 
+const PeekPanelData* frmtable::FreshPeekData() {
+    if (!m_peekData) return nullptr;
+    if (m_peekRefresh) m_peekRefresh();
+    for (const std::function<void()>& refresh : m_peekRefreshes)
+        refresh();
+    return m_peekData;
+}
+
 void frmtable::AccuracyHover() {
     if (!m_peekData || m_peekData->ErrorGridOff) return;
-    m_peeks->ShowPeekPanel(2, *m_peekData);
+    m_peeks->ShowPeekPanel(2, *FreshPeekData());
 }
 
 void frmtable::changeEvent(QEvent* event) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/PlayerRecord.h"
 #include "graphics/TrayMath.h"
@@ -63,8 +64,14 @@ class frmtable : public QMainWindow {
     // The window's text and felt colours and the deal control's, from the player's table colours.
     void SetTableColors(const PlayerRecord& player);
 
-    // What the peek panels show; owned by the caller and read whenever a panel opens.
-    void SetPeekData(const PeekPanelData* peekData) { m_peekData = peekData; }
+    // What the peek panels show; owned by the caller and read whenever a panel opens, after
+    // refresh (unset: shown as it stands) has brought it up to the live table.
+    void SetPeekData(const PeekPanelData* peekData, std::function<void()> refresh = {}) {
+        m_peekData = peekData;
+        m_peekRefresh = std::move(refresh);
+    }
+    // Another owner's part of the peek data (the discards' tags), refreshed with the rest.
+    void AddPeekRefresh(std::function<void()> refresh) { m_peekRefreshes.push_back(std::move(refresh)); }
     // The tournament's figures, read and set by the first activation in a tournament.
     void SetTournamentBoard(TournamentBoardState* board) { m_tournamentBoard = board; }
     // Called by the play-out for the first hand slot of a user's seat.
@@ -162,6 +169,8 @@ class frmtable : public QMainWindow {
     // The signs a click acts on, and which sign a widget is.
     std::array<QWidget*, 4> SignControls() const;
     std::optional<TableControl> SignOf(const QObject* watched) const;
+    // The peek data brought up to the live table; null while none was given.
+    const PeekPanelData* FreshPeekData();
 
     TableCanvas* m_canvas = nullptr;
     std::unique_ptr<TableControls> m_controls;
@@ -171,6 +180,8 @@ class frmtable : public QMainWindow {
     bool m_tournament = false;
     bool m_dealerErrors = false;
     const PeekPanelData* m_peekData = nullptr;
+    std::function<void()> m_peekRefresh;
+    std::vector<std::function<void()>> m_peekRefreshes;
     TournamentBoardState* m_tournamentBoard = nullptr;
     std::function<void(std::int16_t&)> m_redrawHand;
     std::function<void(ActionButton)> m_actionHandler;

@@ -372,11 +372,11 @@ void frmtableView::DrawShoeAndTray(int cardsDealt, DrawMode mode) {
 }
 
 void frmtableView::ShowCountPeek() {
-    if (m_window.m_peekData) m_window.m_peeks->ShowCountPeek(*m_window.m_peekData);
+    if (const PeekPanelData* data = m_window.FreshPeekData()) m_window.m_peeks->ShowCountPeek(*data);
 }
 
 void frmtableView::ShowPeekPanel(int panel) {
-    if (m_window.m_peekData) m_window.m_peeks->ShowPeekPanel(panel, *m_window.m_peekData);
+    if (const PeekPanelData* data = m_window.FreshPeekData()) m_window.m_peeks->ShowPeekPanel(panel, *data);
 }
 
 void frmtableView::HidePeekPanels() {

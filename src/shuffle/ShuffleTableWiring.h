@@ -69,6 +69,8 @@ class TableShuffleTracking {
     std::unique_ptr<TableShuffleTracker> m_tracker;
     std::vector<std::int16_t> m_analysisCards, m_analysisMarks;
     ShoeTrackView* m_view = nullptr;
+    // The table outlives this object; its peek refresh asks whether this one is still there.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 // Registers "ovshuffle".

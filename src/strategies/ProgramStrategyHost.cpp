@@ -5,6 +5,7 @@
 #include "game/GameStrategy.h"
 #include "platform/GeneratorFolder.h"
 #include "shell/AccuracyPanels.h"
+#include "shell/PeekRefresh.h"
 #include "shell/Services.h"
 #include "shell/StyleForm.h"
 #include "shell/ToggleBalloons.h"
@@ -119,6 +120,7 @@ void ProgramStrategyHost::IntroduceScreenFor(QWidget* window, int screen) {
 
 CountPeek ProgramStrategyHost::CountPeekLines() {
     if (auto* table = qobject_cast<frmtable*>(m_table.data())) table->StepTimer().stop();
+    RefreshPeekData(m_game);
     return MakeCountPeek(m_game.Peek);
 }
 

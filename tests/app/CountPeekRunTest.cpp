@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTableWidget>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "ProgramRun.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "round/BetAmounts.h"
+#include "shell/PeekPanels.h"
+#include "shell/TableRound.h"
+#include "shuffle/ShuffleTableWiring.h"
+#include "strategies/ProgramStrategyHost.h"
+#include "strategies/StrategyTableRequest.h"
+#include "support/Screenshot.h"
+#include "support/frmtableProbe.h"
+
+namespace ovanta {
+namespace {
+
+struct PeekRun : test::ProgramRun {
+    using test::ProgramRun::ProgramRun;
+    bool Start() {
+        return StartNewUser(QStringLiteral("Dealer Test"),
+                            {{}, [this] {
+                                 round = std::make_unique<TableRound>(game, services, table);
+                                 tracking = std::make_unique<TableShuffleTracking>(
+                                     game, services, table, round->Context(), ShuffleTableHooks{});
+                             }});
+    }
+    std::unique_ptr<TableRound> round;
+    std::unique_ptr<TableShuffleTracking> tracking;
+};
+
+// The next cards out of the shoe, in dealing order.
+void StackNext(TableModel& t, const std::vector<int>& cards) {
+    auto& shoe = t.ShoeState.ShoeCards;
+    auto next = shoe.begin() + t.ShoeState.CardsDealt;
+    for (int card : cards) {
+        auto it = std::find(next, shoe.end(), static_cast<std::int16_t>(card));
+        if (it == shoe.end()) continue;
+        std::iter_swap(next, it);
+        ++next;
+    }
+}
+
+using CountPeekRunTest = test::ProgramTest;
+
+// Start-up shows the count panel with the count of a fresh shoe; after a deal of small cards the
+// panel, its grid and the strategy warning's count lines show the count of the cards dealt, and
+// the grid's segment counts the cards that reached the tray.
+TEST_F(CountPeekRunTest, TheCountPeekShowsTheLiveCountAfterADeal) {
+    PeekRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.Activate();
+    ASSERT_TRUE(run.game.Table.GameStarted);
+    PeekPanels& peeks = frmtableProbe::Peeks(run.table);
+    ASSERT_EQ(peeks.pnlPeekA[1]->text(), QStringLiteral("Running Count: 0"));
+
+    PlayerRecord& player = run.game.Player();
+    SetOption(player, Opt::Insurance, false);
+    SetOption(player, Opt::AnimateCards, false);
+    SetOption(player, Opt::BurnCardBeforeEachRound, false);
+    player.Players = 0;
+    player.BurnCards = 0;
+    TableModel& t = run.game.Table;
+    const int user = t.UserSpots.First;
+    ASSERT_GT(user, 0);
+    t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+    run.round->OpenPlay();
+    for (int kind = 0; kind < BetsTable::kKinds; ++kind) {
+        t.Bankroll += t.Bets(kind, user);
+        t.Bets(kind, user) = Money();
+    }
+    t.Bankroll -= SetBet(t.Bets, 2, user, t.TableMinimum);
+    // The user 2 and 3, the dealer a 4 up and a 5 down: three small cards shown.
+    StackNext(t, {2, 4, 3, 5});
+    run.round->DealRequested();
+    ASSERT_EQ(run.round->Engine().LastOutcome(), DealOutcome::Dealt);
+
+    const float live = run.game.Count.RunningCount;
+    ASSERT_NE(live, 0.0f);
+    ASSERT_EQ(live, std::trunc(live));
+    const QString line = QStringLiteral("Running Count: %1").arg(static_cast<int>(live));
+    run.table.View().ShowCountPeek();
+    EXPECT_EQ(peeks.pnlPeekA[1]->text(), line);
+    EXPECT_EQ(peeks.GN[3]->item(1, 1)->text(), QStringLiteral(" %1").arg(static_cast<int>(live)));
+    // The undealt shoe on the cards-left panel: four cards fewer than a full shoe.
+    run.table.View().ShowPeekPanel(0);
+    EXPECT_EQ(peeks.GN[0]->item(14, 1)->text(), QString::number(52 * t.DecksInPlay - 4));
+    QApplication::processEvents();
+    test::SaveScreenshot(run.table, QStringLiteral("peek/count-after-deal"));
+
+    // The user's two cards reach the tray: the segment counts sum their count tags.
+    ASSERT_NE(run.round->Context().Tracking, nullptr);
+    for (int slot : {10 * user, 10 * user + 1})
+        run.round->Context().Tracking->TrackDiscard(slot);
+    const auto& tags = run.game.Strategy.CountTags;
+    const int tenths = tags[2] + tags[3];
+    ASSERT_NE(tenths, 0);
+    run.table.View().ShowPeekPanel(3);
+    ASSERT_GE(peeks.GN[3]->rowCount(), 24);
+    EXPECT_EQ(peeks.GN[3]->item(23, 0)->text(), QStringLiteral("Segment Counts"));
+    EXPECT_EQ(peeks.GN[3]->item(23, 1)->text().toDouble(), tenths / 10.0);
+    QApplication::processEvents();
+    test::SaveScreenshot(run.table, QStringLiteral("peek/count-grid-after-deal"));
+
+    StrategyTableState state;
+    ProgramStrategyHost host(run.game, run.services, state, &run.table);
+    EXPECT_EQ(QString::fromStdString(host.CountPeekLines().Lines[1]), line);
+}
+
+}  // namespace
+}  // namespace ovanta
