@@ -66,15 +66,9 @@ TableShuffleTracking::TableShuffleTracking(Game& game, Services& services, frmta
     round.Tracking = &m_tracker->Hooks();
     m_view = new ShoeTrackView(table.frmtableX(), [this] { return m_tracker->TrackInput(); });
     ConnectPeekPanel(table);
-    // The count panel's segment counts: the count tags of the discards since the shuffle.
+    // The peek panels read the tracked discards' tags and segment rows as they are when shown.
     table.AddPeekRefresh([this, alive = std::weak_ptr<bool>(m_alive)] {
-        if (alive.expired()) return;
-        const DiscardTracker& discards = m_tracker->Discards();
-        std::vector<std::int16_t>& tags = m_game.Peek.DiscardTagTenths;
-        tags.clear();
-        for (int k = 1; k <= discards.Count(); ++k)
-            tags.push_back(
-                static_cast<std::int16_t>(CardCountTag(discards.Card(k), m_game.Strategy.CountTags)));
+        if (!alive.expired()) UpdatePeekData();
     });
 }
 
