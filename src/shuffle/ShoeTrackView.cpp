@@ -71,8 +71,9 @@ bool ShoeTrackView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ShoeTrackView::Place(int decks) {
-    if (!m_table) return;
-    const std::array<Rect16, 2> places = ShoeTrackPlaces(m_table->width(), m_table->height(), decks);
+    const QWidget* table = m_table;  // read the guarded pointer once
+    if (table == nullptr) return;
+    const std::array<Rect16, 2> places = ShoeTrackPlaces(table->width(), table->height(), decks);
     for (std::size_t i = 0; i < places.size(); ++i)
         m_pictures[i]->move(places[i].Left, places[i].Top);
 }
