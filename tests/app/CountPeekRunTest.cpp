@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ProgramRun.h"
+#include "TableDeals.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "round/BetAmounts.h"
@@ -35,18 +36,6 @@ struct PeekRun : test::ProgramRun {
     std::unique_ptr<TableRound> round;
     std::unique_ptr<TableShuffleTracking> tracking;
 };
-
-// The next cards out of the shoe, in dealing order.
-void StackNext(TableModel& t, const std::vector<int>& cards) {
-    auto& shoe = t.ShoeState.ShoeCards;
-    auto next = shoe.begin() + t.ShoeState.CardsDealt;
-    for (int card : cards) {
-        auto it = std::find(next, shoe.end(), static_cast<std::int16_t>(card));
-        if (it == shoe.end()) continue;
-        std::iter_swap(next, it);
-        ++next;
-    }
-}
 
 using CountPeekRunTest = test::ProgramTest;
 
@@ -78,7 +67,7 @@ TEST_F(CountPeekRunTest, TheCountPeekShowsTheLiveCountAfterADeal) {
     }
     t.Bankroll -= SetBet(t.Bets, 2, user, t.TableMinimum);
     // The user 2 and 3, the dealer a 4 up and a 5 down: three small cards shown.
-    StackNext(t, {2, 4, 3, 5});
+    test::StackNext(t, {2, 4, 3, 5});
     run.round->DealRequested();
     ASSERT_EQ(run.round->Engine().LastOutcome(), DealOutcome::Dealt);
 

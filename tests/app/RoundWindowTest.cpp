@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "ProgramRun.h"
+#include "TableDeals.h"
 #include "base/FileLookup.h"
 #include "base/ImmediateWaits.h"
 #include "engine/OptionNumbers.h"
@@ -44,6 +45,7 @@ namespace {
 
 using test::Child;
 using test::Click;
+using test::StackNext;
 
 // The program with its round; withPlay: the full round (hand play, dealer, settlement) joins the
 // table, as in the program.
@@ -64,18 +66,6 @@ struct ProgramRun : test::ProgramRun {
     std::unique_ptr<TablePlay> play;
     std::unique_ptr<TableCommands> commands;
 };
-
-// The next cards out of the shoe, in dealing order.
-void StackNext(TableModel& t, const std::vector<int>& cards) {
-    auto& shoe = t.ShoeState.ShoeCards;
-    auto next = shoe.begin() + t.ShoeState.CardsDealt;
-    for (int card : cards) {
-        auto it = std::find(next, shoe.end(), static_cast<std::int16_t>(card));
-        if (it == shoe.end()) continue;
-        std::iter_swap(next, it);
-        ++next;
-    }
-}
 
 QRect CardRect(const Game& g, int slot) {
     const Point16 at = g.Layout.CardPos(slot);
@@ -330,43 +320,14 @@ TEST_F(RoundWindowTest, TheErrorPanelExplainsTheLastWrongPlay) {
     ConnectStrategyWarning(run.table, *run.play, run.game, run.services, strategyState);
     run.table.Activate();
     PlayerRecord& player = run.game.Player();
-    SetOption(player, Opt::Insurance, false);
-    SetOption(player, Opt::AnimateCards, false);
-    SetOption(player, Opt::WarningOnStrategyError, true);
-    SetOption(player, Opt::StackTheDeck, true);
-    player.Players = 0;
-    player.BurnCards = 0;
-    SetOption(player, Opt::BurnCardBeforeEachRound, false);
     TableModel& t = run.game.Table;
-    const int user = t.UserSpots.First;
+    const int user = test::PrepareWarnedPickedHand(run.game, *run.round);
     ASSERT_GT(user, 0);
-    t.ShoeState.CardsDealt = Shoe::kForceShuffle;
-    run.round->OpenPlay();
-    for (int kind = 0; kind < BetsTable::kKinds; ++kind) {
-        t.Bankroll += t.Bets(kind, user);
-        t.Bets(kind, user) = Money();
-    }
-    t.Bankroll -= SetBet(t.Bets, 2, user, Money::FromWhole(10));
-
     // The user picks 10, the dealer's ten, 5, the hole card 8: fifteen against a ten.
-    std::vector<int> picks = {1, 10, 10, 5, 8};  // ranks; the first pick chooses the suit first
-    int picked = 0;
-    std::function<void()> pickNext;
-    pickNext = [&] {
-        QTimer::singleShot(0, &run.table, [&] {
-            auto* picker = qobject_cast<frmtest*>(QApplication::activeModalWidget());
-            if (picker == nullptr) return;
-            if (picked == 0) picker->ChooseSuit(1);
-            const int rank = picks[static_cast<std::size_t>(1 + picked % 4)];
-            ++picked;
-            pickNext();
-            picker->ChooseRank(rank - 1);
-        });
-    };
-    pickNext();
+    test::PickerAnswers picks(run.table, {10, 10, 5, 8});
     run.round->DealRequested();
     ASSERT_EQ(run.round->Engine().LastOutcome(), DealOutcome::Dealt);
-    EXPECT_EQ(picked, 4);
+    EXPECT_EQ(picks.Picked(), 4);
     EXPECT_EQ(t.HandCardCodes[static_cast<std::size_t>(10 * user)], 13 + 10);
     ASSERT_TRUE(t.UserToPlay);
     SetOption(player, Opt::StackTheDeck, false);

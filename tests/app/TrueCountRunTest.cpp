@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "ProgramRun.h"
+#include "TableDeals.h"
 #include "calculators/TrueCountTool.h"
 #include "calculators/frmtccalc.h"
 #include "engine/OptionNumbers.h"
@@ -53,39 +54,11 @@ TEST_F(TrueCountRunTest, TheWarningOpensTheCalculatorOnTheLastError) {
     RegisterTrueCountTool(run.services.Tools, &run.play->CheckState(), {});
     run.table.Activate();
     PlayerRecord& player = run.game.Player();
-    SetOption(player, Opt::Insurance, false);
-    SetOption(player, Opt::AnimateCards, false);
-    SetOption(player, Opt::WarningOnStrategyError, true);
-    SetOption(player, Opt::StackTheDeck, true);
-    player.Players = 0;
-    player.BurnCards = 0;
-    SetOption(player, Opt::BurnCardBeforeEachRound, false);
     TableModel& t = run.game.Table;
-    const int user = t.UserSpots.First;
+    const int user = test::PrepareWarnedPickedHand(run.game, *run.round);
     ASSERT_GT(user, 0);
-    t.ShoeState.CardsDealt = Shoe::kForceShuffle;
-    run.round->OpenPlay();
-    for (int kind = 0; kind < BetsTable::kKinds; ++kind) {
-        t.Bankroll += t.Bets(kind, user);
-        t.Bets(kind, user) = Money();
-    }
-    t.Bankroll -= SetBet(t.Bets, 2, user, Money::FromWhole(10));
     // The picker deals the user 10 and 5, the dealer a ten up: fifteen against a ten, stood on.
-    const int picks[] = {10, 10, 5, 8};
-    int picked = 0;
-    std::function<void()> pickNext;
-    pickNext = [&] {
-        QTimer::singleShot(0, &run.table, [&] {
-            auto* picker = qobject_cast<frmtest*>(QApplication::activeModalWidget());
-            if (picker == nullptr) return;
-            if (picked == 0) picker->ChooseSuit(1);
-            const int rank = picks[picked % 4];
-            ++picked;
-            pickNext();
-            picker->ChooseRank(rank - 1);
-        });
-    };
-    pickNext();
+    test::PickerAnswers picks(run.table, {10, 10, 5, 8});
     run.round->DealRequested();
     ASSERT_TRUE(t.UserToPlay);
     SetOption(player, Opt::StackTheDeck, false);

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QApplication>
+#include <QTimer>
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "game/Game.h"
+#include "round/BetAmounts.h"
+#include "round/ShoeRules.h"
+#include "shell/TableRound.h"
+#include "shell/frmtest.h"
+
+namespace ovanta::test {
+
+// The next cards out of the shoe, in dealing order.
+inline void StackNext(TableModel& t, const std::vector<int>& cards) {
+    auto& shoe = t.ShoeState.ShoeCards;
+    auto next = shoe.begin() + t.ShoeState.CardsDealt;
+    for (int card : cards) {
+        auto it = std::find(next, shoe.end(), static_cast<std::int16_t>(card));
+        if (it == shoe.end()) continue;
+        std::iter_swap(next, it);
+        ++next;
+    }
+}
+
+// A hand the user alone plays, checked and warned, its cards taken from the card picker: no
+// computer players, burn cards or insurance, a fresh shoe and a $10 bet on the first user seat.
+// Returns that seat (0 when there is none).
+inline int PrepareWarnedPickedHand(Game& game, TableRound& round) {
+    PlayerRecord& player = game.Player();
+    SetOption(player, Opt::Insurance, false);
+    SetOption(player, Opt::AnimateCards, false);
+    SetOption(player, Opt::WarningOnStrategyError, true);
+    SetOption(player, Opt::StackTheDeck, true);
+    player.Players = 0;
+    player.BurnCards = 0;
+    SetOption(player, Opt::BurnCardBeforeEachRound, false);
+    TableModel& t = game.Table;
+    const int user = t.UserSpots.First;
+    if (user <= 0) return 0;
+    t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+    round.OpenPlay();
+    for (int kind = 0; kind < BetsTable::kKinds; ++kind) {
+        t.Bankroll += t.Bets(kind, user);
+        t.Bets(kind, user) = Money();
+    }
+    t.Bankroll -= SetBet(t.Bets, 2, user, Money::FromWhole(10));
+    return user;
+}
+
+// Answers the card picker while a deal runs: the first card in suit 1, then the ranks in turn,
+// over and over. Counts the cards picked.
+class PickerAnswers {
+  public:
+    PickerAnswers(QObject& context, std::vector<int> ranks) : m_context(context), m_ranks(std::move(ranks)) {
+        Next();
+    }
+    int Picked() const { return *m_picked; }
+
+  private:
+    void Next() {
+        QTimer::singleShot(0, &m_context, [this, picked = m_picked] {
+            auto* picker = qobject_cast<frmtest*>(QApplication::activeModalWidget());
+            if (picker == nullptr) return;
+            if (*picked == 0) picker->ChooseSuit(1);
+            const int rank = m_ranks[static_cast<std::size_t>(*picked) % m_ranks.size()];
+            ++*picked;
+            Next();
+            picker->ChooseRank(rank - 1);
+        });
+    }
+    QObject& m_context;
+    std::vector<int> m_ranks;
+    std::shared_ptr<int> m_picked = std::make_shared<int>(0);
+};
+
+}  // namespace ovanta::test
