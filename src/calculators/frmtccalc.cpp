@@ -77,6 +77,16 @@ QLabel* Strip(const QString& name, const QString& text) {
     return strip;
 }
 
+// A half of the window with the thin coloured strip that runs down its left edge.
+QLayout* WithSideStrip(const QString& name, QLayout* half) {
+    QLabel* strip = Strip(name, QString());
+    strip->setFixedWidth(6);
+    auto* row = new QHBoxLayout;
+    row->addWidget(strip);
+    row->addLayout(half);
+    return row;
+}
+
 // The hourglass for as long as a recount runs, always put back.
 struct Hourglass {
     Hourglass() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -129,7 +139,7 @@ frmtccalc::frmtccalc(Game& game, Services& services, const PlayCheckState& check
         options->addWidget(panel);
     }
     options->addStretch();
-    layout->addLayout(options, 2, 0);
+    layout->addLayout(WithSideStrip(QStringLiteral("WebBar(25)"), options), 2, 0);
 
     auto* results = new QVBoxLayout;
     auto* actions = new QGroupBox(QStringLiteral("Actions"));
@@ -162,7 +172,7 @@ frmtccalc::frmtccalc(Game& game, Services& services, const PlayCheckState& check
     countLines->addWidget(peek);
     results->addWidget(counts);
     results->addStretch();
-    layout->addLayout(results, 2, 1);
+    layout->addLayout(WithSideStrip(QStringLiteral("WebBar(1)"), results), 2, 1);
 
     auto* footer = new QHBoxLayout;
     footer->addStretch();
