@@ -101,6 +101,9 @@ Startup::Outcome Startup::Run() {
         frmwho who(m_game.Start, m_services.Players, m_services.Log, m_services.Notices, *m_host, setup);
         if (m_hooks.SetupShown) m_hooks.SetupShown(who);
         who.exec();
+        // Ctrl+T in User Setup: the strategy trees show file names, as after Ctrl+T at the table.
+        if (who.ShowFileNames())
+            m_services.Tools.Open(QStringLiteral("ShowFileNames"), {m_table, m_game, m_services});
         m_host->ApplyColorScheme(player);
         startup.SetupCancelled = who.SetupCancelled() || !who.PlayerStarted();
         if (startup.SetupCancelled) {

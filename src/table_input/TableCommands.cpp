@@ -367,6 +367,8 @@ void TableCommands::ChangeExpertise() {
         m_hooks.RunSetup(who);
     else
         who.exec();
+    if (who.ShowFileNames())
+        m_services.Tools.Open(QStringLiteral("ShowFileNames"), {m_table, m_game, m_services});
 }
 
 void TableCommands::EnterDrills(const std::function<void()>& showDrills) {
