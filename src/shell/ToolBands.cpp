@@ -235,6 +235,7 @@ QAction* ToolBands::AddTool(const QString& band, const QString& name, const QStr
     QAction* tool = new QAction(caption, owner);
     tool->setObjectName(band + QLatin1Char('.') + name);
     connect(tool, &QAction::triggered, this, [this, band, name] { emit ToolTriggered(band, name); });
+    connect(tool, &QAction::hovered, this, [this, band, name] { emit ToolHovered(band, name); });
     m_tools[{band, name}] = tool;
     return tool;
 }

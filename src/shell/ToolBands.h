@@ -54,6 +54,8 @@ class ToolBands : public QObject {
 
   signals:
     void ToolTriggered(const QString& band, const QString& name);
+    // The pointer came onto a tool (a button of the bands or an entry of their menus).
+    void ToolHovered(const QString& band, const QString& name);
 
   private:
     QAction* AddTool(const QString& band, const QString& name, const QString& caption, QWidget* owner);

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "base/Rounding.h"
 #include "engine/CardCounting.h"
@@ -16,6 +17,7 @@
 #include "shell/Services.h"
 #include "shell/TableCanvas.h"
 #include "shell/TableRound.h"
+#include "shell/ToolBands.h"
 #include "shell/frmtable.h"
 #include "table_input/Gestures.h"
 #include "table_input/HeldStackOverlay.h"
@@ -63,6 +65,7 @@ TableInput::TableInput(Game& game, Services& services, frmtable& table, TableRou
     m_pickUpCount->setStyleSheet(QStringLiteral("background: #ffffc0; color: black;"));
     m_pickUpCount->hide();
     table.SetInputSink(this);
+    connect(&table.Tools(), &ToolBands::ToolHovered, this, &TableInput::ToolHover);
     // Help: "Suggested Play" shows the correct play while the user's hand is being played.
     QPointer<TableInput> self(this);
     services.Tools.Register(QStringLiteral("suggestion play"), [self](const TableToolContext&) {
@@ -325,6 +328,22 @@ void TableInput::HoverPeekPanels(double x, double y) {
         return;
     }
     if (m_hoverZone < 0) return;
+    m_table.View().HidePeekPanels();
+    m_hoverZone = -1;
+}
+
+void TableInput::ToolHover(const QString& band, const QString& name) {
+    if (band != QLatin1String("Controls")) return;
+    // The panels open centred left of the bar: panel n + 10.
+    static constexpr std::pair<const char*, int> kPanels[] = {
+        {"tray", 13}, {"errors", 12}, {"bankroll", 11}, {"shoe", 10}};
+    const QString tool = name.toLower();
+    for (const auto& [toolName, panel] : kPanels) {
+        if (tool == QLatin1String(toolName)) {
+            m_table.View().ShowPeekPanel(panel);
+            return;
+        }
+    }
     m_table.View().HidePeekPanels();
     m_hoverZone = -1;
 }

@@ -90,6 +90,9 @@ class TableInput : public QObject, public TableInputSink {
     // The pointer with nothing held: the hot spots' statistics panels, and under "Peek under
     // mouse" a look at the face-down cards of a seat's first hand.
     void HoverPeekPanels(double x, double y);
+    // The pointer on a control-bar tool: Tray, Errors, Bankroll and Shoe open their statistics
+    // panel beside the bar; any other tool closes the panels.
+    void ToolHover(const QString& band, const QString& name);
     void PeekUnderMouse(double x, double y);
     QPointF Clipped(double x, double y) const;
 

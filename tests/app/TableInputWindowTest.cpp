@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,7 @@
 #include "play/TablePlay.h"
 #include "round/BetAmounts.h"
 #include "round/SettleResult.h"
+#include "shell/PeekPanels.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
 #include "shell/SwitchTableFormat.h"
@@ -426,6 +428,32 @@ TEST_F(TableInputWindowTest, AStrokeInsures) {
     EXPECT_TRUE(stroked);
     EXPECT_EQ(t.Bets(5, user), Money::FromWhole(5));
     EXPECT_EQ(run.UserMoney(), before);
+}
+
+// The pointer on the control bar's Tray, Errors, Bankroll and Shoe tools opens that statistics
+// panel; on any other tool the panels close.
+TEST_F(TableInputWindowTest, ControlBarToolsOpenTheirPanelsOnHover) {
+    InputRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    PeekPanels& peeks = frmtableProbe::Peeks(run.table);
+    const auto hover = [&](const char* name) {
+        QAction* tool = run.table.Tools().Tool(QStringLiteral("Controls"), QString::fromLatin1(name));
+        ASSERT_NE(tool, nullptr) << name;
+        tool->hover();
+    };
+    const struct {
+        const char* Tool;
+        std::size_t Panel;
+    } cases[] = {{"Tray", 3}, {"Errors", 2}, {"Bankroll", 1}, {"Shoe", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Tool);
+        hover(c.Tool);
+        for (std::size_t p = 0; p < peeks.pnlPeekN.size(); ++p)
+            EXPECT_EQ(peeks.pnlPeekN[p]->isVisible(), p == c.Panel) << p;
+        hover("Help");
+        for (QFrame* panel : peeks.pnlPeekN)
+            EXPECT_FALSE(panel->isVisible());
+    }
 }
 
 }  // namespace
