@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kHelpTopic = 49;
 
-struct GroupSpec {
+struct GroupDesign {
     int panel;
     const char* caption;
     const char* boxName;
@@ -31,7 +31,7 @@ struct GroupSpec {
 };
 
 // In window order; a box's id is the value it stands for.
-constexpr std::array<GroupSpec, 5> kGroups = {{
+constexpr std::array<GroupDesign, 5> kGroups = {{
     {3,
      "True Count Resolution",
      "opttcr",
@@ -122,16 +122,16 @@ frmtccalc::frmtccalc(Game& game, Services& services, const PlayCheckState& check
 
     auto* options = new QVBoxLayout;
     for (std::size_t g = 0; g < kGroups.size(); ++g) {
-        const GroupSpec& spec = kGroups[g];
-        auto* panel = new QGroupBox(QString::fromLatin1(spec.caption));
-        panel->setObjectName(QStringLiteral("SSPanel1(%1)").arg(spec.panel));
+        const GroupDesign& design = kGroups[g];
+        auto* panel = new QGroupBox(QString::fromLatin1(design.caption));
+        panel->setObjectName(QStringLiteral("SSPanel1(%1)").arg(design.panel));
         auto* boxes = new QGridLayout(panel);
         m_groups[g] = new QButtonGroup(this);
         int placed = 0;
-        for (std::size_t i = 0; i < spec.boxes.size() && spec.boxes[i] != nullptr; ++i, ++placed) {
-            const int value = spec.first + static_cast<int>(i);
-            auto* box = new QRadioButton(QString::fromLatin1(spec.boxes[i]));
-            box->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(spec.boxName)).arg(value));
+        for (std::size_t i = 0; i < design.boxes.size() && design.boxes[i] != nullptr; ++i, ++placed) {
+            const int value = design.first + static_cast<int>(i);
+            auto* box = new QRadioButton(QString::fromLatin1(design.boxes[i]));
+            box->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(design.boxName)).arg(value));
             m_groups[g]->addButton(box, value);
             boxes->addWidget(box, placed / 2, placed % 2);
         }
