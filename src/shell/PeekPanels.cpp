@@ -1,10 +1,12 @@
 #include "shell/PeekPanels.h"
 
 #include <QHeaderView>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <algorithm>
 
 #include "base/Rounding.h"
+#include "shell/PeekSlide.h"
 #include "shell/TableControls.h"
 
 namespace ovanta {
@@ -13,6 +15,8 @@ namespace {
 
 // cmdAlter's design place inside its panel: 195, 1800, 2490 x 390 twips at 15 twips a pixel.
 constexpr QRect kAlterDesign{13, 120, 166, 26};
+
+constexpr std::size_t kAlwaysVisible = 4;  // of the tracking options
 
 const char* const kTrackingCaptions[8] = {"Show Tens (nines)", "Show Aces",      "Same Color",
                                           "Show Segments",     "Always Visible", "Magnifier On",
@@ -162,6 +166,26 @@ CountPeek PeekPanels::ShowCountPeek(const PeekPanelData& data) {
 void PeekPanels::HideAll() {
     for (QFrame* panel : pnlPeekN)
         panel->setVisible(false);
+    m_peekShown = false;
+    if (!opts[kAlwaysVisible]->isChecked()) ShowShoeTrackPictures(false);
+}
+
+void PeekPanels::SlideTrackingPanel(Waits& waits) {
+    m_peekShown = true;
+    const QPointer<QWidget> canvas(&m_canvas);
+    SlidePeekPanel(*pnlPeekN[kPanels - 1], waits);
+    if (canvas.isNull()) return;
+    ShowShoeTrackPictures(true);
+}
+
+// The pictures belong to shuffle tracking, which names them; the panels only show and hide them.
+void PeekPanels::ShowShoeTrackPictures(bool shown) {
+    for (int i = 0; i < 2; ++i)
+        if (auto* picture = m_canvas.findChild<QWidget*>(QStringLiteral("PicST(%1)").arg(i),
+                                                         Qt::FindDirectChildrenOnly)) {
+            picture->setVisible(shown);
+            if (shown) picture->raise();
+        }
 }
 
 void PeekPanels::HideCountPeek() {

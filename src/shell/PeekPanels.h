@@ -13,6 +13,8 @@
 
 namespace ovanta {
 
+class Waits;
+
 // The count panel pnlpeek with its eight lines, and the peek panels pnlPeekN(0..4): grids
 // GN(0..3) with their customise buttons, and the shuffle-tracking options of panel 4.
 class PeekPanels {
@@ -31,7 +33,11 @@ class PeekPanels {
     CountPeek ShowCountPeek(const PeekPanelData& data);
     // Panel n (0..4) at its own place, or panel n - 10 (10..13) in the centre-left.
     void ShowPeekPanel(int n, const PeekPanelData& data);
+    // Hides panels 0..4 and, unless "Always Visible" is checked, the shoe-track pictures.
     void HideAll();
+    // The shuffle-tracking options panel slid in at the bottom right, with both shoe-track
+    // pictures shown. Events run during the slide.
+    void SlideTrackingPanel(Waits& waits);
     // A click on the count panel hides it.
     void HideCountPeek();
 
@@ -51,6 +57,7 @@ class PeekPanels {
   private:
     void FillGrid(int grid, const std::vector<PeekGridRow>& rows);
     void FitGrid(int panel);
+    void ShowShoeTrackPictures(bool shown);
 
     QWidget& m_canvas;
     TableLayout m_layout;

@@ -45,10 +45,6 @@ LogTimestamp Now(const Clock& clock) {
     return {now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second};
 }
 
-QString ColorName(std::uint32_t rgb) {
-    return FromColorRef(rgb).name();
-}
-
 }  // namespace
 
 Startup::Startup(Game& game, Services& services, frmtable& table, frmBlack& backdrop,
@@ -239,10 +235,7 @@ void Startup::PrepareTable() {
     if (QAction* deal = tools.Tool(QStringLiteral("Controls"), QStringLiteral("cmdhit")))
         deal->setText(QStringLiteral("&Deal"));
     // Pink captions on a dark wine band, which keeps them readable next to the rail.
-    if (QToolBar* bar = tools.ControlsBar())
-        bar->setStyleSheet(QStringLiteral("QToolBar { background: %1; border: none; } "
-                                          "QToolButton { color: %2; background: transparent; }")
-                               .arg(ColorName(0x140C30), ColorName(0xC0C0FF)));
+    tools.SetBarColors(0x140C30, 0xC0C0FF);
 }
 
 // The accuracy panels show the player's record so far; with no decisions they keep their text.

@@ -39,8 +39,11 @@ void ConnectTableTools(frmtable& table, Game& game, Services& services) {
             tool->setEnabled(services.Tools.Has(ToolBands::NameOf(*tool)));
     };
     refresh();
-    for (QMenu* menu : table.findChildren<QMenu*>())
+    for (QMenu* menu : table.findChildren<QMenu*>()) {
         QObject::connect(menu, &QMenu::aboutToShow, &table, refresh);
+        // No round step runs while a menu is down.
+        QObject::connect(menu, &QMenu::aboutToShow, &table, [&table] { table.View().StopStepTimer(); });
+    }
 }
 
 void RegisterShellTools(TableTools& tools) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Rounding.h"
+#include "graphics/FeltCanvas.h"
 #include "shell/SizeMenu.h"
 
 namespace ovanta {
@@ -328,6 +329,32 @@ void ToolBands::Apply(const ControlLayout& l, bool tournament) {
     SetToolState(QStringLiteral("Dummy2"), l.Dummy2);
     QAction* cards = Tool(kControlsBand, QStringLiteral("Cards"));
     cards->setVisible(l.Cards.Visible);
+}
+
+void ToolBands::SetBarColors(std::uint32_t back, std::uint32_t fore) {
+    m_barBack = back;
+    m_barFore = fore;
+    m_barColored = true;
+    m_highlighted = false;
+    PaintBar(fore);
+}
+
+void ToolBands::Highlight() {
+    if (m_highlighted || !m_barColored) return;
+    m_highlighted = true;
+    PaintBar(0xFFFFFF);
+}
+
+void ToolBands::EndHighlight() {
+    if (!m_highlighted) return;
+    m_highlighted = false;
+    PaintBar(m_barFore);
+}
+
+void ToolBands::PaintBar(std::uint32_t fore) {
+    m_controls->setStyleSheet(QStringLiteral("QToolBar { background: %1; border: none; } "
+                                             "QToolButton { color: %2; background: transparent; }")
+                                  .arg(FromColorRef(m_barBack).name(), FromColorRef(fore).name()));
 }
 
 }  // namespace ovanta

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QToolBar>
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -48,6 +49,13 @@ class ToolBands : public QObject {
     // the menu bar's font in proportion to the table's.
     void Apply(const ControlLayout& layout, bool tournament);
 
+    // The Controls band's colours (0xBBGGRR); Highlight paints its captions white until
+    // EndHighlight gives them back their own colour.
+    void SetBarColors(std::uint32_t back, std::uint32_t fore);
+    void Highlight();
+    void EndHighlight();
+    bool Highlighted() const { return m_highlighted; }
+
     // The menu bar's point size for a table font: three quarters of it, never below the tool
     // band's own size, so the menus neither dwarf the table's bar nor shrink past it.
     static int MenuPointSize(int tableFont);
@@ -61,6 +69,7 @@ class ToolBands : public QObject {
     QAction* AddTool(const QString& band, const QString& name, const QString& caption, QWidget* owner);
     void SetToolState(const QString& name, const ToolState& state);
     void PopUpMenu(QAction* tool);
+    void PaintBar(std::uint32_t fore);
 
     QMenuBar* m_menuBar = nullptr;
     QMenu* m_menuPopup = nullptr;
@@ -69,6 +78,10 @@ class ToolBands : public QObject {
     QMenu* m_popB = nullptr;
     std::map<std::pair<QString, QString>, QAction*> m_tools;
     std::map<QString, QMenu*> m_menus;
+    std::uint32_t m_barBack = 0;
+    std::uint32_t m_barFore = 0;
+    bool m_barColored = false;
+    bool m_highlighted = false;
 };
 
 }  // namespace ovanta

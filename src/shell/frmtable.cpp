@@ -370,6 +370,14 @@ void frmtable::AccuracyHover() {
     m_peeks->ShowPeekPanel(2, *FreshPeekData());
 }
 
+void frmtable::SlideTrackingPanel(Waits& waits) {
+    m_peeks->SlideTrackingPanel(waits);
+}
+
+bool frmtable::PeekShown() const {
+    return m_peeks->PeekShown();
+}
+
 void frmtable::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {

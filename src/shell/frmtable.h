@@ -34,6 +34,7 @@ class ToolBands;
 class frmtableView;
 class TableView;
 class TableInputSink;
+class Waits;
 
 // The table window: the program's main window, open for the whole run. It shows the table
 // picture it is given and the controls the layout placed, and hands what happens on it to the
@@ -106,6 +107,10 @@ class frmtable : public QMainWindow {
     void Activate();
     // The pointer moves over the play-accuracy panel.
     void AccuracyHover();
+    // The shuffle-tracking options slid in with the shoe-track pictures (the Cards tool's hover).
+    void SlideTrackingPanel(Waits& waits);
+    // A peek panel 0..4 is open (until the table's pointer or a tool hides it).
+    bool PeekShown() const;
 
     // What the round and the table dialogs draw and switch on the table; the widgets stay here.
     TableView& View();

@@ -277,6 +277,7 @@ void TableInput::MouseDown(int button, double x, double y) {
 
 void TableInput::MouseMove(double x, double y) {
     m_menuBand->TableMoved(y);
+    m_table.Tools().EndHighlight();
     if (InputBlocked()) return;
     const QPointF at = Clipped(x, y);
     m_lastPointer = QPoint(RoundClampTo16(at.x()), RoundClampTo16(at.y()));
@@ -327,17 +328,24 @@ void TableInput::HoverPeekPanels(double x, double y) {
         }
         return;
     }
-    if (m_hoverZone < 0) return;
+    // Onto the table: whatever a hot spot or a tool opened goes.
+    if (m_hoverZone < 0 && !m_table.PeekShown()) return;
     m_table.View().HidePeekPanels();
     m_hoverZone = -1;
 }
 
 void TableInput::ToolHover(const QString& band, const QString& name) {
     if (band != QLatin1String("Controls")) return;
+    m_table.View().StopStepTimer();
+    m_table.Tools().Highlight();
     // The panels open centred left of the bar: panel n + 10.
     static constexpr std::pair<const char*, int> kPanels[] = {
         {"tray", 13}, {"errors", 12}, {"bankroll", 11}, {"shoe", 10}};
     const QString tool = name.toLower();
+    if (tool == QLatin1String("cards")) {
+        m_table.SlideTrackingPanel(*m_services.TableWaits);
+        return;
+    }
     for (const auto& [toolName, panel] : kPanels) {
         if (tool == QLatin1String(toolName)) {
             m_table.View().ShowPeekPanel(panel);

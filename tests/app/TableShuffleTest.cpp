@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <memory>
 
@@ -21,6 +25,7 @@
 #include "shuffle/frmstrip.h"
 #include "strategies/StrategyTools.h"
 #include "support/Screenshot.h"
+#include "table_input/TableInput.h"
 
 namespace ovanta {
 namespace {
@@ -46,6 +51,7 @@ struct ShuffleRun : test::ProgramRun {
                               tracking = std::make_unique<TableShuffleTracking>(game, services, table,
                                                                                 round->Context(), hooks);
                               RegisterShuffleTools(services.Tools, *tracking);
+                              input = std::make_unique<TableInput>(game, services, table, *round, nullptr);
                           }});
         if (!started) return false;
         table.Activate();
@@ -88,6 +94,7 @@ struct ShuffleRun : test::ProgramRun {
     std::unique_ptr<TableRound> round;
     std::shared_ptr<StrategyTableState> strategies;
     std::unique_ptr<TableShuffleTracking> tracking;
+    std::unique_ptr<TableInput> input;
     std::function<void(QDialog&)> Answer;
 };
 
@@ -116,6 +123,61 @@ TEST_F(TableShuffleTest, EveryTableFormatPlacesTheShoeTrackPictures) {
         }
         EXPECT_EQ(run.Picture(1)->x() + 17, canvas.width());
     }
+}
+
+// The pointer on the bar's Cards tool slides the tracking options into the bottom-right corner and
+// shows both shoe-track pictures, the bar's captions white; the pointer back on the table gives
+// the bar its colour and takes panel and pictures away, the pictures only without "Always Visible".
+TEST_F(TableShuffleTest, TheCardsToolShowsTheTrackingOptionsOnHover) {
+    ShuffleRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.show();
+    QWidget& canvas = run.table.frmtableX();
+    QWidget* options = canvas.findChild<QWidget*>(QStringLiteral("pnlPeekN(4)"));
+    auto* alwaysVisible = canvas.findChild<QCheckBox*>(QStringLiteral("opts(4)"));
+    ASSERT_NE(options, nullptr);
+    ASSERT_NE(alwaysVisible, nullptr);
+    ToolBands& tools = run.table.Tools();
+    const auto hover = [&tools](const char* name) {
+        tools.Tool(QStringLiteral("Controls"), QString::fromLatin1(name))->hover();
+    };
+    const auto moveOnTable = [&run] {
+        QMouseEvent move(QEvent::MouseMove, QPointF(420, 300), QPointF(420, 300), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        run.input->TableMouseMove(move);
+    };
+    const auto picturesShown = [&run] { return run.Picture(0)->isVisible() && run.Picture(1)->isVisible(); };
+    const auto captionsWhite = [&tools] {
+        return tools.ControlsBar()->styleSheet().contains(QStringLiteral("color: #ffffff"));
+    };
+    for (const bool always : {false, true}) {
+        SCOPED_TRACE(always ? "Always Visible" : "hidden when left");
+        alwaysVisible->setChecked(always);
+        EXPECT_EQ(run.game.Player().TrackingDisplayFlags[kAlwaysVisible], always ? -1 : 0);
+        EXPECT_EQ(picturesShown(), always);
+
+        hover("Cards");
+        EXPECT_TRUE(options->isVisible());
+        EXPECT_EQ(options->geometry().bottomRight(), canvas.rect().bottomRight());
+        EXPECT_TRUE(picturesShown());
+        EXPECT_TRUE(tools.Highlighted());
+        EXPECT_TRUE(captionsWhite());
+
+        moveOnTable();
+        EXPECT_FALSE(tools.Highlighted());
+        EXPECT_FALSE(captionsWhite());
+        EXPECT_FALSE(options->isVisible());
+        EXPECT_EQ(picturesShown(), always);
+
+        // Another tool closes them as the table does.
+        hover("Cards");
+        hover("Help");
+        EXPECT_FALSE(options->isVisible());
+        EXPECT_EQ(picturesShown(), always);
+        moveOnTable();
+    }
+    hover("Cards");
+    test::SaveScreenshot(run.table, QStringLiteral("app/table-cards-hover"));
 }
 
 // Ctrl+T at the table: the shuffle library's nodes carry their file names from then on.
