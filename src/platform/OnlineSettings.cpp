@@ -24,6 +24,14 @@ OnlineSettings LoadOnlineSettings(const std::filesystem::path& dataFolder) {
     return settings;
 }
 
+WebPages LoadWebPages(const std::filesystem::path& dataFolder) {
+    QSettings file(SettingsPath(dataFolder), QSettings::IniFormat);
+    const auto read = [&file](const char* key) {
+        return file.value(QStringLiteral("Web/") + QLatin1String(key)).toString().trimmed();
+    };
+    return {read("HomePage"), read("UpdatesPage"), read("StatisticsPage")};
+}
+
 void SaveOnlineSettings(const std::filesystem::path& dataFolder, const OnlineSettings& settings) {
     QSettings file(SettingsPath(dataFolder), QSettings::IniFormat);
     file.setValue(QStringLiteral("Online/ServiceAddress"), settings.ServiceAddress);

@@ -15,6 +15,16 @@ struct OnlineSettings {
     int TimeoutSeconds = 20;
 };
 
+// The outside pages of the Web menu ([Web] HomePage=, UpdatesPage=, StatisticsPage= in
+// ovanta.ini); empty until the user sets them.
+struct WebPages {
+    QString HomePage;
+    QString UpdatesPage;
+    QString StatisticsPage;
+};
+
+WebPages LoadWebPages(const std::filesystem::path& dataFolder);
+
 OnlineSettings LoadOnlineSettings(const std::filesystem::path& dataFolder);
 void SaveOnlineSettings(const std::filesystem::path& dataFolder, const OnlineSettings& settings);
 

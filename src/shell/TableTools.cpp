@@ -2,6 +2,8 @@
 
 #include <QMenu>
 
+#include "platform/OnlineSettings.h"
+#include "platform/WebPageOpener.h"
 #include "shell/Services.h"
 #include "shell/ToolBands.h"
 #include "shell/frmabout.h"
@@ -46,7 +48,7 @@ void ConnectTableTools(frmtable& table, Game& game, Services& services) {
     }
 }
 
-void RegisterShellTools(TableTools& tools) {
+void RegisterShellTools(TableTools& tools, std::function<bool(const QUrl&)> openPage) {
     tools.Register(QStringLiteral("miHAbout"), [](const TableToolContext& c) {
         frmabout about(&c.Table);
         about.exec();
@@ -55,6 +57,34 @@ void RegisterShellTools(TableTools& tools) {
     tools.Register(QStringLiteral("miHContents"), contents);
     tools.Register(QStringLiteral("Help"), contents);
     tools.Register(QStringLiteral("exit"), [](const TableToolContext& c) { c.Table.close(); });
+    tools.Register(QStringLiteral("New Features"),
+                   [](const TableToolContext& c) { c.Svc.Help.ShowHelp(213); });
+    tools.Register(QStringLiteral("Other Products"),
+                   [](const TableToolContext& c) { c.Svc.Help.ShowHelp(197); });
+    // The pages' addresses are the user's to set; an unset one says where.
+    const struct {
+        const char* Tool;
+        const char* Key;
+        QString WebPages::*Page;
+    } pages[] = {{"OV What's New", "HomePage", &WebPages::HomePage},
+                 {"OV Latest Update", "UpdatesPage", &WebPages::UpdatesPage},
+                 {"OV Statistics", "StatisticsPage", &WebPages::StatisticsPage}};
+    for (const auto& page : pages) {
+        tools.Register(QString::fromLatin1(page.Tool), [page, openPage](const TableToolContext& c) {
+            const QString address = LoadWebPages(c.Svc.DataFolder).*page.Page;
+            if (address.isEmpty()) {
+                c.Svc.Notices.ShowMessage(
+                    QStringLiteral("The address of this page is not set (%1 in the [Web] "
+                                   "section of %2 in the data folder).")
+                        .arg(QLatin1String(page.Key), QLatin1String(kProgramSettingsFile)),
+                    &c.Table);
+                return;
+            }
+            WebPageOpener opener(c.Svc.Notices, c.Svc.DataFolder);
+            if (openPage) opener.SetUrlHandler(openPage);
+            opener.OpenWebPage(address);
+        });
+    }
 }
 
 }  // namespace ovanta

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -41,7 +42,8 @@ class TableTools {
 // without one is disabled (checked each time its menu opens, so later registrations count).
 void ConnectTableTools(frmtable& table, Game& game, Services& services);
 
-// The tools the table window answers itself: the About box, help contents, Exit.
-void RegisterShellTools(TableTools& tools);
+// The tools the table window answers itself: the About box, help pages, the Web menu's pages,
+// Exit. openPage: how an address reaches the browser (unset: the desktop's handler).
+void RegisterShellTools(TableTools& tools, std::function<bool(const QUrl&)> openPage = {});
 
 }  // namespace ovanta

@@ -132,7 +132,8 @@ const std::vector<MenuBand>& MenuBands() {
         {"WebM",
          {{"OV What's New", "OV What's &New"},
           {"OV Latest Update", "OV Latest &Update"},
-          {"Tabscout load rules", "&Tabscout Select Casino"}}},
+          {"Tabscout load rules", "&Tabscout Select Casino"},
+          {"OV Statistics", "OV &Statistics Site"}}},
     };
     return bands;
 }

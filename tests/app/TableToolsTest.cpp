@@ -3,11 +3,15 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
+#include <QTextBrowser>
 #include <memory>
 
 #include "base/ImmediateWaits.h"
 #include "game/Game.h"
+#include "platform/HelpWindow.h"
+#include "platform/OnlineSettings.h"
 #include "platform/ProgramFolder.h"
 #include "shell/Services.h"
 #include "shell/TableTools.h"
@@ -95,6 +99,58 @@ TEST(TableTools, MenuToolsWithoutAnOpenerAreDisabled) {
     EXPECT_TRUE(journal->isEnabled()) << "registered after the connection, seen when the menu opens";
     journal->trigger();
     EXPECT_EQ(opened, 1);
+}
+
+// The Web menu's pages open the addresses the user set in ovanta.ini, only web addresses; an
+// unset one names its setting. The Help menu's pages open in the help window.
+TEST(TableTools, WebAndHelpPagesOfTheMenus) {
+    testing::TempFolder data;
+    Game game;
+    Services services(game, test::TestServiceChoices(data.Path()));
+    services.Messages.InstallTestAnswers();
+    frmtable table;
+    QList<QUrl> opened;
+    RegisterShellTools(services.Tools, [&opened](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    ConnectTableTools(table, game, services);
+    ToolBands& bands = table.Tools();
+    const auto run = [&bands](const char* band, const char* name) {
+        QAction* tool = bands.Tool(QString::fromLatin1(band), QString::fromLatin1(name));
+        ASSERT_NE(tool, nullptr) << name;
+        auto* menu = qobject_cast<QMenu*>(tool->parent());
+        ASSERT_NE(menu, nullptr) << name;
+        emit menu->aboutToShow();
+        EXPECT_TRUE(tool->isEnabled()) << name;
+        tool->trigger();
+    };
+
+    run("WebM", "OV Statistics");
+    EXPECT_TRUE(
+        services.Notices.MessageText().contains(QStringLiteral("StatisticsPage in the [Web] section")))
+        << services.Notices.MessageText().toStdString();
+    EXPECT_TRUE(opened.isEmpty());
+
+    {
+        QSettings ini(QString::fromStdString((data.Path() / kProgramSettingsFile).string()),
+                      QSettings::IniFormat);
+        ini.setValue(QStringLiteral("Web/HomePage"), QStringLiteral(" https://ovanta.example/ "));
+        ini.setValue(QStringLiteral("Web/UpdatesPage"), QStringLiteral("file:///etc/passwd"));
+    }
+    run("WebM", "OV What's New");
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://ovanta.example/"))});
+    run("WebM", "OV Latest Update");
+    EXPECT_EQ(opened.size(), 1) << "only web addresses are opened";
+    EXPECT_EQ(services.Notices.MessageText(), QStringLiteral("Web Page not Opened"));
+
+    for (const auto& [name, page] :
+         {std::pair{"New Features", "213.html"}, std::pair{"Other Products", "197.html"}}) {
+        run("Help", name);
+        ASSERT_NE(services.Help.Window(), nullptr);
+        EXPECT_TRUE(services.Help.Window()->Browser().source().toString().endsWith(QLatin1String(page)))
+            << name;
+    }
 }
 
 }  // namespace
