@@ -140,6 +140,8 @@ int main(int argc, char* argv[]) {
         ovanta::RunDrills(game, services, &table, true, helper.get());
     };
     ovanta::ConnectQuickStart(hooks, game, services, table, helper.get());
+    ovanta::TableCommands* startCommands = nullptr;
+    ovanta::ConnectStartCommands(hooks, game, startCommands);
     ovanta::Startup startup(game, services, table, backdrop, instance, settings, hooks);
     ovanta::TableRound round(game, services, table);
     ovanta::TablePlay play(game, services, table, round);
@@ -194,6 +196,7 @@ int main(int argc, char* argv[]) {
     commandHooks.ChooseNewTrip = ovanta::NewTripQuestion(game, services, table, statsTools);
     commandHooks.Introduce = introduce;
     ovanta::TableCommands commands(game, services, table, round, commandHooks);
+    startCommands = &commands;
     commands.Register(services.Tools);
     commands.FillDialogHooks(*tableDialogHooks);
     input.SetDealOrContinue([&commands] { commands.DealOrContinue(); });

@@ -22,6 +22,7 @@
 #include "shell/ProgramWhoHost.h"
 #include "shell/Services.h"
 #include "shell/SizeMenu.h"
+#include "shell/Startup.h"
 #include "shell/SwitchTableFormat.h"
 #include "shell/TableRound.h"
 #include "shell/TableTexts.h"
@@ -33,6 +34,7 @@
 #include "table_input/NewSessionPlan.h"
 #include "table_input/TableDialogTools.h"
 #include "table_input/TournamentStop.h"
+#include "table_input/TournamentTable.h"
 #include "table_input/frmchips.h"
 #include "table_input/frmpause.h"
 
@@ -527,6 +529,15 @@ void TableCommands::ShowLastHand() {
 }
 
 void TableCommands::StartNewSession() {
+    NewSession(true);
+}
+
+void TableCommands::StartSessionAtEntry() {
+    m_state.NewTripChoice = NewTripChoices::AtStart;
+    NewSession(false);
+}
+
+void TableCommands::NewSession(bool startBetting) {
     PlayerRecord& p = m_game.Player();
     const bool tournament = p.TournamentMode != kOrdinaryPlay;
     if (RefuseDuringHand()) return;
@@ -541,7 +552,7 @@ void TableCommands::StartNewSession() {
     const NewSessionPlan plan = PlanNewSession(m_state.NewTripChoice, p.KeepBankrollFlags.Trip != 0,
                                                p.KeepBankrollFlags.Session != 0, tournament);
     if (!plan.Proceed) return;
-    SessionSteps(plan.ResetMoney, true);
+    SessionSteps(plan.ResetMoney, true, startBetting);
 }
 
 void TableCommands::NewLog2() {
@@ -720,6 +731,13 @@ void TableCommands::FillDialogHooks(TableDialogHooks& hooks) {
             return;  // the session's own betting phase
         }
         StartBettingPhase();
+    };
+}
+
+void ConnectStartCommands(StartupHooks& hooks, Game& game, TableCommands* const& commands) {
+    hooks.SetupTournamentSeats = [&game] { SetupTournamentSeats(game.Player(), game.Table); };
+    hooks.StartNewSession = [&commands] {
+        if (commands != nullptr) commands->StartSessionAtEntry();
     };
 }
 

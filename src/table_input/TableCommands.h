@@ -27,6 +27,7 @@ class frmwho;
 class TableRound;
 class TableTools;
 struct TableDialogHooks;
+struct StartupHooks;
 
 // What the table commands ask of windows that other parts of the program own; unset hooks
 // leave their commands disabled.
@@ -96,6 +97,9 @@ class TableCommands : public QObject {
     // numbers, while option 182 hides them.
     void ShowCardNumbers();
     void StartNewSession();
+    // "Always start new session on program entry": no question; the first activation that follows
+    // makes the shoe and opens the betting.
+    void StartSessionAtEntry();
     // After log rows were deleted: money reset, statistics cleared, no Log row, no question.
     void NewLog2();
     // "Show Bankrolls" of the tournament's seats.
@@ -128,6 +132,7 @@ class TableCommands : public QObject {
     frmchips* ChipStandings() const { return m_chips; }
 
   private:
+    void NewSession(bool startBetting);
     bool RefuseDuringHand();
     bool OpenTool(const char* name);
     DealClickPlan ClickDealControl(int button);
@@ -157,5 +162,9 @@ class TableCommands : public QObject {
     // The bare Settings dialog, for the tournament's settings inside the format change.
     std::function<void()> m_showSettings;
 };
+
+// Start-up's steps that the table's commands answer: the tournament's seats and the new session
+// on program entry. The commands are made after start-up; `commands` points at them by then.
+void ConnectStartCommands(StartupHooks& hooks, Game& game, TableCommands* const& commands);
 
 }  // namespace ovanta

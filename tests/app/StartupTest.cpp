@@ -33,6 +33,7 @@
 #include "shell/Startup.h"
 #include "shell/SwitchTableFormat.h"
 #include "shell/TableControls.h"
+#include "shell/TableRound.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
 #include "support/RecordingSoundOutput.h"
@@ -40,6 +41,7 @@
 #include "support/TempFolder.h"
 #include "support/WidgetClicks.h"
 #include "support/frmtableProbe.h"
+#include "table_input/TableCommands.h"
 
 namespace ovanta {
 namespace {
@@ -153,6 +155,62 @@ TEST_F(StartupTest, FirstStartCreatesAPlayerAndASecondStartResumesItsMoney) {
     EXPECT_EQ(second.game.Table.Bankroll, Money::FromWhole(1375));
     EXPECT_EQ(second.game.Start.Casino.CasinoName, casino);
     EXPECT_EQ(LogCount("loguser = 2 AND logbj = 'C'"), 2);
+}
+
+// A start with "Always start new session on program entry" begins a session without asking: the
+// money is the starting money unless the trip keeps it; a start in a tournament seats its players
+// with their buy-in.
+TEST_F(StartupTest, TheStartBeginsASessionOrSeatsTheTournamentAsThePlayerAsks) {
+    {
+        ProgramRun first(m_data, m_lock);
+        ASSERT_TRUE(first.StartNewUser(QStringLiteral("Alice")));
+        LogRow hand;
+        hand.loguser = 2;
+        hand.logbj = 'N';
+        hand.logsession = first.game.Player().SessionCounter;
+        hand.currentmoney = DoubledMoney(Money::FromWhole(1375));
+        ASSERT_TRUE(first.services.Log.AppendRow(hand));
+    }
+    const struct {
+        bool NewSession, KeepForTrip, Tournament;
+        int Bankroll;  // whole dollars; -1 the buy-in
+        int NewSessions;
+    } cases[] = {{false, false, false, 1375, 0},
+                 {true, false, false, 500, 1},
+                 {true, true, false, 1375, 1},
+                 {false, false, true, -1, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.NewSession << c.KeepForTrip << c.Tournament);
+        ProgramRun run(m_data, m_lock);
+        PlayerRecord stored;
+        ASSERT_TRUE(run.services.Players.ReadPlayer(2, stored).Ok);
+        stored.NewSessionOnStart = c.NewSession ? -1 : 0;
+        stored.KeepBankrollFlags.Trip = c.KeepForTrip ? -1 : 0;
+        stored.StartingMoney = Money::FromWhole(500);
+        stored.TournamentMode = c.Tournament ? 1 : 2;
+        stored.TournamentRound = 0;
+        stored.TournamentSettings.BuyIn = 300;
+        ASSERT_TRUE(SavePlayer(run.services.Players, stored, 2).Ok);
+        std::unique_ptr<TableRound> round;
+        std::unique_ptr<TableCommands> commands;
+        TableCommands* made = nullptr;
+        ASSERT_TRUE(run.Start([](frmwho& who) { Click(who, "cmdPlay"); },
+                              {[&](StartupHooks& hooks) { ConnectStartCommands(hooks, run.game, made); },
+                               [&] {
+                                   round = std::make_unique<TableRound>(run.game, run.services, run.table);
+                                   commands = std::make_unique<TableCommands>(run.game, run.services,
+                                                                              run.table, *round);
+                                   made = commands.get();
+                               }})
+                        .Continue);
+        const Money expected = Money::FromWhole(c.Bankroll < 0 ? 300 : c.Bankroll);
+        EXPECT_EQ(run.game.Table.Bankroll, expected);
+        EXPECT_EQ(run.game.Player().SessionCounter, stored.SessionCounter + c.NewSessions);
+        if (c.Tournament) {
+            EXPECT_EQ(run.game.Table.UserSpots.First, 24);
+            EXPECT_EQ(run.game.Table.SeatBankrolls[3], expected);
+        }
+    }
 }
 
 // A screen under 1025 pixels switches option 162 on for a new player and maximises the table at
