@@ -7,7 +7,9 @@
 #include "engine/Options.h"
 #include "engine/PlayerFile.h"
 #include "game/Game.h"
+#include "play/PlayCheck.h"
 #include "play/TournamentResults.h"
+#include "round/HandLog.h"
 #include "shell/Services.h"
 #include "shell/TableRound.h"
 #include "shell/frmtable.h"
@@ -20,6 +22,10 @@ TablePlay::TablePlay(Game& game, Services& services, frmtable& table, TableRound
     TableHandPlayHost::Services hostServices{
         services.Messages, services.DataFolder, game.PlayerNumber(), 0xFFFFFF, 0x000000, {}, {}, {}, {}};
     hostServices.SaveTallies = [&game](const PlayCheckTallies& tallies) { game.WorkingTallies = tallies; };
+    // The checker's buzz and the odd play's groan.
+    hostServices.PlaySoundEffect = [&services](std::int16_t effect) {
+        services.Effects.PlaySoundEffect(effect);
+    };
     m_host = std::make_unique<TableHandPlayHost>(table, hostServices);
     PlayCheckRecords records{game.WorkingTallies, game.Start.ErrorTables, m_checkState, 6, false};
     m_round = std::make_unique<FullRound>(round.Context(), round.Engine(), *m_host, records);
@@ -54,6 +60,17 @@ void TablePlay::RefreshSettings() {
     flow.Settle.Clock = [] {
         const LocalTime now = SystemClock().LocalNow();
         return LogTimestamp{now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second};
+    };
+    // The hand's Log row carries the checker's figures and the counts at the deal.
+    flow.Settle.FillStageFacts = [this](StageFacts& facts) {
+        const PlayCheckTallies& tallies = m_game.WorkingTallies;
+        for (std::size_t i = 0; i < facts.WorkingTallies.size(); ++i)
+            facts.WorkingTallies[i] = {tallies.SessionTallies[i][0], tallies.SessionTallies[i][1]};
+        // What the error-rate panel shows: 100% until a decision was counted.
+        facts.PlayAccuracy =
+            PlayAccuracyPercent(tallies.SessionTotals[0], tallies.SessionTotals[1]).value_or(100);
+        facts.DealRunningCount = m_game.Table.DealRunningCount;
+        facts.DealTrueCount = m_game.Table.DealTrueCount;
     };
     flow.Tournament = p.TournamentMode != 2;
     m_round->TournamentSeats().PlayingMode = p.SeatPlayers.Play;

@@ -280,6 +280,9 @@ TEST_F(RoundWindowTest, TheWindowPlaysFullRoundsToTheSettlement) {
         }
         StackNext(t, cards);
         run.table.View().DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+        // The count the deal finds goes into the hand's Log row.
+        run.round->Context().Counting.Count.RunningCount = 3;
+        run.round->Context().Counting.Count.TrueCount = 2;
         run.round->DealRequested();
         ASSERT_EQ(run.round->Engine().LastOutcome(), DealOutcome::Dealt);
         ASSERT_TRUE(t.UserToPlay);
@@ -309,6 +312,14 @@ TEST_F(RoundWindowTest, TheWindowPlaysFullRoundsToTheSettlement) {
         t.Bets.ClearSeatHands();
     }
     EXPECT_EQ(run.play->Round().RoundsEnded(), 2);
+    // The user's last row: the counts at the deal and the accuracy of the stands (both right).
+    std::optional<LogRow> row;
+    ASSERT_TRUE(run.services.Log.LastRowOfUser(static_cast<std::int16_t>(run.game.PlayerNumber()),
+                                               LogStore::RowKind::NotCheckpoint, row));
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->logcountwhole, 103);
+    EXPECT_EQ(row->LogCountTrue, 102);
+    EXPECT_EQ(row->LogErrArray[0], std::optional<char>(static_cast<char>(100)));
 }
 
 // A wrong stand at the window: the error-info panel opens the warning on the checker's last error,
@@ -331,10 +342,18 @@ TEST_F(RoundWindowTest, TheErrorPanelExplainsTheLastWrongPlay) {
     EXPECT_EQ(t.HandCardCodes[static_cast<std::size_t>(10 * user)], 13 + 10);
     ASSERT_TRUE(t.UserToPlay);
     SetOption(player, Opt::StackTheDeck, false);
+    SetOption(player, Opt::SoundOn, true);
+    SetOption(player, Opt::SoundDevice, true);
+    auto& sounds = dynamic_cast<test::RecordingSoundOutput&>(*run.services.Sound);
+    sounds.played.clear();
 
     QTest::mouseClick(frmtableProbe::Controls(run.table).cmdstand, Qt::LeftButton);
     const std::string error = run.play->CheckState().LastErrorText;
     EXPECT_FALSE(error.empty());
+    // Without the helper on screen the checker buzzes.
+    const std::string buzz = SoundEffects::EffectOf(SoundEffects::kBuzz).File;
+    EXPECT_TRUE(std::any_of(sounds.played.begin(), sounds.played.end(),
+                            [&buzz](const auto& sound) { return sound.File == buzz; }));
     std::string suggested;
     QTimer::singleShot(0, &run.table, [&suggested] {
         if (auto* warning = qobject_cast<frmwarn*>(QApplication::activeModalWidget())) {
