@@ -14,6 +14,7 @@
 #include "round/RoundGuards.h"
 #include "round/ShoeRules.h"
 #include "round/TableView.h"
+#include "round/TeamPlay.h"
 
 namespace ovanta {
 
@@ -255,6 +256,24 @@ void ShowBurnCards(RoundContext& c, const ShoeSettings& s, int count) {
     }
     t.TrayCards = static_cast<std::int16_t>(t.TrayCards + burnt);
     DrawTableTray(c, DrawMode::Show);
+}
+
+void DealBackCountBatch(RoundContext& c, const ShoeSettings& s) {
+    TableModel& t = c.Table;
+    const bool skipDrawing = c.SkipDrawing;
+    c.SkipDrawing = true;
+    for (int i = 0; i < kBackCountBatch; ++i) {
+        const CardDeal deal = DealShoeCard(c, s, 0, 1, 0.0);
+        if (!deal.Dealt || t.HandCardValues[0] == 0) break;
+        if (c.Tracking != nullptr && c.Tracking->TrackDiscard) c.Tracking->TrackDiscard(0);
+        t.HandCardValues[0] = 0;
+        t.HandCardCodes[0] = 0;
+        t.HandCardSeen[0] = 'N';
+        t.CardFaceUp[0] = 0;
+        if (c.Counting.Inputs.SlotCards > 0) --c.Counting.Inputs.SlotCards;
+        t.TrayCards = static_cast<std::int16_t>(t.TrayCards + 1);
+    }
+    c.SkipDrawing = skipDrawing;
 }
 
 }  // namespace ovanta

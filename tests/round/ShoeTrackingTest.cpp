@@ -92,6 +92,28 @@ TEST(ShoeTracking, ATrackedShoeIsDealtInItsOrderWithTheTableCardsTakenOut) {
     EXPECT_EQ(ended, 1);
 }
 
+// Team play's batch: eight tens counted through the dealer's up-card slot, none drawn, each
+// reported to tracking and put in the tray; the table is empty afterwards.
+TEST(ShoeShuffle, ABackCountBatchCountsEightCardsUnseen) {
+    RoundHarness h(3, 6);
+    RecordingTracking tracking;
+    h.Context.Tracking = &tracking.hooks;
+    h.StackShoe({10, 11, 12, 13, 23, 24, 25, 26, 2});
+    ShoeSettings settings = h.Engine.Settings().Shoe;
+    settings.TeamPlayActive = true;
+    const double countBefore = h.Count.RunningCount;
+    const int trayBefore = h.Table.TrayCards;
+    DealBackCountBatch(h.Context, settings);
+    EXPECT_EQ(h.Table.ShoeState.CardsDealt, 8);
+    EXPECT_EQ(h.Count.RunningCount - countBefore, -8);
+    EXPECT_EQ(h.Table.TrayCards - trayBefore, 8);
+    EXPECT_EQ(tracking.slots, std::vector<int>(8, 0));
+    EXPECT_EQ(h.CardsOnTable(), 0);
+    EXPECT_EQ(h.Context.Counting.Inputs.SlotCards, 0);
+    EXPECT_TRUE(h.View.CallsOf("DrawCard").empty());
+    EXPECT_FALSE(h.Context.SkipDrawing);
+}
+
 TEST(ShoeShuffle, ResetsTheOverUnderCountToTheStrategysStart) {
     RoundHarness h(3, 6);
     h.Count.OverUnderCount = 17;
