@@ -294,6 +294,7 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     t.StepDepth = 0;
     SetCaption();
     ShowLimitSign(p.LimitChoice, m_game, m_table);
+    m_services.Chips.Options = ChipOptionsOf(p);
     m_services.Chips.BankChipsShown.fill(-1);
     view.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
     Save();
