@@ -95,6 +95,8 @@ class HandPlay {
 
     // The round's composition connects the hooks once the play-out exists.
     void SetHooks(HandPlayHooks hooks);
+    // The checker's settings from the player's record (the close-call margin, the tip shown once).
+    PlayCheckRecords& Records() { return m_records; }
 
     // The play-out reached a hand of the user: it becomes current and its buttons are set.
     void BeginUserHand(int hand);

@@ -22,6 +22,12 @@ TablePlay::TablePlay(Game& game, Services& services, frmtable& table, TableRound
     TableHandPlayHost::Services hostServices{
         services.Messages, services.DataFolder, game.PlayerNumber(), 0xFFFFFF, 0x000000, {}, {}, {}, {}};
     hostServices.SaveTallies = [&game](const PlayCheckTallies& tallies) { game.WorkingTallies = tallies; };
+    // The play-correction tip is shown once per player.
+    hostServices.SaveCorrectionTipShown = [&game, &services] {
+        game.Player().CorrectionHintShown.Assign("Y");
+        const PlayerFileStatus saved = SavePlayer(services.Players, game.Player(), game.PlayerNumber());
+        if (!saved.Ok) services.Notices.ShowMessage(QString::fromStdString(saved.Message));
+    };
     // The checker's buzz and the odd play's groan.
     hostServices.PlaySoundEffect = [&services](std::int16_t effect) {
         services.Effects.PlaySoundEffect(effect);
@@ -76,6 +82,9 @@ void TablePlay::RefreshSettings() {
     m_round->TournamentSeats().PlayingMode = p.SeatPlayers.Play;
     flow.DealerErrorRate = DealerErrorRate(p.DealerErrorSetting);
     RefreshDealChecks();
+    PlayCheckRecords& records = m_round->Play().Records();
+    records.CloseCallMargin = std::clamp<std::int16_t>(p.DeckEstimateTolerance, 0, 26);
+    records.CorrectionTipShown = p.CorrectionHintShown.At(0) == 'Y';
     HandPlayState& state = m_round->PlayState();
     state.DealerErrorSetting = p.DealerErrorSetting;
     state.PlayerDelay = run.PlayerDelay;

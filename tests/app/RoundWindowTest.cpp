@@ -344,9 +344,12 @@ TEST_F(RoundWindowTest, TheErrorPanelExplainsTheLastWrongPlay) {
     ASSERT_TRUE(run.Start(true));
     auto strategyState = RegisterStrategyTools(run.services.Tools);
     ConnectStrategyWarning(run.table, *run.play, run.game, run.services, strategyState);
+    run.game.Player().DeckEstimateTolerance = 9;
     run.table.Activate();
     PlayerRecord& player = run.game.Player();
     TableModel& t = run.game.Table;
+    EXPECT_EQ(run.play->Round().Play().Records().CloseCallMargin, 9);
+    EXPECT_NE(player.CorrectionHintShown.At(0), 'Y');
     const int user = test::PrepareWarnedPickedHand(run.game, *run.round);
     ASSERT_GT(user, 0);
     // The user picks 10, the dealer's ten, 5, the hole card 8: fifteen against a ten.
@@ -365,6 +368,12 @@ TEST_F(RoundWindowTest, TheErrorPanelExplainsTheLastWrongPlay) {
     QTest::mouseClick(frmtableProbe::Controls(run.table).cmdstand, Qt::LeftButton);
     const std::string error = run.play->CheckState().LastErrorText;
     EXPECT_FALSE(error.empty());
+    // The play-correction tip came with the first error, once for this player.
+    ASSERT_FALSE(GetOption(player, Opt::AllowPlayCorrection));
+    EXPECT_EQ(player.CorrectionHintShown.At(0), 'Y');
+    PlayerRecord saved;
+    ASSERT_TRUE(run.services.Players.ReadPlayer(run.game.PlayerNumber(), saved).Ok);
+    EXPECT_EQ(saved.CorrectionHintShown.At(0), 'Y');
     // Without the helper on screen the checker buzzes.
     const std::string buzz = SoundEffects::EffectOf(SoundEffects::kBuzz).File;
     EXPECT_TRUE(std::any_of(sounds.played.begin(), sounds.played.end(),
