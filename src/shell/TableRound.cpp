@@ -66,6 +66,12 @@ void TableRound::RefreshOptions() {
     m_options = OptionFlags::FromRecord(m_game.Player());
 }
 
+void TableRound::RefreshSettings() {
+    RefreshOptions();
+    // The Settings and the table's shape may have changed between rounds.
+    m_engine->Settings() = SettingsFromPlayer();
+}
+
 RoundSettings TableRound::SettingsFromPlayer() {
     const PlayerRecord& p = m_game.Player();
     const TableRunState& run = m_game.Start.Run;
@@ -86,6 +92,9 @@ RoundSettings TableRound::SettingsFromPlayer() {
     s.Tournament = p.TournamentMode != 2;
     s.DealerAtTop = m_game.Layout.DealerSide == 0;
     s.DealerErrorSetting = p.DealerErrorSetting;
+    // Stored as 100 minus the Settings' percentages of the two hole-card peeks.
+    s.PeekChances = {std::clamp<int>(p.DealerErrorKinds[0], 0, 100),
+                     std::clamp<int>(p.DealerErrorKinds[1], 0, 100)};
     return s;
 }
 
@@ -104,8 +113,7 @@ void TableRound::NoticeIgnoredEdits() {
 }
 
 void TableRound::OpenPlay() {
-    RefreshOptions();
-    m_engine->Settings() = SettingsFromPlayer();
+    RefreshSettings();
     m_engine->OpenTable();
     // Team play starts by looking for a good table.
     const PlayerRecord& p = m_game.Player();
@@ -152,10 +160,7 @@ void TableRound::RunBetting() {
 }
 
 void TableRound::DealRequested() {
-    RefreshOptions();
-    const RoundSettings settings = SettingsFromPlayer();
-    // The table's shape may have changed between rounds; the waits stay as they were.
-    m_engine->Settings().DealerAtTop = settings.DealerAtTop;
+    RefreshSettings();
     m_engine->StepRound();
 }
 

@@ -37,6 +37,8 @@ class TableRound : public QObject {
     // The computer players take their seats and bet.
     void RunBetting();
     void DealRequested();
+    // The round's settings read again from the player and the table (after a table dialog).
+    void RefreshSettings();
     // A release on the deal control goes here instead of straight to DealRequested.
     void SetDealClick(std::function<void()> click) { m_dealClick = std::move(click); }
     void StepTimerFired();

@@ -241,6 +241,7 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     }
     ShowLimitSign(p.LimitChoice, m_game, m_table);
     t.ShoePenetration = p.DealPercent;
+    m_round.RefreshSettings();
     m_services.Chips.ChipValue = StandardChipValues(GetOption(p, Opt::TwoFiftyChips));
     {
         ProgramWhoHost host(m_game, m_services);

@@ -119,9 +119,21 @@ TEST_F(TableCommandsTest, TableDialogRebuildsOnlyOnChangesAndLogsACasinoChange) 
     EXPECT_EQ(logRows, 0);
 
     const std::int16_t decks = p.Decks == 2 ? 6 : 2;
-    commands->ApplyTableDialog(3, [&p, decks] { p.Decks = decks; });
+    commands->ApplyTableDialog(3, [this, &p, decks] {
+        p.Decks = decks;
+        game.Start.Run.DecksInPlay = decks;  // as the dialog's OK applies it
+        p.DealPercent = 55;
+        p.BurnCards = 3;
+        p.DealerErrorKinds[0] = 40;  // "Peek at dealer down card" 60%
+    });
     EXPECT_TRUE(commands->State().TableRebuilt);
     EXPECT_EQ(game.Table.ShoeState.CardsDealt, Shoe::kForceShuffle);  // the next deal makes a new shoe
+    // The round deals from the new settings at once.
+    const ShoeSettings& shoe = round->Engine().Settings().Shoe;
+    EXPECT_EQ(shoe.Decks, decks);
+    EXPECT_EQ(shoe.DealPercent, 55);
+    EXPECT_EQ(shoe.BurnCards, 3);
+    EXPECT_EQ(round->Engine().Settings().PeekChances[0], 40);
 
     const std::int16_t casino = p.CasinoNumber;
     commands->ApplyTableDialog(4, [&p, casino] { p.CasinoNumber = static_cast<std::int16_t>(casino + 1); });
