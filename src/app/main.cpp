@@ -35,6 +35,7 @@
 #include "shell/TableTools.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
+#include "shell/frmtableView.h"
 #include "shuffle/ShuffleRename.h"
 #include "shuffle/ShuffleTableWiring.h"
 #include "stats/StatsTools.h"
@@ -217,6 +218,8 @@ int main(int argc, char* argv[]) {
     ovanta::RegisterShuffleTools(services.Tools, shuffleTracking);
     input.SetInputBlockedBy([&commands] { return commands.InputPaused(); });
     ovanta::ConnectHelperAtTable(helper.get(), round, play);
+    if (helper)
+        table.ViewAdapter().SetHelperShown([&helper] { return !helper->Missing() && helper->OnScreen(); });
     if (helper) {
         tableDialogHooks->Introduce = [&helper](QWidget* window, int screen) {
             helper->IntroducerFor(window)(screen);
