@@ -394,6 +394,8 @@ TEST_F(RoundWindowTest, AWonHandsChipsFlyFromTheDealerToTheCircle) {
     EXPECT_EQ(surfaces.frmtableX.copy(middle.Area), felt.copy(middle.Area));
     EXPECT_EQ(surfaces.theback.copy(middle.Area), feltBack.copy(middle.Area));
     EXPECT_EQ(view.FlyingStack().HeldStackIndex, -1);
+    // No stack left behind: the visible table is the back buffer again.
+    EXPECT_TRUE(surfaces.frmtableX == surfaces.theback);
 }
 
 // A wrong stand at the window: the error-info panel opens the warning on the checker's last error,
