@@ -216,7 +216,10 @@ int main(int argc, char* argv[]) {
          [&game, &services](QWidget& window) { ovanta::StyleForm(window, services.Look, game.Player()); }});
     ovanta::TableShuffleTracking shuffleTracking(game, services, table, round.Context(), shuffleHooks);
     ovanta::RegisterShuffleTools(services.Tools, shuffleTracking);
-    input.SetInputBlockedBy([&commands] { return commands.InputPaused(); });
+    // A chip flight yields to events between its steps: the table takes no input meanwhile.
+    input.SetInputBlockedBy([&commands, &table] {
+        return commands.InputPaused() || table.ViewAdapter().FlyingStack().ChipsMoving;
+    });
     ovanta::ConnectHelperAtTable(helper.get(), round, play);
     if (helper)
         table.ViewAdapter().SetHelperShown([&helper] { return !helper->Missing() && helper->OnScreen(); });
