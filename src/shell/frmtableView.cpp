@@ -351,8 +351,11 @@ void frmtableView::MoveChips(int from, int to, Money amount, int dx, int dy) {
     m_flightArea = QRect();
     ovanta::MoveChips(*m_surfaces, m_window.m_layout, chips, m_held, flight, *m_flightWaits, from, to, amount,
                       dx, dy);
-    // The flight put the felt back under the stack's last place.
-    if (!m_flightArea.isEmpty()) m_window.TableChanged(m_flightArea);
+    // The flight put the back buffer back under the stack's last place; the visible table follows
+    // at once, so a landing the money redraw does not cover leaves no stack behind.
+    if (m_flightArea.isEmpty()) return;
+    ShowRect(*m_surfaces, m_flightArea.x(), m_flightArea.y(), m_flightArea.width(), m_flightArea.height());
+    m_window.TableChanged(m_flightArea);
 }
 
 void frmtableView::DrawFlyingStack(const ChipTable& chips, const std::vector<int>& faces, int x, int y) {
