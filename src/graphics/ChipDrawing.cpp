@@ -4,6 +4,8 @@
 #include <QPainter>
 
 #include "base/Format.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
 #include "graphics/PixelRound.h"
 #include "graphics/RasterOp.h"
 #include "graphics/SurfaceOps.h"
@@ -79,6 +81,19 @@ void DrawBankrollText(TableSurfaces& t, ChipTable& c, Money amount) {
 }
 
 }  // namespace
+
+ChipOptions ChipOptionsOf(const PlayerRecord& p) {
+    ChipOptions o;
+    o.TwoFiftyChips = GetOption(p, Opt::TwoFiftyChips);
+    o.SilverDollars = GetOption(p, Opt::SilverDollars);
+    o.WhiteHundreds = GetOption(p, Opt::WhiteHundreds);
+    o.NeatChips = GetOption(p, Opt::NeatChips);
+    o.SuppressChipCount = GetOption(p, Opt::SuppressChipCount);
+    o.MarbleBackground = GetOption(p, Opt::MarbleBackground);
+    o.TipChips = GetOption(p, Opt::TipChips);
+    o.SuperSevens = GetOption(p, Opt::Super7s);
+    return o;
+}
 
 void SetChipMetrics(ChipTable& chips, const CardSetMetrics& m, int sizeClass, double layoutScale) {
     chips.SizeClass = sizeClass;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Money.h"
+#include "engine/PlayerRecord.h"
 #include "graphics/CardSetMetrics.h"
 #include "graphics/ChipSplit.h"
 #include "graphics/TableSurfaces.h"
@@ -23,6 +24,9 @@ struct ChipOptions {
     bool TipChips = false;           // 156
     bool SuperSevens = false;        // 55
 };
+
+// The chip options of the player's record.
+ChipOptions ChipOptionsOf(const PlayerRecord& player);
 
 // The bankroll stacks' geometry and look; amounts come as arguments.
 struct ChipTable {

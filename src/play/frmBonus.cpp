@@ -216,27 +216,28 @@ void frmBonus::done(int result) {
     QDialog::done(result);
 }
 
+void ShowBonusEditor(Game& game, Services& services, QWidget& parent, int set) {
+    PlayerRecord& player = game.Player();
+    // Option 96 picks the set the dialog edits, for the time it is open.
+    const bool spanish = GetOption(player, Opt::Spanish21);
+    SetOption(player, Opt::Spanish21, set == 1);
+    frmBonus::Settings s;
+    s.DataFolder = services.DataFolder;
+    s.PlayerNumber = game.PlayerNumber();
+    s.BonusSet = set;
+    s.ShowHelp = [&services] { services.Help.ShowHelp(kHelpContext); };
+    s.ReportWriteError = [&services, &parent](const std::string& message) {
+        services.Messages.NoticeBox(QString::fromStdString(message), &parent);
+    };
+    frmBonus dialog(game.Start.Bonuses, s, &parent);
+    StyleForm(dialog, services.Look, player);
+    dialog.exec();
+    SetOption(player, Opt::Spanish21, spanish);
+}
+
 void RegisterBonusTools(TableTools& tools) {
     const auto open = [](int set) {
-        return [set](const TableToolContext& c) {
-            PlayerRecord& player = c.Run.Player();
-            // Option 96 picks the set the dialog edits, for the time it is open.
-            const bool spanish = GetOption(player, Opt::Spanish21);
-            SetOption(player, Opt::Spanish21, set == 1);
-            frmBonus::Settings s;
-            s.DataFolder = c.Svc.DataFolder;
-            s.PlayerNumber = c.Run.PlayerNumber();
-            s.BonusSet = set;
-            Services& svc = c.Svc;
-            s.ShowHelp = [&svc] { svc.Help.ShowHelp(kHelpContext); };
-            s.ReportWriteError = [&svc, &c](const std::string& message) {
-                svc.Messages.NoticeBox(QString::fromStdString(message), &c.Table);
-            };
-            frmBonus dialog(c.Run.Start.Bonuses, s, &c.Table);
-            StyleForm(dialog, svc.Look, player);
-            dialog.exec();
-            SetOption(player, Opt::Spanish21, spanish);
-        };
+        return [set](const TableToolContext& c) { ShowBonusEditor(c.Run, c.Svc, c.Table, set); };
     };
     tools.Register(QStringLiteral("normal bonuses"), open(0));
     tools.Register(QStringLiteral("spanish 21 bonuses"), open(1));

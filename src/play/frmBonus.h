@@ -16,6 +16,8 @@ class QPushButton;
 namespace ovanta {
 
 class TableTools;
+struct Game;
+struct Services;
 
 // "Custom Bonuses": eleven rows of bonus rules of one set of the player's BonusRecord (0 normal,
 // 1 Spanish 21). The controls show the set at once; closing the window (E&xit included) stores
@@ -64,6 +66,9 @@ class frmBonus : public QDialog {
     std::array<QLineEdit*, kRows * 2> m_amounts{};
     QPushButton* m_exit = nullptr;
 };
+
+// The editor, modal over `parent`, on set 0 (normal) or 1 (Spanish 21).
+void ShowBonusEditor(Game& game, Services& services, QWidget& parent, int set);
 
 // The table's "normal bonuses" and "spanish 21 bonuses" tools open the editor modally on that set.
 void RegisterBonusTools(TableTools& tools);

@@ -56,6 +56,8 @@ BettorWalk StartBettorWalk(TableModel& table, bool rotateFirstBet) {
     table.PendingBetTurn = 1;
     BettorWalk walk;
     if (rotateFirstBet) {
+        // The insurance turns of the humans start where the betting moved on from.
+        table.PreviousFirstBettor = table.FirstToAct[0];
         table.FirstToAct[0] = static_cast<std::int16_t>(NextFirstBettor(table));
         walk.NextBettor = table.FirstToAct[0];
     }

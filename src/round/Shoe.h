@@ -18,6 +18,7 @@ struct Shoe {
     std::int16_t CardsDealt = kForceShuffle;  // since the shuffle; next position of a tracked shoe
     std::int16_t CardsPerDeck = 52;           // 40 under "Seven and 1/2"
     std::int16_t ShoeRound = 0;               // rounds dealt since the shuffle
+    bool InOrder = false;                     // a tracked shoe: its order is the shuffle's own
 
     bool ShuffleDue() const { return CardsDealt > kShuffleDue; }
 };

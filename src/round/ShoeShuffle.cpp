@@ -1,6 +1,8 @@
 #include "round/ShoeShuffle.h"
 
 #include <algorithm>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "base/Random.h"
@@ -10,10 +12,12 @@
 #include "engine/OptionNumbers.h"
 #include "round/BetChecks.h"
 #include "round/DealCard.h"
+#include "round/DealStep.h"
 #include "round/PlayZoneCount.h"
 #include "round/RoundGuards.h"
 #include "round/ShoeRules.h"
 #include "round/TableView.h"
+#include "round/TeamPlay.h"
 
 namespace ovanta {
 
@@ -81,6 +85,7 @@ bool FillAndShuffle(RoundContext& c, const ShoeSettings& s, bool seven) {
                 shoe.begin() + static_cast<long>(first));
     t.ShoeState.ShoeCards = std::move(shoe);
     t.ShoeState.CardsDealt = cardsDealt;
+    t.ShoeState.InOrder = false;
     c.Counting.Inputs.CardsDealt = cardsDealt;
     return !filled.EditsIgnored;
 }
@@ -106,6 +111,36 @@ void LayTrackedShoe(TableModel& t, std::vector<std::int16_t> cards) {
     shoe.resize(std::max(n, shoe.size()), 0);
     t.ShoeState.ShoeCards = std::move(shoe);
     t.ShoeState.CardsDealt = static_cast<std::int16_t>(out);
+    t.ShoeState.InOrder = true;
+}
+
+// The deck bias of the Settings: a card the bias turns down stays in the shoe and another undealt
+// card is drawn in its place. The shoe is dealt in order, so the drawn card is swapped to the next
+// position. A tracked shoe keeps its order (its card would be drawn again until taken).
+void BiasNextCard(RoundContext& c) {
+    const PlayerRecord& p = c.Counting.Player;
+    DeckBiasSettings bias;
+    bias.DeckBias = std::clamp<int>(p.DeckBias.SwitchPoint, -60, 60);
+    bias.BiasSwitchPoint = p.DeckBias.SmallCards == 0 ? 50 : std::clamp<int>(p.DeckBias.SmallCards, 20, 80);
+    bias.SmallCardsBias = c.Options.On(Opt::SmallCardsBias);
+    if (bias.DeckBias == 0 && !bias.SmallCardsBias) return;
+    Shoe& shoe = c.Table.ShoeState;
+    if (shoe.InOrder || shoe.CardsDealt < 0) return;
+    const auto next = static_cast<std::size_t>(shoe.CardsDealt);
+    if (next >= shoe.ShoeCards.size()) return;
+    const std::span<std::int16_t> rest(shoe.ShoeCards.begin() + static_cast<long>(next),
+                                       shoe.ShoeCards.end());
+    // Every card passes with some chance; the bound only keeps a run of refusals finite.
+    for (int tries = 0; tries < 10000 && rest[0] != 0; ++tries) {
+        const int value = CardPointValue(rest[0]);
+        const int tag = c.Counting.Strategy.CountTags[static_cast<std::size_t>(std::clamp(value, 1, 10))];
+        if (AcceptBiasedCard(static_cast<std::int16_t>(value), tag, shoe.CardsDealt, shoe.CardsPerDeck,
+                             c.Table.DecksInPlay, bias, c.Random))
+            return;
+        const std::optional<int> other = PickUndealtPosition(rest, c.Random);
+        if (!other) return;
+        std::swap(rest[0], rest[static_cast<std::size_t>(*other)]);
+    }
 }
 
 // The shoe holds no card at the next position: everything left was dealt.
@@ -220,6 +255,7 @@ CardDeal DealShoeCard(RoundContext& c, const ShoeSettings& s, int slot, int face
         ShuffleShoe(c, s);
     // A shoe without a card even after the shuffle (every copy edited out or on the table): no card.
     if (ShoeSpent(shoe)) return deal;
+    BiasNextCard(c);
     const double wait = s.TeamPlayActive ? 0.0 : delay;
     const DealResult dealt =
         DealCard(c, slot, face, wait, s.TeamPlayActive ? CardAnimation::None : animation);
@@ -255,6 +291,24 @@ void ShowBurnCards(RoundContext& c, const ShoeSettings& s, int count) {
     }
     t.TrayCards = static_cast<std::int16_t>(t.TrayCards + burnt);
     DrawTableTray(c, DrawMode::Show);
+}
+
+void DealBackCountBatch(RoundContext& c, const ShoeSettings& s) {
+    TableModel& t = c.Table;
+    const bool skipDrawing = c.SkipDrawing;
+    c.SkipDrawing = true;
+    for (int i = 0; i < kBackCountBatch; ++i) {
+        const CardDeal deal = DealShoeCard(c, s, 0, 1, 0.0);
+        if (!deal.Dealt || t.HandCardValues[0] == 0) break;
+        if (c.Tracking != nullptr && c.Tracking->TrackDiscard) c.Tracking->TrackDiscard(0);
+        t.HandCardValues[0] = 0;
+        t.HandCardCodes[0] = 0;
+        t.HandCardSeen[0] = 'N';
+        t.CardFaceUp[0] = 0;
+        if (c.Counting.Inputs.SlotCards > 0) --c.Counting.Inputs.SlotCards;
+        t.TrayCards = static_cast<std::int16_t>(t.TrayCards + 1);
+    }
+    c.SkipDrawing = skipDrawing;
 }
 
 }  // namespace ovanta

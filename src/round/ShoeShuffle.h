@@ -51,4 +51,8 @@ CardDeal DealShoeCard(RoundContext& c, const ShoeSettings& settings, int slot, i
 // into the discard tray.
 void ShowBurnCards(RoundContext& c, const ShoeSettings& settings, int count);
 
+// Team play's look at a table: a batch of cards dealt face up through the dealer's up-card slot,
+// each counted, none drawn, each straight into the discard tray so the next counts too.
+void DealBackCountBatch(RoundContext& c, const ShoeSettings& settings);
+
 }  // namespace ovanta

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 
+#include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/PlayerFile.h"
 #include "game/Game.h"
+#include "play/frmBonus.h"
 #include "settings/frmSeats.h"
 #include "settings/frmdeck.h"
 #include "settings/frmenvopt.h"
@@ -38,6 +40,10 @@ void RunSettings(Game& game, Services& services, QWidget* parent,
     if (introduce) request.IntroduceScreen = [introduce, parent](int screen) { introduce(parent, screen); };
     request.ToggleBalloons = [&game, &services](QAbstractButton& button) {
         ToggleBalloons(button, game.Player(), services.Balloons, services.Players, game.PlayerNumber());
+    };
+    request.DefineCustomBonuses = [&game, &services](QWidget* over) {
+        if (over != nullptr)
+            ShowBonusEditor(game, services, *over, GetOption(game.Player(), Opt::Spanish21) ? 1 : 0);
     };
     request.Run = &game.Start.Run;
     request.SetVolume = [&services](std::int16_t level) { services.Effects.SetVolume(level); };

@@ -95,8 +95,10 @@ void SetShoeTray(const LayoutInputs& in, const TableLayout& layout, const CardSe
     }
 }
 
-void SetChips(const TableLayout& layout, const CardSetMetrics& metrics, Services& services) {
+void SetChips(const TableLayout& layout, const CardSetMetrics& metrics, const PlayerRecord& player,
+              Services& services) {
     ChipTable& chips = services.Chips;
+    chips.Options = ChipOptionsOf(player);
     SetChipMetrics(chips, metrics, layout.SizeClass, layout.LayoutScale(1.0));
     for (std::size_t k = 0; k < chips.BankPos.size(); ++k)
         chips.BankPos[k] = {layout.BankPos[k].X, layout.BankPos[k].Y};
@@ -166,6 +168,8 @@ void SetCardDrawing(const LayoutInputs& in, const CardSetMetrics& metrics, Game&
     o.FirstDealerCardUp = GetOption(player, Opt::FirstDealerCardUp);
     o.PeekOnAce = GetOption(player, Opt::DealerPeeksOnAce);
     o.PeekOnTen = GetOption(player, Opt::DealerPeeksOn10);
+    o.CardSounds = GetOption(player, Opt::SoundDevice);
+    o.WarpedCards = GetOption(player, Opt::WarpedTensAces) && GetOption(player, Opt::HeadOn);
     services.CardDrawing->Random = [&game] { return game.Random.Rnd(); };
     services.CardDrawing->PlaySound = [&table](const std::string& file) { table.PlaySoundFile(file); };
     services.CardDrawing->FaceInputs = [&game, &table](int, int card) {
@@ -254,7 +258,7 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
     KeepConsistentOptions(requested, player);
     const CardSetMetrics metrics = RebuildCards(surfaces, services.ProgramPictures, CardInputsOf(in, layout));
     SetShoeTray(in, layout, metrics, game, services);
-    SetChips(layout, metrics, services);
+    SetChips(layout, metrics, game.Player(), services);
 
     PlaceShoeTrackZones(layout, game.Table.DecksInPlay);
     table.ApplyLayout(layout, requested);

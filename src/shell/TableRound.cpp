@@ -53,6 +53,8 @@ TableRound::TableRound(Game& game, Services& services, frmtable& table, QObject*
     m_bettingHooks.WaitForPlayers = [this](double seconds) { m_engine->WaitForPlayers(seconds); };
     m_bettingHooks.StepRound = [this] { m_engine->StepRound(); };
     m_bettingHooks.ShuffleShoe = [this] { ShuffleShoe(*m_context, m_engine->Settings().Shoe); };
+    m_bettingHooks.DealBackCountBatch = [this] { DealBackCountBatch(*m_context, m_engine->Settings().Shoe); };
+    m_bettingHooks.TrueCount = [this] { return m_context->Counting.Count.TrueCount; };
     connect(&table, &frmtable::OpeningPlay, this, [this](bool) { OpenPlay(); });
     connect(&table.StepTimer(), &QTimer::timeout, this, &TableRound::StepTimerFired);
     if (QWidget* deal = table.DealControl()) deal->installEventFilter(this);
@@ -105,6 +107,10 @@ void TableRound::OpenPlay() {
     RefreshOptions();
     m_engine->Settings() = SettingsFromPlayer();
     m_engine->OpenTable();
+    // Team play starts by looking for a good table.
+    const PlayerRecord& p = m_game.Player();
+    if (p.TournamentMode == 2 && (GetOption(p, Opt::TeamPlay) || GetOption(p, Opt::TeamPlayShowsCount)))
+        m_game.Table.TeamPlayActive = true;
     // The first round's betting: computer seats bet, the user places bets.
     RunBetting();
 }
@@ -119,6 +125,8 @@ void TableRound::RunBetting() {
     m_betting.PlayerDelay = m_game.Start.Run.PlayerDelay;
     m_betting.Decks = m_engine->Settings().Shoe.Decks;
     m_betting.DealPercent = m_engine->Settings().Shoe.DealPercent;
+    m_betting.WongLevel = p.WongLevel;
+    m_betting.CountTags = m_game.Strategy.CountTags;
     m_betting.Tournament = nullptr;
     if (p.TournamentMode != 2) {
         TournamentBetting& t = m_tournament;

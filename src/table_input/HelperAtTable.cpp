@@ -24,6 +24,10 @@ void ConnectHelperAtTable(Helper* helper, TableRound& round, TablePlay& play) {
             if (guarded) guarded->HelperSay(text);
         },
         [guarded] { return guarded && !guarded->Missing() && guarded->OnScreen(); });
+    // The character asks for the bets at the Ultra-Real table.
+    round.Betting().Speak = [guarded](const std::string& text) {
+        if (guarded && !guarded->Missing()) guarded->Speak(text);
+    };
     // The bets are accepted just before the Over/Under check of the deal step.
     RoundHooks& hooks = round.Engine().Hooks();
     hooks.CheckOverUnder = [guarded, check = hooks.CheckOverUnder] {

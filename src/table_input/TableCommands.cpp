@@ -79,9 +79,17 @@ TableCommands::TableCommands(Game& game, Services& services, frmtable& table, Ta
         const std::string name = seat >= 1 && seat <= static_cast<int>(names.size())
                                      ? names[static_cast<std::size_t>(seat - 1)].Trimmed()
                                      : std::string();
+        // With several humans the rack's text names whose chips it shows.
+        ChipTable& chips = m_services.Chips;
+        chips.HumanPlayers = m_game.Table.HumanPlayers;
+        chips.ActiveHuman = seat;
+        chips.HumanTurnOver = false;
+        for (std::size_t i = 0; i < names.size() && i + 1 < chips.SeatPlayers.size(); ++i)
+            chips.SeatPlayers[i + 1] = names[i].Trimmed();
         ShowTurnSign(HandOverTurnAtTable(m_round.Context(), m_turn, seat, what, name));
     };
     const auto park = [this] {
+        m_services.Chips.HumanTurnOver = true;
         if (ParkHumanBankrollAtTable(m_round.Context(), m_turn)) HideTurnSign();
     };
     BettingHooks& betting = round.Betting();
@@ -294,6 +302,7 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     t.StepDepth = 0;
     SetCaption();
     ShowLimitSign(p.LimitChoice, m_game, m_table);
+    m_services.Chips.Options = ChipOptionsOf(p);
     m_services.Chips.BankChipsShown.fill(-1);
     view.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
     Save();

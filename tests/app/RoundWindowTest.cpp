@@ -398,6 +398,21 @@ TEST_F(RoundWindowTest, AWonHandsChipsFlyFromTheDealerToTheCircle) {
     EXPECT_TRUE(surfaces.frmtableX == surfaces.theback);
 }
 
+// Team play at the table: the first betting looks for a good table, counting cards that are never
+// drawn, until the true count reaches the entry level or the player gives up; the table stays clear.
+TEST_F(RoundWindowTest, TeamPlayLooksForAGoodTableFirst) {
+    ProgramRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start(true));
+    SetOption(run.game.Player(), Opt::TeamPlay, true);
+    run.game.Player().Players = 0;
+    run.table.Activate();
+    const TableModel& t = run.game.Table;
+    EXPECT_FALSE(t.TeamPlayActive);
+    EXPECT_GT(t.ShoeState.CardsDealt, 0);
+    EXPECT_GE(run.round->Context().Counting.Count.TrueCount, run.game.Player().WongLevel);
+    EXPECT_EQ(CardsOnTable(t), 0);
+}
+
 // A wrong stand at the window: the error-info panel opens the warning on the checker's last error,
 // and with Stack the Deck the picker deals the cards the user picks.
 TEST_F(RoundWindowTest, TheErrorPanelExplainsTheLastWrongPlay) {

@@ -130,6 +130,21 @@ TEST_F(TableCommandsTest, TableDialogRebuildsOnlyOnChangesAndLogsACasinoChange) 
     EXPECT_EQ(logRows, 1);
 }
 
+// The chip looks of the Settings dialog reach the rack as soon as the dialog closes.
+TEST_F(TableCommandsTest, ChipLooksFollowTheSettings) {
+    ASSERT_TRUE(started);
+    PlayerRecord& p = game.Player();
+    ASSERT_FALSE(services->Chips.Options.NeatChips);
+    const QImage before = services->Surfaces.frmtableX.copy();
+    commands->ApplyTableDialog(3, [&p] {
+        SetOption(p, Opt::NeatChips, true);
+        SetOption(p, Opt::SilverDollars, true);
+    });
+    EXPECT_TRUE(services->Chips.Options.NeatChips);
+    EXPECT_TRUE(services->Chips.Options.SilverDollars);
+    EXPECT_NE(services->Surfaces.frmtableX, before) << "the stacks are drawn in the new look";
+}
+
 TEST_F(TableCommandsTest, AStrategyAttachRebuildsTheTableWhenItsRulesChangeTheDecks) {
     ASSERT_TRUE(started);
     // main() registers the strategy tools before the commands wrap them.

@@ -117,6 +117,12 @@ TEST_F(TurnTakingRunTest, TwoHumansBetInsureAndPlayInTurn) {
     ASSERT_EQ(run.handOvers, (std::vector<HandOver>{{3, " Bet"}}));
     EXPECT_EQ(run.SignText(), QStringLiteral("Ann Bet"));
     EXPECT_EQ(t.Bankroll, Money::FromWhole(600));
+    // The rack's text names the human whose chips it shows.
+    const ChipTable& chips = run.services.Chips;
+    EXPECT_EQ(chips.HumanPlayers, 2);
+    EXPECT_EQ(chips.ActiveHuman, 3);
+    EXPECT_EQ(chips.SeatPlayers[3], "Ann");
+    EXPECT_FALSE(chips.HumanTurnOver);
 
     run.Bet(3, 50);
     run.commands->DealOrContinue();
@@ -139,6 +145,7 @@ TEST_F(TurnTakingRunTest, TwoHumansBetInsureAndPlayInTurn) {
 
     run.play->Round().Play().Stand();
     ASSERT_EQ(run.handOvers.back(), (HandOver{4, " Play"}));
+    EXPECT_EQ(chips.ActiveHuman, 4);
     EXPECT_EQ(t.CurrentHand, FirstHandOfSeat(4));
     EXPECT_EQ(run.SignText(), QStringLiteral("Bob Play"));
     EXPECT_EQ(t.Bankroll, Money::FromWhole(500));

@@ -104,6 +104,7 @@ TEST(BettorWalk, RotateFirstBetGoesRoundInTwoPasses) {
     table.FirstToAct[0] = 12;
     BettorWalk walk = StartBettorWalk(table, true);
     EXPECT_EQ(table.FirstToAct[0], 18);
+    EXPECT_EQ(table.PreviousFirstBettor, 12);
     EXPECT_EQ(Walk(walk, table, 1, true), (Steps{{A::ComputerBets, 18}, {A::StopAtHuman, 24}}));
     EXPECT_EQ(Walk(walk, table, 1, true), (Steps{{A::ComputerBets, 30},
                                                  {A::ComputerBets, 36},

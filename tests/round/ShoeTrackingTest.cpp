@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/OptionNumbers.h"
+#include "round/DealStep.h"
 #include "round/HandSlots.h"
 #include "round/SettleResult.h"
 #include "round/ShoeShuffle.h"
@@ -90,6 +92,74 @@ TEST(ShoeTracking, ATrackedShoeIsDealtInItsOrderWithTheTableCardsTakenOut) {
     EXPECT_EQ(cards[3], 49);  // 50 is on the table
     EXPECT_EQ(std::count(cards.begin(), cards.end(), std::int16_t{50}), 0);
     EXPECT_EQ(ended, 1);
+}
+
+// Team play's batch: eight tens counted through the dealer's up-card slot, none drawn, each
+// reported to tracking and put in the tray; the table is empty afterwards.
+TEST(ShoeShuffle, ABackCountBatchCountsEightCardsUnseen) {
+    RoundHarness h(3, 6);
+    RecordingTracking tracking;
+    h.Context.Tracking = &tracking.hooks;
+    h.StackShoe({10, 11, 12, 13, 23, 24, 25, 26, 2});
+    ShoeSettings settings = h.Engine.Settings().Shoe;
+    settings.TeamPlayActive = true;
+    const double countBefore = h.Count.RunningCount;
+    const int trayBefore = h.Table.TrayCards;
+    DealBackCountBatch(h.Context, settings);
+    EXPECT_EQ(h.Table.ShoeState.CardsDealt, 8);
+    EXPECT_EQ(h.Count.RunningCount - countBefore, -8);
+    EXPECT_EQ(h.Table.TrayCards - trayBefore, 8);
+    EXPECT_EQ(tracking.slots, std::vector<int>(8, 0));
+    EXPECT_EQ(h.CardsOnTable(), 0);
+    EXPECT_EQ(h.Context.Counting.Inputs.SlotCards, 0);
+    EXPECT_TRUE(h.View.CallsOf("DrawCard").empty());
+    EXPECT_FALSE(h.Context.SkipDrawing);
+}
+
+// The Settings' deck bias: with the bar at -60 a low card (positive tag) is dealt with about 0.15
+// of its chance until the switch point; without a bias, or from a tracked shoe, the shoe deals
+// its own order. Option 195 makes ten-value cards rare.
+TEST(ShoeShuffle, TheDeckBiasShapesTheCardsBeforeTheSwitchPoint) {
+    const auto lowShare = [](int bias, bool smallCards, int cards) {
+        RoundHarness h(11, 6);
+        h.Player.DeckBias.SwitchPoint = static_cast<std::int16_t>(bias);  // the Neg./Pos. bar
+        h.Player.DeckBias.SmallCards = 80;                                // the switch point
+        h.Options.Set(Opt::SmallCardsBias, smallCards);
+        ShuffleShoe(h.Context, h.Engine.Settings().Shoe);
+        int low = 0, tens = 0;
+        for (int i = 0; i < cards; ++i) {
+            const CardDeal deal = DealShoeCard(h.Context, h.Engine.Settings().Shoe, 60, 1, 0);
+            const int value = CardPointValue(deal.Card);
+            low += value >= 2 && value <= 6 ? 1 : 0;
+            tens += value == 10 ? 1 : 0;
+            h.Table.HandCardValues[60] = 0;
+        }
+        return std::pair{static_cast<double>(low) / cards, static_cast<double>(tens) / cards};
+    };
+    EXPECT_NEAR(lowShare(0, false, 200).first, 5.0 / 13, 0.1);
+    EXPECT_LT(lowShare(-60, false, 200).first, 0.2);
+    EXPECT_GT(lowShare(60, false, 200).first, 0.5);
+    EXPECT_LT(lowShare(0, true, 200).second, 0.1);
+}
+
+TEST(ShoeShuffle, ATrackedShoeKeepsItsOrderUnderTheDeckBias) {
+    RoundHarness h(5, 1);
+    h.Player.DeckBias.SwitchPoint = -60;
+    h.Player.DeckBias.SmallCards = 80;
+    ShoeTrackingHooks hooks;
+    std::vector<std::int16_t> order;
+    for (int card = 52; card >= 1; --card)
+        order.push_back(static_cast<std::int16_t>(card));
+    hooks.NewShoe = [&order](const TrackedShoeRequest&) {
+        return TrackedShoe{.Ordered = true, .ShoeCards = order};
+    };
+    h.Context.Tracking = &hooks;
+    ShuffleShoe(h.Context, h.Engine.Settings().Shoe);
+    for (int i = 0; i < 10; ++i) {
+        const CardDeal deal = DealShoeCard(h.Context, h.Engine.Settings().Shoe, 60, 1, 0);
+        EXPECT_EQ(deal.Card, 52 - i);
+        h.Table.HandCardValues[60] = 0;
+    }
 }
 
 TEST(ShoeShuffle, ResetsTheOverUnderCountToTheStrategysStart) {

@@ -2,16 +2,20 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
 #include <fstream>
 #include <iterator>
 
 #include "base/ImmediateWaits.h"
+#include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/PlayerFile.h"
 #include "game/Game.h"
 #include "platform/ProgramFolder.h"
+#include "play/frmBonus.h"
 #include "settings/SettingsTools.h"
 #include "settings/frmenvopt.h"
 #include "shell/Services.h"
@@ -91,6 +95,33 @@ TEST(SettingsSave, OkThatCannotWriteNamesDatKeepsTheDialogAndTheRecord) {
     ASSERT_TRUE(s.Svc.Players.ReadPlayer(s.Run.PlayerNumber(), saved).Ok);
     EXPECT_EQ(saved.Decks, 2);
     EXPECT_EQ(GetOption(saved, 20), !insuranceBefore);
+}
+
+// "Define Custom Bonuses" in the Bonuses folder opens the bonus editor over the dialog, on the set
+// of the player's game.
+TEST(SettingsSave, DefineCustomBonusesOpensTheEditor) {
+    for (const bool spanish : {false, true}) {
+        SettingsRun s;
+        SetOption(s.Run.Player(), Opt::Spanish21, spanish);
+        QString title;
+        s.Open([&title](frmenvopt& dialog) {
+            auto* button = dialog.findChild<QPushButton*>(QStringLiteral("cmdCustBonus(3)"));
+            ASSERT_NE(button, nullptr);
+            ASSERT_TRUE(button->isEnabled());
+            QTimer::singleShot(0, [&title, &dialog] {
+                auto* editor = qobject_cast<frmBonus*>(QApplication::activeModalWidget());
+                ASSERT_NE(editor, nullptr);
+                EXPECT_EQ(editor->parentWidget(), &dialog);
+                const auto* head = editor->findChild<QLabel*>(QStringLiteral("WebBar(2)"));
+                if (head != nullptr) title = head->text().trimmed();
+                editor->reject();
+            });
+            button->click();
+        });
+        EXPECT_EQ(title, spanish ? QStringLiteral("Define Spanish 21 Bonuses")
+                                 : QStringLiteral("Define Custom Bonuses"));
+        EXPECT_EQ(GetOption(s.Run.Player(), Opt::Spanish21), spanish);
+    }
 }
 
 }  // namespace
