@@ -35,6 +35,7 @@
 #include "shell/TableTools.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
+#include "shell/frmtableView.h"
 #include "shuffle/ShuffleRename.h"
 #include "shuffle/ShuffleTableWiring.h"
 #include "stats/StatsTools.h"
@@ -215,8 +216,13 @@ int main(int argc, char* argv[]) {
          [&game, &services](QWidget& window) { ovanta::StyleForm(window, services.Look, game.Player()); }});
     ovanta::TableShuffleTracking shuffleTracking(game, services, table, round.Context(), shuffleHooks);
     ovanta::RegisterShuffleTools(services.Tools, shuffleTracking);
-    input.SetInputBlockedBy([&commands] { return commands.InputPaused(); });
+    // A chip flight yields to events between its steps: the table takes no input meanwhile.
+    input.SetInputBlockedBy([&commands, &table] {
+        return commands.InputPaused() || table.ViewAdapter().FlyingStack().ChipsMoving;
+    });
     ovanta::ConnectHelperAtTable(helper.get(), round, play);
+    if (helper)
+        table.ViewAdapter().SetHelperShown([&helper] { return !helper->Missing() && helper->OnScreen(); });
     if (helper) {
         tableDialogHooks->Introduce = [&helper](QWidget* window, int screen) {
             helper->IntroducerFor(window)(screen);

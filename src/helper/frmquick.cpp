@@ -233,8 +233,21 @@ void frmquick::Tick() {
             const int kind = m_step == 8 ? 5 : 2;
             const Money amount = Money::FromWhole(m_step == 6 ? 75 : (m_step == 7 ? 300 : 150));
             m_toggle = !m_toggle;
-            demo(kind, hand) = (m_step == 7) != m_toggle ? amount : Money();
+            const bool shown = (m_step == 7) != m_toggle;
+            demo(kind, hand) = shown ? amount : Money();
+            // The chips fly in from the bankroll before they are drawn, and back after they go.
+            const int place = m_step == 8 ? ChipPlace::Insurance : hand;
+            if (shown && m_step != 7) {
+                // The insurance place is the current hand's; the round's own hand comes back after.
+                const int current = t.CurrentHand;
+                t.SetCurrentHand(hand);
+                view.MoveChips(ChipPlace::Bankroll, place, amount, 0, 0);
+                t.SetCurrentHand(current);
+                // Closed during the flight: the hand's own money is drawn over where the stack landed.
+                if (m_closed) demo = t.Bets;
+            }
             view.DrawHandMoney(demo, hand, 0);
+            if (!shown && m_step == 7) view.MoveChips(place, ChipPlace::Bankroll, amount, 0, 0);
             break;
         }
         default:

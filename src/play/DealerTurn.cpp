@@ -204,8 +204,10 @@ bool SettleDealerHand(RoundContext& c, RoundFlow& flow) {
         if (settled.logbj) record.logbj = *settled.logbj;
         if (settled.logins) record.logins = *settled.logins;
         if (settled.NewError) flow.PendingError = *settled.NewError;
-        if (settled.PayoutChips > Money() || settled.InsuranceChips > Money())
+        if (settled.PayoutChips > Money() || settled.InsuranceChips > Money()) {
+            FlySettlementChips(c.View, settled);
             c.View.DrawHandMoney(t.Bets, hand, 1);
+        }
         if (settled.RunSurrender && flow.Hooks.SettleSurrender) flow.Hooks.SettleSurrender(c, hand);
         if (!settled.ResultText.empty() && !SettleHandResult(c, flow.Settle, settled.ResultText, hand, true))
             return false;

@@ -1,5 +1,6 @@
 #include "play/DoubleAndSplit.h"
 
+#include "base/Rounding.h"
 #include "engine/LogEncoding.h"
 #include "engine/OptionNumbers.h"
 #include "round/BetAmounts.h"
@@ -74,6 +75,10 @@ void ApplyDouble(TableModel& table, int hand, const DoublePlan& plan) {
     SetBet(bets, 10, hand, bets(12, hand));
     SetBet(bets, 14, hand, bets(16, hand));
     SetBet(bets, 6, hand, plan.Tip);
+}
+
+ChipOffset DoubleChipOffset(int hand, int chipWidth, int chipHeight) {
+    return {hand % 6 == 0 ? chipWidth : 0, -RoundToInt(chipHeight / 2.0)};
 }
 
 char DoubleLogMark(std::int16_t card1Value, std::int16_t card2Value) {

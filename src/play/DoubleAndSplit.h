@@ -30,6 +30,14 @@ inline constexpr const char* kNoMoneyLeft = "No money left.";
 DoublePlan PlanDouble(const TableModel& table, const DoubleRequest& request, const OptionFlags& options);
 // Writes the stakes, the bankroll and the seat's bankroll of a plan that was not refused.
 void ApplyDouble(TableModel& table, int hand, const DoublePlan& plan);
+// Where the double's chips land from the bankroll: beside the bet of a seat's own hand, on the
+// bet of a split hand, half a chip higher either way.
+struct ChipOffset {
+    int Dx = 0;
+    int Dy = 0;
+    friend bool operator==(const ChipOffset&, const ChipOffset&) = default;
+};
+ChipOffset DoubleChipOffset(int hand, int chipWidth, int chipHeight);
 // "S" when either first card is an ace, else "H".
 char DoubleLogMark(std::int16_t card1Value, std::int16_t card2Value);
 // The double card lies sideways unless this seat or the one numbered below it has split.

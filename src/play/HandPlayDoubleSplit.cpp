@@ -47,7 +47,11 @@ void HandPlay::Double() {
     log.logdd = DoubleLogMark(t.HandCardValues.at(static_cast<std::size_t>(first)),
                               t.HandCardValues.at(static_cast<std::size_t>(first + 1)));
     if (!c.SkipDrawing) {
-        if (plan.ChipsFromBankroll) c.View.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+        if (plan.ChipsFromBankroll) {
+            c.View.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+            const ChipOffset at = DoubleChipOffset(hand, c.Layout.ChipSize.Width, c.Layout.ChipSize.Height);
+            c.View.MoveChips(ChipPlace::Bankroll, hand, plan.Amount, at.Dx, at.Dy);
+        }
         c.View.DrawHandMoney(t.Bets, hand, 1);
     }
     const auto splits = [&](int s) {
@@ -88,6 +92,7 @@ void HandPlay::Split() {
     if (m_hooks.SettleSpecialSevens) m_hooks.SettleSpecialSevens(hand);
     if (!c.SkipDrawing) c.View.ShowTurnMarker(0);
     const Money mainBet = t.Bets(2, hand);
+    const bool computerSeatHand = SeatKindOf(hand) == SeatKind::Computer;
     if (HumanHand(SeatKindOf(hand))) {
         if (SplitRefusedForMoney(mainBet, held, t.Bankroll, m_state.Tournament)) {
             m_host.ShowMessage(kNotEnoughMoneyLeft, kErrorTitle, true);
@@ -120,6 +125,9 @@ void HandPlay::Split() {
     c.Table.NextCardSlot = slots.SecondCardPlace;
     logAt(slots.NewHand).logsplit = 'Y';
     if (!c.SkipDrawing) {
+        // Dropped chips are already on the table; a computer player's stake has no bankroll stacks.
+        if (held == Money() && !computerSeatHand)
+            c.View.MoveChips(ChipPlace::Bankroll, slots.NewHand, mainBet, 0, 0);
         c.View.BeginBatchDraw();
         if (slots.MovesFirstSplitHand) {
             c.View.ClearHandCards(base + 1);

@@ -9,6 +9,7 @@
 #include "round/BetAmounts.h"
 #include "round/HandRules.h"
 #include "round/TableModel.h"
+#include "round/TableView.h"
 
 namespace ovanta {
 
@@ -388,6 +389,13 @@ void ApplyHandSettlement(TableModel& table, const HandSettlement& settlement) {
     for (const BetChange& change : settlement.Changes)
         SetBet(table.Bets, change.Kind, change.Hand, change.After);
     PayIntoBankroll(table, settlement.Hand, settlement.BankrollChange);
+}
+
+void FlySettlementChips(TableView& view, const HandSettlement& settlement) {
+    if (settlement.InsuranceChips > Money())
+        view.MoveChips(ChipPlace::Insurance, settlement.Hand, settlement.InsuranceChips, 0, 0);
+    if (settlement.PayoutChips > Money())
+        view.MoveChips(ChipPlace::Rack, settlement.Hand, settlement.PayoutChips, 0, 0);
 }
 
 }  // namespace ovanta

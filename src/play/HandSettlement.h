@@ -15,6 +15,7 @@
 namespace ovanta {
 
 struct TableModel;
+class TableView;
 
 // One cell of the bets table that a settlement changes.
 struct BetChange {
@@ -69,5 +70,9 @@ HandSettlement SettleHand(const TableModel& table, int hand, const DealerHandFac
 
 // Writes the changes (through SetBet) and the bankroll change into the table.
 void ApplyHandSettlement(TableModel& table, const HandSettlement& settlement);
+
+// Flies the settlement's chips to the hand: the won insurance from its place, then the payout from
+// the dealer's rack. Before the hand's money is redrawn.
+void FlySettlementChips(TableView& view, const HandSettlement& settlement);
 
 }  // namespace ovanta

@@ -323,6 +323,7 @@ bool PayBlackjackNow(RoundContext& c, RoundFlow& flow, int hand) {
     HandLogRecord& record = t.HandLogRecords[At(hand)];
     if (settled.logbj) record.logbj = *settled.logbj;
     if (settled.NewError) flow.PendingError = *settled.NewError;
+    FlySettlementChips(c.View, settled);
     c.View.DrawHandMoney(t.Bets, hand, 1);
     return SettleHandResult(c, flow.Settle, settled.ResultText, hand, false);
 }

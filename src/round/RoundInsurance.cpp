@@ -98,9 +98,13 @@ bool RoundEngine::InsuranceAndPeek() {
             if (hand <= 0 || t.Bets(5, hand) <= Money()) continue;
             t.HandLogRecords[At(hand)].logins = 'L';
             // Lost insurance goes to the dealer.
+            const Money stake = t.Bets(5, hand);
             t.Bets(5, hand) = Money();
             t.SetCurrentHand(hand);
-            if (draw) view.DrawHandMoney(t.Bets, hand, 5);
+            if (draw) {
+                view.DrawHandMoney(t.Bets, hand, 5);
+                view.MoveChips(ChipPlace::Insurance, ChipPlace::Rack, stake, 0, 0);
+            }
             if ((i == 0 || i == 2) && !Wait(0.25)) return false;
         }
         if (draw) view.ShowStatus("", 0);

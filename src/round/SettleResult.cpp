@@ -191,7 +191,10 @@ bool SettleHandResult(RoundContext& c, SettleEnvironment& env, std::string_view 
     facts.Seat1DiscardedLast = env.Seat1DiscardedLast;
     facts.HandMainBet = t.HandMainBet;
     const ResultPlan plan = PlanResult(t, facts, c.Options);
-    if (plan.RackToHand > Money()) c.View.DrawHandMoney(t.Bets, hand, 1);
+    if (plan.RackToHand > Money()) {
+        c.View.MoveChips(ChipPlace::Rack, hand, plan.RackToHand, 0, 0);
+        c.View.DrawHandMoney(t.Bets, hand, 1);
+    }
 
     WriteHandLog(c, env, text, hand);
     if (plan.MergeWinnings) MergeSplitWinnings(t.Bets, hand, t.ActionBetKinds[0], t.ActionBetKinds[1]);
@@ -208,6 +211,7 @@ bool SettleHandResult(RoundContext& c, SettleEnvironment& env, std::string_view 
         RedrawKeptHand(c, hand);
     }
     if (plan.HandToRack > Money()) {
+        c.View.MoveChips(hand, ChipPlace::Rack, plan.HandToRack, 0, 0);
         c.View.DrawHandMoney(t.Bets, hand, 1);
         c.View.PlaySound("chipin2.wav");
     }

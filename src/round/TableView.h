@@ -44,6 +44,13 @@ enum class CardAnimation {
     FromShoe,        // dealt from the shoe with the dealer's hand (Ultra-Real, animated)
 };
 
+// Chip places of a flight besides a hand slot's bet place.
+namespace ChipPlace {
+constexpr int Insurance = 0;  // the current hand's insurance place
+constexpr int Rack = -1;      // the dealer's rack
+constexpr int Bankroll = -2;  // the player's bankroll stacks
+}  // namespace ChipPlace
+
 // Where a drawing goes: 0 shows it at once, 2 collects it for a batched show, 3 leaves it on the
 // back buffer only.
 enum class DrawMode { Show = 0, Remember = 1, Collect = 2, BackOnly = 3 };
@@ -96,6 +103,17 @@ class TableView {
     virtual void DrawHandMoney(const BetsTable& bets, int hand, int mode) = 0;
     // A seat's money text beside its circles.
     virtual void ShowSeatMoney(int seat, Money amount) = 0;
+    // Flies a chip stack worth amount between two places, (dx, dy) added to the end point. Places:
+    // a hand slot's bet place, 0 the current hand's insurance place, -1 the dealer's rack, -2 the
+    // bankroll; 999999 stands for one chip. Drawing only: the money has moved already or moves
+    // after. Views that do not animate chips ignore it.
+    virtual void MoveChips(int from, int to, Money amount, int dx, int dy) {
+        (void)from;
+        (void)to;
+        (void)amount;
+        (void)dx;
+        (void)dy;
+    }
 
     // The turn marker beside card slot 1..480; 0 removes it.
     virtual void ShowTurnMarker(int slot) = 0;

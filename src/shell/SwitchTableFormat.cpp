@@ -176,6 +176,17 @@ void SetCardDrawing(const LayoutInputs& in, const CardSetMetrics& metrics, Game&
         return TableFaceInputs(game.Player(), card, table.ActionEnabled(ActionButton::Stand));
     };
     table.ViewAdapter().SetCardDrawing([&services] { return services.CardDrawing.get(); });
+    table.ViewAdapter().SetChipFlight(*services.TableWaits, [&game] {
+        const PlayerRecord& p = game.Player();
+        ChipFlight flight;
+        flight.AnimateChips = GetOption(p, Opt::AnimateChips);
+        flight.PlayerSpeed = p.PlayerSpeed;
+        flight.AnimSteps = game.Startup.AnimSteps;
+        flight.CurrentHand = game.Table.CurrentHand;
+        flight.CutCardOut = game.Table.CutCardOut ? 1 : 0;
+        flight.SecondUserSeat = game.Table.UserSpots.Second;
+        return flight;
+    });
     table.ViewAdapter().SetShoeDrawing([&game, &services, &table](int, DrawMode mode) {
         ShoeCounts counts = ShoeCountsOf(game);
         counts.ShoePenetration = game.Table.ShoePenetration;

@@ -7,6 +7,7 @@
 #include "base/Rounding.h"
 #include "graphics/CardPlacement.h"
 #include "graphics/ChipDrawing.h"
+#include "graphics/ChipSplit.h"
 #include "graphics/DrawCard.h"
 #include "graphics/FeltCanvas.h"
 #include "graphics/RasterOp.h"
@@ -329,6 +330,61 @@ void frmtableView::ShowSeatMoney(int seat, Money amount) {
     if (m_surfaces == nullptr || m_chips == nullptr) return;
     DrawSeatMoney(*m_surfaces, *m_chips, m_window.m_layout, seat, amount);
     m_window.TableChanged(m_window.m_canvas->rect());
+}
+
+void frmtableView::MoveChips(int from, int to, Money amount, int dx, int dy) {
+    if (m_surfaces == nullptr || m_chips == nullptr || !m_flight || m_flightWaits == nullptr) return;
+    ChipFlight flight = m_flight();
+    if (!flight.AnimateChips || m_held.ChipsMoving) return;
+    flight.HelperVisible = m_helperShown && m_helperShown();
+    // The stack flies over the table, whatever picture the chips are drawn on elsewhere.
+    ChipTable chips = *m_chips;
+    chips.ChipsOnBankWindow = chips.ChipsOnDrill = false;
+    const int count = amount == Money::FromWhole(kSingleChip)
+                          ? 1
+                          : CountChips(amount, chips.ChipValue, chips.Options.TwoFiftyChips);
+    std::vector<int> faces = SplitChips(amount, chips.ChipValue, chips.Options.TwoFiftyChips);
+    faces.resize(static_cast<std::size_t>(std::max(count, 1)), 0);
+    flight.TrackTableMouse = [this, &chips, &faces](int, int, int x, int y) {
+        DrawFlyingStack(chips, faces, x, y);
+    };
+    m_flightArea = QRect();
+    ovanta::MoveChips(*m_surfaces, m_window.m_layout, chips, m_held, flight, *m_flightWaits, from, to, amount,
+                      dx, dy);
+    // The flight put the back buffer back under the stack's last place; the visible table follows
+    // at once, so a landing the money redraw does not cover leaves no stack behind.
+    if (m_flightArea.isEmpty()) return;
+    ShowRect(*m_surfaces, m_flightArea.x(), m_flightArea.y(), m_flightArea.width(), m_flightArea.height());
+    m_window.TableChanged(m_flightArea);
+}
+
+void frmtableView::DrawFlyingStack(const ChipTable& chips, const std::vector<int>& faces, int x, int y) {
+    TableSurfaces& t = *m_surfaces;
+    HeldChipStack& held = m_held;
+    const int w = chips.ChipSize.Width;
+    QRect changed;
+    if (held.SaveUnderPos.X > 0) {
+        const PixelPoint at = held.SaveUnderPos;
+        Blit(t.theback, at.X, at.Y, w, held.SaveUnderHeight, t.savearea, 0, 0, Rop::Copy);
+        ShowRect(t, at.X, at.Y, w, held.SaveUnderHeight);
+        changed = QRect(at.X, at.Y, w, held.SaveUnderHeight);
+    }
+    const int count = static_cast<int>(faces.size());
+    const int height = (count - 1) * chips.ChipStep + chips.ChipSize.Height;
+    const int left = x - held.GrabOffset.X;
+    const int bottom = y - held.GrabOffset.Y;
+    const int top = bottom - (count - 1) * chips.ChipStep;
+    // Parts off the table copy as nothing and go back as nothing.
+    t.savearea = t.theback.copy(left, top, w, height);
+    held.SaveUnderPos = {left, top};
+    held.SaveUnderHeight = height;
+    // Largest chip at the bottom; only the top chip shows its face.
+    for (int i = 0; i < count; ++i)
+        DrawChip(t, chips, left, bottom - i * chips.ChipStep, 6 - faces[static_cast<std::size_t>(i)],
+                 count - 1 - i);
+    ShowRect(t, left, top, w, height);
+    m_flightArea = QRect(left, top, w, height);
+    m_window.TableChanged(changed | m_flightArea);
 }
 
 void frmtableView::ShowTurnMarker(int slot) {

@@ -7,7 +7,9 @@
 #include <QRect>
 #include <vector>
 
+#include "graphics/ChipFlight.h"
 #include "graphics/HandMoneyDrawing.h"
+#include "graphics/HeldChipStack.h"
 #include "round/TableView.h"
 
 class QWidget;
@@ -34,6 +36,18 @@ class frmtableView : public TableView {
         m_chips = chips;
     }
 
+    // Chip flights: what they read of the options, speeds and round at the moment of a flight,
+    // and the table's waits between their steps. Unset: no chips fly.
+    void SetChipFlight(Waits& waits, std::function<ChipFlight()> flight) {
+        m_flightWaits = &waits;
+        m_flight = std::move(flight);
+    }
+    // Whether the helper character stands at the dealer's edge: the house's chips come and go
+    // beside it. Unset: never.
+    void SetHelperShown(std::function<bool()> shown) { m_helperShown = std::move(shown); }
+    // The stack in flight (idle between flights).
+    const HeldChipStack& FlyingStack() const { return m_held; }
+
     // Under Multiple Action the bet stacks of the second and third dealer hands are drawn too.
     void SetMultipleAction(bool on) { m_money.MultipleAction = on; }
 
@@ -55,6 +69,7 @@ class frmtableView : public TableView {
     void DrawBankroll(Money bankroll, int stack, DrawMode mode) override;
     void DrawHandMoney(const BetsTable& bets, int hand, int mode) override;
     void ShowSeatMoney(int seat, Money amount) override;
+    void MoveChips(int from, int to, Money amount, int dx, int dy) override;
     void ShowTurnMarker(int slot) override;
     void DrawShoeAndTray(int cardsDealt, DrawMode mode) override;
     void ShowCountPeek() override;
@@ -73,6 +88,9 @@ class frmtableView : public TableView {
     // Takes a label off the table: the felt under it, then the cards it covered.
     void EraseLabel(const QRect& area);
     QWidget* Button(ActionButton button) const;
+    // One step of a flight: the felt under the stack's last place back, the stack drawn at (x, y)
+    // with what it covers saved, both shown.
+    void DrawFlyingStack(const ChipTable& chips, const std::vector<int>& faces, int x, int y);
 
     frmtable& m_window;
     std::function<DrawCardContext*()> m_cards;
@@ -82,6 +100,11 @@ class frmtableView : public TableView {
     QPoint m_markPos;
     TableSurfaces* m_surfaces = nullptr;
     ChipTable* m_chips = nullptr;
+    std::function<ChipFlight()> m_flight;
+    Waits* m_flightWaits = nullptr;
+    std::function<bool()> m_helperShown;
+    HeldChipStack m_held;
+    QRect m_flightArea;  // where the stack was last drawn
     // What the bet stacks show now, and the bets they were last drawn from (the clean-up redraws
     // them after restoring the felt).
     HandMoneyState m_money;

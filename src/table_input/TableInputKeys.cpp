@@ -239,8 +239,17 @@ void TableInput::InsureKey() {
         ShowMessage(r.Error, "Error", true);
         return;
     }
-    for (const int s : {t.UserSpots.First, t.UserSpots.Second, t.UserSpots.Third})
-        if (s > 0) RedrawHand(s, 5);
+    const int spots[] = {t.UserSpots.First, t.UserSpots.Second, t.UserSpots.Third};
+    for (int u = 0; u < 3; ++u) {
+        const int s = spots[u];
+        if (s <= 0) continue;
+        // Each new stake flies from the bankroll to its hand's insurance place first.
+        if (const Money stake = r.Stakes[static_cast<std::size_t>(u)]; stake > Money()) {
+            t.SetCurrentHand(s);
+            m_table.View().MoveChips(ChipPlace::Bankroll, ChipPlace::Insurance, stake, 0, 0);
+        }
+        RedrawHand(s, 5);
+    }
     if (r.Staked && m_play) m_play->Play().CheckPlay(5, -1);
     if (r.Total > Money()) RedrawBankroll(-1);
 }

@@ -171,6 +171,7 @@ InsureAllResult InsureAllSpots(TableModel& t, bool bustOut, bool tournament) {
         t.Bets(5, s) = stake;
         t.Bankroll -= stake;
         r.Total += stake;
+        r.Stakes[static_cast<std::size_t>(u)] = stake;
         r.Staked = true;
     }
     t.DragState = DragStates::Answered;

@@ -123,7 +123,8 @@ bool SpotWaits(const TableModel& table, int spot);
 struct InsureAllResult {
     bool Staked = false;
     Money Total;
-    std::string Error;  // "Not enough money left." in a tournament
+    std::array<Money, 3> Stakes{};  // by user spot (first, second, third); 0: not staked now
+    std::string Error;              // "Not enough money left." in a tournament
 };
 
 // The Insure key or a click on the status box: every waiting user spot puts up its stake (the

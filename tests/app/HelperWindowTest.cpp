@@ -29,6 +29,7 @@
 #include "shell/ToolBands.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
+#include "shell/frmtableView.h"
 #include "shell/frmwho.h"
 #include "support/RecordingSoundOutput.h"
 #include "support/Screenshot.h"
@@ -195,6 +196,59 @@ TEST_F(HelperWindowTest, ExitInsideAStepsWaitEndsItsDemonstration) {
     EXPECT_EQ(pausable, 2);  // no wait after the wizard closed
     EXPECT_EQ(wizard.result(), QDialog::Accepted);
     EXPECT_EQ(run.game.Table.Bankroll, bankroll);
+}
+
+// The bet step flies its $75 from the bankroll to the user's first circle, and the insurance step
+// its $150 to the insurance place without taking the round's current hand. Exit during a flight
+// leaves no demonstration stake behind.
+TEST_F(HelperWindowTest, QuickStartStakesFlyFromTheBankroll) {
+    HelperRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    auto* waits = dynamic_cast<ImmediateWaits*>(run.services.TableWaits.get());
+    ASSERT_NE(waits, nullptr);
+    TableModel& t = run.game.Table;
+    t.SetCurrentHand(12);
+    const frmtableView& view = run.table.ViewAdapter();
+    std::vector<Money> flown;
+    waits->SetDuringWait([&](const ImmediateWaits::Call&) {
+        const HeldChipStack& held = view.FlyingStack();
+        if (held.ChipsMoving && (flown.empty() || flown.back() != held.HeldChips))
+            flown.push_back(held.HeldChips);
+    });
+    frmquick wizard(run.game, run.table, nullptr, *waits);
+    for (int i = 0; i < 6; ++i)
+        wizard.Click(0);
+    ASSERT_EQ(wizard.Step(), 6);
+    wizard.Tick();
+    EXPECT_EQ(flown, std::vector<Money>{Money::FromWhole(75)});
+    for (int i = 0; i < 2; ++i)
+        wizard.Click(0);
+    ASSERT_EQ(wizard.Step(), 8);
+    flown.clear();
+    // The demonstration alternates, its phase carried over from the bet step.
+    wizard.Tick();
+    wizard.Tick();
+    EXPECT_EQ(flown, std::vector<Money>{Money::FromWhole(150)});
+    EXPECT_EQ(t.CurrentHand, 12);
+
+    wizard.Tick();  // the stake goes
+    const TableSurfaces& surfaces = run.services.Surfaces;
+    const QImage before = surfaces.frmtableX.copy();
+    QRect landing;
+    const int chipW = run.services.Chips.ChipSize.Width;
+    waits->SetDuringWait([&](const ImmediateWaits::Call&) {
+        const HeldChipStack& held = view.FlyingStack();
+        if (!held.ChipsMoving) return;
+        landing = QRect(held.SaveUnderPos.X, held.SaveUnderPos.Y, chipW, held.SaveUnderHeight);
+        if (!wizard.isHidden()) wizard.Click(2);
+    });
+    wizard.show();
+    wizard.Tick();
+    waits->SetDuringWait(nullptr);
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+    ASSERT_FALSE(landing.isEmpty());
+    EXPECT_TRUE(surfaces.frmtableX.copy(landing) == before.copy(landing));
+    EXPECT_TRUE(surfaces.theback.copy(landing) == before.copy(landing));
 }
 
 TEST_F(HelperWindowTest, TheMenuToolOpensTheWizard) {

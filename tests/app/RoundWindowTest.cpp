@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "ProgramRun.h"
@@ -28,6 +29,7 @@
 #include "shell/TableRound.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
+#include "shell/frmtableView.h"
 #include "shell/frmtest.h"
 #include "shell/frmwho.h"
 #include "strategies/StrategyTools.h"
@@ -320,6 +322,80 @@ TEST_F(RoundWindowTest, TheWindowPlaysFullRoundsToTheSettlement) {
     EXPECT_EQ(row->logcountwhole, 103);
     EXPECT_EQ(row->LogCountTrue, 102);
     EXPECT_EQ(row->LogErrArray[0], std::optional<char>(static_cast<char>(100)));
+}
+
+// With Animate Chips a won hand's chips fly from the dealer's edge of the table to the user's
+// circle during the settlement: mid-flight they are on the visible table over the felt, and once
+// the round is over the felt they crossed is as it was.
+TEST_F(RoundWindowTest, AWonHandsChipsFlyFromTheDealerToTheCircle) {
+    ProgramRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start(true));
+    run.table.Activate();
+    PlayerRecord& player = run.game.Player();
+    ASSERT_TRUE(GetOption(player, Opt::AnimateChips));  // as a new player has it
+    SetOption(player, Opt::Insurance, false);
+    SetOption(player, Opt::AnimateCards, false);
+    SetOption(player, Opt::WarningOnStrategyError, false);
+    player.Players = 0;
+    std::int16_t format = 3;
+    ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+    TableModel& t = run.game.Table;
+    const int user = t.UserSpots.First;
+    ASSERT_GT(user, 0);
+    t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+    run.round->OpenPlay();
+    for (int kind = 0; kind < BetsTable::kKinds; ++kind) {
+        t.Bankroll += t.Bets(kind, user);
+        t.Bets(kind, user) = Money();
+    }
+    t.Bankroll -= SetBet(t.Bets, 2, user, Money::FromWhole(10));
+    // 19 against the dealer's 6, 10 and a drawn 2.
+    StackNext(t, {10, 6, 9, 12, 2});
+    const TableSurfaces& surfaces = run.services.Surfaces;
+    const QImage felt = surfaces.frmtableX.copy();
+    const QImage feltBack = surfaces.theback.copy();
+    run.round->DealRequested();
+    ASSERT_TRUE(t.UserToPlay);
+
+    const frmtableView& view = run.table.ViewAdapter();
+    const int chipW = run.services.Chips.ChipSize.Width;
+    struct Step {
+        QRect Area;
+        bool ChipsShown = false;
+    };
+    std::vector<Step> steps;
+    auto* waits = dynamic_cast<ImmediateWaits*>(run.services.TableWaits.get());
+    ASSERT_NE(waits, nullptr);
+    waits->SetDuringWait([&](const ImmediateWaits::Call&) {
+        const HeldChipStack& held = view.FlyingStack();
+        if (!held.ChipsMoving || held.SaveUnderPos.X <= 0) return;
+        const QRect area(held.SaveUnderPos.X, held.SaveUnderPos.Y, chipW, held.SaveUnderHeight);
+        if (steps.size() == 20) {
+            QApplication::processEvents();
+            test::SaveScreenshot(run.table, QStringLiteral("round/chip-flight"));
+        }
+        steps.push_back({area, surfaces.frmtableX.copy(area) != felt.copy(area)});
+    });
+    QTest::mouseClick(frmtableProbe::Controls(run.table).cmdstand, Qt::LeftButton);
+    waits->SetDuringWait(nullptr);
+    ASSERT_FALSE(t.HandInProgress);
+
+    ASSERT_GT(steps.size(), 20u);
+    // From above the table's top edge down to the circle.
+    EXPECT_LT(steps.front().Area.top(), 0);
+    const Point16 circle = run.game.Layout.BetPos(user);
+    const QRect last = steps.back().Area;
+    EXPECT_LE(std::abs(last.left() - circle.X), 4 * chipW);
+    // The last step waited on is one step short of the circle.
+    EXPECT_LE(std::abs(last.bottom() + 1 - run.services.Chips.ChipSize.Height - circle.Y),
+              2 * run.services.Chips.ChipSize.Height);
+    const Step& middle = steps[steps.size() / 2];
+    EXPECT_TRUE(middle.ChipsShown);
+    EXPECT_EQ(surfaces.frmtableX.copy(middle.Area), felt.copy(middle.Area));
+    EXPECT_EQ(surfaces.theback.copy(middle.Area), feltBack.copy(middle.Area));
+    EXPECT_EQ(view.FlyingStack().HeldStackIndex, -1);
+    // No stack left behind: the visible table is the back buffer again.
+    EXPECT_TRUE(surfaces.frmtableX == surfaces.theback);
 }
 
 // Team play at the table: the first betting looks for a good table, counting cards that are never

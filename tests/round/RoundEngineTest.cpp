@@ -363,6 +363,8 @@ TEST(DealRound, InsuranceOfferAndPeek) {
         EXPECT_FALSE(Has(h.View.Calls(), "ShowStatus \" No Dealer Blackjack \" 16777215") && !c.status)
             << c.name;
         EXPECT_EQ(h.Table.HandLogRecords[18].logins, c.logins) << c.name;
+        // Lost insurance flies from the hand's insurance place to the dealer.
+        EXPECT_EQ(Has(h.View.Calls(), "MoveChips 0 -1 5.00 0 0"), c.insure && !c.dealerBlackjack) << c.name;
         EXPECT_EQ(h.Table.Bets(5, 18), c.insure && c.dealerBlackjack ? Dollars(5) : Money()) << c.name;
         EXPECT_FALSE(h.Table.InsuranceOfferOpen);
     }

@@ -167,6 +167,9 @@ void RecordingTableView::DrawHandMoney(const BetsTable& bets, int hand, int mode
 void RecordingTableView::ShowSeatMoney(int seat, Money amount) {
     Record("ShowSeatMoney " + Num(seat) + " " + Amount(amount));
 }
+void RecordingTableView::MoveChips(int from, int to, Money amount, int dx, int dy) {
+    Record("MoveChips " + Num(from) + " " + Num(to) + " " + Amount(amount) + " " + Num(dx) + " " + Num(dy));
+}
 void RecordingTableView::ShowTurnMarker(int slot) {
     Record("ShowTurnMarker " + Num(slot));
 }

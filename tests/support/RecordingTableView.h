@@ -34,6 +34,7 @@ class RecordingTableView : public TableView {
     void DrawBankroll(Money bankroll, int stack, DrawMode mode) override;
     void DrawHandMoney(const BetsTable& bets, int hand, int mode) override;
     void ShowSeatMoney(int seat, Money amount) override;
+    void MoveChips(int from, int to, Money amount, int dx, int dy) override;
     void ShowTurnMarker(int slot) override;
     void DrawShoeAndTray(int cardsDealt, DrawMode mode) override;
     void ShowCountPeek() override;

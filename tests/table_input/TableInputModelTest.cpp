@@ -256,6 +256,7 @@ TEST_F(InsureAllTest, EveryWaitingSpotIsStaked) {
     EXPECT_EQ(t.Bets(5, 12), Money::FromCents(450))
         << "half of 9.50 with the second action bet, less the quarter";
     EXPECT_EQ(t.Bets(5, 18), W(5));
+    EXPECT_EQ(r.Stakes, (std::array<Money, 3>{Money::FromCents(450), W(5), Money()}));
     EXPECT_EQ(t.Bankroll + r.Total, W(100));
     EXPECT_EQ(t.DragState, DragStates::Answered);
     EXPECT_EQ(t.CurrentHand, 18);
