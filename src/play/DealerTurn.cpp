@@ -221,6 +221,10 @@ void EndRound(RoundContext& c, RoundFlow& flow) {
     if (t.BustOutOffered) SettleBustOutStakes(c, std::nullopt);
     SweepTable(c);
     c.View.ShowStatus("", kWhite);
+    // The tray's count panel after the round: always, or only before the shuffle the cut card asks for.
+    if (!flow.Tournament && (c.Options.On(Opt::AlwaysPeekAtCount) ||
+                             (c.Options.On(Opt::PeekAtCountBeforeShuffle) && t.CutCardOut)))
+        c.View.ShowPeekPanel(13);
     t.DealerHandNumber = 0;
     t.SettleKindBase = 0;
     t.HandInProgress = false;

@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kRed = 0x0000FF;
-constexpr int kAlwaysPeekAtCount = 127;
 constexpr const char* kPlaceYourBets = " Place your bets ";
 
 bool Ordinary(const BettingSettings& s) {
@@ -73,7 +72,7 @@ void WalkToAGoodTable(RoundContext& ctx, BettingSettings& settings, const Bettin
         ctx.View.DrawShoeAndTray(table.ShoeState.CardsDealt, DrawMode::Show);
         ctx.View.ShowStatus("", kWhite);
         if (ctx.Options.On(Opt::TeamPlayShowsCount)) ctx.View.ShowCountPeek();
-        if (Ordinary(settings) && !ctx.Options.On(kAlwaysPeekAtCount))
+        if (Ordinary(settings) && !ctx.Options.On(Opt::AlwaysPeekAtCount))
             ctx.View.ShowStatus(kPlaceYourBets, kWhite);
     }
     table.TeamPlayActive = false;

@@ -172,7 +172,9 @@ DealOutcome RoundEngine::InitialDeal() {
     TableModel& t = m_c.Table;
     const OptionFlags& o = m_c.Options;
     const ShoeSettings& shoe = m_settings.Shoe;
-    if (t.CutCardOut || t.ShuffleRequested || t.ShoeState.ShuffleDue()) {
+    // "Delay Shuffle": the cut card no longer ends the shoe; it is dealt until used up.
+    const bool cutCardShuffle = t.CutCardOut && !o.On(Opt::DelayShuffle);
+    if (cutCardShuffle || t.ShuffleRequested || t.ShoeState.ShuffleDue()) {
         ShuffleShoe(m_c, shoe);
         if (o.On(Opt::AllowBetChangeAfterShuffle)) {
             t.HandInProgress = false;

@@ -229,7 +229,8 @@ CardDeal DealShoeCard(RoundContext& c, const ShoeSettings& s, int slot, int face
         CopyPlayZone(c);
         PlayZoneBeforeCard(c.Counting.Count, c.Counting.Inputs, shoe.CardsDealt);
     }
-    if (s.RoundsPerShoe > 0 && t.RoundsSinceShuffle >= s.RoundsPerShoe) ShuffleShoe(c, s);
+    if (s.RoundsPerShoe > 0 && t.RoundsSinceShuffle >= s.RoundsPerShoe && !c.Options.On(Opt::DelayShuffle))
+        ShuffleShoe(c, s);
     if (CutCardDue(shoe.CardsDealt, shoe.CardsPerDeck, t.DecksInPlay, t.ShoePenetration, s.RoundsPerShoe,
                    t.CutCardPending)) {
         t.CutCardOut = true;

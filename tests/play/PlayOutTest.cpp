@@ -241,6 +241,33 @@ TEST(PlayOut, TheSweepMovesEveryCardToTheTray) {
     EXPECT_EQ(f.table.Phase, RoundPhase::Idle);
 }
 
+// The tray's count panel after the round: "Always peek at count", or "Peek at Count before
+// Shuffle" while the cut card is out; never in a tournament.
+TEST(PlayOut, TheRoundEndShowsTheCountPanelWhenAsked) {
+    const struct {
+        bool always, beforeShuffle, cutCardOut, tournament, shown;
+    } cases[] = {
+        {false, false, true, false, false}, {true, false, false, false, true},
+        {false, true, true, false, true},   {false, true, false, false, false},
+        {true, false, false, true, false},
+    };
+    for (const auto& k : cases) {
+        RoundFixture f;
+        f.Seat(kUser, SeatKind::Human, 10, 10, 9);
+        f.Dealer(6, 10);
+        f.Shoe({3, 10, 10});
+        f.options.Set(Opt::DealerMakesObviousPlays);
+        f.options.Set(Opt::AlwaysPeekAtCount, k.always);
+        f.options.Set(Opt::PeekAtCountBeforeShuffle, k.beforeShuffle);
+        f.table.CutCardOut = k.cutCardOut;
+        f.flow.Tournament = k.tournament;
+        f.Play();
+        EXPECT_EQ(f.table.Phase, RoundPhase::Idle);
+        EXPECT_EQ(!f.view.CallsOf("ShowPeekPanel 13").empty(), k.shown)
+            << k.always << k.beforeShuffle << k.cutCardOut << k.tournament;
+    }
+}
+
 TEST(PlayOut, MultipleActionPlaysThreeDealerHandsFromOneUpCard) {
     RoundFixture f;
     f.options.Set(Opt::MultipleAction);

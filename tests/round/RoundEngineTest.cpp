@@ -422,6 +422,21 @@ TEST(DealRound, ShuffleAtTheDealWithBetChangeAllowed) {
     EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);
 }
 
+// "Delay Shuffle": the cut card no longer ends the shoe; the deal goes on from it.
+TEST(DealRound, DelayShuffleDealsOnPastTheCutCard) {
+    RoundHarness h;
+    h.Options.Set(Opt::DelayShuffle);
+    h.SeatUser(3, Dollars(10));
+    h.StackShoe({});
+    h.Table.ShoeState.CardsDealt = 240;
+    for (int i = 0; i < 240; ++i)
+        h.Table.ShoeState.ShoeCards[static_cast<std::size_t>(i)] = 0;
+    h.Table.CutCardOut = true;
+    EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);
+    EXPECT_GT(h.Table.ShoeState.CardsDealt, 240);
+    EXPECT_TRUE(h.Table.CutCardOut);
+}
+
 // 6 decks at 75 per cent: the cut card comes out with the card dealt at CardsDealt 234.
 TEST(ShoeShuffle, CutCardComesOutOncePastThePenetration) {
     RoundHarness h;
