@@ -61,11 +61,7 @@ TEST_F(CountPeekRunTest, TheCountPeekShowsTheLiveCountAfterADeal) {
     ASSERT_GT(user, 0);
     t.ShoeState.CardsDealt = Shoe::kForceShuffle;
     run.round->OpenPlay();
-    for (int kind = 0; kind < BetsTable::kKinds; ++kind) {
-        t.Bankroll += t.Bets(kind, user);
-        t.Bets(kind, user) = Money();
-    }
-    t.Bankroll -= SetBet(t.Bets, 2, user, t.TableMinimum);
+    test::StakeUser(t, user, t.TableMinimum);
     // The user 2 and 3, the dealer a 4 up and a 5 down: three small cards shown.
     test::StackNext(t, {2, 4, 3, 5});
     run.round->DealRequested();

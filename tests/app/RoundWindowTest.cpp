@@ -64,6 +64,18 @@ struct ProgramRun : test::ProgramRun {
                                          std::make_unique<TableCommands>(game, services, table, *round);
                              }});
     }
+    // The seven-seat table with the dealer at the top, no computer players, no insurance offer, no
+    // card animation and no warning on errors.
+    bool PlainTopTable() {
+        PlayerRecord& player = game.Player();
+        SetOption(player, Opt::Insurance, false);
+        SetOption(player, Opt::AnimateCards, false);
+        SetOption(player, Opt::WarningOnStrategyError, false);
+        player.Players = 0;
+        std::int16_t format = 3;
+        return SwitchTableFormat(format, game, services, table).empty();
+    }
+
     std::unique_ptr<TableRound> round;
     std::unique_ptr<TablePlay> play;
     std::unique_ptr<TableCommands> commands;
@@ -238,14 +250,9 @@ TEST_F(RoundWindowTest, TheWindowPlaysFullRoundsToTheSettlement) {
     run.table.Activate();
     ASSERT_TRUE(run.game.Table.GameStarted);
     PlayerRecord& player = run.game.Player();
-    SetOption(player, Opt::Insurance, false);
-    SetOption(player, Opt::AnimateCards, false);
     SetOption(player, Opt::LogAllHands, true);
-    SetOption(player, Opt::WarningOnStrategyError, false);
     SetOption(player, Opt::SuppressResultSigns, false);
-    player.Players = 0;
-    std::int16_t format = 3;
-    ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+    ASSERT_TRUE(run.PlainTopTable());
     TableModel& t = run.game.Table;
     const int user = t.UserSpots.First;
     ASSERT_GT(user, 0);
@@ -269,11 +276,7 @@ TEST_F(RoundWindowTest, TheWindowPlaysFullRoundsToTheSettlement) {
         run.round->OpenPlay();
         t.SeatKinds[static_cast<std::size_t>(computer)] = SeatKind::Computer;
         SetBet(t.Bets, 2, computer, Money::FromWhole(10));
-        for (int kind = 0; kind < BetsTable::kKinds; ++kind) {
-            t.Bankroll += t.Bets(kind, user);
-            t.Bets(kind, user) = Money();
-        }
-        t.Bankroll -= SetBet(t.Bets, 2, user, Money::FromWhole(10));
+        test::StakeUser(t, user, Money::FromWhole(10));
         const Money before = t.Bankroll + t.Bets(2, user);
         std::vector<int> cards = look.Cards;
         if (computer < user) {
@@ -333,22 +336,13 @@ TEST_F(RoundWindowTest, AWonHandsChipsFlyFromTheDealerToTheCircle) {
     run.table.Activate();
     PlayerRecord& player = run.game.Player();
     ASSERT_TRUE(GetOption(player, Opt::AnimateChips));  // as a new player has it
-    SetOption(player, Opt::Insurance, false);
-    SetOption(player, Opt::AnimateCards, false);
-    SetOption(player, Opt::WarningOnStrategyError, false);
-    player.Players = 0;
-    std::int16_t format = 3;
-    ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+    ASSERT_TRUE(run.PlainTopTable());
     TableModel& t = run.game.Table;
     const int user = t.UserSpots.First;
     ASSERT_GT(user, 0);
     t.ShoeState.CardsDealt = Shoe::kForceShuffle;
     run.round->OpenPlay();
-    for (int kind = 0; kind < BetsTable::kKinds; ++kind) {
-        t.Bankroll += t.Bets(kind, user);
-        t.Bets(kind, user) = Money();
-    }
-    t.Bankroll -= SetBet(t.Bets, 2, user, Money::FromWhole(10));
+    test::StakeUser(t, user, Money::FromWhole(10));
     // 19 against the dealer's 6, 10 and a drawn 2.
     StackNext(t, {10, 6, 9, 12, 2});
     const TableSurfaces& surfaces = run.services.Surfaces;

@@ -30,6 +30,20 @@ inline void StackNext(TableModel& t, const std::vector<int>& cards) {
     }
 }
 
+// Everything on the user's circle back in the bankroll.
+inline void ReturnUserStakes(TableModel& t, int user) {
+    for (int kind = 0; kind < BetsTable::kKinds; ++kind) {
+        t.Bankroll += t.Bets(kind, user);
+        t.Bets(kind, user) = Money();
+    }
+}
+
+// The user's circle holds a main bet of `bet` alone, taken from the bankroll.
+inline void StakeUser(TableModel& t, int user, Money bet) {
+    ReturnUserStakes(t, user);
+    t.Bankroll -= SetBet(t.Bets, 2, user, bet);
+}
+
 // A hand the user alone plays, checked and warned, its cards taken from the card picker: no
 // computer players, burn cards or insurance, a fresh shoe and a $10 bet on the first user seat.
 // Returns that seat (0 when there is none).
@@ -47,11 +61,7 @@ inline int PrepareWarnedPickedHand(Game& game, TableRound& round) {
     if (user <= 0) return 0;
     t.ShoeState.CardsDealt = Shoe::kForceShuffle;
     round.OpenPlay();
-    for (int kind = 0; kind < BetsTable::kKinds; ++kind) {
-        t.Bankroll += t.Bets(kind, user);
-        t.Bets(kind, user) = Money();
-    }
-    t.Bankroll -= SetBet(t.Bets, 2, user, Money::FromWhole(10));
+    StakeUser(t, user, Money::FromWhole(10));
     return user;
 }
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "ProgramRun.h"
+#include "TableDeals.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "play/TablePlay.h"
@@ -80,10 +81,7 @@ struct WiredRun : test::ProgramRun {
         t.ShoeState.CardsDealt = Shoe::kForceShuffle;
         round->OpenPlay();
         const int user = t.UserSpots.First;
-        for (int kind = 0; kind < BetsTable::kKinds; ++kind) {
-            t.Bankroll += t.Bets(kind, user);
-            t.Bets(kind, user) = Money();
-        }
+        test::ReturnUserStakes(t, user);
         auto& shoe = t.ShoeState.ShoeCards;
         auto next = shoe.begin() + t.ShoeState.CardsDealt;
         for (int card : cards) {
