@@ -21,19 +21,24 @@ void ConnectHelperAtTable(Helper* helper, TableRound& round, TablePlay& play) {
     QPointer<Helper> guarded(helper);
     play.SetHelper(
         [guarded](const std::string& text) {
-            if (guarded) guarded->HelperSay(text);
+            if (Helper* h = guarded.data()) h->HelperSay(text);
         },
-        [guarded] { return guarded && !guarded->Missing() && guarded->OnScreen(); });
+        [guarded] {
+            const Helper* h = guarded.data();  // read the guard once
+            return h != nullptr && !h->Missing() && h->OnScreen();
+        });
     // The character asks for the bets at the Ultra-Real table.
     round.Betting().Speak = [guarded](const std::string& text) {
-        if (guarded && !guarded->Missing()) guarded->Speak(text);
+        Helper* h = guarded.data();
+        if (h != nullptr && !h->Missing()) h->Speak(text);
     };
     // The bets are accepted just before the Over/Under check of the deal step.
     RoundHooks& hooks = round.Engine().Hooks();
     hooks.CheckOverUnder = [guarded, check = hooks.CheckOverUnder] {
-        if (guarded && !guarded->Missing()) {
-            guarded->Play("RestPose");
-            guarded->SetIdle(false);
+        Helper* h = guarded.data();
+        if (h != nullptr && !h->Missing()) {
+            h->Play("RestPose");
+            h->SetIdle(false);
         }
         if (check) check();
     };
