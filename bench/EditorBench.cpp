@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <filesystem>
 
-#include "shuffle/ShuffleFiles.h"
+#include "engine/ShuffleFiles.h"
 #include "shuffle/StackCanvas.h"
 #include "shuffle/StackReplay.h"
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/ShuffleFiles.h"
 #include "shuffle/ShuffleEngine.h"
-#include "shuffle/ShuffleFiles.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "base/RecordCodec.h"
 #include "base/RecordFile.h"
 #include "engine/PlayerCompanionFiles.h"
+#include "engine/PlayerFile.h"
+#include "engine/ShuffleFiles.h"
 #include "engine/StrategyMaskRecord.h"
 
 namespace ovanta {
@@ -70,6 +72,21 @@ std::vector<std::string> LoadStartupFiles(const std::filesystem::path& dataFolde
         !errors.Ok)
         messages.push_back(errors.Message);
     ReadMasks(dataFolder, state, messages);
+    return messages;
+}
+
+std::vector<std::string> ConvertOldShuffles(PlayerFile& players, const std::filesystem::path& dataFolder) {
+    std::vector<std::string> messages;
+    NamesHeaderRecord header;
+    if (const PlayerFileStatus read = players.ReadHeader(header); !read.Ok || header.ShufflesConverted != 0)
+        return messages;
+    const ShuffleConversion done = ConvertOldShuffleFiles(dataFolder);
+    for (const std::string& name : done.Failed)
+        messages.push_back("The shuffle file " + name + " could not be converted; it is kept as it was.");
+    if (!done.Failed.empty()) return messages;
+    header.ShufflesConverted = -1;
+    if (const PlayerFileStatus written = players.WriteHeader(header); !written.Ok)
+        messages.push_back(written.Message);
     return messages;
 }
 

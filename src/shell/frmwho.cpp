@@ -479,6 +479,8 @@ void frmwho::Load() {
     for (const std::string& message :
          LoadStartupFiles(m_state.DataFolder, m_settings.ProgramFolder, lastPlayer, m_startupFiles))
         ShowMessage(message);
+    for (const std::string& message : ConvertOldShuffles(m_players, m_state.DataFolder))
+        ShowMessage(message);
     // Until a player is read every option is off.
     for (std::size_t i = 0; i < 200; ++i) {
         m_state.Player.RuleFlags.Set(i, 'N');

@@ -6,7 +6,7 @@
 
 #include "base/AsciiCase.h"
 #include "base/FileLookup.h"
-#include "shuffle/ShuffleFiles.h"
+#include "engine/ShuffleFiles.h"
 
 namespace ovanta {
 

@@ -9,6 +9,7 @@
 
 #include "engine/OptionNumbers.h"
 #include "engine/PlayerFile.h"
+#include "engine/ShuffleFiles.h"
 #include "game/Game.h"
 #include "round/RoundContext.h"
 #include "shell/Services.h"
@@ -18,7 +19,6 @@
 #include "shuffle/PlayerShuffleSettings.h"
 #include "shuffle/ProgramShuffleHost.h"
 #include "shuffle/ShoeTrackView.h"
-#include "shuffle/ShuffleFiles.h"
 #include "shuffle/TableShuffleTracker.h"
 #include "shuffle/frmstcut.h"
 #include "shuffle/frmstdef.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/OptionNumbers.h"
+#include "engine/ShuffleFiles.h"
 #include "shuffle/PlayerShuffleSettings.h"
-#include "shuffle/ShuffleFiles.h"
 #include "shuffle/TrackedShuffle.h"
 
 namespace ovanta {

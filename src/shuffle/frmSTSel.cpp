@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 
 #include "base/FileLookup.h"
-#include "shuffle/ShuffleFiles.h"
+#include "engine/ShuffleFiles.h"
 #include "shuffle/ShuffleHost.h"
 #include "shuffle/ShuffleLibrary.h"
 

@@ -15,9 +15,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "engine/ShuffleFiles.h"
 #include "shuffle/EditorDialogs.h"
 #include "shuffle/PlayerShuffleSettings.h"
-#include "shuffle/ShuffleFiles.h"
 #include "shuffle/ShuffleHost.h"
 #include "shuffle/StackCanvas.h"
 #include "shuffle/VcrPictures.h"

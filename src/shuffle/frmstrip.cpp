@@ -18,9 +18,9 @@
 #include <memory>
 
 #include "drills/frmSTNick.h"
+#include "engine/ShuffleFiles.h"
 #include "shuffle/RiffleGrid.h"
 #include "shuffle/ShuffleEngine.h"
-#include "shuffle/ShuffleFiles.h"
 #include "shuffle/ShuffleHost.h"
 #include "shuffle/frmSTSel.h"
 #include "shuffle/frmstan.h"

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "engine/PlayerFile.h"
+#include "engine/ShuffleRecord.h"
 #include "game/StartupState.h"
 #include "shell/AccuracyPanels.h"
 #include "shell/CardNames.h"
 #include "shell/SizeMenu.h"
+#include "shell/StartupFiles.h"
 #include "shell/TableTexts.h"
+#include "support/TempFolder.h"
 
 namespace ovanta {
 namespace {
@@ -144,6 +150,30 @@ TEST(TableTexts, StatisticsGridsHaveTheirRowsAndLabels) {
     EXPECT_EQ(counts[9], "Aces");
     EXPECT_EQ(counts[24], "Segment Counts ");
     EXPECT_TRUE(StatGridLabels(4).empty());
+}
+
+// User Setup rewrites shuffles of the older layout once per player file: the header remembers it,
+// and a shuffle copied in later in the old layout stays as it is.
+TEST(StartupFiles, OldShufflesAreConvertedOncePerPlayerFile) {
+    testing::TempFolder data;
+    PlayerFile players;
+    ASSERT_TRUE(players.Open(data.Path() / PlayerFile::kFileName).Ok);
+    ASSERT_TRUE(players.WriteHeader(PlayerFile::NewHeader()).Ok);
+    const auto oldShuffle = [&data](const char* name) {
+        std::ofstream out(data.Path() / name, std::ios::binary);
+        const std::vector<char> bytes(ShuffleRecordOld::kSize, 0);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    };
+    oldShuffle("USH7.dat");
+    EXPECT_TRUE(ConvertOldShuffles(players, data.Path()).empty());
+    EXPECT_EQ(std::filesystem::file_size(data.Path() / "USH7.dat"), ShuffleRecord::kSize);
+    NamesHeaderRecord header;
+    ASSERT_TRUE(players.ReadHeader(header).Ok);
+    EXPECT_EQ(header.ShufflesConverted, -1);
+
+    oldShuffle("USH8.dat");
+    EXPECT_TRUE(ConvertOldShuffles(players, data.Path()).empty());
+    EXPECT_EQ(std::filesystem::file_size(data.Path() / "USH8.dat"), ShuffleRecordOld::kSize);
 }
 
 }  // namespace

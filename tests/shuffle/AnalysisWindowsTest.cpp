@@ -15,8 +15,8 @@
 #include <future>
 
 #include "base/ImmediateWaits.h"
+#include "engine/ShuffleFiles.h"
 #include "shuffle/FakeShuffleHost.h"
-#include "shuffle/ShuffleFiles.h"
 #include "shuffle/ShuffleScript.h"
 #include "shuffle/frmSTAnal.h"
 #include "shuffle/frmstan.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/ShuffleFiles.h"
 #include "round/PlayZoneCount.h"
 #include "shuffle/FakeShuffleHost.h"
-#include "shuffle/ShuffleFiles.h"
 #include "shuffle/ShuffleScript.h"
 #include "shuffle/TableShuffleTracker.h"
 #include "shuffle/frmstcut.h"

@@ -12,9 +12,9 @@
 #include <filesystem>
 
 #include "base/ImmediateWaits.h"
+#include "engine/ShuffleFiles.h"
 #include "shuffle/EditorDialogs.h"
 #include "shuffle/FakeShuffleHost.h"
-#include "shuffle/ShuffleFiles.h"
 #include "shuffle/ShuffleScript.h"
 #include "shuffle/StackCanvas.h"
 #include "shuffle/VcrPictures.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <vector>
 
-#include "shuffle/ShuffleFiles.h"
+#include "engine/ShuffleFiles.h"
 #include "support/TempFolder.h"
 
 namespace ovanta {

@@ -6,8 +6,8 @@
 #include <QTreeWidget>
 #include <filesystem>
 
+#include "engine/ShuffleFiles.h"
 #include "shuffle/FakeShuffleHost.h"
-#include "shuffle/ShuffleFiles.h"
 #include "shuffle/ShuffleRename.h"
 #include "shuffle/ShuffleScript.h"
 #include "shuffle/frmSTSel.h"

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/ShuffleFiles.h"
 #include "shuffle/ShuffleDefaults.h"
-#include "shuffle/ShuffleFiles.h"
 #include "shuffle/ShuffleLibrary.h"
 #include "shuffle/ShuffleScript.h"
 #include "shuffle/StripPanel.h"

@@ -15,8 +15,8 @@
 #include <QTreeWidget>
 #include <filesystem>
 
+#include "engine/ShuffleFiles.h"
 #include "shuffle/FakeShuffleHost.h"
-#include "shuffle/ShuffleFiles.h"
 #include "shuffle/ShuffleScript.h"
 #include "shuffle/frmSTSel.h"
 #include "shuffle/frmstd.h"

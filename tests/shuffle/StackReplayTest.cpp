@@ -6,9 +6,9 @@
 #include <tuple>
 
 #include "FakeStackView.h"
+#include "engine/ShuffleFiles.h"
 #include "shuffle/EditorGestures.h"
 #include "shuffle/ShuffleEngine.h"
-#include "shuffle/ShuffleFiles.h"
 #include "shuffle/StackReplay.h"
 
 namespace ovanta {

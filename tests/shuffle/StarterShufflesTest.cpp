@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ShuffleFiles.h"
 #include "shuffle/ShuffleEngine.h"
-#include "shuffle/ShuffleFiles.h"
 
 namespace ovanta {
 namespace {

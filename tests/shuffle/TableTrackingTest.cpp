@@ -9,7 +9,7 @@
 
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
-#include "shuffle/ShuffleFiles.h"
+#include "engine/ShuffleFiles.h"
 #include "shuffle/ShuffleScript.h"
 #include "shuffle/TableShuffleTracker.h"
 #include "shuffle/TrackedShuffle.h"

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "shuffle/ShuffleFiles.h"
+#include "engine/ShuffleFiles.h"
 #include "shuffle/ShuffleScript.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "shuffle/ShuffleFiles.h"
+#include "engine/ShuffleFiles.h"
 
 #include <fstream>
 #include <system_error>

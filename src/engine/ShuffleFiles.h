@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shuffle/ShuffleRecord.h"
+#include "engine/ShuffleRecord.h"
 
 namespace ovanta {
 
