@@ -64,18 +64,6 @@ struct ProgramRun : test::ProgramRun {
                                          std::make_unique<TableCommands>(game, services, table, *round);
                              }});
     }
-    // The seven-seat table with the dealer at the top, no computer players, no insurance offer, no
-    // card animation and no warning on errors.
-    bool PlainTopTable() {
-        PlayerRecord& player = game.Player();
-        SetOption(player, Opt::Insurance, false);
-        SetOption(player, Opt::AnimateCards, false);
-        SetOption(player, Opt::WarningOnStrategyError, false);
-        player.Players = 0;
-        std::int16_t format = 3;
-        return SwitchTableFormat(format, game, services, table).empty();
-    }
-
     std::unique_ptr<TableRound> round;
     std::unique_ptr<TablePlay> play;
     std::unique_ptr<TableCommands> commands;
@@ -252,7 +240,7 @@ TEST_F(RoundWindowTest, TheWindowPlaysFullRoundsToTheSettlement) {
     PlayerRecord& player = run.game.Player();
     SetOption(player, Opt::LogAllHands, true);
     SetOption(player, Opt::SuppressResultSigns, false);
-    ASSERT_TRUE(run.PlainTopTable());
+    ASSERT_TRUE(test::PlainTopTable(run.game, run.services, run.table));
     TableModel& t = run.game.Table;
     const int user = t.UserSpots.First;
     ASSERT_GT(user, 0);
@@ -336,7 +324,7 @@ TEST_F(RoundWindowTest, AWonHandsChipsFlyFromTheDealerToTheCircle) {
     run.table.Activate();
     PlayerRecord& player = run.game.Player();
     ASSERT_TRUE(GetOption(player, Opt::AnimateChips));  // as a new player has it
-    ASSERT_TRUE(run.PlainTopTable());
+    ASSERT_TRUE(test::PlainTopTable(run.game, run.services, run.table));
     TableModel& t = run.game.Table;
     const int user = t.UserSpots.First;
     ASSERT_GT(user, 0);

@@ -13,6 +13,7 @@
 #include "game/Game.h"
 #include "round/BetAmounts.h"
 #include "round/ShoeRules.h"
+#include "shell/SwitchTableFormat.h"
 #include "shell/TableRound.h"
 #include "shell/frmtest.h"
 
@@ -28,6 +29,18 @@ inline void StackNext(TableModel& t, const std::vector<int>& cards) {
         std::iter_swap(next, it);
         ++next;
     }
+}
+
+// The seven-seat table with the dealer at the top, no computer players, no insurance offer, no
+// card animation and no warning on errors.
+inline bool PlainTopTable(Game& game, Services& services, frmtable& table) {
+    PlayerRecord& player = game.Player();
+    SetOption(player, Opt::Insurance, false);
+    SetOption(player, Opt::AnimateCards, false);
+    SetOption(player, Opt::WarningOnStrategyError, false);
+    player.Players = 0;
+    std::int16_t format = 3;
+    return SwitchTableFormat(format, game, services, table).empty();
 }
 
 // Everything on the user's circle back in the bankroll.

@@ -55,13 +55,7 @@ struct InputRun : test::ProgramRun {
              }});
         if (!started) return false;
         table.Activate();
-        PlayerRecord& player = game.Player();
-        SetOption(player, Opt::Insurance, false);
-        SetOption(player, Opt::AnimateCards, false);
-        SetOption(player, Opt::WarningOnStrategyError, false);
-        player.Players = 0;
-        std::int16_t format = 3;
-        return SwitchTableFormat(format, game, services, table).empty();
+        return test::PlainTopTable(game, services, table);
     }
     // A new betting phase with nothing on the user's circles and the next cards chosen.
     void NewRound(std::vector<int> cards) {
