@@ -132,12 +132,7 @@ TEST_F(RoundWindowTest, TheWindowDealsARoundAndOffersInsurance) {
         TableModel& t = run.game.Table;
         const int user = t.UserSpots.First;
         ASSERT_GT(user, 0);
-        const int computer = user == 6 ? 12 : 6;
-        t.ShoeState.CardsDealt = Shoe::kForceShuffle;
-        run.round->OpenPlay();
-        t.SeatKinds[static_cast<std::size_t>(computer)] = SeatKind::Computer;
-        SetBet(t.Bets, 2, computer, Money::FromWhole(10));
-        t.Bankroll -= SetBet(t.Bets, 2, user, t.TableMinimum);
+        const int computer = test::SeatComputerBesideUser(*run.round, t, user);
         // The computer seat sits before the user's at a seven-seat table with the user not first.
         std::vector<int> cards = look.Cards;
         if (computer < user) {
@@ -199,12 +194,7 @@ TEST_F(RoundWindowTest, TheClassicTopTableAtTheLargestSizeKeepsItsShoeGaugeWhole
     TableModel& t = run.game.Table;
     const int user = t.UserSpots.First;
     ASSERT_GT(user, 0);
-    const int computer = user == 6 ? 12 : 6;
-    t.ShoeState.CardsDealt = Shoe::kForceShuffle;
-    run.round->OpenPlay();
-    t.SeatKinds[static_cast<std::size_t>(computer)] = SeatKind::Computer;
-    SetBet(t.Bets, 2, computer, Money::FromWhole(10));
-    t.Bankroll -= SetBet(t.Bets, 2, user, t.TableMinimum);
+    const int computer = test::SeatComputerBesideUser(*run.round, t, user);
     // The computer's 16 against the dealer's 9 draws a jack and busts: its cards leave at once.
     StackNext(t, computer < user ? std::vector<int>{22, 10, 9, 33, 6, 45, 24}
                                  : std::vector<int>{10, 22, 9, 6, 33, 45, 24});

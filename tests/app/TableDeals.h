@@ -57,6 +57,18 @@ inline void StakeUser(TableModel& t, int user, Money bet) {
     t.Bankroll -= SetBet(t.Bets, 2, user, bet);
 }
 
+// A fresh shoe and a computer player beside the user, both betting: the computer $10, the user the
+// table minimum. Returns the computer's hand.
+inline int SeatComputerBesideUser(TableRound& round, TableModel& t, int user) {
+    const int computer = user == 6 ? 12 : 6;
+    t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+    round.OpenPlay();
+    t.SeatKinds[static_cast<std::size_t>(computer)] = SeatKind::Computer;
+    SetBet(t.Bets, 2, computer, Money::FromWhole(10));
+    t.Bankroll -= SetBet(t.Bets, 2, user, t.TableMinimum);
+    return computer;
+}
+
 // A hand the user alone plays, checked and warned, its cards taken from the card picker: no
 // computer players, burn cards or insurance, a fresh shoe and a $10 bet on the first user seat.
 // Returns that seat (0 when there is none).

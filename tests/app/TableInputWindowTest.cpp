@@ -64,14 +64,7 @@ struct InputRun : test::ProgramRun {
         round->OpenPlay();
         const int user = t.UserSpots.First;
         test::ReturnUserStakes(t, user);
-        auto& shoe = t.ShoeState.ShoeCards;
-        auto next = shoe.begin() + t.ShoeState.CardsDealt;
-        for (int card : cards) {
-            auto it = std::find(next, shoe.end(), static_cast<std::int16_t>(card));
-            if (it == shoe.end()) continue;
-            std::iter_swap(next, it);
-            ++next;
-        }
+        test::StackNext(t, cards);
         table.View().DrawBankroll(t.Bankroll, -1, DrawMode::Show);
         table.View().DrawHandMoney(t.Bets, -1, 0);
         QApplication::processEvents();

@@ -76,14 +76,7 @@ struct WiredRun : test::ProgramRun {
         round->OpenPlay();
         const int user = t.UserSpots.First;
         test::ReturnUserStakes(t, user);
-        auto& shoe = t.ShoeState.ShoeCards;
-        auto next = shoe.begin() + t.ShoeState.CardsDealt;
-        for (int card : cards) {
-            auto it = std::find(next, shoe.end(), static_cast<std::int16_t>(card));
-            if (it == shoe.end()) continue;
-            std::iter_swap(next, it);
-            ++next;
-        }
+        test::StackNext(t, cards);
         QApplication::processEvents();
     }
     // The user's money: the bankroll and every stake on the user's hands.
@@ -450,14 +443,7 @@ TEST_F(TableWiringTest, ATableInPlayWithComputerPlayersAndTheAdvice) {
         }
         cards.push_back(turn == 0 ? 6 : 35);
     }
-    auto& shoe = t.ShoeState.ShoeCards;
-    auto next = shoe.begin() + t.ShoeState.CardsDealt;
-    for (int card : cards) {
-        auto it = std::find(next, shoe.end(), static_cast<std::int16_t>(card));
-        if (it == shoe.end()) continue;
-        std::iter_swap(next, it);
-        ++next;
-    }
+    test::StackNext(t, cards);
     QTest::keyClick(&run.table, Qt::Key_Return);
     ASSERT_TRUE(t.UserToPlay);
     QApplication::processEvents();
