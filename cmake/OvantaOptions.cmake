@@ -5,6 +5,15 @@ target_compile_options(ovanta_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
   -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough -Wformat=2)
 
+# Objects name paths relative to the source folder, so they do not depend on where it lies.
+target_compile_options(ovanta_options INTERFACE -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
+
+# mold links the many test programs against the two big static libraries in a fraction of the time.
+find_program(OVANTA_MOLD mold)
+if(OVANTA_MOLD)
+  target_link_options(ovanta_options INTERFACE -fuse-ld=mold)
+endif()
+
 # GCC 12 at -O2 reports -Wrestrict inside libstdc++'s own std::string code (for example
 # "L" + std::to_string(n)); it is a false positive of that compiler (GCC bug 105329), not a
 # fault of ours. Silenced only for GCC 12 Release builds so other builds still report it.
