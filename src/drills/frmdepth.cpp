@@ -472,7 +472,8 @@ void frmdepth::DrawDrillTray(double p) {
     DrillTrayInputs in;
     in.LookBits = player.TrayLookBits;
     in.CountDecks = m_options.Decks;
-    in.Thickness = ValidTrayThickness(player.TrayThickness);
+    // The geometry takes the player's thickness as it stands; only the dialog's slider limits it.
+    in.Thickness = player.TrayThickness;
     in.TrayStyle = style;
     const DrillTrayLayout layout = SetDrillTrayLayout(in);
     if (style == kDrawnTrayStyle) {
@@ -485,7 +486,7 @@ void frmdepth::DrawDrillTray(double p) {
         m_pictureWidth = PhotoStyleOf(0).Width;
         m_pictureHeight = PhotoStyleOf(0).Height;
     } else {
-        const TrayPhotoChoice c = m_picture.DrawPhoto(style, p);
+        const TrayPhotoChoice c = m_picture.DrawPhoto(style, p, TrayPhotoRule::DiscardTray);
         m_noPhotos = !c.Number;
         if (c.Message) {
             // Style A until the drills screen opens again; the player's own style stays.
