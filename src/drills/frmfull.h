@@ -1,27 +1,17 @@
 #pragma once
 
-#include <QDialog>
 #include <array>
 #include <map>
 #include <memory>
 
-#include "drills/DrillScreenView.h"
-#include "drills/DrillWidgets.h"
+#include "drills/DrillWindow.h"
 #include "drills/DrillsHost.h"
 #include "drills/FullTableDrill.h"
 
 class QCheckBox;
-class QFrame;
-class QLabel;
-class QLCDNumber;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
-class QSlider;
 class QSpinBox;
-class QSplitter;
-class QStackedWidget;
-class QTimer;
 
 namespace ovanta {
 
@@ -33,7 +23,7 @@ class DrillTape;
 
 // The full-table drills: the option page, then the drill screen with a whole table of cards,
 // the clock, the answer pad and the results. The run itself is the FullTableDrill.
-class frmfull : public QDialog, public DrillGaugeFields, private DrillScreenView<> {
+class frmfull : public DrillScreenWindow<> {
     Q_OBJECT
   public:
     frmfull(DrillsHost& host, QWidget* parent = nullptr);
@@ -46,10 +36,7 @@ class frmfull : public QDialog, public DrillGaugeFields, private DrillScreenView
     // Redraws the cards on show; nothing is counted.
     void ReShow();
 
-    void done(int result) override;
-
     // Option page.
-    QStackedWidget* Pages = nullptr;
     std::map<int, QRadioButton*> Drills;  // by sub-drill
     QCheckBox* TwoCounts = nullptr;
     std::array<QRadioButton*, 3> Accuracy{};
@@ -66,32 +53,18 @@ class frmfull : public QDialog, public DrillGaugeFields, private DrillScreenView
     QLabel* TestText = nullptr;
     QLabel* TestLabel = nullptr;
     QLabel* DecksText = nullptr;
-    QPushButton* Launch = nullptr;
-    QPushButton* ExitOptions = nullptr;
-    QPushButton* ResetStats = nullptr;
     // Drill screen.
-    QSplitter* Splitter = nullptr;
-    QWidget* DrillArea = nullptr;
     QPushButton* Peek = nullptr;
-    QPushButton* ExitDrill = nullptr;
-    QPushButton* Start = nullptr;
     QPushButton* Next = nullptr;
-    QFrame* BigFrame = nullptr;
     DrillCardsView* PicBack = nullptr;
     QFrame* PadPanel = nullptr;
     AnswerPadView* Pad = nullptr;
     QLineEdit* AnswerBox = nullptr;
     QFrame* PeekPanel = nullptr;
     std::array<QLabel*, 8> PeekLines{};
-    QFrame* Results = nullptr;
-    std::array<QLCDNumber*, 4> ResultLeds{};  // Rounds, Accuracy, Rating, Speed
     QLabel* ResultsText = nullptr;
-    QPushButton* NextDrill = nullptr;
-    QLCDNumber* StartClock = nullptr;
 
   protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
@@ -101,11 +74,13 @@ class frmfull : public QDialog, public DrillGaugeFields, private DrillScreenView
     void BackToDrillOptions();
     void UpdateBarTexts();
     void DrawAnswerPad();
-    void Store();
 
     // The drill screen's view
-    DrillFrame& ScreenFrame() override { return m_drill->Frame(); }
-    void LayOutScreen() override { DoResizeF(); }
+    DrillFrame& RunFrame() override { return m_drill->Frame(); }
+    void StoreOptions() override;
+    bool RunKey(QKeyEvent& event) override;
+    void LayOutDrillScreen() override { DoResizeF(); }
+
     void RunStateShown() override;
     void ResultsShown(const DrillResults& results) override;
     void AnswerFeedback(AnswerVerdict verdict, bool timedOut) override;
@@ -114,14 +89,10 @@ class frmfull : public QDialog, public DrillGaugeFields, private DrillScreenView
     void QuestionShown() override;
     void QuestionHidden(bool typed) override;
 
-    DrillsHost& m_host;
-    std::unique_ptr<DrillWaiter> m_waiter;
     std::unique_ptr<DrillCardImages> m_cardImages;
     RandomEngine m_random;
     std::unique_ptr<FullTableDrill> m_drill;
-    QTimer* m_timer = nullptr;
     QPushButton* m_screenHelp = nullptr;
-    bool m_stored = false;
 };
 
 }  // namespace ovanta

@@ -135,20 +135,11 @@ QWidget* frmstdrills::BuildOptionPage() {
     bars->addWidget(Txt2, 2, 1);
     grid->addLayout(bars, 1, 3);
 
-    auto* buttons = new QHBoxLayout;
-    Launch = new QPushButton(QStringLiteral("&Launch"));
-    Launch->setObjectName(QStringLiteral("cmdStart1"));
-    ExitOptions = new QPushButton(QStringLiteral("E&xit"));
-    ExitOptions->setObjectName(QStringLiteral("cmdExit2"));
-    ResetStats = new QPushButton(QStringLiteral("&Reset Stats"));
-    ResetStats->setObjectName(QStringLiteral("cmdRStats3"));
-    cmdNick = new QPushButton(QStringLiteral("&Nicknames"));
-    cmdNick->setObjectName(QStringLiteral("cmdNick0"));
+    cmdNick = Button(QStringLiteral("&Nicknames"), QStringLiteral("cmdNick0"));
     cmdNick->setEnabled(static_cast<bool>(m_host.OpenNicknames));
-    auto* help = new QPushButton(QStringLiteral("&Help"));
-    for (QPushButton* b : {Launch, ExitOptions, ResetStats, cmdNick, help})
-        buttons->addWidget(b);
-    grid->addLayout(buttons, 2, 0, 1, 4);
+    grid->addLayout(
+        OptionButtons(DrillKind::ShuffleTracking, QStringLiteral("Shuffle Tracking Drills"), {cmdNick}), 2, 0,
+        1, 4);
 
     // Every control writes its value into the options; the page is redrawn from them.
     for (int i = 0; i < 3; ++i)
@@ -200,14 +191,8 @@ QWidget* frmstdrills::BuildOptionPage() {
         SaveDrillPlayer(m_host);
     });
     connect(Launch, &QPushButton::clicked, this, &frmstdrills::LaunchClicked);
-    connect(ExitOptions, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ResetStats, &QPushButton::clicked, this, &frmstdrills::ResetDrillStats);
     connect(cmdNick, &QPushButton::clicked, this, [this] {
         if (m_host.OpenNicknames) m_host.OpenNicknames(this);
-    });
-    connect(help, &QPushButton::clicked, this, [this] {
-        // 211 on the option page, 219 from a run's start until the way back to it.
-        if (m_host.ShowHelp) m_host.ShowHelp(Pages->currentIndex() == 0 ? 211 : 219);
     });
     return page;
 }
@@ -278,19 +263,7 @@ void frmstdrills::LaunchClicked() {
     StartRun();
 }
 
-void frmstdrills::ResetDrillStats() {
-    if (!Ask(
-            QStringLiteral("Reset Confirm"),
-            QStringLiteral("Are you sure you want to reset all statistics for the Shuffle Tracking Drills?")))
-        return;
-    const PlayerFileStatus reset =
-        ovanta::ResetDrillStats(m_host.DataFolder, m_host.PlayerNumber, DrillKind::ShuffleTracking);
-    if (!reset.Ok && m_host.Notify) m_host.Notify(QString::fromStdString(reset.Message));
-}
-
-void frmstdrills::SaveDrillOptions() {
-    if (m_saved) return;
-    m_saved = true;
+void frmstdrills::StoreOptions() {
     // A rounds box that holds no number keeps the last one.
     const AutoBoxReading box = ReadAutoBox(TxtSet2->text().toStdString());
     if (box.Numeric && !TxtSet2->text().trimmed().isEmpty()) m_options.Rounds = box.Rounds;
