@@ -424,6 +424,10 @@ TEST(frmcountWindow, QuickCountAsksWithTheCountsPanelAtTheFinalStop) {
     EXPECT_EQ(w.Peek->text(), QStringLiteral("&Continue"));
     EXPECT_EQ(w.PeekLines[0]->text(), QStringLiteral("Remaining Cards: 1"));
     test::SaveScreenshot(w, "drills/quick-count-question");
+    // The over/under line counts the cards dealt (the question's value, tested with the drill).
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^O/U count: -?\\d+$")).match(w.PeekLines[7]->text()).hasMatch())
+        << w.PeekLines[7]->text().toStdString();
+    test::SaveScreenshot(*w.PeekPanel, "drills/peek-ou");
     w.Peek->click();
     EXPECT_FALSE(f.Running);
     EXPECT_EQ(w.Drill().CardsLeft(), 0);

@@ -73,6 +73,14 @@ TEST(HelpPagesTest, EveryTopicTheWindowsAskForHasAPage) {
         EXPECT_TRUE(topics.contains(topic)) << topic;
     for (const int topic : topics)
         EXPECT_FALSE(help.PageFor(topic).empty()) << "no help page for topic " << topic;
+
+    // The journal's own page, as its help button shows it.
+    HelpService shown(kHelpPages);
+    shown.ShowHelp(178);
+    ASSERT_NE(shown.Window(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.Window()));
+    EXPECT_EQ(shown.Window()->Browser().documentTitle(), "OVJournal");
+    test::SaveScreenshot(*shown.Window(), QStringLiteral("journal/help-178"));
 }
 
 TEST(HelpServiceTest, ShowsThePageOfAContextInOneWindow) {
