@@ -35,7 +35,7 @@ const QColor kDrillBack(128, 0, 0);
 }  // namespace
 
 frmcount::frmcount(DrillsHost& host, QWidget* parent)
-    : DrillScreenWindow(host, QStringLiteral("frmcount"), QStringLiteral("Counting Drills"), parent),
+    : PadDrillWindow(host, QStringLiteral("frmcount"), QStringLiteral("Counting Drills"), parent),
       m_random(host.Seed) {
     m_host.Session.FullTableActive = false;
     m_cardImages = std::make_unique<DrillCardImages>(m_host.ProgramFolder);
@@ -174,69 +174,21 @@ QWidget* frmcount::BuildOptionPage() {
 }
 
 QWidget* frmcount::BuildDrillScreen() {
-    QVBoxLayout* left = ControlPane(kPanel, 150);
-    UseDrillControlsMargins(*left);
-    Tape->setMinimumHeight(0);
-    Peek = Button(QStringLiteral("&Peek"));
-    ExitDrill = Button(QStringLiteral("E&xit"));
-    Start = Button(QStringLiteral("&Start"), QStringLiteral("cmdStart0"));
-    Next = Button(QStringLiteral("&Next"));
-    left->addLayout(ButtonGrid(Peek, ExitDrill, Start, Next));
-    auto* bottom = new QHBoxLayout;
-    auto* print = Button(QStringLiteral("Print"), QStringLiteral("cmdPrint"));
-    m_screenHelp = HelpButton();
-    bottom->addStretch();
-    bottom->addWidget(print);
-    bottom->addWidget(m_screenHelp);
-    left->addLayout(bottom);
+    QPushButton* print = PadControlPane(kPanel);
     connect(print, &QPushButton::clicked, this, [this] {
         // The drill is not paused: the preview reads the displays as they stand at each build.
         if (m_host.Reports)
             m_host.Reports(this, {ReportType::ReportCountingDrills,
                                   [this] { return ReportSnapshot{CountingDrillReportSnapshot(*this)}; }});
     });
-    connect(Peek, &QPushButton::clicked, this, [this] { m_drill->Frame().PeekClicked(); });
     connect(Start, &QPushButton::clicked, this, &frmcount::StartRun);
-    connect(Next, &QPushButton::clicked, this, [this] { m_drill->Frame().NextClicked(); });
-    connect(ExitDrill, &QPushButton::clicked, this, &frmcount::BackToDrillOptions);
 
     MakeDrillArea(kDrillBack);
     Cards = new DrillCardsView(DrillArea);
     Cards->SetImages(m_cardImages.get(), "frmcount");
-    PadPanel = new QFrame(DrillArea);
-    PadPanel->setFrameShape(QFrame::Panel);
-    PadPanel->setFrameShadow(QFrame::Raised);
-    PadPanel->setLineWidth(1);
-    FillBackground(PadPanel, kPanel);
-    Pad = new AnswerPadView(PadPanel);
-    Pad->move(4, 4);
-    Pad->Clicked = [this](int x, int y) { m_drill->PadClick(x, y); };
-    AnswerBox = new QLineEdit(DrillArea);
-    AnswerBox->setAlignment(Qt::AlignCenter);
-    AnswerBox->setFixedSize(160, 43);
-    AnswerBox->setStyleSheet(QStringLiteral("background: rgb(0,255,0); color: blue; font: bold 24pt serif;"));
-    connect(AnswerBox, &QLineEdit::returnPressed, this,
-            [this] { m_drill->TypedAnswer(AnswerBox->text().toStdString()); });
-    PeekPanel = new QFrame(DrillArea);
-    PeekPanel->setFrameShape(QFrame::Panel);
-    PeekPanel->setFrameShadow(QFrame::Raised);
-    FillBackground(PeekPanel, palette().color(QPalette::Window));
-    auto* peekLayout = new QVBoxLayout(PeekPanel);
-    for (QLabel*& line : PeekLines) {
-        line = new QLabel;
-        peekLayout->addWidget(line);
-    }
-    PeekPanel->setFixedSize(230, 230);
-    ResultsText = MakeResults(Screen, kDrillBack, true)->Text;
+    MakeAnswerParts(kPanel, 230);
     Tray = new DrillTrayPanel(m_host, DrillArea);
-    for (QWidget* w :
-         {static_cast<QWidget*>(BigFrame), static_cast<QWidget*>(Cards), static_cast<QWidget*>(PadPanel),
-          static_cast<QWidget*>(AnswerBox), static_cast<QWidget*>(PeekPanel)})
-        w->hide();
-    Screen.Start = Start;
-    Screen.Exit = ExitDrill;
-    Screen.LockedDuringRun.assign(TimerMode.begin(), TimerMode.end());
-    JoinPanes(240);
+    FinishPadScreen(kDrillBack, {Cards}, {TimerMode.begin(), TimerMode.end()});
     return Splitter;
 }
 
@@ -342,10 +294,6 @@ DrillTrayContext frmcount::TrayContext() const {
     return c;
 }
 
-void frmcount::BackToDrillOptions() {
-    if (!m_drill->Frame().Running) ShowOptionPage();
-}
-
 void frmcount::DoSize() {}
 
 void frmcount::DoResizeF() {
@@ -390,14 +338,8 @@ void frmcount::DoResizeF() {
     }
 }
 
-void frmcount::DrawAnswerPad() {
-    const AnswerPad& pad = m_drill->Pad();
-    std::vector<QString> labels;
-    for (int r = 0; r < pad.Rows; ++r)
-        for (int c = 0; c < pad.Columns; ++c)
-            labels.push_back(QString::fromStdString(AnswerPadLabel(pad, r, c, m_drill->HalfPointPad())));
-    Pad->DrawPad(pad.Rows, pad.Columns, std::move(labels));
-    PadPanel->setFixedSize(Pad->width() + 8, Pad->height() + 8);
+void frmcount::LayOutAnswerPad() {
+    LabelAnswerPad();
     DoResizeF();
 }
 
@@ -421,15 +363,9 @@ void frmcount::StoreOptions() {
     SaveDrillPlayer(m_host);
 }
 
-bool frmcount::RunKey(QKeyEvent& event) {
-    if (!m_drill->Frame().QuestionOpen) return false;
-    const char key = DrillAnswerKey(event);
-    return key != '\0' && m_drill->KeyPressed(key);
-}
-
 void frmcount::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    DrawAnswerPad();
+    LayOutAnswerPad();
 }
 
 void frmcount::RunStateShown() {
@@ -455,55 +391,6 @@ void frmcount::ResultsShown(const DrillResults& r) {
     NextDrill->setVisible(m_host.Script && m_host.Script->ShowIntermediateResults);
 }
 
-void frmcount::AnswerFeedback(AnswerVerdict verdict, bool timedOut) {
-    const PlacedAnswer& a = m_drill->Answer();
-    const int columns = m_drill->Pad().Columns;
-    const int answerRow = a.Y[0] / kPadCellHeight;
-    const int answerColumn = a.X[0] / kPadCellWidth;
-    const bool typed = m_drill->Setup().General.InputMode == static_cast<int>(DrillInput::Numeric);
-    if (verdict == AnswerVerdict::Right) {
-        if (!typed) Pad->SetFace(answerRow, answerColumn, AnswerPadView::RightPressed);
-        return;
-    }
-    if (typed) {
-        AnswerBox->setStyleSheet(
-            verdict == AnswerVerdict::Near
-                ? QStringLiteral("background: rgb(255,255,0); color: blue; font: bold 24pt serif;")
-                : QStringLiteral("background: rgb(255,0,0); color: blue; font: bold 24pt serif;"));
-        AnswerBox->setText(QString::fromStdString(m_drill->ShownAnswer()));
-        m_host.Pauses->Delay(0.7);
-        AnswerBox->clear();
-        AnswerBox->setStyleSheet(
-            QStringLiteral("background: rgb(0,255,0); color: blue; font: bold 24pt serif;"));
-        AnswerBox->setFocus();
-        return;
-    }
-    const int cell = m_drill->LastClickedCell;
-    if (!timedOut && cell >= 0)
-        Pad->SetFace(
-            cell / columns, cell % columns,
-            verdict == AnswerVerdict::Near ? AnswerPadView::NearPressed : AnswerPadView::WrongPressed);
-    m_host.Pauses->Delay(0.2);
-    Pad->SetFace(answerRow, answerColumn, AnswerPadView::RightShown);
-}
-
-void frmcount::PeekChanged() {
-    const DrillFrame& f = m_drill->Frame();
-    Peek->setText(f.Paused ? QStringLiteral("&Continue") : QStringLiteral("&Peek"));
-    if (f.Paused) {
-        const auto lines = m_drill->PeekLines();
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            PeekLines[i]->setText(QString::fromStdString(lines[i]));
-            PeekLines[i]->setEnabled(!QString::fromStdString(lines[i]).endsWith(QStringLiteral(": ")));
-        }
-        PeekPanel->show();
-        PeekPanel->raise();
-    } else {
-        PeekPanel->hide();
-    }
-    RunStateChanged();
-}
-
 void frmcount::RoundDealt() {
     ShowGroup();
     Cards->repaint();
@@ -511,15 +398,7 @@ void frmcount::RoundDealt() {
 }
 
 void frmcount::QuestionShown() {
-    const bool typed = m_drill->Setup().General.InputMode == static_cast<int>(DrillInput::Numeric);
-    AnswerBox->clear();
-    AnswerBox->setVisible(typed);
-    DrawAnswerPad();
-    PadPanel->setVisible(!typed);
-    if (typed)
-        AnswerBox->setFocus();
-    else
-        Pad->setFocus();
+    ShowAnswerParts();
     Tray->ShowTray();
     RunStateChanged();
 }
@@ -528,7 +407,7 @@ void frmcount::QuestionHidden(bool typed) {
     PadPanel->hide();
     Tray->HideTray();
     if (typed) AnswerBox->hide();
-    DrawAnswerPad();
+    LayOutAnswerPad();
 }
 
 }  // namespace ovanta

@@ -8,25 +8,20 @@
 #include "drills/CountingDrill.h"
 #include "drills/DrillLayout.h"
 #include "drills/DrillTrayPanel.h"
-#include "drills/DrillWindow.h"
 #include "drills/DrillsHost.h"
+#include "drills/PadDrillWindow.h"
 
 class QCheckBox;
-class QLineEdit;
 class QRadioButton;
 
 namespace ovanta {
 
-class AnswerPadView;
 class frmcust;
-class DrillCardImages;
 class DrillCardsView;
-class DrillClockDial;
-class DrillTape;
 
 // The counting drills: the option page, then the drill screen with its clock, cards, pad and
 // results. The run itself is the CountingDrill; this window shows it and forwards input.
-class frmcount : public DrillScreenWindow<> {
+class frmcount : public PadDrillWindow<CountingDrill, 9> {
     Q_OBJECT
   public:
     frmcount(DrillsHost& host, QWidget* parent = nullptr);
@@ -60,15 +55,7 @@ class frmcount : public DrillScreenWindow<> {
     QLabel* TestLabel = nullptr;
     QLabel* DecksText = nullptr;
     // Drill screen.
-    QPushButton* Peek = nullptr;
-    QPushButton* Next = nullptr;
     DrillCardsView* Cards = nullptr;
-    QFrame* PadPanel = nullptr;
-    AnswerPadView* Pad = nullptr;
-    QLineEdit* AnswerBox = nullptr;
-    QFrame* PeekPanel = nullptr;
-    std::array<QLabel*, 9> PeekLines{};
-    QLabel* ResultsText = nullptr;
     DrillTrayPanel* Tray = nullptr;
     QPushButton* CustomizeTray = nullptr;
     // Tests reach into the tray look dialog while it is open.
@@ -81,32 +68,24 @@ class frmcount : public DrillScreenWindow<> {
     QWidget* BuildOptionPage();
     QWidget* BuildDrillScreen();
     void LaunchClicked();
-    void BackToDrillOptions();
     void ApplyEnabling();
     void UpdateBarTexts();
-    void DrawAnswerPad();
     void ShowGroup();
     void StartRun();
     DrillTrayContext TrayContext() const;
 
-    DrillFrame& RunFrame() override { return m_drill->Frame(); }
     void StoreOptions() override;
-    bool RunKey(QKeyEvent& event) override;
     void LayOutDrillScreen() override { DoResizeF(); }
+    void LayOutAnswerPad() override;
 
     // The drill screen's view
     void RunStateShown() override;
     void ResultsShown(const DrillResults& results) override;
-    void AnswerFeedback(AnswerVerdict verdict, bool timedOut) override;
-    void PeekChanged() override;
     void RoundDealt() override;
     void QuestionShown() override;
     void QuestionHidden(bool typed) override;
 
-    std::unique_ptr<DrillCardImages> m_cardImages;
     RandomEngine m_random;
-    std::unique_ptr<CountingDrill> m_drill;
-    QPushButton* m_screenHelp = nullptr;
     DrillSizeClass m_size;
 };
 

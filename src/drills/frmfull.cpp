@@ -33,12 +33,11 @@ namespace {
 
 const QColor kPanel(192, 192, 192);
 const QColor kDrillBack(128, 0, 0);
-const char* const kBox = "background: rgb(0,255,0); color: blue; font: bold 24pt serif;";
 
 }  // namespace
 
 frmfull::frmfull(DrillsHost& host, QWidget* parent)
-    : DrillScreenWindow(host, QStringLiteral("frmfull"), QStringLiteral("Full Table Drills"), parent),
+    : PadDrillWindow(host, QStringLiteral("frmfull"), QStringLiteral("Full Table Drills"), parent),
       m_random(host.Seed) {
     m_host.Session.FullTableActive = true;
     m_cardImages = std::make_unique<DrillCardImages>(m_host.ProgramFolder);
@@ -151,22 +150,8 @@ QWidget* frmfull::BuildOptionPage() {
 }
 
 QWidget* frmfull::BuildDrillScreen() {
-    QVBoxLayout* left = ControlPane(kPanel, 150);
-    UseDrillControlsMargins(*left);
-    Tape->setMinimumHeight(0);
-    Peek = Button(QStringLiteral("&Peek"));
-    ExitDrill = Button(QStringLiteral("E&xit"));
-    Start = Button(QStringLiteral("&Start"), QStringLiteral("cmdStart0"));
-    Next = Button(QStringLiteral("&Next"));
-    left->addLayout(ButtonGrid(Peek, ExitDrill, Start, Next));
-    auto* bottom = new QHBoxLayout;
-    auto* print = Button(QStringLiteral("Print"), QStringLiteral("cmdPrint"));
-    m_screenHelp = HelpButton();
+    QPushButton* print = PadControlPane(kPanel);
     m_screenHelp->setObjectName(QStringLiteral("cmdhelp(0)"));
-    bottom->addStretch();
-    bottom->addWidget(print);
-    bottom->addWidget(m_screenHelp);
-    left->addLayout(bottom);
     connect(print, &QPushButton::clicked, this, [this] {
         // The drill is not paused: the preview reads the displays as they stand at each build.
         if (m_host.Reports)
@@ -174,50 +159,14 @@ QWidget* frmfull::BuildDrillScreen() {
                                   [this] { return ReportSnapshot{FullTableDrillReportSnapshot(*this)}; }});
     });
     print->setEnabled(static_cast<bool>(m_host.Reports));
-    connect(Peek, &QPushButton::clicked, this, [this] { m_drill->Frame().PeekClicked(); });
     connect(Start, &QPushButton::clicked, this, [this] { m_drill->StartOrStop(); });
-    connect(Next, &QPushButton::clicked, this, [this] { m_drill->Frame().NextClicked(); });
-    connect(ExitDrill, &QPushButton::clicked, this, &frmfull::BackToDrillOptions);
 
     MakeDrillArea(kDrillBack);
     PicBack = new DrillCardsView(DrillArea);
     PicBack->SetImages(m_cardImages.get(), "frmfull ");
     PicBack->setObjectName(QStringLiteral("PicBack"));
-    PadPanel = new QFrame(DrillArea);
-    PadPanel->setObjectName(QStringLiteral("Panel3D1"));
-    PadPanel->setFrameShape(QFrame::Panel);
-    PadPanel->setFrameShadow(QFrame::Raised);
-    FillBackground(PadPanel, kPanel);
-    Pad = new AnswerPadView(PadPanel);
-    Pad->move(4, 4);
-    Pad->Clicked = [this](int x, int y) { m_drill->PadClick(x, y); };
-    AnswerBox = new QLineEdit(DrillArea);
-    AnswerBox->setObjectName(QStringLiteral("txttestcount"));
-    AnswerBox->setAlignment(Qt::AlignCenter);
-    AnswerBox->setFixedSize(160, 43);
-    AnswerBox->setStyleSheet(QString::fromLatin1(kBox));
-    connect(AnswerBox, &QLineEdit::returnPressed, this,
-            [this] { m_drill->TypedAnswer(AnswerBox->text().toStdString()); });
-    PeekPanel = new QFrame(DrillArea);
-    PeekPanel->setObjectName(QStringLiteral("pnlpeek"));
-    PeekPanel->setFrameShape(QFrame::Panel);
-    PeekPanel->setFrameShadow(QFrame::Raised);
-    FillBackground(PeekPanel, palette().color(QPalette::Window));
-    auto* peekLayout = new QVBoxLayout(PeekPanel);
-    for (QLabel*& line : PeekLines) {
-        line = new QLabel;
-        peekLayout->addWidget(line);
-    }
-    PeekPanel->setFixedSize(230, 210);
-    ResultsText = MakeResults(Screen, kDrillBack, true)->Text;
-    for (QWidget* w :
-         {static_cast<QWidget*>(BigFrame), static_cast<QWidget*>(PicBack), static_cast<QWidget*>(PadPanel),
-          static_cast<QWidget*>(AnswerBox), static_cast<QWidget*>(PeekPanel)})
-        w->hide();
-    Screen.Start = Start;
-    Screen.Exit = ExitDrill;
-    Screen.LockedDuringRun.assign(TimerMode.begin(), TimerMode.end());
-    JoinPanes(240);
+    MakeAnswerParts(kPanel, 210);
+    FinishPadScreen(kDrillBack, {PicBack}, {TimerMode.begin(), TimerMode.end()});
     return Splitter;
 }
 
@@ -279,10 +228,6 @@ void frmfull::LaunchClicked() {
     m_drill->StartOrStop();
 }
 
-void frmfull::BackToDrillOptions() {
-    if (!m_drill->Frame().Running) ShowOptionPage();
-}
-
 void frmfull::DoResizeF() {
     if (!DrillArea) return;
     // A control panel too narrow for its buttons leaves the drill screen as it was.
@@ -318,14 +263,8 @@ void frmfull::ReShow() {
     PicBack->SetCards(std::move(shown), d.SizeClass().CardWidth, d.SizeClass().CardHeight);
 }
 
-void frmfull::DrawAnswerPad() {
-    const AnswerPad& pad = m_drill->Pad();
-    std::vector<QString> labels;
-    for (int r = 0; r < pad.Rows; ++r)
-        for (int c = 0; c < pad.Columns; ++c)
-            labels.push_back(QString::fromStdString(AnswerPadLabel(pad, r, c, m_drill->HalfPointPad())));
-    Pad->DrawPad(pad.Rows, pad.Columns, std::move(labels));
-    PadPanel->setFixedSize(Pad->width() + 8, Pad->height() + 8);
+void frmfull::LayOutAnswerPad() {
+    LabelAnswerPad();
     DoResizeF();
 }
 
@@ -337,15 +276,9 @@ void frmfull::StoreOptions() {
     SaveDrillPlayer(m_host);
 }
 
-bool frmfull::RunKey(QKeyEvent& event) {
-    if (!m_drill->Frame().QuestionOpen) return false;
-    const char key = DrillAnswerKey(event);
-    return key != '\0' && m_drill->KeyPressed(key);
-}
-
 void frmfull::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    DrawAnswerPad();
+    LayOutAnswerPad();
 }
 
 void frmfull::RunStateShown() {
@@ -370,69 +303,13 @@ void frmfull::ResultsShown(const DrillResults&) {
     Pages->setCurrentIndex(0);
 }
 
-void frmfull::AnswerFeedback(AnswerVerdict verdict, bool timedOut) {
-    const PlacedAnswer& a = m_drill->Answer();
-    const int columns = m_drill->Pad().Columns;
-    const int answerRow = a.Y[0] / kPadCellHeight;
-    const int answerColumn = a.X[0] / kPadCellWidth;
-    const bool typed = m_drill->Setup().General.InputMode == static_cast<int>(DrillInput::Numeric);
-    if (verdict == AnswerVerdict::Right) {
-        if (!typed) Pad->SetFace(answerRow, answerColumn, AnswerPadView::RightPressed);
-        return;
-    }
-    if (typed) {
-        AnswerBox->setStyleSheet(
-            verdict == AnswerVerdict::Near
-                ? QStringLiteral("background: rgb(255,255,0); color: blue; font: bold 24pt serif;")
-                : QStringLiteral("background: rgb(255,0,0); color: blue; font: bold 24pt serif;"));
-        AnswerBox->setText(QString::fromStdString(m_drill->ShownAnswer()));
-        m_host.Pauses->Delay(0.7);
-        AnswerBox->clear();
-        AnswerBox->setStyleSheet(QString::fromLatin1(kBox));
-        AnswerBox->setFocus();
-        return;
-    }
-    const int cell = m_drill->LastClickedCell;
-    if (!timedOut && cell >= 0)
-        Pad->SetFace(
-            cell / columns, cell % columns,
-            verdict == AnswerVerdict::Near ? AnswerPadView::NearPressed : AnswerPadView::WrongPressed);
-    m_host.Pauses->Delay(0.2);
-    Pad->SetFace(answerRow, answerColumn, AnswerPadView::RightShown);
-}
-
-void frmfull::PeekChanged() {
-    const DrillFrame& f = m_drill->Frame();
-    Peek->setText(f.Paused ? QStringLiteral("&Continue") : QStringLiteral("&Peek"));
-    if (f.Paused) {
-        const auto lines = m_drill->PeekLines();
-        for (std::size_t i = 0; i < PeekLines.size() && i < lines.size(); ++i) {
-            PeekLines[i]->setText(QString::fromStdString(lines[i]));
-            PeekLines[i]->setEnabled(!QString::fromStdString(lines[i]).endsWith(QStringLiteral(": ")));
-        }
-        PeekPanel->show();
-        PeekPanel->raise();
-    } else {
-        PeekPanel->hide();
-    }
-    RunStateChanged();
-}
-
 void frmfull::RoundDealt() {
     ReShow();
     PicBack->repaint();
 }
 
 void frmfull::QuestionShown() {
-    const bool typed = m_drill->Setup().General.InputMode == static_cast<int>(DrillInput::Numeric);
-    AnswerBox->clear();
-    AnswerBox->setVisible(typed);
-    DrawAnswerPad();
-    PadPanel->setVisible(!typed);
-    if (typed)
-        AnswerBox->setFocus();
-    else
-        Pad->setFocus();
+    ShowAnswerParts();
     RunStateChanged();
 }
 

@@ -540,11 +540,11 @@ void ReportPages::PaintPage(QPainter& painter, int page, double dpiX, double dpi
         const QRectF body(0, top + kBodyTop - 1, m_pageWidth, bodyBottom - top - kBodyTop + 2);
         painter.setClipRect(body, Qt::IntersectClip);
         for (const Grid& grid : m_grids[static_cast<std::size_t>(slice.DocumentIndex)]) {
-            const double left = grid.X.front(), width = grid.X.back() - grid.X.front();
+            const double gridLeft = grid.X.front(), gridWidth = grid.X.back() - grid.X.front();
             for (const auto& [rowTop, rowBottom] : grid.Rows) {
                 if (rowBottom < clip.top() || rowTop > clip.bottom()) continue;
-                painter.fillRect(QRectF(left - 0.5, rowTop - 0.5, width + 1, 1), Qt::black);
-                painter.fillRect(QRectF(left - 0.5, rowBottom - 0.5, width + 1, 1), Qt::black);
+                painter.fillRect(QRectF(gridLeft - 0.5, rowTop - 0.5, gridWidth + 1, 1), Qt::black);
+                painter.fillRect(QRectF(gridLeft - 0.5, rowBottom - 0.5, gridWidth + 1, 1), Qt::black);
                 for (double x : grid.X)
                     painter.fillRect(QRectF(x - 0.5, rowTop - 0.5, 1, rowBottom - rowTop + 1), Qt::black);
             }
