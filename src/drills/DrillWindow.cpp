@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLCDNumber>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QSplitter>
@@ -13,9 +14,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "drills/DepthOptions.h"
 #include "drills/DrillFormKit.h"
 #include "drills/DrillScreenView.h"
 #include "drills/DrillsHost.h"
+#include "drills/frmcust.h"
 
 namespace ovanta {
 
@@ -53,6 +56,62 @@ void DrillWindow::FileRuns(DrillFrame& frame, bool script) {
     frame.SetAppend([this](const DrillRun& run) {
         return AppendDrillRunToFile(m_host.DataFolder, m_host.PlayerNumber, run);
     });
+}
+
+QWidget* DrillWindow::OptionPage() {
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("PanelD1"));
+    FillBackground(page, palette().color(QPalette::Window));
+    return page;
+}
+
+void DrillWindow::ShowDrillScreen() {
+    Pages->setCurrentIndex(1);
+    Results->hide();
+}
+
+void DrillWindow::ClearDisplays() {
+    Seconds->setStyleSheet(QStringLiteral("background: black; color: white;"));
+    Rounds->display(0);
+    Seconds->display(0);
+    SpeedPanel->setText(QStringLiteral(" "));
+}
+
+QLabel* DrillWindow::NumberBox() {
+    auto* box = new QLabel;
+    box->setAlignment(Qt::AlignCenter);
+    box->setFrameShape(QFrame::Panel);
+    box->setFrameShadow(QFrame::Sunken);
+    return box;
+}
+
+void DrillWindow::CustomizeDrillTray(int decks) {
+    CustomizeTrayHost h;
+    h.Player = m_host.Player;
+    h.PreviewDecks = h.DecksInPlay = decks;
+    h.TrayStyle = &m_host.Session.TrayStyle;
+    h.DataFolder = m_host.DataFolder;
+    h.ProgramFolder = m_host.ProgramFolder;
+    h.SavePlayer = m_host.SavePlayer;
+    h.Style = m_host.Style;
+    h.Introduce = m_host.Introduce;
+    h.Notify = m_host.Notify;
+    frmcust dialog(std::move(h), this);
+    if (TrayDialogShown) QTimer::singleShot(0, &dialog, [this, &dialog] { TrayDialogShown(dialog); });
+    dialog.exec();
+    // The tray takes the new look at its next layout.
+}
+
+std::optional<int> DrillWindow::ReadAutoRounds(
+    QLineEdit& box, const std::function<void(const QString&, const QString&)>& warn) {
+    if (box.text().trimmed().isEmpty()) box.setText(QStringLiteral("50"));
+    const AutoBoxReading reading = ReadAutoBox(box.text().toStdString());
+    if (!reading.Numeric) {
+        warn(QStringLiteral("Input Error"), QStringLiteral("Non-numeric character found in Auto box"));
+        box.setFocus();
+        return std::nullopt;
+    }
+    return reading.Rounds;
 }
 
 void DrillWindow::MakePages(QWidget* optionPage, QWidget* drillScreen, const QColor& back) {
@@ -181,7 +240,7 @@ void DrillWindow::JoinPanes(int controlsWidth) {
     Splitter->addWidget(DrillArea);
     Splitter->setStretchFactor(1, 1);
     Splitter->setSizes({controlsWidth, 900});
-    connect(Splitter, &QSplitter::splitterMoved, this, [this] { LayOutDrillScreen(); });
+    connect(Splitter, &QSplitter::splitterMoved, this, [this] { DoResizeF(); });
 }
 
 void DrillWindow::ShowOptionPage() {
@@ -217,7 +276,7 @@ void DrillWindow::keyPressEvent(QKeyEvent* event) {
 
 void DrillWindow::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    if (Pages && Pages->currentIndex() == 1) LayOutDrillScreen();
+    if (Pages && Pages->currentIndex() == 1) DoResizeF();
 }
 
 void DrillWindow::changeEvent(QEvent* event) {

@@ -2,8 +2,10 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 #include "drills/DrillFrame.h"
 #include "drills/DrillOptions.h"
@@ -16,6 +18,7 @@ class QFrame;
 class QGridLayout;
 class QHBoxLayout;
 class QKeyEvent;
+class QLineEdit;
 class QLabel;
 class QLCDNumber;
 class QPushButton;
@@ -30,6 +33,7 @@ namespace ovanta {
 class DrillResultsPage;
 struct DrillScreenParts;
 struct DrillsHost;
+class frmcust;
 
 // The window every drill runs in: the option page's common buttons (the reset question among
 // them), the drill screen's splitter with the control pane and its gauges, the drill area with
@@ -40,6 +44,8 @@ class DrillWindow : public QDialog, public DrillGaugeFields {
     ~DrillWindow() override;
 
     void done(int result) override;
+    // Lays the drill screen out (the splitter moved, the window resized on the drill screen).
+    virtual void DoResizeF() {}
 
     QStackedWidget* Pages = nullptr;
     QPushButton* Launch = nullptr;
@@ -58,6 +64,8 @@ class DrillWindow : public QDialog, public DrillGaugeFields {
     QPushButton* ExitDrill = nullptr;
     QPushButton* Stop = nullptr;
     QPushButton* Pause = nullptr;
+    // Tests reach into the tray look dialog while it is open.
+    std::function<void(frmcust&)> TrayDialogShown;
 
   protected:
     DrillWindow(DrillsHost& host, const QString& name, const QString& title, QWidget* parent);
@@ -71,8 +79,6 @@ class DrillWindow : public QDialog, public DrillGaugeFields {
     virtual int HelpTopic() { return RunFrame().HelpContext(); }
     // A key of the run (an answer); true when it was taken.
     virtual bool RunKey(QKeyEvent& /*event*/) { return false; }
-    // Lays the drill screen out (the splitter moved, the window resized on the drill screen).
-    virtual void LayOutDrillScreen() {}
 
     // Files the frame's finished runs in the player's drill statistics; with `script` the frame
     // also reports to the test script that runs the window.
@@ -80,6 +86,21 @@ class DrillWindow : public QDialog, public DrillGaugeFields {
     // What the counting and full-table drills take from the player and the table.
     template <class Setup>
     void TableDrillSetup(Setup& setup) const;
+
+    // An empty option page in the window's colour.
+    QWidget* OptionPage();
+    // Shows the drill screen with the results put away.
+    void ShowDrillScreen();
+    // The counters at 0, the seconds in white, the speed blank.
+    void ClearDisplays();
+    // The number box under a bar of the option page.
+    static QLabel* NumberBox();
+    // The Customize Discard Tray dialog on the drills' tray for `decks` decks.
+    void CustomizeDrillTray(int decks);
+    // The rounds typed in an Auto box (empty reads as 50); none, with the "Input Error" said and
+    // the focus in the box, when it is not a number.
+    std::optional<int> ReadAutoRounds(QLineEdit& box,
+                                      const std::function<void(const QString&, const QString&)>& warn);
 
     // The option page with the window's background, and its pages stack over the whole window.
     void MakePages(QWidget* optionPage, QWidget* drillScreen, const QColor& back);
@@ -146,7 +167,7 @@ class DrillScreenWindow : public DrillWindow, protected DrillScreenView<View> {
   protected:
     using DrillWindow::DrillWindow;
     DrillFrame& ScreenFrame() override { return RunFrame(); }
-    void LayOutScreen() override { LayOutDrillScreen(); }
+    void LayOutScreen() override { DoResizeF(); }
 };
 
 }  // namespace ovanta

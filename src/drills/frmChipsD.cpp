@@ -65,9 +65,7 @@ frmChipsD::frmChipsD(DrillsHost& host, QWidget* parent)
 frmChipsD::~frmChipsD() = default;
 
 QWidget* frmChipsD::BuildOptionPage() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("PanelD1"));
-    FillBackground(page, palette().color(QPalette::Window));
+    QWidget* page = OptionPage();
     auto* grid = new QGridLayout(page);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -268,12 +266,8 @@ void frmChipsD::LaunchClicked(bool fromPage) {
     o.TestCount = std::max(1, o.TestCount);
     m_drill->SetOptions(o);
     if (fromPage && isVisible() && !m_host.MakeWaiter) showMaximized();
-    Pages->setCurrentIndex(1);
-    Results->hide();
-    Seconds->setStyleSheet(QStringLiteral("background: black; color: white;"));
-    Rounds->display(0);
-    Seconds->display(0);
-    SpeedPanel->setText(QStringLiteral(" "));
+    ShowDrillScreen();
+    ClearDisplays();
     AccuracyPanel->setVisible(o.Testing == 0);
     Picture->Clear();
     DoResizeF();

@@ -29,7 +29,7 @@ class frmChipsD : public DrillScreenWindow<> {
     ChipDrill& Drill() { return *m_drill; }
     ChipDrillOptions ReadOptions() const;
     void ShowOptions(const ChipDrillOptions& options);
-    void DoResizeF();
+    void DoResizeF() override;
     void LaunchClicked(bool fromPage);
 
     std::array<QCheckBox*, 7> Sizes{};  // [1..6]
@@ -56,7 +56,6 @@ class frmChipsD : public DrillScreenWindow<> {
 
     DrillFrame& RunFrame() override { return m_drill->Frame(); }
     void StoreOptions() override;
-    void LayOutDrillScreen() override { DoResizeF(); }
     // The drill screen's view
     void RunStateShown() override;
     void ResultsShown(const DrillResults& results) override;

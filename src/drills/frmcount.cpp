@@ -62,9 +62,7 @@ frmcount::frmcount(DrillsHost& host, QWidget* parent)
 frmcount::~frmcount() = default;
 
 QWidget* frmcount::BuildOptionPage() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("PanelD1"));
-    FillBackground(page, palette().color(QPalette::Window));
+    QWidget* page = OptionPage();
     auto* grid = new QGridLayout(page);
 
     // The "Drills" group lists its buttons in the page's order; the index is the sub-drill.
@@ -153,22 +151,7 @@ QWidget* frmcount::BuildOptionPage() {
         Button(QStringLiteral("Customize Tray Style"), QStringLiteral("cmdCustTray"));
     grid->addLayout(OptionButtons(DrillKind::Counting, QStringLiteral("Counting Drills"), {tray}), 1, 0, 1,
                     4);
-    connect(tray, &QPushButton::clicked, this, [this] {
-        CustomizeTrayHost h;
-        h.Player = m_host.Player;
-        h.PreviewDecks = h.DecksInPlay = Decks->value();
-        h.TrayStyle = &m_host.Session.TrayStyle;
-        h.DataFolder = m_host.DataFolder;
-        h.ProgramFolder = m_host.ProgramFolder;
-        h.SavePlayer = m_host.SavePlayer;
-        h.Style = m_host.Style;
-        h.Introduce = m_host.Introduce;
-        h.Notify = m_host.Notify;
-        frmcust dialog(std::move(h), this);
-        if (TrayDialogShown) QTimer::singleShot(0, &dialog, [this, &dialog] { TrayDialogShown(dialog); });
-        dialog.exec();
-        // The tray takes the new look at its next layout.
-    });
+    connect(tray, &QPushButton::clicked, this, [this] { CustomizeDrillTray(Decks->value()); });
     connect(Launch, &QPushButton::clicked, this, &frmcount::LaunchClicked);
     return page;
 }
@@ -261,8 +244,7 @@ void frmcount::UpdateBarTexts() {
 
 void frmcount::LaunchClicked() {
     m_drill->SetOptions(ReadOptions());
-    Pages->setCurrentIndex(1);
-    Results->hide();
+    ShowDrillScreen();
     DoResizeF();
     m_timer->start();
     StartRun();

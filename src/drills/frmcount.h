@@ -31,7 +31,7 @@ class frmcount : public PadDrillWindow<CountingDrill, 9> {
     CountDrillOptions ReadOptions() const;
     void ShowOptions(const CountDrillOptions& options);
     // Lays the drill screen out for the room of the drill area.
-    void DoResizeF();
+    void DoResizeF() override;
     void DoSize();
     const DrillSizeClass& SizeClass() const { return m_size; }
 
@@ -58,8 +58,6 @@ class frmcount : public PadDrillWindow<CountingDrill, 9> {
     DrillCardsView* Cards = nullptr;
     DrillTrayPanel* Tray = nullptr;
     QPushButton* CustomizeTray = nullptr;
-    // Tests reach into the tray look dialog while it is open.
-    std::function<void(frmcust&)> TrayDialogShown;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -75,7 +73,6 @@ class frmcount : public PadDrillWindow<CountingDrill, 9> {
     DrillTrayContext TrayContext() const;
 
     void StoreOptions() override;
-    void LayOutDrillScreen() override { DoResizeF(); }
     void LayOutAnswerPad() override;
 
     // The drill screen's view

@@ -79,9 +79,7 @@ frmdepth::frmdepth(DrillsHost& host, QWidget* parent)
 frmdepth::~frmdepth() = default;
 
 QWidget* frmdepth::BuildOptionPage() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("PanelD1"));
-    FillBackground(page, palette().color(QPalette::Window));
+    QWidget* page = OptionPage();
     // The page keeps its own size in the middle of the window (DoSize).
     auto* outer = new QGridLayout(page);
     auto* inner = new QWidget;
@@ -215,15 +213,8 @@ QWidget* frmdepth::BuildOptionPage() {
     SpeedLabel = new QLabel(QStringLiteral("Speed"));
     bars->addWidget(SpeedLabel, 0, 0, Qt::AlignHCenter);
     bars->addWidget(new QLabel(QStringLiteral("Decks")), 0, 1, Qt::AlignHCenter);
-    Txt1 = new QLabel;
-    Txt2 = new QLabel;
-    for (QLabel* t : {Txt1, Txt2}) {
-        t->setFrameShape(QFrame::Panel);
-        t->setFrameShadow(QFrame::Sunken);
-        t->setAlignment(Qt::AlignCenter);
-    }
-    bars->addWidget(Txt1, 2, 0);
-    bars->addWidget(Txt2, 2, 1);
+    bars->addWidget(Txt1 = NumberBox(), 2, 0);
+    bars->addWidget(Txt2 = NumberBox(), 2, 1);
     grid->addLayout(bars, 1, 3);
 
     cmdCustTray = Button(QStringLiteral("Customize Tray Style"), QStringLiteral("cmdCustTray"));
@@ -324,16 +315,10 @@ void frmdepth::ShowOptions() {
 
 void frmdepth::LaunchClicked() {
     // The Auto box is read before the drill screen shows, so the box can take the focus.
-    if (TxtSet2->text().trimmed().isEmpty()) TxtSet2->setText(QStringLiteral("50"));
-    const AutoBoxReading box = ReadAutoBox(TxtSet2->text().toStdString());
-    if (!box.Numeric) {
-        Warn(QStringLiteral("Input Error"), QStringLiteral("Non-numeric character found in Auto box"));
-        TxtSet2->setFocus();
-        return;
-    }
-    m_options.AutoRounds = box.Rounds;
-    Pages->setCurrentIndex(1);
-    Results->hide();
+    const std::optional<int> rounds = ReadAutoRounds(*TxtSet2, Warn);
+    if (!rounds) return;
+    m_options.AutoRounds = *rounds;
+    ShowDrillScreen();
     DoResizeF();
     StartRun();
 }
@@ -366,21 +351,8 @@ void frmdepth::BackToDrillOptions() {
 }
 
 void frmdepth::CustomizeTray() {
-    CustomizeTrayHost h;
-    h.Player = m_host.Player;
-    h.PreviewDecks = m_options.Decks;
-    h.DecksInPlay = m_options.Decks;
-    h.TrayStyle = &m_host.Session.TrayStyle;
-    h.DataFolder = m_host.DataFolder;
-    h.ProgramFolder = m_host.ProgramFolder;
-    h.SavePlayer = m_host.SavePlayer;
-    h.Style = m_host.Style;
-    h.Introduce = m_host.Introduce;
-    h.Notify = m_host.Notify;
-    frmcust dialog(std::move(h), this);
-    if (TrayDialogShown) QTimer::singleShot(0, &dialog, [this, &dialog] { TrayDialogShown(dialog); });
-    dialog.exec();
     // The drill's look buttons come from TrayLookBits at every layout; the next picture shows them.
+    CustomizeDrillTray(m_options.Decks);
 }
 
 const QImage& frmdepth::TrayShown() const {

@@ -33,7 +33,7 @@ class frmdepth : public DrillScreenWindow<DiscardTrayView> {
 
     DiscardTrayDrill& Drill() { return *m_drill; }
     const DepthDrillOptions& Options() const { return m_options; }
-    void DoResizeF();
+    void DoResizeF() override;
     void DoSize();
     const DrillSizeClass& SizeClass() const { return m_size; }
     DiscardTrayDrillSnapshot TraySnapshot() const;
@@ -42,8 +42,6 @@ class frmdepth : public DrillScreenWindow<DiscardTrayView> {
 
     // The "Input Error" box; tests answer it.
     std::function<void(const QString& title, const QString& text)> Warn;
-    // Tests reach into the tray look dialog while it is open.
-    std::function<void(frmcust&)> TrayDialogShown;
 
     // Option page.
     QLabel* ImageNot = nullptr;
@@ -80,7 +78,6 @@ class frmdepth : public DrillScreenWindow<DiscardTrayView> {
     DrillFrame& RunFrame() override { return m_drill->Frame(); }
     void StoreOptions() override;
     void CloseRun() override { m_drill->Close(); }
-    void LayOutDrillScreen() override { DoResizeF(); }
     // The drill screen's view
     void RunStateShown() override;
     void ResultsShown(const DrillResults& results) override;

@@ -94,9 +94,7 @@ frmflash::frmflash(DrillsHost& host, QWidget* parent)
 frmflash::~frmflash() = default;
 
 QWidget* frmflash::BuildOptionPage() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("PanelD1"));
-    FillBackground(page, palette().color(QPalette::Window));
+    QWidget* page = OptionPage();
     auto* grid = new QGridLayout(page);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     Banner = new QLabel(QStringLiteral("Set OVTest options and then click Exit"));
@@ -432,12 +430,8 @@ void frmflash::LaunchClicked(bool fromPage) {
         return;
     }
     if (fromPage && isVisible() && !m_host.MakeWaiter) showMaximized();
-    Pages->setCurrentIndex(1);
-    Results->hide();
-    Seconds->setStyleSheet(QStringLiteral("background: black; color: white;"));
-    Rounds->display(0);
-    Seconds->display(0);
-    SpeedPanel->setText(QStringLiteral(" "));
+    ShowDrillScreen();
+    ClearDisplays();
     AccuracyPanel->setVisible(o.Testing == 0);
     AnswerButtons[6]->setVisible(o.Gorilla);
     Hint->setVisible(m_host.Player->ScratchHintShown.At(0) != 'Y' && o.Count != kCountIndexTest);

@@ -31,7 +31,7 @@ class frmflash : public DrillScreenWindow<> {
     const FlashDrill& Drill() const { return *m_drill; }
     FlashDrillOptions ReadOptions() const;
     void ShowOptions(const FlashDrillOptions& options);
-    void DoResizeF();
+    void DoResizeF() override;
     const FlashSizeClass& SizeClass() const { return m_size; }
     // "&Launch" (fromPage) or "&Start".
     void LaunchClicked(bool fromPage);
@@ -83,7 +83,6 @@ class frmflash : public DrillScreenWindow<> {
     DrillFrame& RunFrame() override { return m_drill->Frame(); }
     void StoreOptions() override;
     bool RunKey(QKeyEvent& event) override;
-    void LayOutDrillScreen() override { DoResizeF(); }
     // The drill screen's view
     void RunStateShown() override;
     void ResultsShown(const DrillResults& results) override;

@@ -221,8 +221,7 @@ void frmfull::UpdateBarTexts() {
 
 void frmfull::LaunchClicked() {
     m_drill->SetOptions(ReadOptions());
-    Pages->setCurrentIndex(1);
-    Results->hide();
+    ShowDrillScreen();
     DoResizeF();
     m_timer->start();
     m_drill->StartOrStop();

@@ -27,7 +27,7 @@ class frmfull : public PadDrillWindow<FullTableDrill, 8> {
     FullTableDrill& Drill() { return *m_drill; }
     FullDrillOptions ReadOptions() const;
     void ShowOptions(const FullDrillOptions& options);
-    void DoResizeF();
+    void DoResizeF() override;
     // Redraws the cards on show; nothing is counted.
     void ReShow();
 
@@ -62,7 +62,6 @@ class frmfull : public PadDrillWindow<FullTableDrill, 8> {
 
     // The drill screen's view
     void StoreOptions() override;
-    void LayOutDrillScreen() override { DoResizeF(); }
     void LayOutAnswerPad() override;
 
     void RunStateShown() override;

@@ -33,7 +33,7 @@ class frmstdrills : public DrillScreenWindow<StackDrillView> {
     ShuffleTrackingDrill& Drill() { return *m_drill; }
     const StackDrillOptions& Options() const { return m_options; }
     const QImage& Picture() const;
-    void DoResizeF();
+    void DoResizeF() override;
 
     // Message boxes ("Input Error", "Warning"); tests answer them.
     std::function<void(const QString& title, const QString& text)> Warn;
@@ -81,7 +81,6 @@ class frmstdrills : public DrillScreenWindow<StackDrillView> {
     DrillFrame& RunFrame() override { return m_drill->Frame(); }
     void StoreOptions() override;
     void CloseRun() override { m_drill->Close(); }
-    void LayOutDrillScreen() override { DoResizeF(); }
     // 211 on the option page, 219 from a run's start until the way back to it.
     int HelpTopic() override;
     // The drill screen's view

@@ -27,9 +27,7 @@
 namespace ovanta {
 
 QWidget* frmstdrills::BuildOptionPage() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("PanelD1"));
-    FillBackground(page, palette().color(QPalette::Window));
+    QWidget* page = OptionPage();
     auto* outer = new QGridLayout(page);
     auto* inner = new QWidget;
     outer->addWidget(inner, 0, 0, Qt::AlignCenter);
@@ -124,15 +122,8 @@ QWidget* frmstdrills::BuildOptionPage() {
     label1->setObjectName(QStringLiteral("label1_0"));
     bars->addWidget(label1, 0, 0, Qt::AlignHCenter);
     bars->addWidget(new QLabel(QStringLiteral("Decks")), 0, 1, Qt::AlignHCenter);
-    Txt1 = new QLabel;
-    Txt2 = new QLabel;
-    for (QLabel* t : {Txt1, Txt2}) {
-        t->setFrameShape(QFrame::Panel);
-        t->setFrameShadow(QFrame::Sunken);
-        t->setAlignment(Qt::AlignCenter);
-    }
-    bars->addWidget(Txt1, 2, 0);
-    bars->addWidget(Txt2, 2, 1);
+    bars->addWidget(Txt1 = NumberBox(), 2, 0);
+    bars->addWidget(Txt2 = NumberBox(), 2, 1);
     grid->addLayout(bars, 1, 3);
 
     cmdNick = Button(QStringLiteral("&Nicknames"), QStringLiteral("cmdNick0"));
@@ -250,16 +241,10 @@ void frmstdrills::ApplyEnabling() {
 
 void frmstdrills::LaunchClicked() {
     // The rounds box is checked before anything changes.
-    if (TxtSet2->text().trimmed().isEmpty()) TxtSet2->setText(QStringLiteral("50"));
-    const AutoBoxReading box = ReadAutoBox(TxtSet2->text().toStdString());
-    if (!box.Numeric) {
-        Warn(QStringLiteral("Input Error"), QStringLiteral("Non-numeric character found in Auto box"));
-        TxtSet2->setFocus();
-        return;
-    }
-    m_options.Rounds = box.Rounds;
-    Pages->setCurrentIndex(1);
-    Results->hide();
+    const std::optional<int> rounds = ReadAutoRounds(*TxtSet2, Warn);
+    if (!rounds) return;
+    m_options.Rounds = *rounds;
+    ShowDrillScreen();
     StartRun();
 }
 
