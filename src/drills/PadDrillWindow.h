@@ -1,15 +1,20 @@
 #pragma once
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
 #include <QVBoxLayout>
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "base/Random.h"
 #include "base/Waits.h"
 #include "drills/CountingDrill.h"
 #include "drills/DrillAnswers.h"
@@ -34,9 +39,29 @@ class PadDrillWindow : public DrillScreenWindow<> {
     QFrame* PeekPanel = nullptr;
     std::array<QLabel*, PeekLineCount> PeekLines{};
     QLabel* ResultsText = nullptr;
+    // The option page's timer modes, test-speed and decks bars with their boxes, side cards.
+    std::array<QRadioButton*, 3> TimerMode{};
+    std::map<int, QCheckBox*> SideCards;
+    QSlider* TestSpeed = nullptr;
+    QSlider* Decks = nullptr;
+    QLabel* TestText = nullptr;
+    QLabel* TestLabel = nullptr;
+    QLabel* DecksText = nullptr;
 
   protected:
-    using DrillScreenWindow<>::DrillScreenWindow;
+    PadDrillWindow(DrillsHost& host, const QString& name, const QString& title, QWidget* parent)
+        : DrillScreenWindow<>(host, name, title, parent), m_random(host.Seed) {}
+
+    void showEvent(QShowEvent* event) override {
+        DrillScreenWindow<>::showEvent(event);
+        LayOutAnswerPad();
+    }
+
+    // The question is over: the pad or the typed box put away.
+    void QuestionHidden(bool typed) override {
+        PadPanel->hide();
+        if (typed) AnswerBox->hide();
+    }
 
     static constexpr const char* kGreenBox = "background: rgb(0,255,0); color: blue; font: bold 24pt serif;";
 
@@ -198,6 +223,7 @@ class PadDrillWindow : public DrillScreenWindow<> {
         this->RunStateChanged();
     }
 
+    RandomEngine m_random;
     std::unique_ptr<Drill> m_drill;
     std::unique_ptr<DrillCardImages> m_cardImages;
     QPushButton* m_screenHelp = nullptr;

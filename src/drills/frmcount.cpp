@@ -35,8 +35,7 @@ const QColor kDrillBack(128, 0, 0);
 }  // namespace
 
 frmcount::frmcount(DrillsHost& host, QWidget* parent)
-    : PadDrillWindow(host, QStringLiteral("frmcount"), QStringLiteral("Counting Drills"), parent),
-      m_random(host.Seed) {
+    : PadDrillWindow(host, QStringLiteral("frmcount"), QStringLiteral("Counting Drills"), parent) {
     m_host.Session.FullTableActive = false;
     m_cardImages = std::make_unique<DrillCardImages>(m_host.ProgramFolder);
 
@@ -345,11 +344,6 @@ void frmcount::StoreOptions() {
     SaveDrillPlayer(m_host);
 }
 
-void frmcount::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    LayOutAnswerPad();
-}
-
 void frmcount::RunStateShown() {
     const DrillFrame& f = m_drill->Frame();
     Next->setEnabled(f.Running && f.NextEnabled);
@@ -386,9 +380,8 @@ void frmcount::QuestionShown() {
 }
 
 void frmcount::QuestionHidden(bool typed) {
-    PadPanel->hide();
+    PadDrillWindow::QuestionHidden(typed);
     Tray->HideTray();
-    if (typed) AnswerBox->hide();
     LayOutAnswerPad();
 }
 

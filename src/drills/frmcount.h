@@ -45,22 +45,12 @@ class frmcount : public PadDrillWindow<CountingDrill, 9> {
     std::array<QRadioButton*, 4> Placement{};
     std::array<QRadioButton*, 3> Orientation{};
     std::array<QRadioButton*, 5> CardsMode{};
-    std::array<QRadioButton*, 3> TimerMode{};
-    std::map<int, QCheckBox*> SideCards;
     QSlider* DealSpeed = nullptr;
-    QSlider* TestSpeed = nullptr;
-    QSlider* Decks = nullptr;
     QLabel* DealText = nullptr;
-    QLabel* TestText = nullptr;
-    QLabel* TestLabel = nullptr;
-    QLabel* DecksText = nullptr;
     // Drill screen.
     DrillCardsView* Cards = nullptr;
     DrillTrayPanel* Tray = nullptr;
     QPushButton* CustomizeTray = nullptr;
-
-  protected:
-    void showEvent(QShowEvent* event) override;
 
   private:
     QWidget* BuildOptionPage();
@@ -82,7 +72,6 @@ class frmcount : public PadDrillWindow<CountingDrill, 9> {
     void QuestionShown() override;
     void QuestionHidden(bool typed) override;
 
-    RandomEngine m_random;
     DrillSizeClass m_size;
 };
 

@@ -37,8 +37,7 @@ const QColor kDrillBack(128, 0, 0);
 }  // namespace
 
 frmfull::frmfull(DrillsHost& host, QWidget* parent)
-    : PadDrillWindow(host, QStringLiteral("frmfull"), QStringLiteral("Full Table Drills"), parent),
-      m_random(host.Seed) {
+    : PadDrillWindow(host, QStringLiteral("frmfull"), QStringLiteral("Full Table Drills"), parent) {
     m_host.Session.FullTableActive = true;
     m_cardImages = std::make_unique<DrillCardImages>(m_host.ProgramFolder);
 
@@ -275,11 +274,6 @@ void frmfull::StoreOptions() {
     SaveDrillPlayer(m_host);
 }
 
-void frmfull::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    LayOutAnswerPad();
-}
-
 void frmfull::RunStateShown() {
     const DrillFrame& f = m_drill->Frame();
     Next->setEnabled(f.Running && f.NextEnabled);
@@ -310,11 +304,6 @@ void frmfull::RoundDealt() {
 void frmfull::QuestionShown() {
     ShowAnswerParts();
     RunStateChanged();
-}
-
-void frmfull::QuestionHidden(bool typed) {
-    PadPanel->hide();
-    if (typed) AnswerBox->hide();
 }
 
 }  // namespace ovanta

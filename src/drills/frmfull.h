@@ -38,21 +38,11 @@ class frmfull : public PadDrillWindow<FullTableDrill, 8> {
     std::array<QRadioButton*, 3> Bias{};
     std::array<QRadioButton*, 3> DealUntil{};
     std::array<QRadioButton*, 3> Hands{};
-    std::array<QRadioButton*, 3> TimerMode{};
     QSpinBox* Scatter = nullptr;
-    std::map<int, QCheckBox*> SideCards;
     QSlider* FlashSpeed = nullptr;
-    QSlider* TestSpeed = nullptr;
-    QSlider* Decks = nullptr;
     QLabel* FlashText = nullptr;
-    QLabel* TestText = nullptr;
-    QLabel* TestLabel = nullptr;
-    QLabel* DecksText = nullptr;
     // Drill screen.
     DrillCardsView* PicBack = nullptr;
-
-  protected:
-    void showEvent(QShowEvent* event) override;
 
   private:
     QWidget* BuildOptionPage();
@@ -68,9 +58,6 @@ class frmfull : public PadDrillWindow<FullTableDrill, 8> {
     void ResultsShown(const DrillResults& results) override;
     void RoundDealt() override;
     void QuestionShown() override;
-    void QuestionHidden(bool typed) override;
-
-    RandomEngine m_random;
 };
 
 }  // namespace ovanta
