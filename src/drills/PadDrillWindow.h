@@ -57,6 +57,11 @@ class PadDrillWindow : public DrillScreenWindow<> {
         LayOutAnswerPad();
     }
 
+    void QuestionShown() override {
+        ShowAnswerParts();
+        this->RunStateChanged();
+    }
+
     // The question is over: the pad or the typed box put away.
     void QuestionHidden(bool typed) override {
         PadPanel->hide();

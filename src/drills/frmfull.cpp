@@ -301,9 +301,4 @@ void frmfull::RoundDealt() {
     PicBack->repaint();
 }
 
-void frmfull::QuestionShown() {
-    ShowAnswerParts();
-    RunStateChanged();
-}
-
 }  // namespace ovanta

@@ -57,7 +57,6 @@ class frmfull : public PadDrillWindow<FullTableDrill, 8> {
     void RunStateShown() override;
     void ResultsShown(const DrillResults& results) override;
     void RoundDealt() override;
-    void QuestionShown() override;
 };
 
 }  // namespace ovanta
