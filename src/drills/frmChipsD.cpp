@@ -21,8 +21,10 @@
 #include "base/NumberParse.h"
 #include "drills/DrillCardImages.h"
 #include "drills/DrillFormKit.h"
+#include "drills/DrillReportSnapshots.h"
 #include "drills/DrillWidgets.h"
 #include "drills/FlashChipPictures.h"
+#include "drills/frmflash.h"
 
 namespace ovanta {
 
@@ -162,7 +164,24 @@ QWidget* frmChipsD::BuildOptionPage() {
 QWidget* frmChipsD::BuildDrillScreen() {
     QVBoxLayout* left = ControlPane(kPanel, 140);
     left->addLayout(PausingButtons());
-    left->addWidget(HelpButton(), 0, Qt::AlignRight);
+    auto* corner = new QHBoxLayout;
+    Print = Button(QStringLiteral("Print"), QStringLiteral("cmdPrint"));
+    corner->addStretch();
+    corner->addWidget(Print);
+    corner->addWidget(HelpButton());
+    left->addLayout(corner);
+    // The chip drill has no report of its own: it prints the flash card drill report, of the
+    // flash drill as the player left it and with an empty log of wrong answers.
+    Print->setEnabled(static_cast<bool>(m_host.Reports));
+    connect(Print, &QPushButton::clicked, this, [this] {
+        m_host.Reports(this, {ReportType::ReportFlashCardDrills, [this] {
+                                  DrillsHost quiet = m_host;
+                                  quiet.Introduce = nullptr;
+                                  quiet.Style = nullptr;
+                                  const frmflash flash(quiet);
+                                  return ReportSnapshot{FlashCardDrillReportSnapshot(flash)};
+                              }});
+    });
     connect(Stop, &QPushButton::clicked, this, [this] { m_drill->Frame().EndDrill(); });
     connect(Start, &QPushButton::clicked, this, [this] { LaunchClicked(false); });
     connect(Pause, &QPushButton::clicked, this, [this] { m_drill->PauseOrContinue(); });

@@ -47,6 +47,7 @@ class frmChipsD : public DrillScreenWindow<> {
     ChipsPicture* Picture = nullptr;
     QFrame* Strip = nullptr;
     QLineEdit* AnswerBox = nullptr;
+    QPushButton* Print = nullptr;
 
   private:
     QWidget* BuildOptionPage();
