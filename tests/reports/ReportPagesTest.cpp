@@ -135,7 +135,9 @@ TEST(ReportPages, EachItemLandsOnOnePageInOrder) {
         const int page = pages.PageOfItem(i);
         ASSERT_GE(page, 0);
         ASSERT_LT(page, count);
-        if (i > 0) EXPECT_GE(page, pages.PageOfItem(i - 1)) << "item " << i;
+        if (i > 0) {
+            EXPECT_GE(page, pages.PageOfItem(i - 1)) << "item " << i;
+        }
         EXPECT_EQ(lastFirst.PageOfItem(i), page) << "item " << i;
         ++itemsOnPage[static_cast<std::size_t>(page)];
     }
