@@ -13,6 +13,7 @@
 #include "game/Game.h"
 #include "round/ShoeShuffle.h"
 #include "shell/Services.h"
+#include "shell/TableSounds.h"
 #include "shell/frmtable.h"
 
 namespace ovanta {
@@ -55,6 +56,8 @@ TableRound::TableRound(Game& game, Services& services, frmtable& table, QObject*
     m_bettingHooks.ShuffleShoe = [this] { ShuffleShoe(*m_context, m_engine->Settings().Shoe); };
     m_bettingHooks.DealBackCountBatch = [this] { DealBackCountBatch(*m_context, m_engine->Settings().Shoe); };
     m_bettingHooks.TrueCount = [this] { return m_context->Counting.Count.TrueCount; };
+    table.SetSoundPlayer(
+        [&services, &game](const std::string& file) { PlayTableSound(services.Effects, game.Player(), file); });
     connect(&table, &frmtable::OpeningPlay, this, [this](bool) { OpenPlay(); });
     connect(&table.StepTimer(), &QTimer::timeout, this, &TableRound::StepTimerFired);
     if (QWidget* deal = table.DealControl()) deal->installEventFilter(this);
