@@ -12,6 +12,7 @@
 #include "engine/OverUnderRecord.h"
 #include "game/Game.h"
 #include "round/ShoeShuffle.h"
+#include "round/StepTimers.h"
 #include "shell/Services.h"
 #include "shell/TableSounds.h"
 #include "shell/frmtable.h"
@@ -168,9 +169,18 @@ void TableRound::DealRequested() {
 }
 
 void TableRound::StepTimerFired() {
-    // The dealer does not wait for bets: the timer deals.
-    if (!m_options.On(Opt::DealerDoesntWaitForBet) || m_game.Table.HandInProgress) return;
-    m_engine->DealRound();
+    const PlayerRecord& p = m_game.Player();
+    const StepTimerTick tick =
+        OnStepTimerTick(m_game.Table, p.TournamentMode != 2, p.RotateFirstBet != 0);
+    if (tick == StepTimerTick::KeepTicking) return;
+    m_table.StepTimer().stop();
+    if (tick == StepTimerTick::ResumeBettors) {
+        RunBetting();
+    } else if (tick == StepTimerTick::Deal) {
+        // The dealer does not wait for bets: the timer deals.
+        RefreshSettings();
+        m_engine->StepRound();
+    }
 }
 
 bool TableRound::eventFilter(QObject* watched, QEvent* event) {
