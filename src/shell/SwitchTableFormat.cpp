@@ -315,6 +315,16 @@ void LayOutTableTray(Game& game, Services& services, int tableWidth) {
     SetRealTrayLayout(services.Shoe.Real, LayOutRealTray(tray));
 }
 
+void RelayEmptyHeadOnTray(Game& game, Services& services, frmtable& table) {
+    LayOutTableTray(game, services, game.Layout.TableSize.Width);
+    // A table built before Head-On was switched on has no Head-On tray yet: its rebuild draws it.
+    if (!services.Shoe.Options.HeadOn) return;
+    ShoeCounts counts = ShoeCountsOf(game);
+    counts.CardsDealt = 0;
+    FillTray(services.Surfaces, services.Shoe, counts, services.DataPictures, services.ProgramPictures, 0);
+    table.TableChanged(QRect(0, 0, services.Surfaces.TableWidth, services.Surfaces.TableHeight));
+}
+
 void MaximizeSmallScreen(const Game& game, frmtable& table) {
     if (MaximisesOnSmallScreen(game.Player(), game.Start.MaxSizeClass, game.Start.ScreenWidth))
         table.setWindowState(table.windowState() | Qt::WindowMaximized);
