@@ -113,21 +113,25 @@ bool Helper::GreetBeside(QWidget& window, bool firstUse) {
     if (!m_figure || !alive) return false;
     m_figure->show();
     if (!firstUse) return false;
-    m_figure->Speak(QStringLiteral("Welcome to the world of OV Blackjack. My name is Mira, and I will guide you "
-                                   "through the use of OV."));
+    m_figure->Speak(
+        QStringLiteral("Welcome to the world of OV Blackjack. My name is Mira, and I will guide you "
+                       "through the use of OV."));
     m_waits.Delay(1);
     if (!m_figure) return true;
-    m_figure->Speak(QStringLiteral("I will only speak the first time you enter each screen. If you need me to "
-                                   "repeat anything, right-click on me and select Explain."));
+    m_figure->Speak(
+        QStringLiteral("I will only speak the first time you enter each screen. If you need me to "
+                       "repeat anything, right-click on me and select Explain."));
     m_figure->Play(QStringLiteral("GestureLeft"));
     m_waits.Delay(2);
     if (!m_figure) return true;
-    m_figure->Speak(QStringLiteral("This is the Player screen. Like most screens, you will see a question mark in "
-                                   "the lower right corner. Click on it for Help. The blue balloon next to it "
-                                   "controls the display of the blue help balloons."));
+    m_figure->Speak(
+        QStringLiteral("This is the Player screen. Like most screens, you will see a question mark in "
+                       "the lower right corner. Click on it for Help. The blue balloon next to it "
+                       "controls the display of the blue help balloons."));
     m_figure->Play(QStringLiteral("RestPose"));
-    m_figure->Speak(QStringLiteral("Since you are a new player, I will need some information. Please type your "
-                                   "name and press New User."));
+    m_figure->Speak(
+        QStringLiteral("Since you are a new player, I will need some information. Please type your "
+                       "name and press New User."));
     return true;
 }
 

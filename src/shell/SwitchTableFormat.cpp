@@ -179,7 +179,8 @@ void SetCardDrawing(const LayoutInputs& in, const CardSetMetrics& metrics, Game&
     // The Ultra-Real shoe picture covers the cards beside it: they are drawn again over it.
     services.Shoe.RedrawCard = [&game, &services](int slot) {
         const auto at = static_cast<std::size_t>(slot);
-        if (!services.CardDrawing || at >= game.Table.HandCardValues.size() || game.Table.HandCardValues[at] == 0)
+        if (!services.CardDrawing || at >= game.Table.HandCardValues.size() ||
+            game.Table.HandCardValues[at] == 0)
             return;
         DrawCardContext& cards = *services.CardDrawing;
         const int animation = cards.CardAnim;

@@ -380,7 +380,8 @@ void TableCommands::KeepTableInView() {
     QTimer& timer = m_table.KeepAliveTimer();
     const QScreen* screen = m_table.screen();
     const QRect frame = m_table.frameGeometry();
-    if (screen != nullptr && !m_table.isMinimized() && frame.top() + frame.height() > screen->geometry().height()) {
+    if (screen != nullptr && !m_table.isMinimized() &&
+        frame.top() + frame.height() > screen->geometry().height()) {
         CenterForm(m_table);
         emit m_table.MoveHelper();
     }
