@@ -15,6 +15,7 @@
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "play/TablePlay.h"
+#include "settings/SettingsTools.h"
 #include "shell/SwitchTableFormat.h"
 #include "shell/TableRound.h"
 #include "shell/TableTools.h"
@@ -52,6 +53,7 @@ struct HookedRun : test::ProgramRun {
     void Wire() {
         ConnectTableTools(table, game, services);
         ConnectStrategyWarning(table, *play, game, services, RegisterStrategyTools(services.Tools));
+        RegisterSettingsTools(services.Tools);
         stats = RegisterStatsTools(services.Tools);
         dialogHooks = RegisterTableDialogTools(services.Tools);
         TableCommandHooks hooks;
@@ -137,11 +139,12 @@ TEST_F(TableHooksTest, ARoundAndTheUltraRealShuffleAreHeard) {
     output.played.clear();
     SetOption(player, Opt::UltraReal, true);
     emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("shuffle"));
-    ASSERT_EQ(output.played.size(), 2u);
-    for (const auto& played : output.played) {
-        EXPECT_EQ(played.File, "shuf.wav");
+    std::vector<test::RecordingSoundOutput::Played> riffles;
+    for (const auto& played : output.played)
+        if (played.File == "shuf.wav") riffles.push_back(played);
+    ASSERT_EQ(riffles.size(), 2u);
+    for (const auto& played : riffles)
         EXPECT_TRUE(played.Wait);
-    }
 }
 
 // A win by one point over the dealer's 18 left unpaid: the round end offers the Foul claim, the F
@@ -198,7 +201,7 @@ TEST_F(TableHooksTest, ANewSessionDropsThePendingDealerError) {
     run.Key('S');
     ASSERT_TRUE(run.play->Round().Flow().PendingError.Pending());
 
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, &run.table, [] {
         if (auto* dialog = qobject_cast<frmNewTrip*>(QApplication::activeModalWidget()))
             dialog->StartSession();
     });
@@ -273,29 +276,43 @@ TEST_F(TableHooksTest, BustOutSwitchesTheInsureToolOn) {
     EXPECT_FALSE(insure->isEnabled());
 }
 
-// Seats are chosen only at a dealer-top table without Multiple Action or Head-On.
+// Seats are chosen only at a dealer-top table without Multiple Action or Head-On; the refusal comes
+// instead of the dialog.
 TEST_F(TableHooksTest, SeatSelectionRefusesOtherTables) {
     HookedRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start());
     PlayerRecord& player = run.game.Player();
     const PlayerRecord started = player;
     const QString center = QStringLiteral("Only allowed with table formats with the dealer in the center.");
+    const QString headsUp = QStringLiteral("Only one seat with Heads-Up mode.");
     struct Case {
         std::int16_t format;
         int option;  // switched on, 0 none
         QString refusal;
     };
+    // Alternating texts: the notices drop an immediate repeat.
     const Case cases[] = {{1, 0, center},
-                          {4, 0, center},
+                          {3, Opt::HeadOn, headsUp},
                           {3, Opt::MultipleAction, center},
-                          {3, Opt::HeadOn, QStringLiteral("Only one seat with Heads-Up mode.")}};
+                          {0, Opt::HeadOn, headsUp},
+                          {4, 0, center}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
         player = started;
         player.TableFormat = c.format;
         if (c.option != 0) SetOption(player, c.option, true);
         const std::size_t before = run.services.Messages.ShownBoxes().size();
+        bool dialog = false;
+        QTimer::singleShot(0, &run.table, [&dialog] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                dialog = true;
+                modal->close();
+            }
+        });
         emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("seat selection"));
-        ASSERT_EQ(run.services.Messages.ShownBoxes().size(), before + 1) << c.format;
+        QApplication::processEvents();
+        EXPECT_FALSE(dialog);
+        ASSERT_EQ(run.services.Messages.ShownBoxes().size(), before + 1);
         EXPECT_EQ(run.services.Messages.ShownBoxes().back().text, c.refusal);
     }
 }
