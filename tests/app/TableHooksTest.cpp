@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTreeWidget>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -12,9 +14,11 @@
 #include "ProgramRun.h"
 #include "TableDeals.h"
 #include "base/ImmediateWaits.h"
+#include "casinos/CasinoTools.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "play/TablePlay.h"
+#include "play/TurnHandOver.h"
 #include "settings/SettingsTools.h"
 #include "shell/SwitchTableFormat.h"
 #include "shell/TableRound.h"
@@ -29,6 +33,7 @@
 #include "table_input/TableCommands.h"
 #include "table_input/TableDialogTools.h"
 #include "table_input/TableInput.h"
+#include "table_input/frmpause.h"
 
 namespace ovanta {
 namespace {
@@ -315,6 +320,86 @@ TEST_F(TableHooksTest, SeatSelectionRefusesOtherTables) {
         ASSERT_EQ(run.services.Messages.ShownBoxes().size(), before + 1);
         EXPECT_EQ(run.services.Messages.ShownBoxes().back().text, c.refusal);
     }
+}
+
+// On Ultra-Real the shoe's picture is drawn over the places beside it: a card lying there is drawn
+// again over the new picture.
+TEST_F(TableHooksTest, UltraRealCardsBesideTheShoeAreDrawnAgain) {
+    HookedRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    PlayerRecord& player = run.game.Player();
+    SetOption(player, Opt::UltraReal, true);
+    std::int16_t format = 0;
+    ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+    TableModel& t = run.game.Table;
+    const TableLayout& layout = run.game.Layout;
+    constexpr int kSlot = 125;
+    const Point16 place = layout.CardPos(kSlot);
+    const QRect area(place.X, place.Y, layout.CardSize.Width, layout.CardSize.Height);
+    const auto redrawShoe = [&] {
+        run.services.Shoe.ShoePicShown = 0;  // the picture is composed anew
+        run.table.View().DrawShoeAndTray(t.ShoeState.CardsDealt, DrawMode::Show);
+        return run.services.Surfaces.theback.copy(area);
+    };
+    const QImage without = redrawShoe();
+    const auto at = static_cast<std::size_t>(kSlot);
+    t.HandCardCodes[at] = 5;
+    t.HandCardValues[at] = 5;
+    t.CardFaceUp[at] = 1;
+    EXPECT_NE(redrawShoe(), without);
+}
+
+// The keep-alive timer's tick puts a table that left the bottom of the screen back in its middle
+// and, while humans take turns, turns the hand-over prompt from yellow to green.
+TEST_F(TableHooksTest, TheKeepAliveTickRecentresTheTableAndBlinksTheTurnPrompt) {
+    HookedRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.commands->ShowTurnSign({true, "Anna Bet", true});
+    frmpause* sign = run.commands->TurnSign();
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->PromptColor(), kPromptYellow);
+    run.game.Table.TurnTaking = true;
+    const int screenHeight = run.table.screen()->geometry().height();
+    run.table.move(run.table.x(), screenHeight);
+    QTimer& keepAlive = run.table.KeepAliveTimer();
+    keepAlive.start(1);  // the turn marker starts it at four seconds
+    ASSERT_TRUE(QTest::qWaitFor([&keepAlive] { return keepAlive.interval() == 1000; }));
+    keepAlive.stop();
+    EXPECT_EQ(sign->PromptColor(), kPromptGreen);
+    EXPECT_LT(run.table.frameGeometry().top(), screenHeight);
+}
+
+// User Setup's Rules button shows the chosen game's rules in the Settings window, read-only and
+// under the casino's own name.
+TEST_F(TableHooksTest, UserSetupsRulesButtonShowsTheCasinosRules) {
+    test::ProgramRun run(m_data, m_lock);
+    int shown = 0;
+    std::string shownName;
+    CasinoToolHooks hooks;
+    hooks.ShowSettings = [&] {
+        const CasinoState& casino = run.game.Start.Casino;
+        if (casino.ShowCasinoRules != 0) ++shown;
+        shownName = casino.CasinoName;
+    };
+    ConnectCasinoSetup(run.services, hooks);
+    const bool started = run.Start([](frmwho& who) {
+                                // Walked as a new user; the Rules button is pressed on the game before it is
+                                // chosen.
+                                auto* tree = test::Child<QTreeWidget>(who, "SST4");
+                                auto* rules = who.findChild<QPushButton*>(QStringLiteral("cmdRules"));
+                                ASSERT_NE(rules, nullptr);
+                                QObject::connect(tree, &QTreeWidget::currentItemChanged, rules,
+                                                 [rules](QTreeWidgetItem* item) {
+                                                     if (item != nullptr && item->childCount() == 0)
+                                                         rules->click();
+                                                 });
+                                test::WalkNewUser(who, QStringLiteral("Rules Test"));
+                            })
+                             .Continue;
+    ASSERT_TRUE(started);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(shownName.empty());
+    EXPECT_EQ(run.game.Start.Casino.ShowCasinoRules, 0);
 }
 
 }  // namespace
