@@ -17,6 +17,9 @@
 #include "casinos/CasinoTools.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "helper/Helper.h"
+#include "helper/HelperFigure.h"
+#include "helper/HelperTools.h"
 #include "play/TablePlay.h"
 #include "play/TurnHandOver.h"
 #include "settings/SettingsTools.h"
@@ -400,6 +403,42 @@ TEST_F(TableHooksTest, UserSetupsRulesButtonShowsTheCasinosRules) {
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(shownName.empty());
     EXPECT_EQ(run.game.Start.Casino.ShowCasinoRules, 0);
+}
+
+// The first start with no player yet: the helper stands left of User Setup and gives its four
+// introductory speeches while the intro picture stays up.
+TEST_F(TableHooksTest, TheHelperGreetsTheFirstUserBesideUserSetup) {
+    test::ProgramRun run(m_data, m_lock);
+    run.settings.Setup.Timing.Factor = 0.01;  // the greeting comes before the intro picture ends
+    std::unique_ptr<Helper> helper;
+    test::StartHook hook;
+    hook.Hooks = [&](StartupHooks& hooks) {
+        helper = CreateHelper(run.game, run.services, run.table, hooks);
+        if (helper->Figure() != nullptr) helper->Figure()->SetVoice(false);
+    };
+    QString said;
+    int left = 0;
+    int expectedLeft = 0;
+    const bool started = run.Start(
+                                [&](frmwho& who) {
+                                    if (helper->Figure() != nullptr) {
+                                        said = helper->Figure()->BalloonText();
+                                        left = helper->Figure()->x();
+                                        expectedLeft =
+                                            (who.frameGeometry().left() - helper->Figure()->width()) / 2;
+                                        if (expectedLeft < 0) expectedLeft += 18;
+                                    }
+                                    test::WalkNewUser(who, QStringLiteral("Greeted"));
+                                },
+                                hook)
+                             .Continue;
+    ASSERT_TRUE(started);
+    ASSERT_NE(helper->Figure(), nullptr);
+    // The first of the speeches shows while the others wait their turn.
+    EXPECT_EQ(
+        said.toStdString(),
+        "Welcome to the world of OV Blackjack. My name is Mira, and I will guide you through the use of OV.");
+    EXPECT_EQ(left, expectedLeft);
 }
 
 }  // namespace
