@@ -34,6 +34,7 @@
 #include "support/RecordingSoundOutput.h"
 #include "support/frmtableProbe.h"
 #include "table_input/TableCommands.h"
+#include "table_input/TableDialogPlan.h"
 #include "table_input/TableDialogTools.h"
 #include "table_input/TableInput.h"
 #include "table_input/frmpause.h"
@@ -370,6 +371,35 @@ TEST_F(TableHooksTest, TheKeepAliveTickRecentresTheTableAndBlinksTheTurnPrompt) 
     keepAlive.stop();
     EXPECT_EQ(sign->PromptColor(), kPromptGreen);
     EXPECT_LT(run.table.frameGeometry().top(), screenHeight);
+}
+
+// Multiple Action switched on at the largest Ultra-Real table: the table goes back to 1024x768
+// without asking for a table format, and Ultra-Real is off.
+TEST_F(TableHooksTest, MultipleActionTakesTheLargestTableDownASize) {
+    HookedRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    PlayerRecord& player = run.game.Player();
+    SetOption(player, Opt::UltraReal, true);
+    player.SizeClass = 3;
+    std::int16_t format = 0;
+    ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+    ASSERT_EQ(run.game.Layout.SizeClass, 3);
+    bool formatDialog = false;
+    QTimer::singleShot(0, &run.table, [&formatDialog] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            formatDialog = true;
+            modal->close();
+        }
+    });
+    run.commands->ApplyTableDialog(TableDialogCode::Settings,
+                                   [&player] { SetOption(player, Opt::MultipleAction, true); });
+    QApplication::processEvents();
+    EXPECT_FALSE(formatDialog);
+    EXPECT_FALSE(GetOption(player, Opt::UltraReal));
+    EXPECT_EQ(player.SizeClass, 2);
+    QAction* size = run.Tool("size", "1024x768");
+    ASSERT_NE(size, nullptr);
+    EXPECT_TRUE(size->isChecked());
 }
 
 // User Setup's Rules button shows the chosen game's rules in the Settings window, read-only and
