@@ -116,15 +116,16 @@ bool Has(const std::vector<std::string>& files, const std::string& file) {
 
 using TableHooksTest = test::ProgramTest;
 
-// A lost round played by keys: the cards click, the lost stake goes to the rack with its sound, and
-// the bottom bar deals and rebets between rounds. Then the Ultra-Real shuffle riffles twice, each
-// riffle heard to its end.
+// A lost round played by keys: the cards click, the lost stake goes to the rack with its sound, the
+// dealer says the total, and the bottom bar deals and rebets between rounds. Then the Ultra-Real shuffle
+// riffles twice, each riffle heard to its end.
 TEST_F(TableHooksTest, ARoundAndTheUltraRealShuffleAreHeard) {
     HookedRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start());
     PlayerRecord& player = run.game.Player();
     SetOption(player, Opt::SoundOn, true);
     SetOption(player, Opt::SoundDevice, true);
+    SetOption(player, Opt::VoiceHandTotals, true);
     EXPECT_EQ(run.Caption("cmdhit"), QStringLiteral("&Deal"));
     EXPECT_EQ(run.Caption("cmdstand"), QStringLiteral("&Rebet"));
 
@@ -140,6 +141,11 @@ TEST_F(TableHooksTest, ARoundAndTheUltraRealShuffleAreHeard) {
     run.Key('S');
     ASSERT_FALSE(t.HandInProgress);
     EXPECT_TRUE(Has(run.Sounds(), "chipin2.wav"));
+    // The dealer says the 20, in either recording, to its end.
+    const auto& said = dynamic_cast<test::RecordingSoundOutput&>(*run.services.Sound).played;
+    EXPECT_TRUE(std::any_of(said.begin(), said.end(), [](const auto& played) {
+        return (played.File == "20.wav" || played.File == "20b.wav") && played.Wait;
+    }));
     EXPECT_EQ(run.Caption("cmdhit"), QStringLiteral("&Deal"));
     EXPECT_EQ(run.Caption("cmdstand"), QStringLiteral("&Rebet"));
     ASSERT_GT(t.TrayCards, 0);
