@@ -176,6 +176,18 @@ void SetCardDrawing(const LayoutInputs& in, const CardSetMetrics& metrics, Game&
         return TableFaceInputs(game.Player(), card, table.ActionEnabled(ActionButton::Stand));
     };
     table.ViewAdapter().SetCardDrawing([&services] { return services.CardDrawing.get(); });
+    // The Ultra-Real shoe picture covers the cards beside it: they are drawn again over it.
+    services.Shoe.RedrawCard = [&game, &services](int slot) {
+        const auto at = static_cast<std::size_t>(slot);
+        if (!services.CardDrawing || at >= game.Table.HandCardValues.size() ||
+            game.Table.HandCardValues[at] == 0)
+            return;
+        DrawCardContext& cards = *services.CardDrawing;
+        const int animation = cards.CardAnim;
+        cards.CardAnim = 0;
+        DrawCard(cards, slot, game.Table.HandCardCodes[at], 1);
+        cards.CardAnim = animation;
+    };
     table.ViewAdapter().SetChipFlight(*services.TableWaits, [&game] {
         const PlayerRecord& p = game.Player();
         ChipFlight flight;
@@ -302,6 +314,16 @@ void LayOutTableTray(Game& game, Services& services, int tableWidth) {
     tray.TableWidth = tableWidth;
     tray.SavedThickness = p.TrayThickness;
     SetRealTrayLayout(services.Shoe.Real, LayOutRealTray(tray));
+}
+
+void RelayEmptyHeadOnTray(Game& game, Services& services, frmtable& table) {
+    LayOutTableTray(game, services, game.Layout.TableSize.Width);
+    // A table built before Head-On was switched on has no Head-On tray yet: its rebuild draws it.
+    if (!services.Shoe.Options.HeadOn) return;
+    ShoeCounts counts = ShoeCountsOf(game);
+    counts.CardsDealt = 0;
+    FillTray(services.Surfaces, services.Shoe, counts, services.DataPictures, services.ProgramPictures, 0);
+    table.TableChanged(QRect(0, 0, services.Surfaces.TableWidth, services.Surfaces.TableHeight));
 }
 
 void MaximizeSmallScreen(const Game& game, frmtable& table) {
