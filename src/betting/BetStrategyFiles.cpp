@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base/AsciiCase.h"
+#include "base/DamagedFile.h"
 #include "base/RecordCodec.h"
 #include "base/RecordFile.h"
 
@@ -41,6 +42,16 @@ bool ReadBetStrategyFile(const std::filesystem::path& path, BetStrategyRecord& r
     if (!std::filesystem::exists(path, ec)) {
         record = BetStrategyRecord{};
         return true;
+    }
+    // An empty file is a new strategy; any other length was never written by us, and a save would
+    // overwrite it.
+    if (std::filesystem::file_size(path, ec) != 0 || ec) {
+        const FileDamage damage = SizeDamage(path, BetStrategyRecord::kSize, BetStrategyRecord::kSize);
+        if (!damage.empty()) {
+            error = KeepDamagedFile(path, "The betting strategy file " + path.filename().string(), damage,
+                                    "it was not opened.");
+            return false;
+        }
     }
     RecordFile file;
     if (!file.Open(path, BetStrategyRecord::kSize, RecordFile::OpenMode::ReadOnly)) {

@@ -26,6 +26,7 @@
 #include "strategies/ProgramStrategyHost.h"
 #include "strategies/frmsystems.h"
 #include "strategies/frmtabhn.h"
+#include "platform/QtPath.h"
 
 namespace ovanta {
 
@@ -34,7 +35,7 @@ namespace {
 // The "*.ovt" dialog of the script export and import; the current folder is left alone.
 std::optional<std::filesystem::path> PickScriptCopy(const std::filesystem::path& dataFolder,
                                                     const QString& title, bool save, QWidget* over) {
-    QFileDialog dialog(over, title, QString::fromStdString(dataFolder.string()), QStringLiteral("*.ovt"));
+    QFileDialog dialog(over, title, QtPath(dataFolder), QStringLiteral("*.ovt"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("ovt"));

@@ -3,12 +3,13 @@
 #include <QFileDialog>
 
 #include "shell/StyleForm.h"
+#include "platform/QtPath.h"
 
 namespace ovanta {
 
 std::optional<std::filesystem::path> PickJournalFile(QWidget* parent, const QString& title, bool save,
                                                      const std::filesystem::path& folder) {
-    const QString start = QString::fromStdString(folder.string());
+    const QString start = QtPath(folder);
     const QString filter = QStringLiteral("Journal copies (*.jrn)");
     QString file;
     if (save) {

@@ -1,4 +1,5 @@
 #include "platform/JournalDatabase.h"
+#include "platform/QtPath.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -218,7 +219,7 @@ bool JournalDatabase::Open(const std::filesystem::path& file, bool createWhenMis
     m_lastError.clear();
     std::error_code ec;
     const bool exists = std::filesystem::exists(file, ec);
-    const QString path = QString::fromStdString(file.string());
+    const QString path = QtPath(file);
     if (!exists && !createWhenMissing)
         return Fail(QStringLiteral("The journal %1 does not exist.").arg(path));
     {
@@ -450,9 +451,9 @@ bool JournalDatabase::Delete(const std::vector<std::int64_t>& idns) {
 
 bool JournalDatabase::CopyJournal(const std::filesystem::path& from, const std::filesystem::path& target,
                                   std::string& error) {
-    const QString temporary = QString::fromStdString(target.string()) + QStringLiteral(".part");
+    const QString temporary = QtPath(target) + QStringLiteral(".part");
     QFile::remove(temporary);
-    QFile source(QString::fromStdString(from.string()));
+    QFile source(QtPath(from));
     if (!source.copy(temporary)) {
         error = source.errorString().toStdString();
         return false;

@@ -25,6 +25,7 @@
 #include "reports/ReportPages.h"
 #include "shell/Services.h"
 #include "shell/StyleForm.h"
+#include "platform/QtPath.h"
 
 namespace ovanta {
 
@@ -259,7 +260,7 @@ void ppv::ExportHtml() {
                                                           ? m_seams.AskHtmlFile(this, m_services.DataFolder)
                                                           : [&]() -> std::optional<std::filesystem::path> {
         QFileDialog dialog(this, QStringLiteral("Create New HTML File"),
-                           QString::fromStdString(m_services.DataFolder.string()), QStringLiteral("*.htm"));
+                           QtPath(m_services.DataFolder), QStringLiteral("*.htm"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("htm"));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

@@ -15,6 +15,7 @@
 #include "shell/TableTools.h"
 #include "shell/frmtable.h"
 #include "table_input/LimitChoiceModel.h"
+#include "platform/QtPath.h"
 
 namespace ovanta {
 
@@ -192,7 +193,7 @@ StopAnswer StopTournament(const TableDialogPlace& p) {
 bool RelaunchAtPlayerScreen(const std::filesystem::path& dataFolder) {
     QProcess process;
     process.setProgram(QCoreApplication::applicationFilePath());
-    process.setArguments({QStringLiteral("--data"), QString::fromStdString(dataFolder.string())});
+    process.setArguments({QStringLiteral("--data"), QtPath(dataFolder)});
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromUtf8(SingleInstance::kRelaunchVariable), QStringLiteral("1"));
     process.setProcessEnvironment(environment);

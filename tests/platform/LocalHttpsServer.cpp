@@ -66,6 +66,7 @@ void LocalHttpsServer::Serve(QTcpSocket* socket) {
                           "\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
                           QByteArray::number(response.Body.size()) + "\r\n";
         if (response.Status == 401) head += "WWW-Authenticate: Basic realm=\"conditions\"\r\n";
+        if (!response.Location.isEmpty()) head += "Location: " + response.Location + "\r\n";
         socket->write(head + "\r\n" + response.Body);
         socket->disconnectFromHost();
     });

@@ -21,6 +21,7 @@ class LocalHttpsServer {
     struct Response {
         int Status = 200;
         QByteArray Body;
+        QByteArray Location;  // sent as a redirect's target when not empty
     };
 
     // untrusted: a certificate that no client of the tests trusts.
