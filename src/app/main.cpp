@@ -19,6 +19,7 @@
 #include "platform/DataFolder.h"
 #include "platform/EventLoopWaits.h"
 #include "platform/ProgramFolder.h"
+#include "platform/QtPath.h"
 #include "platform/QtSoundOutput.h"
 #include "platform/SingleInstance.h"
 #include "play/TablePlay.h"
@@ -45,7 +46,6 @@
 #include "table_input/TableCommands.h"
 #include "table_input/TableDialogTools.h"
 #include "table_input/TableInput.h"
-#include "platform/QtPath.h"
 
 namespace {
 

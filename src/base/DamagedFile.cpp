@@ -41,7 +41,8 @@ fs::path EarlierCopy(const fs::path& file) {
     const std::uint64_t size = fs::file_size(file, ec);
     if (ec) return {};
     const std::string prefix = file.filename().string() + ".damaged-";
-    for (const auto& entry : fs::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), ec)) {
+    for (const auto& entry :
+         fs::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), ec)) {
         const std::string name = entry.path().filename().string();
         std::error_code sizeError;
         if (name.rfind(prefix, 0) == 0 && entry.is_regular_file(sizeError) &&
@@ -82,18 +83,21 @@ FileDamage SizeDamage(const fs::path& file, std::uint64_t minSize, std::uint64_t
     if (size > maxSize)
         return {Kind::TooLarge, "it is too large for its format (" + std::to_string(size) + " bytes)"};
     if (size < minSize) return {Kind::TooShort, "it is too short (" + std::to_string(size) + " bytes)"};
-    if (recordLength != 0 && size % recordLength != 0) return {Kind::PartialRecord, "its last record is incomplete"};
+    if (recordLength != 0 && size % recordLength != 0)
+        return {Kind::PartialRecord, "its last record is incomplete"};
     return {};
 }
 
-fs::path KeepDamagedCopy(const fs::path& file, std::chrono::system_clock::time_point when, std::string& error) {
+fs::path KeepDamagedCopy(const fs::path& file, std::chrono::system_clock::time_point when,
+                         std::string& error) {
     if (fs::path earlier = EarlierCopy(file); !earlier.empty()) return earlier;
     return ToFreeName(file, when, error, [&file](const fs::path& copy, std::error_code& ec) {
         return fs::copy_file(file, copy, fs::copy_options::none, ec);
     });
 }
 
-fs::path MoveDamagedAside(const fs::path& file, std::chrono::system_clock::time_point when, std::string& error) {
+fs::path MoveDamagedAside(const fs::path& file, std::chrono::system_clock::time_point when,
+                          std::string& error) {
     return ToFreeName(file, when, error, [&file](const fs::path& copy, std::error_code& ec) {
         fs::rename(file, copy, ec);
         return !ec;
@@ -119,7 +123,8 @@ std::string KeepDamagedFile(const fs::path& file, const std::string& what, const
                             const std::string& outcome) {
     std::error_code ec;
     const bool folder = fs::is_directory(file, ec);
-    return KeepDamagedFile(file, what, FileDamage{folder ? FileDamage::Kind::Folder : FileDamage::Kind::TooShort, damage},
+    return KeepDamagedFile(file, what,
+                           FileDamage{folder ? FileDamage::Kind::Folder : FileDamage::Kind::TooShort, damage},
                            outcome);
 }
 

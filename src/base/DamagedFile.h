@@ -32,8 +32,8 @@ std::filesystem::path KeepDamagedCopy(const std::filesystem::path& file,
 // "<what> is damaged: <damage>. The file as it was is kept as <copy>; <outcome>". A folder is not
 // copied (the message then says that nothing was changed); a file too large for its format is
 // renamed rather than copied, so that it is never read whole.
-std::string KeepDamagedFile(const std::filesystem::path& file, const std::string& what, const FileDamage& damage,
-                            const std::string& outcome);
+std::string KeepDamagedFile(const std::filesystem::path& file, const std::string& what,
+                            const FileDamage& damage, const std::string& outcome);
 std::string KeepDamagedFile(const std::filesystem::path& file, const std::string& what,
                             const std::string& damage, const std::string& outcome);
 

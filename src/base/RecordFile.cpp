@@ -49,7 +49,8 @@ bool RecordFile::Open(const std::filesystem::path& path, std::size_t recordLengt
 
     // A save cut off by a kill or power cut is finished (or dropped) before anyone reads the file.
     std::string pendingError;
-    if (exists && !RecoverPending(path, pendingError) && mode != OpenMode::ReadOnly) return Fail(pendingError);
+    if (exists && !RecoverPending(path, pendingError) && mode != OpenMode::ReadOnly)
+        return Fail(pendingError);
 
     const char* fopenMode = mode == OpenMode::ReadOnly ? "rb" : (exists ? "r+b" : "w+b");
     m_file = std::fopen(path.c_str(), fopenMode);
@@ -221,8 +222,8 @@ bool RecordFile::RecoverPending(const std::filesystem::path& file, std::string& 
         const std::span<const std::uint8_t> body(bytes.data() + 8, bytes.size() - 8);
         whole = length == bytes.size() - kPendingHeader &&
                 offset <= static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()) - length &&
-                GetU64(bytes.data() + 24) == Checksum(std::span(bytes.data() + kPendingHeader, length),
-                                                      Checksum(body.first(16)));
+                GetU64(bytes.data() + 24) ==
+                    Checksum(std::span(bytes.data() + kPendingHeader, length), Checksum(body.first(16)));
     }
     if (whole) {
         const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);

@@ -30,8 +30,8 @@ CasinoFileScan ScanCasinoFile(const std::filesystem::path& dataFolder, const Cas
     }
     const std::string what = "The casino data base " + state.CasinoFileName;
     // Judged before reading: a folder or a file past the last usable record is never read whole.
-    const FileDamage damage =
-        SizeDamage(path, 0, static_cast<std::uint64_t>(kMaxCasinoRecords) * CasinoRecord::kSize, CasinoRecord::kSize);
+    const FileDamage damage = SizeDamage(
+        path, 0, static_cast<std::uint64_t>(kMaxCasinoRecords) * CasinoRecord::kSize, CasinoRecord::kSize);
     const bool tornTail = damage.What == FileDamage::Kind::PartialRecord;
     if (!damage.empty() && !tornTail) {
         scan.Damaged = true;
@@ -54,8 +54,8 @@ CasinoFileScan ScanCasinoFile(const std::filesystem::path& dataFolder, const Cas
     scan.Records = DecodeCasinoRecords(bytes);
     if (bytes.size() % CasinoRecord::kSize != 0) {
         scan.Damaged = true;
-        scan.Message = KeepDamagedFile(path, what, "it ends in a damaged record",
-                                       "the damaged record is not shown.");
+        scan.Message =
+            KeepDamagedFile(path, what, "it ends in a damaged record", "the damaged record is not shown.");
     }
     return scan;
 }

@@ -17,6 +17,7 @@
 #include "graphics/SurfaceOps.h"
 #include "helper/Helper.h"
 #include "platform/GeneratorFolder.h"
+#include "platform/QtPath.h"
 #include "shell/ProgramWhoHost.h"
 #include "shell/Services.h"
 #include "shell/StyleForm.h"
@@ -26,7 +27,6 @@
 #include "strategies/ProgramStrategyHost.h"
 #include "strategies/frmsystems.h"
 #include "strategies/frmtabhn.h"
-#include "platform/QtPath.h"
 
 namespace ovanta {
 

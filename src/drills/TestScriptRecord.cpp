@@ -86,7 +86,8 @@ ScriptFileStatus ReadScriptFile(const fs::path& path, TestScriptRecord& script) 
     if (!fs::exists(path, ec)) return Failed("The script file " + NameOf(path) + " was not found.");
     // A longer file (a foreign copy) is read for its first record; a shorter one, a folder or one far
     // beyond any script is not a script.
-    if (const FileDamage damage = SizeDamage(path, TestScriptRecord::kSize, kMaxScriptFileBytes); !damage.empty())
+    if (const FileDamage damage = SizeDamage(path, TestScriptRecord::kSize, kMaxScriptFileBytes);
+        !damage.empty())
         return Failed(KeepDamagedFile(path, "The script file " + NameOf(path), damage, "it was not loaded."));
     std::ifstream in(path, std::ios::binary);
     if (!in)

@@ -42,7 +42,8 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
     // new one started.
     const FileDamage size = SizeDamage(path, 0, static_cast<std::uint64_t>(kLastPlayer) * kRecordLength);
     std::string movedAside;
-    if (size.What == FileDamage::Kind::Folder) return Fail(KeepDamagedFile(path, "The player file " + name, size, ""));
+    if (size.What == FileDamage::Kind::Folder)
+        return Fail(KeepDamagedFile(path, "The player file " + name, size, ""));
     if (size.What == FileDamage::Kind::TooLarge) {
         movedAside = KeepDamagedFile(path, "The player file " + name, size, "a new player file was started.");
         std::error_code ec;
@@ -95,7 +96,8 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
         std::error_code ec;
         if (tailIncomplete)
             std::filesystem::resize_file(
-                path, length < kRecordLength ? NamesHeaderRecord::kSize : length - length % kRecordLength, ec);
+                path, length < kRecordLength ? NamesHeaderRecord::kSize : length - length % kRecordLength,
+                ec);
         for (const int n : unreadable)
             RemovePlayer(n);
         if (headerDamaged && !m_header.Write(1, EncodeRecord(NewHeader()))) {
@@ -235,7 +237,8 @@ PlayerFileStatus PlayerFile::ListPlayers(std::vector<PlayerListEntry>& players) 
         if (!status.Ok) return status;
         // An unreadable name belongs to a damaged record; it cannot be chosen anyway.
         // An all-zero record (a gap, or one never written) is no player.
-        if (record.PlayerRemoved != -1 && TextParses(record.PlayerName.bytes) && !record.PlayerName.Trimmed().empty())
+        if (record.PlayerRemoved != -1 && TextParses(record.PlayerName.bytes) &&
+            !record.PlayerName.Trimmed().empty())
             players.push_back({n, record.PlayerName.Trimmed()});
     }
     return {true, m_warning};

@@ -16,7 +16,8 @@ std::filesystem::path ShuffleFilePath(const std::filesystem::path& folder, int n
 // for a missing, short or odd-sized file.
 // A file of another length is kept as "<name>.damaged-<stamp>" first; `damage` then gets the
 // message that names the copy.
-std::optional<ShuffleRecord> LoadShuffleFile(const std::filesystem::path& file, std::string* damage = nullptr);
+std::optional<ShuffleRecord> LoadShuffleFile(const std::filesystem::path& file,
+                                             std::string* damage = nullptr);
 // Writes through a temporary file and a rename, so a failed write leaves the old file whole.
 bool SaveShuffleFile(const std::filesystem::path& file, const ShuffleRecord& shuffle);
 

@@ -2,8 +2,8 @@
 
 #include <QFileDialog>
 
-#include "shell/StyleForm.h"
 #include "platform/QtPath.h"
+#include "shell/StyleForm.h"
 
 namespace ovanta {
 

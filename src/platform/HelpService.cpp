@@ -5,8 +5,8 @@
 #include <QUrl>
 
 #include "base/FileLookup.h"
-#include "platform/SystemServices.h"
 #include "platform/QtPath.h"
+#include "platform/SystemServices.h"
 
 namespace ovanta {
 

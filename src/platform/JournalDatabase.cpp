@@ -298,6 +298,13 @@ bool JournalDatabase::CheckLayout() {
             names << query.value(0).toString().toLower();
         return true;
     };
+    {
+        // The first read of the file: one that is no data base says so here, before any statement
+        // with parameters would fail with a less telling error.
+        QSqlQuery probe(db);
+        if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
+            return Fail(QStringLiteral("it is no data base (%1)").arg(probe.lastError().text()));
+    }
     QStringList data, version;
     if (!columnsOf(QStringLiteral("Data"), data) || !columnsOf(QStringLiteral("Version"), version))
         return false;

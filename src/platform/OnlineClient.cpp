@@ -81,7 +81,8 @@ bool HttpsClient::Start(const QUrl& url, const QString& user, const QString& pas
     request.setRawHeader("Authorization",
                          "Basic " + (user + QLatin1Char(':') + password).toUtf8().toBase64());
     // Each redirect is looked at: the login goes only to the host the user set.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     if (!m_extraAuthorities.isEmpty()) tls.addCaCertificates(m_extraAuthorities);
@@ -133,8 +134,9 @@ void HttpsClient::Finish() {
     const QNetworkReply::NetworkError error = reply->error();
     if (!m_refusedRedirect.isEmpty()) {
         result.Kind = OnlineReply::Outcome::Failed;
-        result.Reason = QStringLiteral("The host computer sent the request on to another host (%1); "
-                                       "your login is sent only to the host you set.")
+        result.Reason = QStringLiteral(
+                            "The host computer sent the request on to another host (%1); "
+                            "your login is sent only to the host you set.")
                             .arg(m_refusedRedirect);
         State(result.Reason);
     } else if (m_timedOut) {

@@ -138,7 +138,8 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
     if (const PlayerFileStatus read = players.ReadPlayer(state.PlayerNumber, player); !read.Ok)
         return Failed(read.Message);
     // Unreadable bonuses leave the player without custom bonuses rather than without a table.
-    const PlayerFileStatus bonuses = CompanionFiles::ReadBonuses(state.DataFolder, state.PlayerNumber, state.Bonuses);
+    const PlayerFileStatus bonuses =
+        CompanionFiles::ReadBonuses(state.DataFolder, state.PlayerNumber, state.Bonuses);
     // Strategy 4 was retired; 6 took its place.
     if (player.PlayStrategyNumber == 4) player.PlayStrategyNumber = 6;
 
@@ -185,7 +186,8 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
             std::string keptAs;
             if (!log.StartNew(state.DataFolder, keptAs))
                 return Failed("A new log data base could not be started: " + log.LastError());
-            if (!keptAs.empty()) logNote = "The damaged log data base is kept as " + keptAs + "; a new log was started.";
+            if (!keptAs.empty())
+                logNote = "The damaged log data base is kept as " + keptAs + "; a new log was started.";
         }
     }
     if (player.TripNumber == 0) {

@@ -578,15 +578,17 @@ void frmwho::DoTran1(int page) {
 LogDamageChoice frmwho::AskAboutDamagedLog(const std::string& error) {
     MessageBox& boxes = m_notices.Boxes();
     const QString text =
-        Q(error) + QStringLiteral("\n\nThe log data base may be damaged. Keep the damaged file aside (as "
-                                  "logo.mdb.damaged- and the date and time) and start a new, empty log?");
-    if (boxes.Ask(QStringLiteral("Log Data Base"), text, MessageBox::Buttons::YesNo, MessageBox::Icon::Exclamation,
-                  this) == MessageBox::Answer::Yes)
+        Q(error) + QStringLiteral(
+                       "\n\nThe log data base may be damaged. Keep the damaged file aside (as "
+                       "logo.mdb.damaged- and the date and time) and start a new, empty log?");
+    if (boxes.Ask(QStringLiteral("Log Data Base"), text, MessageBox::Buttons::YesNo,
+                  MessageBox::Icon::Exclamation, this) == MessageBox::Answer::Yes)
         return LogDamageChoice::StartNewLog;
-    if (boxes.Confirm(QStringLiteral("Log Data Base"),
-                      QStringLiteral("Play this session without logging? Nothing of it will be kept in the log; "
-                                     "No goes back to User Setup."),
-                      this))
+    if (boxes.Confirm(
+            QStringLiteral("Log Data Base"),
+            QStringLiteral("Play this session without logging? Nothing of it will be kept in the log; "
+                           "No goes back to User Setup."),
+            this))
         return LogDamageChoice::PlayWithoutLog;
     return LogDamageChoice::BackToSetup;
 }

@@ -62,7 +62,8 @@ frmstrip::frmstrip(ShuffleHost& host, QWidget* parent) : QDialog(parent), m_host
     m_loading = true;
     BuildControls();
     std::string damage;
-    if (const auto r = LoadShuffleFile(ShuffleFilePath(m_host.DataFolder(), m_host.Player().ShuffleNumber), &damage))
+    if (const auto r =
+            LoadShuffleFile(ShuffleFilePath(m_host.DataFolder(), m_host.Player().ShuffleNumber), &damage))
         m_shuffle = *r;
     if (!damage.empty()) m_host.ShowMessage(QString::fromStdString(damage), this);
     ReloadShuffle();

@@ -7,6 +7,7 @@
 
 #include "engine/PlayerFile.h"
 #include "game/Game.h"
+#include "platform/QtPath.h"
 #include "platform/SingleInstance.h"
 #include "round/TableView.h"
 #include "shell/LimitSign.h"
@@ -15,7 +16,6 @@
 #include "shell/TableTools.h"
 #include "shell/frmtable.h"
 #include "table_input/LimitChoiceModel.h"
-#include "platform/QtPath.h"
 
 namespace ovanta {
 

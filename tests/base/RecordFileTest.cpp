@@ -154,8 +154,20 @@ TEST_F(RecordFileTest, OpenFinishesAWholePendingSaveAndDropsATornOne) {
         // An append cut off: the pending copy carries the record past the end.
         {"append", PendingCopy(6, {4, 5, 6}), {1, 1, 1, 2, 2, 2, 4, 5, 6}},
         // Killed while the pending copy itself was written: the file was not touched yet.
-        {"torn", [] { Bytes b = PendingCopy(3, {7, 8, 9}); b.pop_back(); return b; }(), old},
-        {"bad sum", [] { Bytes b = PendingCopy(3, {7, 8, 9}); b[24] ^= 1; return b; }(), old},
+        {"torn",
+         [] {
+             Bytes b = PendingCopy(3, {7, 8, 9});
+             b.pop_back();
+             return b;
+         }(),
+         old},
+        {"bad sum",
+         [] {
+             Bytes b = PendingCopy(3, {7, 8, 9});
+             b[24] ^= 1;
+             return b;
+         }(),
+         old},
         {"not ours", {'x', 'y'}, old},
     };
     for (const auto& c : cases) {

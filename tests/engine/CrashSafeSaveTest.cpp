@@ -128,7 +128,8 @@ TEST(CrashSafeSaves, EveryRecordReadsWhollyOldOrWhollyNewAfterAKill) {
             << "a torn strategy after kill " << kills;
         BetStrategyRecord bet;
         ASSERT_TRUE(ReadBetStrategyFile(files.Bet, bet, error)) << error;
-        ASSERT_NE(VersionOf(bet, BetVersion, bet.BetName.Trimmed()), -1) << "a torn betting strategy after kill " << kills;
+        ASSERT_NE(VersionOf(bet, BetVersion, bet.BetName.Trimmed()), -1)
+            << "a torn betting strategy after kill " << kills;
         for (const fs::path& f : {files.Players, files.Strategy, files.Bet})
             ASSERT_FALSE(fs::exists(RecordFile::PendingPath(f)));
     }

@@ -23,9 +23,9 @@ using Bytes = std::vector<std::uint8_t>;
 // (the message the user would see, empty when it loaded).
 struct Kind {
     const char* Name;
-    std::uint64_t Header;     // bytes a file needs before its first record can be told
-    std::uint64_t Record;     // one record
-    std::uint64_t TooLarge;   // the first size past what the format can hold
+    std::uint64_t Header;    // bytes a file needs before its first record can be told
+    std::uint64_t Record;    // one record
+    std::uint64_t TooLarge;  // the first size past what the format can hold
     std::function<std::string(const fs::path& folder)> Load;
 };
 
@@ -68,7 +68,7 @@ const Kind kKinds[] = {
          return CompanionFiles::ReadErrorTables(folder, 1, record).Message;
      }},
     {"stata.102", CompanionFiles::kDrillStatsLength, CompanionFiles::kDrillStatsLength,
-     CompanionFiles::kDrillStatsRecords * CompanionFiles::kDrillStatsLength + 1,
+     CompanionFiles::kDrillStatsRecords* CompanionFiles::kDrillStatsLength + 1,
      [](const fs::path& folder) { return CompanionFiles::PrepareDrillStats(folder, 2).Message; }},
     {"UST4.dat", TestScriptRecord::kSize, TestScriptRecord::kSize, (1u << 20) + 1,
      [](const fs::path& folder) {
@@ -119,7 +119,8 @@ TEST(DamagedFiles, AreKeptAsADatedCopyWithAMessageNamingIt) {
     for (const Kind& kind : kKinds) {
         for (const auto& shape : shapes) {
             SCOPED_TRACE(std::string(kind.Name) + ", " + shape.Text);
-            if (shape.What == Shape::ShortOfHeader && kind.Header == 0) continue;  // any length of whole records fits
+            if (shape.What == Shape::ShortOfHeader && kind.Header == 0)
+                continue;  // any length of whole records fits
             testing::TempFolder folder;
             const fs::path file = folder / kind.Name;
             folder.WriteFile("other.dat", {1, 2, 3});
@@ -171,7 +172,8 @@ TEST(DamagedFiles, AreKeptAsADatedCopyWithAMessageNamingIt) {
             EXPECT_EQ(KeptCopies(folder.Path(), kind.Name).size(), 1U);
             for (const auto& entry : fs::directory_iterator(folder.Path())) {
                 const std::string name = entry.path().filename().string();
-                EXPECT_TRUE(name == "other.dat" || name == kind.Name || name.starts_with(std::string(kind.Name) + ".damaged-"))
+                EXPECT_TRUE(name == "other.dat" || name == kind.Name ||
+                            name.starts_with(std::string(kind.Name) + ".damaged-"))
                     << name;
             }
         }

@@ -341,9 +341,11 @@ TEST_F(PlayerFileTest, ADamagedFileIsKeptAsADatedCopyBeforeAnythingIsWritten) {
     Bytes shorterThanARecord = sound;
     shorterThanARecord.resize(1000);  // header sound, the first player cut off
     const Case cases[] = {
-        {"truncated", truncated, 1},          {"random", random, 0},
+        {"truncated", truncated, 1},
+        {"random", random, 0},
         {"shorter than one record", shorterThanARecord, 0},
-        {"short header", Bytes(100, 'x'), 0}, {"header does not parse", badHeader, 2},
+        {"short header", Bytes(100, 'x'), 0},
+        {"header does not parse", badHeader, 2},
         {"unreadable name", badName, 1},
     };
     for (const Case& c : cases) {

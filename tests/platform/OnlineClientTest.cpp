@@ -114,7 +114,9 @@ TEST(OnlineClient, RefusesPlainHttpAndASecondRequest) {
 // to another host is refused before anything reaches that host.
 TEST(OnlineClient, ARedirectToAnotherHostGetsNoLogin) {
     LocalHttpsServer other;
-    other.Handler = [](const LocalHttpsServer::Request&) { return LocalHttpsServer::Response{200, "elsewhere"}; };
+    other.Handler = [](const LocalHttpsServer::Request&) {
+        return LocalHttpsServer::Response{200, "elsewhere"};
+    };
     const QString otherAddress = QStringLiteral("https://localhost:%1").arg(QUrl(other.Address()).port());
     HttpsClient client;
     Trust(client);
@@ -124,9 +126,9 @@ TEST(OnlineClient, ARedirectToAnotherHostGetsNoLogin) {
 
     LocalHttpsServer server;
     server.Handler = [&otherAddress](const LocalHttpsServer::Request& request) {
-        if (request.Target == "/same") return LocalHttpsServer::Response{302, "", "/final"};
+        if (request.Target == "/same") return LocalHttpsServer::Response{302, "/final"};
         if (request.Target == "/final") return LocalHttpsServer::Response{200, "here"};
-        return LocalHttpsServer::Response{302, "", (otherAddress + "/steal").toUtf8()};
+        return LocalHttpsServer::Response{302, (otherAddress + "/steal").toUtf8()};
     };
     const Transfer same = Get(client, server.Address() + "/same");
     EXPECT_EQ(same.Reply->Kind, OnlineReply::Outcome::Completed);
