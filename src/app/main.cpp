@@ -95,7 +95,7 @@ int main(int argc, char* argv[]) {
 
     // One program per data folder: a second start hands over to the running one before it
     // copies or opens anything there.
-    ovanta::SingleInstance instance(QtPath(dataFolder.Path()));
+    ovanta::SingleInstance instance(ovanta::QtPath(dataFolder.Path()));
     if (instance.Acquire() == ovanta::SingleInstance::Result::AlreadyRunning) {
         if (!instance.HandOver())
             std::fprintf(stderr, "ovanta: Casino Ovanta is already running on %s.\n",

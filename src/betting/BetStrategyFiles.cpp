@@ -37,6 +37,23 @@ bool Listed(int n, const std::string& name) {
 
 }  // namespace
 
+namespace {
+
+// What the file holds of the record, zero-filled; for listing names, where nothing is saved back.
+bool ReadWhatIsThere(const std::filesystem::path& path, BetStrategyRecord& record, std::string& error) {
+    RecordFile file;
+    if (!file.Open(path, BetStrategyRecord::kSize, RecordFile::OpenMode::ReadOnly)) {
+        error = file.LastError();
+        return false;
+    }
+    std::vector<std::uint8_t> bytes(BetStrategyRecord::kSize);
+    file.ReadAvailable(1, bytes);
+    record = DecodeRecord<BetStrategyRecord>(bytes);
+    return true;
+}
+
+}  // namespace
+
 bool ReadBetStrategyFile(const std::filesystem::path& path, BetStrategyRecord& record, std::string& error) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
@@ -53,15 +70,7 @@ bool ReadBetStrategyFile(const std::filesystem::path& path, BetStrategyRecord& r
             return false;
         }
     }
-    RecordFile file;
-    if (!file.Open(path, BetStrategyRecord::kSize, RecordFile::OpenMode::ReadOnly)) {
-        error = file.LastError();
-        return false;
-    }
-    std::vector<std::uint8_t> bytes(BetStrategyRecord::kSize);
-    file.ReadAvailable(1, bytes);
-    record = DecodeRecord<BetStrategyRecord>(bytes);
-    return true;
+    return ReadWhatIsThere(path, record, error);
 }
 
 bool WriteBetStrategyFile(const std::filesystem::path& path, const BetStrategyRecord& record,
@@ -133,7 +142,7 @@ BetTree LoadSST3(const BetTreeRequest& request) {
         if (n < 17 || n >= kFirstIncludedBetStrategy) continue;
         BetStrategyRecord record;
         std::string error;
-        if (!ReadBetStrategyFile(path, record, error)) continue;
+        if (!ReadWhatIsThere(path, record, error)) continue;
         const std::string name = record.BetName.Trimmed();
         if (!Listed(n, name)) continue;
         const bool multi = record.MultiStrategySet == -1;
