@@ -19,6 +19,7 @@
 #include "platform/DataFolder.h"
 #include "platform/EventLoopWaits.h"
 #include "platform/ProgramFolder.h"
+#include "platform/QtPath.h"
 #include "platform/QtSoundOutput.h"
 #include "platform/SingleInstance.h"
 #include "play/TablePlay.h"
@@ -94,7 +95,7 @@ int main(int argc, char* argv[]) {
 
     // One program per data folder: a second start hands over to the running one before it
     // copies or opens anything there.
-    ovanta::SingleInstance instance(QString::fromStdString(dataFolder.Path().string()));
+    ovanta::SingleInstance instance(ovanta::QtPath(dataFolder.Path()));
     if (instance.Acquire() == ovanta::SingleInstance::Result::AlreadyRunning) {
         if (!instance.HandOver())
             std::fprintf(stderr, "ovanta: Casino Ovanta is already running on %s.\n",

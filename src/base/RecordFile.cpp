@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace ovanta {
 
 RecordFile::~RecordFile() {
@@ -43,6 +46,11 @@ bool RecordFile::Open(const std::filesystem::path& path, std::size_t recordLengt
     const bool exists = std::filesystem::exists(path, ec);
     if (!exists && mode != OpenMode::CreateIfMissing) return Fail("file not found: " + path.string());
     if (exists && std::filesystem::is_directory(path, ec)) return Fail("not a file: " + path.string());
+
+    // A save cut off by a kill or power cut is finished (or dropped) before anyone reads the file.
+    std::string pendingError;
+    if (exists && !RecoverPending(path, pendingError) && mode != OpenMode::ReadOnly)
+        return Fail(pendingError);
 
     const char* fopenMode = mode == OpenMode::ReadOnly ? "rb" : (exists ? "r+b" : "w+b");
     m_file = std::fopen(path.c_str(), fopenMode);
@@ -135,15 +143,159 @@ std::size_t RecordFile::ReadAvailable(std::int64_t recordNumber, std::span<std::
     return got;
 }
 
+namespace {
+
+constexpr char kPendingMagic[8] = {'O', 'V', 'P', 'E', 'N', 'D', '1', '\0'};
+constexpr std::size_t kPendingHeader = 32;
+// Far above any record of ours; a larger pending file is not one of ours.
+constexpr std::uint64_t kPendingMaxRecord = 16u << 20;
+
+void PutU64(std::uint8_t* at, std::uint64_t value) {
+    for (int i = 0; i < 8; ++i)
+        at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+std::uint64_t GetU64(const std::uint8_t* at) {
+    std::uint64_t value = 0;
+    for (int i = 7; i >= 0; --i)
+        value = (value << 8) | at[i];
+    return value;
+}
+
+// FNV-1a: enough to tell a whole pending copy from a torn one.
+std::uint64_t Checksum(std::span<const std::uint8_t> bytes, std::uint64_t hash = 14695981039346656037ull) {
+    for (const std::uint8_t b : bytes)
+        hash = (hash ^ b) * 1099511628211ull;
+    return hash;
+}
+
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t size, std::uint64_t offset) {
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, size, static_cast<off_t>(offset));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= static_cast<std::size_t>(n);
+        offset += static_cast<std::uint64_t>(n);
+    }
+    return true;
+}
+
+void SyncFolder(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
+
+}  // namespace
+
+std::filesystem::path RecordFile::PendingPath(const std::filesystem::path& file) {
+    std::filesystem::path pending = file;
+    pending += ".pending";
+    return pending;
+}
+
+bool RecordFile::RecoverPending(const std::filesystem::path& file, std::string& error) {
+    const std::filesystem::path pending = PendingPath(file);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(pending, ec)) return true;
+    const std::uint64_t size = std::filesystem::file_size(pending, ec);
+    std::vector<std::uint8_t> bytes;
+    if (!ec && size >= kPendingHeader && size <= kPendingHeader + kPendingMaxRecord) {
+        bytes.resize(static_cast<std::size_t>(size));
+        std::FILE* in = std::fopen(pending.c_str(), "rb");
+        if (in == nullptr || std::fread(bytes.data(), 1, bytes.size(), in) != bytes.size()) bytes.clear();
+        if (in != nullptr) std::fclose(in);
+    }
+    bool whole = bytes.size() >= kPendingHeader && std::memcmp(bytes.data(), kPendingMagic, 8) == 0;
+    std::uint64_t offset = 0;
+    std::uint64_t length = 0;
+    if (whole) {
+        offset = GetU64(bytes.data() + 8);
+        length = GetU64(bytes.data() + 16);
+        const std::span<const std::uint8_t> body(bytes.data() + 8, bytes.size() - 8);
+        whole = length == bytes.size() - kPendingHeader &&
+                offset <= static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()) - length &&
+                GetU64(bytes.data() + 24) ==
+                    Checksum(std::span(bytes.data() + kPendingHeader, length), Checksum(body.first(16)));
+    }
+    if (whole) {
+        const int fd = ::open(file.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0 || !WriteAll(fd, bytes.data() + kPendingHeader, length, offset) || ::fdatasync(fd) != 0) {
+            error = "the last save of " + file.filename().string() + " could not be finished: " + ErrnoText();
+            if (fd >= 0) ::close(fd);
+            return false;
+        }
+        ::close(fd);
+    }
+    // A torn pending copy means the in-place write never began: the record is still the old one.
+    std::filesystem::remove(pending, ec);
+    return true;
+}
+
+bool RecordFile::ReplaceWhole(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                              std::string& error) {
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        error = ErrnoText();
+        return false;
+    }
+    const bool written = WriteAll(fd, bytes.data(), bytes.size(), 0) && ::fsync(fd) == 0;
+    error = written ? std::string() : ErrnoText();
+    ::close(fd);
+    std::error_code ec;
+    if (written) std::filesystem::rename(temp, file, ec);
+    if (!written || ec) {
+        if (ec) error = ec.message();
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    SyncFolder(file);
+    return true;
+}
+
 bool RecordFile::Write(std::int64_t recordNumber, std::span<const std::uint8_t> in) {
     if (m_file == nullptr) return Fail("file is not open");
     if (m_readOnly) return Fail("file is read-only");
     std::uint64_t offset = 0;
     if (!RecordOffset(recordNumber, m_recordLength, offset) || in.size() != m_recordLength)
         return Fail("bad record number or size");
+    // A save that failed midway is finished first, so its record is not left torn.
+    std::string pendingError;
+    if (std::fflush(m_file) != 0) return Fail("flush failed");
+    if (!RecoverPending(m_path, pendingError)) return Fail(pendingError);
+
+    // 1. The whole record goes to the pending copy, synced, before the file is touched.
+    std::vector<std::uint8_t> pending(kPendingHeader + in.size());
+    std::memcpy(pending.data(), kPendingMagic, 8);
+    PutU64(pending.data() + 8, offset);
+    PutU64(pending.data() + 16, in.size());
+    std::memcpy(pending.data() + kPendingHeader, in.data(), in.size());
+    PutU64(pending.data() + 24, Checksum(in, Checksum(std::span(pending.data() + 8, 16))));
+    const std::filesystem::path pendingPath = PendingPath(m_path);
+    const int fd = ::open(pendingPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Fail("cannot write " + pendingPath.filename().string() + ": " + ErrnoText());
+    const bool pendingWritten = WriteAll(fd, pending.data(), pending.size(), 0) && ::fdatasync(fd) == 0;
+    const std::string pendingWriteError = ErrnoText();
+    ::close(fd);
+    std::error_code ec;
+    if (!pendingWritten) {
+        std::filesystem::remove(pendingPath, ec);
+        return Fail("cannot write " + pendingPath.filename().string() + ": " + pendingWriteError);
+    }
+    SyncFolder(pendingPath);
+
+    // 2. The record in place; a gap before it is filled so that it lands at its own offset.
     std::uint64_t length = ByteLength();
     if (offset > length) {
-        // Fill the gap so that the new record lands at its own offset.
         if (std::fseek(m_file, 0, SEEK_END) != 0) return Fail("seek failed");
         const std::vector<std::uint8_t> zeros(std::min<std::uint64_t>(offset - length, 65536), 0);
         while (length < offset) {
@@ -155,7 +307,10 @@ bool RecordFile::Write(std::int64_t recordNumber, std::span<const std::uint8_t> 
     }
     if (std::fseek(m_file, static_cast<long>(offset), SEEK_SET) != 0) return Fail("seek failed");
     if (std::fwrite(in.data(), 1, in.size(), m_file) != in.size()) return Fail("write failed");
-    if (std::fflush(m_file) != 0) return Fail("flush failed");
+    if (std::fflush(m_file) != 0 || ::fdatasync(::fileno(m_file)) != 0) return Fail("flush failed");
+
+    // 3. Done: the pending copy is no longer needed.
+    std::filesystem::remove(pendingPath, ec);
     return true;
 }
 

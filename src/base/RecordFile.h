@@ -9,7 +9,10 @@
 namespace ovanta {
 
 // A random-access file of fixed-length records, numbered from 1 like the original's files.
-// Each write is flushed at once so that a crash loses nothing already written.
+// Each write is crash-safe: the record is first written and synced to "<name>.pending" beside the
+// file, then written in place and synced, then the pending copy is removed. Open replays a whole
+// pending copy left by a kill or power cut and discards a torn one (its in-place write never began),
+// so every record reads back wholly old or wholly new.
 class RecordFile {
   public:
     enum class OpenMode { ExistingOnly, CreateIfMissing, ReadOnly };
@@ -42,8 +45,19 @@ class RecordFile {
     // Reads what the file holds of record n, as a short last record may be read: the bytes
     // present, then zeros. Returns the number of bytes read (0 beyond the end or on failure).
     std::size_t ReadAvailable(std::int64_t recordNumber, std::span<std::uint8_t> out);
-    // Writes record n (1-based); a gap before it is filled with zero bytes. Flushes.
+    // Writes record n (1-based); a gap before it is filled with zero bytes. Synced to disk.
     bool Write(std::int64_t recordNumber, std::span<const std::uint8_t> in);
+
+    // Rewrites a small file whole: "<name>.tmp" is written and synced, then renamed over `file`, so
+    // that a kill or power cut leaves the old file or the new one. False with `error` set.
+    static bool ReplaceWhole(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+                             std::string& error);
+
+    // The write-ahead copy beside `file`.
+    static std::filesystem::path PendingPath(const std::filesystem::path& file);
+    // Finishes or discards a save of `file` that was cut off. False with `error` set only when a
+    // whole pending record could not be written in place (it is then left for the next open).
+    static bool RecoverPending(const std::filesystem::path& file, std::string& error);
 
   private:
     bool Fail(const std::string& message);

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base/AsciiCase.h"
+#include "base/DamagedFile.h"
 #include "base/RecordCodec.h"
 #include "base/RecordFile.h"
 
@@ -36,12 +37,10 @@ bool Listed(int n, const std::string& name) {
 
 }  // namespace
 
-bool ReadBetStrategyFile(const std::filesystem::path& path, BetStrategyRecord& record, std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        record = BetStrategyRecord{};
-        return true;
-    }
+namespace {
+
+// What the file holds of the record, zero-filled; for listing names, where nothing is saved back.
+bool ReadWhatIsThere(const std::filesystem::path& path, BetStrategyRecord& record, std::string& error) {
     RecordFile file;
     if (!file.Open(path, BetStrategyRecord::kSize, RecordFile::OpenMode::ReadOnly)) {
         error = file.LastError();
@@ -51,6 +50,27 @@ bool ReadBetStrategyFile(const std::filesystem::path& path, BetStrategyRecord& r
     file.ReadAvailable(1, bytes);
     record = DecodeRecord<BetStrategyRecord>(bytes);
     return true;
+}
+
+}  // namespace
+
+bool ReadBetStrategyFile(const std::filesystem::path& path, BetStrategyRecord& record, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        record = BetStrategyRecord{};
+        return true;
+    }
+    // An empty file is a new strategy; any other length was never written by us, and a save would
+    // overwrite it.
+    if (std::filesystem::file_size(path, ec) != 0 || ec) {
+        const FileDamage damage = SizeDamage(path, BetStrategyRecord::kSize, BetStrategyRecord::kSize);
+        if (!damage.empty()) {
+            error = KeepDamagedFile(path, "The betting strategy file " + path.filename().string(), damage,
+                                    "it was not opened.");
+            return false;
+        }
+    }
+    return ReadWhatIsThere(path, record, error);
 }
 
 bool WriteBetStrategyFile(const std::filesystem::path& path, const BetStrategyRecord& record,
@@ -122,7 +142,7 @@ BetTree LoadSST3(const BetTreeRequest& request) {
         if (n < 17 || n >= kFirstIncludedBetStrategy) continue;
         BetStrategyRecord record;
         std::string error;
-        if (!ReadBetStrategyFile(path, record, error)) continue;
+        if (!ReadWhatIsThere(path, record, error)) continue;
         const std::string name = record.BetName.Trimmed();
         if (!Listed(n, name)) continue;
         const bool multi = record.MultiStrategySet == -1;

@@ -253,12 +253,15 @@ void FRMSIMBET::Activate() {
     SettingUp[1] = false;
 }
 
-void FRMSIMBET::OpenStrategyFile(int number) {
+bool FRMSIMBET::OpenStrategyFile(int number) {
     std::string error;
-    if (!ReadBetStrategyFile(BetStrategyPath(m_host.DataFolder, number), m_record, error))
+    if (!ReadBetStrategyFile(BetStrategyPath(m_host.DataFolder, number), m_record, error)) {
         Notice("The betting strategy could not be read: " + error);
+        return false;
+    }
     if (ClampRange(m_record))
         Notice("The count range of this betting strategy was out of bounds and has been reset.");
+    return true;
 }
 
 bool FRMSIMBET::WriteStrategy() {
@@ -446,6 +449,8 @@ void FRMSIMBET::InitClicked() {
         m_strategyNumber = *number;
         if (!WriteStrategy()) return;
     } else {
+        // A file that cannot be read is not opened, so that nothing is saved over it.
+        if (!OpenStrategyFile(key.toInt())) return;
         m_strategyNumber = key.toInt();
     }
     m_currentCommand = QStringLiteral("Rules");

@@ -81,7 +81,8 @@ class FRMSIMBET : public QDialog {
     void RenameClicked();
     void DefineClicked();
     void SaveAndClose();
-    void OpenStrategyFile(int number);
+    // False (with a notice) when the file cannot be read.
+    bool OpenStrategyFile(int number);
     void SetStrategyStyle(bool basic);
     void SetLastHandDefaults();
     void ConvertToAdvanced();

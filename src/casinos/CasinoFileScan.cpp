@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "base/DamagedFile.h"
 #include "base/FileLookup.h"
 #include "base/RecordCodec.h"
 
@@ -22,9 +23,24 @@ std::vector<CasinoRecord> DecodeCasinoRecords(std::span<const std::uint8_t> byte
 CasinoFileScan ScanCasinoFile(const std::filesystem::path& dataFolder, const CasinoState& state) {
     CasinoFileScan scan;
     const std::filesystem::path path = ResolveFileNoCase(dataFolder, state.CasinoFileName);
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        scan.Message = "The casino data base " + state.CasinoFileName + " was not found.";
+        return scan;
+    }
+    const std::string what = "The casino data base " + state.CasinoFileName;
+    // Judged before reading: a folder or a file past the last usable record is never read whole.
+    const FileDamage damage = SizeDamage(
+        path, 0, static_cast<std::uint64_t>(kMaxCasinoRecords) * CasinoRecord::kSize, CasinoRecord::kSize);
+    const bool tornTail = damage.What == FileDamage::Kind::PartialRecord;
+    if (!damage.empty() && !tornTail) {
+        scan.Damaged = true;
+        scan.Message = KeepDamagedFile(path, what, damage, "no casinos are shown.");
+        return scan;
+    }
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
-        scan.Message = "The casino data base " + state.CasinoFileName + " was not found.";
+        scan.Message = what + " could not be read.";
         return scan;
     }
     scan.Found = true;
@@ -39,7 +55,7 @@ CasinoFileScan ScanCasinoFile(const std::filesystem::path& dataFolder, const Cas
     if (bytes.size() % CasinoRecord::kSize != 0) {
         scan.Damaged = true;
         scan.Message =
-            "The casino data base " + state.CasinoFileName + " ends in a damaged record, which is not shown.";
+            KeepDamagedFile(path, what, "it ends in a damaged record", "the damaged record is not shown.");
     }
     return scan;
 }

@@ -17,6 +17,7 @@
 #include "casinos/StateMaps.h"
 #include "engine/CasinoState.h"
 #include "game/PlayerStartState.h"
+#include "platform/QtPath.h"
 
 namespace ovanta {
 
@@ -116,7 +117,7 @@ void frmmapst::LoadBitmap() {
     for (const std::filesystem::path& folder : {m_chain.State().DataFolder, m_chain.ProgramFolder()}) {
         if (folder.empty()) continue;
         const std::filesystem::path path = ResolveFileNoCase(folder, file);
-        if (std::filesystem::exists(path) && m_bitmap.load(QString::fromStdString(path.string()))) break;
+        if (std::filesystem::exists(path) && m_bitmap.load(QtPath(path))) break;
     }
     if (m_bitmap.width() <= 2 * kSideMargin || m_bitmap.height() <= 2 * kTopMargin) {
         m_bitmap = QImage();

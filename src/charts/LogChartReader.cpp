@@ -11,6 +11,7 @@
 #include <atomic>
 
 #include "base/Rounding.h"
+#include "platform/QtPath.h"
 
 namespace ovanta {
 
@@ -226,7 +227,7 @@ bool ReadLogChartColumns(const LogChartRead& read, LogChartColumns& rows, std::s
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(QString::fromStdString(read.LogFile.string()));
+        db.setDatabaseName(QtPath(read.LogFile));
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
         if (!std::filesystem::exists(read.LogFile)) {
             error = "The log " + read.LogFile.string() + " does not exist.";

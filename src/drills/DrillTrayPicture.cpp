@@ -1,6 +1,7 @@
 #include "drills/DrillTrayPicture.h"
 
 #include "graphics/RasterOp.h"
+#include "platform/QtPath.h"
 
 namespace ovanta {
 
@@ -73,7 +74,7 @@ TrayPhotoChoice DrillTrayPicture::DrawPhoto(int style, double p, TrayPhotoRule r
         const std::filesystem::path path = m_programFolder / "trays" /
                                            std::string(1, static_cast<char>('A' + shown)) /
                                            ("rr" + std::to_string(number) + ".jpg");
-        return photo.load(QString::fromStdString(path.string())) && !photo.isNull();
+        return photo.load(QtPath(path)) && !photo.isNull();
     });
     backpic = c.Number ? photo.convertToFormat(QImage::Format_RGB32) : QImage();
     return c;

@@ -17,6 +17,7 @@
 #include "graphics/SurfaceOps.h"
 #include "helper/Helper.h"
 #include "platform/GeneratorFolder.h"
+#include "platform/QtPath.h"
 #include "shell/ProgramWhoHost.h"
 #include "shell/Services.h"
 #include "shell/StyleForm.h"
@@ -34,7 +35,7 @@ namespace {
 // The "*.ovt" dialog of the script export and import; the current folder is left alone.
 std::optional<std::filesystem::path> PickScriptCopy(const std::filesystem::path& dataFolder,
                                                     const QString& title, bool save, QWidget* over) {
-    QFileDialog dialog(over, title, QString::fromStdString(dataFolder.string()), QStringLiteral("*.ovt"));
+    QFileDialog dialog(over, title, QtPath(dataFolder), QStringLiteral("*.ovt"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("ovt"));

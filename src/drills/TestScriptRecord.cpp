@@ -1,18 +1,24 @@
 #include "drills/TestScriptRecord.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 #include <vector>
 
+#include "base/DamagedFile.h"
 #include "base/FileLookup.h"
+#include "base/RecordFile.h"
 
 namespace ovanta {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Far beyond a script and what a foreign copy adds to one.
+constexpr std::uint64_t kMaxScriptFileBytes = 1u << 20;
 
 constexpr std::array<std::pair<ScriptStepKind, const char*>, 4> kKinds{{
     {ScriptStepKind::Flashcard, "Flashcard"},
@@ -77,7 +83,12 @@ fs::path ScriptFilePath(const fs::path& dataFolder, int number) {
 
 ScriptFileStatus ReadScriptFile(const fs::path& path, TestScriptRecord& script) {
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return Failed("The script file " + NameOf(path) + " was not found.");
+    if (!fs::exists(path, ec)) return Failed("The script file " + NameOf(path) + " was not found.");
+    // A longer file (a foreign copy) is read for its first record; a shorter one, a folder or one far
+    // beyond any script is not a script.
+    if (const FileDamage damage = SizeDamage(path, TestScriptRecord::kSize, kMaxScriptFileBytes);
+        !damage.empty())
+        return Failed(KeepDamagedFile(path, "The script file " + NameOf(path), damage, "it was not loaded."));
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return Failed("The script file " + NameOf(path) + " could not be opened: " + std::strerror(errno));
@@ -85,6 +96,16 @@ ScriptFileStatus ReadScriptFile(const fs::path& path, TestScriptRecord& script) 
     in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (in.bad()) return Failed("The script file " + NameOf(path) + " could not be read.");
     script = DecodeRecord<TestScriptRecord>(bytes);
+    // Control bytes in the name mean the bytes were never a script: a save would write over them.
+    const auto& name = script.ScriptName.bytes;
+    if (std::any_of(name.begin(), name.end(), [](char c) {
+            const auto b = static_cast<unsigned char>(c);
+            return (b >= 0x01 && b < 0x20) || b == 0x7F;
+        })) {
+        script = TestScriptRecord{};
+        return Failed(KeepDamagedFile(path, "The script file " + NameOf(path), "its name cannot be read",
+                                      "it was not loaded."));
+    }
     SanitiseScript(script);
     return {};
 }
@@ -102,29 +123,9 @@ ScriptFileStatus WriteScriptFile(const fs::path& path, const TestScriptRecord& s
             bytes.insert(bytes.end(), std::istreambuf_iterator<char>(old), std::istreambuf_iterator<char>());
         }
     }
-    fs::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return Failed("The script file " + NameOf(path) +
-                          " could not be written: " + std::strerror(errno));
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            fs::remove(temp, ignored);
-            return Failed("The script file " + NameOf(path) + " could not be written.");
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return Failed("The script file " + NameOf(path) + " could not be written: " + ec.message());
-    }
+    std::string error;
+    if (!RecordFile::ReplaceWhole(path, bytes, error))
+        return Failed("The script file " + NameOf(path) + " could not be written: " + error);
     return {};
 }
 

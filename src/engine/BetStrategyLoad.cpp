@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/DamagedFile.h"
 #include "base/FileLookup.h"
 #include "base/RecordFile.h"
 #include "base/Rounding.h"
@@ -24,6 +25,13 @@ EntryRead ReadBetStrategy(const std::filesystem::path& dataFolder, std::int32_t 
                           BetStrategyRecord& out) {
     const std::filesystem::path path = BetStrategyPath(dataFolder, number);
     const std::string name = path.filename().string();
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        const FileDamage damage = SizeDamage(path, BetStrategyRecord::kSize, BetStrategyRecord::kSize);
+        if (!damage.empty())
+            return {BetLoadStatus::Damaged, KeepDamagedFile(path, "The betting strategy file " + name, damage,
+                                                            "the betting strategy was not loaded.")};
+    }
     RecordFile file;
     if (!file.Open(path, BetStrategyRecord::kSize, RecordFile::OpenMode::ReadOnly))
         return {BetLoadStatus::Missing, "The betting strategy file " + name + " could not be opened."};

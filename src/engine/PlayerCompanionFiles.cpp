@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/DamagedFile.h"
 #include "base/FileLookup.h"
 #include "base/RecordFile.h"
 
@@ -14,6 +15,19 @@ PlayerFileStatus Failed(const RecordFile& file, const std::filesystem::path& pat
                        file.LastError() + ")."};
 }
 
+// Every player's record is at its number, so the file never holds more than the player file can.
+constexpr std::uint64_t kMaxPlayerRecords = 32767;
+
+// A file that is not whole records is kept before anything reads or writes it; its records are
+// then taken as empty.
+PlayerFileStatus CheckShape(const std::filesystem::path& path, std::uint64_t recordLength,
+                            std::uint64_t maxRecords) {
+    const FileDamage damage = SizeDamage(path, 0, recordLength * maxRecords, recordLength);
+    if (damage.empty()) return {};
+    return {false, KeepDamagedFile(path, "The file " + path.filename().string(), damage,
+                                   "its values are not used.")};
+}
+
 template <typename Record>
 PlayerFileStatus ReadRecord(const std::filesystem::path& dataFolder, const char* name, int number,
                             Record& record) {
@@ -21,6 +35,7 @@ PlayerFileStatus ReadRecord(const std::filesystem::path& dataFolder, const char*
     const std::filesystem::path path = ResolveFileNoCase(dataFolder, name);
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return {};
+    if (PlayerFileStatus shape = CheckShape(path, Record::kSize, kMaxPlayerRecords); !shape.Ok) return shape;
     RecordFile file;
     if (!file.Open(path, Record::kSize, RecordFile::OpenMode::ReadOnly)) return Failed(file, path, "opened");
     std::vector<std::uint8_t> bytes(Record::kSize);
@@ -74,6 +89,10 @@ PlayerFileStatus WriteErrorTables(const std::filesystem::path& dataFolder, int p
 
 PlayerFileStatus InitErrorTables(const std::filesystem::path& dataFolder, int lastRecord) {
     const std::filesystem::path path = ResolveFileNoCase(dataFolder, kErrorTables);
+    std::error_code error;
+    if (std::filesystem::exists(path, error))
+        if (PlayerFileStatus shape = CheckShape(path, ErrorTablesRecord::kSize, kMaxPlayerRecords); !shape.Ok)
+            return shape;
     RecordFile file;
     if (!file.Open(path, ErrorTablesRecord::kSize, RecordFile::OpenMode::CreateIfMissing))
         return Failed(file, path, "opened");
@@ -86,6 +105,10 @@ PlayerFileStatus InitErrorTables(const std::filesystem::path& dataFolder, int la
 
 PlayerFileStatus PrepareDrillStats(const std::filesystem::path& dataFolder, int playerNumber) {
     const std::filesystem::path path = ResolveFileNoCase(dataFolder, DrillStatsName(playerNumber));
+    std::error_code error;
+    if (std::filesystem::exists(path, error))
+        if (PlayerFileStatus shape = CheckShape(path, kDrillStatsLength, kDrillStatsRecords); !shape.Ok)
+            return shape;
     RecordFile file;
     if (!file.Open(path, kDrillStatsLength, RecordFile::OpenMode::CreateIfMissing))
         return Failed(file, path, "opened");

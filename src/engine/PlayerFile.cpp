@@ -38,6 +38,17 @@ NamesHeaderRecord PlayerFile::NewHeader() {
 PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
     Close();
     const std::string name = path.filename().string();
+    // A file past the last usable player is never read or copied whole: it is moved aside and a
+    // new one started.
+    const FileDamage size = SizeDamage(path, 0, static_cast<std::uint64_t>(kLastPlayer) * kRecordLength);
+    std::string movedAside;
+    if (size.What == FileDamage::Kind::Folder)
+        return Fail(KeepDamagedFile(path, "The player file " + name, size, ""));
+    if (size.What == FileDamage::Kind::TooLarge) {
+        movedAside = KeepDamagedFile(path, "The player file " + name, size, "a new player file was started.");
+        std::error_code ec;
+        if (std::filesystem::exists(path, ec)) return Fail(movedAside);
+    }
     if (!m_players.Open(path, kRecordLength, RecordFile::OpenMode::CreateIfMissing))
         return Fail("The player file " + name + " could not be opened (" + m_players.LastError() + ").");
     if (!m_header.Open(path, NamesHeaderRecord::kSize, RecordFile::OpenMode::ExistingOnly)) {
@@ -55,11 +66,14 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
             Close();
             return Fail("The player file " + name + " could not be written (" + error + ").");
         }
-        return {};
+        m_warning = movedAside;
+        return {true, m_warning};
     }
     const bool headerShort = length < NamesHeaderRecord::kSize;
     const bool headerDamaged = headerShort || !HeaderParses();
-    const bool tailIncomplete = length > kRecordLength && length % kRecordLength != 0;
+    // A new file holds only the header; any other length not of whole records is a torn append.
+    const bool tailIncomplete =
+        !headerShort && length != NamesHeaderRecord::kSize && length % kRecordLength != 0;
     const std::vector<int> unreadable = UnreadablePlayers();
     std::string damage;
     const auto add = [&damage](const std::string& what) { damage += (damage.empty() ? "" : "; ") + what; };
@@ -80,7 +94,10 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
         }
         // Mended, so that the next start does not find the same damage again.
         std::error_code ec;
-        if (tailIncomplete) std::filesystem::resize_file(path, length - length % kRecordLength, ec);
+        if (tailIncomplete)
+            std::filesystem::resize_file(
+                path, length < kRecordLength ? NamesHeaderRecord::kSize : length - length % kRecordLength,
+                ec);
         for (const int n : unreadable)
             RemovePlayer(n);
         if (headerDamaged && !m_header.Write(1, EncodeRecord(NewHeader()))) {
@@ -92,9 +109,6 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
         m_warning = "The player file " + name + " is damaged: " + damage +
                     ". The file as it was is kept as " + copy.filename().string() +
                     " beside it; the players that could be read are kept.";
-    } else if (length / kRecordLength > static_cast<std::uint64_t>(kLastPlayer)) {
-        m_warning = "The player file " + name + " holds more records than can be used; the players after " +
-                    std::to_string(kLastPlayer) + " were ignored.";
     }
     return {true, m_warning};
 }
@@ -131,26 +145,6 @@ std::vector<int> PlayerFile::UnreadablePlayers() {
         if (!ReadPlayer(n, record).Ok || !TextParses(record.PlayerName.bytes)) numbers.push_back(n);
     }
     return numbers;
-}
-
-std::filesystem::path KeepDamagedCopy(const std::filesystem::path& file,
-                                      std::chrono::system_clock::time_point when, std::string& error) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string base = file.filename().string() + ".damaged-" + stamp;
-    std::error_code ec;
-    // Two damaged starts in one second each keep their own copy.
-    for (int n = 1; n <= 100; ++n) {
-        std::filesystem::path copy = file.parent_path() / (n == 1 ? base : base + "-" + std::to_string(n));
-        if (std::filesystem::exists(copy, ec)) continue;
-        if (std::filesystem::copy_file(file, copy, std::filesystem::copy_options::none, ec)) return copy;
-        if (ec && ec != std::errc::file_exists) break;
-    }
-    error = ec ? ec.message() : "no free name";
-    return {};
 }
 
 int PlayerFile::LastCompletePlayer() const {
@@ -242,7 +236,9 @@ PlayerFileStatus PlayerFile::ListPlayers(std::vector<PlayerListEntry>& players) 
         PlayerFileStatus status = ReadPlayer(n, record);
         if (!status.Ok) return status;
         // An unreadable name belongs to a damaged record; it cannot be chosen anyway.
-        if (record.PlayerRemoved != -1 && TextParses(record.PlayerName.bytes))
+        // An all-zero record (a gap, or one never written) is no player.
+        if (record.PlayerRemoved != -1 && TextParses(record.PlayerName.bytes) &&
+            !record.PlayerName.Trimmed().empty())
             players.push_back({n, record.PlayerName.Trimmed()});
     }
     return {true, m_warning};

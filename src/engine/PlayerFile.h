@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Clock.h"
+#include "base/DamagedFile.h"
 #include "base/RecordFile.h"
 #include "engine/NamesHeaderRecord.h"
 #include "engine/PlayerRecord.h"
@@ -92,11 +93,6 @@ class PlayerFile {
     std::filesystem::path m_damagedCopy;
     const Clock* m_clock = &SystemClock();
 };
-
-// Copies `file` to "<name>.damaged-<yyyymmdd>-<hhmmss>" (local time of `when`) beside it, never
-// over an existing file. The copy's path, or empty with `error` set.
-std::filesystem::path KeepDamagedCopy(const std::filesystem::path& file,
-                                      std::chrono::system_clock::time_point when, std::string& error);
 
 // Writes the whole record as player playerNumber and flushes it to disk.
 PlayerFileStatus SavePlayer(PlayerFile& file, const PlayerRecord& record, int playerNumber);

@@ -4,7 +4,9 @@
 #include <system_error>
 
 #include "base/AsciiCase.h"
+#include "base/DamagedFile.h"
 #include "base/FileLookup.h"
+#include "base/RecordFile.h"
 
 namespace ovanta {
 
@@ -14,10 +16,18 @@ fs::path ShuffleFilePath(const fs::path& folder, int number) {
     return ResolveFileNoCase(folder, "USH" + std::to_string(number) + ".dat");
 }
 
-std::optional<ShuffleRecord> LoadShuffleFile(const fs::path& file) {
+std::optional<ShuffleRecord> LoadShuffleFile(const fs::path& file, std::string* damage) {
     std::error_code ec;
-    const auto size = fs::file_size(file, ec);
-    if (ec || (size != ShuffleRecord::kSize && size != ShuffleRecordOld::kSize)) return std::nullopt;
+    if (!fs::exists(file, ec)) return std::nullopt;
+    const auto size = fs::is_regular_file(file, ec) ? fs::file_size(file, ec) : 0;
+    if (ec || (size != ShuffleRecord::kSize && size != ShuffleRecordOld::kSize)) {
+        FileDamage what = SizeDamage(file, ShuffleRecordOld::kSize, ShuffleRecord::kSize);
+        if (what.empty()) what = {FileDamage::Kind::TooShort, "its length fits no shuffle record"};
+        const std::string message =
+            KeepDamagedFile(file, "The shuffle file " + file.filename().string(), what, "it was not loaded.");
+        if (damage != nullptr) *damage = message;
+        return std::nullopt;
+    }
     std::ifstream in(file, std::ios::binary);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
@@ -26,23 +36,8 @@ std::optional<ShuffleRecord> LoadShuffleFile(const fs::path& file) {
 }
 
 bool SaveShuffleFile(const fs::path& file, const ShuffleRecord& shuffle) {
-    const auto bytes = EncodeRecord(shuffle);
-    fs::path temp = file;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temp, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, file, ec);
-    if (ec) fs::remove(temp, ec);
-    return !ec;
+    std::string error;
+    return RecordFile::ReplaceWhole(file, EncodeRecord(shuffle), error);
 }
 
 ShuffleConversion ConvertOldShuffleFiles(const fs::path& folder) {

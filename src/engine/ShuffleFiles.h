@@ -14,7 +14,10 @@ std::filesystem::path ShuffleFilePath(const std::filesystem::path& folder, int n
 
 // Record 1 of a shuffle file: 6080 bytes as they are, an older 4696-byte file converted; nothing
 // for a missing, short or odd-sized file.
-std::optional<ShuffleRecord> LoadShuffleFile(const std::filesystem::path& file);
+// A file of another length is kept as "<name>.damaged-<stamp>" first; `damage` then gets the
+// message that names the copy.
+std::optional<ShuffleRecord> LoadShuffleFile(const std::filesystem::path& file,
+                                             std::string* damage = nullptr);
 // Writes through a temporary file and a rename, so a failed write leaves the old file whole.
 bool SaveShuffleFile(const std::filesystem::path& file, const ShuffleRecord& shuffle);
 

@@ -1,8 +1,11 @@
 #include "engine/StrategyFiles.h"
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "base/DamagedFile.h"
 #include "base/FileLookup.h"
 #include "base/RecordFile.h"
 #include "base/Rounding.h"
@@ -14,14 +17,43 @@ std::filesystem::path PlayStrategyPath(const std::filesystem::path& folder, int 
     return ResolveFileNoCase(folder, "USP" + std::to_string(number) + ".dat");
 }
 
+namespace {
+
+// Stored text is Windows-1252 padded with blanks or zeros; control bytes were never a name.
+template <std::size_t N>
+bool TextParses(const std::array<char, N>& bytes) {
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b >= 0x01 && b < 0x20) || b == 0x7F) return false;
+    }
+    return true;
+}
+
+// A record that no version of the program wrote; upgrading it would save nonsense over it.
+std::string ValueDamage(const PlayStrategyRecord& record) {
+    if (record.RecordVersion < 0 || record.RecordVersion > 3)
+        return "its version (" + std::to_string(record.RecordVersion) + ") is unknown";
+    if (!TextParses(record.StrategyName.bytes) || !TextParses(record.StrategyText.bytes))
+        return "its name or description cannot be read";
+    return {};
+}
+
+}  // namespace
+
 bool ReadPlayStrategyFile(const std::filesystem::path& path, PlayStrategyRecord& out, std::string& error) {
+    const std::string what = "The strategy file " + path.filename().string();
+    const std::string outcome = "the strategy was not loaded.";
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        const FileDamage damage = SizeDamage(path, PlayStrategyRecord::kSize, PlayStrategyRecord::kSize);
+        if (!damage.empty()) {
+            error = KeepDamagedFile(path, what, damage, outcome);
+            return false;
+        }
+    }
     RecordFile file;
     if (!file.Open(path, PlayStrategyRecord::kSize, RecordFile::OpenMode::ReadOnly)) {
         error = "Strategy file " + path.filename().string() + " cannot be read: " + file.LastError();
-        return false;
-    }
-    if (file.RecordCount() < 1) {
-        error = "Strategy file " + path.filename().string() + " is damaged (too short).";
         return false;
     }
     std::vector<std::uint8_t> bytes(PlayStrategyRecord::kSize);
@@ -30,6 +62,11 @@ bool ReadPlayStrategyFile(const std::filesystem::path& path, PlayStrategyRecord&
         return false;
     }
     out = DecodeRecord<PlayStrategyRecord>(bytes);
+    if (const std::string damage = ValueDamage(out); !damage.empty()) {
+        out = PlayStrategyRecord{};
+        error = KeepDamagedFile(path, what, damage, outcome);
+        return false;
+    }
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/PlayerRecord.h"
 #include "helper/HelperFigure.h"
 #include "helper/HelperIntroductions.h"
+#include "platform/QtPath.h"
 
 namespace ovanta {
 namespace {
@@ -29,7 +30,7 @@ bool Helper::Load(int size) {
     m_state.Size = static_cast<std::int16_t>(size);
     auto figure = std::make_unique<HelperFigure>();
     const auto path = m_settings.ProgramFolder / ("GENA_" + std::to_string(size) + ".png");
-    if (!figure->Load(QString::fromStdString(path.string()))) {
+    if (!figure->Load(QtPath(path))) {
         m_state.Missing = true;
         m_figure.reset();
         return false;

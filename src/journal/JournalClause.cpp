@@ -232,6 +232,18 @@ class Parser {
     }
 
     bool Not(std::string& out) {
+        // Each "not" and "(" recurses; a typed clause never nests this deep, a pasted one may.
+        if (m_depth >= kMaxDepth) {
+            m_error = "The selection is nested too deeply.";
+            return false;
+        }
+        ++m_depth;
+        const bool ok = NotInner(out);
+        --m_depth;
+        return ok;
+    }
+
+    bool NotInner(std::string& out) {
         if (IsWord(m_token, "not")) {
             Advance();
             std::string inner;
@@ -378,6 +390,8 @@ class Parser {
     Lexer m_lexer;
     Token m_token;
     std::string m_error;
+    static constexpr int kMaxDepth = 200;
+    int m_depth = 0;
     std::vector<JournalValue> m_values;
 };
 
@@ -441,7 +455,10 @@ SimpleSelect BuildSimpleSelect(std::string_view start, std::string_view end, std
         datePart = "date <= #" + std::string(end) + "#";
     std::string condition;
     if (!field.empty()) {
-        const std::string shown = IsNumeric(value) ? std::string(value) : "\"" + std::string(value) + "\"";
+        std::string quoted;
+        for (const char c : value)
+            quoted += c == '"' ? std::string("\"\"") : std::string(1, c);  // the clause's own escape
+        const std::string shown = IsNumeric(value) ? std::string(value) : "\"" + quoted + "\"";
         condition = std::string(field) + std::string(op) + shown;
     }
     if (!datePart.empty() && !condition.empty())

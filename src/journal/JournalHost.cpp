@@ -2,13 +2,14 @@
 
 #include <QFileDialog>
 
+#include "platform/QtPath.h"
 #include "shell/StyleForm.h"
 
 namespace ovanta {
 
 std::optional<std::filesystem::path> PickJournalFile(QWidget* parent, const QString& title, bool save,
                                                      const std::filesystem::path& folder) {
-    const QString start = QString::fromStdString(folder.string());
+    const QString start = QtPath(folder);
     const QString filter = QStringLiteral("Journal copies (*.jrn)");
     QString file;
     if (save) {

@@ -11,14 +11,17 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <chrono>
 #include <set>
 
+#include "base/DamagedFile.h"
 #include "journal/FrmFind.h"
 #include "journal/JournalClause.h"
 #include "journal/frmFields.h"
 #include "journal/frmJAdd.h"
 #include "platform/MessageBox.h"
 #include "platform/Notices.h"
+#include "platform/QtPath.h"
 
 namespace ovanta {
 
@@ -176,11 +179,45 @@ std::filesystem::path frmJournal::JournalFile() const {
 }
 
 bool frmJournal::OpenJournal() {
-    if (!m_database.Open(JournalFile(), true)) {
+    if (!m_database.Open(JournalFile(), true) && !OfferNewJournal()) return false;
+    DoRead();
+    return true;
+}
+
+bool frmJournal::OfferNewJournal() {
+    const std::filesystem::path file = JournalFile();
+    const QString error = QString::fromStdString(m_database.LastError());
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        MsgBoxA(error);
+        return false;
+    }
+    const QString question =
+        error + QStringLiteral(
+                    "\n\nThe journal may be damaged. Keep the damaged file aside (as jrn.mdb.damaged- "
+                    "and the date and time) and start a new, empty journal? No leaves it as it is.");
+    if (!m_host.Notices.Boxes().Confirm(QStringLiteral("Journal"), question, this)) return false;
+    std::string moveError;
+    const std::filesystem::path kept = MoveDamagedAside(file, std::chrono::system_clock::now(), moveError);
+    if (kept.empty()) {
+        MsgBoxA(QStringLiteral("The journal could not be moved aside: %1")
+                    .arg(QString::fromStdString(moveError)));
+        return false;
+    }
+    // SQLite's side files belong to the damaged journal.
+    for (const char* side : {"-wal", "-shm", "-journal"}) {
+        std::filesystem::path from = file;
+        from += side;
+        std::filesystem::path to = kept;
+        to += side;
+        if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
+    }
+    if (!m_database.Open(file, true)) {
         MsgBoxA(QString::fromStdString(m_database.LastError()));
         return false;
     }
-    DoRead();
+    MsgBoxA(QStringLiteral("The damaged journal is kept as %1; a new journal was started.")
+                .arg(QtPath(kept.filename())));
     return true;
 }
 

@@ -30,6 +30,8 @@ class frmJournal : public QDialog {
 
     // Opens jrn.mdb (made when missing). False, with the reason shown, when the file is no journal.
     bool OpenJournal();
+    // The journal would not open: offers to keep it aside and start a new one. True when one is open.
+    bool OfferNewJournal();
     // Opens the journal and shows the window modally; nothing when the journal cannot be opened.
     static void Run(JournalHost& host, QWidget* parent);
 

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include "base/FileLookup.h"
+#include "platform/QtPath.h"
 #include "platform/SystemServices.h"
 
 namespace ovanta {
@@ -21,7 +22,7 @@ std::filesystem::path HelpService::PageFor(int contextNumber) const {
 
 QString HelpService::MissingPagesNote() const {
     return QStringLiteral("<p>The help pages are missing from %1.</p>")
-        .arg(QString::fromStdString(m_helpFolder.string()).toHtmlEscaped());
+        .arg(QtPath(m_helpFolder).toHtmlEscaped());
 }
 
 HelpWindow& HelpService::OpenWindow() {

@@ -1,4 +1,5 @@
 #include "platform/JournalDatabase.h"
+#include "platform/QtPath.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -218,7 +219,7 @@ bool JournalDatabase::Open(const std::filesystem::path& file, bool createWhenMis
     m_lastError.clear();
     std::error_code ec;
     const bool exists = std::filesystem::exists(file, ec);
-    const QString path = QString::fromStdString(file.string());
+    const QString path = QtPath(file);
     if (!exists && !createWhenMissing)
         return Fail(QStringLiteral("The journal %1 does not exist.").arg(path));
     {
@@ -297,6 +298,13 @@ bool JournalDatabase::CheckLayout() {
             names << query.value(0).toString().toLower();
         return true;
     };
+    {
+        // The first read of the file: one that is no data base says so here, before any statement
+        // with parameters would fail with a less telling error.
+        QSqlQuery probe(db);
+        if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
+            return Fail(QStringLiteral("it is no data base (%1)").arg(probe.lastError().text()));
+    }
     QStringList data, version;
     if (!columnsOf(QStringLiteral("Data"), data) || !columnsOf(QStringLiteral("Version"), version))
         return false;
@@ -450,9 +458,9 @@ bool JournalDatabase::Delete(const std::vector<std::int64_t>& idns) {
 
 bool JournalDatabase::CopyJournal(const std::filesystem::path& from, const std::filesystem::path& target,
                                   std::string& error) {
-    const QString temporary = QString::fromStdString(target.string()) + QStringLiteral(".part");
+    const QString temporary = QtPath(target) + QStringLiteral(".part");
     QFile::remove(temporary);
-    QFile source(QString::fromStdString(from.string()));
+    QFile source(QtPath(from));
     if (!source.copy(temporary)) {
         error = source.errorString().toStdString();
         return false;

@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "base/Rounding.h"
+#include "platform/QtPath.h"
 
 namespace ovanta {
 
@@ -197,7 +198,7 @@ bool LogDatabase::Open(const std::filesystem::path& file) {
     Close();
     m_path = file;
     m_lastError.clear();
-    const QString path = QString::fromStdString(file.string());
+    const QString path = QtPath(file);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
         db.setDatabaseName(path);
@@ -649,7 +650,7 @@ bool LogDatabase::Compact(const std::filesystem::path& copy) {
     {
         QSqlQuery vacuum(Database());
         vacuum.prepare(QStringLiteral("VACUUM INTO ?"));
-        vacuum.addBindValue(QString::fromStdString(copy.string()));
+        vacuum.addBindValue(QtPath(copy));
         if (!Exec(vacuum, "compacting")) return false;
     }
     std::error_code error;

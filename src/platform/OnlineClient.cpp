@@ -35,6 +35,12 @@ bool IsUnreachable(QNetworkReply::NetworkError error) {
     }
 }
 
+// The scheme, host and port the user set; a redirect elsewhere would carry the login away.
+bool SameHost(const QUrl& set, const QUrl& target) {
+    return target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
+           set.host().compare(target.host(), Qt::CaseInsensitive) == 0 && set.port(443) == target.port(443);
+}
+
 }  // namespace
 
 HttpsClient::HttpsClient(int timeoutSeconds)
@@ -74,7 +80,9 @@ bool HttpsClient::Start(const QUrl& url, const QString& user, const QString& pas
     QNetworkRequest request(url);
     request.setRawHeader("Authorization",
                          "Basic " + (user + QLatin1Char(':') + password).toUtf8().toBase64());
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // Each redirect is looked at: the login goes only to the host the user set.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     if (!m_extraAuthorities.isEmpty()) tls.addCaCertificates(m_extraAuthorities);
@@ -83,8 +91,17 @@ bool HttpsClient::Start(const QUrl& url, const QString& user, const QString& pas
     m_body.clear();
     m_timedOut = false;
     m_receiving = false;
+    m_refusedRedirect.clear();
     QNetworkReply* reply = m_manager->get(request);
     m_reply = reply;
+    QObject::connect(reply, &QNetworkReply::redirected, &m_context, [this, reply, url](const QUrl& target) {
+        if (SameHost(url, target)) {
+            emit reply->redirectAllowed();
+            return;
+        }
+        m_refusedRedirect = target.host();
+        reply->abort();
+    });
     State(QStringLiteral("Connecting to the host computer."));
     QObject::connect(reply, &QNetworkReply::requestSent, &m_context,
                      [this] { State(QStringLiteral("Successfully sent the request.")); });
@@ -115,7 +132,14 @@ void HttpsClient::Finish() {
     OnlineReply result;
     result.Status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QNetworkReply::NetworkError error = reply->error();
-    if (m_timedOut) {
+    if (!m_refusedRedirect.isEmpty()) {
+        result.Kind = OnlineReply::Outcome::Failed;
+        result.Reason = QStringLiteral(
+                            "The host computer sent the request on to another host (%1); "
+                            "your login is sent only to the host you set.")
+                            .arg(m_refusedRedirect);
+        State(result.Reason);
+    } else if (m_timedOut) {
         result.Kind = OnlineReply::Outcome::Unreachable;
         result.Reason = QStringLiteral("no answer within %1 seconds").arg(m_timeoutMs / 1000.0);
     } else if (result.Status == 401) {

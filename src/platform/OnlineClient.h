@@ -82,6 +82,7 @@ class HttpsClient final : public OnlineTransfer {
     QTimer m_timer;
     QByteArray m_body;
     QList<QSslCertificate> m_extraAuthorities;
+    QString m_refusedRedirect;  // the other host a redirect pointed to
     int m_timeoutMs;
     qint64 m_maxBody = 1024 * 1024 + 1;
     bool m_timedOut = false;

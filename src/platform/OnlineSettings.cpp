@@ -1,4 +1,5 @@
 #include "platform/OnlineSettings.h"
+#include "platform/QtPath.h"
 
 #include <QSettings>
 
@@ -7,7 +8,7 @@ namespace ovanta {
 namespace {
 
 QString SettingsPath(const std::filesystem::path& dataFolder) {
-    return QString::fromStdString((dataFolder / kProgramSettingsFile).string());
+    return QtPath((dataFolder / kProgramSettingsFile));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/QtSoundOutput.h"
+#include "platform/QtPath.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -18,7 +19,7 @@ QSoundEffect& QtSoundOutput::Effect(const std::filesystem::path& file) {
     auto& slot = m_effects[file];
     if (!slot) {
         slot = std::make_unique<QSoundEffect>();
-        slot->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+        slot->setSource(QUrl::fromLocalFile(QtPath(file)));
     }
     return *slot;
 }

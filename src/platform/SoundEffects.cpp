@@ -6,6 +6,7 @@
 #include "base/FileLookup.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "platform/QtPath.h"
 
 namespace ovanta {
 
@@ -74,7 +75,7 @@ void SoundEffects::PlayFile(const std::string& name, bool wait) {
     m_report(file ? QStringLiteral("The sound file %1 could not be played.")
                         .arg(QString::fromStdString(file->string()))
                   : QStringLiteral("The sound file %1 is missing from %2.")
-                        .arg(QString::fromStdString(name), QString::fromStdString(m_soundFolder.string())));
+                        .arg(QString::fromStdString(name), QtPath(m_soundFolder)));
 }
 
 }  // namespace ovanta

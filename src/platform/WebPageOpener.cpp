@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "base/AsciiCase.h"
+#include "platform/QtPath.h"
 
 namespace ovanta {
 
@@ -56,7 +57,7 @@ void WebPageOpener::OpenWrittenReport(const std::filesystem::path& file) {
         m_notices.ShowMessage(QStringLiteral("Web Page not Opened"));
         return;
     }
-    if (!m_handler(QUrl::fromLocalFile(QString::fromStdString(file.string()))))
+    if (!m_handler(QUrl::fromLocalFile(QtPath(file))))
         m_notices.ShowMessage(QStringLiteral("Could not find associated Browser"));
 }
 

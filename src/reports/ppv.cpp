@@ -20,6 +20,7 @@
 
 #include "base/Clock.h"
 #include "game/Game.h"
+#include "platform/QtPath.h"
 #include "platform/WebPageOpener.h"
 #include "reports/ReportHtml.h"
 #include "reports/ReportPages.h"
@@ -258,8 +259,8 @@ void ppv::ExportHtml() {
     const std::optional<std::filesystem::path> file = m_seams.AskHtmlFile
                                                           ? m_seams.AskHtmlFile(this, m_services.DataFolder)
                                                           : [&]() -> std::optional<std::filesystem::path> {
-        QFileDialog dialog(this, QStringLiteral("Create New HTML File"),
-                           QString::fromStdString(m_services.DataFolder.string()), QStringLiteral("*.htm"));
+        QFileDialog dialog(this, QStringLiteral("Create New HTML File"), QtPath(m_services.DataFolder),
+                           QStringLiteral("*.htm"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QStringLiteral("htm"));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

@@ -1,15 +1,65 @@
 #include "shell/PlayerLogDatabase.h"
 
+#include <chrono>
+#include <system_error>
+
+#include "base/DamagedFile.h"
 #include "base/FileLookup.h"
 
 namespace ovanta {
 
 bool PlayerLogDatabase::Open(const std::filesystem::path& dataFolder) {
+    m_withoutLog = false;
     return m_database.Open(ResolveFileNoCase(dataFolder, LogDatabase::kFileName));
 }
 
 bool PlayerLogDatabase::LastRowOfUser(std::int16_t loguser, RowKind kind, std::optional<LogRow>& found) {
-    return m_database.LastRowOfUser(loguser, kind, found);
+    found.reset();
+    return m_withoutLog || m_database.LastRowOfUser(loguser, kind, found);
+}
+
+bool PlayerLogDatabase::HasRows(bool& any) {
+    any = false;
+    return m_withoutLog || m_database.HasRows(any);
+}
+
+bool PlayerLogDatabase::AddTrip(std::int32_t& tripNumber, std::string_view tripName) {
+    // No trip is made, so the player's record keeps none that the log does not hold.
+    return !m_withoutLog && m_database.AddTrip(tripNumber, tripName);
+}
+
+bool PlayerLogDatabase::DeleteUserRows(std::int16_t loguser) {
+    return m_withoutLog || m_database.DeleteUserRows(loguser);
+}
+
+bool PlayerLogDatabase::AppendRow(const LogRow& row, std::int64_t* idnl) {
+    if (!m_withoutLog) return m_database.AppendRow(row, idnl);
+    if (idnl != nullptr) *idnl = 0;
+    return true;
+}
+
+bool PlayerLogDatabase::StartNew(const std::filesystem::path& dataFolder, std::string& keptAs) {
+    keptAs.clear();
+    m_database.Close();
+    const std::filesystem::path file = ResolveFileNoCase(dataFolder, LogDatabase::kFileName);
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        std::string error;
+        const std::filesystem::path kept = MoveDamagedAside(file, std::chrono::system_clock::now(), error);
+        if (kept.empty()) return m_database.Open(file);  // its error says why
+        keptAs = kept.filename().string();
+        // SQLite's side files belong to the damaged data base; left behind they would be read into
+        // the new one.
+        for (const char* side : {"-wal", "-shm", "-journal"}) {
+            std::filesystem::path from = file;
+            from += side;
+            std::filesystem::path to = kept;
+            to += side;
+            if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
+        }
+    }
+    m_withoutLog = false;
+    return m_database.Open(file);
 }
 
 }  // namespace ovanta

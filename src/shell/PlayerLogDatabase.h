@@ -11,24 +11,26 @@ class PlayerLogDatabase final : public PlayerStartLog {
     explicit PlayerLogDatabase(LogDatabase& database) : m_database(database) {}
 
     bool Open(const std::filesystem::path& dataFolder) override;
-    bool IsOpen() const override { return m_database.IsOpen(); }
+    bool IsOpen() const override { return m_withoutLog || m_database.IsOpen(); }
     bool LastRowOfUser(std::int16_t loguser, RowKind kind, std::optional<LogRow>& found) override;
-    bool HasRows(bool& any) override { return m_database.HasRows(any); }
-    bool AddTrip(std::int32_t& tripNumber, std::string_view tripName) override {
-        return m_database.AddTrip(tripNumber, tripName);
-    }
-    bool DeleteUserRows(std::int16_t loguser) override { return m_database.DeleteUserRows(loguser); }
-    bool AppendRow(const LogRow& row, std::int64_t* idnl = nullptr) override {
-        return m_database.AppendRow(row, idnl);
-    }
+    bool HasRows(bool& any) override;
+    bool AddTrip(std::int32_t& tripNumber, std::string_view tripName) override;
+    bool DeleteUserRows(std::int16_t loguser) override;
+    bool AppendRow(const LogRow& row, std::int64_t* idnl = nullptr) override;
     bool CorrectDealerError(std::int64_t idnl, std::int64_t increase) override {
-        return m_database.CorrectDealerError(idnl, increase);
+        return !m_withoutLog && m_database.CorrectDealerError(idnl, increase);
     }
-    bool MarkMissedDealerError(std::int64_t idnl) override { return m_database.MarkMissedDealerError(idnl); }
+    bool MarkMissedDealerError(std::int64_t idnl) override {
+        return !m_withoutLog && m_database.MarkMissedDealerError(idnl);
+    }
     std::string LastError() const override { return m_database.LastError(); }
+    bool StartNew(const std::filesystem::path& dataFolder, std::string& keptAs) override;
+    void PlayWithoutLog() override { m_withoutLog = true; }
 
   private:
     LogDatabase& m_database;
+    // The player chose to play on without the damaged log: rows are dropped, reads find none.
+    bool m_withoutLog = false;
 };
 
 }  // namespace ovanta

@@ -138,7 +138,8 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
     if (const PlayerFileStatus read = players.ReadPlayer(state.PlayerNumber, player); !read.Ok)
         return Failed(read.Message);
     // Unreadable bonuses leave the player without custom bonuses rather than without a table.
-    CompanionFiles::ReadBonuses(state.DataFolder, state.PlayerNumber, state.Bonuses);
+    const PlayerFileStatus bonuses =
+        CompanionFiles::ReadBonuses(state.DataFolder, state.PlayerNumber, state.Bonuses);
     // Strategy 4 was retired; 6 took its place.
     if (player.PlayStrategyNumber == 4) player.PlayStrategyNumber = 6;
 
@@ -173,8 +174,22 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
     if (player.SeatPlayers.Name[0].IsBlank()) player.SeatPlayers.Name[0].Assign("Player 1");
 
     PlayerStartLog& log = services.Log;
-    if (!log.IsOpen() && !log.Open(state.DataFolder))
-        return Failed("The log data base could not be opened: " + log.LastError());
+    std::string logNote;
+    if (!log.IsOpen() && !log.Open(state.DataFolder)) {
+        const std::string error = "The log data base could not be opened: " + log.LastError();
+        const LogDamageChoice choice =
+            services.AskAboutDamagedLog ? services.AskAboutDamagedLog(error) : LogDamageChoice::BackToSetup;
+        if (choice == LogDamageChoice::BackToSetup) return Failed(error);
+        if (choice == LogDamageChoice::PlayWithoutLog) {
+            log.PlayWithoutLog();
+        } else {
+            std::string keptAs;
+            if (!log.StartNew(state.DataFolder, keptAs))
+                return Failed("A new log data base could not be started: " + log.LastError());
+            if (!keptAs.empty())
+                logNote = "The damaged log data base is kept as " + keptAs + "; a new log was started.";
+        }
+    }
     if (player.TripNumber == 0) {
         std::int32_t trip = 0;
         // The trip goes to disk with the record, so that the next start does not make another.
@@ -214,6 +229,8 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
     ReadPlayersCasino(state);
     if (const PlayerFileStatus prepared = PreparePlayerFiles(state, services); !prepared.Ok)
         return {PlayerStartOutcome::Ready, prepared.Message};
+    if (!bonuses.Ok) return {PlayerStartOutcome::Ready, bonuses.Message};
+    if (!logNote.empty()) return {PlayerStartOutcome::Ready, logNote};
     return {};
 }
 

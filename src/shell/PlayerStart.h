@@ -13,12 +13,22 @@ namespace ovanta {
 
 // What the player start works with besides the run state. The player file and the log stay open
 // for the rest of the run once a player has started.
+// What to do when the log data base cannot be opened.
+enum class LogDamageChoice {
+    StartNewLog,     // keep the damaged file aside and start a new log
+    PlayWithoutLog,  // this session logs nothing
+    BackToSetup,
+};
+
 struct PlayerStartServices {
     PlayerFile& Players;
     PlayerStartLog& Log;
     LogTimestamp Today;
     // Loads the player's playing strategy; empty where no strategy engine is wired.
     std::function<void()> ReloadStrategy;
+    // The log could not be opened (the text says why): what the player wants done. Empty: back to
+    // User Setup.
+    std::function<LogDamageChoice(const std::string&)> AskAboutDamagedLog;
 };
 
 enum class PlayerStartMode : std::int16_t {

@@ -22,6 +22,16 @@ class PlayerStartLog : public LogStore {
     virtual bool HasRows(bool& any) = 0;
     // Adds a trip under the first free number above tripNumber and sets tripNumber to it.
     virtual bool AddTrip(std::int32_t& tripNumber, std::string_view tripName) = 0;
+
+    // After a failed Open: keeps the damaged data base aside (its name in `keptAs`) and opens a new
+    // one. False with LastError() when either step fails.
+    virtual bool StartNew(const std::filesystem::path& dataFolder, std::string& keptAs) {
+        (void)dataFolder;
+        keptAs.clear();
+        return false;
+    }
+    // After a failed Open: the session is played with nothing logged; the log counts as open.
+    virtual void PlayWithoutLog() {}
 };
 
 }  // namespace ovanta

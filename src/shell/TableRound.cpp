@@ -29,7 +29,7 @@ TableRound::TableRound(Game& game, Services& services, frmtable& table, QObject*
         table.View(),
         *services.TableWaits,
         game.Random,
-        services.Database,
+        services.Log,  // drops the rows when the player plays without a log
         m_options,
     });
     m_engine = std::make_unique<RoundEngine>(*m_context, SettingsFromPlayer());

@@ -97,9 +97,10 @@ frmwho::frmwho(PlayerStartState& state, PlayerFile& players, PlayerStartLog& log
       m_notices(notices),
       m_host(host),
       m_settings(settings),
-      m_services{players, log, Today(*settings.Time), [this] { m_host.ReloadStrategy(); }} {
+      m_services{players, log, Today(*settings.Time), [this] { m_host.ReloadStrategy(); }, {}} {
     setObjectName(QStringLiteral("frmwho"));
     setWindowTitle(QStringLiteral("User Setup"));
+    m_services.AskAboutDamagedLog = [this](const std::string& error) { return AskAboutDamagedLog(error); };
     setFixedSize(640, 470);
 
     auto* layout = new QVBoxLayout(this);
@@ -581,6 +582,24 @@ void frmwho::DoTran1(int page) {
         else
             m_cmdPlay->setFocus();
     }
+}
+
+LogDamageChoice frmwho::AskAboutDamagedLog(const std::string& error) {
+    MessageBox& boxes = m_notices.Boxes();
+    const QString text =
+        Q(error) + QStringLiteral(
+                       "\n\nThe log data base may be damaged. Keep the damaged file aside (as "
+                       "logo.mdb.damaged- and the date and time) and start a new, empty log?");
+    if (boxes.Ask(QStringLiteral("Log Data Base"), text, MessageBox::Buttons::YesNo,
+                  MessageBox::Icon::Exclamation, this) == MessageBox::Answer::Yes)
+        return LogDamageChoice::StartNewLog;
+    if (boxes.Confirm(
+            QStringLiteral("Log Data Base"),
+            QStringLiteral("Play this session without logging? Nothing of it will be kept in the log; "
+                           "No goes back to User Setup."),
+            this))
+        return LogDamageChoice::PlayWithoutLog;
+    return LogDamageChoice::BackToSetup;
 }
 
 void frmwho::FollowStart(const PlayerStartResult& result) {

@@ -96,6 +96,7 @@ class frmwho : public QDialog {
     void RefreshPlayerList();
     void ShowStatus(const PlayerFileStatus& status);
     void ShowMessage(const std::string& text);
+    LogDamageChoice AskAboutDamagedLog(const std::string& error);
     void FollowStart(const PlayerStartResult& result);
 
     void cmdPlay_Click();

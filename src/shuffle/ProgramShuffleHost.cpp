@@ -4,6 +4,7 @@
 
 #include "engine/PlayerFile.h"
 #include "game/Game.h"
+#include "platform/QtPath.h"
 #include "shell/Services.h"
 #include "shell/StyleForm.h"
 #include "shell/ToggleBalloons.h"
@@ -63,8 +64,7 @@ void ProgramShuffleHost::Alert(const QString& text, QWidget* over) {
 std::optional<std::filesystem::path> ProgramShuffleHost::PickFile(const QString& title, bool save,
                                                                   QWidget* over) {
     // The process's current folder is never changed: the dialog starts in the data folder.
-    QFileDialog dialog(over, title, QString::fromStdString(m_services.DataFolder.string()),
-                       QStringLiteral("Shuffles (*.shf)"));
+    QFileDialog dialog(over, title, QtPath(m_services.DataFolder), QStringLiteral("Shuffles (*.shf)"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(QStringLiteral("shf"));

@@ -61,8 +61,11 @@ frmstrip::frmstrip(ShuffleHost& host, QWidget* parent) : QDialog(parent), m_host
     setModal(true);
     m_loading = true;
     BuildControls();
-    if (const auto r = LoadShuffleFile(ShuffleFilePath(m_host.DataFolder(), m_host.Player().ShuffleNumber)))
+    std::string damage;
+    if (const auto r =
+            LoadShuffleFile(ShuffleFilePath(m_host.DataFolder(), m_host.Player().ShuffleNumber), &damage))
         m_shuffle = *r;
+    if (!damage.empty()) m_host.ShowMessage(QString::fromStdString(damage), this);
     ReloadShuffle();
     m_host.StyleForm(*this);
     ApplyFirstUseDefaults(m_host.Player());

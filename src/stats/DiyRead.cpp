@@ -7,6 +7,7 @@
 #include <atomic>
 
 #include "base/Rounding.h"
+#include "platform/QtPath.h"
 
 namespace ovanta {
 
@@ -33,7 +34,7 @@ bool ReadDiyRows(const std::filesystem::path& logFile, std::vector<DiyLogRow>& r
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(QString::fromStdString(logFile.string()));
+        db.setDatabaseName(QtPath(logFile));
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
         if (!db.open()) {
             error =

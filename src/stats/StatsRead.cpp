@@ -10,6 +10,7 @@
 #include <atomic>
 
 #include "base/Rounding.h"
+#include "platform/QtPath.h"
 
 namespace ovanta {
 
@@ -131,7 +132,7 @@ bool ReadStatsRows(const std::filesystem::path& file, const std::vector<LogRowCo
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(QString::fromStdString(file.string()));
+        db.setDatabaseName(QtPath(file));
         // Read-only, beside the table's own connection: WAL lets it read while the table writes.
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=2000"));
         if (!std::filesystem::exists(file)) {

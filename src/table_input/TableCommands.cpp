@@ -240,8 +240,8 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     }
     if (plan.CheckpointRow) {
         const LogRow row = StartupCheckpointRow(p, static_cast<std::int16_t>(m_game.PlayerNumber()), Now());
-        if (!m_services.Database.AppendRow(row))
-            m_services.Notices.ShowMessage(QString::fromStdString(m_services.Database.LastError()), &m_table);
+        if (!m_services.Log.AppendRow(row))
+            m_services.Notices.ShowMessage(QString::fromStdString(m_services.Log.LastError()), &m_table);
     }
     ShowLimitSign(p.LimitChoice, m_game, m_table);
     t.ShoePenetration = p.DealPercent;
@@ -265,8 +265,7 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
         return;
     }
     if (plan.StartSessionLog) {
-        const SessionStartResult started =
-            StartSessionLog(p, m_game.PlayerNumber(), Now(), m_services.Database);
+        const SessionStartResult started = StartSessionLog(p, m_game.PlayerNumber(), Now(), m_services.Log);
         if (!started.Ok) m_services.Notices.ShowMessage(QString::fromStdString(started.Message), &m_table);
         m_services.SessionStarted(started.CheckpointWritten);
     }
@@ -624,8 +623,7 @@ void TableCommands::SessionSteps(bool resetMoney, bool writeLog, bool startBetti
     }
     Save();
     if (writeLog) {
-        const SessionStartResult started =
-            StartSessionLog(p, m_game.PlayerNumber(), Now(), m_services.Database);
+        const SessionStartResult started = StartSessionLog(p, m_game.PlayerNumber(), Now(), m_services.Log);
         if (!started.Ok) m_services.Notices.ShowMessage(QString::fromStdString(started.Message), &m_table);
         m_services.SessionStarted(started.CheckpointWritten);
     }

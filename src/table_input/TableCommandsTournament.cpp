@@ -186,10 +186,10 @@ void TableCommands::StartTournamentRound(bool firstRound) {
     RoundStartChips(p, firstRound, t);
     if (GetOption(p, Opt::LogAllHands)) {
         const auto number = static_cast<std::int16_t>(m_game.PlayerNumber());
-        const bool written = m_services.Database.AppendRow(TournamentCheckpointRow(p, number, t, Now())) &&
-                             m_services.Database.AppendRow(TournamentRoundRow(p, number, t, Now()));
+        const bool written = m_services.Log.AppendRow(TournamentCheckpointRow(p, number, t, Now())) &&
+                             m_services.Log.AppendRow(TournamentRoundRow(p, number, t, Now()));
         if (!written)
-            m_services.Notices.ShowMessage(QString::fromStdString(m_services.Database.LastError()), &m_table);
+            m_services.Notices.ShowMessage(QString::fromStdString(m_services.Log.LastError()), &m_table);
     }
     p.MinutesPlayed = 0;
     m_state.TournamentElapsedMs = 0;

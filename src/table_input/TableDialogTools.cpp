@@ -7,6 +7,7 @@
 
 #include "engine/PlayerFile.h"
 #include "game/Game.h"
+#include "platform/QtPath.h"
 #include "platform/SingleInstance.h"
 #include "round/TableView.h"
 #include "shell/LimitSign.h"
@@ -192,7 +193,7 @@ StopAnswer StopTournament(const TableDialogPlace& p) {
 bool RelaunchAtPlayerScreen(const std::filesystem::path& dataFolder) {
     QProcess process;
     process.setProgram(QCoreApplication::applicationFilePath());
-    process.setArguments({QStringLiteral("--data"), QString::fromStdString(dataFolder.string())});
+    process.setArguments({QStringLiteral("--data"), QtPath(dataFolder)});
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromUtf8(SingleInstance::kRelaunchVariable), QStringLiteral("1"));
     process.setProcessEnvironment(environment);

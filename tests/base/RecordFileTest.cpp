@@ -122,5 +122,82 @@ TEST_F(RecordFileTest, MovedFileStaysOpen) {
     EXPECT_EQ(b.Path(), folder / "a.dat");
 }
 
+// A pending copy as a save leaves it when killed between its two writes: magic, offset, length and
+// an FNV-1a sum of offset, length and record, then the record.
+Bytes PendingCopy(std::uint64_t offset, const Bytes& record) {
+    Bytes bytes = {'O', 'V', 'P', 'E', 'N', 'D', '1', 0};
+    auto put = [&bytes](std::uint64_t v) {
+        for (int i = 0; i < 8; ++i)
+            bytes.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+    };
+    put(offset);
+    put(record.size());
+    std::uint64_t sum = 14695981039346656037ull;
+    for (std::size_t i = 8; i < 24; ++i)
+        sum = (sum ^ bytes[i]) * 1099511628211ull;
+    for (const std::uint8_t b : record)
+        sum = (sum ^ b) * 1099511628211ull;
+    put(sum);
+    bytes.insert(bytes.end(), record.begin(), record.end());
+    return bytes;
+}
+
+TEST_F(RecordFileTest, OpenFinishesAWholePendingSaveAndDropsATornOne) {
+    const Bytes old = {1, 1, 1, 2, 2, 2};
+    const struct {
+        const char* Case;
+        Bytes Pending;
+        Bytes Expected;
+    } cases[] = {
+        // Killed after the pending copy was synced, with the record half written in place.
+        {"whole", PendingCopy(3, {7, 8, 9}), {1, 1, 1, 7, 8, 9}},
+        // An append cut off: the pending copy carries the record past the end.
+        {"append", PendingCopy(6, {4, 5, 6}), {1, 1, 1, 2, 2, 2, 4, 5, 6}},
+        // Killed while the pending copy itself was written: the file was not touched yet.
+        {"torn",
+         [] {
+             Bytes b = PendingCopy(3, {7, 8, 9});
+             b.pop_back();
+             return b;
+         }(),
+         old},
+        {"bad sum",
+         [] {
+             Bytes b = PendingCopy(3, {7, 8, 9});
+             b[24] ^= 1;
+             return b;
+         }(),
+         old},
+        {"not ours", {'x', 'y'}, old},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        folder.WriteFile("a.dat", old);
+        folder.WriteFile("a.dat.pending", c.Pending);
+        for (const auto mode : {RecordFile::OpenMode::ReadOnly, RecordFile::OpenMode::ExistingOnly}) {
+            RecordFile file;
+            ASSERT_TRUE(file.Open(folder / "a.dat", 3, mode)) << file.LastError();
+            EXPECT_EQ(folder.ReadFile("a.dat"), c.Expected);
+            EXPECT_FALSE(std::filesystem::exists(folder / "a.dat.pending"));
+        }
+    }
+}
+
+TEST_F(RecordFileTest, ASaveLeavesNoPendingCopyAndReplaceWholeLeavesNoTemporary) {
+    RecordFile file;
+    ASSERT_TRUE(file.Open(folder / "a.dat", 3, RecordFile::OpenMode::CreateIfMissing));
+    ASSERT_TRUE(file.Write(2, Bytes{4, 5, 6}));
+    EXPECT_EQ(folder.ReadFile("a.dat"), (Bytes{0, 0, 0, 4, 5, 6}));
+    EXPECT_FALSE(std::filesystem::exists(folder / "a.dat.pending"));
+
+    folder.WriteFile("b.dat", {9, 9, 9, 9, 9});
+    std::string error;
+    ASSERT_TRUE(RecordFile::ReplaceWhole(folder / "b.dat", Bytes{1, 2}, error)) << error;
+    EXPECT_EQ(folder.ReadFile("b.dat"), (Bytes{1, 2}));
+    EXPECT_FALSE(std::filesystem::exists(folder / "b.dat.tmp"));
+    EXPECT_FALSE(RecordFile::ReplaceWhole(folder / "missing" / "c.dat", Bytes{1}, error));
+    EXPECT_FALSE(error.empty());
+}
+
 }  // namespace
 }  // namespace ovanta

@@ -355,10 +355,13 @@ TEST(FRMSIMBET, NoFreeNumberAndDamagedFilesGiveMessages) {
     EXPECT_TRUE(bench.Last().contains("out of bounds"));
     EXPECT_TRUE(RangeFits(window.Record()));
     EXPECT_EQ(window.CurrentPage(), FRMSIMBET::BasicPage);
+    // A file too short to be a strategy is kept as a dated copy and not opened.
     window.DoFlip2(QStringLiteral("open"));
     Select(window, QStringLiteral("201"));
     test::Click(window, "cmdInit");
-    EXPECT_EQ(window.StrategyNumber(), 201);
+    EXPECT_TRUE(bench.Last().contains("dazazu201.ov.damaged-")) << bench.Last().toStdString();
+    EXPECT_NE(window.StrategyNumber(), 201);
+    EXPECT_EQ(bench.Data.ReadFile("dazazu201.ov"), (std::vector<std::uint8_t>{1, 2, 3}));
 }
 
 }  // namespace

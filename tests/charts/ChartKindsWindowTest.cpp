@@ -256,17 +256,18 @@ TEST_F(ChartKinds, ScriptChartsFromTheTestManager) {
     OpenScriptCharts(services, nullptr, 77);
     EXPECT_NE(Texts().back().indexOf("UST77.dat"), -1) << Texts().back().toStdString();
 
-    // A short file: what it lacks reads as nothing recorded.
+    // A file too short to be a script: kept as a dated copy, named, and no chart opens.
     std::ofstream(data.Path() / "UST6.dat", std::ios::binary) << std::string(1500, '\x01');
-    std::string seen;
+    bool opened = false;
     QTimer::singleShot(0, [&] {
         auto* w = dynamic_cast<frmgraphs*>(QApplication::activeModalWidget());
         if (w == nullptr) return;
-        seen = w->NoDataText().toStdString();
+        opened = true;
         w->ClickTool("Exit");
     });
     OpenScriptCharts(services, nullptr, 6);
-    EXPECT_EQ(seen, "No data for OVTest Ratings");
+    EXPECT_FALSE(opened);
+    EXPECT_NE(Texts().back().indexOf("UST6.dat.damaged-"), -1) << Texts().back().toStdString();
 
     // Damaged counters handed over as they are: 300 steps, a counter of -5.
     ChartsRequest damaged = From(ChartsRequest::Origin::TestManager);

@@ -168,10 +168,11 @@ TEST_F(ScriptFiles, ShortAndLongFilesReadSafelyAndKeepTheirTail) {
     bytes.resize(100);
     WriteBytes("UST1.dat", bytes);
     TestScriptRecord script;
-    ASSERT_TRUE(ReadScript(m_dir, 1, script).Ok);
-    EXPECT_EQ(script.OptionWord1[0], S32(0));
-    EXPECT_EQ(script.StepCount, 0);  // beyond the 100 bytes: zero
-    EXPECT_EQ(script.ResultRating[15][99], 0);
+    // Too short to be a script: kept as a dated copy, named in the message, not loaded.
+    const ScriptFileStatus shortStatus = ReadScript(m_dir, 1, script);
+    EXPECT_FALSE(shortStatus.Ok);
+    EXPECT_NE(shortStatus.Message.find("UST1.dat.damaged-"), std::string::npos) << shortStatus.Message;
+    EXPECT_EQ(Bytes("UST1.dat"), bytes);
 
     std::vector<std::uint8_t> longer = Fixture();
     longer.resize(20000, 0x5A);

@@ -32,7 +32,9 @@ TEST(BetCasinoDamagedFiles, RandomBetStrategyFilesGiveAStatusNeverACrash) {
     int loaded = 0;
     for (int round = 0; round < 300; ++round) {
         auto bytes = RandomBytes(random, 2 * BetStrategyRecord::kSize);
-        if (round % 2 == 0 && bytes.size() >= BetStrategyRecord::kSize) {
+        // Half the files have the record's length, which is all a betting strategy file may have.
+        if (round % 2 == 0) bytes.resize(BetStrategyRecord::kSize);
+        if (round % 2 == 0) {
             // Sometimes a set whose entries name this same file, so that the set path runs too.
             for (std::size_t i = 0; i < 6; ++i)
                 testing::PutInt16(bytes, 4711 + 2 * i, 7);

@@ -338,9 +338,14 @@ TEST_F(PlayerFileTest, ADamagedFileIsKeptAsADatedCopyBeforeAnythingIsWritten) {
         Bytes bytes;
         std::size_t players;  // listed after the open
     };
+    Bytes shorterThanARecord = sound;
+    shorterThanARecord.resize(1000);  // header sound, the first player cut off
     const Case cases[] = {
-        {"truncated", truncated, 1},          {"random", random, 0},
-        {"short header", Bytes(100, 'x'), 0}, {"header does not parse", badHeader, 2},
+        {"truncated", truncated, 1},
+        {"random", random, 0},
+        {"shorter than one record", shorterThanARecord, 0},
+        {"short header", Bytes(100, 'x'), 0},
+        {"header does not parse", badHeader, 2},
         {"unreadable name", badName, 1},
     };
     for (const Case& c : cases) {
@@ -376,6 +381,18 @@ TEST_F(PlayerFileTest, ADamagedFileIsKeptAsADatedCopyBeforeAnythingIsWritten) {
     PlayerFile file;
     EXPECT_EQ(file.Open(m_path).Message, "");
     EXPECT_TRUE(file.DamagedCopy().empty());
+}
+
+TEST_F(PlayerFileTest, AnAllZeroRecordIsNoPlayer) {
+    Bytes bytes = FileWith({Named("Ann")});
+    bytes.resize(bytes.size() + kLen, 0);
+    WriteFile(bytes);
+    PlayerFile file;
+    ASSERT_TRUE(file.Open(m_path).Ok);
+    std::vector<PlayerListEntry> players;
+    ASSERT_TRUE(file.ListPlayers(players).Ok);
+    ASSERT_EQ(players.size(), 1U);
+    EXPECT_EQ(players[0].Name, "Ann");
 }
 
 TEST_F(PlayerFileTest, ADamagedCopyNeverReplacesAnEarlierOne) {

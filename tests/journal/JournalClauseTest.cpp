@@ -21,6 +21,9 @@ TEST(JournalClause, SimpleSelectBuildsTheStoredText) {
         {"Start", "End", "Won", ">", "-40", "Won>-40", ""},
         {"soon", "End", "Won", ">", "1", "", "Start date is not a date."},
         {"Start", "2/30/2005", "", "=", "", "", "End date is not a date."},
+        // A quote in the value stays inside the text it was typed in.
+        {"Start", "End", "Player", "=", "x\" or player like \"*", "Player=\"x\"\" or player like \"\"*\"",
+         ""},
     };
     for (const Case& c : cases) {
         const SimpleSelect select = BuildSimpleSelect(c.start, c.end, c.field, c.op, c.value);
@@ -30,6 +33,19 @@ TEST(JournalClause, SimpleSelectBuildsTheStoredText) {
             EXPECT_TRUE(ParseJournalClause(select.Clause).Ok) << select.Clause;
         }
     }
+}
+
+TEST(JournalClause, QuotesAndDepthCannotWidenOrBreakASelection) {
+    const ParsedClause quoted =
+        ParseJournalClause(BuildSimpleSelect("", "", "Player", "=", "x\" or player like \"*").Clause);
+    ASSERT_TRUE(quoted.Ok) << quoted.Error;
+    EXPECT_EQ(quoted.Condition.Values, (std::vector<JournalValue>{std::string("x\" or player like \"*")}));
+
+    const ParsedClause deep =
+        ParseJournalClause(std::string(100000, '(') + "won > 1" + std::string(100000, ')'));
+    EXPECT_FALSE(deep.Ok);
+    EXPECT_EQ(deep.Error, "The selection is nested too deeply.");
+    EXPECT_TRUE(ParseJournalClause(std::string(50, '(') + "won > 1" + std::string(50, ')')).Ok);
 }
 
 TEST(JournalClause, BetNamesAreReplaced) {

@@ -127,10 +127,8 @@ TEST(JournalDatabase, FilesThatAreNoJournalAreRefusedUntouched) {
     RawSql(folder / "other.db", {QStringLiteral("CREATE TABLE Log (x INTEGER)")});
     folder.WriteFile("empty.mdb", {});
     const std::pair<const char*, const char*> cases[] = {
-        {"text.mdb", ""},
-        {"noversion.mdb", "Version has no row"},
-        {"nocolumn.mdb", "no column won"},
-        {"other.db", "no table Data"},
+        {"text.mdb", "it is no data base"}, {"noversion.mdb", "Version has no row"},
+        {"nocolumn.mdb", "no column won"},  {"other.db", "no table Data"},
         {"empty.mdb", "no table Data"},
     };
     for (const auto& [name, reason] : cases) {

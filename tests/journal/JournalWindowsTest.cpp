@@ -485,6 +485,21 @@ TEST_F(JournalWindowTest, AFileThatIsNoJournalKeepsTheWindowShut) {
     EXPECT_FALSE(window.OpenJournal());
     EXPECT_TRUE(LastText().contains(QStringLiteral("is no journal")));
     EXPECT_EQ(m_data.ReadFile("jrn.mdb"), std::vector<std::uint8_t>(text.begin(), text.end()));
+
+    // Asked again, the player keeps the file aside and starts a new journal.
+    m_boxes.SetNextAnswer(MessageBox::Answer::Yes);
+    frmJournal again(m_host);
+    ASSERT_TRUE(again.OpenJournal()) << LastText().toStdString();
+    std::vector<std::filesystem::path> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(m_data.Path()))
+        if (entry.path().filename().string().starts_with("jrn.mdb.damaged-")) kept.push_back(entry.path());
+    ASSERT_EQ(kept.size(), 1U);
+    EXPECT_EQ(m_data.ReadFile(kept[0].filename().string()),
+              std::vector<std::uint8_t>(text.begin(), text.end()));
+    EXPECT_TRUE(LastText().contains(QString::fromStdString(kept[0].filename().string())))
+        << LastText().toStdString();
+    JournalDatabase fresh;
+    EXPECT_TRUE(fresh.Open(m_data / "jrn.mdb", false)) << fresh.LastError();
 }
 
 }  // namespace

@@ -59,14 +59,17 @@ void LocalHttpsServer::Serve(QTcpSocket* socket) {
         Requests.push_back(request);
         if (Silent) return;
         const Response response = Handler(request);
+        const bool redirect = response.Status >= 300 && response.Status < 400;
+        const QByteArray body = redirect ? QByteArray() : response.Body;
         QByteArray head = "HTTP/1.1 " + QByteArray::number(response.Status) +
                           (response.Status == 401   ? " Unauthorized"
                            : response.Status == 200 ? " OK"
                                                     : " Error") +
                           "\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: " +
-                          QByteArray::number(response.Body.size()) + "\r\n";
+                          QByteArray::number(body.size()) + "\r\n";
         if (response.Status == 401) head += "WWW-Authenticate: Basic realm=\"conditions\"\r\n";
-        socket->write(head + "\r\n" + response.Body);
+        if (redirect) head += "Location: " + response.Body + "\r\n";
+        socket->write(head + "\r\n" + body);
         socket->disconnectFromHost();
     });
 }

@@ -20,7 +20,7 @@ class LocalHttpsServer {
     };
     struct Response {
         int Status = 200;
-        QByteArray Body;
+        QByteArray Body;  // of a 3xx status: the redirect's target, sent as its Location
     };
 
     // untrusted: a certificate that no client of the tests trusts.

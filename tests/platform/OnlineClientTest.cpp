@@ -110,6 +110,40 @@ TEST(OnlineClient, RefusesPlainHttpAndASecondRequest) {
     EXPECT_EQ(refusal, "Still executing last request");
 }
 
+// The login goes only to the host the user set: a redirect to the same host is followed with it, one
+// to another host is refused before anything reaches that host.
+TEST(OnlineClient, ARedirectToAnotherHostGetsNoLogin) {
+    LocalHttpsServer other;
+    other.Handler = [](const LocalHttpsServer::Request&) {
+        return LocalHttpsServer::Response{200, "elsewhere"};
+    };
+    const QString otherAddress = QStringLiteral("https://localhost:%1").arg(QUrl(other.Address()).port());
+    HttpsClient client;
+    Trust(client);
+    // The other host is reachable: a request the user aims there gets through.
+    ASSERT_EQ(Get(client, otherAddress + "/direct").Reply->Kind, OnlineReply::Outcome::Completed);
+    other.Requests.clear();
+
+    LocalHttpsServer server;
+    server.Handler = [&otherAddress](const LocalHttpsServer::Request& request) {
+        if (request.Target == "/same") return LocalHttpsServer::Response{302, "/final"};
+        if (request.Target == "/final") return LocalHttpsServer::Response{200, "here"};
+        return LocalHttpsServer::Response{302, (otherAddress + "/steal").toUtf8()};
+    };
+    const Transfer same = Get(client, server.Address() + "/same");
+    EXPECT_EQ(same.Reply->Kind, OnlineReply::Outcome::Completed);
+    EXPECT_EQ(same.Reply->Body, "here");
+    ASSERT_EQ(server.Requests.size(), 2U);
+    EXPECT_EQ(server.Requests[1].Authorization, server.Requests[0].Authorization);
+
+    const Transfer away = Get(client, server.Address() + "/away");
+    ASSERT_TRUE(away.Reply);
+    EXPECT_EQ(away.Reply->Kind, OnlineReply::Outcome::Failed);
+    EXPECT_TRUE(away.Reply->Reason.contains("localhost")) << away.Reply->Reason.toStdString();
+    EXPECT_TRUE(away.Reply->Body.isEmpty());
+    EXPECT_TRUE(other.Requests.empty());
+}
+
 TEST(OnlineSettingsFile, DefaultsAndValues) {
     testing::TempFolder folder;
     OnlineSettings settings = LoadOnlineSettings(folder.Path());

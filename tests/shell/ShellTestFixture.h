@@ -19,7 +19,7 @@ namespace ovanta::testing {
 // A data folder with the player file and the log, and the run state a start fills.
 class PlayerFolderTest : public ::testing::Test {
   protected:
-    PlayerFolderTest() : m_log(m_database), m_services{m_players, m_log, {2026, 3, 14, 0, 0, 0}, {}} {
+    PlayerFolderTest() : m_log(m_database), m_services{m_players, m_log, {2026, 3, 14, 0, 0, 0}, {}, {}} {
         m_state.DataFolder = m_folder.Path();
         m_state.MaxSizeClass = 3;
     }

@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <fstream>
 
 #include "engine/CasinoRecord.h"
 #include "engine/LogEncoding.h"
@@ -330,6 +335,116 @@ TEST_F(frmwhoTest, ADrillsOnlyFirstStartStops) {
     EXPECT_EQ(who.exec(), QDialog::Rejected);
     EXPECT_TRUE(who.SetupCancelled());
     EXPECT_EQ(LastBox(), "You must initialize OV by entering OVBJ before you can use the drills.");
+}
+
+// A log data base that is no data base: the player chooses a new log (the damaged file kept aside)
+// or a session without logging, and reaches the table either way; or goes back to User Setup.
+TEST_F(frmwhoTest, ADamagedLogOffersANewLogOrPlayWithoutLogging) {
+    FinishSetup(NewPlayer("Alice"));
+    EndRun();
+    const std::vector<std::uint8_t> damaged = [] {
+        std::vector<std::uint8_t> bytes(4096);
+        std::uint32_t x = 57;
+        for (auto& b : bytes)
+            b = static_cast<std::uint8_t>((x = x * 1664525u + 1013904223u) >> 24);
+        return bytes;
+    }();
+    const auto damage = [&] {
+        for (const char* side : {"logo.mdb-wal", "logo.mdb-shm"})
+            std::filesystem::remove(m_folder / side);
+        m_folder.WriteFile("logo.mdb", damaged);
+    };
+    const auto kept = [&] {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path()))
+            if (entry.path().filename().string().starts_with("logo.mdb.damaged-") &&
+                !entry.path().filename().string().ends_with("-wal") &&
+                !entry.path().filename().string().ends_with("-shm"))
+                found.push_back(entry.path());
+        return found;
+    };
+
+    // Back to User Setup: nothing changes.
+    damage();
+    m_messages.SetNextAnswer(MessageBox::Answer::No);
+    m_messages.SetNextAnswer(MessageBox::Answer::No);
+    auto who = Open();
+    Click(*who, "cmdPlay");
+    EXPECT_TRUE(who->isVisible());
+    EXPECT_FALSE(who->PlayerStarted());
+    EXPECT_NE(LastBox().find("The log data base could not be opened"), std::string::npos) << LastBox();
+    EXPECT_EQ(m_folder.ReadFile("logo.mdb"), damaged);
+    EXPECT_TRUE(kept().empty());
+    who.reset();
+    EndRun();
+
+    // Without logging: the table, and the damaged file left as it is.
+    m_messages.SetNextAnswer(MessageBox::Answer::No);
+    m_messages.SetNextAnswer(MessageBox::Answer::Yes);
+    who = Open();
+    Click(*who, "cmdPlay");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !who->isVisible(); }));
+    EXPECT_TRUE(who->PlayerStarted());
+    EXPECT_TRUE(m_log.IsOpen());
+    EXPECT_TRUE(m_log.AppendRow(LogRow{}));
+    EXPECT_EQ(m_folder.ReadFile("logo.mdb"), damaged);
+    EXPECT_TRUE(kept().empty());
+    who.reset();
+    EndRun();
+    m_log.Open(m_folder.Path());  // a new run asks again
+
+    // A new log: the damaged file is kept aside byte for byte and named; the new log takes rows.
+    m_database.Close();
+    m_messages.SetNextAnswer(MessageBox::Answer::Yes);
+    who = Open();
+    Click(*who, "cmdPlay");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !who->isVisible(); }));
+    EXPECT_TRUE(who->PlayerStarted());
+    const auto copies = kept();
+    ASSERT_EQ(copies.size(), 1U);
+    std::ifstream in(copies[0], std::ios::binary);
+    EXPECT_EQ(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}), damaged);
+    EXPECT_NE(LastBox().find(copies[0].filename().string()), std::string::npos) << LastBox();
+    EXPECT_TRUE(Scalar("SELECT COUNT(*) FROM Log").isValid());
+}
+
+// The question as the player sees it, over User Setup.
+TEST_F(frmwhoTest, ADamagedLogPicture) {
+    FinishSetup(NewPlayer("Alice"));
+    EndRun();
+    m_folder.WriteFile("logo.mdb", std::vector<std::uint8_t>(4096, 0x5A));
+    MessageBox realBoxes;
+    Notices notices{realBoxes};
+    m_settings.SetupMode = frmwho::Mode::StartUp;
+    frmwho who(m_state, m_players, m_log, notices, m_host, m_settings);
+    who.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return who.CurrentPage() == 1; }));
+    int boxes = 0;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        if (boxes++ == 0) {
+            QImage picture = who.grab().toImage();
+            QPainter painter(&picture);
+            const QPixmap shown = box->grab();
+            painter.drawPixmap((picture.width() - shown.width()) / 2, (picture.height() - shown.height()) / 2,
+                               shown);
+            painter.end();
+            test::SaveImage(picture, QStringLiteral("shell/log-damaged"));
+        }
+        // Yes to the question, OK to the note that follows.
+        for (QAbstractButton* button : box->buttons())
+            if (box->buttonRole(button) == QMessageBox::YesRole ||
+                box->buttonRole(button) == QMessageBox::AcceptRole) {
+                button->click();
+                return;
+            }
+    });
+    answer.start(50);
+    QTimer::singleShot(0, &who, [&] { Click(who, "cmdPlay"); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return who.PlayerStarted() && boxes >= 2; }, 10000));
+    answer.stop();
 }
 
 }  // namespace

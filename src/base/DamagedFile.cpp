@@ -1,0 +1,131 @@
+#include "base/DamagedFile.h"
+
+#include <ctime>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+namespace ovanta {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Stamp(std::chrono::system_clock::time_point when) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(when);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    return stamp;
+}
+
+bool SameBytes(const fs::path& a, const fs::path& b) {
+    std::ifstream left(a, std::ios::binary);
+    std::ifstream right(b, std::ios::binary);
+    if (!left || !right) return false;
+    std::vector<char> x(65536);
+    std::vector<char> y(65536);
+    while (true) {
+        left.read(x.data(), static_cast<std::streamsize>(x.size()));
+        right.read(y.data(), static_cast<std::streamsize>(y.size()));
+        if (left.gcount() != right.gcount()) return false;
+        if (!std::equal(x.begin(), x.begin() + left.gcount(), y.begin())) return false;
+        if (left.gcount() == 0 || !left) return !right || right.peek() == EOF;
+    }
+}
+
+// A copy kept on an earlier start that still matches, so that each start does not add one more.
+fs::path EarlierCopy(const fs::path& file) {
+    std::error_code ec;
+    const std::uint64_t size = fs::file_size(file, ec);
+    if (ec) return {};
+    const std::string prefix = file.filename().string() + ".damaged-";
+    for (const auto& entry :
+         fs::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        std::error_code sizeError;
+        if (name.rfind(prefix, 0) == 0 && entry.is_regular_file(sizeError) &&
+            entry.file_size(sizeError) == size && !sizeError && SameBytes(file, entry.path()))
+            return entry.path();
+    }
+    return {};
+}
+
+template <typename Keep>
+fs::path ToFreeName(const fs::path& file, std::chrono::system_clock::time_point when, std::string& error,
+                    Keep keep) {
+    const std::string base = file.filename().string() + ".damaged-" + Stamp(when);
+    std::error_code ec;
+    // Two damaged starts in one second each keep their own copy.
+    for (int n = 1; n <= 100; ++n) {
+        fs::path copy = file.parent_path() / (n == 1 ? base : base + "-" + std::to_string(n));
+        if (fs::exists(copy, ec)) continue;
+        if (keep(copy, ec)) return copy;
+        if (ec && ec != std::errc::file_exists) break;
+    }
+    error = ec ? ec.message() : "no free name";
+    return {};
+}
+
+}  // namespace
+
+FileDamage SizeDamage(const fs::path& file, std::uint64_t minSize, std::uint64_t maxSize,
+                      std::uint64_t recordLength) {
+    using Kind = FileDamage::Kind;
+    std::error_code ec;
+    const fs::file_status status = fs::status(file, ec);
+    if (ec) return {Kind::Unreadable, "it cannot be read (" + ec.message() + ")"};
+    if (fs::is_directory(status)) return {Kind::Folder, "it is a folder, not a file"};
+    if (!fs::is_regular_file(status)) return {Kind::Unreadable, "it is not a plain file"};
+    const std::uint64_t size = fs::file_size(file, ec);
+    if (ec) return {Kind::Unreadable, "it cannot be read (" + ec.message() + ")"};
+    if (size > maxSize)
+        return {Kind::TooLarge, "it is too large for its format (" + std::to_string(size) + " bytes)"};
+    if (size < minSize) return {Kind::TooShort, "it is too short (" + std::to_string(size) + " bytes)"};
+    if (recordLength != 0 && size % recordLength != 0)
+        return {Kind::PartialRecord, "its last record is incomplete"};
+    return {};
+}
+
+fs::path KeepDamagedCopy(const fs::path& file, std::chrono::system_clock::time_point when,
+                         std::string& error) {
+    if (fs::path earlier = EarlierCopy(file); !earlier.empty()) return earlier;
+    return ToFreeName(file, when, error, [&file](const fs::path& copy, std::error_code& ec) {
+        return fs::copy_file(file, copy, fs::copy_options::none, ec);
+    });
+}
+
+fs::path MoveDamagedAside(const fs::path& file, std::chrono::system_clock::time_point when,
+                          std::string& error) {
+    return ToFreeName(file, when, error, [&file](const fs::path& copy, std::error_code& ec) {
+        fs::rename(file, copy, ec);
+        return !ec;
+    });
+}
+
+std::string KeepDamagedFile(const fs::path& file, const std::string& what, const FileDamage& damage,
+                            const std::string& outcome) {
+    if (damage.What == FileDamage::Kind::Folder || damage.What == FileDamage::Kind::Unreadable)
+        return what + " is damaged: " + damage.Text + ". Nothing was changed.";
+    std::string error;
+    const bool move = damage.What == FileDamage::Kind::TooLarge;
+    const auto now = std::chrono::system_clock::now();
+    const fs::path copy = move ? MoveDamagedAside(file, now, error) : KeepDamagedCopy(file, now, error);
+    if (copy.empty())
+        return what + " is damaged: " + damage.Text + ", and a copy of it could not be kept (" + error +
+               "). Nothing was changed.";
+    return what + " is damaged: " + damage.Text + ". The file as it was is " + (move ? "moved" : "kept") +
+           " as " + copy.filename().string() + " beside it; " + outcome;
+}
+
+std::string KeepDamagedFile(const fs::path& file, const std::string& what, const std::string& damage,
+                            const std::string& outcome) {
+    std::error_code ec;
+    const bool folder = fs::is_directory(file, ec);
+    return KeepDamagedFile(file, what,
+                           FileDamage{folder ? FileDamage::Kind::Folder : FileDamage::Kind::TooShort, damage},
+                           outcome);
+}
+
+}  // namespace ovanta

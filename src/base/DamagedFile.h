@@ -1,0 +1,44 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace ovanta {
+
+// What is wrong with a file of ours judged by its kind and size alone, so that nothing is read
+// from a folder or from a file too large for its format.
+struct FileDamage {
+    enum class Kind { None, Folder, Unreadable, TooLarge, TooShort, PartialRecord };
+    Kind What = Kind::None;
+    std::string Text;  // for the message: "it is a folder, not a file", ...
+    bool empty() const { return What == Kind::None; }
+    operator const std::string&() const { return Text; }
+};
+
+// None when the size fits: at least minSize and at most maxSize bytes, and (when recordLength is
+// not 0) whole records.
+FileDamage SizeDamage(const std::filesystem::path& file, std::uint64_t minSize, std::uint64_t maxSize,
+                      std::uint64_t recordLength = 0);
+
+// Copies `file` to "<name>.damaged-<yyyymmdd>-<hhmmss>" (local time of `when`) beside it, never
+// over an existing file. A copy kept before that still matches the file byte for byte is given
+// back instead of a second one. The copy's path, or empty with `error` set.
+std::filesystem::path KeepDamagedCopy(const std::filesystem::path& file,
+                                      std::chrono::system_clock::time_point when, std::string& error);
+
+// Keeps a damaged file aside as above and gives the message for the user, which names the copy:
+// "<what> is damaged: <damage>. The file as it was is kept as <copy>; <outcome>". A folder is not
+// copied (the message then says that nothing was changed); a file too large for its format is
+// renamed rather than copied, so that it is never read whole.
+std::string KeepDamagedFile(const std::filesystem::path& file, const std::string& what,
+                            const FileDamage& damage, const std::string& outcome);
+std::string KeepDamagedFile(const std::filesystem::path& file, const std::string& what,
+                            const std::string& damage, const std::string& outcome);
+
+// Renames `file` to "<name>.damaged-<stamp>" so that a new one can take its place.
+std::filesystem::path MoveDamagedAside(const std::filesystem::path& file,
+                                       std::chrono::system_clock::time_point when, std::string& error);
+
+}  // namespace ovanta
