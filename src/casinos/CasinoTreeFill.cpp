@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QHeaderView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <vector>
@@ -53,6 +54,9 @@ void FillCasinoTree(QTreeWidget& tree, const CasinoTree& nodes) {
     tree.setUpdatesEnabled(false);
     tree.clear();
     tree.setHeaderHidden(true);
+    // A long game name scrolls sideways rather than being cut short.
+    tree.header()->setStretchLastSection(false);
+    tree.header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     const QIcon folder = CasinoTreeIcon(4);
     const QIcon heart = CasinoTreeIcon(12);
     std::vector<QTreeWidgetItem*> items(nodes.Nodes.size(), nullptr);

@@ -16,6 +16,7 @@
 #include "casinos/CasinoWindowKit.h"
 #include "casinos/StateMaps.h"
 #include "engine/CasinoState.h"
+#include "shell/WindowFit.h"
 #include "game/PlayerStartState.h"
 
 namespace ovanta {
@@ -32,7 +33,6 @@ constexpr int kColumnWidth = 166;
 frmmapst::frmmapst(CasinoChain& chain, QWidget* parent) : CasinoMapWindow(chain, parent) {
     setObjectName(QStringLiteral("frmmapst"));
     setWindowTitle(QStringLiteral("State Maps"));
-    resize(1280, 1024);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     m_expbox = PanelText(
@@ -89,6 +89,7 @@ frmmapst::frmmapst(CasinoChain& chain, QWidget* parent) : CasinoMapWindow(chain,
     m_prompt->adjustSize();
 
     m_chain.Style(*this);
+    SizeMaximised(*this);
     m_chain.Introduce(178);
     Reload();
 }
@@ -164,6 +165,7 @@ void frmmapst::PlaceSeePanel() {
 void frmmapst::Reload() {
     const QImage map = SizedMap();
     m_picmap->setFixedSize(map.size());
+    m_prompt->adjustSize();  // in the font the window's style gave it
     m_prompt->move((map.width() - m_prompt->width()) / 2, map.height() / 2 - m_prompt->height());
     if (m_mapState.empty()) {
         ClearSlots();

@@ -1,5 +1,7 @@
 #include "settings/frmenvopt.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +16,8 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <optional>
@@ -50,12 +54,23 @@ frmenvopt::frmenvopt(SettingsRequest request, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("vtab1"));
+    // Every folder's tab in full: the dialog is as wide as its ten tabs.
+    m_tabs->tabBar()->setUsesScrollButtons(false);
     layout->addWidget(m_tabs);
     SettingsFolderBuilder builder(*this);
     for (int f = 0; f < kSettingsFolders; ++f)
         builder.Build(f);
     BuildButtons();
     Load();
+    // Tall enough for the tallest folder without scrolling where the screen allows it.
+    int scrolled = 0;
+    int full = 0;
+    for (const QScrollArea* folder : m_tabs->findChildren<QScrollArea*>()) {
+        if (folder->widget() == nullptr) continue;
+        scrolled = std::max(scrolled, folder->sizeHint().height());
+        full = std::max(full, folder->widget()->sizeHint().height());
+    }
+    resize(sizeHint().width(), sizeHint().height() + std::max(0, full - scrolled));
 }
 
 void frmenvopt::BuildButtons() {

@@ -172,10 +172,12 @@ void TableShuffleTracking::OpenShuffleWindow(QWidget& over) {
     host.RunModal = m_hooks.RunModal;
     host.CutAnalysisInput = [this] { return CutAnalysisInput(); };
     int shuffleDecks = p.Decks;
+    QString shuffleName;
     {
         frmstrip window(host, &over);
         window.exec();
         shuffleDecks = ShuffleRecord::At(window.CurrentShuffle().Amount, 1);
+        shuffleName = QString::fromStdString(window.CurrentShuffle().ShuffleName.Trimmed());
         m_game.CurrentShuffle = window.CurrentShuffle();
     }
     DrawShoeTrack();
@@ -186,10 +188,9 @@ void TableShuffleTracking::OpenShuffleWindow(QWidget& over) {
     if (isOn && shuffleDecks != p.Decks) {
         // The tracked shuffle is for another deck count: the game changes only when the user says
         // so; otherwise tracking goes off and the game keeps its decks.
-        const QString name = QString::fromStdString(m_game.CurrentShuffle.ShuffleName.Trimmed());
         const bool fits = shuffleDecks >= 1 && shuffleDecks <= 8;
         const QString text = QStringLiteral("The shuffle \"%1\" is for %2 decks; this game deals %3 decks.")
-                                 .arg(name)
+                                 .arg(shuffleName)
                                  .arg(shuffleDecks)
                                  .arg(p.Decks);
         if (fits && m_services.Messages.Confirm(QStringLiteral("Number of Decks"),

@@ -26,7 +26,7 @@ TableShuffleTracker::TableShuffleTracker(TableTrackingEnvironment env)
     m_hooks.ShuffleEnded = [this] { ShuffleEnded(); };
     m_hooks.Pickup = [this] {
         const PlayerRecord& p = m_env.Player;
-        return DiscardPickupOrder{.Seat1DiscardedFirst = p.DiscardPickupOrder.Seat1Last == 0,
+        return DiscardPickupOrder{.Seat1DiscardedFirst = p.DiscardPickupOrder.Seat1DiscardedFirst != 0,
                                   .DealerCardsInOrder = p.DiscardPickupOrder.DealerInOrder != 0};
     };
 }

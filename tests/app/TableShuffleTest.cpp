@@ -200,10 +200,9 @@ TEST_F(TableShuffleTest, CtrlTShowsFileNamesInTheShuffleLibrary) {
 
 // Leaving OVShuffle with tracking on and a shuffle for another deck count asks before the game's
 // decks change; No keeps the game's decks and turns tracking off with a word saying why.
-TEST_F(TableShuffleTest, AShuffleForOtherDecksChangesTheGameOnlyWhenTheUserSaysSo) {
-    for (const bool yes : {false, true}) {
-        SCOPED_TRACE(yes);
-        ShuffleRun run(m_data, m_lock);
+void LeaveOVShuffleWithOtherDecks(const std::filesystem::path& data, const std::filesystem::path& lock, bool yes) {
+    {
+        ShuffleRun run(data, lock);
         ASSERT_TRUE(run.Start());
         ASSERT_TRUE(run.game.CurrentShuffle.has_value());
         PlayerRecord& player = run.game.Player();
@@ -235,6 +234,14 @@ TEST_F(TableShuffleTest, AShuffleForOtherDecksChangesTheGameOnlyWhenTheUserSaysS
             EXPECT_TRUE(said.contains(QStringLiteral("Shuffle tracking is off"))) << said.toStdString();
         }
     }
+}
+
+TEST_F(TableShuffleTest, AShuffleForOtherDecksKeepsTheGameOnNo) {
+    LeaveOVShuffleWithOtherDecks(m_data, m_lock, false);
+}
+
+TEST_F(TableShuffleTest, AShuffleForOtherDecksChangesTheGameOnYes) {
+    LeaveOVShuffleWithOtherDecks(m_data, m_lock, true);
 }
 
 // A tracked shuffle at the table: the run's shuffle becomes the current one, the discards feed

@@ -205,6 +205,16 @@ TEST(TableTracking, ADeckChangeGivesANewShoeWithoutAnIntegrityFailure) {
               0);
 }
 
+// A new player's pick-up order (0 stored) has "Cards in Seat 1 discarded last": seat 7 reaches the
+// tray first; -1 stored sends seat 1 first.
+TEST(TableTracking, PickupOrderReadsTheStoredInverse) {
+    TrackedTable t;
+    t.h.Player.DiscardPickupOrder.Seat1DiscardedFirst = 0;
+    EXPECT_FALSE(t.tracker.Hooks().Pickup().Seat1DiscardedFirst);
+    t.h.Player.DiscardPickupOrder.Seat1DiscardedFirst = -1;
+    EXPECT_TRUE(t.tracker.Hooks().Pickup().Seat1DiscardedFirst);
+}
+
 TEST(TableTracking, ABrokenShuffleFallsBackToARandomShoeWithTheTablesMessages) {
     TrackedTable t;
     t.h.Player.ShuffleNumber = 2003;
