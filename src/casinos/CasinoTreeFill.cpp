@@ -1,10 +1,10 @@
 #include "casinos/CasinoTreeFill.h"
 
+#include <QHeaderView>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QHeaderView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <vector>

@@ -8,9 +8,9 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -98,7 +98,8 @@ frmflex1::frmflex1(CasinoChain& chain, std::filesystem::path dataFolder, QWidget
     layout->addLayout(bottom);
 
     // Covers the window until the first fill, which starts once the window shows.
-    m_waitPanel = new QLabel(QStringLiteral("Please wait for Casino Data Base to be loaded and formatted"), this);
+    m_waitPanel =
+        new QLabel(QStringLiteral("Please wait for Casino Data Base to be loaded and formatted"), this);
     m_waitPanel->setObjectName(QStringLiteral("Panel3D1"));
     m_waitPanel->setAlignment(Qt::AlignCenter);
     m_waitPanel->setFrameShape(QFrame::Panel);

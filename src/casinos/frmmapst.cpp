@@ -16,8 +16,8 @@
 #include "casinos/CasinoWindowKit.h"
 #include "casinos/StateMaps.h"
 #include "engine/CasinoState.h"
-#include "shell/WindowFit.h"
 #include "game/PlayerStartState.h"
+#include "shell/WindowFit.h"
 
 namespace ovanta {
 

@@ -142,7 +142,7 @@ struct PlayerRecord {
 
     struct DiscardPickupOrderGroup {
         std::int16_t Seat1DiscardedFirst = 0;  // 5914: -1 seat 1 first; 0 "Cards in Seat 1 discarded last"
-        std::int16_t DealerInOrder = 0;  // 5916
+        std::int16_t DealerInOrder = 0;        // 5916
         friend bool operator==(const DiscardPickupOrderGroup&, const DiscardPickupOrderGroup&) = default;
     };
 

@@ -55,7 +55,8 @@ void DrawDealerRule(FeltCanvas& f, int w, int h) {
     font.setPixelSize(std::max(8, h * 4 / 130));
     p.setFont(font);
     p.setPen(QColor(235, 215, 150));
-    p.drawText(QRectF(0, h * 0.47, w, h * 0.05), Qt::AlignCenter, DealerRuleText(f.Option(O::DealerHitsSoft17)));
+    p.drawText(QRectF(0, h * 0.47, w, h * 0.05), Qt::AlignCenter,
+               DealerRuleText(f.Option(O::DealerHitsSoft17)));
 }
 
 void DrawUltraReal(FeltCanvas& f) {

@@ -38,16 +38,26 @@ bool IsUnreachable(QNetworkReply::NetworkError error) {
 // The status line of each progress state of a transfer, 1 to 10 in the order they come.
 QString ProgressText(int state) {
     switch (state) {
-        case 1: return QStringLiteral("Looking up the IP address of the specified host computer.");
-        case 2: return QStringLiteral("Successfully found the IP\u00a0address of the specified host computer");
-        case 3: return QStringLiteral("Connecting to the host computer.");
-        case 4: return QStringLiteral("Successfully connected to the host computer.");
-        case 5: return QStringLiteral("Sending a request to the host computer.");
-        case 6: return QStringLiteral("Successfully sent the request.");
-        case 7: return QStringLiteral("Receiving a response from the host computer.");
-        case 9: return QStringLiteral("Disconnecting from the host computer.");
-        case 10: return QStringLiteral("Successfully disconnected from the host computer.");
-        default: return {};  // 8, the response received, clears the line
+        case 1:
+            return QStringLiteral("Looking up the IP address of the specified host computer.");
+        case 2:
+            return QStringLiteral("Successfully found the IP\u00a0address of the specified host computer");
+        case 3:
+            return QStringLiteral("Connecting to the host computer.");
+        case 4:
+            return QStringLiteral("Successfully connected to the host computer.");
+        case 5:
+            return QStringLiteral("Sending a request to the host computer.");
+        case 6:
+            return QStringLiteral("Successfully sent the request.");
+        case 7:
+            return QStringLiteral("Receiving a response from the host computer.");
+        case 9:
+            return QStringLiteral("Disconnecting from the host computer.");
+        case 10:
+            return QStringLiteral("Successfully disconnected from the host computer.");
+        default:
+            return {};  // 8, the response received, clears the line
     }
 }
 

@@ -212,7 +212,7 @@ BetCheckEnd RunBetStrategyCheck(RoundContext& round, BetPlan& plan, PlayCheckTal
     const std::array<Money, 3> seatBets = {mainBet(table.UserSpots.First), mainBet(table.UserSpots.Second),
                                            mainBet(table.UserSpots.Third)};
     const BetVerdict verdict = CompareBets(correct, hooks.BetUnit, seatBets, hooks.ForceShuffleOnRaise,
-                                             table.TableMinimum.RoundedWhole());
+                                           table.TableMinimum.RoundedWhole());
     // An early shuffle: the dealer shows no cut card for it.
     if (verdict.ForceShuffle) table.ShuffleRequested = table.ForcedShuffle = true;
 

@@ -9,9 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <map>

@@ -47,7 +47,8 @@ void FitToScreen(QWidget& window) {
         window.move(placed.topLeft());
     }
     // Back onto the screen, title bar first.
-    const int x = std::clamp(window.x(), area.left(), std::max(area.left(), area.right() + 1 - window.width()));
+    const int x =
+        std::clamp(window.x(), area.left(), std::max(area.left(), area.right() + 1 - window.width()));
     const int y = std::clamp(window.y(), area.top(),
                              std::max(area.top(), area.bottom() + 1 - window.height() - kFrameRoom.height()));
     if (x != window.x() || y != window.y()) window.move(x, y);

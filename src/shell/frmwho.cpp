@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +16,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
-#include <QHeaderView>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 

@@ -193,10 +193,9 @@ void TableShuffleTracking::OpenShuffleWindow(QWidget& over) {
                                  .arg(shuffleName)
                                  .arg(shuffleDecks)
                                  .arg(p.Decks);
-        if (fits && m_services.Messages.Confirm(QStringLiteral("Number of Decks"),
-                                                text + QStringLiteral("\n\nDeal %1 decks from now on?")
-                                                           .arg(shuffleDecks),
-                                                &over)) {
+        if (fits && m_services.Messages.Confirm(
+                        QStringLiteral("Number of Decks"),
+                        text + QStringLiteral("\n\nDeal %1 decks from now on?").arg(shuffleDecks), &over)) {
             p.Decks = static_cast<std::int16_t>(shuffleDecks);
             m_game.Start.Run.DecksInPlay = static_cast<std::int16_t>(shuffleDecks);
             p.PlayZoneOn = 0;
@@ -208,7 +207,8 @@ void TableShuffleTracking::OpenShuffleWindow(QWidget& over) {
             p.TrackingOn = 0;
             SavePlayer(m_services.Players, p, m_game.PlayerNumber());
             m_services.Notices.ShowMessage(
-                text + QStringLiteral(" Shuffle tracking is off; choose a shuffle for %1 decks to track this game.")
+                text + QStringLiteral(
+                           " Shuffle tracking is off; choose a shuffle for %1 decks to track this game.")
                            .arg(p.Decks),
                 &over);
             if (wasOn && m_hooks.ApplyTableDialog) m_hooks.ApplyTableDialog(kTrackingChanged);

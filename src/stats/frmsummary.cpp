@@ -8,9 +8,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -95,7 +95,8 @@ frmsummary::frmsummary(Game& game, Services& services, QWidget* parent)
     choices->setFrameShape(QFrame::NoFrame);
     choices->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     choices->setWidget(Panel3D1);
-    choices->setMinimumHeight(Panel3D1->sizeHint().height() + choices->horizontalScrollBar()->sizeHint().height());
+    choices->setMinimumHeight(Panel3D1->sizeHint().height() +
+                              choices->horizontalScrollBar()->sizeHint().height());
     layout->addWidget(choices);
 
     m_model = new DiyTableModel(this);

@@ -200,7 +200,8 @@ TEST_F(TableShuffleTest, CtrlTShowsFileNamesInTheShuffleLibrary) {
 
 // Leaving OVShuffle with tracking on and a shuffle for another deck count asks before the game's
 // decks change; No keeps the game's decks and turns tracking off with a word saying why.
-void LeaveOVShuffleWithOtherDecks(const std::filesystem::path& data, const std::filesystem::path& lock, bool yes) {
+void LeaveOVShuffleWithOtherDecks(const std::filesystem::path& data, const std::filesystem::path& lock,
+                                  bool yes) {
     {
         ShuffleRun run(data, lock);
         ASSERT_TRUE(run.Start());

@@ -36,12 +36,12 @@ namespace {
 struct WindowsRun : test::ProgramRun {
     using test::ProgramRun::ProgramRun;
     bool Start() {
-        const bool started = StartNewUser(QStringLiteral("Window Sizes"), {{}, [this] {
-                                                                               round = std::make_unique<TableRound>(
-                                                                                   game, services, table);
-                                                                               play = std::make_unique<TablePlay>(
-                                                                                   game, services, table, *round);
-                                                                           }});
+        const bool started = StartNewUser(QStringLiteral("Window Sizes"),
+                                          {{}, [this] {
+                                               round = std::make_unique<TableRound>(game, services, table);
+                                               play =
+                                                   std::make_unique<TablePlay>(game, services, table, *round);
+                                           }});
         if (!started) return false;
         table.Activate();
         TableTools& tools = services.Tools;
@@ -71,7 +71,8 @@ struct WindowsRun : test::ProgramRun {
         commands->FillDialogHooks(*dialogHooks);
         ShuffleTableHooks shuffleHooks;
         shuffleHooks.ApplyTableDialog = [this](int code) { commands->ApplyTableDialog(code, {}); };
-        tracking = std::make_unique<TableShuffleTracking>(game, services, table, round->Context(), shuffleHooks);
+        tracking =
+            std::make_unique<TableShuffleTracking>(game, services, table, round->Context(), shuffleHooks);
         RegisterShuffleTools(tools, *tracking);
         // The charts and the logs' windows need logging on.
         SetOption(game.Player(), Opt::LogAllHands, true);
@@ -137,7 +138,8 @@ TEST_F(WindowSizesChild, EveryMenuWindowFitsAndStaysPut) {
     for (const auto& w : windows) {
         SCOPED_TRACE(w.Tool);
         const QString picture = large && w.Picture != nullptr ? QString::fromLatin1(w.Picture) : QString();
-        const QString opened = test::CheckNextModal([&] { run.Open(QString::fromLatin1(w.Tool)); }, {}, picture);
+        const QString opened =
+            test::CheckNextModal([&] { run.Open(QString::fromLatin1(w.Tool)); }, {}, picture);
         EXPECT_EQ(opened, QString::fromLatin1(w.Window));
     }
     // The statistics tables stay open beside the table.
@@ -149,17 +151,20 @@ TEST_F(WindowSizesChild, EveryMenuWindowFitsAndStaysPut) {
     test::ExpectOpensSteady(*stats);
     stats->close();
     // OVShuffle, its Map and the Map's 4000-run analysis.
-    const QString shuffle = test::CheckNextModal([&] { run.Open(QStringLiteral("ovshuffle")); }, [&](QDialog& strip) {
-        const QString map = test::CheckNextModal(
-            [&] { static_cast<frmstrip&>(strip).RunTool(QStringLiteral("shuffle anal")); },
-            [](QDialog& analysis) {
-                auto* analyze = analysis.findChild<QPushButton*>(QStringLiteral("DoAn"));
-                ASSERT_NE(analyze, nullptr);
-                EXPECT_EQ(test::CheckNextModal([analyze] { analyze->click(); }), QStringLiteral("frmSTAnal"));
-            },
-            large ? QStringLiteral("shuffle/map-default-size") : QString());
-        EXPECT_EQ(map, QStringLiteral("frmstan"));
-    });
+    const QString shuffle = test::CheckNextModal(
+        [&] { run.Open(QStringLiteral("ovshuffle")); },
+        [&](QDialog& strip) {
+            const QString map = test::CheckNextModal(
+                [&] { static_cast<frmstrip&>(strip).RunTool(QStringLiteral("shuffle anal")); },
+                [](QDialog& analysis) {
+                    auto* analyze = analysis.findChild<QPushButton*>(QStringLiteral("DoAn"));
+                    ASSERT_NE(analyze, nullptr);
+                    EXPECT_EQ(test::CheckNextModal([analyze] { analyze->click(); }),
+                              QStringLiteral("frmSTAnal"));
+                },
+                large ? QStringLiteral("shuffle/map-default-size") : QString());
+            EXPECT_EQ(map, QStringLiteral("frmstan"));
+        });
     EXPECT_EQ(shuffle, QStringLiteral("frmstrip"));
 }
 

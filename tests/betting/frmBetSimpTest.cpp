@@ -123,7 +123,10 @@ TEST(frmBetSimp, SpinnerPullsAndTheTitleBarCloseKeepsTheFile) {
 
 // A new player's unit of 1 at a $5 table starts at the table's minimum; a larger unit stays.
 TEST(frmBetSimp, UnitStartsAtTheTableMinimum) {
-    const struct { std::int16_t Unit; int Minimum, Shown; } cases[] = {{1, 5, 5}, {25, 5, 25}, {1, 0, 1}};
+    const struct {
+        std::int16_t Unit;
+        int Minimum, Shown;
+    } cases[] = {{1, 5, 5}, {25, 5, 25}, {1, 0, 1}};
     for (const auto& c : cases) {
         test::BettingBench bench;
         bench.Player.BetUnit = c.Unit;

@@ -146,7 +146,8 @@ TEST(CasinoTree, RuleSetKeysAreRecordNumbersOnly) {
 TEST(CasinoTreeFill, LongNamesAreNotCut) {
     CasinoTree nodes;
     nodes.Nodes.push_back({CasinoTreeNode::Kind::Root, "root", "Casinos", -1});
-    const std::string longName = "Seabreeze Pavilion Boardwalk Annex - 6 decks, H17, DAS, late surrender, $25-$5000";
+    const std::string longName =
+        "Seabreeze Pavilion Boardwalk Annex - 6 decks, H17, DAS, late surrender, $25-$5000";
     nodes.Nodes.push_back({CasinoTreeNode::Kind::RuleSet, "7", longName, 0});
     QTreeWidget tree;
     tree.resize(200, 200);

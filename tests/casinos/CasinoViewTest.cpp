@@ -1,8 +1,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
-#include <QTest>
 #include <QTableView>
+#include <QTest>
 
 #include "casinos/CasinoFlags.h"
 #include "casinos/CasinoGridTable.h"

@@ -108,7 +108,7 @@ TEST(WinRateChart, SetUpAndValues) {
     EXPECT_TRUE(d.SecondaryShown);
     ASSERT_EQ(d.Categories, 3);  // the checkpoint is not counted; the opening row with no bet is
     EXPECT_DOUBLE_EQ(*d.Series[1].Cells[0], -0.01);
-    EXPECT_DOUBLE_EQ(*d.Series[0].Cells[0], 0);     // the first point's rate is always 0
+    EXPECT_DOUBLE_EQ(*d.Series[0].Cells[0], 0);      // the first point's rate is always 0
     EXPECT_DOUBLE_EQ(*d.Series[0].Cells[1], 0.999);  // 9.99 won on 10 bet
     EXPECT_DOUBLE_EQ(*d.Series[1].Cells[2], -0.01);
     EXPECT_LT(*d.Series[0].Cells[2], 0);

@@ -32,7 +32,6 @@ TEST(ToolBands, MenuBarFontFollowsTheTableFontInProportion) {
     }
 }
 
-
 // Each band's letters are its own: Alt with a letter reaches one entry (History and Tools once
 // both took T).
 TEST(ToolBands, EveryBandHasDistinctMnemonics) {
@@ -58,8 +57,8 @@ TEST(ToolBands, EveryBandHasDistinctMnemonics) {
         expectDistinct(QStringLiteral("Controls"), tools.ControlsBar()->actions());
         for (const QAction* top : tools.PopInBand()->actions())
             if (top->menu() != nullptr) expectDistinct(top->text(), top->menu()->actions());
-        for (const char* band : {"File", "Options", "Bonuses", "Casino", "Maps", "Strategies", "History", "Tools",
-                                 "Help", "WebM", "size"})
+        for (const char* band : {"File", "Options", "Bonuses", "Casino", "Maps", "Strategies", "History",
+                                 "Tools", "Help", "WebM", "size"})
             if (QMenu* menu = tools.Menu(QString::fromLatin1(band)))
                 expectDistinct(QString::fromLatin1(band), menu->actions());
     }

@@ -197,12 +197,13 @@ TEST(TableTracking, ADeckChangeGivesANewShoeWithoutAnIntegrityFailure) {
     t.h.Player.Decks = 2;
     t.messages.clear();
     const Cards oldShoe = t.h.Table.ShoeState.ShoeCards;
-    const TrackedShoe shoe =
-        t.tracker.Hooks().NewShoe({.Decks = 2, .OldShoe = oldShoe, .CardsDealt = t.h.Table.ShoeState.CardsDealt});
+    const TrackedShoe shoe = t.tracker.Hooks().NewShoe(
+        {.Decks = 2, .OldShoe = oldShoe, .CardsDealt = t.h.Table.ShoeState.CardsDealt});
     EXPECT_TRUE(shoe.Ordered);
     EXPECT_EQ(shoe.ShoeCards.size(), 104u);
-    EXPECT_EQ(std::count(t.messages.begin(), t.messages.end(), "Shuffle integrity check failed. Cards randomized."),
-              0);
+    EXPECT_EQ(
+        std::count(t.messages.begin(), t.messages.end(), "Shuffle integrity check failed. Cards randomized."),
+        0);
 }
 
 // A new player's pick-up order (0 stored) has "Cards in Seat 1 discarded last": seat 7 reaches the

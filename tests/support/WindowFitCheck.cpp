@@ -54,7 +54,8 @@ void ExpectContentFits(QWidget& window) {
         if (InScrolledArea(*child, window)) continue;
         const QRect placed(child->mapTo(&window, QPoint()), child->size());
         if (!child->property("overhangs").toBool()) {
-            EXPECT_TRUE(inside.contains(placed)) << title << ": " << Describe(*child) << " lies outside the window";
+            EXPECT_TRUE(inside.contains(placed))
+                << title << ": " << Describe(*child) << " lies outside the window";
         }
         if (const auto* bar = qobject_cast<QTabBar*>(child); bar != nullptr && bar->count() > 0) {
             EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width())
@@ -64,10 +65,12 @@ void ExpectContentFits(QWidget& window) {
         if (label != nullptr && !label->text().isEmpty() && label->pixmap().isNull()) {
             if (label->wordWrap()) {
                 EXPECT_GE(label->height() + 2, label->heightForWidth(label->width()))
-                    << title << ": the text of " << Describe(*child) << " is cut: " << label->text().toStdString();
+                    << title << ": the text of " << Describe(*child)
+                    << " is cut: " << label->text().toStdString();
             } else {
                 EXPECT_GE(label->width() + 2, label->minimumSizeHint().width())
-                    << title << ": the text of " << Describe(*child) << " is cut: " << label->text().toStdString();
+                    << title << ": the text of " << Describe(*child)
+                    << " is cut: " << label->text().toStdString();
             }
         }
         if (const auto* button = qobject_cast<QAbstractButton*>(child);
@@ -75,7 +78,8 @@ void ExpectContentFits(QWidget& window) {
             QString caption = button->text();
             caption.remove(QLatin1Char('&'));
             EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(caption) + 4)
-                << title << ": the caption of " << Describe(*child) << " is cut: " << button->text().toStdString();
+                << title << ": the caption of " << Describe(*child)
+                << " is cut: " << button->text().toStdString();
         }
     }
 }
@@ -136,17 +140,19 @@ void RunAtScreens(const QString& filter, const std::vector<QSize>& screens) {
         const QString config = folder.filePath(QStringLiteral("screen-%1.json").arg(screen.width()));
         QFile file(config);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("{\"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": false, "
-                                  "\"screens\": [{\"name\": \"OffscreenScreen\", \"x\": 0, \"y\": 0, "
-                                  "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, "
-                                  "\"dpr\": 1}]}")
-                       .arg(screen.width())
-                       .arg(screen.height())
-                       .toUtf8());
+        file.write(
+            QStringLiteral("{\"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": false, "
+                           "\"screens\": [{\"name\": \"OffscreenScreen\", \"x\": 0, \"y\": 0, "
+                           "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, "
+                           "\"dpr\": 1}]}")
+                .arg(screen.width())
+                .arg(screen.height())
+                .toUtf8());
         file.close();
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                           QStringLiteral("offscreen:configfile=") + config);
         environment.insert(QStringLiteral("OVANTA_SCREEN_CHILD"), QStringLiteral("1"));
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
@@ -156,7 +162,8 @@ void RunAtScreens(const QString& filter, const std::vector<QSize>& screens) {
         const QByteArray output = child.readAll();
         EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test") || output.contains("[  PASSED  ]")) << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test") || output.contains("[  PASSED  ]"))
+            << output.toStdString();
         EXPECT_FALSE(output.contains("[  SKIPPED ]")) << output.toStdString();
     }
 }
