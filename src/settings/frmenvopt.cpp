@@ -1,5 +1,7 @@
 #include "settings/frmenvopt.h"
 
+#include "shell/WindowFit.h"
+
 #include <algorithm>
 
 #include <QButtonGroup>
@@ -62,15 +64,20 @@ frmenvopt::frmenvopt(SettingsRequest request, QWidget* parent)
         builder.Build(f);
     BuildButtons();
     Load();
-    // Tall enough for the tallest folder without scrolling where the screen allows it.
-    int scrolled = 0;
-    int full = 0;
-    for (const QScrollArea* folder : m_tabs->findChildren<QScrollArea*>()) {
-        if (folder->widget() == nullptr) continue;
-        scrolled = std::max(scrolled, folder->sizeHint().height());
-        full = std::max(full, folder->widget()->sizeHint().height());
-    }
-    resize(sizeHint().width(), sizeHint().height() + std::max(0, full - scrolled));
+}
+
+void frmenvopt::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_sized) return;
+    m_sized = true;
+    // Tall enough for the tallest folder without scrolling, where the screen allows it.
+    int missing = 0;
+    for (const QScrollArea* folder : m_tabs->findChildren<QScrollArea*>())
+        if (folder->widget() != nullptr)
+            missing = std::max(missing, folder->widget()->sizeHint().height() - folder->viewport()->height());
+    if (missing <= 0) return;
+    resize(width(), std::min(height() + missing, ScreenRoom(*this).height()));
+    FitToScreen(*this);  // still wholly on the screen
 }
 
 void frmenvopt::BuildButtons() {
