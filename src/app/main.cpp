@@ -34,6 +34,7 @@
 #include "shell/StyleForm.h"
 #include "shell/TableRound.h"
 #include "shell/TableTools.h"
+#include "shell/WindowFit.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
 #include "shell/frmtableView.h"
@@ -122,6 +123,9 @@ int main(int argc, char* argv[]) {
     services.Messages.SetOwner(&table);
     ovanta::frmBlack backdrop(&table);
     QApplication::instance()->installEventFilter(&services.Balloons);
+    // Every dialog opens on the screen at a size that shows its content.
+    ovanta::WindowFit windowFit;
+    QApplication::instance()->installEventFilter(&windowFit);
     const ovanta::BalloonService balloonTexts(services.Balloons, game);
     QObject::connect(&table, &ovanta::frmtable::Unloading, &app, &QApplication::quit);
 

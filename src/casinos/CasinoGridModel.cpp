@@ -91,7 +91,8 @@ std::string_view CasinoGridHeader(int column) {
     return column >= 0 && column < kCasinoGridColumns ? kHeaders[static_cast<std::size_t>(column)] : "";
 }
 
-std::vector<CasinoGridRow> FillCasinoGrid(std::span<const CasinoRecord> records) {
+std::vector<CasinoGridRow> FillCasinoGrid(std::span<const CasinoRecord> records,
+                                          const std::function<void(int rows)>& progress) {
     std::vector<CasinoGridRow> rows;
     rows.reserve(records.size());
     for (const CasinoRecord& casino : records) {
@@ -119,6 +120,7 @@ std::vector<CasinoGridRow> FillCasinoGrid(std::span<const CasinoRecord> records)
         for (std::size_t k = 0; k < c.size(); ++k)
             row.Numbers[k] = ParseNumber<double>(c[k].Text);
         rows.push_back(std::move(row));
+        if (progress && rows.size() % 10 == 0) progress(static_cast<int>(rows.size()));
     }
     return rows;
 }

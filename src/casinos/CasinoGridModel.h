@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -46,7 +48,9 @@ struct CasinoGridRow {
 std::string_view CasinoGridHeader(int column);
 
 // One row per rule set whose name does not start with a blank, in file order.
-std::vector<CasinoGridRow> FillCasinoGrid(std::span<const CasinoRecord> records);
+// `progress`, when set, hears the number of rows formatted after every tenth row.
+std::vector<CasinoGridRow> FillCasinoGrid(std::span<const CasinoRecord> records,
+                                          const std::function<void(int rows)>& progress = {});
 
 // Sorts ascending by the columns in `order` (display order: the first is the main key); a cell
 // that is a number compares as one, numbers before texts. Stable.

@@ -33,9 +33,10 @@ CasinoGridTable::CasinoGridTable(QObject* parent) : QAbstractTableModel(parent),
     std::iota(m_order.begin(), m_order.end(), 0);
 }
 
-void CasinoGridTable::Fill(std::span<const CasinoRecord> records) {
+void CasinoGridTable::Fill(std::span<const CasinoRecord> records,
+                           const std::function<void(int rows)>& progress) {
     beginResetModel();
-    m_rows = FillCasinoGrid(records);
+    m_rows = FillCasinoGrid(records, progress);
     SortCasinoGrid(m_rows, m_order);
     endResetModel();
 }

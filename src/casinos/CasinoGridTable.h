@@ -17,7 +17,7 @@ class CasinoGridTable final : public QAbstractTableModel {
     explicit CasinoGridTable(QObject* parent = nullptr);
 
     // Fills from the records and sorts by the current column order.
-    void Fill(std::span<const CasinoRecord> records);
+    void Fill(std::span<const CasinoRecord> records, const std::function<void(int rows)>& progress = {});
     // Moves the column shown at `from` to `to` and sorts again.
     void MoveColumn(int from, int to);
     // Sorts with the column shown at `first` as the main key, then the others in display order.

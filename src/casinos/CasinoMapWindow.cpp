@@ -1,5 +1,7 @@
 #include "casinos/CasinoMapWindow.h"
 
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QCursor>
@@ -42,18 +44,23 @@ void MapPicture::SetImage(QImage image) {
     update();
 }
 
+QPoint MapPicture::Offset() const {
+    return {std::max(0, (width() - m_image.width()) / 2), 0};
+}
+
 void MapPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), kMapGreen);
-    painter.drawImage(0, 0, m_image);
+    painter.drawImage(Offset(), m_image);
 }
 
+// The mouse in the picture's own pixels, wherever it stands in the box.
 void MapPicture::mousePressEvent(QMouseEvent* event) {
-    emit Pressed(event->position().toPoint());
+    emit Pressed(event->position().toPoint() - Offset());
 }
 
 void MapPicture::mouseMoveEvent(QMouseEvent* event) {
-    emit Moved(event->position().toPoint());
+    emit Moved(event->position().toPoint() - Offset());
 }
 
 CasinoMapWindow::CasinoMapWindow(CasinoChain& chain, QWidget* parent) : QDialog(parent), m_chain(chain) {

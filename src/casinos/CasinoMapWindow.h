@@ -30,6 +30,8 @@ class MapPicture : public QWidget {
     explicit MapPicture(QWidget* parent = nullptr);
     QImage& Image() { return m_image; }
     void SetImage(QImage image);
+    // Where the picture stands in the box: centred across it.
+    QPoint Offset() const;
 
   signals:
     void Pressed(QPoint at);

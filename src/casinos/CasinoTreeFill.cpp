@@ -1,5 +1,6 @@
 #include "casinos/CasinoTreeFill.h"
 
+#include <QHeaderView>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
@@ -53,6 +54,9 @@ void FillCasinoTree(QTreeWidget& tree, const CasinoTree& nodes) {
     tree.setUpdatesEnabled(false);
     tree.clear();
     tree.setHeaderHidden(true);
+    // A long game name scrolls sideways rather than being cut short.
+    tree.header()->setStretchLastSection(false);
+    tree.header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     const QIcon folder = CasinoTreeIcon(4);
     const QIcon heart = CasinoTreeIcon(12);
     std::vector<QTreeWidgetItem*> items(nodes.Nodes.size(), nullptr);

@@ -1,12 +1,16 @@
 #include "casinos/frmflex1.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -93,20 +97,63 @@ frmflex1::frmflex1(CasinoChain& chain, std::filesystem::path dataFolder, QWidget
     help.Balloon->hide();
     layout->addLayout(bottom);
 
+    // Covers the window until the first fill, which starts once the window shows.
+    m_waitPanel =
+        new QLabel(QStringLiteral("Please wait for Casino Data Base to be loaded and formatted"), this);
+    m_waitPanel->setObjectName(QStringLiteral("Panel3D1"));
+    m_waitPanel->setAlignment(Qt::AlignCenter);
+    m_waitPanel->setFrameShape(QFrame::Panel);
+    m_waitPanel->setWordWrap(true);
+    m_flood = new QProgressBar(m_waitPanel);
+    m_flood->setObjectName(QStringLiteral("flood1"));
+    m_flood->setRange(0, 100);
+    m_flood->setValue(0);
+
     m_chain.Style(*this);
-    FillCasinoGrid();
+    PlaceWaitPanel();
+}
+
+void frmflex1::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_fillStarted) return;
+    m_fillStarted = true;
+    m_waitPanel->raise();
+    QTimer::singleShot(0, this, [this] { FillCasinoGrid(); });
+}
+
+void frmflex1::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    PlaceWaitPanel();
+}
+
+void frmflex1::PlaceWaitPanel() {
+    m_waitPanel->setGeometry(rect());
+    const int barWidth = std::min(400, std::max(100, width() - 40));
+    m_flood->setGeometry((width() - barWidth) / 2, height() * 58 / 100, barWidth, 22);
+    m_flood->setValue(0);
 }
 
 void frmflex1::FillCasinoGrid() {
     setWindowTitle(QStringLiteral("Casino Ovanta - Casino Data Base View"));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_grid->setUpdatesEnabled(false);
+    m_waitPanel->setVisible(!m_filled);
+    m_waitPanel->repaint();
     const CasinoFileScan scan = ScanCasinoFile(m_dataFolder, m_chain.Casino());
-    m_table->Fill(scan.Records);
+    // Full at 840 rows; a larger base keeps the bar full.
+    m_table->Fill(scan.Records, [this](int rows) {
+        if (rows / 8.4 < 100) {
+            m_flood->setValue(static_cast<int>(rows / 8.4));
+            m_flood->repaint();
+        }
+    });
     for (int c = 0; c < m_table->columnCount(); ++c)
         m_grid->setColumnWidth(c, kWidths[c]);
     ApplySpans();
     m_grid->setUpdatesEnabled(true);
+    m_filled = true;
+    m_waitPanel->hide();
+    m_grid->setFocus();
     QApplication::restoreOverrideCursor();
 }
 

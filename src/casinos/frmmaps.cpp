@@ -1,5 +1,7 @@
 #include "casinos/frmmaps.h"
 
+#include <algorithm>
+
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,13 +16,13 @@
 #include "casinos/CityMapDrawing.h"
 #include "engine/CasinoState.h"
 #include "shell/StyleForm.h"
+#include "shell/WindowFit.h"
 
 namespace ovanta {
 
 frmmaps::frmmaps(CasinoChain& chain, QWidget* parent) : CasinoMapWindow(chain, parent) {
     setObjectName(QStringLiteral("frmmaps"));
     setWindowTitle(QStringLiteral("Las Vegas Strip Map"));
-    resize(1280, 900);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     auto* expbox = PanelText(
@@ -30,7 +32,9 @@ frmmaps::frmmaps(CasinoChain& chain, QWidget* parent) : CasinoMapWindow(chain, p
             "examine the selected casino's rules. Press OK to use these rules."),
         "expbox");
     layout->addWidget(expbox);
-    layout->addWidget(m_picmap, 0, Qt::AlignHCenter);
+    // The map takes the room the other rows leave; its size never feeds back into the window's.
+    m_picmap->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    layout->addWidget(m_picmap, 1);
 
     auto* keyRow = new QHBoxLayout;
     keyRow->addStretch();
@@ -73,9 +77,9 @@ frmmaps::frmmaps(CasinoChain& chain, QWidget* parent) : CasinoMapWindow(chain, p
     helpColumn->addWidget(m_cmdhelp);
     bottom->addLayout(helpColumn);
     layout->addLayout(bottom);
-    layout->addStretch();
 
     m_chain.Style(*this);
+    SizeMaximised(*this);
     m_chain.Casino().MapType = 1;
     m_picmap->setToolTip(QString());
     LoadCityMap();
@@ -113,10 +117,11 @@ void frmmaps::LoadCityMap() {
         m_cmdmap[i]->setCheckable(true);
         m_cmdmap[i]->setChecked(i == MapType());
     }
-    const int width = std::max(320, this->width() - 8);
-    m_scale = width / 632.0;
+    // The largest scale at which the whole map fits its box.
+    const int width = std::max(320, m_picmap->width());
+    const int height = std::max(160, m_picmap->height());
+    m_scale = std::min((width - 4) / 632.0, (height - 2) / 314.0);
     const QImage background = DrawCityMap(MapType(), m_scale, MapFontPoints(this->width()));
-    m_picmap->setFixedSize(background.size());
     LoadSlots(background, CityRadius(m_scale), MapFontPoints(this->width()));
 }
 

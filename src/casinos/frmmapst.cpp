@@ -18,6 +18,7 @@
 #include "engine/CasinoState.h"
 #include "game/PlayerStartState.h"
 #include "platform/QtPath.h"
+#include "shell/WindowFit.h"
 
 namespace ovanta {
 
@@ -33,7 +34,6 @@ constexpr int kColumnWidth = 166;
 frmmapst::frmmapst(CasinoChain& chain, QWidget* parent) : CasinoMapWindow(chain, parent) {
     setObjectName(QStringLiteral("frmmapst"));
     setWindowTitle(QStringLiteral("State Maps"));
-    resize(1280, 1024);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     m_expbox = PanelText(
@@ -90,6 +90,7 @@ frmmapst::frmmapst(CasinoChain& chain, QWidget* parent) : CasinoMapWindow(chain,
     m_prompt->adjustSize();
 
     m_chain.Style(*this);
+    SizeMaximised(*this);
     m_chain.Introduce(178);
     Reload();
 }
@@ -165,6 +166,7 @@ void frmmapst::PlaceSeePanel() {
 void frmmapst::Reload() {
     const QImage map = SizedMap();
     m_picmap->setFixedSize(map.size());
+    m_prompt->adjustSize();  // in the font the window's style gave it
     m_prompt->move((map.width() - m_prompt->width()) / 2, map.height() / 2 - m_prompt->height());
     if (m_mapState.empty()) {
         ClearSlots();

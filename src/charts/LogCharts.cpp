@@ -113,7 +113,8 @@ ChartData BuildWinRateChart(const LogChartColumns& rows, const LogChartSwitches&
         ++k;
         if (const std::optional<Money> net = NetBankroll(rows, i)) won = SatSub(*net, start);
         double rate = 0;
-        if (bets > Money() && k >= 2) rate = std::clamp(won.ToDouble() / bets.ToDouble(), -0.25, 0.25);
+        // The whole rate: a cap at a quarter showed a player who lost every bet at -25 %.
+        if (bets > Money() && k >= 2) rate = won.ToDouble() / bets.ToDouble();
         d.SetCell(k, 2, won.ToDouble());
         d.SetCell(k, 1, rate);
     });

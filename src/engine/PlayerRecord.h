@@ -141,8 +141,8 @@ struct PlayerRecord {
     };
 
     struct DiscardPickupOrderGroup {
-        std::int16_t Seat1Last = 0;      // 5914
-        std::int16_t DealerInOrder = 0;  // 5916
+        std::int16_t Seat1DiscardedFirst = 0;  // 5914: -1 seat 1 first; 0 "Cards in Seat 1 discarded last"
+        std::int16_t DealerInOrder = 0;        // 5916
         friend bool operator==(const DiscardPickupOrderGroup&, const DiscardPickupOrderGroup&) = default;
     };
 
@@ -536,7 +536,7 @@ struct PlayerRecord {
         v(5888, r.DeckEstimateTolerance);
         v(5890, r.AnalysisSettings);
         v(5912, r.MatchUnevenGrabs);
-        v(5914, r.DiscardPickupOrder.Seat1Last);
+        v(5914, r.DiscardPickupOrder.Seat1DiscardedFirst);
         v(5916, r.DiscardPickupOrder.DealerInOrder);
         v(5918, r.Reserved5918);
         v(5924, r.TrackingDisplayFlags);

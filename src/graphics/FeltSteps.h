@@ -24,5 +24,7 @@ void DrawBankPlate(FeltCanvas& felt);
 
 // The Head-On hub picture, 164 x 123, kept with the program rather than in a file.
 QImage HubPicture();
+// The dealer's rule printed on the Ultra-Real felt.
+QString DealerRuleText(bool hitsSoft17);
 
 }  // namespace ovanta

@@ -47,6 +47,18 @@ void DrawInsurance(FeltCanvas& f) {
     }
 }
 
+// The felt's rule line under "BLACKJACK PAYS 3 TO 2", as the dealer plays at this game.
+void DrawDealerRule(FeltCanvas& f, int w, int h) {
+    QPainter p(&f.Image());
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setPixelSize(std::max(8, h * 4 / 130));
+    p.setFont(font);
+    p.setPen(QColor(235, 215, 150));
+    p.drawText(QRectF(0, h * 0.47, w, h * 0.05), Qt::AlignCenter,
+               DealerRuleText(f.Option(O::DealerHitsSoft17)));
+}
+
 void DrawUltraReal(FeltCanvas& f) {
     const int sizeClass = f.Layout().SizeClass;
     const char* table = sizeClass == 1 ? "backdcp8.bmp" : sizeClass == 2 ? "backdcp2.bmp" : "backdcp9.bmp";
@@ -59,6 +71,7 @@ void DrawUltraReal(FeltCanvas& f) {
 
     const QImage pic = f.Picture(table);
     f.Blit(0, 0, blockWidth / d, blockHeight / d, pic, blockWidth, blockHeight, Rop::Copy);
+    if (!pic.isNull()) DrawDealerRule(f, blockWidth / d, blockHeight / d);
 
     const QImage wedgePic = f.Picture(wedge);
     if (wedgePic.isNull() || f.Option(O::HelperHidden)) return;
@@ -69,6 +82,11 @@ void DrawUltraReal(FeltCanvas& f) {
 }
 
 }  // namespace
+
+QString DealerRuleText(bool hitsSoft17) {
+    return hitsSoft17 ? QStringLiteral("Dealer must draw to 16 and hit soft 17")
+                      : QStringLiteral("Dealer must draw to 16 and stand on all 17s");
+}
 
 QImage HubPicture() {
     QImage hub(164, 123, QImage::Format_RGB32);

@@ -41,7 +41,40 @@ bool SameHost(const QUrl& set, const QUrl& target) {
            set.host().compare(target.host(), Qt::CaseInsensitive) == 0 && set.port(443) == target.port(443);
 }
 
+// The status line of each progress state of a transfer, 1 to 10 in the order they come.
+QString ProgressText(int state) {
+    switch (state) {
+        case 1:
+            return QStringLiteral("Looking up the IP address of the specified host computer.");
+        case 2:
+            return QStringLiteral("Successfully found the IP\u00a0address of the specified host computer");
+        case 3:
+            return QStringLiteral("Connecting to the host computer.");
+        case 4:
+            return QStringLiteral("Successfully connected to the host computer.");
+        case 5:
+            return QStringLiteral("Sending a request to the host computer.");
+        case 6:
+            return QStringLiteral("Successfully sent the request.");
+        case 7:
+            return QStringLiteral("Receiving a response from the host computer.");
+        case 9:
+            return QStringLiteral("Disconnecting from the host computer.");
+        case 10:
+            return QStringLiteral("Successfully disconnected from the host computer.");
+        default:
+            return {};  // 8, the response received, clears the line
+    }
+}
+
 }  // namespace
+
+void HttpsClient::Advance(int state) {
+    // A connection kept from an earlier request skips the look-up and the connect: their
+    // states are still said, in order.
+    while (m_stage < state)
+        State(ProgressText(++m_stage));
+}
 
 HttpsClient::HttpsClient(int timeoutSeconds)
     : m_manager(new QNetworkAccessManager(&m_context)), m_timeoutMs(timeoutSeconds * 1000) {
@@ -102,13 +135,15 @@ bool HttpsClient::Start(const QUrl& url, const QString& user, const QString& pas
         m_refusedRedirect = target.host();
         reply->abort();
     });
-    State(QStringLiteral("Connecting to the host computer."));
-    QObject::connect(reply, &QNetworkReply::requestSent, &m_context,
-                     [this] { State(QStringLiteral("Successfully sent the request.")); });
+    m_stage = 0;
+    Advance(1);
+    QObject::connect(reply, &QNetworkReply::socketStartedConnecting, &m_context, [this] { Advance(3); });
+    QObject::connect(reply, &QNetworkReply::encrypted, &m_context, [this] { Advance(5); });
+    QObject::connect(reply, &QNetworkReply::requestSent, &m_context, [this] { Advance(6); });
     QObject::connect(reply, &QNetworkReply::readyRead, &m_context, [this, reply] {
         if (!m_receiving) {
             m_receiving = true;
-            State(QStringLiteral("Receiving a response from the host computer."));
+            Advance(7);
         }
         const QByteArray chunk = reply->readAll();
         const qint64 room = m_maxBody - m_body.size();
@@ -147,6 +182,7 @@ void HttpsClient::Finish() {
     } else if (error == QNetworkReply::NoError) {
         result.Kind = OnlineReply::Outcome::Completed;
         result.Body = m_body;
+        Advance(10);
         State(QStringLiteral("The request has completed and all data has been received."));
     } else if (result.Status == 0 && IsUnreachable(error)) {
         result.Kind = OnlineReply::Outcome::Unreachable;

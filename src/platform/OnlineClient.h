@@ -74,6 +74,8 @@ class HttpsClient final : public OnlineTransfer {
 
   private:
     void Finish();
+    // Says every progress state after the last one said, up to `state` (1 to 10).
+    void Advance(int state);
 
     // The context owns the manager and outlives every connection made on it.
     QObject m_context;
@@ -87,6 +89,7 @@ class HttpsClient final : public OnlineTransfer {
     qint64 m_maxBody = 1024 * 1024 + 1;
     bool m_timedOut = false;
     bool m_receiving = false;
+    int m_stage = 0;  // the last progress state said
 };
 
 }  // namespace ovanta

@@ -141,9 +141,11 @@ CorrectBet CorrectBetFor(const BetPlan& plan, const BetSituationValues& v, bool 
 }
 
 BetVerdict CompareBets(const CorrectBet& correct, std::int64_t betUnit, const std::array<Money, 3>& seatBets,
-                       bool forceShuffleOnRaise) {
+                       bool forceShuffleOnRaise, std::int64_t tableMinimum) {
     BetVerdict verdict;
     verdict.AmountPerHand = correct.Units * (betUnit > 0 ? betUnit : 1);
+    // A wanted hand is never advised below what the table takes.
+    if (correct.Hands > 0) verdict.AmountPerHand = std::max(verdict.AmountPerHand, tableMinimum);
     Money sum;
     int seats = 0;
     for (const Money bet : seatBets) {
@@ -209,7 +211,8 @@ BetCheckEnd RunBetStrategyCheck(RoundContext& round, BetPlan& plan, PlayCheckTal
     const auto mainBet = [&](int hand) { return hand > 0 ? table.Bets(2, hand) : Money(); };
     const std::array<Money, 3> seatBets = {mainBet(table.UserSpots.First), mainBet(table.UserSpots.Second),
                                            mainBet(table.UserSpots.Third)};
-    const BetVerdict verdict = CompareBets(correct, hooks.BetUnit, seatBets, hooks.ForceShuffleOnRaise);
+    const BetVerdict verdict = CompareBets(correct, hooks.BetUnit, seatBets, hooks.ForceShuffleOnRaise,
+                                           table.TableMinimum.RoundedWhole());
     // An early shuffle: the dealer shows no cut card for it.
     if (verdict.ForceShuffle) table.ShuffleRequested = table.ForcedShuffle = true;
 

@@ -74,9 +74,10 @@ struct BetVerdict {
     bool ForceShuffle = false;
 };
 
-// Compares the user's main bets (three seats) with the wanted bet.
+// Compares the user's main bets (three seats) with the wanted bet: units times the unit, at least
+// the table minimum.
 BetVerdict CompareBets(const CorrectBet& correct, std::int64_t betUnit, const std::array<Money, 3>& seatBets,
-                       bool forceShuffleOnRaise);
+                       bool forceShuffleOnRaise, std::int64_t tableMinimum = 0);
 
 // "You should have bet ..." and the advice panel's "$..", "2x$..", "3x$..".
 std::string BetAdviceText(int hands, std::int64_t amount);

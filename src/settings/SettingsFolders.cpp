@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -89,7 +90,14 @@ void SettingsFolderBuilder::Build(int folder) {
     new QVBoxLayout(loose);
     layout->addWidget(loose);
     layout->addStretch();
-    m_dialog.m_tabs->addTab(page, Text(FolderCaption(folder)));
+    // A folder taller than a small screen scrolls rather than pushing the dialog off it.
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(QStringLiteral("folderScroll(%1)").arg(folder));
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidget(page);
+    m_dialog.m_tabs->addTab(scroller, Text(FolderCaption(folder)));
     if (folder == 0) BuildBasicRules(page);
     AddBoxes(folder, page);
     if (folder == 4) {

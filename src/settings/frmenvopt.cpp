@@ -1,5 +1,9 @@
 #include "settings/frmenvopt.h"
 
+#include "shell/WindowFit.h"
+
+#include <algorithm>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -11,9 +15,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <optional>
@@ -50,12 +56,28 @@ frmenvopt::frmenvopt(SettingsRequest request, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("vtab1"));
+    // Every folder's tab in full: the dialog is as wide as its ten tabs.
+    m_tabs->tabBar()->setUsesScrollButtons(false);
     layout->addWidget(m_tabs);
     SettingsFolderBuilder builder(*this);
     for (int f = 0; f < kSettingsFolders; ++f)
         builder.Build(f);
     BuildButtons();
     Load();
+}
+
+void frmenvopt::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_sized) return;
+    m_sized = true;
+    // Tall enough for the tallest folder without scrolling, where the screen allows it.
+    int missing = 0;
+    for (const QScrollArea* folder : m_tabs->findChildren<QScrollArea*>())
+        if (folder->widget() != nullptr)
+            missing = std::max(missing, folder->widget()->sizeHint().height() - folder->viewport()->height());
+    if (missing <= 0) return;
+    resize(width(), std::min(height() + missing, ScreenRoom(*this).height()));
+    FitToScreen(*this);  // still wholly on the screen
 }
 
 void frmenvopt::BuildButtons() {

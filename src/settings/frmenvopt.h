@@ -88,6 +88,7 @@ class frmenvopt : public QDialog {
     void done(int result) override;
 
   protected:
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -119,6 +120,7 @@ class frmenvopt : public QDialog {
     SettingsRequest m_request;
     PlayerRecord& m_player;
     bool m_loaded = false;
+    bool m_sized = false;
     RuleBoard m_board;
     int m_locatorMark = 0;
 

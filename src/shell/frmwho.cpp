@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -365,6 +366,9 @@ QWidget* frmwho::BuildCasinoPage() {
     m_sst4 = new QTreeWidget;
     m_sst4->setObjectName(QStringLiteral("SST4"));
     m_sst4->setHeaderHidden(true);
+    // A long game name scrolls sideways rather than being cut short.
+    m_sst4->header()->setStretchLastSection(false);
+    m_sst4->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     connect(m_sst4, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         if (item != nullptr && item->childCount() == 0) Command1_Click();
     });

@@ -28,7 +28,8 @@ ShuffleDefaultsValues LoadShuffleDefaults(const PlayerRecord& p) {
     v.NeatColumns = d[D::NeatColumns] != 0;
     v.NinesAsTens = p.NinesAsTens != 0;
     v.MatchUnevenGrabs = p.MatchUnevenGrabs != 0;
-    v.Seat1DiscardedLast = p.DiscardPickupOrder.Seat1Last != 0;
+    // Stored as the inverse of the box: 0, a new player's value, is the box ticked.
+    v.Seat1DiscardedLast = p.DiscardPickupOrder.Seat1DiscardedFirst == 0;
     v.DealerCardsInOrder = p.DiscardPickupOrder.DealerInOrder != 0;
     v.Riffle = p.RiffleDefaults;
     if (std::all_of(v.Riffle.begin(), v.Riffle.end(), [](std::int16_t x) { return x == 0; }))
@@ -51,7 +52,7 @@ void StoreShuffleDefaults(PlayerRecord& p, const ShuffleDefaultsValues& v) {
     d[D::NeatColumns] = Flag(v.NeatColumns);
     p.NinesAsTens = Flag(v.NinesAsTens);
     p.MatchUnevenGrabs = Flag(v.MatchUnevenGrabs);
-    p.DiscardPickupOrder.Seat1Last = Flag(v.Seat1DiscardedLast);
+    p.DiscardPickupOrder.Seat1DiscardedFirst = Flag(!v.Seat1DiscardedLast);
     p.DiscardPickupOrder.DealerInOrder = Flag(v.DealerCardsInOrder);
 }
 

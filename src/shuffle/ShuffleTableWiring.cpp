@@ -172,25 +172,51 @@ void TableShuffleTracking::OpenShuffleWindow(QWidget& over) {
     host.RunModal = m_hooks.RunModal;
     host.CutAnalysisInput = [this] { return CutAnalysisInput(); };
     int shuffleDecks = p.Decks;
+    QString shuffleName;
     {
         frmstrip window(host, &over);
         window.exec();
         shuffleDecks = ShuffleRecord::At(window.CurrentShuffle().Amount, 1);
+        shuffleName = QString::fromStdString(window.CurrentShuffle().ShuffleName.Trimmed());
         m_game.CurrentShuffle = window.CurrentShuffle();
     }
     DrawShoeTrack();
     m_tracker->ClearFirstShuffleShown();
     const bool isOn = p.TrackingOn != 0;
     if (!wasOn && isOn) m_tracker->StartRandomShoe();
-    if (isOn && (shuffleDecks != p.Decks || wasOn != isOn)) {
-        if (shuffleDecks != p.Decks && shuffleDecks >= 1 && shuffleDecks <= 8) {
+    bool decksChanged = false;
+    if (isOn && shuffleDecks != p.Decks) {
+        // The tracked shuffle is for another deck count: the game changes only when the user says
+        // so; otherwise tracking goes off and the game keeps its decks.
+        const bool fits = shuffleDecks >= 1 && shuffleDecks <= 8;
+        const QString text = QStringLiteral("The shuffle \"%1\" is for %2 decks; this game deals %3 decks.")
+                                 .arg(shuffleName)
+                                 .arg(shuffleDecks)
+                                 .arg(p.Decks);
+        if (fits && m_services.Messages.Confirm(
+                        QStringLiteral("Number of Decks"),
+                        text + QStringLiteral("\n\nDeal %1 decks from now on?").arg(shuffleDecks), &over)) {
             p.Decks = static_cast<std::int16_t>(shuffleDecks);
             m_game.Start.Run.DecksInPlay = static_cast<std::int16_t>(shuffleDecks);
             p.PlayZoneOn = 0;
+            decksChanged = true;
             SavePlayer(m_services.Players, p, m_game.PlayerNumber());
             m_services.Notices.ShowMessage(QStringLiteral("Number of decks changed. Cards randomized."),
                                            &over);
+        } else {
+            p.TrackingOn = 0;
+            SavePlayer(m_services.Players, p, m_game.PlayerNumber());
+            m_services.Notices.ShowMessage(
+                text + QStringLiteral(
+                           " Shuffle tracking is off; choose a shuffle for %1 decks to track this game.")
+                           .arg(p.Decks),
+                &over);
+            if (wasOn && m_hooks.ApplyTableDialog) m_hooks.ApplyTableDialog(kTrackingChanged);
+            m_view->ClearPictures();
+            return;
         }
+    }
+    if (isOn && (decksChanged || wasOn != isOn)) {
         m_tracker->StartRandomShoe();
         if (m_hooks.ApplyTableDialog) m_hooks.ApplyTableDialog(kTrackingChanged);
         m_game.Table.CutCardPending = false;

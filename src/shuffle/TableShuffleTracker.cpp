@@ -26,7 +26,7 @@ TableShuffleTracker::TableShuffleTracker(TableTrackingEnvironment env)
     m_hooks.ShuffleEnded = [this] { ShuffleEnded(); };
     m_hooks.Pickup = [this] {
         const PlayerRecord& p = m_env.Player;
-        return DiscardPickupOrder{.Seat1DiscardedFirst = p.DiscardPickupOrder.Seat1Last == 0,
+        return DiscardPickupOrder{.Seat1DiscardedFirst = p.DiscardPickupOrder.Seat1DiscardedFirst != 0,
                                   .DealerCardsInOrder = p.DiscardPickupOrder.DealerInOrder != 0};
     };
 }
@@ -103,7 +103,11 @@ TrackedShoe TableShuffleTracker::NewShoe(const TrackedShoeRequest& request) {
         m_trackedShoe = m_shoeRandomized = false;
         return {};
     }
-    if (!m_trackedShoe && !m_shoeRandomized) return RandomShoe(decks, {});
+    const bool decksChanged = m_shoeDecks != 0 && m_shoeDecks != decks;
+    m_shoeDecks = decks;
+    // A shoe of another size (the Settings changed the decks) cannot be shuffled from the old
+    // one's discards: that is a new shoe, not a failed shuffle.
+    if ((!m_trackedShoe && !m_shoeRandomized) || decksChanged) return RandomShoe(decks, {});
     m_shoeRandomized = false;
 
     // The undealt rest of the old shoe, in shoe order, then the discards: together every card once.

@@ -91,6 +91,8 @@ class TableShuffleTracker {
     PileModel m_piles;
     bool m_trackedShoe = false;
     bool m_shoeRandomized = false;
+    // The decks of the shoe last made here; 0 before the first.
+    int m_shoeDecks = 0;
     std::vector<std::int16_t> m_shoeMarks;
     std::vector<double> m_segmentCounts;
     int m_tracked = 0;

@@ -114,6 +114,8 @@ void frmstan::BuildControls() {
     pic1 = new RunImageBox(m_pictures.Pic1, QStringLiteral("pic1"), this);
     pic3 = new RunImageBox(m_pictures.Pic3, QStringLiteral("pic3"), this);
     pic2 = new RunImageBox(m_pictures.Pic2, QStringLiteral("pic2"), this);
+    // Upright, its last 18 columns lie beyond the window's edge, as designed.
+    pic2->setProperty("overhangs", true);
 
     // Bottom centre: precision and the run buttons.
     Panel3d1_4 = Frame(QStringLiteral("Precision"), QStringLiteral("Panel3d1(4)"), this);

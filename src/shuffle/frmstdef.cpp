@@ -281,12 +281,14 @@ void frmstdef::ListClicked(int row) {
 }
 
 void frmstdef::VcrClicked(const QString& face) {
-    if (m_state.ReplayRunning || m_busy > 0) return;
-    std::optional<std::string> refused;
+    // Exit also ends a replay or the table's animation: it stops before its next step and the
+    // window closes then.
     if (face == QStringLiteral("Exit")) {
         done(QDialog::Accepted);
         return;
     }
+    if (m_state.ReplayRunning || m_busy > 0) return;
+    std::optional<std::string> refused;
     if (face == QStringLiteral("Help")) {
         m_host.ShowHelp(kHelpContext);
         return;

@@ -164,6 +164,8 @@ frmlogs::frmlogs(Game& game, Services& services, StatsToolState& state, QWidget*
     connect(cmdhelp, &QPushButton::clicked, this, [this] { m_services.Help.ShowHelp(kHelpContext); });
 
     StyleForm(*this, m_services.Look, m_game.Player());
+    // The designed size, or what the styled (bold) captions need beyond it.
+    setFixedSize(minimumSizeHint().expandedTo(QSize(567, 377)));
     text2->setVisible(!GetOption(m_game.Player(), Opt::LogAllHands));
     LoadLogTree();
 }

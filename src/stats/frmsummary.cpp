@@ -8,6 +8,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -58,7 +60,6 @@ frmsummary::frmsummary(Game& game, Services& services, QWidget* parent)
     setWindowTitle(QStringLiteral("Do it Yourself Statistics"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    resize(1000, 640);
 
     auto* layout = new QVBoxLayout(this);
     Panel3D2 = new QLabel(kSingleText, this);
@@ -87,7 +88,16 @@ frmsummary::frmsummary(Game& game, Services& services, QWidget* parent)
         optcol[static_cast<std::size_t>(k)] = box;
         connect(box, &QCheckBox::clicked, this, [this, k](bool ticked) { ClickColumn(k, ticked); });
     }
-    layout->addWidget(Panel3D1);
+    // The five groups stand in one row; on a narrow screen the row scrolls sideways.
+    auto* choices = new QScrollArea(this);
+    choices->setObjectName(QStringLiteral("choicesScroll"));
+    choices->setWidgetResizable(true);
+    choices->setFrameShape(QFrame::NoFrame);
+    choices->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    choices->setWidget(Panel3D1);
+    choices->setMinimumHeight(Panel3D1->sizeHint().height() +
+                              choices->horizontalScrollBar()->sizeHint().height());
+    layout->addWidget(choices);
 
     m_model = new DiyTableModel(this);
     G1 = new QTableView(this);
@@ -133,6 +143,8 @@ frmsummary::frmsummary(Game& game, Services& services, QWidget* parent)
     connect(cmdhelp, &QPushButton::clicked, this, [this] { m_services.Help.ShowHelp(kHelpContext); });
 
     StyleForm(*this, m_services.Look, m_game.Player());
+    // Wide enough for the whole row of choices where the screen allows it.
+    resize(std::max(1000, Panel3D1->sizeHint().width() + 30), 640);
 }
 
 frmsummary::~frmsummary() = default;

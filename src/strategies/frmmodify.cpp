@@ -25,7 +25,10 @@ namespace {
 
 constexpr int kModifyHelp = 23;
 constexpr int kScreenId = 54;
+// The captions' width; the button box reaches out to x 911, the end of the last column's row
+// zone, wherever the screen leaves room for it.
 constexpr int kBoxWidth = 470;
+constexpr int kRowZoneEnd = 912;
 constexpr int kBoxHeight = 30 * kModifyRows;
 
 const char* const kRowCaptions[] = {" Hard Hit/Stand", " Soft Hit/Stand", " Hard Double", " Soft Double",
@@ -87,8 +90,11 @@ class TableButtonBox : public QWidget {
   public:
     TableButtonBox(const TableStatus& status, QWidget* parent) : QWidget(parent), m_status(status) {
         setObjectName(QStringLiteral("bigbox"));
-        setFixedSize(kBoxWidth, kBoxHeight);
+        setMinimumSize(kBoxWidth, kBoxHeight);
+        setMaximumSize(kRowZoneEnd, kBoxHeight);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
+    QSize sizeHint() const override { return {kRowZoneEnd, kBoxHeight}; }
     std::function<void(int, int)> Released;
 
   protected:
@@ -159,7 +165,7 @@ frmmodify::frmmodify(DefineHost& host, PlayStrategyRecord& record, TableStatus& 
     auto* decks = new QLabel(QStringLiteral("Decks:"), this);
     decks->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     grid->addWidget(decks, 0, 0);
-    grid->addWidget(heads, 0, 1);
+    grid->addWidget(heads, 0, 1, Qt::AlignLeft);
     auto* rows = new QWidget(this);
     rows->setFixedHeight(kBoxHeight);
     for (int r = 0; r < kModifyRows; ++r) {
@@ -219,6 +225,9 @@ frmmodify::frmmodify(DefineHost& host, PlayStrategyRecord& record, TableStatus& 
     ChooseDeckSplit(m_record.VariantDeckSplit == 1 ? 1 : 0);
     DrawTableButtons();
     m_host.Strategies().StyleForm(*this);
+    // Its own width, with the whole row zone, rather than a share of the screen; the window fit
+    // narrows it on a small screen.
+    resize(sizeHint());
     m_host.Strategies().IntroduceScreenFor(this, kScreenId);
 }
 

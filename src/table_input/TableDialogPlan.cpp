@@ -126,7 +126,9 @@ TableDialogPlan PlanTableDialog(PlayerRecord& p, const TableSnapshot& before, co
     if (!plan.Rebuild && (AnyChanged(p, before,
                                      {Opt::TwentyOneMadness, Opt::TippingAllowed, Opt::RedBlack,
                                       Opt::RoyalMatch, Opt::Super7s, Opt::OverUnder13}) ||
-                          facts.Code == TableDialogCode::Seats))
+                          facts.Code == TableDialogCode::Seats ||
+                          // the Ultra-Real felt prints the dealer's soft-17 rule
+                          (Changed(p, before, Opt::DealerHitsSoft17) && GetOption(p, Opt::UltraReal))))
         plan.Rebuild = true;
 
     plan.ShowPlayButtons = GetOption(p, Opt::PlayButtons);

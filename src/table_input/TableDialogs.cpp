@@ -1,5 +1,7 @@
 #include "table_input/TableDialogs.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -128,16 +130,19 @@ frmKeys::frmKeys(PlayerRecord& player, TableDialogKit kit, QWidget* parent)
     makeGroup(1, QStringLiteral("Playing Keys"), 300, 780, 3700, kPlayingKeyRows);
     Panel(QStringLiteral("WebBar(2)"), {}, this, TwipRect(4100, 780, 120, 2020));
     makeGroup(0, QStringLiteral("Betting Keys"), 4280, 780, 3400, kBettingKeyRows);
-    Panel(QStringLiteral("text1(1)"),
-          QStringLiteral("Note: The above keyboard shortcuts are in addition to the KeyPad betting "
-                         "function available on the Options - Settings, Environmant tab. Also note "
-                         "that the ESC key minimizes the screen in case your boss walks in."),
-          this, TwipRect(4280, 2900, 3400, 1300));
+    QLabel* note =
+        Panel(QStringLiteral("text1(1)"),
+              QStringLiteral("Note: The above keyboard shortcuts are in addition to the KeyPad betting "
+                             "function available on the Options - Settings, Environmant tab. Also note "
+                             "that the ESC key minimizes the screen in case your boss walks in."),
+              this, TwipRect(4280, 2900, 3400, 1300));
     auto* exit =
         Button(QStringLiteral("cmdcancel"), QStringLiteral("E&xit"), this, TwipRect(5400, 4700, 1200, 390));
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
     HelpButton(*this, m_kit, kKeysHelp);
     Style(*this, m_kit, m_player);
+    // The note whole in the styled font, still above Exit.
+    note->resize(note->width(), std::max(note->height(), note->heightForWidth(note->width())));
     if (m_kit.Introduce) m_kit.Introduce(kKeysScreen);
 }
 

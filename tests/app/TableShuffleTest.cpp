@@ -198,6 +198,53 @@ TEST_F(TableShuffleTest, CtrlTShowsFileNamesInTheShuffleLibrary) {
             << text.toStdString();
 }
 
+// Leaving OVShuffle with tracking on and a shuffle for another deck count asks before the game's
+// decks change; No keeps the game's decks and turns tracking off with a word saying why.
+void LeaveOVShuffleWithOtherDecks(const std::filesystem::path& data, const std::filesystem::path& lock,
+                                  bool yes) {
+    {
+        ShuffleRun run(data, lock);
+        ASSERT_TRUE(run.Start());
+        ASSERT_TRUE(run.game.CurrentShuffle.has_value());
+        PlayerRecord& player = run.game.Player();
+        const int shuffleDecks = ShuffleRecord::At(run.game.CurrentShuffle->Amount, 1);
+        const std::int16_t gameDecks = shuffleDecks == 2 ? 6 : 2;
+        player.Decks = gameDecks;
+        run.game.Table.DecksInPlay = gameDecks;
+        player.TrackingOn = -1;
+        run.services.Messages.SetNextAnswer(yes ? MessageBox::Answer::Yes : MessageBox::Answer::No);
+        QTimer poll;
+        poll.setInterval(0);
+        QObject::connect(&poll, &QTimer::timeout, &run.table, [&poll] {
+            auto* window = qobject_cast<frmstrip*>(QApplication::activeModalWidget());
+            if (window == nullptr) return;
+            poll.stop();
+            window->RunTool(QStringLiteral("Exit"));
+        });
+        poll.start();
+        emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("ovshuffle"));
+        EXPECT_EQ(run.services.Messages.PendingAnswers(), 0u);
+        const QString said = run.services.Notices.MessageText();
+        if (yes) {
+            EXPECT_EQ(player.Decks, shuffleDecks);
+            EXPECT_NE(player.TrackingOn, 0);
+            EXPECT_EQ(said, QStringLiteral("Number of decks changed. Cards randomized."));
+        } else {
+            EXPECT_EQ(player.Decks, gameDecks);
+            EXPECT_EQ(player.TrackingOn, 0);
+            EXPECT_TRUE(said.contains(QStringLiteral("Shuffle tracking is off"))) << said.toStdString();
+        }
+    }
+}
+
+TEST_F(TableShuffleTest, AShuffleForOtherDecksKeepsTheGameOnNo) {
+    LeaveOVShuffleWithOtherDecks(m_data, m_lock, false);
+}
+
+TEST_F(TableShuffleTest, AShuffleForOtherDecksChangesTheGameOnYes) {
+    LeaveOVShuffleWithOtherDecks(m_data, m_lock, true);
+}
+
 // A tracked shuffle at the table: the run's shuffle becomes the current one, the discards feed
 // the count grid's segments, and the new shoe's segment counts follow the cards-left grid's total.
 TEST_F(TableShuffleTest, ATrackedShuffleShowsTheNewShoesSegmentCounts) {

@@ -83,7 +83,7 @@ TEST(TableTools, MenuToolsWithoutAnOpenerAreDisabled) {
     for (QAction* action : bands.Menu(QStringLiteral("File"))->actions())
         file << action->text();
     EXPECT_EQ(file, (QStringList{"&Pause", "&Shuffle", "&Last Hand", "&New Session", "Reset Stats",
-                                 "&Markers", "&Quick Start Wizard", "&Print Setup...", "E&xit"}));
+                                 "&Markers", "&Quick Start Wizard", "P&rint Setup...", "E&xit"}));
     ASSERT_NE(bands.Menu(QStringLiteral("Maps")), nullptr) << "Casino DB > Maps is a submenu";
     ASSERT_NE(bands.Tool(QStringLiteral("Maps"), QStringLiteral("State Maps")), nullptr);
 

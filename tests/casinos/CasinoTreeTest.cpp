@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTreeWidget>
 #include <map>
 
 #include "casinos/CasinoFixtures.h"
 #include "casinos/CasinoTexts.h"
 #include "casinos/CasinoTree.h"
+#include "casinos/CasinoTreeFill.h"
 
 namespace ovanta {
 namespace {
@@ -139,4 +142,22 @@ TEST(CasinoTree, RuleSetKeysAreRecordNumbersOnly) {
 }
 
 }  // namespace
+// A long game name in a narrow tree keeps its whole text: the column scrolls sideways.
+TEST(CasinoTreeFill, LongNamesAreNotCut) {
+    CasinoTree nodes;
+    nodes.Nodes.push_back({CasinoTreeNode::Kind::Root, "root", "Casinos", -1});
+    const std::string longName =
+        "Seabreeze Pavilion Boardwalk Annex - 6 decks, H17, DAS, late surrender, $25-$5000";
+    nodes.Nodes.push_back({CasinoTreeNode::Kind::RuleSet, "7", longName, 0});
+    QTreeWidget tree;
+    tree.resize(200, 200);
+    FillCasinoTree(tree, nodes);
+    tree.show();
+    QApplication::processEvents();
+    const QTreeWidgetItem* game = tree.topLevelItem(0)->child(0);
+    const int textWidth = tree.fontMetrics().horizontalAdvance(QString::fromStdString(longName));
+    EXPECT_GE(tree.columnWidth(0), textWidth);
+    EXPECT_EQ(game->text(0).toStdString(), longName);
+}
+
 }  // namespace ovanta

@@ -1,5 +1,8 @@
 #include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
 #include <QTableView>
+#include <QTest>
 
 #include "casinos/CasinoFlags.h"
 #include "casinos/CasinoGridTable.h"
@@ -21,6 +24,11 @@ class CasinoView : public test::CasinoWindowFixture {
             texts << view.Table().index(r, column).data().toString();
         return texts;
     }
+    // Shown as the tool shows it: the grid fills once the window is up.
+    static void Open(frmflex1& view) {
+        view.show();
+        EXPECT_TRUE(QTest::qWaitFor([&view] { return view.Filled(); }));
+    }
 };
 
 TEST_F(CasinoView, StarterFileFillsSortedWithFlagsAndSpans) {
@@ -33,6 +41,23 @@ TEST_F(CasinoView, StarterFileFillsSortedWithFlagsAndSpans) {
         named += r.CasinoTitle.At(0) != ' ' && r.CasinoTitle.At(0) != '\0' ? 1 : 0;
     frmflex1 view(Chain(), m_folder.Path());
     view.resize(1200, 700);
+    // Until the first fill the wait panel covers the window, its bar counting the rows.
+    auto* wait = view.findChild<QLabel*>(QStringLiteral("Panel3D1"));
+    ASSERT_NE(wait, nullptr);
+    EXPECT_EQ(wait->text(), QStringLiteral("Please wait for Casino Data Base to be loaded and formatted"));
+    std::vector<int> steps;
+    QObject::connect(view.findChild<QProgressBar*>(QStringLiteral("flood1")), &QProgressBar::valueChanged,
+                     [&steps](int value) { steps.push_back(value); });
+    view.show();
+    EXPECT_TRUE(wait->isVisible());
+    EXPECT_EQ(wait->geometry(), view.rect());
+    EXPECT_EQ(view.Table().rowCount(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&view] { return view.Filled(); }));
+    EXPECT_FALSE(wait->isVisible());
+    // Every tenth row: 10 rows is 1 %, 20 rows 2 %.
+    ASSERT_GE(steps.size(), 2u);
+    EXPECT_EQ(steps[0], 1);
+    EXPECT_EQ(steps[1], 2);
     EXPECT_EQ(view.windowTitle(), "Casino Ovanta - Casino Data Base View");
     // Every rule set the starter data holds has its row; none is lost to the first size.
     EXPECT_EQ(view.Table().rowCount(), named);
@@ -49,6 +74,7 @@ TEST_F(CasinoView, HeaderDragMovesTheColumnAndSorts) {
     WriteCasinos({Casino("Zeta", "Reno, NV", 'g', 5000), Casino("Alpha", "Paris, France", 'x', 7000),
                   Casino(" Deleted", "Elko, NV")});
     frmflex1 view(Chain(), m_folder.Path());
+    Open(view);
     ASSERT_EQ(view.Table().rowCount(), 2);
     EXPECT_EQ(Column(view, 0), (QStringList{"France", "NV"}));
     EXPECT_EQ(view.Table().index(0, 7).data().toString(), "No info");
@@ -72,6 +98,7 @@ TEST_F(CasinoView, FiveThousandRecords) {
                                  static_cast<std::int16_t>((k % 9) * 1000)));
     WriteCasinos(records);
     frmflex1 view(Chain(), m_folder.Path());
+    Open(view);
     EXPECT_EQ(view.Table().rowCount(), 5000);
     EXPECT_EQ(view.Table().index(0, 0).data().toString(), "NV");
     EXPECT_EQ(view.Table().index(4999, 0).data().toString(), "USA");

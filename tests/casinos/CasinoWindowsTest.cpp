@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -140,6 +141,8 @@ TEST_F(CasinoWindows, OkOnTheMapTakesTheMapsOwnRuleSetNotANamesake) {
 
 TEST_F(CasinoWindows, MapChoicesRepaintAndHoverNamesTheCasino) {
     frmmaps map(Chain());
+    map.show();  // the map takes its scale from the room the window gives it
+    QApplication::processEvents();
     map.ShowMap(2);
     EXPECT_TRUE(map.Slots().empty());
     map.ShowMap(1);

@@ -15,6 +15,7 @@
 #include "casinos/frmmapst.h"
 #include "casinos/frmsearch.h"
 #include "casinos/frmselect.h"
+#include "engine/OptionNumbers.h"
 #include "platform/ProgramFolder.h"
 #include "support/Screenshot.h"
 
@@ -62,6 +63,14 @@ TEST_F(StarterCasinos, PlacesLieOnOurStreetsAndTowns) {
         EXPECT_TRUE(onTown) << name << " at " << location;
     }
     EXPECT_GT(placed, 40);
+}
+
+// Every starter game offers insurance as real rooms do, but the Double Exposure game, where the
+// dealer's cards both show.
+TEST_F(StarterCasinos, InsuranceAsTheRoomsOfferIt) {
+    ASSERT_FALSE(m_records.empty());
+    for (const CasinoRecord& c : m_records)
+        EXPECT_EQ(c.RuleOn(Opt::Insurance), !c.RuleOn(Opt::DoubleExposure)) << c.CasinoTitle.Trimmed();
 }
 
 TEST_F(StarterCasinos, WindowPictures) {

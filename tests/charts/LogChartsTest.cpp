@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QChart>
+#include <QValueAxis>
+#include <algorithm>
 #include <limits>
 
+#include "charts/ChartLook.h"
+#include "charts/ChartView.h"
 #include "charts/LogCharts.h"
 
 namespace ovanta {
@@ -103,21 +108,30 @@ TEST(WinRateChart, SetUpAndValues) {
     EXPECT_TRUE(d.SecondaryShown);
     ASSERT_EQ(d.Categories, 3);  // the checkpoint is not counted; the opening row with no bet is
     EXPECT_DOUBLE_EQ(*d.Series[1].Cells[0], -0.01);
-    EXPECT_DOUBLE_EQ(*d.Series[0].Cells[0], 0);     // the first point's rate is always 0
-    EXPECT_DOUBLE_EQ(*d.Series[0].Cells[1], 0.25);  // 9.99 won on 10 bet, capped
+    EXPECT_DOUBLE_EQ(*d.Series[0].Cells[0], 0);      // the first point's rate is always 0
+    EXPECT_DOUBLE_EQ(*d.Series[0].Cells[1], 0.999);  // 9.99 won on 10 bet
     EXPECT_DOUBLE_EQ(*d.Series[1].Cells[2], -0.01);
     EXPECT_LT(*d.Series[0].Cells[2], 0);
     EXPECT_GT(*d.Series[0].Cells[2], -0.001);
 }
 
-TEST(WinRateChart, RateIsCappedAtAQuarter) {
+TEST(WinRateChart, RateIsTheWholeWinPerDollarBetAndTheAxisCoversIt) {
     struct Case {
         double end, rate;
     };
     // Bets of 100 in all; the start is one cent above the first bankroll.
-    for (const Case& c : {Case{1025, 0.2499}, Case{1030, 0.25}, Case{960, -0.25}, Case{1010, 0.0999}}) {
+    for (const Case& c : {Case{1025, 0.2499}, Case{1030, 0.2999}, Case{960, -0.4001}, Case{900, -1.0001}}) {
         const ChartData d = BuildWinRateChart(Rows({{'N', 50, 1000}, {'N', 50, c.end}}), {});
         EXPECT_NEAR(*d.Series[0].Cells[1], c.rate, 1e-9) << c.end;
+        ChartView view;
+        view.resize(900, 600);
+        view.Show(d, ChartLook{}, 4);
+        const QValueAxis* axis = nullptr;
+        for (QAbstractAxis* a : view.Chart()->axes(Qt::Vertical))
+            if (a->alignment() == Qt::AlignLeft) axis = qobject_cast<QValueAxis*>(a);
+        ASSERT_NE(axis, nullptr);
+        EXPECT_LE(axis->min(), std::min(0.0, c.rate)) << c.end;
+        EXPECT_GE(axis->max(), std::max(0.0, c.rate)) << c.end;
     }
 }
 

@@ -367,7 +367,7 @@ TEST(PlayerRecord, EveryFieldReadsFromItsOffsetAndRoundTrips) {
     ExpectAt(r.DeckEstimateTolerance, 5888, "DeckEstimateTolerance");
     ExpectAt(r.AnalysisSettings, 5890, "AnalysisSettings");
     ExpectAt(r.MatchUnevenGrabs, 5912, "MatchUnevenGrabs");
-    ExpectAt(r.DiscardPickupOrder.Seat1Last, 5914, "DiscardPickupOrder.Seat1Last");
+    ExpectAt(r.DiscardPickupOrder.Seat1DiscardedFirst, 5914, "DiscardPickupOrder.Seat1DiscardedFirst");
     ExpectAt(r.DiscardPickupOrder.DealerInOrder, 5916, "DiscardPickupOrder.DealerInOrder");
     ExpectAt(r.TrackingDisplayFlags, 5924, "TrackingDisplayFlags");
     ExpectAt(r.NinesAsTens, 5950, "NinesAsTens");

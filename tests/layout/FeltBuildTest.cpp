@@ -7,6 +7,7 @@
 
 #include "graphics/FeltBuild.h"
 #include "graphics/FeltCanvas.h"
+#include "graphics/FeltSteps.h"
 #include "graphics/ShoeTrayMasks.h"
 #include "graphics/SurfaceOps.h"
 #include "layout/FeltTestSupport.h"
@@ -206,6 +207,30 @@ TEST(FeltBuild, RefusedInputsDrawNothing) {
     EXPECT_NE(Build(MakeInputs(9, 1), t, pictures.Pictures, drawing), "");
     EXPECT_TRUE(drawing.Surfaces.theback.isNull());
     EXPECT_TRUE(pictures.Messages.empty());
+}
+
+// The Ultra-Real felt's rule line is the game's: a dealer who hits soft 17 is not said to stand.
+TEST(FeltBuild, UltraRealRuleLineFollowsTheSoft17Rule) {
+    const std::filesystem::path folder = ProgramPictureFolder();
+    if (folder.empty()) GTEST_SKIP() << "no program pictures";
+    const auto felt = [&](bool hitsSoft17) {
+        LayoutInputs in = InputsOf({"ultra-real", 3, {O::UltraReal, O::Insurance}}, 3);
+        in.SetOption(O::DealerHitsSoft17, hitsSoft17);
+        RecordedPictures pictures(folder);
+        TableLayout layout;
+        return ComposeFelt(in, layout, pictures.Pictures);
+    };
+    const QImage stands = felt(false);
+    const QImage hits = felt(true);
+    ASSERT_EQ(stands.size(), hits.size());
+    const int h = 825;
+    const auto band = [&](const QImage& image, double top, double bottom) {
+        return image.copy(0, static_cast<int>(h * top), image.width(), static_cast<int>(h * (bottom - top)));
+    };
+    EXPECT_NE(band(stands, 0.47, 0.52), band(hits, 0.47, 0.52));
+    EXPECT_EQ(band(stands, 0.1, 0.46), band(hits, 0.1, 0.46));
+    EXPECT_EQ(DealerRuleText(false), QStringLiteral("Dealer must draw to 16 and stand on all 17s"));
+    EXPECT_EQ(DealerRuleText(true), QStringLiteral("Dealer must draw to 16 and hit soft 17"));
 }
 
 }  // namespace

@@ -50,9 +50,24 @@ TEST(OnlineClient, GetsTheBodyWithBasicAuthentication) {
     ASSERT_EQ(server.Requests.size(), 1U);
     EXPECT_EQ(server.Requests[0].Target, "/conditions/ovlink.cgi?mode=x&casino_subtext=O&apost;Shea%20x");
     EXPECT_EQ(server.Requests[0].Authorization, "Basic " + QByteArray("user id:p:w").toBase64());
-    EXPECT_TRUE(run.States.contains("Connecting to the host computer."));
-    EXPECT_TRUE(run.States.contains("Receiving a response from the host computer."));
-    EXPECT_EQ(run.States.last(), "The request has completed and all data has been received.");
+    // Every progress state, in order, then the completion.
+    const QStringList progress = {
+        QStringLiteral("Looking up the IP address of the specified host computer."),
+        QStringLiteral("Successfully found the IP\u00a0address of the specified host computer"),
+        QStringLiteral("Connecting to the host computer."),
+        QStringLiteral("Successfully connected to the host computer."),
+        QStringLiteral("Sending a request to the host computer."),
+        QStringLiteral("Successfully sent the request."),
+        QStringLiteral("Receiving a response from the host computer."),
+        QString(),
+        QStringLiteral("Disconnecting from the host computer."),
+        QStringLiteral("Successfully disconnected from the host computer."),
+        QStringLiteral("The request has completed and all data has been received."),
+    };
+    EXPECT_EQ(run.States, progress);
+    // A second request on the kept connection says them all again.
+    const Transfer again = Get(client, server.Address() + "/again");
+    EXPECT_EQ(again.States, progress);
 }
 
 TEST(OnlineClient, ServerErrors) {

@@ -67,6 +67,16 @@ TEST_F(DealChecks, WrongBetIsAdvisedAndCorrectedBeforeTheDeal) {
     EXPECT_FALSE(h.Table.BetCheck.CamouflageBet);
 }
 
+// A unit of $1 wanting one unit at a $5 table: the advice is the table minimum, not "$1".
+TEST_F(DealChecks, AdviceIsNeverBelowTheTableMinimum) {
+    h.Round.BetChecks().BetUnit = 1;
+    h.Table.TableMinimum = Dollars(5);
+    h.SeatUser(3, Dollars(50));
+    h.Engine.DealRound();
+    EXPECT_EQ(h.Host.Said, std::vector<std::string>{"You should have bet 5"});
+    EXPECT_TRUE(Has(h.View.Calls(), "SetCaption pnlerr 0 \"$5\""));
+}
+
 TEST_F(DealChecks, RightBetDealsWithoutAdvice) {
     h.SeatUser(3, Dollars(20));
     EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QMainWindow>
+#include <QMenu>
+#include <QToolBar>
+#include <map>
 
 #include "shell/ToolBands.h"
 
@@ -26,6 +29,38 @@ TEST(ToolBands, MenuBarFontFollowsTheTableFontInProportion) {
         EXPECT_EQ(tools.PopInBand()->font().pointSize(), c.MenuFont);
         EXPECT_EQ(tools.MenuPopup()->font().pointSize(), c.MenuFont);
         EXPECT_EQ(tools.ControlsBar()->font().pointSize(), 8);
+    }
+}
+
+// Each band's letters are its own: Alt with a letter reaches one entry (History and Tools once
+// both took T).
+TEST(ToolBands, EveryBandHasDistinctMnemonics) {
+    QMainWindow window;
+    ToolBands tools(window);
+    for (const bool tournament : {false, true}) {
+        ControlLayout layout;
+        layout.TableFont = 10;
+        tools.Apply(layout, tournament);
+        const auto expectDistinct = [](const QString& band, const QList<QAction*>& actions) {
+            std::map<QChar, QString> taken;
+            for (const QAction* action : actions) {
+                const QString text = action->text();
+                const qsizetype at = text.indexOf(QLatin1Char('&'));
+                if (at < 0 || at + 1 >= text.size() || text[at + 1] == QLatin1Char('&')) continue;
+                const QChar letter = text[at + 1].toLower();
+                const auto [it, fresh] = taken.emplace(letter, text);
+                EXPECT_TRUE(fresh) << band.toStdString() << ": " << text.toStdString() << " and "
+                                   << it->second.toStdString();
+            }
+        };
+        expectDistinct(QStringLiteral("Menu"), tools.PopInBand()->actions());
+        expectDistinct(QStringLiteral("Controls"), tools.ControlsBar()->actions());
+        for (const QAction* top : tools.PopInBand()->actions())
+            if (top->menu() != nullptr) expectDistinct(top->text(), top->menu()->actions());
+        for (const char* band : {"File", "Options", "Bonuses", "Casino", "Maps", "Strategies", "History",
+                                 "Tools", "Help", "WebM", "size"})
+            if (QMenu* menu = tools.Menu(QString::fromLatin1(band)))
+                expectDistinct(QString::fromLatin1(band), menu->actions());
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -295,6 +297,27 @@ TEST(frmstdef, CtrlZEndsTheTableRun) {
     editor.show();
     QTRY_VERIFY(!editor.isVisible());
     EXPECT_LT(editor.State().CurrentStep, 5);
+}
+
+// Exit during the table's animation or a replay stops it before its next step and closes.
+TEST(frmstdef, ExitEndsTheAnimationAndCloses) {
+    for (const bool tableRun : {true, false}) {
+        SCOPED_TRACE(tableRun);
+        EditorFixture f(
+            "name Long\nstart decks=2 penetration=50\ngrab from=2 to=3 cards=10\ntop from=3 to=1\n"
+            "riffle from=2 to=1\n");
+        std::unique_ptr<frmstdef> editor =
+            tableRun ? std::make_unique<frmstdef>(f.host, TableRun()) : std::make_unique<frmstdef>(f.host);
+        int waits = 0;
+        f.host.Pace.SetDuringWait([&](const ImmediateWaits::Call&) {
+            if (++waits == 3) QTest::mouseClick(editor->Button(QStringLiteral("Exit")), Qt::LeftButton);
+        });
+        editor->show();
+        if (!tableRun) QTest::mouseClick(editor->Button(QStringLiteral("Play")), Qt::LeftButton);
+        QTRY_VERIFY(!editor->isVisible());
+        EXPECT_LT(editor->State().CurrentStep, 5);
+        EXPECT_EQ(f.host.Saves, 1);
+    }
 }
 
 TEST(frmstdef, DetailsDialogWithTopFirst) {

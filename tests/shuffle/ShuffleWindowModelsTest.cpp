@@ -159,12 +159,18 @@ TEST(ShuffleDefaults, LoadAndStoreRoundTripThePlayersFields) {
     PlayerRecord p{};
     ShuffleDefaultsValues v = LoadShuffleDefaults(p);
     EXPECT_EQ(v.Riffle, (std::array<std::int16_t, 4>{80, 17, 3, 0}));
+    // The field holds the box's inverse: a new player's 0 is "Cards in Seat 1 discarded last".
+    EXPECT_TRUE(v.Seat1DiscardedLast);
+    v.Seat1DiscardedLast = false;
+    StoreShuffleDefaults(p, v);
+    EXPECT_EQ(p.DiscardPickupOrder.Seat1DiscardedFirst, -1);
+    EXPECT_FALSE(LoadShuffleDefaults(p).Seat1DiscardedLast);
     v.Seat1DiscardedLast = true;
     v.AnimationMode = 2;
     v.TopStrip = 11;
     v.NinesAsTens = true;
     StoreShuffleDefaults(p, v);
-    EXPECT_EQ(p.DiscardPickupOrder.Seat1Last, -1);
+    EXPECT_EQ(p.DiscardPickupOrder.Seat1DiscardedFirst, 0);
     EXPECT_EQ(p.AnimationMode, 2);
     EXPECT_EQ(p.StepDefaults[3], 11);
     EXPECT_EQ(p.NinesAsTens, -1);

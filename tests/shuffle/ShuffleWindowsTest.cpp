@@ -378,6 +378,8 @@ TEST(frmstd, ClosingChecksThePercentagesAndStoresEverything) {
     window.show();
     EXPECT_EQ(window.RiffleCell(1), QStringLiteral("80"));
     test::SaveScreenshot(window, QStringLiteral("shuffle/frmstd"));
+    // A new player's 0 shows the box ticked; clearing it stores -1.
+    EXPECT_TRUE(Child<QCheckBox>(window, "OptPick1")->isChecked());
     QTest::mouseClick(Child<QCheckBox>(window, "OptPick1"), Qt::LeftButton);
     Child<QRadioButton>(window, "optpq2(2)")->setChecked(true);
     Child<QSpinBox>(window, "optCards(0)")->setValue(9);
@@ -387,7 +389,7 @@ TEST(frmstd, ClosingChecksThePercentagesAndStoresEverything) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(lib.host.Saves, 0);
     // The other fields already took effect in memory.
-    EXPECT_EQ(lib.host.Record.DiscardPickupOrder.Seat1Last, -1);
+    EXPECT_EQ(lib.host.Record.DiscardPickupOrder.Seat1DiscardedFirst, -1);
     window.SetRiffleCell(4, QStringLiteral("abc"));
     window.accept();
     EXPECT_EQ(lib.host.Messages.back(), "Invalid character in Riffle array.");

@@ -184,6 +184,38 @@ TEST(TableTracking, TheShoeFollowsTheFinalPileOfTheRun) {
         ASSERT_EQ(s.after[i], s.stack[static_cast<std::size_t>(final[i])]) << i;
 }
 
+// The Settings took the game from 6 decks to 2 and the shuffle follows: the next shoe is a new
+// 2-deck shoe, not a failed shuffle of the 6-deck discards.
+TEST(TableTracking, ADeckChangeGivesANewShoeWithoutAnIntegrityFailure) {
+    TrackedTable t;
+    t.Play(30);
+    ASSERT_TRUE(t.tracker.IsTrackedShoe());
+    std::string twoDecks = kMain;
+    twoDecks.replace(twoDecks.find("decks=6"), 7, "decks=2");
+    WriteShuffle(t.folder.Path(), 2004, twoDecks.c_str());
+    t.h.Player.ShuffleNumber = 2004;
+    t.h.Player.Decks = 2;
+    t.messages.clear();
+    const Cards oldShoe = t.h.Table.ShoeState.ShoeCards;
+    const TrackedShoe shoe = t.tracker.Hooks().NewShoe(
+        {.Decks = 2, .OldShoe = oldShoe, .CardsDealt = t.h.Table.ShoeState.CardsDealt});
+    EXPECT_TRUE(shoe.Ordered);
+    EXPECT_EQ(shoe.ShoeCards.size(), 104u);
+    EXPECT_EQ(
+        std::count(t.messages.begin(), t.messages.end(), "Shuffle integrity check failed. Cards randomized."),
+        0);
+}
+
+// A new player's pick-up order (0 stored) has "Cards in Seat 1 discarded last": seat 7 reaches the
+// tray first; -1 stored sends seat 1 first.
+TEST(TableTracking, PickupOrderReadsTheStoredInverse) {
+    TrackedTable t;
+    t.h.Player.DiscardPickupOrder.Seat1DiscardedFirst = 0;
+    EXPECT_FALSE(t.tracker.Hooks().Pickup().Seat1DiscardedFirst);
+    t.h.Player.DiscardPickupOrder.Seat1DiscardedFirst = -1;
+    EXPECT_TRUE(t.tracker.Hooks().Pickup().Seat1DiscardedFirst);
+}
+
 TEST(TableTracking, ABrokenShuffleFallsBackToARandomShoeWithTheTablesMessages) {
     TrackedTable t;
     t.h.Player.ShuffleNumber = 2003;

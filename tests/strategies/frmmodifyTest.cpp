@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QTest>
 
 #include "DefineWizardFixture.h"
 #include "strategies/ModifyTablesModel.h"
@@ -89,6 +90,24 @@ TEST_F(frmmodifyTest, CopyDeckSplitAndDeadButtons) {
     EXPECT_EQ(saved.VariantDeckSplit, 1);
     EXPECT_EQ(saved.VariantCell(3, kStoredSplit, 2, 2), 1234);
     EXPECT_EQ(saved.VariantEditState[TableStatusIndex(3, 0)], kTableCopied);
+}
+
+// The last column's buttons answer along the whole row zone, out to x 911 of the box, when the
+// dialog has its own width.
+TEST_F(frmmodifyTest, TheLastColumnAnswersAlongItsRowZone) {
+    frmdefine wizard(*m_define, DefineOpening{});
+    MakeAdvanced(wizard);
+    wizard.DoFlip(QStringLiteral("Rules"));  // saves
+    PlayStrategyRecord record = ReadStrategy(1000);
+    TableStatus status = wizard.Status();
+    status[TableStatusIndex(6, kCopyRow)] = kVariantCopyable;
+    frmmodify dialog(*m_define, record, status);
+    dialog.show();
+    auto* box = Child<QWidget>(dialog, "bigbox");
+    ASSERT_EQ(box->width(), 912);
+    QTest::mouseRelease(box, Qt::LeftButton, {}, QPoint(905, TableButtonY(kCopyRow) + 12));
+    for (int r = 0; r <= 5; ++r)
+        EXPECT_EQ(status[TableStatusIndex(6, r)], kTableCopied) << r;
 }
 
 TEST_F(frmmodifyTest, SingleStrategyNoteAndAFailedSave) {

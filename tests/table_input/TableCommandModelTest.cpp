@@ -140,6 +140,14 @@ TEST(TableDialogPlan, ComparisonCases) {
          true, false},
         {"tipping (second test)", 3, [](PlayerRecord& p) { SetOption(p, Opt::TippingAllowed, true); }, false,
          true, false, true, false},
+        {"soft 17 on the Ultra-Real felt", 3,
+         [](PlayerRecord& p) {
+             SetOption(p, Opt::UltraReal, true);
+             SetOption(p, Opt::DealerHitsSoft17, true);
+         },
+         false, true, false, true, false},
+        {"soft 17 elsewhere", 3, [](PlayerRecord& p) { SetOption(p, Opt::DealerHitsSoft17, true); }, false,
+         false, false, true, false},
         {"dealer doesn't wait, in a hand", 3,
          [](PlayerRecord& p) { SetOption(p, Opt::DealerDoesntWaitForBet, true); }, true, false, false, true,
          false},

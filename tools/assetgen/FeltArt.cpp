@@ -203,11 +203,7 @@ QImage UltraRealTable(int w, int h) {
     p.setPen(QColor(235, 215, 150));
     // The rule texts sit below the dealer's cards and inside the arc.
     p.drawText(QRectF(0, h * 0.405, w, h * 0.06), Qt::AlignCenter, "BLACKJACK PAYS 3 TO 2");
-    font.setBold(false);
-    font.setPointSize(std::max(6, h / 44));
-    p.setFont(font);
-    p.drawText(QRectF(0, h * 0.47, w, h * 0.05), Qt::AlignCenter,
-               "Dealer must draw to 16 and stand on all 17s");
+    // The dealer's rule line below it follows the rules in force: the table draws it.
     p.setPen(QPen(QColor(235, 215, 150), std::max(1.0, h / 400.0)));
     p.drawArc(QRectF(w * 0.12, -h * 0.35, w * 0.76, h * 0.95), 200 * 16, 140 * 16);
     return img;

@@ -1,0 +1,70 @@
+#include "shell/WindowFit.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace ovanta {
+
+namespace {
+
+// A title bar and borders a window manager may add around the client area.
+constexpr QSize kFrameRoom(8, 32);
+
+QRect FreeArea(const QWidget& window) {
+    QScreen* screen = window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+}  // namespace
+
+QSize ScreenRoom(const QWidget& window) {
+    return FreeArea(window).size() - kFrameRoom;
+}
+
+void FitToScreen(QWidget& window) {
+    if (window.isFullScreen()) return;
+    // Without a window manager nothing maximises a window: it takes the screen's room itself.
+    if (window.isMaximized()) {
+        window.resize(ScreenRoom(window).expandedTo(window.minimumSize()).boundedTo(window.maximumSize()));
+        window.move(FreeArea(window).topLeft());
+        return;
+    }
+    const QRect area = FreeArea(window);
+    const QSize room = ScreenRoom(window);
+    QSize wanted = window.size();
+    const QSize least = window.minimumSizeHint();
+    if (least.isValid()) wanted = wanted.expandedTo(least);
+    wanted = wanted.boundedTo(room).expandedTo(window.minimumSize()).boundedTo(window.maximumSize());
+    if (wanted != window.size()) {
+        const QPoint centre = window.geometry().center();
+        window.resize(wanted);
+        QRect placed(QPoint(), window.size());
+        placed.moveCenter(centre);
+        window.move(placed.topLeft());
+    }
+    // Back onto the screen, title bar first.
+    const int x =
+        std::clamp(window.x(), area.left(), std::max(area.left(), area.right() + 1 - window.width()));
+    const int y = std::clamp(window.y(), area.top(),
+                             std::max(area.top(), area.bottom() + 1 - window.height() - kFrameRoom.height()));
+    if (x != window.x() || y != window.y()) window.move(x, y);
+}
+
+void SizeMaximised(QWidget& window) {
+    window.setWindowState(window.windowState() | Qt::WindowMaximized);
+    window.resize(ScreenRoom(window));
+}
+
+bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (dialog != nullptr && dialog->isWindow()) FitToScreen(*dialog);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace ovanta

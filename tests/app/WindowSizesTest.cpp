@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <memory>
+
+#include "ProgramRun.h"
+#include "betting/RegisterBettingTools.h"
+#include "calculators/RegisterCalculatorTools.h"
+#include "calculators/TrueCountTool.h"
+#include "casinos/CasinoTools.h"
+#include "charts/ChartsTools.h"
+#include "drills/DrillsTools.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "journal/JournalTools.h"
+#include "play/TablePlay.h"
+#include "play/frmBonus.h"
+#include "reports/ReportTools.h"
+#include "settings/SettingsTools.h"
+#include "shell/TableRound.h"
+#include "shell/TableTools.h"
+#include "shuffle/ShuffleTableWiring.h"
+#include "shuffle/frmstrip.h"
+#include "stats/StatsTools.h"
+#include "strategies/StrategyTools.h"
+#include "support/WindowFitCheck.h"
+#include "table_input/TableCommands.h"
+#include "table_input/TableDialogTools.h"
+
+namespace ovanta {
+namespace {
+
+// The program with the menus' windows registered as main() registers them (no helper).
+struct WindowsRun : test::ProgramRun {
+    using test::ProgramRun::ProgramRun;
+    bool Start() {
+        const bool started = StartNewUser(QStringLiteral("Window Sizes"),
+                                          {{}, [this] {
+                                               round = std::make_unique<TableRound>(game, services, table);
+                                               play =
+                                                   std::make_unique<TablePlay>(game, services, table, *round);
+                                           }});
+        if (!started) return false;
+        table.Activate();
+        TableTools& tools = services.Tools;
+        RegisterShellTools(tools);
+        RegisterBettingTools(tools, {});
+        ConnectTableTools(table, game, services);
+        RegisterBonusTools(tools);
+        strategies = RegisterStrategyTools(tools, {});
+        RegisterSettingsTools(tools, {});
+        CasinoToolHooks casinoHooks;
+        casinoHooks.ShowSettings = [this] { RunSettings(game, services, &table, {}); };
+        RegisterCasinoTools(tools, casinoHooks);
+        stats = RegisterStatsTools(tools);
+        RegisterJournalTools(tools, {});
+        RegisterCalculatorTools(tools, {});
+        RegisterTrueCountTool(tools, &play->CheckState(), {});
+        RegisterChartsTools(game, services, {});
+        DrillsTableHooks drills;
+        drills.StrategyTable = strategies;
+        RegisterDrillsTools(tools, nullptr, drills);
+        RegisterReportTools(game, services);
+        dialogHooks = RegisterTableDialogTools(tools);
+        TableCommandHooks commandHooks;
+        commandHooks.ChooseNewTrip = NewTripQuestion(game, services, table, stats);
+        commands = std::make_unique<TableCommands>(game, services, table, *round, commandHooks);
+        commands->Register(tools);
+        commands->FillDialogHooks(*dialogHooks);
+        ShuffleTableHooks shuffleHooks;
+        shuffleHooks.ApplyTableDialog = [this](int code) { commands->ApplyTableDialog(code, {}); };
+        tracking =
+            std::make_unique<TableShuffleTracking>(game, services, table, round->Context(), shuffleHooks);
+        RegisterShuffleTools(tools, *tracking);
+        // The charts and the logs' windows need logging on.
+        SetOption(game.Player(), Opt::LogAllHands, true);
+        return true;
+    }
+    void Open(const QString& tool) { services.Tools.Open(tool, TableToolContext{table, game, services}); }
+
+    std::unique_ptr<TableRound> round;
+    std::unique_ptr<TablePlay> play;
+    std::shared_ptr<StrategyTableState> strategies;
+    std::shared_ptr<StatsToolState> stats;
+    std::shared_ptr<TableDialogHooks> dialogHooks;
+    std::unique_ptr<TableCommands> commands;
+    std::unique_ptr<TableShuffleTracking> tracking;
+};
+
+using WindowSizesChild = test::ProgramTest;
+
+// Run by WindowSizes below on each screen: every window of the menus opens on the screen at a size
+// that shows its content and keeps it.
+TEST_F(WindowSizesChild, EveryMenuWindowFitsAndStaysPut) {
+    if (!test::InScreenChild()) GTEST_SKIP() << "runs inside WindowSizes.AtBothScreens";
+    WindowsRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    const bool large = test::ScreenName() == QStringLiteral("1280x1024");
+    const struct {
+        const char* Tool;
+        const char* Window;
+        const char* Picture;
+    } windows[] = {
+        {"settings", "frmenvopt", nullptr},
+        {"table format", "frmtabf3", nullptr},
+        {"keyboard", "frmKeys", nullptr},
+        {"deck edit", "frmdeck", nullptr},
+        {"markers", "frmmarkers", nullptr},
+        {"normal bonuses", "frmBonus", nullptr},
+        {"select casino", "frmcasinos", nullptr},
+        {"city maps", "frmmaps", "casinos/city-map-steady"},
+        {"state maps", "frmmapst", nullptr},
+        {"view casino data base", "frmflex1", nullptr},
+        {"edit casino", "frmupd", nullptr},
+        {"search casino data base", "frmsearch", nullptr},
+        {"playing strategy", "frmsystems", nullptr},
+        {"playing strategies (complex)", "frmPlayAll", nullptr},
+        {"betting strategy", "frmBetSimp", nullptr},
+        {"betting strategies (complex)", "frmBetNew", nullptr},
+        {"over/under strategy", "frmover", nullptr},
+        {"error tables", "frmtabhn", nullptr},
+        {"graphs", "frmgraphs", "charts/graphs-default-size"},
+        {"do it yourself stats", "frmsummary", nullptr},
+        {"display playing logs", "frmss", nullptr},
+        {"maintain logs", "frmlogs", nullptr},
+        {"customize popup stats", "frmCustStat", nullptr},
+        {"drills", "frmdrills", nullptr},
+        {"ovjournal", "frmJournal", nullptr},
+        {"ovselect", "frmOVSelect", nullptr},
+        {"risk of ruin calculator", "frmDS16", nullptr},
+        {"dealer probabilities", "frmprob", nullptr},
+        {"true count calculator", "frmtccalc", nullptr},
+        {"advantage calculator", "frmadv", nullptr},
+        {"miHAbout", "frmabout", nullptr},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.Tool);
+        const QString picture = large && w.Picture != nullptr ? QString::fromLatin1(w.Picture) : QString();
+        const QString opened =
+            test::CheckNextModal([&] { run.Open(QString::fromLatin1(w.Tool)); }, {}, picture);
+        EXPECT_EQ(opened, QString::fromLatin1(w.Window));
+    }
+    // The statistics tables stay open beside the table.
+    run.Open(QStringLiteral("statistics tables"));
+    QWidget* stats = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmstats") && w->isVisible()) stats = w;
+    ASSERT_NE(stats, nullptr);
+    test::ExpectOpensSteady(*stats);
+    stats->close();
+    // OVShuffle, its Map and the Map's 4000-run analysis.
+    const QString shuffle = test::CheckNextModal(
+        [&] { run.Open(QStringLiteral("ovshuffle")); },
+        [&](QDialog& strip) {
+            const QString map = test::CheckNextModal(
+                [&] { static_cast<frmstrip&>(strip).RunTool(QStringLiteral("shuffle anal")); },
+                [](QDialog& analysis) {
+                    auto* analyze = analysis.findChild<QPushButton*>(QStringLiteral("DoAn"));
+                    ASSERT_NE(analyze, nullptr);
+                    EXPECT_EQ(test::CheckNextModal([analyze] { analyze->click(); }),
+                              QStringLiteral("frmSTAnal"));
+                },
+                large ? QStringLiteral("shuffle/map-default-size") : QString());
+            EXPECT_EQ(map, QStringLiteral("frmstan"));
+        });
+    EXPECT_EQ(shuffle, QStringLiteral("frmstrip"));
+}
+
+// Every window of the menus at 1024x768 and at 1280x1024, on the offscreen platform without a
+// window manager.
+TEST(WindowSizes, AtBothScreens) {
+    if (test::InScreenChild()) GTEST_SKIP();
+    test::RunAtScreens(QStringLiteral("WindowSizesChild.*"), {QSize(1024, 768), QSize(1280, 1024)});
+}
+
+}  // namespace
+}  // namespace ovanta

@@ -1,0 +1,171 @@
+#include "support/WindowFitCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "shell/WindowFit.h"
+#include "support/Screenshot.h"
+
+namespace ovanta::test {
+
+namespace {
+
+bool InScrolledArea(const QWidget& widget, const QWidget& window) {
+    for (const QWidget* w = widget.parentWidget(); w != nullptr && w != &window; w = w->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(w) != nullptr) return true;
+    return false;
+}
+
+std::string Describe(const QWidget& widget) {
+    const QString name = widget.objectName().isEmpty() ? QString::fromLatin1(widget.metaObject()->className())
+                                                       : widget.objectName();
+    return name.toStdString();
+}
+
+void ExpectContentFits(QWidget& window) {
+    const std::string title = Describe(window);
+    const QRect area = window.screen()->availableGeometry();
+    EXPECT_LE(window.width(), area.width()) << title;
+    EXPECT_LE(window.height(), area.height()) << title;
+    EXPECT_TRUE(area.contains(window.geometry())) << title << " lies off the screen";
+    const QSize least = window.minimumSizeHint();
+    if (least.isValid()) {
+        EXPECT_GE(window.width(), least.width()) << title;
+        EXPECT_GE(window.height(), least.height()) << title;
+    }
+    const QRect inside = window.rect().adjusted(-1, -1, 1, 1);
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if (!child->isVisible() || child->isWindow() || child->window() != &window) continue;
+        if (InScrolledArea(*child, window)) continue;
+        const QRect placed(child->mapTo(&window, QPoint()), child->size());
+        if (!child->property("overhangs").toBool()) {
+            EXPECT_TRUE(inside.contains(placed))
+                << title << ": " << Describe(*child) << " lies outside the window";
+        }
+        if (const auto* bar = qobject_cast<QTabBar*>(child); bar != nullptr && bar->count() > 0) {
+            EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width())
+                << title << ": the tabs are cut (" << bar->tabText(bar->count() - 1).toStdString() << ")";
+        }
+        const auto* label = qobject_cast<QLabel*>(child);
+        if (label != nullptr && !label->text().isEmpty() && label->pixmap().isNull()) {
+            if (label->wordWrap()) {
+                EXPECT_GE(label->height() + 2, label->heightForWidth(label->width()))
+                    << title << ": the text of " << Describe(*child)
+                    << " is cut: " << label->text().toStdString();
+            } else {
+                EXPECT_GE(label->width() + 2, label->minimumSizeHint().width())
+                    << title << ": the text of " << Describe(*child)
+                    << " is cut: " << label->text().toStdString();
+            }
+        }
+        if (const auto* button = qobject_cast<QAbstractButton*>(child);
+            button != nullptr && !button->text().isEmpty() && button->icon().isNull()) {
+            QString caption = button->text();
+            caption.remove(QLatin1Char('&'));
+            EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(caption) + 4)
+                << title << ": the caption of " << Describe(*child)
+                << " is cut: " << button->text().toStdString();
+        }
+    }
+}
+
+}  // namespace
+
+QString ScreenName() {
+    const QSize size = QGuiApplication::primaryScreen()->size();
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+void ExpectOpensSteady(QWidget& window, const QString& picture) {
+    WindowFit fit;
+    qApp->installEventFilter(&fit);
+    if (!window.isVisible()) window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::processEvents();
+    ExpectContentFits(window);
+    const QSize opened = window.size();
+    QTest::qWait(1000);
+    EXPECT_EQ(window.size(), opened) << Describe(window) << " changed its size by itself";
+    if (!picture.isEmpty()) SaveScreenshot(window, picture);
+}
+
+QString CheckNextModal(const std::function<void()>& open, const std::function<void(QDialog&)>& inside,
+                       const QString& picture) {
+    WindowFit fit;
+    qApp->installEventFilter(&fit);
+    const QWidget* outer = QApplication::activeModalWidget();
+    QString seen;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QPointer<QDialog> dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || dialog == outer || !dialog->isVisible()) return;
+        poll.stop();
+        seen = dialog->objectName();
+        SCOPED_TRACE(seen.toStdString() + " at " + ScreenName().toStdString());
+        ExpectOpensSteady(*dialog, picture);
+        if (inside && dialog) inside(*dialog);
+        if (dialog && dialog->isVisible()) dialog->reject();
+    });
+    poll.start();
+    open();
+    poll.stop();
+    return seen;
+}
+
+bool InScreenChild() {
+    return qEnvironmentVariableIsSet("OVANTA_SCREEN_CHILD");
+}
+
+void RunAtScreens(const QString& filter, const std::vector<QSize>& screens) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const QSize& screen : screens) {
+        SCOPED_TRACE(screen.width());
+        const QString config = folder.filePath(QStringLiteral("screen-%1.json").arg(screen.width()));
+        QFile file(config);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            QStringLiteral("{\"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": false, "
+                           "\"screens\": [{\"name\": \"OffscreenScreen\", \"x\": 0, \"y\": 0, "
+                           "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, "
+                           "\"dpr\": 1}]}")
+                .arg(screen.width())
+                .arg(screen.height())
+                .toUtf8());
+        file.close();
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                           QStringLiteral("offscreen:configfile=") + config);
+        environment.insert(QStringLiteral("OVANTA_SCREEN_CHILD"), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
+        ASSERT_TRUE(child.waitForStarted());
+        ASSERT_TRUE(child.waitForFinished(15 * 60 * 1000));
+        const QByteArray output = child.readAll();
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test") || output.contains("[  PASSED  ]"))
+            << output.toStdString();
+        EXPECT_FALSE(output.contains("[  SKIPPED ]")) << output.toStdString();
+    }
+}
+
+}  // namespace ovanta::test

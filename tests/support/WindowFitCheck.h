@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QDialog;
+class QWidget;
+
+namespace ovanta::test {
+
+// Shows `window` as the program shows its dialogs (with the window fit), then checks that it lies
+// on its screen, that its content fits (no control outside it or below its least size, no cut tab
+// or caption) and that it keeps its size over a second of events. `picture`, when given, names
+// the screenshot saved of it.
+void ExpectOpensSteady(QWidget& window, const QString& picture = {});
+
+// The screen this process runs on, as "1024x768".
+QString ScreenName();
+
+// Runs `open`, which opens a modal dialog; the dialog is checked with ExpectOpensSteady, handed to
+// `inside` and closed. Returns the dialog's object name, empty when none opened.
+QString CheckNextModal(const std::function<void()>& open, const std::function<void(QDialog&)>& inside = {},
+                       const QString& picture = {});
+
+// Runs this test program again, once per screen size, with only the tests that `filter` names and
+// the variable OVANTA_SCREEN_CHILD set; a failed run is a failure here, its output shown.
+void RunAtScreens(const QString& filter, const std::vector<QSize>& screens);
+// True in a run started by RunAtScreens.
+bool InScreenChild();
+
+}  // namespace ovanta::test
