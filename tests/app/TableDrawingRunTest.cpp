@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "graphics/FeltCanvas.h"
+#include "platform/MessageBox.h"
 #include "play/TablePlay.h"
 #include "round/BetAmounts.h"
 #include "round/HandMoney.h"
@@ -214,6 +216,34 @@ TEST_F(TableDrawingRunTest, AfterAPlayingErrorTheAccuracyPanelKeepsItsColours) {
         << sheet.toStdString();
     EXPECT_TRUE(sheet.contains(QStringLiteral("color: ") + FromColorRef(own.Fore).name()))
         << sheet.toStdString();
+}
+
+// Standing on 10 is wrong and odd: the checker's pause for the error lets input run, and a second
+// Stand pressed meanwhile is dropped, so the odd-play question is asked once.
+TEST_F(TableDrawingRunTest, ASecondPressDuringAnActionsPauseAsksNoSecondQuestion) {
+    DrawingRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    SetOption(run.game.Player(), Opt::WarningOnStrategyError, true);
+    SetOption(run.game.Player(), Opt::DealerPointsOutStupidPlays, true);
+    MessageBox& boxes = run.services.Messages;
+    // 6 and 4 against the dealer's 6.
+    ASSERT_TRUE(run.Deal({6, 6, 4, 23, 2}));
+    boxes.SetNextAnswer(MessageBox::Answer::Yes);
+    boxes.SetNextAnswer(MessageBox::Answer::Yes);
+    bool pressedAgain = false;
+    run.waits->SetDuringWait([&](const ImmediateWaits::Call&) {
+        if (pressedAgain || !run.game.Table.UserToPlay) return;
+        pressedAgain = true;
+        QTest::mouseClick(run.Controls().cmdstand, Qt::LeftButton);
+    });
+    QTest::mouseClick(run.Controls().cmdstand, Qt::LeftButton);
+    run.waits->SetDuringWait(nullptr);
+    EXPECT_TRUE(pressedAgain);
+    EXPECT_FALSE(run.game.Table.HandInProgress);
+    const auto& shown = boxes.ShownBoxes();
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                            [](const auto& box) { return box.title == QStringLiteral("Odd Play?!"); }),
+              1);
 }
 
 }  // namespace
