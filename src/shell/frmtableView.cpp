@@ -254,7 +254,26 @@ void frmtableView::DrawCard(int slot, int card, bool faceUp, CardAnimation anima
     if (cards == nullptr) return;
     cards->CardAnim = CardAnimCode(animation);
     ovanta::DrawCard(*cards, slot, card, faceUp ? 1 : 0);
+    if (slot >= 0 && slot < kCardSlots) {
+        const Point16 at = cards->Layout.CardPos(slot);
+        KeepLabelsOnTop(QRect(at.X, at.Y, cards->Face.CardSize.Width, cards->Face.CardSize.Height));
+    }
     m_window.TableChanged(m_window.m_canvas->rect());
+}
+
+void frmtableView::KeepLabelsOnTop(const QRect& card) {
+    if (m_surfaces == nullptr) return;
+    for (const ShownLabel& label : m_labels) {
+        // A sideways card reaches past its upright place: any label near it goes back on top.
+        if (!label.Area.intersects(
+                card.adjusted(-card.height(), -card.height(), card.height(), card.height())))
+            continue;
+        {
+            QPainter painter(&m_surfaces->theback);
+            painter.drawImage(label.Area.topLeft(), label.Picture);
+        }
+        ShowOrCollect(*m_surfaces, label.Area.x(), label.Area.y(), label.Area.width(), label.Area.height());
+    }
 }
 
 void frmtableView::ClearHandCards(int hand) {
@@ -501,9 +520,7 @@ void frmtableView::ShowResult(int hand, const std::string& text, std::uint32_t c
     }
     ShowRect(t, spot.X, spot.Y, label.width(), label.height());
     const QRect area(spot.X, spot.Y, label.width(), label.height());
-    // Shown again over the hand's redrawn cards: one label per hand.
-    std::erase_if(m_labels, [&](const ShownLabel& l) { return l.Hand == hand && l.Area == area; });
-    m_labels.push_back({hand, area});
+    m_labels.push_back({hand, area, label});
     m_window.TableChanged(area);
 }
 

@@ -56,6 +56,7 @@ class frmtableView : public TableView {
     struct ShownLabel {
         int Hand = 0;
         QRect Area;
+        QImage Picture;
     };
     const std::vector<ShownLabel>& ResultLabels() const { return m_labels; }
 
@@ -101,6 +102,8 @@ class frmtableView : public TableView {
     // seat shows its total, any other seat and an empty seat none.
     void SyncSeatMoneyLabels(int hand);
     void EraseSeatMoneyLabel(int seat);
+    // A label lies over the cards: a card drawn under one gets it back on top.
+    void KeepLabelsOnTop(const QRect& card);
     // Takes a label off the table: the felt under it, then the cards it covered.
     void EraseLabel(const QRect& area);
     QWidget* Button(ActionButton button) const;

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ProgramRun.h"
@@ -140,6 +141,82 @@ TEST_F(TableDrawingRunTest, AKeptHandsRedrawShowsItsLabelAndLeavesTheNextRoundSe
         EXPECT_EQ(surfaces.frmtableX.copy(r), surfaces.theback.copy(r)) << "slot " << slot;
     }
     run.Play({});
+}
+
+// The bounding box of the pixels where the two pictures differ (empty: none).
+QRect Difference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    QRect box;
+    const int w = std::min(x.width(), y.width());
+    for (int row = 0; row < std::min(x.height(), y.height()); ++row) {
+        const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+        const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+        if (std::equal(p, p + w, q)) continue;
+        int first = 0;
+        while (p[first] == q[first])
+            ++first;
+        int last = w - 1;
+        while (p[last] == q[last])
+            --last;
+        box |= QRect(first, row, last - first + 1, 1);
+    }
+    return box;
+}
+
+// With a computer seat beside the user and chips flying, the visible table is the back buffer at
+// every pause outside a draw batch, round after round: no card is missing, left over, cut to the
+// column a chip stack crossed, or shown as it lay in the round before.
+TEST_F(TableDrawingRunTest, TheVisibleTableIsTheBackBufferAtEveryPause) {
+    DrawingRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(GetOption(run.game.Player(), Opt::AnimateChips));
+    TableModel& t = run.game.Table;
+    const TableSurfaces& surfaces = run.services.Surfaces;
+    const int user = run.User();
+    int pauses = 0;
+    int batchedPauses = 0;
+    std::vector<std::string> faults;
+    run.waits->SetDuringWait([&](const ImmediateWaits::Call& call) {
+        // A card's animation shows its frames on the visible table alone; the round's pauses come
+        // between whole steps.
+        if (call.Kind == Waits::WaitKind::Animation || call.Seconds <= 0.1) return;
+        // No step of these rounds (no split) waits inside a draw batch.
+        if (surfaces.BatchDepth != 0) {
+            ++batchedPauses;
+            return;
+        }
+        ++pauses;
+        const QRect diff = Difference(surfaces.frmtableX, surfaces.theback);
+        if (!diff.isEmpty() && faults.size() < 3)
+            faults.push_back("phase " + std::to_string(static_cast<int>(t.Phase)) + " at " +
+                             std::to_string(diff.x()) + "," + std::to_string(diff.y()) + " " +
+                             std::to_string(diff.width()) + "x" + std::to_string(diff.height()));
+    });
+    // Three rounds: the user's 19 and the computer's 17 against the dealer's 6, 10 and a drawn 2
+    // (a win and a loss kept on the table), then again, then a double.
+    const std::vector<int> rounds[] = {
+        {10, 11, 6, 9, 7, 12, 2}, {10, 11, 6, 9, 7, 12, 2}, {6, 11, 6, 5, 7, 23, 9, 2}};
+    for (const auto& cards : rounds) {
+        const int computer = test::SeatComputerBesideUser(*run.round, t, user);
+        std::vector<int> order = cards;
+        if (computer < user) {
+            std::swap(order[0], order[1]);
+            std::swap(order[3], order[4]);
+        }
+        StackNext(t, order);
+        run.table.View().DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+        run.round->DealRequested();
+        ASSERT_TRUE(t.UserToPlay);
+        run.Play({&cards == &rounds[2] ? run.Controls().cmddouble : run.Controls().cmdstand});
+        ASSERT_FALSE(t.HandInProgress);
+        t.SeatKinds[static_cast<std::size_t>(computer)] = SeatKind::Empty;
+        t.Bets.ClearSeatHands();
+    }
+    run.waits->SetDuringWait(nullptr);
+    EXPECT_GT(pauses, 20);
+    EXPECT_EQ(batchedPauses, 0);
+    EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
 // The money text under the user's circle equals the money the table model holds there at every
