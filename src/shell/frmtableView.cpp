@@ -15,6 +15,7 @@
 #include "graphics/SurfaceOps.h"
 #include "graphics/TurnMarker.h"
 #include "layout/SpriteMetrics.h"
+#include "round/HandMoney.h"
 #include "shell/PeekPanels.h"
 #include "shell/TableControls.h"
 #include "shell/ToolBands.h"
@@ -262,7 +263,26 @@ void frmtableView::DrawCard(int slot, int card, bool faceUp, CardAnimation anima
     if (cards == nullptr) return;
     cards->CardAnim = CardAnimCode(animation);
     ovanta::DrawCard(*cards, slot, card, faceUp ? 1 : 0);
+    if (slot >= 0 && slot < kCardSlots) {
+        const Point16 at = cards->Layout.CardPos(slot);
+        KeepLabelsOnTop(QRect(at.X, at.Y, cards->Face.CardSize.Width, cards->Face.CardSize.Height));
+    }
     m_window.TableChanged(m_window.m_canvas->rect());
+}
+
+void frmtableView::KeepLabelsOnTop(const QRect& card) {
+    if (m_surfaces == nullptr) return;
+    for (const ShownLabel& label : m_labels) {
+        // A sideways card reaches past its upright place: any label near it goes back on top.
+        if (!label.Area.intersects(
+                card.adjusted(-card.height(), -card.height(), card.height(), card.height())))
+            continue;
+        {
+            QPainter painter(&m_surfaces->theback);
+            painter.drawImage(label.Area.topLeft(), label.Picture);
+        }
+        ShowOrCollect(*m_surfaces, label.Area.x(), label.Area.y(), label.Area.width(), label.Area.height());
+    }
 }
 
 void frmtableView::ClearHandCards(int hand) {
@@ -309,7 +329,14 @@ void frmtableView::ClearHandCards(int hand) {
 void frmtableView::RestoreDirtyAreas() {
     if (m_surfaces == nullptr || m_chips == nullptr) return;
     ovanta::RestoreDirtyAreas(*m_surfaces, *m_chips, m_window.m_layout, m_money, m_betsShown);
+    // The felt came back under the money texts too; the money still on the table gets its text.
+    m_seatLabels.fill(std::nullopt);
+    SyncSeatMoneyLabels(-1);
     m_window.TableChanged(m_window.m_canvas->rect());
+}
+
+int frmtableView::OpenBatches() const {
+    return m_surfaces != nullptr ? m_surfaces->BatchDepth : 0;
 }
 
 void frmtableView::BeginBatchDraw() {
@@ -332,13 +359,46 @@ void frmtableView::DrawHandMoney(const BetsTable& bets, int hand, int mode) {
     m_betsShown = bets;
     if (m_surfaces == nullptr || m_chips == nullptr) return;
     ovanta::DrawHandMoney(*m_surfaces, *m_chips, m_window.m_layout, m_money, bets, hand, mode);
+    SyncSeatMoneyLabels(hand);
     if (mode != static_cast<int>(DrawMode::BackOnly)) m_window.TableChanged(m_window.m_canvas->rect());
 }
 
 void frmtableView::ShowSeatMoney(int seat, Money amount) {
-    if (m_surfaces == nullptr || m_chips == nullptr) return;
+    if (m_surfaces == nullptr || m_chips == nullptr || seat < 1 || seat > 7) return;
+    // No money, no text: an emptied circle keeps no old amount.
+    if (amount <= Money()) {
+        EraseSeatMoneyLabel(seat);
+        return;
+    }
     DrawSeatMoney(*m_surfaces, *m_chips, m_window.m_layout, seat, amount);
+    m_seatLabels[static_cast<std::size_t>(seat)] = amount;
     m_window.TableChanged(m_window.m_canvas->rect());
+}
+
+std::optional<Money> frmtableView::SeatMoneyLabel(int seat) const {
+    if (seat < 1 || seat > 7) return std::nullopt;
+    return m_seatLabels[static_cast<std::size_t>(seat)];
+}
+
+void frmtableView::EraseSeatMoneyLabel(int seat) {
+    auto& shown = m_seatLabels[static_cast<std::size_t>(seat)];
+    if (!shown) return;
+    shown.reset();
+    ovanta::EraseSeatMoney(*m_surfaces, *m_chips, m_window.m_layout, seat);
+    m_window.TableChanged(m_window.m_canvas->rect());
+}
+
+void frmtableView::SyncSeatMoneyLabels(int hand) {
+    if (m_window.m_model == nullptr || hand == 0) return;
+    const TableModel& model = *m_window.m_model;
+    for (int seat = 1; seat <= 7; ++seat) {
+        if (hand != -1 && SeatOfHand(hand) != seat) continue;
+        const std::int16_t kind = model.SeatKinds[static_cast<std::size_t>(FirstHandOfSeat(seat))];
+        const bool human = kind == SeatKind::Human || kind == SeatKind::HumanSplit;
+        const Money amount = human ? SeatMoneyOnTable(model, seat) : Money();
+        if (m_seatLabels[static_cast<std::size_t>(seat)] != std::optional<Money>(amount) || amount <= Money())
+            ShowSeatMoney(seat, amount);
+    }
 }
 
 void frmtableView::MoveChips(int from, int to, Money amount, int dx, int dy) {
@@ -469,7 +529,7 @@ void frmtableView::ShowResult(int hand, const std::string& text, std::uint32_t c
     }
     ShowRect(t, spot.X, spot.Y, label.width(), label.height());
     const QRect area(spot.X, spot.Y, label.width(), label.height());
-    m_labels.push_back({hand, area});
+    m_labels.push_back({hand, area, label});
     m_window.TableChanged(area);
 }
 
