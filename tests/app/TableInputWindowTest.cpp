@@ -465,6 +465,35 @@ TEST_F(TableInputWindowTest, TheControlBarDealsAndStands) {
     EXPECT_EQ(run.play->Round().RoundsEnded(), 1);
 }
 
+// Round after round by keys alone: B bets, G deals, Y insures, S stands; G deals every round.
+TEST_F(TableInputWindowTest, ManyRoundsByKeys) {
+    InputRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.show();
+    SetOption(run.game.Player(), Opt::Insurance, true);
+    TableModel& t = run.game.Table;
+    const int user = t.UserSpots.First;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_FALSE(t.HandInProgress);
+        const int ended = run.play->Round().RoundsEnded();
+        QTest::keyClick(&run.table, Qt::Key_B);
+        ASSERT_GT(t.Bets(2, user), Money());
+        bool insured = false;
+        run.Waits().SetDuringWait([&](const ImmediateWaits::Call&) {
+            if (t.InsuranceOfferOpen && !insured) {
+                insured = true;
+                QTest::keyClick(&run.table, Qt::Key_Y);
+            }
+        });
+        QTest::keyClick(&run.table, Qt::Key_G);
+        for (int guard = 0; guard < 20 && t.HandInProgress; ++guard)
+            QTest::keyClick(&run.table, Qt::Key_S);
+        run.Waits().SetDuringWait(nullptr);
+        EXPECT_EQ(run.play->Round().RoundsEnded(), ended + 1);
+    }
+}
+
 // During " Insurance? " a vertical stroke insures with the configured Insure key.
 TEST_F(TableInputWindowTest, AStrokeInsures) {
     InputRun run(m_data, m_lock);
