@@ -487,10 +487,17 @@ TEST_F(TableInputWindowTest, ManyRoundsByKeys) {
             }
         });
         QTest::keyClick(&run.table, Qt::Key_G);
-        for (int guard = 0; guard < 20 && t.HandInProgress; ++guard)
+        // The table's timers run between the keys, as they do for a person.
+        for (int guard = 0; guard < 40 && t.HandInProgress; ++guard) {
             QTest::keyClick(&run.table, Qt::Key_S);
+            QTest::qWait(20);
+        }
         run.Waits().SetDuringWait(nullptr);
-        EXPECT_EQ(run.play->Round().RoundsEnded(), ended + 1);
+        ASSERT_EQ(run.play->Round().RoundsEnded(), ended + 1)
+            << "phase " << static_cast<int>(t.Phase) << " to play " << t.UserToPlay << " offer "
+            << t.InsuranceOfferOpen << " depth " << t.StepDepth << " step " << t.StepAllowed << " drag "
+            << static_cast<int>(t.DragState) << " hand " << t.CurrentHand << " timer "
+            << run.table.StepTimer().isActive() << " blocked " << run.round->Context().Table.TableAway;
     }
 }
 
