@@ -471,6 +471,8 @@ TEST_F(TableInputWindowTest, ManyRoundsByKeys) {
     ASSERT_TRUE(run.Start());
     run.table.show();
     SetOption(run.game.Player(), Opt::Insurance, true);
+    // Standing on any total: the dealer's question about an odd stand would be answered No here.
+    SetOption(run.game.Player(), Opt::DealerPointsOutStupidPlays, false);
     TableModel& t = run.game.Table;
     const int user = t.UserSpots.First;
     for (int round = 0; round < 20; ++round) {
@@ -497,7 +499,12 @@ TEST_F(TableInputWindowTest, ManyRoundsByKeys) {
             << "phase " << static_cast<int>(t.Phase) << " to play " << t.UserToPlay << " offer "
             << t.InsuranceOfferOpen << " depth " << t.StepDepth << " step " << t.StepAllowed << " drag "
             << static_cast<int>(t.DragState) << " hand " << t.CurrentHand << " timer "
-            << run.table.StepTimer().isActive() << " blocked " << run.round->Context().Table.TableAway;
+            << run.table.StepTimer().isActive() << " cards "
+            << t.HandCardValues[static_cast<std::size_t>(10 * user)] << ","
+            << t.HandCardValues[static_cast<std::size_t>(10 * user + 1)] << ","
+            << t.HandCardValues[static_cast<std::size_t>(10 * user + 2)] << " dealer " << t.HandCardValues[0]
+            << "," << t.HandCardValues[1] << " stand " << run.table.ActionEnabled(ActionButton::Stand)
+            << " hit " << run.table.ActionEnabled(ActionButton::Hit);
     }
 }
 
