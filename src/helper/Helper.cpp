@@ -167,6 +167,10 @@ void Helper::Speak(const std::string& text) {
     if (!m_state.Missing && m_figure) m_figure->Speak(QString::fromStdString(text));
 }
 
+void Helper::SpeakShownText(const std::string& text) {
+    if (!m_state.Missing && m_figure) m_figure->Speak(QString::fromStdString(text), false);
+}
+
 void Helper::Stop() {
     if (!m_state.Missing && m_figure) m_figure->Stop();
 }

@@ -60,6 +60,8 @@ class Helper : public QObject {
     // Gestures and speech as the Quick Start Wizard gives them; nothing while missing.
     void Play(const char* gesture);
     void Speak(const std::string& text);
+    // The text is on the screen already (the Quick Start Wizard's panel): spoken, no balloon.
+    void SpeakShownText(const std::string& text);
     void Stop();
     void SetIdle(bool on);
 

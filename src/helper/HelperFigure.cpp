@@ -76,9 +76,9 @@ QImage HelperFigure::Frame(int gesture, int frame) const {
     return m_sheet.copy(frame * m_size, gesture * m_size, m_size, m_size);
 }
 
-void HelperFigure::Speak(const QString& text) {
+void HelperFigure::Speak(const QString& text, bool balloon) {
     m_requests << QStringLiteral("Speak ") + text;
-    m_queue.push_back({true, text});
+    m_queue.push_back({true, text, balloon});
     if (!m_busy) Next();
 }
 
@@ -129,7 +129,10 @@ void HelperFigure::Next() {
     m_animate.stop();
     m_balloon->SetText(request.text);
     PlaceBalloon();
-    if (isVisible()) m_balloon->show();
+    if (isVisible() && request.balloon)
+        m_balloon->show();
+    else
+        m_balloon->hide();
     if (m_voice && !m_speechTried) {
         m_speechTried = true;
         if (!QTextToSpeech::availableEngines().isEmpty()) m_speech = new QTextToSpeech(this);

@@ -32,7 +32,8 @@ class HelperFigure : public QWidget {
     bool Load(const QString& sheetPath);
     int FigureSize() const { return m_size; }
 
-    void Speak(const QString& text);
+    // Speaks the text, shown in the balloon unless the screen already shows it.
+    void Speak(const QString& text, bool balloon = true);
     void Play(const QString& gesture);
     void Stop();
     // Spoken words too, when a speech engine is there; the balloon shows either way.
@@ -75,6 +76,7 @@ class HelperFigure : public QWidget {
     struct Request {
         bool speak = false;
         QString text;
+        bool balloon = true;
     };
     void Next();
     void Finish();

@@ -154,7 +154,8 @@ void frmquick::RunStep() {
     }
     m_pp->setFont(font());
     m_pp->setText(QString::fromLatin1(step.Text));
-    if (m_helper) m_helper->Speak(step.Text);
+    // The panel shows the step's text; a balloon would say it twice.
+    if (m_helper) m_helper->SpeakShownText(step.Text);
     switch (m_step) {
         case 1:
         case 11: {

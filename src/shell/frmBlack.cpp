@@ -1,5 +1,6 @@
 #include "shell/frmBlack.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
 
@@ -37,6 +38,16 @@ void frmBlack::ShowFor(const PlayerRecord& record) {
     }
     showMaximized();
     if (m_table) m_table->raise();
+    KeepModalOnTop();
+}
+
+void frmBlack::KeepModalOnTop() {
+    // A window that waits for an answer stays above the table it was raised over; without a
+    // window manager to keep it there the table would take no input at all.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == this || !modal->isVisible()) return;
+    modal->raise();
+    modal->activateWindow();
 }
 
 void frmBlack::changeEvent(QEvent* event) {
@@ -55,6 +66,7 @@ void frmBlack::FocusTable() {
     if (table == nullptr || !table->isVisible()) return;
     table->raise();
     table->activateWindow();
+    KeepModalOnTop();
 }
 
 }  // namespace ovanta

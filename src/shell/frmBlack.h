@@ -32,6 +32,7 @@ class frmBlack : public QWidget {
 
   private:
     void FocusTable();
+    void KeepModalOnTop();
 
     QPointer<QWidget> m_table;
 };

@@ -127,11 +127,18 @@ TEST_F(HelperWindowTest, QuickStartWizardPutsTheTableBack) {
     wizard.Click(1);  // Back at step 0 stays at step 0
     EXPECT_EQ(wizard.Step(), 0);
     bool sawBankroll = false;
+    bool balloonChecked = false;
     for (int step = 1; step <= 12; ++step) {
         wizard.Click(0);
         ASSERT_EQ(wizard.Step(), step);
         for (int tick = 0; tick < 15; ++tick)
             wizard.Tick();
+        if (step == 6 && run.helper->Figure()->isVisible()) {
+            // The character reads the panel's text aloud; its balloon does not say it again.
+            EXPECT_EQ(run.helper->Figure()->BalloonText(), wizard.PanelText());
+            EXPECT_FALSE(run.helper->Figure()->BalloonShown());
+            balloonChecked = true;
+        }
         if (step == 5) {
             sawBankroll = t.Bankroll >= Money::FromWhole(1000) && t.Bankroll <= Money::FromWhole(12000);
             wizard.show();
@@ -140,6 +147,7 @@ TEST_F(HelperWindowTest, QuickStartWizardPutsTheTableBack) {
         }
     }
     EXPECT_TRUE(sawBankroll);
+    EXPECT_TRUE(balloonChecked);
     EXPECT_TRUE(wizard.PanelText().startsWith("You can start the Deal"));
     EXPECT_TRUE(run.helper->Figure()->RequestLog().contains("Play GestureLeft"));
     wizard.Click(0);  // DONE: "Place your bets." and the wizard closes

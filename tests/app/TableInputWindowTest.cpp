@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolBar>
 #include <algorithm>
 #include <memory>
 
@@ -21,6 +22,7 @@
 #include "platform/SingleInstance.h"
 #include "play/TablePlay.h"
 #include "round/BetAmounts.h"
+#include "round/HandMoney.h"
 #include "round/SettleResult.h"
 #include "shell/PeekPanels.h"
 #include "shell/Services.h"
@@ -28,6 +30,7 @@
 #include "shell/SwitchTableFormat.h"
 #include "shell/TableCanvas.h"
 #include "shell/TableRound.h"
+#include "shell/TableTools.h"
 #include "shell/ToolBands.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
@@ -386,6 +389,123 @@ TEST_F(TableInputWindowTest, RightClicksOpenThePopupMenus) {
     run.Waits().SetDuringWait(nullptr);
     EXPECT_TRUE(markingSeen);
     EXPECT_FALSE(t.HandInProgress);
+}
+
+// The bet menu's amounts are the betting strategy's codes in bet units, in the order the strategy
+// gives them; an entry takes back every stake of the user's seats, bets on the first seat (and on
+// the next one for a code of two hands) and deals. A seat it empties shows empty again.
+TEST_F(TableInputWindowTest, TheBetMenuBetsOnTheUsersSeatsAndDeals) {
+    InputRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.game.Player().BetUnit = 5;
+    BetPlan& plan = run.game.Plan;
+    plan.ShuffleBetCode = 5;
+    plan.BetPlanFirst.assign(22, {});
+    plan.BetPlanSecond.assign(22, {});
+    plan.BetPlanFirst[0] = {1, 5, 10};  // column 0 is not a bet of the menu
+    plan.BetPlanSecond[3] = {1, 0, 1010, 5};
+    TableModel& t = run.game.Table;
+    const TableLayout& l = run.game.Layout;
+    run.NewRound({10, 6, 9, 23, 13, 7, 8});
+    const int first = t.UserSpots.First;
+    const int second = t.UserSpots.Second;
+    ASSERT_GT(second, 0);
+    const Point16 circle = l.BetPos(second);
+    const QRect around(circle.X - l.ChipSize.Width, circle.Y - 2 * l.ChipSize.Height, 4 * l.ChipSize.Width,
+                       4 * l.ChipSize.Height);
+    const QImage& shown = run.services.Surfaces.frmtableX;
+    const QImage emptySeat = shown.copy(around);
+    t.Bankroll -= SetBet(t.Bets, 2, second, Money::FromWhole(550));
+    DrawHandMoney(run.round->Context(), second, 0);
+    ASSERT_NE(shown.copy(around), emptySeat);
+    const Money before = run.UserMoney();
+
+    const QPoint felt(l.TableSize.Width / 2, l.TableSize.Height / 3);
+    QTest::mouseClick(&run.Canvas(), Qt::RightButton, {}, felt);
+    QMenu* menu = run.input->Popup();
+    ASSERT_NE(menu, nullptr);
+    QStringList captions;
+    for (const QAction* a : menu->actions())
+        captions << a->objectName() + QLatin1Char(' ') + a->text();
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("PopB.Deal &Deal"), QStringLiteral("PopB.bet1 $25"),
+                                     QStringLiteral("PopB.bet2 $50"), QStringLiteral("PopB.bet3 2x$50")}));
+    menu->actions().at(1)->trigger();
+    EXPECT_EQ(t.Bets(2, first), Money::FromWhole(25));
+    EXPECT_EQ(t.Bets(2, second), Money());
+    EXPECT_EQ(shown.copy(around), emptySeat) << "the emptied seat keeps no chips and no old label";
+    EXPECT_TRUE(t.HandInProgress) << "the entry deals";
+    EXPECT_EQ(run.UserMoney(), before);
+}
+
+// The control bar's tools act as the buttons: "Deal" deals between rounds, "Stand" stands.
+TEST_F(TableInputWindowTest, TheControlBarDealsAndStands) {
+    InputRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.show();
+    ConnectTableTools(run.table, run.game, run.services);  // the bar's tools reach the dispatcher
+    TableModel& t = run.game.Table;
+    run.NewRound({10, 6, 9, 23, 13});
+    const int user = t.UserSpots.First;
+    test::StakeUser(t, user, t.TableMinimum);
+    auto* bar = run.table.findChild<QToolBar*>(QStringLiteral("BBar.Controls"));
+    ASSERT_NE(bar, nullptr);
+    const auto click = [&](const char* name) {
+        QAction* tool = run.table.Tools().Tool(QStringLiteral("Controls"), QString::fromLatin1(name));
+        ASSERT_NE(tool, nullptr);
+        QWidget* button = bar->widgetForAction(tool);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    click("cmdhit");  // reads "&Deal" between rounds
+    ASSERT_TRUE(t.UserToPlay);
+    EXPECT_EQ(run.table.Tools().Tool(QStringLiteral("Controls"), QStringLiteral("cmdstand"))->text(),
+              QStringLiteral("&Stand"));
+    click("cmdstand");
+    EXPECT_FALSE(t.HandInProgress);
+    EXPECT_EQ(run.play->Round().RoundsEnded(), 1);
+}
+
+// Round after round by keys alone: B bets, G deals, Y insures, S stands; G deals every round.
+TEST_F(TableInputWindowTest, ManyRoundsByKeys) {
+    InputRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.show();
+    SetOption(run.game.Player(), Opt::Insurance, true);
+    // Standing on any total: the dealer's question about an odd stand would be answered No here.
+    SetOption(run.game.Player(), Opt::DealerPointsOutStupidPlays, false);
+    TableModel& t = run.game.Table;
+    const int user = t.UserSpots.First;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_FALSE(t.HandInProgress);
+        const int ended = run.play->Round().RoundsEnded();
+        QTest::keyClick(&run.table, Qt::Key_B);
+        ASSERT_GT(t.Bets(2, user), Money());
+        bool insured = false;
+        run.Waits().SetDuringWait([&](const ImmediateWaits::Call&) {
+            if (t.InsuranceOfferOpen && !insured) {
+                insured = true;
+                QTest::keyClick(&run.table, Qt::Key_Y);
+            }
+        });
+        QTest::keyClick(&run.table, Qt::Key_G);
+        // The table's timers run between the keys, as they do for a person.
+        for (int guard = 0; guard < 40 && t.HandInProgress; ++guard) {
+            QTest::keyClick(&run.table, Qt::Key_S);
+            QTest::qWait(20);
+        }
+        run.Waits().SetDuringWait(nullptr);
+        ASSERT_EQ(run.play->Round().RoundsEnded(), ended + 1)
+            << "phase " << static_cast<int>(t.Phase) << " to play " << t.UserToPlay << " offer "
+            << t.InsuranceOfferOpen << " depth " << t.StepDepth << " step " << t.StepAllowed << " drag "
+            << static_cast<int>(t.DragState) << " hand " << t.CurrentHand << " timer "
+            << run.table.StepTimer().isActive() << " cards "
+            << t.HandCardValues[static_cast<std::size_t>(10 * user)] << ","
+            << t.HandCardValues[static_cast<std::size_t>(10 * user + 1)] << ","
+            << t.HandCardValues[static_cast<std::size_t>(10 * user + 2)] << " dealer " << t.HandCardValues[0]
+            << "," << t.HandCardValues[1] << " stand " << run.table.ActionEnabled(ActionButton::Stand)
+            << " hit " << run.table.ActionEnabled(ActionButton::Hit);
+    }
 }
 
 // During " Insurance? " a vertical stroke insures with the configured Insure key.

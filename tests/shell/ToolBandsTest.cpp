@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QMainWindow>
 #include <QMenu>
 #include <QToolBar>
 #include <map>
+#include <string_view>
 
 #include "shell/ToolBands.h"
 
@@ -61,6 +63,48 @@ TEST(ToolBands, EveryBandHasDistinctMnemonics) {
                                  "Tools", "Help", "WebM", "size"})
             if (QMenu* menu = tools.Menu(QString::fromLatin1(band)))
                 expectDistinct(QString::fromLatin1(band), menu->actions());
+    }
+}
+
+// Each action tool's designed caption fits the fixed width the layout gives it at every size:
+// a caption too wide for its tool ("Surrender" at 1024 x 768) gets a smaller font, the others
+// keep the bar's.
+TEST(ToolBands, CaptionsFitTheirTools) {
+    QMainWindow window;
+    QFont large = window.font();
+    large.setPointSize(15);
+    window.setFont(large);
+    ToolBands tools(window);
+    const struct { int Action, Surrender; } widths[] = {{39, 46}, {49, 51}};
+    for (const auto& w : widths) {
+        SCOPED_TRACE(w.Surrender);
+        ControlLayout layout;
+        layout.TableFont = 12;
+        layout.MenuTool = {69, true};
+        layout.ActionTool = {w.Action, true};
+        layout.SurrenderTool = {w.Surrender, true};
+        tools.Apply(layout, false);
+        const struct {
+            const char* Name;
+            const char* Caption;
+            int Width;
+        } captions[] = {{"Menu", "Menu", 69},
+                        {"cmdhit", "Hit", w.Action},
+                        {"cmdstand", "Stand", w.Action},
+                        {"cmdsplit", "Split", w.Action},
+                        {"cmddouble", "Double", w.Action},
+                        {"cmdsurrender", "Surrender", w.Surrender}};
+        for (const auto& c : captions) {
+            SCOPED_TRACE(c.Name);
+            QWidget* button = tools.ControlsBar()->widgetForAction(
+                tools.Tool(QStringLiteral("Controls"), QString::fromLatin1(c.Name)));
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->width(), c.Width);
+            EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(QString::fromLatin1(c.Caption)) + 4,
+                      c.Width);
+            if (c.Width >= 49 && std::string_view(c.Name) != "cmdsurrender")
+                EXPECT_EQ(button->font().pointSizeF(), 8);
+        }
     }
 }
 
