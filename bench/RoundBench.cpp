@@ -31,6 +31,7 @@ class NullTableView final : public TableView {
     void SetActionButton(ActionButton, bool) override {}
     void ShowActionButton(ActionButton, bool) override {}
     void SetInsureTool(bool) override {}
+    void SetDealTools(bool) override {}
     void ShowStatus(const std::string&, std::uint32_t) override {}
     void ShowLimitSign(const std::string&, std::uint32_t, std::uint32_t) override {}
     void DrawCard(int, int, bool, CardAnimation) override {}
