@@ -16,6 +16,7 @@
 #include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
+#include "program/Program.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
 #include "shell/frmBlack.h"
@@ -73,6 +74,48 @@ struct ProgramRun {
     Startup::Settings settings;
     std::unique_ptr<Startup> startup;
     bool setupShown = false;
+};
+
+// The program as main() composes it, on a test's data folder: message boxes answered, sounds
+// recorded, the real waits unless a test hands in others. `answer` drives User Setup once its
+// player list is up.
+struct WholeProgram {
+    WholeProgram(const std::filesystem::path& data, const std::filesystem::path& lockFolder,
+                 std::function<void(frmwho&)> answer, std::unique_ptr<Waits> waits = nullptr)
+        : instance(QString::fromStdString(lockFolder.string())),
+          program(Choices(data, std::move(answer), std::move(waits)), instance),
+          game(program.TheGame()),
+          services(program.TheServices()),
+          table(program.Table()) {
+        EXPECT_TRUE(program.PlayersOpened().Ok);
+    }
+    bool Start() { return program.Start().Continue; }
+    RecordingSoundOutput& Sound() { return static_cast<RecordingSoundOutput&>(*services.Sound); }
+
+    static ProgramChoices Choices(const std::filesystem::path& data, std::function<void(frmwho&)> answer,
+                                  std::unique_ptr<Waits> waits) {
+        ProgramChoices choices;
+        choices.DataFolder = data;
+        choices.ProgramFolder = ProgramFolder::Locate();
+        choices.Sound = std::make_unique<RecordingSoundOutput>();
+        choices.TableWaits = std::move(waits);
+        choices.AnsweredMessages = true;
+        UseTestScreen(choices.Start);
+        choices.StartHooks = [answer](StartupHooks& hooks, frmtable&) {
+            hooks.SetupShown = [answer](frmwho& who) {
+                QTimer::singleShot(0, &who, [&who, answer] {
+                    if (QTest::qWaitFor([&] { return who.CurrentPage() == 1; })) answer(who);
+                });
+            };
+        };
+        return choices;
+    }
+
+    SingleInstance instance;
+    Program program;
+    Game& game;
+    Services& services;
+    frmtable& table;
 };
 
 // A fresh data folder from the starter data, and a lock folder of its own.

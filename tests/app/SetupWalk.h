@@ -14,13 +14,14 @@
 
 namespace ovanta::test {
 
-// New User `name` walks the format, expertise and casino pages, taking the first casino offered.
-inline void WalkNewUser(frmwho& who, const QString& name) {
+// New User `name` walks the format (the table picture `picture`), expertise and casino pages,
+// taking the first casino offered.
+inline void WalkNewUser(frmwho& who, const QString& name, int picture = 9) {
     auto* names = Child<QLineEdit>(who, "optNames");
     names->selectAll();
     QTest::keyClicks(names, name);
     Click(who, "cmdNew");
-    Click(who, "tab1pic(9)");
+    Click(who, QStringLiteral("tab1pic(%1)").arg(picture).toLatin1().constData());
     Click(who, "Command3D1_3");
     // The first game of the tree: a leaf keyed by its record number (a place may be an empty folder).
     auto* tree = Child<QTreeWidget>(who, "SST4");
