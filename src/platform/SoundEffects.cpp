@@ -52,6 +52,10 @@ void SoundEffects::PlaySoundEffect(std::int16_t code) {
     PlayFile(effect.File, effect.Wait);
 }
 
+void SoundEffects::PlayDeviceFile(const std::string& name, bool wait) {
+    if (GetOption(m_record, Opt::SoundDevice)) PlayFile(name, wait);
+}
+
 void SoundEffects::PlayNoticeSound() {
     if (GetOption(m_record, Opt::SoundOn)) PlayFile("DRIP2.wav", false);
 }

@@ -39,6 +39,9 @@ class SoundEffects {
 
     // Under option 100 ("Sound On") and 166 (a sound device is present).
     void PlaySoundEffect(std::int16_t code);
+    // A file played by its name (the card turn, the dealer's voice): only option 166 is asked,
+    // the caller has checked its own switches.
+    void PlayDeviceFile(const std::string& name, bool wait);
     // The notice box's drip: it asks only for option 100.
     void PlayNoticeSound();
     // Under option 181 ("Adjust Volumes"): the effects' loudness from a level 0 to 100; below 2 is

@@ -5,6 +5,7 @@
 #include "play/BustOut.h"
 #include "play/DealerRules.h"
 #include "play/HandSettlement.h"
+#include "round/ActionButtons.h"
 #include "round/DealCard.h"
 #include "round/HandRules.h"
 #include "round/RoundGuards.h"
@@ -80,11 +81,13 @@ bool RunDealerTurn(RoundContext& c, RoundFlow& flow) {
     if (BustOutOfferDue(DealerTotals(c), c.Options)) {
         c.View.ShowStatus(" Bust Out? ", kWhite);
         t.InsuranceOfferOpen = true;
+        SetInsureTool(c);
         t.BustOutOffered = true;
         const RoundEpochCheck epoch(t);
         if (flow.Hooks.WaitForBustOut) flow.Hooks.WaitForBustOut(c, flow.Delays.BetInsure);
         if (epoch.MovedOn()) return false;
         t.InsuranceOfferOpen = false;
+        SetInsureTool(c);
         c.View.ShowStatus("", kWhite);
     }
     // The last human to act gives the table back: the settlement pays each seat its own money.
@@ -227,6 +230,8 @@ void EndRound(RoundContext& c, RoundFlow& flow) {
         c.View.ShowPeekPanel(13);
     t.DealerHandNumber = 0;
     t.SettleKindBase = 0;
+    // Ordinary play takes bets next: the Hit and Stand tools deal and rebet again.
+    if (!flow.Tournament && !c.SkipDrawing) c.View.SetDealTools(true);
     t.HandInProgress = false;
     MoveRoundTo(t, RoundPhase::Idle);
     if (flow.Hooks.RoundEnded) flow.Hooks.RoundEnded(c);

@@ -15,6 +15,11 @@
 
 namespace ovanta {
 
+// Told once per player after an error, and at a click on the error panel without play correction.
+inline constexpr const char* kPlayCorrectionTip =
+    "If you set the ALLOW PLAY CORRECTION option on the OPTIONS - SETTINGS screen, DEALER ACTIONS folder, "
+    "then you can click on the error box after making an error to get additional info.";
+
 class RandomEngine;
 
 // What the checker is asked: the user's action code (0..5, 7), -1 suggest, -2 play for me.

@@ -15,9 +15,6 @@ namespace {
 constexpr std::int16_t kSoundBuzz = 20;
 constexpr std::uint32_t kRed = 0x0000FF;  // 0xBBGGRR
 constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr const char* kCorrectionTip =
-    "If you set the ALLOW PLAY CORRECTION option on the OPTIONS - SETTINGS screen, DEALER ACTIONS folder, "
-    "then you can click on the error box after making an error to get additional info.";
 
 bool HasCard(const TableModel& t, int slot) {
     return t.HandCardValues.at(static_cast<std::size_t>(slot)) > 0;
@@ -75,7 +72,7 @@ void HandPlay::ShowAdvice(const PlayCheckResult& result) {
     if (result.ShowCorrectionTip) {
         m_records.CorrectionTipShown = true;
         m_host.SaveCorrectionTipShown();
-        m_host.ShowMessage(kCorrectionTip, "", false);
+        m_host.ShowMessage(kPlayCorrectionTip, "", false);
     }
     if (result.PauseForError) {
         c.View.ShowControl(TableControl::ErrorPanel, true);

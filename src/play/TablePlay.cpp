@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <QAction>
+#include <QPushButton>
+
 #include "base/Clock.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
@@ -12,13 +15,15 @@
 #include "round/HandLog.h"
 #include "shell/Services.h"
 #include "shell/TableRound.h"
+#include "shell/TableTools.h"
+#include "shell/ToolBands.h"
 #include "shell/frmtable.h"
 #include "shell/frmtest.h"
 
 namespace ovanta {
 
 TablePlay::TablePlay(Game& game, Services& services, frmtable& table, TableRound& round)
-    : m_game(game), m_services(services), m_table(round) {
+    : m_game(game), m_services(services), m_window(table), m_table(round) {
     TableHandPlayHost::Services hostServices{
         services.Messages, services.DataFolder, game.PlayerNumber(), 0xFFFFFF, 0x000000, {}, {}, {}, {}};
     hostServices.SaveTallies = [&game](const PlayCheckTallies& tallies) { game.WorkingTallies = tallies; };
@@ -39,6 +44,7 @@ TablePlay::TablePlay(Game& game, Services& services, frmtable& table, TableRound
         RefreshSettings();
         // A tournament round that was judged waits for the Go button instead of the next bets.
         if (m_round->Flow().Tournament && !EndTournamentRoundAtTable()) return;
+        if (!m_round->Flow().Tournament) OfferFoulClaim();
         m_table.RunBetting();
     });
     m_round->SetShowMessage(
@@ -50,9 +56,35 @@ TablePlay::TablePlay(Game& game, Services& services, frmtable& table, TableRound
     };
     ConnectHandPlayButtons(table, m_round->Play());
     QObject::connect(&table, &frmtable::OpeningPlay, &table, [this](bool) { RefreshSettings(); });
+    services.SessionCheckpointWritten = [this] { m_round->Flow().PendingError = {}; };
+    services.Tools.Register(QStringLiteral("Foul"), [this](const TableToolContext&) { ClaimFoul(); });
+    if (auto* foul = table.findChild<QPushButton*>(QStringLiteral("cmderror")))
+        QObject::connect(foul, &QPushButton::clicked, &table, [this] { ClaimFoul(); });
 }
 
-TablePlay::~TablePlay() = default;
+void TablePlay::SetFoulTools(bool enabled) {
+    ToolBands& tools = m_window.Tools();
+    if (QAction* foul = tools.Tool(QStringLiteral("Controls"), QStringLiteral("Foul"))) {
+        foul->setEnabled(enabled);
+        foul->setText(enabled ? QStringLiteral("&Foul") : QStringLiteral(" "));
+    }
+    if (QAction* foul = tools.Tool(QStringLiteral("PopB"), QStringLiteral("Foul"))) foul->setEnabled(enabled);
+}
+
+void TablePlay::ClaimFoul() {
+    SetFoulTools(false);
+    m_round->Play().ClaimFoul();
+}
+
+void TablePlay::OfferFoulClaim() {
+    // The deal sets option 111 from the four kinds of error; the round end reads them itself.
+    const PlayerRecord& p = m_game.Player();
+    if (!GetOption(p, 188) && !GetOption(p, 189) && !GetOption(p, 190) && !GetOption(p, 191)) return;
+    m_table.Context().View.EnableControl(TableControl::DealerError, true);
+    SetFoulTools(true);
+}
+
+TablePlay::~TablePlay() { m_services.SessionCheckpointWritten = {}; }
 
 void TablePlay::RefreshSettings() {
     const PlayerRecord& p = m_game.Player();

@@ -36,6 +36,11 @@ class TablePlay {
     frmtest* Picker() const { return m_picker; }
 
   private:
+    // The Foul button, tool and key: the claim switches them off until the next round ends.
+    void ClaimFoul();
+    // Ordinary play's round end offers the claim while simulated dealer errors are on.
+    void OfferFoulClaim();
+    void SetFoulTools(bool enabled);
     void RefreshSettings();
     void RefreshDealChecks();
     // The tournament's round end: chips back to the stacks, the round judged, the player saved and
@@ -44,6 +49,7 @@ class TablePlay {
 
     Game& m_game;
     Services& m_services;
+    frmtable& m_window;
     TableRound& m_table;
     PlayCheckState m_checkState;
     std::unique_ptr<TableHandPlayHost> m_host;

@@ -94,14 +94,14 @@ void RoundEngine::WaitForPlayers(double seconds) {
 
 void RoundEngine::RestoreDealTools() {
     if (m_c.SkipDrawing) return;
-    m_c.View.SetActionButton(ActionButton::Hit, true);
-    m_c.View.SetActionButton(ActionButton::Stand, true);
+    m_c.View.SetDealTools(true);
 }
 
 void RoundEngine::HideDealTools() {
     if (m_c.SkipDrawing) return;
     m_c.View.SetActionButton(ActionButton::Hit, false);
     m_c.View.SetActionButton(ActionButton::Stand, false);
+    m_c.View.SetDealTools(false);
 }
 
 void RoundEngine::ShowTurnMarker(int slot) {

@@ -160,6 +160,7 @@ bool ShuffleShoe(RoundContext& c, const ShoeSettings& s) {
     TableModel& t = c.Table;
     if (t.ShuffleDepth > 0) return true;  // a handler inside the shuffle's wait asked again
     const ShuffleDepthGuard depth(t);
+    const int discards = t.TrayCards;
     const bool seven = c.Options.On(Opt::SevenAndAHalf);
     t.RoundsSinceShuffle = 0;
     t.ShoeState.CardsPerDeck = static_cast<std::int16_t>(seven ? kSevenAndAHalfDeck : 52);
@@ -183,12 +184,16 @@ bool ShuffleShoe(RoundContext& c, const ShoeSettings& s) {
 
     bool sameRound = true;
     if (!s.TeamPlayActive && !c.SkipDrawing) {
-        if (!c.Options.On(Opt::UltraReal))
-            c.View.ShowStatus(" Shuffling ", StatusColour::White);
-        else
-            c.View.PlaySound("shuffle.wav");
         const RoundEpochCheck epoch(t);
-        c.RoundWaits.Delay(s.DealerDelay);
+        if (!c.Options.On(Opt::UltraReal)) {
+            c.View.ShowStatus(" Shuffling ", StatusColour::White);
+        } else if (discards > 0 && c.Counting.Player.TrackingOn == 0) {
+            // The riffle is heard twice; each one waits for its end.
+            c.View.PlaySound("shuf.wav");
+            c.RoundWaits.Delay(0.4);
+            if (!epoch.MovedOn()) c.View.PlaySound("shuf.wav");
+        }
+        if (!epoch.MovedOn()) c.RoundWaits.Delay(s.DealerDelay);
         sameRound = !epoch.MovedOn();
     }
     t.ShoeState.ShoeRound = 0;

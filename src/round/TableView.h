@@ -78,6 +78,8 @@ class TableView {
     virtual void SetActionButton(ActionButton button, bool enabled) = 0;
     // The toolbar's Insure tool: enabled and captioned while a decision window is open.
     virtual void SetInsureTool(bool open) = 0;
+    // Between rounds the Hit and Stand tools deal and rebet ("&Deal", "&Rebet"); off: blank.
+    virtual void SetDealTools(bool between) = 0;
     // Whether a button is on the control bar at all (the play buttons only for who asked for them).
     virtual void ShowActionButton(ActionButton button, bool shown) = 0;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "base/Waits.h"
@@ -71,6 +72,12 @@ struct Services {
     ReportOpener Reports;
     // User Setup's way to the casino tree and maps.
     CasinoWindowHooks CasinoWindows;
+    // Told when a checkpoint row opened a new logged session: the round drops the simulated dealer
+    // error still waiting for the Foul claim, so the next deal reports and marks nothing old.
+    std::function<void()> SessionCheckpointWritten;
+    void SessionStarted(bool checkpointWritten) const {
+        if (checkpointWritten && SessionCheckpointWritten) SessionCheckpointWritten();
+    }
     FormLook Look;
     // The card drawing of the table in force (set by SwitchTableFormat); last, so that it goes
     // before the surfaces and waits it refers to.

@@ -176,6 +176,17 @@ void SetCardDrawing(const LayoutInputs& in, const CardSetMetrics& metrics, Game&
         return TableFaceInputs(game.Player(), card, table.ActionEnabled(ActionButton::Stand));
     };
     table.ViewAdapter().SetCardDrawing([&services] { return services.CardDrawing.get(); });
+    // The Ultra-Real shoe picture covers the cards beside it: they are drawn again over it.
+    services.Shoe.RedrawCard = [&game, &services](int slot) {
+        const auto at = static_cast<std::size_t>(slot);
+        if (!services.CardDrawing || at >= game.Table.HandCardValues.size() || game.Table.HandCardValues[at] == 0)
+            return;
+        DrawCardContext& cards = *services.CardDrawing;
+        const int animation = cards.CardAnim;
+        cards.CardAnim = 0;
+        DrawCard(cards, slot, game.Table.HandCardCodes[at], 1);
+        cards.CardAnim = animation;
+    };
     table.ViewAdapter().SetChipFlight(*services.TableWaits, [&game] {
         const PlayerRecord& p = game.Player();
         ChipFlight flight;

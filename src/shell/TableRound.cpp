@@ -12,7 +12,9 @@
 #include "engine/OverUnderRecord.h"
 #include "game/Game.h"
 #include "round/ShoeShuffle.h"
+#include "round/StepTimers.h"
 #include "shell/Services.h"
+#include "shell/TableSounds.h"
 #include "shell/frmtable.h"
 
 namespace ovanta {
@@ -55,6 +57,8 @@ TableRound::TableRound(Game& game, Services& services, frmtable& table, QObject*
     m_bettingHooks.ShuffleShoe = [this] { ShuffleShoe(*m_context, m_engine->Settings().Shoe); };
     m_bettingHooks.DealBackCountBatch = [this] { DealBackCountBatch(*m_context, m_engine->Settings().Shoe); };
     m_bettingHooks.TrueCount = [this] { return m_context->Counting.Count.TrueCount; };
+    table.SetSoundPlayer(
+        [&services, &game](const std::string& file) { PlayTableSound(services.Effects, game.Player(), file); });
     connect(&table, &frmtable::OpeningPlay, this, [this](bool) { OpenPlay(); });
     connect(&table.StepTimer(), &QTimer::timeout, this, &TableRound::StepTimerFired);
     if (QWidget* deal = table.DealControl()) deal->installEventFilter(this);
@@ -165,9 +169,18 @@ void TableRound::DealRequested() {
 }
 
 void TableRound::StepTimerFired() {
-    // The dealer does not wait for bets: the timer deals.
-    if (!m_options.On(Opt::DealerDoesntWaitForBet) || m_game.Table.HandInProgress) return;
-    m_engine->DealRound();
+    const PlayerRecord& p = m_game.Player();
+    const StepTimerTick tick =
+        OnStepTimerTick(m_game.Table, p.TournamentMode != 2, p.RotateFirstBet != 0);
+    if (tick == StepTimerTick::KeepTicking) return;
+    m_table.StepTimer().stop();
+    if (tick == StepTimerTick::ResumeBettors) {
+        RunBetting();
+    } else if (tick == StepTimerTick::Deal) {
+        // The dealer does not wait for bets: the timer deals.
+        RefreshSettings();
+        m_engine->StepRound();
+    }
 }
 
 bool TableRound::eventFilter(QObject* watched, QEvent* event) {

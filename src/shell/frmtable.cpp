@@ -59,7 +59,7 @@ frmtable::frmtable(QWidget* parent) : QMainWindow(parent) {
                 [this, grid] { emit CustomizeStatsClicked(grid); });
 
     m_view = std::make_unique<frmtableView>(*this);
-    m_timer1.setSingleShot(true);
+    // Timer1 keeps ticking while a hand runs; every other tick switches it off.
     m_timer2.setInterval(60000);
     connect(&m_timer2, &QTimer::timeout, this, &frmtable::TournamentMinute);
 

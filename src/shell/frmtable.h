@@ -133,6 +133,8 @@ class frmtable : public QMainWindow {
     // The deal control and the round's step timer, for the round's wiring (TableRound).
     QWidget* DealControl() const;
     QTimer& StepTimer() { return m_timer1; }
+    // Timer3: keeps the window on the screen and blinks the turn-taking prompt.
+    QTimer& KeepAliveTimer() { return m_timer3; }
     ToolBands& Tools() const { return *m_tools; }
     // The tournament's chip-standings button ("Click for all").
     QPushButton* ChipStandingsButton() const;
@@ -200,7 +202,7 @@ class frmtable : public QMainWindow {
     TableModel* m_model = nullptr;
     bool m_drillsOnly = false;
     bool m_movingWindow = false;
-    QTimer m_timer1;  // the round engine's one-shot step timer
+    QTimer m_timer1;  // the round engine's step timer: one step per arming
     QTimer m_timer2;  // tournament minutes
     QTimer m_timer3;  // the turn marker's keep-alive
     std::unique_ptr<frmtableView> m_view;

@@ -212,6 +212,15 @@ void frmtableView::SetInsureTool(bool open) {
     }
 }
 
+void frmtableView::SetDealTools(bool between) {
+    for (const auto& [name, caption] : {std::pair{"cmdhit", "&Deal"}, std::pair{"cmdstand", "&Rebet"}}) {
+        if (QAction* tool = m_window.m_tools->Tool(QStringLiteral("Controls"), QString::fromLatin1(name))) {
+            tool->setEnabled(between);
+            tool->setText(between ? QString::fromLatin1(caption) : QStringLiteral(" "));
+        }
+    }
+}
+
 void frmtableView::ShowActionButton(ActionButton button, bool shown) {
     Button(button)->setVisible(shown);
 }

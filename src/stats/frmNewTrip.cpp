@@ -190,6 +190,7 @@ NewTripChoice StartNewSession(Game& game, Services& services, QWidget* parent,
         StartSessionLog(p, game.PlayerNumber(),
                         {now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second}, services.Log);
     if (!started.Ok) services.Notices.ShowMessage(QString::fromStdString(started.Message), parent);
+    services.SessionStarted(started.CheckpointWritten);
     // Saved after the session is counted, so that the record on disk holds its number.
     const PlayerFileStatus saved = SavePlayer(services.Players, p, game.PlayerNumber());
     if (!saved.Ok) services.Notices.ShowMessage(QString::fromStdString(saved.Message), parent);

@@ -316,6 +316,7 @@ bool frmlogs::RunDelete(const LogDeletePlan& plan) {
         const SessionStartResult started =
             StartSessionLog(m_game.Player(), m_game.PlayerNumber(), Today(), m_services.Log);
         if (!started.Ok) m_services.Notices.ShowMessage(Text(started.Message), this);
+        m_services.SessionStarted(started.CheckpointWritten);
         SavePlayer(m_services.Players, m_game.Player(), m_game.PlayerNumber());
         m_logsDeleted = true;
     }

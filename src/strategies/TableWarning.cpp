@@ -3,7 +3,10 @@
 #include <QEvent>
 #include <QObject>
 
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
 #include "game/Game.h"
+#include "play/PlayCheck.h"
 #include "play/TablePlay.h"
 #include "shell/Services.h"
 #include "shell/frmtable.h"
@@ -50,14 +53,25 @@ WarningInputs WarningInputsOf(const PlayCheckState& check, const TableModel& tab
 
 void ConnectStrategyWarning(frmtable& table, TablePlay& play, Game& game, Services& services,
                             std::shared_ptr<StrategyTableState> tableState) {
-    auto* panel = table.findChild<QWidget*>(QStringLiteral("cmdq"));
-    if (panel == nullptr) return;
     // The checker's state is read at the click, so the window explains the latest error.
     const PlayCheckState* check = &play.CheckState();
-    panel->installEventFilter(new ErrorInfoClicks(panel, [&table, &game, &services, check, tableState] {
+    const auto open = [&table, &game, &services, check, tableState] {
+        if (!GetOption(game.Player(), Opt::AllowPlayCorrection)) {
+            services.Notices.ShowMessage(QString::fromLatin1(kPlayCorrectionTip), &table);
+            return;
+        }
         const WarningInputs inputs = WarningInputsOf(*check, game.Table, game.Strategy.PlayStrategyName);
+        if (inputs.SuggestedAction.empty()) {
+            services.Notices.ShowMessage(QStringLiteral("There was no Error"), &table);
+            return;
+        }
         OpenStrategyWarning(TableToolContext{table, game, services}, *tableState, inputs);
-    }));
+        table.View().FocusDealControl();
+    };
+    // The Error Info key runs the panel's click.
+    services.Tools.Register(QStringLiteral("ErrorInfo"), [open](const TableToolContext&) { open(); });
+    if (auto* panel = table.findChild<QWidget*>(QStringLiteral("cmdq")))
+        panel->installEventFilter(new ErrorInfoClicks(panel, open));
 }
 
 }  // namespace ovanta

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QPageSetupDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 
 #include "base/Clock.h"
 #include "engine/CardNicknames.h"
@@ -23,6 +25,7 @@
 #include "shell/Services.h"
 #include "shell/SizeMenu.h"
 #include "shell/Startup.h"
+#include "shell/StyleForm.h"
 #include "shell/SwitchTableFormat.h"
 #include "shell/TableRound.h"
 #include "shell/TableTexts.h"
@@ -63,6 +66,7 @@ TableCommands::TableCommands(Game& game, Services& services, frmtable& table, Ta
       m_round(round),
       m_hooks(std::move(hooks)) {
     round.SetDealClick([this] { DealOrContinue(1); });
+    connect(&table.KeepAliveTimer(), &QTimer::timeout, this, &TableCommands::KeepTableInView);
     // Counter's Nightmare draws the dealing habits anew before the dealer's places are set.
     RoundHooks& roundHooks = round.Engine().Hooks();
     roundHooks.PlaceDealerCards = [this, place = roundHooks.PlaceDealerCards] {
@@ -262,6 +266,7 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
         const SessionStartResult started =
             StartSessionLog(p, m_game.PlayerNumber(), Now(), m_services.Database);
         if (!started.Ok) m_services.Notices.ShowMessage(QString::fromStdString(started.Message), &m_table);
+        m_services.SessionStarted(started.CheckpointWritten);
     }
     m_state.TeamPlayOn = plan.TeamPlayOn;
     t.TeamPlayActive = plan.TeamPlayOn;
@@ -355,6 +360,19 @@ void TableCommands::ShowTurnSign(const HandOverResult& handOver) {
     if (!m_turnSign) m_turnSign = new frmpause(&m_table);
     m_turnSign->SetPrompt(QString::fromStdString(handOver.Caption), true);
     m_turnSign->ShowOnTop();
+}
+
+void TableCommands::KeepTableInView() {
+    QTimer& timer = m_table.KeepAliveTimer();
+    const QScreen* screen = m_table.screen();
+    const QRect frame = m_table.frameGeometry();
+    if (screen != nullptr && !m_table.isMinimized() && frame.top() + frame.height() > screen->geometry().height()) {
+        CenterForm(m_table);
+        emit m_table.MoveHelper();
+    }
+    // The turn marker starts it at four seconds; from now on it ticks every second.
+    timer.setInterval(1000);
+    if (m_game.Table.TurnTaking && m_turnSign) m_turnSign->BlinkPrompt();
 }
 
 frmpause* TableCommands::TurnSign() const {
@@ -591,6 +609,7 @@ void TableCommands::SessionSteps(bool resetMoney, bool writeLog, bool startBetti
         const SessionStartResult started =
             StartSessionLog(p, m_game.PlayerNumber(), Now(), m_services.Database);
         if (!started.Ok) m_services.Notices.ShowMessage(QString::fromStdString(started.Message), &m_table);
+        m_services.SessionStarted(started.CheckpointWritten);
     }
     m_game.Start.ErrorTables.Clear();
     const PlayerFileStatus written = CompanionFiles::WriteErrorTables(

@@ -111,6 +111,8 @@ class TableCommands : public QObject {
     void ShowTurnSign(const HandOverResult& handOver);
     void HideTurnSign();
     frmpause* TurnSign() const;
+    // Timer3's tick: the window back on the screen, the turn-taking prompt blinking.
+    void KeepTableInView();
     // A minute of a timed round went by: the minutes played and the board's panel follow.
     void CountMinute();
     // The tournament's table: seven seats, the dealer at the top, tournament chips, "Start".

@@ -28,8 +28,7 @@ frmpause::frmpause(QWidget* table) : QDialog(table, Qt::FramelessWindowHint | Qt
     m_prompt = new QLabel(this);
     m_prompt->setObjectName(QStringLiteral("Panel3D1"));
     m_prompt->setAlignment(Qt::AlignCenter);
-    m_prompt->setStyleSheet(
-        QStringLiteral("QLabel { background: black; color: yellow; font-weight: bold; }"));
+    PaintPrompt(kPromptYellow);
     m_continue = new QPushButton(QStringLiteral("Click to Continue"), this);
     m_continue->setObjectName(QStringLiteral("Command3D1"));
     m_continue->resize(146, 30);
@@ -57,6 +56,16 @@ void frmpause::PaintCaption(std::uint32_t color) {
 
 void frmpause::Tick() {
     PaintCaption(m_blink.Tick());
+}
+
+void frmpause::PaintPrompt(std::uint32_t color) {
+    m_promptColor = color;
+    m_prompt->setStyleSheet(
+        QStringLiteral("QLabel { background: black; color: %1; font-weight: bold; }").arg(ColorName(color)));
+}
+
+void frmpause::BlinkPrompt() {
+    PaintPrompt(NextPromptColor(m_promptColor));
 }
 
 void frmpause::LayOver() {

@@ -28,6 +28,9 @@ class frmpause : public QDialog {
 
     // The blink timer's tick (every second while the bar shows).
     void Tick();
+    // The table's keep-alive tick while humans take turns: the prompt turns yellow or green.
+    void BlinkPrompt();
+    std::uint32_t PromptColor() const { return m_promptColor; }
 
     QPushButton* Command3D1() const { return m_continue; }
     QLabel* Panel3D1() const { return m_prompt; }
@@ -40,12 +43,14 @@ class frmpause : public QDialog {
   private:
     void LayOver();
     void PaintCaption(std::uint32_t color);
+    void PaintPrompt(std::uint32_t color);
 
     QWidget* m_table;
     QLabel* m_prompt = nullptr;
     QPushButton* m_continue = nullptr;
     QTimer m_timer;
     PauseBlink m_blink;
+    std::uint32_t m_promptColor = 0;
 };
 
 }  // namespace ovanta

@@ -426,6 +426,8 @@ TEST_F(RoundWindowTest, TheErrorPanelExplainsTheLastWrongPlay) {
     const std::string buzz = SoundEffects::EffectOf(SoundEffects::kBuzz).File;
     EXPECT_TRUE(std::any_of(sounds.played.begin(), sounds.played.end(),
                             [&buzz](const auto& sound) { return sound.File == buzz; }));
+    // The panel explains the error once play correction is allowed.
+    SetOption(player, Opt::AllowPlayCorrection, true);
     std::string suggested;
     QTimer::singleShot(0, &run.table, [&suggested] {
         if (auto* warning = qobject_cast<frmwarn*>(QApplication::activeModalWidget())) {

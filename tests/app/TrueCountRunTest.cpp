@@ -65,6 +65,7 @@ TEST_F(TrueCountRunTest, TheWarningOpensTheCalculatorOnTheLastError) {
     QTest::mouseClick(frmtableProbe::Controls(run.table).cmdstand, Qt::LeftButton);
     const std::string error = run.play->CheckState().LastErrorText;
     ASSERT_FALSE(error.empty());
+    SetOption(player, Opt::AllowPlayCorrection, true);  // the error panel explains only then
 
     const std::int16_t division = static_cast<std::int16_t>((player.TrueCountSettings.Division + 1) % 3);
     bool calcEnabled = false;

@@ -51,7 +51,7 @@ TEST_F(DealChecks, WrongBetIsAdvisedAndCorrectedBeforeTheDeal) {
     EXPECT_EQ(h.Engine.DealRound(), DealOutcome::BetCorrection);
     EXPECT_EQ(h.Host.Said, std::vector<std::string>{"You should have bet 20"});
     EXPECT_TRUE(Has(h.View.Calls(), "SetCaption pnlerr 0 \"$20\""));
-    EXPECT_TRUE(Has(h.View.Calls(), "SetActionButton Hit on"));  // the user deals again
+    EXPECT_TRUE(Has(h.View.Calls(), "SetDealTools on"));  // the user deals again
     EXPECT_FALSE(h.Table.HandInProgress);
     EXPECT_EQ(h.CardsInShoe(), shoe);
     EXPECT_EQ(h.Engine.BetStats().RoundsPlayed, 0);  // stopped before the bookkeeping

@@ -175,7 +175,7 @@ TEST(DealRound, RefusalsShowTheirTextAndKeepTheStakes) {
                                             (c.userBet == Money() ? "16777215" : "255")))
             << c.text;
         EXPECT_FALSE(h.Table.HandInProgress);
-        EXPECT_TRUE(Has(h.View.Calls(), "SetActionButton Hit on"));
+        EXPECT_TRUE(Has(h.View.Calls(), "SetDealTools on"));
         EXPECT_EQ(h.Engine.BetStats().RoundsPlayed, c.roundsPlayed);
         EXPECT_EQ(h.MoneyInPlay(), before);
         EXPECT_EQ(h.CardsInShoe(), shoe);

@@ -130,6 +130,9 @@ void RecordingTableView::SetActionButton(ActionButton button, bool enabled) {
 void RecordingTableView::SetInsureTool(bool open) {
     Record(std::string("SetInsureTool ") + OnOff(open));
 }
+void RecordingTableView::SetDealTools(bool between) {
+    Record(std::string("SetDealTools ") + OnOff(between));
+}
 void RecordingTableView::ShowActionButton(ActionButton button, bool shown) {
     Record(std::string("ShowActionButton ") + ButtonName(button) + " " + OnOff(shown));
 }

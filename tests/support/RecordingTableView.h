@@ -23,6 +23,7 @@ class RecordingTableView : public TableView {
     void ColorControl(TableControl control, std::uint32_t back, std::uint32_t fore) override;
     void SetActionButton(ActionButton button, bool enabled) override;
     void SetInsureTool(bool open) override;
+    void SetDealTools(bool between) override;
     void ShowActionButton(ActionButton button, bool shown) override;
     void ShowStatus(const std::string& text, std::uint32_t color) override;
     void ShowLimitSign(const std::string& caption, std::uint32_t backColor, std::uint32_t foreColor) override;
