@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -18,6 +19,8 @@
 
 #include "ProgramRun.h"
 #include "TableDeals.h"
+#include "base/ImmediateWaits.h"
+#include "drills/frmdrills.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "play/TablePlay.h"
@@ -42,39 +45,23 @@
 namespace ovanta {
 namespace {
 
-// The program's table wired as main() wires it: round, play, mouse and keys, the table dialogs,
-// the statistics tools and the table's commands with the New Trip/Session question.
-struct WiredRun : test::ProgramRun {
-    using test::ProgramRun::ProgramRun;
+// The program as main() composes it, answering at once instead of waiting.
+struct WiredRun {
+    WiredRun(const std::filesystem::path& data, const std::filesystem::path& lock)
+        : whole(
+              data, lock, [](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Wire Test")); },
+              std::make_unique<ImmediateWaits>()),
+          game(whole.game),
+          services(whole.services),
+          table(whole.table),
+          round(&whole.program.Round()),
+          play(&whole.program.Play()),
+          input(&whole.program.Input()),
+          commands(&whole.program.Commands()) {}
     bool Start() {
-        const bool started = StartNewUser(
-            QStringLiteral("Wire Test"),
-            {{}, [this] {
-                 round = std::make_unique<TableRound>(game, services, table);
-                 play = std::make_unique<TablePlay>(game, services, table, *round);
-                 input = std::make_unique<TableInput>(game, services, table, *round, &play->Round());
-                 Wire();
-             }});
-        if (!started) return false;
+        if (!whole.Start()) return false;
         table.Activate();
         return test::PlainTopTable(game, services, table);
-    }
-    void Wire() {
-        ConnectTableTools(table, game, services);
-        // The drills screen stands in here: it sees the table taken over while it is up.
-        services.Tools.Register(QStringLiteral("drills"), [this](const TableToolContext& c) {
-            ++drillsShown;
-            drillsSawTableAway = c.Run.Table.TableAway;
-        });
-        stats = RegisterStatsTools(services.Tools);
-        dialogHooks = RegisterTableDialogTools(services.Tools);
-        TableCommandHooks hooks;
-        hooks.ChooseNewTrip = NewTripQuestion(game, services, table, stats);
-        commands = std::make_unique<TableCommands>(game, services, table, *round, hooks);
-        commands->Register(services.Tools);
-        commands->FillDialogHooks(*dialogHooks);
-        input->SetDealOrContinue([this] { commands->DealOrContinue(); });
-        input->SetInputBlockedBy([this] { return commands->InputPaused(); });
     }
     // A new betting phase with nothing on the user's circle and the next cards chosen.
     void NewRound(const std::vector<int>& cards) {
@@ -103,14 +90,14 @@ struct WiredRun : test::ProgramRun {
         return stored;
     }
 
-    std::unique_ptr<TableRound> round;
-    std::unique_ptr<TablePlay> play;
-    std::unique_ptr<TableInput> input;
-    std::shared_ptr<StatsToolState> stats;
-    std::shared_ptr<TableDialogHooks> dialogHooks;
-    std::unique_ptr<TableCommands> commands;
-    int drillsShown = 0;
-    bool drillsSawTableAway = false;
+    test::WholeProgram whole;
+    Game& game;
+    Services& services;
+    frmtable& table;
+    TableRound* round;
+    TablePlay* play;
+    TableInput* input;
+    TableCommands* commands;
 };
 
 // Acts on the next modal dialog of this kind once it is up; a dialog that never comes fails.
@@ -344,15 +331,29 @@ TEST_F(TableWiringTest, TheDrillsTakeTheTableOverAndBettingFollows) {
     ASSERT_TRUE(run.Start());
     TableModel& t = run.game.Table;
     t.Phase = RoundPhase::Idle;
+    int drillsShown = 0;
+    const auto leaveDrills = [&] {
+        QTimer::singleShot(0, [&] {
+            frmdrills* screen = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                screen = qobject_cast<frmdrills*>(QApplication::activeModalWidget());
+                return screen != nullptr;
+            }));
+            ++drillsShown;
+            EXPECT_TRUE(t.TableAway);
+            screen->Exit->click();
+        });
+    };
+    leaveDrills();
     run.Trigger(QStringLiteral("drills"));
-    EXPECT_EQ(run.drillsShown, 1);
-    EXPECT_TRUE(run.drillsSawTableAway);
+    EXPECT_EQ(drillsShown, 1);
     EXPECT_FALSE(t.TableAway);
     EXPECT_EQ(t.Phase, RoundPhase::Betting);
 
     SetOption(run.game.Player(), Opt::SevenAndAHalf, true);
     run.Trigger(QStringLiteral("drills"));
-    EXPECT_EQ(run.drillsShown, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(drillsShown, 1);
     ASSERT_FALSE(run.services.Messages.ShownBoxes().empty());
     EXPECT_EQ(run.services.Messages.ShownBoxes().back().title, QStringLiteral("Warning"));
     EXPECT_EQ(run.services.Messages.ShownBoxes().back().text,
