@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QString>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include "base/ImmediateWaits.h"
 #include "casinos/CasinoTools.h"
 #include "game/Game.h"
+#include "helper/frmquick.h"
 #include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
@@ -90,6 +92,20 @@ struct WholeProgram {
         EXPECT_TRUE(program.PlayersOpened().Ok);
     }
     bool Start() { return program.Start().Continue; }
+    // The table's first activation; a new player closes the Quick Start Wizard it opens.
+    void Activate() {
+        auto* watch = new QTimer(&table);
+        watch->setInterval(10);
+        QObject::connect(watch, &QTimer::timeout, watch, [watch, ticks = 0]() mutable {
+            if (auto* wizard = qobject_cast<frmquick*>(QApplication::activeModalWidget()))
+                wizard->close();
+            else if (++ticks < 300)
+                return;
+            watch->deleteLater();
+        });
+        watch->start();
+        table.Activate();
+    }
     RecordingSoundOutput& Sound() { return static_cast<RecordingSoundOutput&>(*services.Sound); }
 
     static ProgramChoices Choices(const std::filesystem::path& data, std::function<void(frmwho&)> answer,

@@ -77,7 +77,7 @@ class RealRun {
         player.DealerSpeeds = {100, 100, 100, 100};
         player.PlayerSpeed = 2;
         ApplyTableSettings(player, m_run.game.Start.Run);
-        m_run.table.Activate();
+        m_run.Activate();
         TableSurfaces clean = m_run.services.Surfaces;
         RestoreFelt(clean, 0, 0, clean.theback.width(), clean.theback.height());
         m_felt = clean.theback.copy();

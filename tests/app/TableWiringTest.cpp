@@ -60,7 +60,7 @@ struct WiredRun {
           commands(&whole.program.Commands()) {}
     bool Start() {
         if (!whole.Start()) return false;
-        table.Activate();
+        whole.Activate();
         return test::PlainTopTable(game, services, table);
     }
     // A new betting phase with nothing on the user's circle and the next cards chosen.
@@ -479,7 +479,7 @@ class ComposedTableTest : public test::ProgramTest {
             test::WalkNewUser(who, QStringLiteral("Wire Test"), picture);
         });
         if (!m_run->Start()) return false;
-        m_run->table.Activate();
+        m_run->Activate();
         return m_run->game.Table.GameStarted;
     }
     // The tools the table's menus offer, each checked once its menu is about to show.
