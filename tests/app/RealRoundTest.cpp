@@ -261,8 +261,8 @@ TEST_P(RealRoundTest, EveryStepShowsWhatTheModelHolds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, RealRoundTest, ::testing::ValuesIn(kFormats),
-                         [](const ::testing::TestParamInfo<Format>& info) {
-                             std::string name = info.param.Name;
+                         [](const ::testing::TestParamInfo<Format>& param) {
+                             std::string name = param.param.Name;
                              for (char& c : name)
                                  if (c == '-') c = '_';
                              return "Format_" + name;

@@ -602,11 +602,11 @@ TEST_F(ComposedTableTest, TheTableIsHeardThroughTheSoundOutput) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return t.Phase == RoundPhase::Betting && !t.HandInProgress; }));
         QTest::keyClick(&table, Qt::Key_B);
         QTest::keyClick(&table, Qt::Key_G);
-        QTest::qWaitFor([&] {
+        EXPECT_TRUE(QTest::qWaitFor([&] {
             if (t.InsuranceOfferOpen) QTest::keyClick(&table, Qt::Key_N);
             if (t.UserToPlay && t.HandInProgress) QTest::keyClick(&table, Qt::Key_S);
             return !t.HandInProgress;
-        });
+        }));
     }
     EXPECT_TRUE(heard("fl4.wav")) << "a dealt card";
     EXPECT_TRUE(heard("chips2.wav") || heard("chipin2.wav") || heard("push2.wav")) << "a settlement";
