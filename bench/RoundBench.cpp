@@ -36,6 +36,7 @@ class NullTableView final : public TableView {
     void DrawCard(int, int, bool, CardAnimation) override {}
     void ClearHandCards(int) override {}
     void RestoreDirtyAreas() override {}
+    int OpenBatches() const override { return 0; }
     void BeginBatchDraw() override {}
     void EndBatchDraw() override {}
     void DrawBankroll(Money, int, DrawMode) override {}

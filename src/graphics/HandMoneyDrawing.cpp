@@ -176,7 +176,6 @@ void DrawHandMoney(TableSurfaces& t, const ChipTable& chips, const TableLayout& 
     if (hand == 0) return;
     const int first = state.MultipleAction ? 12 : kFirstSeatHand;
     const int last = state.MultipleAction ? 41 : layout.SeatCount * 6 + 5;
-    if (mode == 2) BeginBatchDraw(t);
     for (int h = first; h <= std::min(last, kLastSeatHand); ++h) {
         if (hand == -1 || hand == h) DrawOneHand(t, chips, layout, state, bets, h, mode);
     }

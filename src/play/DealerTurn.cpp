@@ -46,7 +46,10 @@ bool SettleBustOutStakes(RoundContext& c, std::optional<int> firstDrawnValue) {
     }
     ApplyBustOut(t, settled);
     for (const BustOutSpot& spot : settled.Spots) {
-        c.View.DrawHandMoney(t.Bets, spot.Hand, 2);
+        {
+            const BatchDrawGuard batch(c.View);
+            c.View.DrawHandMoney(t.Bets, spot.Hand, 2);
+        }
         if (spot.Paid > Money()) {
             if (!Wait(c, 0.5)) return false;
             c.View.DrawBankroll(t.Bankroll, -1, DrawMode::Show);

@@ -8,6 +8,7 @@
 #include "round/BetAmounts.h"
 #include "round/DealCard.h"
 #include "round/HandRules.h"
+#include "round/RoundGuards.h"
 #include "round/TableView.h"
 
 namespace ovanta {
@@ -197,24 +198,24 @@ bool HandPlay::TakePlayerCard() {
 
     const int slot = c.Table.NextCardSlot;
     const bool batch = c.Table.CurrentSplitCount > 1 && !c.SkipDrawing;
-    if (batch) c.View.BeginBatchDraw();
-    DealPlayerCard(slot);
-    if (c.Table.HandCardValues.at(static_cast<std::size_t>(slot)) == 0) {
-        // No card came (the shoe is spent): the hand stays as it was.
-        if (batch) c.View.EndBatchDraw();
-        m_state.CardStepBusy = false;
-        return false;
-    }
-    if (batch) {
-        // Split hands overlap: the seat's later cards go back on top.
-        for (int s = slot + 1; s < FirstCardSlotOf(FirstHandOfSeat(seat)) + 60 && s < kCardSlots; ++s) {
-            const auto at = static_cast<std::size_t>(s);
-            if (c.Table.HandCardValues[at] > 0)
-                c.View.DrawCard(s, c.Table.HandCardCodes[at], true, CardAnimation::None);
+    {
+        const BatchDrawGuard batchGuard(c.View, batch);
+        DealPlayerCard(slot);
+        if (c.Table.HandCardValues.at(static_cast<std::size_t>(slot)) == 0) {
+            // No card came (the shoe is spent): the hand stays as it was.
+            m_state.CardStepBusy = false;
+            return false;
         }
-        if (c.Options.On(Opt::MultipleAction) && c.Table.HandCardValues[0] > 0)
-            c.View.DrawCard(0, c.Table.HandCardCodes[0], true, CardAnimation::None);
-        c.View.EndBatchDraw();
+        if (batch) {
+            // Split hands overlap: the seat's later cards go back on top.
+            for (int s = slot + 1; s < FirstCardSlotOf(FirstHandOfSeat(seat)) + 60 && s < kCardSlots; ++s) {
+                const auto at = static_cast<std::size_t>(s);
+                if (c.Table.HandCardValues[at] > 0)
+                    c.View.DrawCard(s, c.Table.HandCardCodes[at], true, CardAnimation::None);
+            }
+            if (c.Options.On(Opt::MultipleAction) && c.Table.HandCardValues[0] > 0)
+                c.View.DrawCard(0, c.Table.HandCardCodes[0], true, CardAnimation::None);
+        }
     }
     c.RoundWaits.Delay(m_state.PlayerDelay);
     if (m_hooks.SpeakHandTotal) m_hooks.SpeakHandTotal(FirstCardSlotOf(hand));

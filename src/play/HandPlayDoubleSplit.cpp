@@ -4,6 +4,7 @@
 #include "play/DoubleAndSplit.h"
 #include "play/HandPlay.h"
 #include "round/HandRules.h"
+#include "round/RoundGuards.h"
 #include "round/TableView.h"
 
 // The double down and the split of the user's hand.
@@ -128,19 +129,21 @@ void HandPlay::Split() {
         // Dropped chips are already on the table; a computer player's stake has no bankroll stacks.
         if (held == Money() && !computerSeatHand)
             c.View.MoveChips(ChipPlace::Bankroll, slots.NewHand, mainBet, 0, 0);
-        c.View.BeginBatchDraw();
-        if (slots.MovesFirstSplitHand) {
-            c.View.ClearHandCards(base + 1);
-            c.View.DrawHandMoney(t.Bets, base + 1, 1);
+        {
+            const BatchDrawGuard batch(c.View);
+            if (slots.MovesFirstSplitHand) {
+                c.View.ClearHandCards(base + 1);
+                c.View.DrawHandMoney(t.Bets, base + 1, 1);
+            }
+            c.View.ClearHandCards(hand);
+            for (const int h : {base, base + 1, base + 2, base + 3, base + 4})
+                c.View.DrawHandMoney(t.Bets, h, 1);
+            for (int s = FirstCardSlotOf(base); s < FirstCardSlotOf(base) + 50; ++s) {
+                const auto at = static_cast<std::size_t>(s);
+                if (t.HandCardValues[at] > 0)
+                    c.View.DrawCard(s, t.HandCardCodes[at], true, CardAnimation::None);
+            }
         }
-        c.View.ClearHandCards(hand);
-        for (const int h : {base, base + 1, base + 2, base + 3, base + 4})
-            c.View.DrawHandMoney(t.Bets, h, 1);
-        for (int s = FirstCardSlotOf(base); s < FirstCardSlotOf(base) + 50; ++s) {
-            const auto at = static_cast<std::size_t>(s);
-            if (t.HandCardValues[at] > 0) c.View.DrawCard(s, t.HandCardCodes[at], true, CardAnimation::None);
-        }
-        c.View.EndBatchDraw();
         if (slots.MovesFirstSplitHand) c.View.ShowTurnMarker(c.Table.NextCardSlot);
     }
     c.RoundWaits.Delay(m_state.PlayerDelay * 0.5);

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 
 #include "base/Waits.h"
@@ -6,6 +7,7 @@
 #include "play/HandPlay.h"
 #include "round/DealCard.h"
 #include "round/HandRules.h"
+#include "round/RoundGuards.h"
 #include "round/TableView.h"
 
 // The checker, the Foul claim and the held cards as the hand's play uses them on the table.
@@ -140,12 +142,11 @@ void HandPlay::ExposeHeldCards(int slot, const std::string& marks) {
     }
     const auto at = static_cast<std::size_t>(slot);
     const bool toss = marks == "UO" && !c.Options.On(Opt::DontTossCards) && t.CardFaceUp[at] == 0 && !doubled;
-    if (!c.SkipDrawing) c.View.BeginBatchDraw();
+    std::optional<BatchDrawGuard> batch(std::in_place, c.View, !c.SkipDrawing);
     if (!toss) {
         for (int s = slot; s <= slot + 1; ++s)
             if (HasCard(t, s)) TurnCard(c, s, up ? 1 : 0, CardAnimation::None);
         drawLater();
-        if (!c.SkipDrawing) c.View.EndBatchDraw();
         return;
     }
     // The toss: the held cards leave their places and land face up behind the cards drawn since,
@@ -192,7 +193,7 @@ void HandPlay::ExposeHeldCards(int slot, const std::string& marks) {
     put(target + 1, second);
     TurnCard(c, target, 1, CardAnimation::None);
     TurnCard(c, target + 1, 1, CardAnimation::None);
-    if (!c.SkipDrawing) c.View.EndBatchDraw();
+    batch.reset();  // shown before the wait
     c.RoundWaits.Delay(m_state.PlayerDelay);
 }
 

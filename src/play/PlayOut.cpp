@@ -108,13 +108,14 @@ Step Walk::StartHand(int v) {
     if ((kind == SeatKind::HumanSplit || kind == SeatKind::ComputerSplit) && Value(w) > 0 &&
         Value(w + 1) == 0 && !On(Opt::SevenAndAHalf)) {
         const bool batch = t.CurrentSplitCount > 1;
-        if (batch) c.View.BeginBatchDraw();
-        if (DealCard(c, w + 1, 1, flow.Delays.Dealer).MovedOn) return Halt(PlayOutStop::MovedOn);
-        if (batch) {
-            const int seatLast = SeatOfHand(v) * 60 + 59;
-            for (int s = w + 2; s <= seatLast && s < kCardSlots; ++s)
-                if (Value(s) > 0) c.View.DrawCard(s, t.HandCardCodes[At(s)], true, CardAnimation::None);
-            c.View.EndBatchDraw();
+        {
+            const BatchDrawGuard batchGuard(c.View, batch);
+            if (DealCard(c, w + 1, 1, flow.Delays.Dealer).MovedOn) return Halt(PlayOutStop::MovedOn);
+            if (batch) {
+                const int seatLast = SeatOfHand(v) * 60 + 59;
+                for (int s = w + 2; s <= seatLast && s < kCardSlots; ++s)
+                    if (Value(s) > 0) c.View.DrawCard(s, t.HandCardCodes[At(s)], true, CardAnimation::None);
+            }
         }
         Voice(w);
         if (kind == SeatKind::HumanSplit) {

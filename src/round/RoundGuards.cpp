@@ -7,4 +7,9 @@ void MoveRoundTo(TableModel& model, RoundPhase phase) {
     ++model.RoundEpoch;
 }
 
+void BatchDrawGuard::CloseLeftOpen(TableView& view) {
+    for (int open = view.OpenBatches(); open > 0; --open)
+        view.EndBatchDraw();
+}
+
 }  // namespace ovanta

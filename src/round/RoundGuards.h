@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "round/TableModel.h"
+#include "round/TableView.h"
 
 namespace ovanta {
 
@@ -16,6 +17,25 @@ class StepDepthGuard {
 
   private:
     TableModel& m_model;
+};
+
+// Holds a draw batch open for one scope, however the scope ends. An inactive guard does nothing.
+class BatchDrawGuard {
+  public:
+    explicit BatchDrawGuard(TableView& view, bool active = true) : m_view(active ? &view : nullptr) {
+        if (m_view != nullptr) m_view->BeginBatchDraw();
+    }
+    ~BatchDrawGuard() {
+        if (m_view != nullptr) m_view->EndBatchDraw();
+    }
+    BatchDrawGuard(const BatchDrawGuard&) = delete;
+    BatchDrawGuard& operator=(const BatchDrawGuard&) = delete;
+
+    // Closes what a fault in a view left open, so that what was drawn reaches the screen.
+    static void CloseLeftOpen(TableView& view);
+
+  private:
+    TableView* m_view;
 };
 
 // The round moves to a new phase; handlers still waiting inside the old one must stop.

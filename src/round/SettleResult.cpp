@@ -1,5 +1,8 @@
 #include "round/SettleResult.h"
 
+#include <cassert>
+#include <cstdio>
+
 #include "base/Waits.h"
 #include "engine/LogStore.h"
 #include "engine/OptionNumbers.h"
@@ -40,6 +43,7 @@ void MergeSplitWinnings(BetsTable& bets, int hand, int b1, int b2) {
 // Redraws a kept hand: its money, its cards and the seat's money.
 void RedrawKeptHand(RoundContext& c, int hand) {
     TableModel& t = c.Table;
+    const BatchDrawGuard batch(c.View);
     c.View.DrawHandMoney(t.Bets, hand, 2);
     const int first = FirstCardSlotOf(hand);
     const int from = first;
@@ -111,6 +115,12 @@ void SweepTable(RoundContext& c) {
     t.TrayCards = static_cast<std::int16_t>(t.TrayCards + moved);
     ClearSlotCards(c.Counting.Inputs);
     c.View.ClearResults();
+    // A batch still open keeps everything drawn since off the screen: a fault to hear of at once.
+    if (const int open = c.View.OpenBatches(); open != 0) {
+        std::fprintf(stderr, "ovanta: %d draw batch(es) open between rounds\n", open);
+        assert(open == 0 && "a draw batch is open between rounds");
+        BatchDrawGuard::CloseLeftOpen(c.View);
+    }
     c.View.RestoreDirtyAreas();
     c.View.DrawShoeAndTray(t.ShoeState.CardsDealt, DrawMode::Show);
 }

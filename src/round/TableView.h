@@ -95,8 +95,8 @@ class TableView {
     virtual void ClearHandCards(int hand) = 0;
     // The felt under every seat box between rounds, with what must stay.
     virtual void RestoreDirtyAreas() = 0;
-    virtual void BeginBatchDraw() = 0;
-    virtual void EndBatchDraw() = 0;
+    // Batches opened and not yet closed; between rounds there are none.
+    virtual int OpenBatches() const = 0;
 
     // Chips and money: the amounts come as arguments, the view keeps only what it last drew.
     // stack -1 redraws every bankroll stack, 0..6 that stack.
@@ -139,6 +139,13 @@ class TableView {
     virtual void ArmStepTimer(int milliseconds) = 0;
     virtual void StopStepTimer() = 0;
     virtual void SetTournamentClock(bool running) = 0;
+
+  private:
+    // A batch collects what is drawn and shows it at its close. Only BatchDrawGuard opens and
+    // closes one, so no return between the two can leave it open.
+    friend class BatchDrawGuard;  // round/RoundGuards.h
+    virtual void BeginBatchDraw() = 0;
+    virtual void EndBatchDraw() = 0;
 };
 
 }  // namespace ovanta

@@ -312,6 +312,10 @@ void frmtableView::RestoreDirtyAreas() {
     m_window.TableChanged(m_window.m_canvas->rect());
 }
 
+int frmtableView::OpenBatches() const {
+    return m_surfaces != nullptr ? m_surfaces->BatchDepth : 0;
+}
+
 void frmtableView::BeginBatchDraw() {
     if (m_surfaces) ovanta::BeginBatchDraw(*m_surfaces);
 }

@@ -65,8 +65,7 @@ class frmtableView : public TableView {
     void DrawCard(int slot, int card, bool faceUp, CardAnimation animation) override;
     void ClearHandCards(int hand) override;
     void RestoreDirtyAreas() override;
-    void BeginBatchDraw() override;
-    void EndBatchDraw() override;
+    int OpenBatches() const override;
     void DrawBankroll(Money bankroll, int stack, DrawMode mode) override;
     void DrawHandMoney(const BetsTable& bets, int hand, int mode) override;
     void ShowSeatMoney(int seat, Money amount) override;
@@ -85,6 +84,8 @@ class frmtableView : public TableView {
     void SetTournamentClock(bool running) override;
 
   private:
+    void BeginBatchDraw() override;
+    void EndBatchDraw() override;
     QWidget* Control(TableControl control, int index) const;
     // Takes a label off the table: the felt under it, then the cards it covered.
     void EraseLabel(const QRect& area);

@@ -1,5 +1,7 @@
 #include "support/RecordingTableView.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "base/Format.h"
@@ -152,12 +154,16 @@ void RecordingTableView::ClearHandCards(int hand) {
 }
 void RecordingTableView::RestoreDirtyAreas() {
     Record("RestoreDirtyAreas");
+    EXPECT_EQ(m_batchDepth, 0) << "a draw batch is open at the clean-up between rounds";
 }
 void RecordingTableView::BeginBatchDraw() {
     Record("BeginBatchDraw");
+    ++m_batchDepth;
 }
 void RecordingTableView::EndBatchDraw() {
     Record("EndBatchDraw");
+    EXPECT_GT(m_batchDepth, 0) << "a draw batch closed that was not open";
+    if (m_batchDepth > 0) --m_batchDepth;
 }
 void RecordingTableView::DrawBankroll(Money bankroll, int stack, DrawMode mode) {
     Record("DrawBankroll " + Amount(bankroll) + " " + Num(stack) + " " + Num(static_cast<int>(mode)));

@@ -30,8 +30,7 @@ class RecordingTableView : public TableView {
     void DrawCard(int slot, int card, bool faceUp, CardAnimation animation) override;
     void ClearHandCards(int hand) override;
     void RestoreDirtyAreas() override;
-    void BeginBatchDraw() override;
-    void EndBatchDraw() override;
+    int OpenBatches() const override { return m_batchDepth; }
     void DrawBankroll(Money bankroll, int stack, DrawMode mode) override;
     void DrawHandMoney(const BetsTable& bets, int hand, int mode) override;
     void ShowSeatMoney(int seat, Money amount) override;
@@ -50,8 +49,13 @@ class RecordingTableView : public TableView {
     void SetTournamentClock(bool running) override;
 
   private:
+    // Batches nest as on the table: the depth is kept, and a batch open at the clean-up between
+    // rounds fails the test.
+    void BeginBatchDraw() override;
+    void EndBatchDraw() override;
     void Record(std::string line) { m_calls.push_back(std::move(line)); }
     std::vector<std::string> m_calls;
+    int m_batchDepth = 0;
 };
 
 const char* ControlName(TableControl control);
