@@ -16,7 +16,8 @@ namespace {
 // cmdAlter's design place inside its panel: 195, 1800, 2490 x 390 twips at 15 twips a pixel.
 constexpr QRect kAlterDesign{13, 120, 166, 26};
 
-constexpr std::size_t kAlwaysVisible = 4;  // of the tracking options
+constexpr std::size_t kAlwaysVisible = 4;
+constexpr double kGridPointSize = 8;  // of the tracking options
 
 const char* const kTrackingCaptions[8] = {"Show Tens (nines)", "Show Aces",      "Same Color",
                                           "Show Segments",     "Always Visible", "Magnifier On",
@@ -95,6 +96,11 @@ void PeekPanels::Place(const TableLayout& layout) {
         pnlPeekN[n]->setVisible(false);
     }
     for (int n = 0; n < kPeekGrids; ++n) {
+        // The grids keep the small font of their buttons at every size: the table's font cuts
+        // their labels in the fixed columns.
+        QTableWidget* grid = GN[static_cast<std::size_t>(n)];
+        SetFontSize(grid, kGridPointSize);
+        grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 2);
         SetFontSize(cmdAlter[static_cast<std::size_t>(n)], 8);
         cmdAlter[static_cast<std::size_t>(n)]->setGeometry(kAlterDesign);
         FitGrid(n);

@@ -79,7 +79,7 @@ TableControls::TableControls(QWidget& canvas) : m_canvas(canvas) {
     for (QWidget* hidden :
          {static_cast<QWidget*>(cmdsurrender), static_cast<QWidget*>(cmdSplit),
           static_cast<QWidget*>(cmddouble), static_cast<QWidget*>(cmdhit), static_cast<QWidget*>(cmdstand),
-          static_cast<QWidget*>(cmdmarker), static_cast<QWidget*>(statbox)})
+          static_cast<QWidget*>(cmdmarker), static_cast<QWidget*>(statbox), static_cast<QWidget*>(PnlErrB)})
         hidden->setVisible(false);
     // Nothing awaits an action until the play-out reaches a user's hand.
     for (QPushButton* action : {cmdsurrender, cmdSplit, cmddouble, cmdhit, cmdstand})
@@ -107,8 +107,13 @@ TableControls::TableControls(QWidget& canvas) : m_canvas(canvas) {
     cmdStopP->setAutoFillBackground(true);
     cmdStopP->setFocusPolicy(Qt::StrongFocus);
     cmdStop = Make<QPushButton>(cmdStopP, QStringLiteral("cmdStop"), QStringLiteral("Stop"));
-    cmdChips = Make<QPushButton>(pnlt1[2], QStringLiteral("cmdChips"), QStringLiteral("Chips"));
+    cmdChips = Make<QFrame>(pnlt1[2], QStringLiteral("cmdChips"));
+    cmdChips->setAutoFillBackground(true);
     cmdChips->setToolTip(QStringLiteral("Show the other players bankrolls"));
+    for (int k = 0; k < 6; ++k)
+        cmdChips2[static_cast<std::size_t>(k)] =
+            Make<QPushButton>(cmdChips, IndexedName("cmdChips2", k), QString::number(k + 1));
+    cmdChipsx = Make<QPushButton>(cmdChips, QStringLiteral("cmdChipsx"), QStringLiteral("Click for all"));
     picBox = Make<QFrame>(c, QStringLiteral("picBox"));
     picBox->setFrameStyle(QFrame::Panel | QFrame::Raised);
     picBox->setAutoFillBackground(true);
@@ -165,9 +170,10 @@ void TableControls::Place(const ControlLayout& l, bool tournament) {
             SetFontSize(control, l.TableFont);
     }
     // Start-up shows the play buttons by the player's option, the betting phase the markers sign
-    // and the status texts the status box; a rebuild leaves them as they are.
-    const std::array<QWidget*, 7> ownedElsewhere = {cardarea,  cmdstand,  cmdhit, cmdSplit,
-                                                    cmddouble, cmdmarker, statbox};
+    // and the status texts the status box, start-up and the drills' hand-over the bet accuracy
+    // panel; a rebuild leaves them as they are.
+    const std::array<QWidget*, 8> ownedElsewhere = {cardarea,  cmdstand,  cmdhit,  cmdSplit,
+                                                    cmddouble, cmdmarker, statbox, PnlErrB};
     for (const auto& [control, place] : Placements(l)) {
         control->setGeometry(ScreenRect(*place));
         if (std::find(ownedElsewhere.begin(), ownedElsewhere.end(), control) == ownedElsewhere.end())
@@ -181,7 +187,17 @@ void TableControls::Place(const ControlLayout& l, bool tournament) {
     SetFontSize(cmdhide, 8.25);
     SetFontSize(cmdcust, 8.25);
     if (tournament) SetFontSize(cmdSBet, 10);
-    SetFontSize(cmdChips, 10);
+    // The strip's seat buttons in one row over "Click for all".
+    const int seatWidth = cmdChips->width() / 6;
+    const int rowHeight = cmdChips->height() / 2;
+    for (int k = 0; k < 6; ++k) {
+        QPushButton* seat = cmdChips2[static_cast<std::size_t>(k)];
+        seat->setGeometry(k * seatWidth, 0, k == 5 ? cmdChips->width() - 5 * seatWidth : seatWidth,
+                          rowHeight);
+        SetFontSize(seat, 10);
+    }
+    cmdChipsx->setGeometry(0, rowHeight, cmdChips->width(), cmdChips->height() - rowHeight);
+    SetFontSize(cmdChipsx, 10);
     for (QLabel* panel : {pnlerr, PnlErrB})
         SetColours(panel, l.ErrorPanelBackColor, l.ErrorPanelForeColor);
     if (!tournament) return;

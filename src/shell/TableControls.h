@@ -57,7 +57,9 @@ class TableControls {
     QPushButton* cmdGo = nullptr;
     QFrame* cmdStopP = nullptr;
     QPushButton* cmdStop = nullptr;
-    QPushButton* cmdChips = nullptr;  // inside pnlt1(2)
+    QFrame* cmdChips = nullptr;  // inside pnlt1(2): the seats' buttons and "Click for all"
+    std::array<QPushButton*, 6> cmdChips2{};
+    QPushButton* cmdChipsx = nullptr;
     QLabel* cardarea = nullptr;
     // The Head-On tray: its panel and the picture in it, placed by the tray layout.
     QFrame* picBox = nullptr;

@@ -1,5 +1,6 @@
 #include "shell/ToolBands.h"
 
+#include <QFontMetrics>
 #include <QToolButton>
 #include <algorithm>
 #include <vector>
@@ -17,6 +18,8 @@ const QString kControlsBand = QStringLiteral("Controls");
 const QString kPopBand = QStringLiteral("PopB");
 const QString kSizeBand = QStringLiteral("size");
 constexpr int kToolPointSize = 8;
+constexpr double kSmallestToolPointSize = 6;
+constexpr int kToolTextMargin = 4;  // the tool's padding, both sides
 
 struct ToolDesign {
     const char* Name;
@@ -275,7 +278,19 @@ int ToolBands::ToolWidth(const QString& name) const {
 void ToolBands::SetToolState(const QString& name, const ToolState& state) {
     QAction* tool = Tool(kControlsBand, name);
     tool->setVisible(state.Visible);
-    if (QWidget* button = m_controls->widgetForAction(tool)) button->setFixedWidth(state.Width);
+    QWidget* button = m_controls->widgetForAction(tool);
+    if (button == nullptr) return;
+    button->setFixedWidth(state.Width);
+    // A designed caption wider than its fixed tool gets a smaller font, not a cut.
+    QString caption;
+    for (const ToolDesign& design : kControlsTools)
+        if (name == QLatin1String(design.Name))
+            caption = QString::fromLatin1(design.Caption).remove(QLatin1Char('&'));
+    QFont font = m_controls->font();
+    while (font.pointSizeF() > kSmallestToolPointSize &&
+           QFontMetrics(font).horizontalAdvance(caption) + kToolTextMargin > state.Width)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    button->setFont(font);
 }
 
 void ToolBands::PopUpMenu(QAction* tool) {
@@ -353,9 +368,10 @@ void ToolBands::EndHighlight() {
 }
 
 void ToolBands::PaintBar(std::uint32_t fore) {
-    m_controls->setStyleSheet(QStringLiteral("QToolBar { background: %1; border: none; } "
-                                             "QToolButton { color: %2; background: transparent; }")
-                                  .arg(FromColorRef(m_barBack).name(), FromColorRef(fore).name()));
+    m_controls->setStyleSheet(
+        QStringLiteral("QToolBar { background: %1; border: none; } "
+                       "QToolButton { color: %2; background: transparent; padding: 0px 2px; }")
+            .arg(FromColorRef(m_barBack).name(), FromColorRef(fore).name()));
 }
 
 }  // namespace ovanta

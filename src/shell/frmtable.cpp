@@ -234,7 +234,11 @@ QWidget* frmtable::DealControl() const {
 }
 
 QPushButton* frmtable::ChipStandingsButton() const {
-    return m_controls->cmdChips;
+    return m_controls->cmdChipsx;
+}
+
+std::array<QPushButton*, 6> frmtable::SeatChipButtons() const {
+    return m_controls->cmdChips2;
 }
 
 QPushButton* frmtable::GoButton() const {

@@ -138,6 +138,8 @@ class frmtable : public QMainWindow {
     ToolBands& Tools() const { return *m_tools; }
     // The tournament's chip-standings button ("Click for all").
     QPushButton* ChipStandingsButton() const;
+    // The tournament's seat buttons: pressed, the rack shows that seat's chips.
+    std::array<QPushButton*, 6> SeatChipButtons() const;
     // The tournament's Start/Pause button, whose caption is the tournament's state, and Stop.
     QPushButton* GoButton() const;
     // Its caption without the mnemonic mark: "Start", "Pause", "Continue", "Restart", "Next".

@@ -104,6 +104,13 @@ TableCommands::TableCommands(Game& game, Services& services, frmtable& table, Ta
     if (QPushButton* chips = table.ChipStandingsButton())
         connect(chips, &QPushButton::clicked, this, &TableCommands::ShowBankrolls);
     if (QPushButton* go = table.GoButton()) connect(go, &QPushButton::clicked, this, &TableCommands::ClickGo);
+    const std::array<QPushButton*, 6> seats = table.SeatChipButtons();
+    for (std::size_t k = 0; k < seats.size(); ++k) {
+        if (seats[k] == nullptr) continue;
+        const int seat = static_cast<int>(k) + 1;
+        connect(seats[k], &QPushButton::pressed, this, [this, seat] { PressSeatChips(seat); });
+        connect(seats[k], &QPushButton::released, this, &TableCommands::ReleaseSeatChips);
+    }
     connect(&table, &frmtable::SignClicked, this, &TableCommands::ClickSign);
     connect(&table, &frmtable::TournamentMinute, this, &TableCommands::CountMinute);
     connect(&table, &frmtable::CustomizeStatsClicked, this, [this] {

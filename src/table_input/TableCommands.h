@@ -104,6 +104,10 @@ class TableCommands : public QObject {
     void NewLog2();
     // "Show Bankrolls" of the tournament's seats.
     void ShowBankrolls();
+    // A seat's chip button held down while a round runs: the rack shows that seat's chips; let
+    // go, the rack shows the bankroll again.
+    void PressSeatChips(int seat);
+    void ReleaseSeatChips();
     // The tournament's Start/Pause/Continue/Restart/Next button.
     void ClickGo();
     // The turn hand-over's sign: the seat's caption on the pause bar, on top of every window and
@@ -158,6 +162,7 @@ class TableCommands : public QObject {
     TurnState m_turn;  // who holds the table while humans take turns
     std::array<Money, 6> m_roundStartBankrolls{};
     int m_drillsDepth = 0;
+    bool m_otherSeatShown = false;  // a seat's chip button is held down
     // The printer set up by "Print Setup...", kept for the run.
     std::unique_ptr<QPrinter> m_printer;
     std::function<void()> m_showTableFormat;

@@ -36,6 +36,26 @@ LogTimestamp Now() {
 
 }  // namespace
 
+void TableCommands::PressSeatChips(int seat) {
+    if (GoCaption() != "Pause" || m_otherSeatShown || seat < 1 || seat > 6) return;
+    m_otherSeatShown = true;
+    const TableModel& t = m_game.Table;
+    const int rackSeat = t.TurnTaking ? t.CurrentSeat : t.UserSpots.First / 6;
+    // The seat whose chips the rack already shows leaves it as it is.
+    if (seat == rackSeat) return;
+    const Money chips = Money::FromWhole(t.SeatBankrolls[static_cast<std::size_t>(seat - 1)].RoundedWhole());
+    m_services.Chips.BankChipsShown.fill(-1);
+    m_table.View().DrawBankroll(chips, -1, DrawMode::Show);
+}
+
+void TableCommands::ReleaseSeatChips() {
+    if (!m_otherSeatShown) return;
+    m_otherSeatShown = false;
+    // The rack shows the bankroll again; the bankroll itself is left as it is, cents and all.
+    m_services.Chips.BankChipsShown.fill(-1);
+    m_table.View().DrawBankroll(m_game.Table.Bankroll, -1, DrawMode::Show);
+}
+
 void TableCommands::ArmTimer() {
     const float window = m_game.Start.Run.BetInsureTime > 0 ? m_game.Start.Run.BetInsureTime : 10.0F;
     ArmStepTimer(m_round.Context(), true, window);

@@ -76,6 +76,12 @@ TableInput::TableInput(Game& game, Services& services, frmtable& table, TableRou
         input->m_table.StepTimer().stop();
         if (input->Open(ActionButton::Hit)) input->RunTool("suggest");
     });
+    // The control bar's action tools act as the pop-up menu's tools of the same names.
+    for (const char* name : {"cmdhit", "cmdstand", "cmddouble", "cmdsplit", "cmdsurrender", "cmdinsure"}) {
+        services.Tools.Register(QString::fromLatin1(name), [self, name](const TableToolContext&) {
+            if (TableInput* input = self.data()) input->RunTool(name);
+        });
+    }
 }
 
 TableInput::~TableInput() {

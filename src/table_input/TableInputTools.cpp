@@ -80,8 +80,13 @@ void TableInput::BetFromMenu(int entry) {
     if (code < 1) return;
     const Money amount = Money::FromWhole(static_cast<std::int64_t>(code % 1000) * m_game.Player().BetUnit);
     const std::int16_t spots[] = {t.UserSpots.First, t.UserSpots.Second, t.UserSpots.Third};
-    for (const int s : spots)
-        if (s > 0) ReturnSeatBets(s);
+    for (const int s : spots) {
+        if (s <= 0) continue;
+        ReturnSeatBets(s);
+        // A seat the entry leaves empty must not keep its old label.
+        for (int h = s; h < s + 6 && h < kHandSlots; ++h)
+            RedrawHand(h);
+    }
     if (spots[0] > 0) PlaceMainBet(spots[0], amount);
     // The second and third seats bet too when the code is for two or three hands; their Multiple
     // Action places are not the table's.
