@@ -16,6 +16,7 @@ struct Speeds {
     static constexpr int kPageTransitionMs = 800;
     // How long User Setup's intro picture shows before the player list.
     static constexpr int kIntroPictureMs = 1500;
+    static constexpr int kFirstUseIntroMs = 18000;  // while the helper greets a first user
     // While chips are held a wait looks again this often to see whether they were put down.
     static constexpr int kChipsHeldPollMs = 20;
 };

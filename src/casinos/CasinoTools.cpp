@@ -233,6 +233,17 @@ void ConnectCasinoSetup(Services& services, CasinoToolHooks hooks) {
         casino.RuleSetChosen = 0;
         ShowMapWindow(chain, mapType == 1, parent);
     };
+    services.CasinoWindows.ShowSetupRules = [hooks](PlayerStartState& state) {
+        // The Settings window reads the casino buffer while ShowCasinoRules is set, under the
+        // casino's own name.
+        CasinoState& casino = state.Casino;
+        const std::string saved = casino.CasinoName;
+        casino.CasinoName = casino.CasinoBuffer.CasinoTitle.Trimmed();
+        casino.ShowCasinoRules = -1;
+        if (hooks.ShowSettings) hooks.ShowSettings();
+        casino.ShowCasinoRules = 0;
+        casino.CasinoName = saved;
+    };
     services.CasinoWindows.ShowSetupOnline = [&services, hooks](PlayerStartState& state, QWidget* parent) {
         SetupCasinoFollowUp followUp(state, {});
         CasinoChain chain(state, services.Players, services.Notices, followUp, services.ProgramFolder,

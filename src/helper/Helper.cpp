@@ -1,6 +1,7 @@
 #include "helper/Helper.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 
@@ -99,6 +100,39 @@ void Helper::IntroduceScreen(QWidget* window, int id) {
     for (const std::string& text : IntroductionTexts(plan.Screen))
         m_figure->Speak(QString::fromStdString(text));
     m_figure->Play(QStringLiteral("RestPose"));
+}
+
+bool Helper::GreetBeside(QWidget& window, bool firstUse) {
+    if (m_state.Missing || !m_figure) return false;
+    const QRect frame = window.frameGeometry();
+    int x = (frame.left() - m_figure->width()) / 2;
+    if (x < 0) x += 18;
+    m_figure->move(x, frame.top() + (frame.height() - m_figure->height()) / 2);
+    const QPointer<QWidget> alive(&window);
+    m_waits.PausableWait(0.5);
+    if (!m_figure || !alive) return false;
+    m_figure->show();
+    if (!firstUse) return false;
+    m_figure->Speak(
+        QStringLiteral("Welcome to the world of OV Blackjack. My name is Mira, and I will guide you "
+                       "through the use of OV."));
+    m_waits.Delay(1);
+    if (!m_figure) return true;
+    m_figure->Speak(
+        QStringLiteral("I will only speak the first time you enter each screen. If you need me to "
+                       "repeat anything, right-click on me and select Explain."));
+    m_figure->Play(QStringLiteral("GestureLeft"));
+    m_waits.Delay(2);
+    if (!m_figure) return true;
+    m_figure->Speak(
+        QStringLiteral("This is the Player screen. Like most screens, you will see a question mark in "
+                       "the lower right corner. Click on it for Help. The blue balloon next to it "
+                       "controls the display of the blue help balloons."));
+    m_figure->Play(QStringLiteral("RestPose"));
+    m_figure->Speak(
+        QStringLiteral("Since you are a new player, I will need some information. Please type your "
+                       "name and press New User."));
+    return true;
 }
 
 void Helper::HelperSay(const std::string& text) {

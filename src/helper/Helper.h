@@ -46,6 +46,9 @@ class Helper : public QObject {
     bool LoadAtStartUp() { return Load(212); }
 
     void IntroduceScreen(QWidget* window, int id);
+    // User Setup's first activation at start-up: the character stands left of the window and,
+    // when no player exists yet, gives its introductory speeches. True when it spoke them.
+    bool GreetBeside(QWidget& window, bool firstUse);
     void HelperSay(const std::string& text);
     void HideHelper();
     // Above the table window's frame on realistic tables, off screen otherwise.

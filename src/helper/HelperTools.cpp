@@ -49,6 +49,7 @@ std::unique_ptr<Helper> CreateHelper(Game& game, Services& services, frmtable& t
     // Loaded and shown as User Setup first opens, so its greeting speaks at once.
     if (h->LoadAtStartUp()) h->MarkJustShown();
     hooks.IntroduceScreen = [h](int screen) { h->IntroduceScreen(nullptr, screen); };
+    hooks.GreetAtSetup = [h](QWidget& setup, bool firstUse) { return h->GreetBeside(setup, firstUse); };
     hooks.MoveGenie = [h, &game, &table] {
         h->MoveGenie(table.frameGeometry(), game.Layout.SizeClass, game.Startup.StartingUp);
     };

@@ -84,7 +84,9 @@ void TablePlay::OfferFoulClaim() {
     SetFoulTools(true);
 }
 
-TablePlay::~TablePlay() { m_services.SessionCheckpointWritten = {}; }
+TablePlay::~TablePlay() {
+    m_services.SessionCheckpointWritten = {};
+}
 
 void TablePlay::RefreshSettings() {
     const PlayerRecord& p = m_game.Player();

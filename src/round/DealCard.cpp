@@ -21,7 +21,10 @@ DealResult DealCard(RoundContext& c, int slot, int face, double delay, CardAnima
     }
     result.Card = DealCardToSlot(c.Table, c.Counting, slot, face, picked);
     if (!result.Card.Dealt) return result;
-    if (!c.SkipDrawing) c.View.DrawCard(slot, result.Card.Card, face == 1, animation);
+    if (!c.SkipDrawing) {
+        c.View.DrawCard(slot, result.Card.Card, face == 1, animation);
+        c.View.PlaySound("cl1.wav");
+    }
     if (delay > 0) {
         const RoundEpochCheck epoch(c.Table);
         c.RoundWaits.Delay(delay);

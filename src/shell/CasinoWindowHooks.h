@@ -26,6 +26,8 @@ struct CasinoWindowHooks {
         ShowSetupMaps;
     // The online casino-conditions client, modal; a loaded game sets CasinoNumber to -1.
     std::function<void(PlayerStartState& state, QWidget* parent)> ShowSetupOnline;
+    // The Settings window showing the casino buffer's rules, modal; it saves nothing.
+    std::function<void(PlayerStartState& state)> ShowSetupRules;
 };
 
 }  // namespace ovanta

@@ -44,6 +44,10 @@ void ProgramWhoHost::ShowOnlineConditions(PlayerStartState& state) {
         m_services.CasinoWindows.ShowSetupOnline(state, QApplication::activeModalWidget());
 }
 
+void ProgramWhoHost::ShowCasinoRules(PlayerStartState& state) {
+    if (m_services.CasinoWindows.ShowSetupRules) m_services.CasinoWindows.ShowSetupRules(state);
+}
+
 std::optional<CasinoWindowHooks::TreeCounts> ProgramWhoHost::FillCasinoTree(QTreeWidget& tree,
                                                                             PlayerStartState& state) {
     if (!m_services.CasinoWindows.FillSetupTree) return std::nullopt;

@@ -25,6 +25,7 @@ class ProgramWhoHost : public frmwhoHost {
     void ReloadStrategy() override;
     void ShowCasinoMaps(int mapType, PlayerStartState& state) override;
     void ShowOnlineConditions(PlayerStartState& state) override;
+    void ShowCasinoRules(PlayerStartState& state) override;
     std::optional<CasinoWindowHooks::TreeCounts> FillCasinoTree(QTreeWidget& tree,
                                                                 PlayerStartState& state) override;
     void IntroduceScreen(int screen) override {
@@ -32,6 +33,8 @@ class ProgramWhoHost : public frmwhoHost {
     }
     // The helper character's introductions; unset: none.
     void SetIntroducer(std::function<void(int)> introduce) { m_introduce = std::move(introduce); }
+    bool Greet(QWidget& window, bool firstUse) override { return m_greet && m_greet(window, firstUse); }
+    void SetGreeter(std::function<bool(QWidget&, bool)> greet) { m_greet = std::move(greet); }
 
     // The colour scheme of the chosen player, for every window styled from now on.
     void ApplyColorScheme(const PlayerRecord& record);
@@ -43,6 +46,7 @@ class ProgramWhoHost : public frmwhoHost {
     Services& m_services;
     std::string m_strategyMessage;
     std::function<void(int)> m_introduce;
+    std::function<bool(QWidget&, bool)> m_greet;
 };
 
 }  // namespace ovanta

@@ -59,6 +59,7 @@ Startup::Startup(Game& game, Services& services, frmtable& table, frmBlack& back
       m_host(std::make_unique<ProgramWhoHost>(game, services)) {
     connect(&table, &frmtable::OpeningPlay, this, &Startup::OpenPlay);
     m_host->SetIntroducer(m_hooks.IntroduceScreen);
+    m_host->SetGreeter(m_hooks.GreetAtSetup);
     connect(&table, &frmtable::MoveHelper, this, [this] {
         if (m_hooks.MoveGenie && !m_game.Startup.StartingUp) m_hooks.MoveGenie();
     });

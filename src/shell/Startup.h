@@ -30,6 +30,9 @@ struct StartupHooks {
     std::function<void()> MoveGenie;
     // The helper character introduces User Setup's pages.
     std::function<void(int)> IntroduceScreen;
+    // The helper character greets beside User Setup (firstUse: no player yet); true when it gave
+    // the first-use speeches.
+    std::function<bool(QWidget& setup, bool firstUse)> GreetAtSetup;
     // The round engine's answer to the table's first activation, after the bankroll is drawn:
     // the Quick Start Wizard, the shuffle, " Place your bets " and the betting phase.
     std::function<void(bool tournament)> OpeningPlay;

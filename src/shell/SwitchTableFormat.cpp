@@ -179,7 +179,8 @@ void SetCardDrawing(const LayoutInputs& in, const CardSetMetrics& metrics, Game&
     // The Ultra-Real shoe picture covers the cards beside it: they are drawn again over it.
     services.Shoe.RedrawCard = [&game, &services](int slot) {
         const auto at = static_cast<std::size_t>(slot);
-        if (!services.CardDrawing || at >= game.Table.HandCardValues.size() || game.Table.HandCardValues[at] == 0)
+        if (!services.CardDrawing || at >= game.Table.HandCardValues.size() ||
+            game.Table.HandCardValues[at] == 0)
             return;
         DrawCardContext& cards = *services.CardDrawing;
         const int animation = cards.CardAnim;
@@ -313,6 +314,16 @@ void LayOutTableTray(Game& game, Services& services, int tableWidth) {
     tray.TableWidth = tableWidth;
     tray.SavedThickness = p.TrayThickness;
     SetRealTrayLayout(services.Shoe.Real, LayOutRealTray(tray));
+}
+
+void RelayEmptyHeadOnTray(Game& game, Services& services, frmtable& table) {
+    LayOutTableTray(game, services, game.Layout.TableSize.Width);
+    // A table built before Head-On was switched on has no Head-On tray yet: its rebuild draws it.
+    if (!services.Shoe.Options.HeadOn) return;
+    ShoeCounts counts = ShoeCountsOf(game);
+    counts.CardsDealt = 0;
+    FillTray(services.Surfaces, services.Shoe, counts, services.DataPictures, services.ProgramPictures, 0);
+    table.TableChanged(QRect(0, 0, services.Surfaces.TableWidth, services.Surfaces.TableHeight));
 }
 
 void MaximizeSmallScreen(const Game& game, frmtable& table) {

@@ -32,6 +32,9 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
 // Lays the real discard tray out from the table's own tray look for a table `tableWidth` wide.
 void LayOutTableTray(Game& game, Services& services, int tableWidth);
 
+// The Head-On table's tray laid out again after a dialog and drawn empty.
+void RelayEmptyHeadOnTray(Game& game, Services& services, frmtable& table);
+
 // Maximises the table window under option 162 when the table has the largest size the screen
 // allows and the screen is under 1025 pixels wide; otherwise leaves it as it is.
 void MaximizeSmallScreen(const Game& game, frmtable& table);

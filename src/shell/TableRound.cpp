@@ -57,8 +57,14 @@ TableRound::TableRound(Game& game, Services& services, frmtable& table, QObject*
     m_bettingHooks.ShuffleShoe = [this] { ShuffleShoe(*m_context, m_engine->Settings().Shoe); };
     m_bettingHooks.DealBackCountBatch = [this] { DealBackCountBatch(*m_context, m_engine->Settings().Shoe); };
     m_bettingHooks.TrueCount = [this] { return m_context->Counting.Count.TrueCount; };
-    table.SetSoundPlayer(
-        [&services, &game](const std::string& file) { PlayTableSound(services.Effects, game.Player(), file); });
+    // Under option 110 the dealer deals when the betting window is over, bet or no bet.
+    m_bettingHooks.ArmStepTimer = [this] {
+        const bool playing = m_game.Player().TournamentMode == 2 || m_table.GoCaption() == "Pause";
+        ArmStepTimer(*m_context, playing, static_cast<float>(m_engine->Settings().BetInsureTime));
+    };
+    table.SetSoundPlayer([&services, &game](const std::string& file) {
+        PlayTableSound(services.Effects, game.Player(), file);
+    });
     connect(&table, &frmtable::OpeningPlay, this, [this](bool) { OpenPlay(); });
     connect(&table.StepTimer(), &QTimer::timeout, this, &TableRound::StepTimerFired);
     if (QWidget* deal = table.DealControl()) deal->installEventFilter(this);
@@ -170,8 +176,7 @@ void TableRound::DealRequested() {
 
 void TableRound::StepTimerFired() {
     const PlayerRecord& p = m_game.Player();
-    const StepTimerTick tick =
-        OnStepTimerTick(m_game.Table, p.TournamentMode != 2, p.RotateFirstBet != 0);
+    const StepTimerTick tick = OnStepTimerTick(m_game.Table, p.TournamentMode != 2, p.RotateFirstBet != 0);
     if (tick == StepTimerTick::KeepTicking) return;
     m_table.StepTimer().stop();
     if (tick == StepTimerTick::ResumeBettors) {

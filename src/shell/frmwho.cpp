@@ -540,6 +540,15 @@ void frmwho::showEvent(QShowEvent* event) {
         m_cmdPlay->setFocus();
     }
     m_timer1->start(m_settings.Timing.ScaledMs(Speeds::kIntroPictureMs));
+    // The helper greets once the window is up; a first use keeps the intro picture while it speaks.
+    const bool firstUse = m_optNames->text() == QLatin1String(kTypeNameHere);
+    QTimer::singleShot(0, this, [this, firstUse] {
+        if (!m_timer1->isActive()) return;  // the intro is over already
+        if (firstUse) m_timer1->start(m_settings.Timing.ScaledMs(Speeds::kFirstUseIntroMs));
+        const bool greeted = m_host.Greet(*this, firstUse);
+        if (firstUse && !greeted && m_timer1->isActive())
+            m_timer1->start(m_settings.Timing.ScaledMs(Speeds::kIntroPictureMs));
+    });
 }
 
 void frmwho::DoTran1(int page) {

@@ -24,6 +24,12 @@ class frmwhoHost {
     // The program's one balloon switch; until wired, one of the host's own.
     virtual BalloonSwitch& Balloons() { return m_balloons; }
     virtual void IntroduceScreen(int screen) { (void)screen; }
+    // The helper's greeting beside the window at start-up; true when it gave the first-use speeches.
+    virtual bool Greet(QWidget& window, bool firstUse) {
+        (void)window;
+        (void)firstUse;
+        return false;
+    }
     virtual void ShowHelp(int topic) { (void)topic; }
     virtual void PlayPageSound() {}
     virtual void ReloadStrategy() {}

@@ -263,8 +263,10 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     CasinoState& casino = m_game.Start.Casino;
     if (p.CasinoNumber != -1 && !casino.CasinoBuffer.CasinoTitle.Trimmed().empty())
         casino.CasinoName = casino.CasinoBuffer.CasinoTitle.Trimmed();
+    if (plan.HeadOnTray) RelayEmptyHeadOnTray(m_game, m_services, m_table);
     SetCaption();
     SeatTournament();
+    if (plan.SmallerTableSize) SetTableSize(kSmallerTableSize);
     if (plan.SetupTournament) {
         SetupTournament();
         return;
@@ -369,11 +371,24 @@ void TableCommands::ShowTurnSign(const HandOverResult& handOver) {
     m_turnSign->ShowOnTop();
 }
 
+bool TableCommands::RefuseSeatSelection() {
+    const PlayerRecord& p = m_game.Player();
+    const char* refusal = nullptr;
+    if ((p.TableFormat != 0 && p.TableFormat != 3) || GetOption(p, Opt::MultipleAction))
+        refusal = "Only allowed with table formats with the dealer in the center.";
+    else if (GetOption(p, Opt::HeadOn))
+        refusal = "Only one seat with Heads-Up mode.";
+    if (refusal == nullptr) return false;
+    m_services.Notices.ShowMessage(QString::fromLatin1(refusal), &m_table);
+    return true;
+}
+
 void TableCommands::KeepTableInView() {
     QTimer& timer = m_table.KeepAliveTimer();
     const QScreen* screen = m_table.screen();
     const QRect frame = m_table.frameGeometry();
-    if (screen != nullptr && !m_table.isMinimized() && frame.top() + frame.height() > screen->geometry().height()) {
+    if (screen != nullptr && !m_table.isMinimized() &&
+        frame.top() + frame.height() > screen->geometry().height()) {
         CenterForm(m_table);
         emit m_table.MoveHelper();
     }
@@ -465,8 +480,11 @@ void TableCommands::OpenTableFormat(const std::function<void()>& showDialog) {
     Save();
 }
 
-void TableCommands::SetTableSize(int sizeClass) {
-    if (sizeClass < 0 || sizeClass > 3 || RefuseDuringHand()) return;
+void TableCommands::SetTableSize(int code) {
+    // 20: the 1024x768 table for a dialog's restrictions, without the table format dialog.
+    const bool fromDialog = code == kSmallerTableSize;
+    const int sizeClass = fromDialog ? 2 : code;
+    if (sizeClass < 0 || sizeClass > 3 || (!fromDialog && RefuseDuringHand())) return;
     PlayerRecord& p = m_game.Player();
     p.SizeClass = static_cast<std::int16_t>(sizeClass);
     if (sizeClass == 0) SetOption(p, Opt::UltraReal, false);
@@ -476,7 +494,7 @@ void TableCommands::SetTableSize(int sizeClass) {
             tool->setCheckable(true);
             tool->setChecked(static_cast<int>(k) == sizeClass);
         }
-    OpenTableFormat(m_showTableFormat);
+    if (!fromDialog) OpenTableFormat(m_showTableFormat);
     MaximizeSmallScreen(m_game, m_table);
 }
 
@@ -712,6 +730,7 @@ void TableCommands::Register(TableTools& tools) {
         if (tool == QLatin1String("settings"))
             m_showSettings = [this, inner] { inner({m_table, m_game, m_services}); };
         tools.Register(tool, [this, inner, code](const TableToolContext& c) {
+            if (code == TableDialogCode::Seats && RefuseSeatSelection()) return;
             ApplyTableDialog(code, [&inner, &c] { inner(c); });
         });
     }

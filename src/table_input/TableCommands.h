@@ -83,8 +83,10 @@ class TableCommands : public QObject {
     // The table format dialog, then the record written, the table rebuilt for the stored format
     // (format 7 goes to the tournament set-up) and a new shoe.
     void OpenTableFormat(const std::function<void()>& showDialog);
-    // A size of the "size" band (0 640x480 .. 3 1280x1024), then the table format dialog.
-    void SetTableSize(int sizeClass);
+    // A size of the "size" band (0 640x480 .. 3 1280x1024), then the table format dialog; or
+    // kSmallerTableSize: 1024x768 after a dialog's restrictions, no dialog.
+    void SetTableSize(int code);
+    static constexpr int kSmallerTableSize = 20;
     void ShuffleNow();
     // User Setup at its expertise page only.
     void ChangeExpertise();
@@ -115,6 +117,8 @@ class TableCommands : public QObject {
     void ShowTurnSign(const HandOverResult& handOver);
     void HideTurnSign();
     frmpause* TurnSign() const;
+    // Seats are chosen only at a dealer-top table without Multiple Action or Head-On: says why not.
+    bool RefuseSeatSelection();
     // Timer3's tick: the window back on the screen, the turn-taking prompt blinking.
     void KeepTableInView();
     // A minute of a timed round went by: the minutes played and the board's panel follow.
