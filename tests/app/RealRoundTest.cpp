@@ -98,7 +98,10 @@ class RealRun {
                 continue;
             }
             idle.restart();
-            if (std::string fault = CheckTable(step); !fault.empty()) return fault + " at " + State();
+            if (std::string fault = CheckTable(step); !fault.empty()) {
+                test::SaveScreenshot(m_run.table, QStringLiteral("round/realrun-%1-fault").arg(m_format.Name));
+                return fault + " at " + State();
+            }
             if (step == Step::Decide && !m_pictureSaved) {
                 test::SaveScreenshot(m_run.table, QStringLiteral("round/realrun-%1").arg(m_format.Name));
                 m_pictureSaved = true;
