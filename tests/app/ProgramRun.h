@@ -118,10 +118,18 @@ struct WholeProgram {
         choices.AnsweredMessages = true;
         UseTestScreen(choices.Start);
         choices.StartHooks = [answer](StartupHooks& hooks, frmtable&) {
+            // Looked at between events, never waited for: the helper's greeting runs its own
+            // waits beside User Setup and must be able to end.
             hooks.SetupShown = [answer](frmwho& who) {
-                QTimer::singleShot(0, &who, [&who, answer] {
-                    if (QTest::qWaitFor([&] { return who.CurrentPage() == 1; })) answer(who);
+                auto* look = new QTimer(&who);
+                look->setInterval(10);
+                QObject::connect(look, &QTimer::timeout, &who, [look, &who, answer] {
+                    if (!who.isVisible() || who.CurrentPage() != 1) return;
+                    look->stop();
+                    look->deleteLater();
+                    answer(who);
                 });
+                look->start();
             };
         };
         return choices;
