@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,35 +33,23 @@
 namespace ovanta {
 namespace {
 
-// The table wired as main() wires it: round, play, mouse and keys, the strategy warning, the
-// statistics and table dialogs and the table's commands.
-struct HookedRun : test::ProgramRun {
-    using test::ProgramRun::ProgramRun;
+// The program as main() composes it, answering at once instead of waiting.
+struct HookedRun {
+    HookedRun(const std::filesystem::path& data, const std::filesystem::path& lock)
+        : whole(
+              data, lock, [](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Hook Test")); },
+              std::make_unique<ImmediateWaits>()),
+          game(whole.game),
+          services(whole.services),
+          table(whole.table),
+          round(&whole.program.Round()),
+          play(&whole.program.Play()),
+          input(&whole.program.Input()),
+          commands(&whole.program.Commands()) {}
     bool Start() {
-        const bool started = StartNewUser(
-            QStringLiteral("Hook Test"),
-            {{}, [this] {
-                 round = std::make_unique<TableRound>(game, services, table);
-                 play = std::make_unique<TablePlay>(game, services, table, *round);
-                 input = std::make_unique<TableInput>(game, services, table, *round, &play->Round());
-                 Wire();
-             }});
-        if (!started) return false;
-        table.Activate();
+        if (!whole.Start()) return false;
+        whole.Activate();
         return test::PlainTopTable(game, services, table);
-    }
-    void Wire() {
-        ConnectTableTools(table, game, services);
-        ConnectStrategyWarning(table, *play, game, services, RegisterStrategyTools(services.Tools));
-        stats = RegisterStatsTools(services.Tools);
-        dialogHooks = RegisterTableDialogTools(services.Tools);
-        TableCommandHooks hooks;
-        hooks.ChooseNewTrip = NewTripQuestion(game, services, table, stats);
-        commands = std::make_unique<TableCommands>(game, services, table, *round, hooks);
-        commands->Register(services.Tools);
-        commands->FillDialogHooks(*dialogHooks);
-        input->SetDealOrContinue([this] { commands->DealOrContinue(); });
-        input->SetInputBlockedBy([this] { return commands->InputPaused(); });
     }
     // A new betting phase with nothing on the user's circle and the next cards chosen.
     void NewRound(const std::vector<int>& cards) {
@@ -91,12 +80,14 @@ struct HookedRun : test::ProgramRun {
         return std::any_of(boxes.begin(), boxes.end(), [&text](const auto& box) { return box.text == text; });
     }
 
-    std::unique_ptr<TableRound> round;
-    std::unique_ptr<TablePlay> play;
-    std::unique_ptr<TableInput> input;
-    std::shared_ptr<StatsToolState> stats;
-    std::shared_ptr<TableDialogHooks> dialogHooks;
-    std::unique_ptr<TableCommands> commands;
+    test::WholeProgram whole;
+    Game& game;
+    Services& services;
+    frmtable& table;
+    TableRound* round;
+    TablePlay* play;
+    TableInput* input;
+    TableCommands* commands;
 };
 
 bool Has(const std::vector<std::string>& files, const std::string& file) {
