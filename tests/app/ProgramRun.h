@@ -142,6 +142,38 @@ struct WholeProgram {
     frmtable& table;
 };
 
+// The composition with waits that end at once, for tests that check what a step does rather than
+// its pace; the round, the play, the mouse and keys and the commands at hand.
+struct ComposedRun {
+    ComposedRun(const std::filesystem::path& data, const std::filesystem::path& lock, const QString& user)
+        : whole(
+              data, lock, [user](frmwho& who) { WalkNewUser(who, user); },
+              std::make_unique<ImmediateWaits>()),
+          game(whole.game),
+          services(whole.services),
+          table(whole.table),
+          round(&whole.program.Round()),
+          play(&whole.program.Play()),
+          input(&whole.program.Input()),
+          commands(&whole.program.Commands()) {}
+    // User Setup walked and the table's first activation.
+    bool StartTable() {
+        if (!whole.Start()) return false;
+        whole.Activate();
+        return game.Table.GameStarted;
+    }
+    ImmediateWaits& Waits() { return static_cast<ImmediateWaits&>(*services.TableWaits); }
+
+    WholeProgram whole;
+    Game& game;
+    Services& services;
+    frmtable& table;
+    TableRound* round;
+    TablePlay* play;
+    TableInput* input;
+    TableCommands* commands;
+};
+
 // A fresh data folder from the starter data, and a lock folder of its own.
 class ProgramTest : public ::testing::Test {
   protected:

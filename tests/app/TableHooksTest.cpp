@@ -34,23 +34,10 @@ namespace ovanta {
 namespace {
 
 // The program as main() composes it, answering at once instead of waiting.
-struct HookedRun {
+struct HookedRun : test::ComposedRun {
     HookedRun(const std::filesystem::path& data, const std::filesystem::path& lock)
-        : whole(
-              data, lock, [](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Hook Test")); },
-              std::make_unique<ImmediateWaits>()),
-          game(whole.game),
-          services(whole.services),
-          table(whole.table),
-          round(&whole.program.Round()),
-          play(&whole.program.Play()),
-          input(&whole.program.Input()),
-          commands(&whole.program.Commands()) {}
-    bool Start() {
-        if (!whole.Start()) return false;
-        whole.Activate();
-        return test::PlainTopTable(game, services, table);
-    }
+        : ComposedRun(data, lock, QStringLiteral("Hook Test")) {}
+    bool Start() { return StartTable() && test::PlainTopTable(game, services, table); }
     // A new betting phase with nothing on the user's circle and the next cards chosen.
     void NewRound(const std::vector<int>& cards) {
         TableModel& t = game.Table;
@@ -79,15 +66,6 @@ struct HookedRun {
         const auto& boxes = services.Messages.ShownBoxes();
         return std::any_of(boxes.begin(), boxes.end(), [&text](const auto& box) { return box.text == text; });
     }
-
-    test::WholeProgram whole;
-    Game& game;
-    Services& services;
-    frmtable& table;
-    TableRound* round;
-    TablePlay* play;
-    TableInput* input;
-    TableCommands* commands;
 };
 
 bool Has(const std::vector<std::string>& files, const std::string& file) {

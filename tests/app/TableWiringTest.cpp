@@ -46,23 +46,10 @@ namespace ovanta {
 namespace {
 
 // The program as main() composes it, answering at once instead of waiting.
-struct WiredRun {
+struct WiredRun : test::ComposedRun {
     WiredRun(const std::filesystem::path& data, const std::filesystem::path& lock)
-        : whole(
-              data, lock, [](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Wire Test")); },
-              std::make_unique<ImmediateWaits>()),
-          game(whole.game),
-          services(whole.services),
-          table(whole.table),
-          round(&whole.program.Round()),
-          play(&whole.program.Play()),
-          input(&whole.program.Input()),
-          commands(&whole.program.Commands()) {}
-    bool Start() {
-        if (!whole.Start()) return false;
-        whole.Activate();
-        return test::PlainTopTable(game, services, table);
-    }
+        : ComposedRun(data, lock, QStringLiteral("Wire Test")) {}
+    bool Start() { return StartTable() && test::PlainTopTable(game, services, table); }
     // A new betting phase with nothing on the user's circle and the next cards chosen.
     void NewRound(const std::vector<int>& cards) {
         TableModel& t = game.Table;
@@ -89,15 +76,6 @@ struct WiredRun {
         EXPECT_TRUE(services.Players.ReadPlayer(game.PlayerNumber(), stored).Ok);
         return stored;
     }
-
-    test::WholeProgram whole;
-    Game& game;
-    Services& services;
-    frmtable& table;
-    TableRound* round;
-    TablePlay* play;
-    TableInput* input;
-    TableCommands* commands;
 };
 
 // Acts on the next modal dialog of this kind once it is up; a dialog that never comes fails.
