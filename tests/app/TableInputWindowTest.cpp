@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "ProgramRun.h"
@@ -42,21 +43,11 @@
 namespace ovanta {
 namespace {
 
-// The program's table with its round, hand play and mouse and keys, after a new user's start.
-struct InputRun : test::ProgramRun {
-    using test::ProgramRun::ProgramRun;
-    bool Start() {
-        const bool started = StartNewUser(
-            QStringLiteral("Mouse Test"),
-            {{}, [this] {
-                 round = std::make_unique<TableRound>(game, services, table);
-                 play = std::make_unique<TablePlay>(game, services, table, *round);
-                 input = std::make_unique<TableInput>(game, services, table, *round, &play->Round());
-             }});
-        if (!started) return false;
-        table.Activate();
-        return test::PlainTopTable(game, services, table);
-    }
+// The program as main() composes it, after a new user's start.
+struct InputRun : test::ComposedRun {
+    InputRun(const std::filesystem::path& data, const std::filesystem::path& lock)
+        : ComposedRun(data, lock, QStringLiteral("Mouse Test")) {}
+    bool Start() { return StartTable() && test::PlainTopTable(game, services, table); }
     // A new betting phase with nothing on the user's circles and the next cards chosen.
     void NewRound(std::vector<int> cards) {
         TableModel& t = game.Table;
@@ -81,11 +72,6 @@ struct InputRun : test::ProgramRun {
         return total;
     }
     QWidget& Canvas() { return table.frmtableX(); }
-    ImmediateWaits& Waits() { return *dynamic_cast<ImmediateWaits*>(services.TableWaits.get()); }
-
-    std::unique_ptr<TableRound> round;
-    std::unique_ptr<TablePlay> play;
-    std::unique_ptr<TableInput> input;
 };
 
 class TableInputWindowTest : public test::ProgramTest {
