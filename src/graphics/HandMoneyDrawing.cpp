@@ -181,16 +181,35 @@ void DrawHandMoney(TableSurfaces& t, const ChipTable& chips, const TableLayout& 
     }
 }
 
+namespace {
+
+// Where a seat's money text lies, under its first circle.
+DrawRect SeatMoneyBox(const ChipTable& chips, const TableLayout& layout, int seat) {
+    const int w = chips.ChipSize.Width;
+    const int h = chips.ChipSize.Height;
+    const Point16 bet = layout.BetPos(FirstHandOfSeat(seat));
+    return {RoundPixel(bet.X - w / 4.0), bet.Y + h, RoundPixel(2.2 * w), RoundPixel(0.65 * h)};
+}
+
+}  // namespace
+
+void EraseSeatMoney(TableSurfaces& t, const ChipTable& chips, const TableLayout& layout, int seat) {
+    if (seat < 1 || seat > 7) return;
+    const DrawRect box = SeatMoneyBox(chips, layout, seat);
+    RestoreRect(t, t.theback, box.X, box.Y, box.W, box.H);
+    ShowRect(t, box.X, box.Y, box.W, box.H);
+}
+
 void DrawSeatMoney(TableSurfaces& t, const ChipTable& chips, const TableLayout& layout, int seat,
                    Money amount) {
     if (seat < 1 || seat > 7) return;
     const int w = chips.ChipSize.Width;
     const int h = chips.ChipSize.Height;
-    const Point16 bet = layout.BetPos(FirstHandOfSeat(seat));
-    const int x0 = RoundPixel(bet.X - w / 4.0);
-    const int y0 = bet.Y + h;
-    const int boxW = RoundPixel(2.2 * w);
-    const int boxH = RoundPixel(0.65 * h);
+    const DrawRect box = SeatMoneyBox(chips, layout, seat);
+    const int x0 = box.X;
+    const int y0 = box.Y;
+    const int boxW = box.W;
+    const int boxH = box.H;
     RestoreRect(t, t.theback, x0, y0, boxW, boxH);
     const bool whole = amount.Raw() % Money::kScale == 0;
     const QString text = QString::fromStdString(FormatNumber(amount, whole ? "$##,##0" : "$##,##0.00"));

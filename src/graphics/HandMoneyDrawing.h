@@ -30,6 +30,9 @@ void DrawHandMoney(TableSurfaces& t, const ChipTable& chips, const TableLayout& 
 void DrawSeatMoney(TableSurfaces& t, const ChipTable& chips, const TableLayout& layout, int seat,
                    Money amount);
 
+// Takes a seat's money text off: the felt under its box comes back.
+void EraseSeatMoney(TableSurfaces& t, const ChipTable& chips, const TableLayout& layout, int seat);
+
 // Between rounds: the felt under every seat box comes back, the stacks are redrawn on the back
 // buffer and each box is shown and emptied.
 void RestoreDirtyAreas(TableSurfaces& t, const ChipTable& chips, const TableLayout& layout,

@@ -113,6 +113,32 @@ bool HandPlay::ConfirmOddPlay(const std::string& text) {
     return m_host.AskYesNo(question, kOddPlayTitle);
 }
 
+void HandPlay::RunUserAction(ActionButton button) {
+    if (m_state.ActionBusy) return;
+    m_state.ActionBusy = true;
+    struct Release {
+        bool& Busy;
+        ~Release() { Busy = false; }
+    } release{m_state.ActionBusy};
+    switch (button) {
+        case ActionButton::Hit:
+            Hit();
+            break;
+        case ActionButton::Stand:
+            Stand();
+            break;
+        case ActionButton::Double:
+            Double();
+            break;
+        case ActionButton::Split:
+            Split();
+            break;
+        case ActionButton::Surrender:
+            Surrender();
+            break;
+    }
+}
+
 void HandPlay::CloseHand() {
     ++m_handTurn;
 }

@@ -73,6 +73,9 @@ struct HandPlayState {
     int DealerTotal = 0;
     ActionButtons Buttons;
     bool CardStepBusy = false;
+    // A user's action is under way: its check, question and card let events run, and a second
+    // press meanwhile is dropped rather than run inside it.
+    bool ActionBusy = false;
     bool ShufflingInDeal = false;
     bool Tournament = false;
     Money DoubleForLessAmount;
@@ -108,6 +111,8 @@ class HandPlay {
     void Surrender();
     void Double();
     void Split();
+    // The user's press of an action button, key, gesture or tool: one action at a time.
+    void RunUserAction(ActionButton button);
 
     // The checker on the current hand (action codes of PlayCheck.h).
     void CheckPlay(std::int16_t action, std::int16_t countMode);

@@ -68,25 +68,7 @@ void TableHandPlayHost::SaveCorrectionTipShown() {
 }
 
 void ConnectHandPlayButtons(frmtable& table, HandPlay& play) {
-    table.SetActionHandler([&play](ActionButton button) {
-        switch (button) {
-            case ActionButton::Hit:
-                play.Hit();
-                break;
-            case ActionButton::Stand:
-                play.Stand();
-                break;
-            case ActionButton::Double:
-                play.Double();
-                break;
-            case ActionButton::Split:
-                play.Split();
-                break;
-            case ActionButton::Surrender:
-                play.Surrender();
-                break;
-        }
-    });
+    table.SetActionHandler([&play](ActionButton button) { play.RunUserAction(button); });
 }
 
 }  // namespace ovanta

@@ -24,8 +24,15 @@ namespace ovanta {
 
 TablePlay::TablePlay(Game& game, Services& services, frmtable& table, TableRound& round)
     : m_game(game), m_services(services), m_window(table), m_table(round) {
-    TableHandPlayHost::Services hostServices{
-        services.Messages, services.DataFolder, game.PlayerNumber(), 0xFFFFFF, 0x000000, {}, {}, {}, {}};
+    TableHandPlayHost::Services hostServices{services.Messages,
+                                             services.DataFolder,
+                                             game.PlayerNumber(),
+                                             game.Startup.ErrorPanelColors.Back,
+                                             game.Startup.ErrorPanelColors.Fore,
+                                             {},
+                                             {},
+                                             {},
+                                             {}};
     hostServices.SaveTallies = [&game](const PlayCheckTallies& tallies) { game.WorkingTallies = tallies; };
     // The play-correction tip is shown once per player.
     hostServices.SaveCorrectionTipShown = [&game, &services] {

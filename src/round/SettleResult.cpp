@@ -40,8 +40,8 @@ void MergeSplitWinnings(BetsTable& bets, int hand, int b1, int b2) {
         SetBet(bets, kind, hand, Money());
 }
 
-// Redraws a kept hand: its money, its cards and the seat's money.
-void RedrawKeptHand(RoundContext& c, int hand) {
+// Redraws a kept hand: its money, its cards, its label over them and the seat's money.
+void RedrawKeptHand(RoundContext& c, int hand, const std::string& label) {
     TableModel& t = c.Table;
     const BatchDrawGuard batch(c.View);
     c.View.DrawHandMoney(t.Bets, hand, 2);
@@ -51,6 +51,7 @@ void RedrawKeptHand(RoundContext& c, int hand) {
     for (int s = from; s <= to; ++s)
         if (t.HandCardValues[At(s)] > 0)
             c.View.DrawCard(s, t.HandCardCodes[At(s)], true, CardAnimation::None);
+    if (!label.empty()) c.View.ShowResult(hand, label, ResultColor(label));
     const int seatFirst = FirstHandOfSeat(SeatOfHand(hand));
     for (int k = 0; k < 5; ++k)
         c.View.DrawHandMoney(t.Bets, seatFirst + k, 1);
@@ -187,9 +188,9 @@ bool SettleHandResult(RoundContext& c, SettleEnvironment& env, std::string_view 
             text = paid.Text;
         }
     }
-    const std::string label(text);
-    if (!c.Options.On(Opt::SuppressResultSigns) && text != " Surrender ")
-        c.View.ShowResult(hand, label, ResultColor(text));
+    const bool labelled = !c.Options.On(Opt::SuppressResultSigns) && text != " Surrender ";
+    const std::string label = labelled ? std::string(text) : std::string();
+    if (labelled) c.View.ShowResult(hand, label, ResultColor(text));
     c.RoundWaits.Delay(env.PayoffDelay);
     if (epoch.MovedOn()) return false;
 
@@ -218,7 +219,7 @@ bool SettleHandResult(RoundContext& c, SettleEnvironment& env, std::string_view 
             c.View.PlaySound(text == " Push " ? "push2.wav" : "chips2.wav");
         RemoveHandCards(c, hand);
     } else {
-        RedrawKeptHand(c, hand);
+        RedrawKeptHand(c, hand, label);
     }
     if (plan.HandToRack > Money()) {
         c.View.MoveChips(hand, ChipPlace::Rack, plan.HandToRack, 0, 0);

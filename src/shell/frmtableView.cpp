@@ -15,6 +15,7 @@
 #include "graphics/SurfaceOps.h"
 #include "graphics/TurnMarker.h"
 #include "layout/SpriteMetrics.h"
+#include "round/HandMoney.h"
 #include "shell/PeekPanels.h"
 #include "shell/TableControls.h"
 #include "shell/ToolBands.h"
@@ -309,6 +310,9 @@ void frmtableView::ClearHandCards(int hand) {
 void frmtableView::RestoreDirtyAreas() {
     if (m_surfaces == nullptr || m_chips == nullptr) return;
     ovanta::RestoreDirtyAreas(*m_surfaces, *m_chips, m_window.m_layout, m_money, m_betsShown);
+    // The felt came back under the money texts too; the money still on the table gets its text.
+    m_seatLabels.fill(std::nullopt);
+    SyncSeatMoneyLabels(-1);
     m_window.TableChanged(m_window.m_canvas->rect());
 }
 
@@ -336,13 +340,46 @@ void frmtableView::DrawHandMoney(const BetsTable& bets, int hand, int mode) {
     m_betsShown = bets;
     if (m_surfaces == nullptr || m_chips == nullptr) return;
     ovanta::DrawHandMoney(*m_surfaces, *m_chips, m_window.m_layout, m_money, bets, hand, mode);
+    SyncSeatMoneyLabels(hand);
     if (mode != static_cast<int>(DrawMode::BackOnly)) m_window.TableChanged(m_window.m_canvas->rect());
 }
 
 void frmtableView::ShowSeatMoney(int seat, Money amount) {
-    if (m_surfaces == nullptr || m_chips == nullptr) return;
+    if (m_surfaces == nullptr || m_chips == nullptr || seat < 1 || seat > 7) return;
+    // No money, no text: an emptied circle keeps no old amount.
+    if (amount <= Money()) {
+        EraseSeatMoneyLabel(seat);
+        return;
+    }
     DrawSeatMoney(*m_surfaces, *m_chips, m_window.m_layout, seat, amount);
+    m_seatLabels[static_cast<std::size_t>(seat)] = amount;
     m_window.TableChanged(m_window.m_canvas->rect());
+}
+
+std::optional<Money> frmtableView::SeatMoneyLabel(int seat) const {
+    if (seat < 1 || seat > 7) return std::nullopt;
+    return m_seatLabels[static_cast<std::size_t>(seat)];
+}
+
+void frmtableView::EraseSeatMoneyLabel(int seat) {
+    auto& shown = m_seatLabels[static_cast<std::size_t>(seat)];
+    if (!shown) return;
+    shown.reset();
+    ovanta::EraseSeatMoney(*m_surfaces, *m_chips, m_window.m_layout, seat);
+    m_window.TableChanged(m_window.m_canvas->rect());
+}
+
+void frmtableView::SyncSeatMoneyLabels(int hand) {
+    if (m_window.m_model == nullptr || hand == 0) return;
+    const TableModel& model = *m_window.m_model;
+    for (int seat = 1; seat <= 7; ++seat) {
+        if (hand != -1 && SeatOfHand(hand) != seat) continue;
+        const std::int16_t kind = model.SeatKinds[static_cast<std::size_t>(FirstHandOfSeat(seat))];
+        const bool human = kind == SeatKind::Human || kind == SeatKind::HumanSplit;
+        const Money amount = human ? SeatMoneyOnTable(model, seat) : Money();
+        if (m_seatLabels[static_cast<std::size_t>(seat)] != std::optional<Money>(amount) || amount <= Money())
+            ShowSeatMoney(seat, amount);
+    }
 }
 
 void frmtableView::MoveChips(int from, int to, Money amount, int dx, int dy) {
@@ -473,6 +510,8 @@ void frmtableView::ShowResult(int hand, const std::string& text, std::uint32_t c
     }
     ShowRect(t, spot.X, spot.Y, label.width(), label.height());
     const QRect area(spot.X, spot.Y, label.width(), label.height());
+    // Shown again over the hand's redrawn cards: one label per hand.
+    std::erase_if(m_labels, [&](const ShownLabel& l) { return l.Hand == hand && l.Area == area; });
     m_labels.push_back({hand, area});
     m_window.TableChanged(area);
 }

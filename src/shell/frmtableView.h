@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "graphics/ChipFlight.h"
@@ -48,6 +50,15 @@ class frmtableView : public TableView {
     // The stack in flight (idle between flights).
     const HeldChipStack& FlyingStack() const { return m_held; }
 
+    // The money text under a seat's first circle as drawn now (none: no text).
+    std::optional<Money> SeatMoneyLabel(int seat) const;
+    // A result label on the table now.
+    struct ShownLabel {
+        int Hand = 0;
+        QRect Area;
+    };
+    const std::vector<ShownLabel>& ResultLabels() const { return m_labels; }
+
     // Under Multiple Action the bet stacks of the second and third dealer hands are drawn too.
     void SetMultipleAction(bool on) { m_money.MultipleAction = on; }
 
@@ -87,6 +98,10 @@ class frmtableView : public TableView {
     void BeginBatchDraw() override;
     void EndBatchDraw() override;
     QWidget* Control(TableControl control, int index) const;
+    // Each seat's money text follows the money the model holds at the seats just drawn: a human
+    // seat shows its total, any other seat and an empty seat none.
+    void SyncSeatMoneyLabels(int hand);
+    void EraseSeatMoneyLabel(int seat);
     // Takes a label off the table: the felt under it, then the cards it covered.
     void EraseLabel(const QRect& area);
     QWidget* Button(ActionButton button) const;
@@ -112,11 +127,9 @@ class frmtableView : public TableView {
     HandMoneyState m_money;
     BetsTable m_betsShown;
     // The result labels on the table now.
-    struct ShownLabel {
-        int Hand = 0;
-        QRect Area;
-    };
     std::vector<ShownLabel> m_labels;
+    // The money text shown per seat 1..7.
+    std::array<std::optional<Money>, 8> m_seatLabels;
 };
 
 }  // namespace ovanta

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "TableDeals.h"
+#include "base/ImmediateWaits.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "graphics/FeltCanvas.h"
+#include "platform/MessageBox.h"
+#include "play/TablePlay.h"
+#include "round/BetAmounts.h"
+#include "round/HandMoney.h"
+#include "round/ResultSettlement.h"
+#include "round/SettleResult.h"
+#include "round/ShoeRules.h"
+#include "shell/TableRound.h"
+#include "shell/frmtableView.h"
+#include "support/Screenshot.h"
+#include "support/frmtableProbe.h"
+
+namespace ovanta {
+namespace {
+
+using test::StackNext;
+
+// The program with its whole round on the plain top table (no computer players), result signs on.
+struct DrawingRun : test::ProgramRun {
+    using test::ProgramRun::ProgramRun;
+    bool Start() {
+        const bool started = StartNewUser(QStringLiteral("Drawing Test"),
+                                          {{}, [this] {
+                                               round = std::make_unique<TableRound>(game, services, table);
+                                               play =
+                                                   std::make_unique<TablePlay>(game, services, table, *round);
+                                           }});
+        if (!started) return false;
+        table.Activate();
+        SetOption(game.Player(), Opt::SuppressResultSigns, false);
+        if (!test::PlainTopTable(game, services, table)) return false;
+        waits = dynamic_cast<ImmediateWaits*>(services.TableWaits.get());
+        return waits != nullptr && game.Table.UserSpots.First > 0;
+    }
+    int User() const { return game.Table.UserSpots.First; }
+    TableControls& Controls() { return frmtableProbe::Controls(table); }
+    // A fresh shoe with these cards next (user, dealer up, user, hole, then the draws) and $10 on
+    // the user's circle; the deal runs and the user is to play.
+    bool Deal(const std::vector<int>& cards) {
+        TableModel& t = game.Table;
+        t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+        round->OpenPlay();
+        test::StakeUser(t, User(), Money::FromWhole(10));
+        StackNext(t, cards);
+        table.View().DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+        round->DealRequested();
+        QApplication::processEvents();
+        return round->Engine().LastOutcome() == DealOutcome::Dealt && t.UserToPlay;
+    }
+    // Clicks the buttons in turn, then Stand until the round is over.
+    void Play(const std::vector<QPushButton*>& clicks) {
+        for (QPushButton* button : clicks)
+            if (game.Table.UserToPlay) QTest::mouseClick(button, Qt::LeftButton);
+        for (int i = 0; i < 6 && game.Table.UserToPlay; ++i)
+            QTest::mouseClick(Controls().cmdstand, Qt::LeftButton);
+    }
+    std::unique_ptr<TableRound> round;
+    std::unique_ptr<TablePlay> play;
+    ImmediateWaits* waits = nullptr;
+};
+
+QRect CardRect(const Game& g, int slot) {
+    const Point16 at = g.Layout.CardPos(slot);
+    return QRect(at.X, at.Y, g.Layout.CardSize.Width, g.Layout.CardSize.Height);
+}
+
+// Share of the area's pixels in the colour (0xBBGGRR).
+double ShareOf(const QImage& image, const QRect& area, std::uint32_t color) {
+    const QImage part = image.copy(area).convertToFormat(QImage::Format_RGB32);
+    const QRgb want = qRgb(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                           static_cast<int>((color >> 16) & 0xFF));
+    int n = 0;
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x)
+            n += (part.pixel(x, y) & 0xFFFFFFu) == (want & 0xFFFFFFu) ? 1 : 0;
+    return part.isNull() ? 0.0 : double(n) / (part.width() * part.height());
+}
+
+using TableDrawingRunTest = test::ProgramTest;
+
+// A won hand stays on the table until the round's end. Its settlement redraws it inside a draw
+// batch; the batch is closed again, so the next round's cards reach the visible table, and the
+// hand's " Win " label lies over its redrawn cards until the clean-up takes both.
+TEST_F(TableDrawingRunTest, AKeptHandsRedrawShowsItsLabelAndLeavesTheNextRoundSeen) {
+    DrawingRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    TableModel& t = run.game.Table;
+    const TableSurfaces& surfaces = run.services.Surfaces;
+    const frmtableView& view = run.table.ViewAdapter();
+    const int user = run.User();
+
+    // 19 against the dealer's 6, 10 and a drawn 2: a win, kept on the table.
+    ASSERT_TRUE(run.Deal({10, 6, 9, 12, 2}));
+    bool labelSeen = false;
+    bool labelCovered = false;
+    run.waits->SetDuringWait([&](const ImmediateWaits::Call&) {
+        if (t.Phase != RoundPhase::Settling || CardsOnTable(t) == 0 || view.FlyingStack().ChipsMoving) return;
+        for (const auto& label : view.ResultLabels()) {
+            if (label.Hand != user) continue;
+            // The plate's green fills most of the label where the table is shown.
+            const bool seen = ShareOf(surfaces.frmtableX, label.Area, ResultColor(" Win ")) > 0.3;
+            labelSeen = labelSeen || seen;
+            labelCovered = labelCovered || !seen;
+        }
+        if (labelSeen && !labelCovered) {
+            QApplication::processEvents();
+            test::SaveScreenshot(run.table, QStringLiteral("round/kept-hand-label"));
+        }
+    });
+    run.Play({});
+    run.waits->SetDuringWait(nullptr);
+    ASSERT_FALSE(t.HandInProgress);
+    EXPECT_TRUE(labelSeen);
+    EXPECT_FALSE(labelCovered);
+    EXPECT_EQ(surfaces.BatchDepth, 0);
+    EXPECT_TRUE(view.ResultLabels().empty());
+
+    // The next round: every dealt card is on the visible table, not only on the back buffer.
+    const QImage felt = surfaces.frmtableX.copy();
+    ASSERT_TRUE(run.Deal({10, 6, 7, 12, 2}));
+    for (int slot : {0, 10 * user, 10 * user + 1}) {
+        const QRect r = CardRect(run.game, slot);
+        EXPECT_NE(surfaces.frmtableX.copy(r), felt.copy(r)) << "slot " << slot;
+        EXPECT_EQ(surfaces.frmtableX.copy(r), surfaces.theback.copy(r)) << "slot " << slot;
+    }
+    run.Play({});
+}
+
+// The money text under the user's circle equals the money the table model holds there at every
+// pause of the user's play, after a double and after a split, and after the settlement; it goes
+// when the circle is emptied.
+TEST_F(TableDrawingRunTest, TheCirclesMoneyTextFollowsTheMoneyThroughDoubleAndSplit) {
+    DrawingRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    TableModel& t = run.game.Table;
+    const frmtableView& view = run.table.ViewAdapter();
+    const int seat = SeatOfHand(run.User());
+    TableControls& controls = run.Controls();
+    struct Look {
+        const char* Name;
+        std::vector<int> Cards;
+        QPushButton* Click;
+        Money Peak;  // the most the circle held while the user played
+    };
+    const Look looks[] = {
+        // 11 against a 6 doubles to $20 and draws a 9; the dealer's 16 draws a 2.
+        {"double", {6, 6, 5, 23, 9, 2}, controls.cmddouble, Money::FromWhole(20)},
+        // 8, 8 against a 6 splits into two $10 hands; each draws a ten; the dealer's 16 draws a 2.
+        {"split", {8, 6, 21, 23, 10, 10, 2}, controls.cmdSplit, Money::FromWhole(20)},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.Name);
+        ASSERT_TRUE(run.Deal(look.Cards));
+        ASSERT_EQ(view.SeatMoneyLabel(seat), std::optional<Money>(Money::FromWhole(10)));
+        int mismatches = 0;
+        Money peak;
+        run.waits->SetDuringWait([&](const ImmediateWaits::Call&) {
+            // While chips fly the money has moved and its stacks are drawn after the landing; a
+            // payout is shown with the chips that bring it, after its label's pause.
+            if (view.FlyingStack().ChipsMoving || t.Phase == RoundPhase::Settling) return;
+            const Money held = SeatMoneyOnTable(t, seat);
+            if (t.Phase == RoundPhase::Players) peak = std::max(peak, held);
+            const Money shown = view.SeatMoneyLabel(seat).value_or(Money());
+            if (shown != held) ++mismatches;
+        });
+        run.Play({look.Click});
+        run.waits->SetDuringWait(nullptr);
+        EXPECT_FALSE(t.HandInProgress);
+        EXPECT_EQ(peak, look.Peak);
+        EXPECT_EQ(mismatches, 0);
+        EXPECT_EQ(view.SeatMoneyLabel(seat).value_or(Money()), SeatMoneyOnTable(t, seat));
+    }
+    // Everything taken off the circle: no text stays under it.
+    for (int hand = FirstHandOfSeat(seat); hand < FirstHandOfSeat(seat) + 6; ++hand)
+        test::ReturnUserStakes(t, hand);
+    run.table.View().DrawHandMoney(t.Bets, run.User(), 0);
+    EXPECT_EQ(view.SeatMoneyLabel(seat), std::nullopt);
+}
+
+// A wrong hit on hard 19 turns the accuracy panel red for the error; afterwards the panel takes
+// back its own colours, never a white box.
+TEST_F(TableDrawingRunTest, AfterAPlayingErrorTheAccuracyPanelKeepsItsColours) {
+    DrawingRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    SetOption(run.game.Player(), Opt::WarningOnStrategyError, true);  // as a new player has it
+    QLabel* panel = run.Controls().pnlerr;
+    const PanelColors own = run.game.Startup.ErrorPanelColors;
+    bool red = false;
+    run.waits->SetDuringWait([&](const ImmediateWaits::Call&) {
+        red = red || panel->styleSheet().contains(FromColorRef(0x0000FF).name());
+    });
+    // 19 against the dealer's 6; the hit draws a 2.
+    ASSERT_TRUE(run.Deal({10, 6, 9, 12, 2, 3}));
+    run.Play({run.Controls().cmdhit});
+    run.waits->SetDuringWait(nullptr);
+    EXPECT_FALSE(run.game.Table.HandInProgress);
+    EXPECT_TRUE(red);
+    const QString sheet = panel->styleSheet();
+    EXPECT_TRUE(sheet.contains(QStringLiteral("background: ") + FromColorRef(own.Back).name()))
+        << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(QStringLiteral("color: ") + FromColorRef(own.Fore).name()))
+        << sheet.toStdString();
+}
+
+// Standing on 10 is wrong and odd: the checker's pause for the error lets input run, and a second
+// Stand pressed meanwhile is dropped, so the odd-play question is asked once.
+TEST_F(TableDrawingRunTest, ASecondPressDuringAnActionsPauseAsksNoSecondQuestion) {
+    DrawingRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    SetOption(run.game.Player(), Opt::WarningOnStrategyError, true);
+    SetOption(run.game.Player(), Opt::DealerPointsOutStupidPlays, true);
+    MessageBox& boxes = run.services.Messages;
+    // 6 and 4 against the dealer's 6.
+    ASSERT_TRUE(run.Deal({6, 6, 4, 23, 2}));
+    boxes.SetNextAnswer(MessageBox::Answer::Yes);
+    boxes.SetNextAnswer(MessageBox::Answer::Yes);
+    bool pressedAgain = false;
+    run.waits->SetDuringWait([&](const ImmediateWaits::Call&) {
+        if (pressedAgain || !run.game.Table.UserToPlay) return;
+        pressedAgain = true;
+        QTest::mouseClick(run.Controls().cmdstand, Qt::LeftButton);
+    });
+    QTest::mouseClick(run.Controls().cmdstand, Qt::LeftButton);
+    run.waits->SetDuringWait(nullptr);
+    EXPECT_TRUE(pressedAgain);
+    EXPECT_FALSE(run.game.Table.HandInProgress);
+    const auto& shown = boxes.ShownBoxes();
+    EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                            [](const auto& box) { return box.title == QStringLiteral("Odd Play?!"); }),
+              1);
+}
+
+}  // namespace
+}  // namespace ovanta
