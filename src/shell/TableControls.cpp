@@ -202,7 +202,11 @@ void TableControls::Place(const ControlLayout& l, bool tournament) {
         SetColours(panel, l.ErrorPanelBackColor, l.ErrorPanelForeColor);
     if (!tournament) return;
     cmdStopP->setFocus();
-    if (pnlt1[2]->isVisible()) pnlt1[2]->setFocus();
+    if (pnlt1[2]->isVisible()) {
+        // It covers the chip counts, whose panels lie on the table beside it.
+        pnlt1[2]->raise();
+        pnlt1[2]->setFocus();
+    }
     cmdSBet->setFocus();
 }
 

@@ -286,7 +286,10 @@ void ToolBands::SetToolState(const QString& name, const ToolState& state) {
     for (const ToolDesign& design : kControlsTools)
         if (name == QLatin1String(design.Name))
             caption = QString::fromLatin1(design.Caption).remove(QLatin1Char('&'));
+    // From the bar's own size: the bar's font may be changed for a moment by whoever styles the
+    // window, and a tool keeps the font set here.
     QFont font = m_controls->font();
+    font.setPointSizeF(kToolPointSize);
     while (font.pointSizeF() > kSmallestToolPointSize &&
            QFontMetrics(font).horizontalAdvance(caption) + kToolTextMargin > state.Width)
         font.setPointSizeF(font.pointSizeF() - 0.5);

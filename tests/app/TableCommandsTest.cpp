@@ -328,6 +328,54 @@ TEST_F(TableCommandsTest, ShowBankrollsDrawsTheSeatsStandings) {
     EXPECT_TRUE(shown);
 }
 
+// While a tournament round runs, a seat's chip button held down shows that seat's chips, as a
+// whole number, in the rack; let go, the rack shows the user's own bankroll, cents and all. The
+// user's own seat and a round not yet started leave the rack alone.
+TEST_F(TableCommandsTest, SeatChipButtonsShowAnotherSeatsChips) {
+    ASSERT_TRUE(started);
+    PlayerRecord& p = game.Player();
+    TableModel& t = game.Table;
+    p.TournamentMode = 1;
+    p.TournamentSettings.BuyIn = 600;
+    SetOption(p, Opt::SuppressChipCount, true);  // the strip of seat buttons covers the chip counts
+    commands->SeatTournament();
+    commands->SetupTournament();
+    const ChipTable& chips = services->Chips;
+    const auto rack = [&chips] {
+        Money total;
+        for (std::size_t k = 0; k < 7; ++k)
+            total += chips.ChipValue[6 - k] * chips.BankChipCounts[k];
+        return total;
+    };
+    const std::array<QPushButton*, 6> seats = table.SeatChipButtons();
+    ASSERT_NE(seats[1], nullptr);
+    EXPECT_GT(seats[1]->width(), 0);
+    EXPECT_EQ(seats[1]->text(), QStringLiteral("2"));
+    EXPECT_EQ(table.ChipStandingsButton()->text(), QStringLiteral("Click for all"));
+    t.SeatBankrolls[1] = Money::FromCents(123450);  // $1,234.50 shows as $1,234
+    const Money waiting = rack();
+    QTest::mousePress(seats[1], Qt::LeftButton);
+    EXPECT_EQ(rack(), waiting) << "no round runs yet";
+    QTest::mouseRelease(seats[1], Qt::LeftButton);
+
+    table.GoButton()->click();
+    ASSERT_EQ(table.GoButton()->text(), QStringLiteral("Pause"));
+    t.SeatBankrolls[1] = Money::FromCents(123450);
+    t.Bankroll += Money::FromCents(250);
+    const Money own = t.Bankroll;
+    QTest::mousePress(seats[1], Qt::LeftButton);
+    EXPECT_EQ(rack(), Money::FromWhole(1234));
+    test::SaveScreenshot(table, QStringLiteral("table_input/seat-chips"));
+    QTest::mouseRelease(seats[1], Qt::LeftButton);
+    EXPECT_EQ(t.Bankroll, own);
+    EXPECT_EQ(rack(), own);
+    const int userSeat = t.UserSpots.First / 6;
+    ASSERT_GE(userSeat, 1);
+    QTest::mousePress(seats[static_cast<std::size_t>(userSeat - 1)], Qt::LeftButton);
+    EXPECT_EQ(rack(), own);
+    QTest::mouseRelease(seats[static_cast<std::size_t>(userSeat - 1)], Qt::LeftButton);
+}
+
 TEST_F(TableCommandsTest, TournamentStartsPausesAndContinues) {
     ASSERT_TRUE(started);
     PlayerRecord& p = game.Player();

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolBar>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "platform/SingleInstance.h"
 #include "play/TablePlay.h"
 #include "round/BetAmounts.h"
+#include "round/HandMoney.h"
 #include "round/SettleResult.h"
 #include "shell/PeekPanels.h"
 #include "shell/Services.h"
@@ -29,6 +31,7 @@
 #include "shell/SwitchTableFormat.h"
 #include "shell/TableCanvas.h"
 #include "shell/TableRound.h"
+#include "shell/TableTools.h"
 #include "shell/ToolBands.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
@@ -372,6 +375,80 @@ TEST_F(TableInputWindowTest, RightClicksOpenThePopupMenus) {
     run.Waits().SetDuringWait(nullptr);
     EXPECT_TRUE(markingSeen);
     EXPECT_FALSE(t.HandInProgress);
+}
+
+// The bet menu's amounts are the betting strategy's codes in bet units, in the order the strategy
+// gives them; an entry takes back every stake of the user's seats, bets on the first seat (and on
+// the next one for a code of two hands) and deals. A seat it empties shows empty again.
+TEST_F(TableInputWindowTest, TheBetMenuBetsOnTheUsersSeatsAndDeals) {
+    InputRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.game.Player().BetUnit = 5;
+    BetPlan& plan = run.game.Plan;
+    plan.ShuffleBetCode = 5;
+    plan.BetPlanFirst.assign(22, {});
+    plan.BetPlanSecond.assign(22, {});
+    plan.BetPlanFirst[0] = {1, 5, 10};  // column 0 is not a bet of the menu
+    plan.BetPlanSecond[3] = {1, 0, 1010, 5};
+    TableModel& t = run.game.Table;
+    const TableLayout& l = run.game.Layout;
+    run.NewRound({10, 6, 9, 23, 13, 7, 8});
+    const int first = t.UserSpots.First;
+    const int second = t.UserSpots.Second;
+    ASSERT_GT(second, 0);
+    const Point16 circle = l.BetPos(second);
+    const QRect around(circle.X - l.ChipSize.Width, circle.Y - 2 * l.ChipSize.Height, 4 * l.ChipSize.Width,
+                       4 * l.ChipSize.Height);
+    const QImage& shown = run.services.Surfaces.frmtableX;
+    const QImage emptySeat = shown.copy(around);
+    t.Bankroll -= SetBet(t.Bets, 2, second, Money::FromWhole(550));
+    DrawHandMoney(run.round->Context(), second, 0);
+    ASSERT_NE(shown.copy(around), emptySeat);
+    const Money before = run.UserMoney();
+
+    const QPoint felt(l.TableSize.Width / 2, l.TableSize.Height / 3);
+    QTest::mouseClick(&run.Canvas(), Qt::RightButton, {}, felt);
+    QMenu* menu = run.input->Popup();
+    ASSERT_NE(menu, nullptr);
+    QStringList captions;
+    for (const QAction* a : menu->actions())
+        captions << a->objectName() + QLatin1Char(' ') + a->text();
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("PopB.Deal &Deal"), QStringLiteral("PopB.bet1 $25"),
+                                     QStringLiteral("PopB.bet2 $50"), QStringLiteral("PopB.bet3 2x$50")}));
+    menu->actions().at(1)->trigger();
+    EXPECT_EQ(t.Bets(2, first), Money::FromWhole(25));
+    EXPECT_EQ(t.Bets(2, second), Money());
+    EXPECT_EQ(shown.copy(around), emptySeat) << "the emptied seat keeps no chips and no old label";
+    EXPECT_TRUE(t.HandInProgress) << "the entry deals";
+    EXPECT_EQ(run.UserMoney(), before);
+}
+
+// The control bar's tools act as the buttons: "Deal" deals between rounds, "Stand" stands.
+TEST_F(TableInputWindowTest, TheControlBarDealsAndStands) {
+    InputRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.show();
+    ConnectTableTools(run.table, run.game, run.services);  // the bar's tools reach the dispatcher
+    TableModel& t = run.game.Table;
+    run.NewRound({10, 6, 9, 23, 13});
+    const int user = t.UserSpots.First;
+    test::StakeUser(t, user, t.TableMinimum);
+    auto* bar = run.table.findChild<QToolBar*>(QStringLiteral("BBar.Controls"));
+    ASSERT_NE(bar, nullptr);
+    const auto click = [&](const char* name) {
+        QAction* tool = run.table.Tools().Tool(QStringLiteral("Controls"), QString::fromLatin1(name));
+        ASSERT_NE(tool, nullptr);
+        QWidget* button = bar->widgetForAction(tool);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    click("cmdhit");  // reads "&Deal" between rounds
+    ASSERT_TRUE(t.UserToPlay);
+    EXPECT_EQ(run.table.Tools().Tool(QStringLiteral("Controls"), QStringLiteral("cmdstand"))->text(),
+              QStringLiteral("&Stand"));
+    click("cmdstand");
+    EXPECT_FALSE(t.HandInProgress);
+    EXPECT_EQ(run.play->Round().RoundsEnded(), 1);
 }
 
 // During " Insurance? " a vertical stroke insures with the configured Insure key.

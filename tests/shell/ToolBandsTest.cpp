@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QMainWindow>
+#include <QToolBar>
+#include <string_view>
 
 #include "shell/ToolBands.h"
 
@@ -26,6 +29,48 @@ TEST(ToolBands, MenuBarFontFollowsTheTableFontInProportion) {
         EXPECT_EQ(tools.PopInBand()->font().pointSize(), c.MenuFont);
         EXPECT_EQ(tools.MenuPopup()->font().pointSize(), c.MenuFont);
         EXPECT_EQ(tools.ControlsBar()->font().pointSize(), 8);
+    }
+}
+
+// Each action tool's designed caption fits the fixed width the layout gives it at every size:
+// a caption too wide for its tool ("Surrender" at 1024 x 768) gets a smaller font, the others
+// keep the bar's.
+TEST(ToolBands, CaptionsFitTheirTools) {
+    QMainWindow window;
+    QFont large = window.font();
+    large.setPointSize(15);
+    window.setFont(large);
+    ToolBands tools(window);
+    const struct { int Action, Surrender; } widths[] = {{39, 46}, {49, 51}};
+    for (const auto& w : widths) {
+        SCOPED_TRACE(w.Surrender);
+        ControlLayout layout;
+        layout.TableFont = 12;
+        layout.MenuTool = {69, true};
+        layout.ActionTool = {w.Action, true};
+        layout.SurrenderTool = {w.Surrender, true};
+        tools.Apply(layout, false);
+        const struct {
+            const char* Name;
+            const char* Caption;
+            int Width;
+        } captions[] = {{"Menu", "Menu", 69},
+                        {"cmdhit", "Hit", w.Action},
+                        {"cmdstand", "Stand", w.Action},
+                        {"cmdsplit", "Split", w.Action},
+                        {"cmddouble", "Double", w.Action},
+                        {"cmdsurrender", "Surrender", w.Surrender}};
+        for (const auto& c : captions) {
+            SCOPED_TRACE(c.Name);
+            QWidget* button = tools.ControlsBar()->widgetForAction(
+                tools.Tool(QStringLiteral("Controls"), QString::fromLatin1(c.Name)));
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->width(), c.Width);
+            EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(QString::fromLatin1(c.Caption)) + 4,
+                      c.Width);
+            if (c.Width >= 49 && std::string_view(c.Name) != "cmdsurrender")
+                EXPECT_EQ(button->font().pointSizeF(), 8);
+        }
     }
 }
 
