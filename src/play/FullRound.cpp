@@ -38,7 +38,12 @@ FullRound::FullRound(RoundContext& context, RoundEngine& engine, HandPlayHost& h
       m_play(context, m_state, m_flow.PendingError, records, host, NoHooks()) {
     // The deal step.
     RoundHooks& deal = m_engine.Hooks();
-    deal.PlayOutRound = [this] { PlayOut(); };
+    deal.PlayOutRound = [this] {
+        // The error rate is the Settings' value at this deal.
+        m_state.DealerErrorSetting = m_engine.Settings().DealerErrorSetting;
+        m_flow.DealerErrorRate = DealerErrorRate(m_state.DealerErrorSetting);
+        PlayOut();
+    };
     deal.ExposeHeldCards = [this](int slot, const char* mode) { m_play.ExposeHeldCards(slot, mode); };
     deal.CheckNoInsurance = [this](int hand) {
         m_context.Table.SetCurrentHand(hand);

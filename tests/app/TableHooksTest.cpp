@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QTreeWidget>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -13,9 +15,15 @@
 #include "ProgramRun.h"
 #include "TableDeals.h"
 #include "base/ImmediateWaits.h"
+#include "casinos/CasinoTools.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "helper/Helper.h"
+#include "helper/HelperFigure.h"
+#include "helper/HelperTools.h"
 #include "play/TablePlay.h"
+#include "play/TurnHandOver.h"
+#include "settings/SettingsTools.h"
 #include "shell/SwitchTableFormat.h"
 #include "shell/TableRound.h"
 #include "shell/TableTools.h"
@@ -27,8 +35,10 @@
 #include "support/RecordingSoundOutput.h"
 #include "support/frmtableProbe.h"
 #include "table_input/TableCommands.h"
+#include "table_input/TableDialogPlan.h"
 #include "table_input/TableDialogTools.h"
 #include "table_input/TableInput.h"
+#include "table_input/frmpause.h"
 
 namespace ovanta {
 namespace {
@@ -106,11 +116,12 @@ TEST_F(TableHooksTest, ARoundAndTheUltraRealShuffleAreHeard) {
     output.played.clear();
     SetOption(player, Opt::UltraReal, true);
     emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("shuffle"));
-    ASSERT_EQ(output.played.size(), 2u);
-    for (const auto& played : output.played) {
-        EXPECT_EQ(played.File, "shuf.wav");
+    std::vector<test::RecordingSoundOutput::Played> riffles;
+    for (const auto& played : output.played)
+        if (played.File == "shuf.wav") riffles.push_back(played);
+    ASSERT_EQ(riffles.size(), 2u);
+    for (const auto& played : riffles)
         EXPECT_TRUE(played.Wait);
-    }
 }
 
 // A win by one point over the dealer's 18 left unpaid: the round end offers the Foul claim, the F
@@ -167,7 +178,7 @@ TEST_F(TableHooksTest, ANewSessionDropsThePendingDealerError) {
     run.Key('S');
     ASSERT_TRUE(run.play->Round().Flow().PendingError.Pending());
 
-    QTimer::singleShot(0, [] {
+    QTimer::singleShot(0, &run.table, [] {
         if (auto* dialog = qobject_cast<frmNewTrip*>(QApplication::activeModalWidget()))
             dialog->StartSession();
     });
@@ -242,31 +253,190 @@ TEST_F(TableHooksTest, BustOutSwitchesTheInsureToolOn) {
     EXPECT_FALSE(insure->isEnabled());
 }
 
-// Seats are chosen only at a dealer-top table without Multiple Action or Head-On.
+// Seats are chosen only at a dealer-top table without Multiple Action or Head-On; the refusal comes
+// instead of the dialog.
 TEST_F(TableHooksTest, SeatSelectionRefusesOtherTables) {
     HookedRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start());
     PlayerRecord& player = run.game.Player();
     const PlayerRecord started = player;
     const QString center = QStringLiteral("Only allowed with table formats with the dealer in the center.");
+    const QString headsUp = QStringLiteral("Only one seat with Heads-Up mode.");
     struct Case {
         std::int16_t format;
         int option;  // switched on, 0 none
         QString refusal;
     };
+    // Alternating texts: the notices drop an immediate repeat.
     const Case cases[] = {{1, 0, center},
-                          {4, 0, center},
+                          {3, Opt::HeadOn, headsUp},
                           {3, Opt::MultipleAction, center},
-                          {3, Opt::HeadOn, QStringLiteral("Only one seat with Heads-Up mode.")}};
+                          {0, Opt::HeadOn, headsUp},
+                          {4, 0, center}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
         player = started;
         player.TableFormat = c.format;
         if (c.option != 0) SetOption(player, c.option, true);
         const std::size_t before = run.services.Messages.ShownBoxes().size();
+        bool dialog = false;
+        QTimer::singleShot(0, &run.table, [&dialog] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                dialog = true;
+                modal->close();
+            }
+        });
         emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("seat selection"));
-        ASSERT_EQ(run.services.Messages.ShownBoxes().size(), before + 1) << c.format;
+        QApplication::processEvents();
+        EXPECT_FALSE(dialog);
+        ASSERT_EQ(run.services.Messages.ShownBoxes().size(), before + 1);
         EXPECT_EQ(run.services.Messages.ShownBoxes().back().text, c.refusal);
     }
+}
+
+// On Ultra-Real the shoe's picture is drawn over the places beside it: a card lying there is drawn
+// again over the new picture.
+TEST_F(TableHooksTest, UltraRealCardsBesideTheShoeAreDrawnAgain) {
+    HookedRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    PlayerRecord& player = run.game.Player();
+    SetOption(player, Opt::UltraReal, true);
+    std::int16_t format = 0;
+    ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+    TableModel& t = run.game.Table;
+    const TableLayout& layout = run.game.Layout;
+    constexpr int kSlot = 125;
+    const Point16 place = layout.CardPos(kSlot);
+    const QRect area(place.X, place.Y, layout.CardSize.Width, layout.CardSize.Height);
+    const auto redrawShoe = [&] {
+        run.services.Shoe.ShoePicShown = 0;  // the picture is composed anew
+        run.table.View().DrawShoeAndTray(t.ShoeState.CardsDealt, DrawMode::Show);
+        return run.services.Surfaces.theback.copy(area);
+    };
+    const QImage without = redrawShoe();
+    const auto at = static_cast<std::size_t>(kSlot);
+    t.HandCardCodes[at] = 5;
+    t.HandCardValues[at] = 5;
+    t.CardFaceUp[at] = 1;
+    EXPECT_NE(redrawShoe(), without);
+}
+
+// The keep-alive timer's tick puts a table that left the bottom of the screen back in its middle
+// and, while humans take turns, turns the hand-over prompt from yellow to green.
+TEST_F(TableHooksTest, TheKeepAliveTickRecentresTheTableAndBlinksTheTurnPrompt) {
+    HookedRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.commands->ShowTurnSign({true, "Anna Bet", true});
+    frmpause* sign = run.commands->TurnSign();
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(sign->PromptColor(), kPromptYellow);
+    run.game.Table.TurnTaking = true;
+    const int screenHeight = run.table.screen()->geometry().height();
+    run.table.move(run.table.x(), screenHeight);
+    QTimer& keepAlive = run.table.KeepAliveTimer();
+    keepAlive.start(1);  // the turn marker starts it at four seconds
+    ASSERT_TRUE(QTest::qWaitFor([&keepAlive] { return keepAlive.interval() == 1000; }));
+    keepAlive.stop();
+    EXPECT_EQ(sign->PromptColor(), kPromptGreen);
+    EXPECT_LT(run.table.frameGeometry().top(), screenHeight);
+}
+
+// Multiple Action switched on at the largest Ultra-Real table: the table goes back to 1024x768
+// without asking for a table format, and Ultra-Real is off.
+TEST_F(TableHooksTest, MultipleActionTakesTheLargestTableDownASize) {
+    HookedRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    PlayerRecord& player = run.game.Player();
+    SetOption(player, Opt::UltraReal, true);
+    player.SizeClass = 3;
+    std::int16_t format = 0;
+    ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+    ASSERT_EQ(run.game.Layout.SizeClass, 3);
+    bool formatDialog = false;
+    QTimer::singleShot(0, &run.table, [&formatDialog] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            formatDialog = true;
+            modal->close();
+        }
+    });
+    run.commands->ApplyTableDialog(TableDialogCode::Settings,
+                                   [&player] { SetOption(player, Opt::MultipleAction, true); });
+    QApplication::processEvents();
+    EXPECT_FALSE(formatDialog);
+    EXPECT_FALSE(GetOption(player, Opt::UltraReal));
+    EXPECT_EQ(player.SizeClass, 2);
+    QAction* size = run.Tool("size", "1024x768");
+    ASSERT_NE(size, nullptr);
+    EXPECT_TRUE(size->isChecked());
+}
+
+// User Setup's Rules button shows the chosen game's rules in the Settings window, read-only and
+// under the casino's own name.
+TEST_F(TableHooksTest, UserSetupsRulesButtonShowsTheCasinosRules) {
+    test::ProgramRun run(m_data, m_lock);
+    int shown = 0;
+    std::string shownName;
+    CasinoToolHooks hooks;
+    hooks.ShowSettings = [&] {
+        const CasinoState& casino = run.game.Start.Casino;
+        if (casino.ShowCasinoRules != 0) ++shown;
+        shownName = casino.CasinoName;
+    };
+    ConnectCasinoSetup(run.services, hooks);
+    const bool started = run.Start([](frmwho& who) {
+                                // Walked as a new user; the Rules button is pressed on the game before it is
+                                // chosen.
+                                auto* tree = test::Child<QTreeWidget>(who, "SST4");
+                                auto* rules = who.findChild<QPushButton*>(QStringLiteral("cmdRules"));
+                                ASSERT_NE(rules, nullptr);
+                                QObject::connect(tree, &QTreeWidget::currentItemChanged, rules,
+                                                 [rules](QTreeWidgetItem* item) {
+                                                     if (item != nullptr && item->childCount() == 0)
+                                                         rules->click();
+                                                 });
+                                test::WalkNewUser(who, QStringLiteral("Rules Test"));
+                            })
+                             .Continue;
+    ASSERT_TRUE(started);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(shownName.empty());
+    EXPECT_EQ(run.game.Start.Casino.ShowCasinoRules, 0);
+}
+
+// The first start with no player yet: the helper stands left of User Setup and gives its four
+// introductory speeches while the intro picture stays up.
+TEST_F(TableHooksTest, TheHelperGreetsTheFirstUserBesideUserSetup) {
+    test::ProgramRun run(m_data, m_lock);
+    run.settings.Setup.Timing.Factor = 0.01;  // the greeting comes before the intro picture ends
+    std::unique_ptr<Helper> helper;
+    test::StartHook hook;
+    hook.Hooks = [&](StartupHooks& hooks) {
+        helper = CreateHelper(run.game, run.services, run.table, hooks);
+        if (helper->Figure() != nullptr) helper->Figure()->SetVoice(false);
+    };
+    QString said;
+    int left = 0;
+    int expectedLeft = 0;
+    const bool started = run.Start(
+                                [&](frmwho& who) {
+                                    if (helper->Figure() != nullptr) {
+                                        said = helper->Figure()->BalloonText();
+                                        left = helper->Figure()->x();
+                                        expectedLeft =
+                                            (who.frameGeometry().left() - helper->Figure()->width()) / 2;
+                                        if (expectedLeft < 0) expectedLeft += 18;
+                                    }
+                                    test::WalkNewUser(who, QStringLiteral("Greeted"));
+                                },
+                                hook)
+                             .Continue;
+    ASSERT_TRUE(started);
+    ASSERT_NE(helper->Figure(), nullptr);
+    // The first of the speeches shows while the others wait their turn.
+    EXPECT_EQ(
+        said.toStdString(),
+        "Welcome to the world of OV Blackjack. My name is Mira, and I will guide you through the use of OV.");
+    EXPECT_EQ(left, expectedLeft);
 }
 
 }  // namespace

@@ -185,9 +185,13 @@ TEST(DealStep, AScriptedDealRunsHeadlessThroughTheView) {
     }
     EXPECT_EQ(m.StepDepth, 0);
 
+    // Each dealt card clicks; the turned hole card does not.
     const std::vector<std::string> expected = {
-        "DrawHandMoney 18 0 10.00",     "DrawBankroll 90.00 -1 0", "DrawCard 180 1 up None",
-        "DrawCard 0 6 up FromShoe",     "DrawCard 181 13 up None", "DrawCard 1 9 down None",
+        "DrawHandMoney 18 0 10.00",     "DrawBankroll 90.00 -1 0",
+        "DrawCard 180 1 up None",       "PlaySound cl1.wav",
+        "DrawCard 0 6 up FromShoe",     "PlaySound cl1.wav",
+        "DrawCard 181 13 up None",      "PlaySound cl1.wav",
+        "DrawCard 1 9 down None",       "PlaySound cl1.wav",
         "DrawCard 1 9 up TurnHoleCard",
     };
     EXPECT_EQ(r.view.Calls(), expected);
