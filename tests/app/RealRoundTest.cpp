@@ -218,7 +218,11 @@ class RealRun {
             const std::int16_t kind = t.SeatKinds[static_cast<std::size_t>(FirstHandOfSeat(seat))];
             if (kind != SeatKind::Human && kind != SeatKind::HumanSplit) continue;
             const Money money = SeatMoneyOnTable(t, seat);
-            DrawSeatMoney(scratch, chips, l, seat, money);
+            // No money, no text.
+            if (money > Money())
+                DrawSeatMoney(scratch, chips, l, seat, money);
+            else
+                EraseSeatMoney(scratch, chips, l, seat);
             const Point16 bet = l.BetPos(FirstHandOfSeat(seat));
             const QRect box(bet.X - chips.ChipSize.Width / 4, bet.Y + chips.ChipSize.Height,
                             chips.ChipSize.Width * 22 / 10, chips.ChipSize.Height * 65 / 100);
