@@ -85,7 +85,7 @@ struct WholeProgram {
     WholeProgram(const std::filesystem::path& data, const std::filesystem::path& lockFolder,
                  std::function<void(frmwho&)> answer, std::unique_ptr<Waits> waits = nullptr)
         : instance(QString::fromStdString(lockFolder.string())),
-          program(Choices(data, std::move(answer), std::move(waits)), instance),
+          program(Choices(data, std::move(answer), std::move(waits), this), instance),
           game(program.TheGame()),
           services(program.TheServices()),
           table(program.Table()) {
@@ -109,7 +109,7 @@ struct WholeProgram {
     RecordingSoundOutput& Sound() { return static_cast<RecordingSoundOutput&>(*services.Sound); }
 
     static ProgramChoices Choices(const std::filesystem::path& data, std::function<void(frmwho&)> answer,
-                                  std::unique_ptr<Waits> waits) {
+                                  std::unique_ptr<Waits> waits, WholeProgram* run) {
         ProgramChoices choices;
         choices.DataFolder = data;
         choices.ProgramFolder = ProgramFolder::Locate();
@@ -117,14 +117,16 @@ struct WholeProgram {
         choices.TableWaits = std::move(waits);
         choices.AnsweredMessages = true;
         UseTestScreen(choices.Start);
-        choices.StartHooks = [answer](StartupHooks& hooks, frmtable&) {
+        choices.StartHooks = [answer, run](StartupHooks& hooks, frmtable&) {
             // Looked at between events, never waited for: the helper's greeting runs its own
             // waits beside User Setup and must be able to end.
-            hooks.SetupShown = [answer](frmwho& who) {
+            hooks.SetupShown = [answer, run](frmwho& who) {
                 auto* look = new QTimer(&who);
                 look->setInterval(10);
-                QObject::connect(look, &QTimer::timeout, &who, [look, &who, answer] {
-                    if (!who.isVisible() || who.CurrentPage() != 1) return;
+                QObject::connect(look, &QTimer::timeout, &who, [look, &who, answer, run] {
+                    // A person answers once the greeting beside it has ended.
+                    if (!who.isVisible() || who.CurrentPage() != 1 || run->services.TableWaits->Depth() > 0)
+                        return;
                     look->stop();
                     look->deleteLater();
                     answer(who);
