@@ -428,7 +428,6 @@ TEST_F(TableInputWindowTest, TheControlBarDealsAndStands) {
     InputRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start());
     run.table.show();
-    ConnectTableTools(run.table, run.game, run.services);  // the bar's tools reach the dispatcher
     TableModel& t = run.game.Table;
     run.NewRound({10, 6, 9, 23, 13});
     const int user = t.UserSpots.First;
