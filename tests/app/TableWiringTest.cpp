@@ -449,10 +449,10 @@ TEST_F(TableWiringTest, ATableInPlayWithComputerPlayersAndTheAdvice) {
     EXPECT_TRUE(advised) << "a hit on hard 20 is advised against";
 }
 
-// The whole program as main() composes it, a new player at the seven-seat table.
+// The whole program as main() composes it, a new player at the four-seat Ultra-Real table.
 class ComposedTableTest : public test::ProgramTest {
   protected:
-    bool Start(int picture = 3) {
+    bool Start(int picture = 9) {
         m_run = std::make_unique<test::WholeProgram>(m_data, m_lock, [picture](frmwho& who) {
             test::WalkNewUser(who, QStringLiteral("Wire Test"), picture);
         });
