@@ -4,4 +4,4 @@
 set(OVANTA_FOLDER_ORDER
     base engine analysis round layout platform graphics game shell helper play table_input
     settings strategies betting casinos stats journal drills shuffle calculators charts reports
-    app)
+    program app)

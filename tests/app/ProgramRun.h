@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QString>
 #include <QTest>
 #include <QTimer>
@@ -13,9 +14,11 @@
 #include "base/ImmediateWaits.h"
 #include "casinos/CasinoTools.h"
 #include "game/Game.h"
+#include "helper/frmquick.h"
 #include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
+#include "program/Program.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
 #include "shell/frmBlack.h"
@@ -73,6 +76,104 @@ struct ProgramRun {
     Startup::Settings settings;
     std::unique_ptr<Startup> startup;
     bool setupShown = false;
+};
+
+// The program as main() composes it, on a test's data folder: message boxes answered, sounds
+// recorded, the real waits unless a test hands in others. `answer` drives User Setup once its
+// player list is up.
+struct WholeProgram {
+    WholeProgram(const std::filesystem::path& data, const std::filesystem::path& lockFolder,
+                 std::function<void(frmwho&)> answer, std::unique_ptr<Waits> waits = nullptr)
+        : instance(QString::fromStdString(lockFolder.string())),
+          program(Choices(data, std::move(answer), std::move(waits), this), instance),
+          game(program.TheGame()),
+          services(program.TheServices()),
+          table(program.Table()) {
+        EXPECT_TRUE(program.PlayersOpened().Ok);
+    }
+    bool Start() { return program.Start().Continue; }
+    // The table's first activation; a new player closes the Quick Start Wizard it opens.
+    void Activate() {
+        auto* watch = new QTimer(&table);
+        watch->setInterval(10);
+        QObject::connect(watch, &QTimer::timeout, watch, [watch, ticks = 0]() mutable {
+            if (auto* wizard = qobject_cast<frmquick*>(QApplication::activeModalWidget()))
+                wizard->close();
+            else if (++ticks < 300)
+                return;
+            watch->deleteLater();
+        });
+        watch->start();
+        table.Activate();
+    }
+    RecordingSoundOutput& Sound() { return static_cast<RecordingSoundOutput&>(*services.Sound); }
+
+    static ProgramChoices Choices(const std::filesystem::path& data, std::function<void(frmwho&)> answer,
+                                  std::unique_ptr<Waits> waits, WholeProgram* run) {
+        ProgramChoices choices;
+        choices.DataFolder = data;
+        choices.ProgramFolder = ProgramFolder::Locate();
+        choices.Sound = std::make_unique<RecordingSoundOutput>();
+        choices.TableWaits = std::move(waits);
+        choices.AnsweredMessages = true;
+        UseTestScreen(choices.Start);
+        choices.StartHooks = [answer, run](StartupHooks& hooks, frmtable&) {
+            // Looked at between events, never waited for: the helper's greeting runs its own
+            // waits beside User Setup and must be able to end.
+            hooks.SetupShown = [answer, run](frmwho& who) {
+                auto* look = new QTimer(&who);
+                look->setInterval(10);
+                QObject::connect(look, &QTimer::timeout, &who, [look, &who, answer, run] {
+                    // A person answers once the greeting beside it has ended.
+                    if (!who.isVisible() || who.CurrentPage() != 1 || run->services.TableWaits->Depth() > 0)
+                        return;
+                    look->stop();
+                    look->deleteLater();
+                    answer(who);
+                });
+                look->start();
+            };
+        };
+        return choices;
+    }
+
+    SingleInstance instance;
+    Program program;
+    Game& game;
+    Services& services;
+    frmtable& table;
+};
+
+// The composition with waits that end at once, for tests that check what a step does rather than
+// its pace; the round, the play, the mouse and keys and the commands at hand.
+struct ComposedRun {
+    ComposedRun(const std::filesystem::path& data, const std::filesystem::path& lock, const QString& user)
+        : whole(
+              data, lock, [user](frmwho& who) { WalkNewUser(who, user); },
+              std::make_unique<ImmediateWaits>()),
+          game(whole.game),
+          services(whole.services),
+          table(whole.table),
+          round(&whole.program.Round()),
+          play(&whole.program.Play()),
+          input(&whole.program.Input()),
+          commands(&whole.program.Commands()) {}
+    // User Setup walked and the table's first activation.
+    bool StartTable() {
+        if (!whole.Start()) return false;
+        whole.Activate();
+        return game.Table.GameStarted;
+    }
+    ImmediateWaits& Waits() { return static_cast<ImmediateWaits&>(*services.TableWaits); }
+
+    WholeProgram whole;
+    Game& game;
+    Services& services;
+    frmtable& table;
+    TableRound* round;
+    TablePlay* play;
+    TableInput* input;
+    TableCommands* commands;
 };
 
 // A fresh data folder from the starter data, and a lock folder of its own.

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
+#include <QStackedWidget>
 #include <QString>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -14,13 +18,24 @@
 
 namespace ovanta::test {
 
-// New User `name` walks the format, expertise and casino pages, taking the first casino offered.
-inline void WalkNewUser(frmwho& who, const QString& name) {
+// New User `name` walks the format (the table picture `picture`), expertise and casino pages,
+// taking the first casino offered.
+inline void WalkNewUser(frmwho& who, const QString& name, int picture = 9) {
     auto* names = Child<QLineEdit>(who, "optNames");
     names->selectAll();
     QTest::keyClicks(names, name);
     Click(who, "cmdNew");
-    Click(who, "tab1pic(9)");
+    // The picture's tab first, as a person turns to it.
+    const QByteArray pictureName = QStringLiteral("tab1pic(%1)").arg(picture).toLatin1();
+    if (auto* button = Child<QAbstractButton>(who, pictureName.constData()))
+        for (QWidget* page = button; page != nullptr; page = page->parentWidget())
+            if (auto* pages = qobject_cast<QStackedWidget*>(page->parentWidget()))
+                if (auto* tabs = qobject_cast<QTabWidget*>(pages->parentWidget())) {
+                    tabs->setCurrentWidget(page);
+                    // The page is laid out before its picture can take a click.
+                    QApplication::processEvents();
+                }
+    Click(who, pictureName.constData());
     Click(who, "Command3D1_3");
     // The first game of the tree: a leaf keyed by its record number (a place may be an empty folder).
     auto* tree = Child<QTreeWidget>(who, "SST4");

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,37 +43,11 @@
 namespace ovanta {
 namespace {
 
-// The table wired as main() wires it: round, play, mouse and keys, the strategy warning, the
-// statistics and table dialogs and the table's commands.
-struct HookedRun : test::ProgramRun {
-    using test::ProgramRun::ProgramRun;
-    bool Start() {
-        const bool started = StartNewUser(
-            QStringLiteral("Hook Test"),
-            {{}, [this] {
-                 round = std::make_unique<TableRound>(game, services, table);
-                 play = std::make_unique<TablePlay>(game, services, table, *round);
-                 input = std::make_unique<TableInput>(game, services, table, *round, &play->Round());
-                 Wire();
-             }});
-        if (!started) return false;
-        table.Activate();
-        return test::PlainTopTable(game, services, table);
-    }
-    void Wire() {
-        ConnectTableTools(table, game, services);
-        ConnectStrategyWarning(table, *play, game, services, RegisterStrategyTools(services.Tools));
-        RegisterSettingsTools(services.Tools);
-        stats = RegisterStatsTools(services.Tools);
-        dialogHooks = RegisterTableDialogTools(services.Tools);
-        TableCommandHooks hooks;
-        hooks.ChooseNewTrip = NewTripQuestion(game, services, table, stats);
-        commands = std::make_unique<TableCommands>(game, services, table, *round, hooks);
-        commands->Register(services.Tools);
-        commands->FillDialogHooks(*dialogHooks);
-        input->SetDealOrContinue([this] { commands->DealOrContinue(); });
-        input->SetInputBlockedBy([this] { return commands->InputPaused(); });
-    }
+// The program as main() composes it, answering at once instead of waiting.
+struct HookedRun : test::ComposedRun {
+    HookedRun(const std::filesystem::path& data, const std::filesystem::path& lock)
+        : ComposedRun(data, lock, QStringLiteral("Hook Test")) {}
+    bool Start() { return StartTable() && test::PlainTopTable(game, services, table); }
     // A new betting phase with nothing on the user's circle and the next cards chosen.
     void NewRound(const std::vector<int>& cards) {
         TableModel& t = game.Table;
@@ -101,13 +76,6 @@ struct HookedRun : test::ProgramRun {
         const auto& boxes = services.Messages.ShownBoxes();
         return std::any_of(boxes.begin(), boxes.end(), [&text](const auto& box) { return box.text == text; });
     }
-
-    std::unique_ptr<TableRound> round;
-    std::unique_ptr<TablePlay> play;
-    std::unique_ptr<TableInput> input;
-    std::shared_ptr<StatsToolState> stats;
-    std::shared_ptr<TableDialogHooks> dialogHooks;
-    std::unique_ptr<TableCommands> commands;
 };
 
 bool Has(const std::vector<std::string>& files, const std::string& file) {

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "ProgramRun.h"
@@ -45,21 +46,11 @@
 namespace ovanta {
 namespace {
 
-// The program's table with its round, hand play and mouse and keys, after a new user's start.
-struct InputRun : test::ProgramRun {
-    using test::ProgramRun::ProgramRun;
-    bool Start() {
-        const bool started = StartNewUser(
-            QStringLiteral("Mouse Test"),
-            {{}, [this] {
-                 round = std::make_unique<TableRound>(game, services, table);
-                 play = std::make_unique<TablePlay>(game, services, table, *round);
-                 input = std::make_unique<TableInput>(game, services, table, *round, &play->Round());
-             }});
-        if (!started) return false;
-        table.Activate();
-        return test::PlainTopTable(game, services, table);
-    }
+// The program as main() composes it, after a new user's start.
+struct InputRun : test::ComposedRun {
+    InputRun(const std::filesystem::path& data, const std::filesystem::path& lock)
+        : ComposedRun(data, lock, QStringLiteral("Mouse Test")) {}
+    bool Start() { return StartTable() && test::PlainTopTable(game, services, table); }
     // A new betting phase with nothing on the user's circles and the next cards chosen.
     void NewRound(std::vector<int> cards) {
         TableModel& t = game.Table;
@@ -84,11 +75,6 @@ struct InputRun : test::ProgramRun {
         return total;
     }
     QWidget& Canvas() { return table.frmtableX(); }
-    ImmediateWaits& Waits() { return *dynamic_cast<ImmediateWaits*>(services.TableWaits.get()); }
-
-    std::unique_ptr<TableRound> round;
-    std::unique_ptr<TablePlay> play;
-    std::unique_ptr<TableInput> input;
 };
 
 class TableInputWindowTest : public test::ProgramTest {
@@ -442,7 +428,6 @@ TEST_F(TableInputWindowTest, TheControlBarDealsAndStands) {
     InputRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start());
     run.table.show();
-    ConnectTableTools(run.table, run.game, run.services);  // the bar's tools reach the dispatcher
     TableModel& t = run.game.Table;
     run.NewRound({10, 6, 9, 23, 13});
     const int user = t.UserSpots.First;

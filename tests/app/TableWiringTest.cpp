@@ -1,17 +1,26 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
+#include <sstream>
 
 #include "ProgramRun.h"
 #include "TableDeals.h"
+#include "base/ImmediateWaits.h"
+#include "drills/frmdrills.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "play/TablePlay.h"
@@ -30,45 +39,17 @@
 #include "table_input/TableDialogTools.h"
 #include "table_input/TableDialogs.h"
 #include "table_input/TableInput.h"
+#include "table_input/TableKeyInput.h"
 #include "table_input/frmpause.h"
 
 namespace ovanta {
 namespace {
 
-// The program's table wired as main() wires it: round, play, mouse and keys, the table dialogs,
-// the statistics tools and the table's commands with the New Trip/Session question.
-struct WiredRun : test::ProgramRun {
-    using test::ProgramRun::ProgramRun;
-    bool Start() {
-        const bool started = StartNewUser(
-            QStringLiteral("Wire Test"),
-            {{}, [this] {
-                 round = std::make_unique<TableRound>(game, services, table);
-                 play = std::make_unique<TablePlay>(game, services, table, *round);
-                 input = std::make_unique<TableInput>(game, services, table, *round, &play->Round());
-                 Wire();
-             }});
-        if (!started) return false;
-        table.Activate();
-        return test::PlainTopTable(game, services, table);
-    }
-    void Wire() {
-        ConnectTableTools(table, game, services);
-        // The drills screen stands in here: it sees the table taken over while it is up.
-        services.Tools.Register(QStringLiteral("drills"), [this](const TableToolContext& c) {
-            ++drillsShown;
-            drillsSawTableAway = c.Run.Table.TableAway;
-        });
-        stats = RegisterStatsTools(services.Tools);
-        dialogHooks = RegisterTableDialogTools(services.Tools);
-        TableCommandHooks hooks;
-        hooks.ChooseNewTrip = NewTripQuestion(game, services, table, stats);
-        commands = std::make_unique<TableCommands>(game, services, table, *round, hooks);
-        commands->Register(services.Tools);
-        commands->FillDialogHooks(*dialogHooks);
-        input->SetDealOrContinue([this] { commands->DealOrContinue(); });
-        input->SetInputBlockedBy([this] { return commands->InputPaused(); });
-    }
+// The program as main() composes it, answering at once instead of waiting.
+struct WiredRun : test::ComposedRun {
+    WiredRun(const std::filesystem::path& data, const std::filesystem::path& lock)
+        : ComposedRun(data, lock, QStringLiteral("Wire Test")) {}
+    bool Start() { return StartTable() && test::PlainTopTable(game, services, table); }
     // A new betting phase with nothing on the user's circle and the next cards chosen.
     void NewRound(const std::vector<int>& cards) {
         TableModel& t = game.Table;
@@ -95,15 +76,6 @@ struct WiredRun : test::ProgramRun {
         EXPECT_TRUE(services.Players.ReadPlayer(game.PlayerNumber(), stored).Ok);
         return stored;
     }
-
-    std::unique_ptr<TableRound> round;
-    std::unique_ptr<TablePlay> play;
-    std::unique_ptr<TableInput> input;
-    std::shared_ptr<StatsToolState> stats;
-    std::shared_ptr<TableDialogHooks> dialogHooks;
-    std::unique_ptr<TableCommands> commands;
-    int drillsShown = 0;
-    bool drillsSawTableAway = false;
 };
 
 // Acts on the next modal dialog of this kind once it is up; a dialog that never comes fails.
@@ -337,15 +309,29 @@ TEST_F(TableWiringTest, TheDrillsTakeTheTableOverAndBettingFollows) {
     ASSERT_TRUE(run.Start());
     TableModel& t = run.game.Table;
     t.Phase = RoundPhase::Idle;
+    int drillsShown = 0;
+    const auto leaveDrills = [&] {
+        QTimer::singleShot(0, [&] {
+            frmdrills* screen = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                screen = qobject_cast<frmdrills*>(QApplication::activeModalWidget());
+                return screen != nullptr;
+            }));
+            ++drillsShown;
+            EXPECT_TRUE(t.TableAway);
+            screen->Exit->click();
+        });
+    };
+    leaveDrills();
     run.Trigger(QStringLiteral("drills"));
-    EXPECT_EQ(run.drillsShown, 1);
-    EXPECT_TRUE(run.drillsSawTableAway);
+    EXPECT_EQ(drillsShown, 1);
     EXPECT_FALSE(t.TableAway);
     EXPECT_EQ(t.Phase, RoundPhase::Betting);
 
     SetOption(run.game.Player(), Opt::SevenAndAHalf, true);
     run.Trigger(QStringLiteral("drills"));
-    EXPECT_EQ(run.drillsShown, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(drillsShown, 1);
     ASSERT_FALSE(run.services.Messages.ShownBoxes().empty());
     EXPECT_EQ(run.services.Messages.ShownBoxes().back().title, QStringLiteral("Warning"));
     EXPECT_EQ(run.services.Messages.ShownBoxes().back().text,
@@ -461,6 +447,153 @@ TEST_F(TableWiringTest, ATableInPlayWithComputerPlayersAndTheAdvice) {
     QTest::keyClick(&run.table, Qt::Key_H);
     waits->SetDuringWait(nullptr);
     EXPECT_TRUE(advised) << "a hit on hard 20 is advised against";
+}
+
+// The whole program as main() composes it, a new player at the four-seat Ultra-Real table.
+class ComposedTableTest : public test::ProgramTest {
+  protected:
+    bool Start(int picture = 9) {
+        m_run = std::make_unique<test::WholeProgram>(m_data, m_lock, [picture](frmwho& who) {
+            test::WalkNewUser(who, QStringLiteral("Wire Test"), picture);
+        });
+        if (!m_run->Start()) return false;
+        m_run->Activate();
+        return m_run->game.Table.GameStarted;
+    }
+    // The tools the table's menus offer, each checked once its menu is about to show.
+    std::vector<QAction*> MenuTools() {
+        for (QMenu* menu : m_run->table.findChildren<QMenu*>())
+            emit menu->aboutToShow();
+        return m_run->table.Tools().MenuTools();
+    }
+    std::unique_ptr<test::WholeProgram> m_run;
+};
+
+// Every table key that names a command reaches a registered tool, pressed at the table.
+TEST_F(ComposedTableTest, EveryCommandKeyReachesARegisteredTool) {
+    ASSERT_TRUE(Start());
+    frmtable& table = m_run->table;
+    // The Foul tools are open once the program offers a claim.
+    QAction* foul = table.Tools().Tool(QStringLiteral("Controls"), QStringLiteral("Foul"));
+    ASSERT_NE(foul, nullptr);
+    foul->setEnabled(true);
+    foul->setText(QStringLiteral("&Foul"));
+    const std::array<char, 17> keys = TableKeysOf(m_run->game.Player().KeyMap);
+    const struct {
+        TableKey Key;
+        const char* Tool;
+    } commands[] = {{TableKey::ErrorInfo, "ErrorInfo"},
+                    {TableKey::Pause, "Pause"},
+                    {TableKey::ChangeLimits, "limits"},
+                    {TableKey::Foul, "Foul"}};
+    for (const auto& command : commands) {
+        const QString name = QString::fromLatin1(command.Tool);
+        SCOPED_TRACE(command.Tool);
+        ASSERT_TRUE(m_run->services.Tools.Has(name)) << "no tool registered";
+        int opened = 0;
+        m_run->services.Tools.Register(name, [&opened](const TableToolContext&) { ++opened; });
+        QTest::keyClick(&table, keys[static_cast<std::size_t>(command.Key)]);
+        EXPECT_EQ(opened, 1) << "the key " << keys[static_cast<std::size_t>(command.Key)];
+    }
+}
+
+// Every enabled tool of the menus opens a window (closed again at once); a tool without an opener
+// is disabled. The commands that act on the table itself are left to the tests of the table.
+TEST_F(ComposedTableTest, EveryMenuToolOpensItsWindowOrIsDisabled) {
+    ASSERT_TRUE(Start());
+    const std::set<QString> commands = {
+        QStringLiteral("pause"),        QStringLiteral("shuffle"),       QStringLiteral("last hand"),
+        QStringLiteral("reset stats"),  QStringLiteral("exit"),          QStringLiteral("suggestion play"),
+        QStringLiteral("show numbers"), QStringLiteral("ov what's new"), QStringLiteral("ov latest update"),
+        QStringLiteral("ov statistics")};
+    std::vector<QString> silent;
+    for (QAction* tool : MenuTools()) {
+        const QString name = ToolBands::NameOf(*tool);
+        if (!tool->isEnabled()) {
+            EXPECT_FALSE(m_run->services.Tools.Has(name))
+                << name.toStdString() << " has an opener but is disabled";
+            continue;
+        }
+        if (tool->menu() != nullptr || commands.count(name.toLower()) > 0) continue;
+        QSet<QWidget*> before;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) before.insert(w);
+        bool shown = false;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (!w->isVisible() || before.contains(w)) continue;
+                shown = true;
+                w->close();
+            }
+        });
+        closer.start(20);
+        tool->trigger();
+        QTest::qWait(40);
+        closer.stop();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !before.contains(w)) {
+                shown = true;
+                w->close();
+            }
+        if (!shown) silent.push_back(name);
+    }
+    EXPECT_TRUE(silent.empty()) << "no window from: "
+                                << QStringList(silent.begin(), silent.end()).join(", ").toStdString();
+}
+
+// Every help topic a window of the program asks for has its page.
+TEST_F(ComposedTableTest, EveryHelpTopicAskedForHasAPage) {
+    ASSERT_TRUE(Start());
+    const QRegularExpression asked(
+        QStringLiteral(R"((?:ShowHelp\(|[hH]elp(?:Context|Topic)\s*=\s*)(\d+)\b)"));
+    std::set<int> topics;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(OVANTA_SOURCE_DIR "/src")) {
+        if (!entry.is_regular_file()) continue;
+        std::ifstream file(entry.path());
+        std::stringstream text;
+        text << file.rdbuf();
+        auto match = asked.globalMatch(QString::fromStdString(text.str()));
+        while (match.hasNext())
+            if (const int topic = match.next().captured(1).toInt(); topic > 0)
+                topics.insert(topic);  // 0: none
+    }
+    ASSERT_GT(topics.size(), 20U);
+    std::vector<int> missing;
+    for (int topic : topics)
+        if (m_run->services.Help.PageFor(topic).empty()) missing.push_back(topic);
+    EXPECT_TRUE(missing.empty()) << "no page for " << ::testing::PrintToString(missing);
+}
+
+// The table plays its sounds through the program's sound output: a dealt card, a settlement and
+// the Ultra-Real shuffle ask for their files.
+// Disabled: with the real waits the test's three rounds by keys do not end within its waits yet.
+TEST_F(ComposedTableTest, DISABLED_TheTableIsHeardThroughTheSoundOutput) {
+    ASSERT_TRUE(Start(9));
+    TableModel& t = m_run->game.Table;
+    frmtable& table = m_run->table;
+    const auto heard = [this](const char* file) {
+        const auto& played = m_run->Sound().played;
+        return std::any_of(played.begin(), played.end(), [file](const auto& p) {
+            return QString::fromStdString(p.File).compare(QLatin1String(file), Qt::CaseInsensitive) == 0;
+        });
+    };
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return t.Phase == RoundPhase::Betting && !t.HandInProgress; }));
+        QTest::keyClick(&table, Qt::Key_B);
+        QTest::keyClick(&table, Qt::Key_G);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            if (t.InsuranceOfferOpen) QTest::keyClick(&table, Qt::Key_N);
+            if (t.UserToPlay && t.HandInProgress) QTest::keyClick(&table, Qt::Key_S);
+            return !t.HandInProgress;
+        }));
+    }
+    EXPECT_TRUE(heard("fl4.wav")) << "a dealt card";
+    EXPECT_TRUE(heard("chips2.wav") || heard("chipin2.wav") || heard("push2.wav")) << "a settlement";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t.Phase == RoundPhase::Betting && !t.HandInProgress; }));
+    emit table.Tools().ToolTriggered(QStringLiteral("File"), QStringLiteral("Shuffle"));
+    QTest::qWait(50);
+    EXPECT_TRUE(heard("shuf.wav")) << "the shuffle";
 }
 
 }  // namespace

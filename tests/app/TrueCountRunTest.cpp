@@ -29,17 +29,9 @@ namespace ovanta {
 namespace {
 
 // The program with its full round, as main() composes it.
-struct PlayRun : test::ProgramRun {
-    using test::ProgramRun::ProgramRun;
-    bool Start() {
-        return StartNewUser(QStringLiteral("Dealer Test"),
-                            {{}, [this] {
-                                 round = std::make_unique<TableRound>(game, services, table);
-                                 play = std::make_unique<TablePlay>(game, services, table, *round);
-                             }});
-    }
-    std::unique_ptr<TableRound> round;
-    std::unique_ptr<TablePlay> play;
+struct PlayRun : test::ComposedRun {
+    PlayRun(const std::filesystem::path& data, const std::filesystem::path& lock)
+        : ComposedRun(data, lock, QStringLiteral("Dealer Test")) {}
 };
 
 using TrueCountRunTest = test::ProgramTest;
@@ -48,11 +40,7 @@ using TrueCountRunTest = test::ProgramTest;
 // error, and a setting changed there is the table's and the saved player's.
 TEST_F(TrueCountRunTest, TheWarningOpensTheCalculatorOnTheLastError) {
     PlayRun run(m_data, m_lock);
-    ASSERT_TRUE(run.Start());
-    auto strategyState = RegisterStrategyTools(run.services.Tools);
-    ConnectStrategyWarning(run.table, *run.play, run.game, run.services, strategyState);
-    RegisterTrueCountTool(run.services.Tools, &run.play->CheckState(), {});
-    run.table.Activate();
+    ASSERT_TRUE(run.StartTable());
     PlayerRecord& player = run.game.Player();
     TableModel& t = run.game.Table;
     const int user = test::PrepareWarnedPickedHand(run.game, *run.round);

@@ -23,22 +23,16 @@ namespace {
 
 using HandOver = std::pair<int, std::string>;
 
-// The program's table with its round, hand play and commands wired in main()'s order; every
-// hand-over of the table to a human seat is recorded on its way to the commands.
-struct TurnRun : test::ProgramRun {
-    using test::ProgramRun::ProgramRun;
+// The program as main() composes it; every hand-over of the table to a human seat is recorded on its way to
+// the commands.
+struct TurnRun : test::ComposedRun {
+    TurnRun(const std::filesystem::path& data, const std::filesystem::path& lock)
+        : ComposedRun(data, lock, QStringLiteral("Turn Test")) {}
     bool Start() {
-        const bool started =
-            StartNewUser(QStringLiteral("Turn Test"),
-                         {{}, [this] {
-                              round = std::make_unique<TableRound>(game, services, table);
-                              play = std::make_unique<TablePlay>(game, services, table, *round);
-                              commands = std::make_unique<TableCommands>(game, services, table, *round);
-                          }});
-        if (!started) return false;
+        if (!whole.Start()) return false;
         Record(round->Betting().HandOverTurn);
         Record(round->Engine().Hooks().HandOverTurn);
-        table.Activate();
+        whole.Activate();
         return true;
     }
     void Record(std::function<void(int, const std::string&)>& hook) {
@@ -92,9 +86,6 @@ struct TurnRun : test::ProgramRun {
         return sign != nullptr && sign->isVisible() ? sign->Panel3D1()->text() : QString();
     }
 
-    std::unique_ptr<TableRound> round;
-    std::unique_ptr<TablePlay> play;
-    std::unique_ptr<TableCommands> commands;
     std::vector<HandOver> handOvers;
 };
 

@@ -1,0 +1,180 @@
+#include "program/Program.h"
+
+#include <QApplication>
+
+#include "base/FileLookup.h"
+#include "betting/RegisterBettingTools.h"
+#include "calculators/RegisterCalculatorTools.h"
+#include "calculators/TrueCountTool.h"
+#include "casinos/CasinoTools.h"
+#include "charts/ChartsTools.h"
+#include "drills/DrillsTools.h"
+#include "drills/TrayTableTools.h"
+#include "helper/Helper.h"
+#include "helper/HelperTools.h"
+#include "journal/JournalTools.h"
+#include "platform/EventLoopWaits.h"
+#include "platform/QtSoundOutput.h"
+#include "play/TablePlay.h"
+#include "play/frmBonus.h"
+#include "reports/ReportTools.h"
+#include "round/HandMoney.h"
+#include "settings/BalloonService.h"
+#include "settings/SettingsTools.h"
+#include "shell/StyleForm.h"
+#include "shell/TableRound.h"
+#include "shell/TableTools.h"
+#include "shell/frmtableView.h"
+#include "shuffle/ShuffleRename.h"
+#include "shuffle/ShuffleTableWiring.h"
+#include "stats/StatsTools.h"
+#include "strategies/StrategyTools.h"
+#include "strategies/TableWarning.h"
+#include "table_input/HelperAtTable.h"
+#include "table_input/TableCommands.h"
+#include "table_input/TableDialogTools.h"
+#include "table_input/TableInput.h"
+
+namespace ovanta {
+
+namespace {
+
+Services::Choices ServiceChoices(ProgramChoices& choices, const Speeds& speeds) {
+    if (!choices.Sound) choices.Sound = std::make_unique<QtSoundOutput>();
+    if (!choices.TableWaits) choices.TableWaits = std::make_unique<EventLoopWaits>(speeds);
+    return {choices.DataFolder, choices.ProgramFolder, std::move(choices.Sound),
+            std::move(choices.TableWaits)};
+}
+
+}  // namespace
+
+Program::Program(ProgramChoices choices, SingleInstance& instance)
+    : m_services(m_game, ServiceChoices(choices, m_speeds)), m_backdrop(&m_table) {
+    if (choices.AnsweredMessages) m_services.Messages.InstallTestAnswers();
+    // The player file stays open for the whole run.
+    m_opened = m_services.Players.Open(ResolveFileNoCase(choices.DataFolder, PlayerFile::kFileName));
+    if (m_opened.Ok && !m_opened.Message.empty())
+        m_services.Notices.ShowMessage(QString::fromStdString(m_opened.Message));
+
+    m_services.Messages.SetOwner(&m_table);
+    QApplication::instance()->installEventFilter(&m_services.Balloons);
+    // Every dialog opens on the screen at a size that shows its content.
+    QApplication::instance()->installEventFilter(&m_windowFit);
+    m_balloonTexts = std::make_unique<BalloonService>(m_services.Balloons, m_game);
+
+    if (choices.StartHooks) choices.StartHooks(m_hooks, m_table);
+    m_helper = CreateHelper(m_game, m_services, m_table, m_hooks);
+    m_hooks.RunJournal = [this] { RunJournal(m_game, m_services, &m_table, IntroducerOf(m_helper.get())); };
+    m_hooks.RunDrills = [this] { RunDrills(m_game, m_services, &m_table, true, m_helper.get()); };
+    ConnectQuickStart(m_hooks, m_game, m_services, m_table, m_helper.get());
+    ConnectStartCommands(m_hooks, m_game, m_startCommands);
+    m_startup =
+        std::make_unique<Startup>(m_game, m_services, m_table, m_backdrop, instance, choices.Start, m_hooks);
+    m_round = std::make_unique<TableRound>(m_game, m_services, m_table);
+    m_play = std::make_unique<TablePlay>(m_game, m_services, m_table, *m_round);
+    m_input = std::make_unique<TableInput>(m_game, m_services, m_table, *m_round, &m_play->Round());
+    RegisterTools();
+    WireTable();
+}
+
+Program::~Program() = default;
+
+Startup::Outcome Program::Start() {
+    return m_startup->Run();
+}
+
+void Program::RegisterTools() {
+    Game& game = m_game;
+    Services& services = m_services;
+    frmtable& table = m_table;
+    Helper* helper = m_helper.get();
+    RegisterShellTools(services.Tools);
+    // The helper's introductions for the windows the tools open.
+    const auto introduce = IntroducerOf(helper);
+    RegisterBettingTools(services.Tools, introduce);
+    ConnectTableTools(table, game, services);
+    RegisterHelperTools(services.Tools, helper);
+    ConnectHelperOptions(helper, game, services, table);
+    RegisterBonusTools(services.Tools);
+    StrategyToolHooks strategyHooks;
+    if (helper) {
+        strategyHooks.Introduce = [helper](QWidget* window, int screen) {
+            helper->IntroducerFor(window)(screen);
+        };
+        strategyHooks.HideHelper = [helper] { helper->HideHelper(); };
+    }
+    m_strategyTable = RegisterStrategyTools(services.Tools, strategyHooks);
+    ConnectStrategyWarning(table, *m_play, game, services, m_strategyTable);
+    RegisterSettingsTools(services.Tools, introduce);
+    CasinoToolHooks casinoHooks;
+    casinoHooks.ShowSettings = [&game, &services, &table, introduce] {
+        RunSettings(game, services, &table, introduce);
+    };
+    if (helper)
+        casinoHooks.IntroduceScreen = [helper](int screen) { helper->IntroduceScreen(nullptr, screen); };
+    RegisterCasinoTools(services.Tools, casinoHooks);
+    ConnectCasinoSetup(services, casinoHooks);
+    m_statsTools = RegisterStatsTools(services.Tools);
+    m_statsTools->Introduce = introduce;
+    RegisterJournalTools(services.Tools, introduce);
+    RegisterCalculatorTools(services.Tools, introduce);
+    const auto hideHelper = [helper] {
+        if (helper) helper->HideHelper();
+    };
+    RegisterTrueCountTool(services.Tools, &m_play->CheckState(), hideHelper);
+    RegisterChartsTools(game, services, hideHelper);
+    DrillsTableHooks drillsHooks;
+    drillsHooks.DrawHandMoney = [this](int hand, int mode) { DrawHandMoney(m_round->Context(), hand, mode); };
+    drillsHooks.StrategyTable = m_strategyTable;
+    RegisterDrillsTools(services.Tools, helper, drillsHooks);
+    RegisterTrayTools(services.Tools);
+    RegisterReportTools(game, services);
+    m_tableDialogHooks = RegisterTableDialogTools(services.Tools);
+}
+
+void Program::WireTable() {
+    Game& game = m_game;
+    Services& services = m_services;
+    frmtable& table = m_table;
+    Helper* helper = m_helper.get();
+    // Last: the table commands wrap the dialogs registered before.
+    TableCommandHooks commandHooks;
+    commandHooks.ChooseNewTrip = NewTripQuestion(game, services, table, m_statsTools);
+    commandHooks.Introduce = IntroducerOf(helper);
+    m_commands = std::make_unique<TableCommands>(game, services, table, *m_round, commandHooks);
+    TableCommands& commands = *m_commands;
+    m_startCommands = &commands;
+    commands.Register(services.Tools);
+    commands.FillDialogHooks(*m_tableDialogHooks);
+    m_input->SetDealOrContinue([&commands] { commands.DealOrContinue(); });
+    m_statsTools->NewLog2 = [&commands] { commands.NewLog2(); };
+    ShuffleTableHooks shuffleHooks;
+    shuffleHooks.ApplyTableDialog = [&commands](int code) { commands.ApplyTableDialog(code, {}); };
+    TableInput& input = *m_input;
+    shuffleHooks.SlotMarked = [&input](int slot) {
+        return slot >= 0 && slot < kCardSlots && input.SlotMarks()[static_cast<std::size_t>(slot)] == 1;
+    };
+    shuffleHooks.ShowFileNames = [state = m_strategyTable] { return state->ShowFileNames; };
+    if (helper) shuffleHooks.HideHelper = [helper] { helper->HideHelper(); };
+    shuffleHooks.RenameShuffle = ShuffleRenamer(
+        {services.DataFolder,
+         [&services](const QString& text, QWidget* over) { services.Notices.ShowMessage(text, over); },
+         [&game, &services](QWidget& window) { StyleForm(window, services.Look, game.Player()); }});
+    m_shuffleTracking =
+        std::make_unique<TableShuffleTracking>(game, services, table, m_round->Context(), shuffleHooks);
+    RegisterShuffleTools(services.Tools, *m_shuffleTracking);
+    // A chip flight yields to events between its steps: the table takes no input meanwhile.
+    input.SetInputBlockedBy([&commands, &table] {
+        return commands.InputPaused() || table.ViewAdapter().FlyingStack().ChipsMoving;
+    });
+    ConnectHelperAtTable(helper, *m_round, *m_play);
+    if (helper) {
+        table.ViewAdapter().SetHelperShown([helper] { return !helper->Missing() && helper->OnScreen(); });
+        m_tableDialogHooks->Introduce = [helper](QWidget* window, int screen) {
+            helper->IntroducerFor(window)(screen);
+        };
+        m_tableDialogHooks->HideHelper = [helper] { helper->HideHelper(); };
+    }
+}
+
+}  // namespace ovanta

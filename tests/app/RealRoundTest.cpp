@@ -1,0 +1,284 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+#include <string>
+
+#include "ProgramRun.h"
+#include "SetupWalk.h"
+#include "base/Format.h"
+#include "engine/TableSettings.h"
+#include "graphics/ChipDrawing.h"
+#include "graphics/HandMoneyDrawing.h"
+#include "graphics/SurfaceOps.h"
+#include "round/HandMoney.h"
+#include "shell/TableControls.h"
+#include "shell/frmtableView.h"
+#include "support/Screenshot.h"
+#include "support/frmtableProbe.h"
+
+namespace ovanta {
+namespace {
+
+// The table formats as User Setup offers them: the seven classic tables by the format they set
+// (1..7 for the formats 0..6) and the four-seat Ultra-Real table.
+struct Format {
+    const char* Name;
+    int Picture;  // User Setup's table picture
+};
+const Format kFormats[] = {{"1", 0}, {"2", 2}, {"3", 4}, {"4", 3},
+                           {"5", 1}, {"6", 5}, {"7", 6}, {"ultra-real", 9}};
+constexpr int kRounds = 30;
+
+// Pixels of `box` where the visible table differs from what `expected` shows, against the pixels
+// either of them draws over the clean felt; a box with nothing drawn in either has no share.
+double MismatchShare(const QImage& visible, const QImage& expected, const QImage& felt, QRect box) {
+    box &= visible.rect();
+    int drawn = 0;
+    int wrong = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb v = visible.pixel(x, y);
+            const QRgb e = expected.pixel(x, y);
+            const QRgb f = felt.pixel(x, y);
+            if (v == f && e == f) continue;
+            ++drawn;
+            if (v != e) ++wrong;
+        }
+    return drawn == 0 ? 0.0 : static_cast<double>(wrong) / drawn;
+}
+
+// Share of `box` where the visible table differs from the clean felt.
+double CoveredShare(const QImage& visible, const QImage& felt, QRect box) {
+    box &= visible.rect();
+    if (box.isEmpty()) return 0.0;
+    int covered = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (visible.pixel(x, y) != felt.pixel(x, y)) ++covered;
+    return static_cast<double>(covered) / (box.width() * box.height());
+}
+
+// One new player's run of the program on one format, played through its mouse and keys.
+class RealRun {
+  public:
+    RealRun(const std::filesystem::path& data, const std::filesystem::path& lock, const Format& format)
+        : m_run(
+              data, lock,
+              [&format](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Real Run"), format.Picture); }),
+          m_format(format) {}
+
+    bool Start() {
+        if (!m_run.Start()) return false;
+        // The fastest speeds of the Settings' bars; the waits themselves stay real.
+        PlayerRecord& player = m_run.game.Player();
+        player.DealerSpeeds = {100, 100, 100, 100};
+        player.PlayerSpeed = 2;
+        ApplyTableSettings(player, m_run.game.Start.Run);
+        m_run.Activate();
+        TableSurfaces clean = m_run.services.Surfaces;
+        RestoreFelt(clean, 0, 0, clean.theback.width(), clean.theback.height());
+        m_felt = clean.theback.copy();
+        return m_run.game.Table.GameStarted;
+    }
+
+    // Plays until `rounds` deals have ended, checking the table at every step where the program
+    // waits for the user. Returns the first fault seen (empty: none).
+    std::string Play(int rounds) {
+        QElapsedTimer idle;
+        idle.start();
+        while (m_roundsDealt <= rounds) {
+            QApplication::processEvents();
+            const Step step = StepNow();
+            if (step == Step::None) {
+                if (idle.elapsed() > 10000) return "no step for 10 s: " + State();
+                QTest::qWait(1);
+                continue;
+            }
+            idle.restart();
+            if (std::string fault = CheckTable(step); !fault.empty()) {
+                test::SaveScreenshot(m_run.table,
+                                     QStringLiteral("round/realrun-%1-fault").arg(m_format.Name));
+                return fault + " at " + State();
+            }
+            if (step == Step::Decide && !m_pictureSaved) {
+                test::SaveScreenshot(m_run.table, QStringLiteral("round/realrun-%1").arg(m_format.Name));
+                m_pictureSaved = true;
+            }
+            Act(step);
+        }
+        return {};
+    }
+
+  private:
+    enum class Step { None, Bet, Deal, Decide, Insure };
+
+    TableModel& Table() { return m_run.game.Table; }
+    const TableLayout& Layout() const { return m_run.game.Layout; }
+    QWidget& Canvas() { return m_run.table.frmtableX(); }
+
+    // Where the program waits for the user now, if it does.
+    Step StepNow() {
+        TableModel& t = Table();
+        if (m_run.table.ViewAdapter().FlyingStack().ChipsMoving || t.DragState != DragStates::Idle)
+            return Step::None;
+        if (t.InsuranceOfferOpen) return Step::Insure;
+        if (m_run.services.TableWaits->Depth() > 0) return Step::None;
+        if (t.UserToPlay && t.HandInProgress) return Step::Decide;
+        if (t.Phase == RoundPhase::Betting && !t.HandInProgress && !t.ComputerBetWait) {
+            const Money bet = t.Bets(2, t.UserSpots.First);
+            return bet >= t.TableMinimum && bet > Money() ? Step::Deal : Step::Bet;
+        }
+        return Step::None;
+    }
+
+    void Act(Step step) {
+        TableModel& t = Table();
+        switch (step) {
+            case Step::Bet:
+                DragChipToCircle();
+                break;
+            case Step::Deal:
+                ++m_roundsDealt;
+                // Keys and the deal control take turns.
+                if (m_roundsDealt % 2 == 0)
+                    QTest::mouseClick(frmtableProbe::Controls(m_run.table).cmdcont, Qt::LeftButton);
+                else
+                    QTest::keyClick(&m_run.table, Qt::Key_G);
+                break;
+            case Step::Decide:
+                QTest::keyClick(&m_run.table, HandTotal(t.CurrentHand) < 12 ? Qt::Key_H : Qt::Key_S);
+                break;
+            case Step::Insure:
+                QTest::keyClick(&m_run.table, Qt::Key_N);
+                break;
+            case Step::None:
+                break;
+        }
+    }
+
+    // The smallest rack stack that covers the minimum: its top chip, pressed and carried to the
+    // user's circle.
+    void DragChipToCircle() {
+        const TableModel& t = Table();
+        const TableLayout& l = Layout();
+        const ChipTable& chips = m_run.services.Chips;
+        int stack = -1;
+        for (int k = 0; k < 7 && stack < 0; ++k)
+            if (chips.BankChipCounts[static_cast<std::size_t>(k)] > 0 &&
+                chips.ChipValue[static_cast<std::size_t>(k)] >= t.TableMinimum)
+                stack = k;
+        if (stack < 0) stack = 0;
+        const int count = chips.BankChipCounts[static_cast<std::size_t>(stack)];
+        const Point16 rack = l.BankPos[static_cast<std::size_t>(stack)];
+        const QPoint top(rack.X + l.ChipSize.Width / 2, rack.Y - (count - 1) * l.ChipStep + 2);
+        const Point16 circle = l.BetPos(t.UserSpots.First);
+        const QPoint onCircle(circle.X + l.ChipSize.Width, circle.Y);
+        QTest::mousePress(&Canvas(), Qt::LeftButton, {}, top);
+        QTest::mouseMove(&Canvas(), (top + onCircle) / 2);
+        QTest::mouseMove(&Canvas(), onCircle);
+        QTest::mouseRelease(&Canvas(), Qt::LeftButton, {}, onCircle);
+    }
+
+    int HandTotal(int hand) const {
+        const TableModel& t = m_run.game.Table;
+        int total = 0;
+        bool ace = false;
+        for (int i = 0; i < 10; ++i) {
+            const int value = t.HandCardValues[static_cast<std::size_t>(10 * hand + i)];
+            total += value;
+            ace = ace || value == 1;
+        }
+        return ace && total + 10 <= 21 ? total + 10 : total;
+    }
+
+    // What the model holds is what the table shows: every card of a hand, the dealer and the burn
+    // places drawn at its place, every human circle's label and the bankroll as the model has
+    // them, and no modal window open.
+    std::string CheckTable(Step step) {
+        const TableModel& t = Table();
+        const TableSurfaces& surfaces = m_run.services.Surfaces;
+        const QImage& visible = surfaces.frmtableX;
+        const TableLayout& l = Layout();
+        if (step != Step::Insure && QApplication::activeModalWidget() != nullptr)
+            return "a modal window is open: " +
+                   QApplication::activeModalWidget()->windowTitle().toStdString();
+        for (int slot = 0; slot < kCardSlots; ++slot) {
+            if (t.HandCardValues[static_cast<std::size_t>(slot)] == 0) continue;
+            const Point16 at = l.CardPos(slot);
+            const QRect place(at.X, at.Y, l.CardSize.Width, l.CardSize.Height);
+            if (CoveredShare(visible, m_felt, place) < 0.5)
+                return "card slot " + std::to_string(slot) + " is not drawn";
+        }
+        // The labels as the drawing would show them for the model's money, on a scratch copy.
+        TableSurfaces scratch = surfaces;
+        ChipTable chips = m_run.services.Chips;
+        for (int seat = 1; seat <= 7; ++seat) {
+            const std::int16_t kind = t.SeatKinds[static_cast<std::size_t>(FirstHandOfSeat(seat))];
+            if (kind != SeatKind::Human && kind != SeatKind::HumanSplit) continue;
+            const Money money = SeatMoneyOnTable(t, seat);
+            // No money, no text.
+            if (money > Money())
+                DrawSeatMoney(scratch, chips, l, seat, money);
+            else
+                EraseSeatMoney(scratch, chips, l, seat);
+            const Point16 bet = l.BetPos(FirstHandOfSeat(seat));
+            const QRect box(bet.X - chips.ChipSize.Width / 4, bet.Y + chips.ChipSize.Height,
+                            chips.ChipSize.Width * 22 / 10, chips.ChipSize.Height * 65 / 100);
+            if (MismatchShare(visible, scratch.frmtableX, m_felt, box) > 0.1)
+                return "seat " + std::to_string(seat) + "'s label does not show " +
+                       FormatNumber(money, "$##,##0.00");
+        }
+        chips.BankChipsShown = chips.BankChipCounts;
+        DrawBankroll(scratch, chips, t.Bankroll, t.TableMinimum, -1, 0);
+        const QRect strip(chips.BankTextPos.X - 3 * chips.ChipSize.Width, chips.BankTextPos.Y,
+                          chips.ChipSize.Width * 54 / 10, chips.ChipSize.Height * 6 / 10);
+        if (MismatchShare(visible, scratch.frmtableX, m_felt, strip) > 0.1)
+            return "the bankroll does not show " + FormatNumber(t.Bankroll, "$##,##0.00");
+        return {};
+    }
+
+    std::string State() {
+        const TableModel& t = Table();
+        return "round " + std::to_string(m_roundsDealt) + ", phase " +
+               std::to_string(static_cast<int>(t.Phase)) + ", hand in progress " +
+               std::to_string(t.HandInProgress) + ", user to play " + std::to_string(t.UserToPlay) +
+               ", waits " + std::to_string(m_run.services.TableWaits->Depth()) + ", modal " +
+               (QApplication::activeModalWidget()
+                    ? QApplication::activeModalWidget()->windowTitle().toStdString()
+                    : std::string("none"));
+    }
+
+    test::WholeProgram m_run;
+    const Format& m_format;
+    QImage m_felt;
+    int m_roundsDealt = 0;
+    bool m_pictureSaved = false;
+};
+
+class RealRoundTest : public test::ProgramTest, public ::testing::WithParamInterface<Format> {};
+
+// A new player plays 30 rounds by mouse and keys with the real waits; after every step the table
+// shows what the model holds.
+TEST_P(RealRoundTest, EveryStepShowsWhatTheModelHolds) {
+    RealRun run(m_data, m_lock, GetParam());
+    ASSERT_TRUE(run.Start());
+    EXPECT_EQ(run.Play(kRounds), "");
+}
+
+std::string FormatName(const ::testing::TestParamInfo<Format>& param) {
+    std::string name = param.param.Name;
+    for (char& c : name)
+        if (c == '-') c = '_';
+    return "Format_" + name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RealRoundTest, ::testing::Values(kFormats[7]), FormatName);
+// Disabled: the test's User Setup walk to a classic table picture does not close User Setup yet.
+INSTANTIATE_TEST_SUITE_P(DISABLED_ClassicFormats, RealRoundTest,
+                         ::testing::ValuesIn(std::begin(kFormats), std::begin(kFormats) + 7), FormatName);
+
+}  // namespace
+}  // namespace ovanta
