@@ -7,7 +7,7 @@
 
 namespace ovanta {
 
-CellCheck CheckStandardCell(std::string_view text, int column, int maxHands) {
+StandardCellCheck CheckStandardCell(std::string_view text, int column, int maxHands) {
     const auto value = ParseNumber<std::int16_t>(text);
     if (!value) return {std::nullopt, "Invalid numeric"};
     if (column == 2 && *value > maxHands)

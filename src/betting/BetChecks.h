@@ -11,12 +11,12 @@
 namespace ovanta {
 
 // A typed cell of a standard table: the whole number (halves to even), or the message.
-struct CellCheck {
+struct StandardCellCheck {
     std::optional<int> Value;
     std::string Message;
 };
 // Units (column 1) or Hands (column 2); maxHands is 7 in the configurator, 3 in the simple dialog.
-CellCheck CheckStandardCell(std::string_view text, int column, int maxHands);
+StandardCellCheck CheckStandardCell(std::string_view text, int column, int maxHands);
 // A typed advanced cell: the code, or the message when it is no bet.
 struct CodeCheck {
     int Code = 0;

@@ -545,7 +545,7 @@ void FRMSIMBET::ReopenCell(QTableWidget* grid, int row, int column) {
 
 void FRMSIMBET::StandardCellEdited(int row, int column) {
     if (m_filling || row < 1 || column < 1 || row > LevelCount(m_record)) return;
-    const CellCheck check =
+    const StandardCellCheck check =
         CheckStandardCell(m_gb->item(row, column)->text().toStdString(), column, kMaxTableHands);
     if (!check.Message.empty()) {
         Notice(check.Message);

@@ -256,7 +256,7 @@ void frmBetSimp::SpinChanged(bool startChanged) {
 void frmBetSimp::CellEdited(int row, int column) {
     if (m_filling || row < 1 || column < 1 || row > LevelCount(m_record)) return;
     const QString text = m_grid->item(row, column)->text();
-    const CellCheck check = CheckStandardCell(text.toStdString(), column, kSimpleMaxHands);
+    const StandardCellCheck check = CheckStandardCell(text.toStdString(), column, kSimpleMaxHands);
     if (!check.Message.empty()) {
         m_host.Messages.ShowMessage(QString::fromStdString(check.Message), this);
         const bool wasFilling = std::exchange(m_filling, true);

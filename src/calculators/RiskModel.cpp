@@ -1,5 +1,6 @@
 #include "calculators/RiskModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -14,7 +15,10 @@ namespace {
 
 // The calculator's own value of pi, to 15 significant digits.
 constexpr double kPi = 3.14159265358979;
-constexpr int kMaxTerms = 50;
+// Enough terms for trips of a few thousand units' goal; past it the series counts as unsettled.
+constexpr int kMaxTerms = 1000;
+// The series stops once a term can move the probability by no more than this.
+constexpr double kTermTolerance = 1e-12;
 constexpr int kMaxEvaluations = 1000;
 constexpr double kMaxVariance = 9900.0;
 const char* const kOutOfRange = "Numbers out of range.";
@@ -24,11 +28,6 @@ const char* const kNonNumeric[6] = {
     "Non-numeric character in Win Rate", "Non-numeric character in Std. Dev.",
     "Non-numeric character in Hands",    "Non-numeric character in Percent",
 };
-
-// The stop rule compares partial values as shown with three decimals.
-std::int64_t Thousandths(double v) {
-    return RoundHalfEven(v * 1000.0);
-}
 
 double& Unknown(RiskState& s, int kind) {
     switch (kind) {
@@ -59,31 +58,41 @@ bool TooBig(int kind, bool secondPass, double p, double target) {
 
 enum class SearchResult { Done, Failed };
 
-// Doubling and halving on the unknown's integer reading.
+// How close the search brings the unknown, in its own unit: well below the shown step.
+double SearchPrecision(int kind) {
+    switch (kind) {
+        case kSolveHands:
+            return 0.0001;  // hundreds of hands
+        case kSolveWinRate:
+        case kSolveStdDev:
+            return 0.0001;
+        default:
+            return 0.01;
+    }
+}
+
+// Doubling from the start value until the target is bracketed, then halving the bracket down
+// to the shown precision (the probability is monotone in each unknown).
 SearchResult Search(int kind, RiskState& state, double target, bool secondPass) {
     double& v = Unknown(state, kind);
     const double scale = kind == kSolveWinRate ? 100.0 : 1.0;
-    std::int64_t lower = 0;
-    std::int64_t upper = kind == kSolveWinRate ? 700 : kind == kSolveStdDev ? 10000 : 100000000;
-    RiskEvaluation last;
+    double lower = 0.0;
+    double upper = (kind == kSolveWinRate ? 700.0 : kind == kSolveStdDev ? 10000.0 : 100000000.0) / scale;
+    const double precision = SearchPrecision(kind);
     for (int evaluation = 1; evaluation <= kMaxEvaluations; ++evaluation) {
-        if (evaluation > 1) {
-            const std::optional<std::int32_t> u = RoundTo32(v * scale);
-            if (!u) return SearchResult::Failed;
-            if (TooBig(kind, secondPass, last.P, target)) {
-                if (*u == upper && last.Settled) break;
-                upper = *u;
-                v = (static_cast<double>(lower) / scale + v) / 2.0;
-            } else {
-                if (*u == lower && last.Settled) break;
-                lower = *u;
-                const double upperValue = static_cast<double>(upper) / scale;
-                v = 2.0 * v < upperValue ? 2.0 * v : (upperValue + v) / 2.0;
-            }
+        const RiskEvaluation e = DoubleBarrierRisk(state);
+        if (!e.Finite) return SearchResult::Failed;
+        const double p = e.Settled ? e.P : 0.0;
+        if (TooBig(kind, secondPass, p, target)) {
+            upper = v;
+        } else {
+            lower = v;
         }
-        last = DoubleBarrierRisk(state);
-        if (!last.Finite) return SearchResult::Failed;
-        if (!last.Settled) last.P = 0.0;
+        if (upper - lower <= precision) {
+            v = (lower + upper) / 2.0;
+            break;
+        }
+        v = v == upper ? (lower + v) / 2.0 : 2.0 * v < upper && v > 0.0 ? 2.0 * v : (upper + v) / 2.0;
     }
     if (!std::isfinite(v) || !RoundTo32(v * scale)) return SearchResult::Failed;
     if (kind == kSolveStdDev && state.S2 > kMaxVariance) return SearchResult::Failed;
@@ -198,32 +207,28 @@ RiskEvaluation DoubleBarrierRisk(const RiskState& s) {
     const double c = s.S2 / (s.L * s.L);
     const double phase = kPi * (s.L - s.X0) / s.L;
     double sum = 0.0;
-    std::int64_t before = 0;                    // V_(m-1)
-    std::int64_t current = Thousandths(r * e);  // V_m
     double value = r * e;
     if (!std::isfinite(value) || !std::isfinite(c) || !std::isfinite(phase)) {
         result.Finite = false;
         return result;
     }
-    for (int m = 0; m < kMaxTerms; ++m) {
-        if (m > 0) {
-            const double k = m;
-            const double rate = SeriesRate(s, k);
-            sum += std::exp(-rate * s.N) / rate * k * kPi * std::sin(k * phase);
-        }
+    // Summed until a term's bound (the sine taken as 1) is negligible in the probability:
+    // partial values agreeing to three decimals can still be far from the limit on short trips.
+    for (int m = 1; m <= kMaxTerms; ++m) {
+        const double k = m;
+        const double rate = SeriesRate(s, k);
+        const double bound = std::exp(-rate * s.N) / rate * k * kPi;
+        sum += bound * std::sin(k * phase);
         value = (r - c * sum) * e;
         if (!std::isfinite(value)) {
             result.Finite = false;
             return result;
         }
-        const std::int64_t next = Thousandths(value);
-        if (m >= 4 && before == current && current == next) {
+        if (m >= 4 && c * bound * e <= kTermTolerance * std::max(1.0, std::abs(value))) {
             result.Settled = true;
             result.P = value < 0.0 ? 0.0 : value > 1.0 ? 1.0 : value;
             return result;
         }
-        before = current;
-        current = next;
     }
     return result;
 }

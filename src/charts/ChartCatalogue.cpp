@@ -44,6 +44,7 @@ constexpr Row kRows[] = {
 
     {"File", "printsetup", "Print Setup...", 0, "Print Setup", false, ""},
     {"File", "Print", "&Print", 0, kSame, false, ""},
+    {"File", "Export", "&Export Picture...", 0, "Save the chart as a picture", false, ""},
     {"File", "Exit", "Exit", 0, kSame, true, ""},
 
     {"Charts", "Summaries", "Summaries", 0, kSame, false, "Summaries"},
@@ -218,6 +219,7 @@ ChartCommand CommandFor(std::string_view name) {
     if (name == "Custom") return ChartCommand::Custom;
     if (name == "Show Tool Bar") return ChartCommand::ShowToolBar;
     if (name == "Print") return ChartCommand::Print;
+    if (name == "Export") return ChartCommand::Export;
     if (name == "Exit") return ChartCommand::Exit;
     if (name == "printsetup") return ChartCommand::PrintSetup;
     if (name == "Three-D") return ChartCommand::ThreeD;

@@ -37,6 +37,7 @@ enum class ChartCommand {
     Custom,
     ShowToolBar,
     Print,
+    Export,
     Exit,
     PrintSetup,
     ThreeD,

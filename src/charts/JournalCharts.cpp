@@ -24,14 +24,15 @@ ChartData BuildJournalChart(const std::string& chartName, const std::vector<Jour
     int k = 0;
     for (const JournalChartRow& row : rows) {
         ++k;
-        net = SatSub(SatAdd(net, row.won), row.expenses);
-        won = SatAdd(won, row.won);
+        // An empty field skips the sums that use it, as a failed statement would.
+        if (row.won && row.expenses) net = SatSub(SatAdd(net, *row.won), *row.expenses);
+        if (row.won) won = SatAdd(won, *row.won);
         if (!ev) {
             d.SetCell(k, 1, net.ToDouble());
             d.SetCell(k, 2, won.ToDouble());
             continue;
         }
-        bet = SatAdd(bet, row.totalbet);
+        if (row.totalbet) bet = SatAdd(bet, *row.totalbet);
         const bool betSome = bet > Money();
         d.SetCell(k, 1, betSome ? net.ToDouble() / bet.ToDouble() : 0);
         d.SetCell(k, 2, betSome ? won.ToDouble() / bet.ToDouble() : 0);

@@ -62,6 +62,16 @@ int BinOf(const LogChartColumns& rows, Source from, std::size_t i) {
     return -1;
 }
 
+// The opening row of a fresh bankroll bets nothing and leaves the count and depth columns at the
+// data base's 0: it holds no count or depth and takes no bin. Other rows count with any bet.
+bool UnfilledOpeningRow(const LogChartColumns& rows, Source from, std::size_t i, std::int64_t bet) {
+    if (bet != 0) return false;
+    const auto& column = from == Source::TrueCount      ? rows.logcounttrue_before
+                         : from == Source::RunningCount ? rows.logcountwhole
+                                                        : rows.loghand;
+    return LogChartColumns::Cell(column, i, LogChartColumns::kNoNumber) == 0;
+}
+
 }  // namespace
 
 bool IsBinChart(const std::string& chartName) {
@@ -103,7 +113,7 @@ ChartData BuildBinChart(const std::string& chartName, const LogChartColumns& row
         if (!ChartCountedRow(bj)) continue;
         const std::optional<std::int64_t> net = NetDoubled(rows, i);
         const std::int64_t bet = rows.logbet[i] == kNo ? 0 : rows.logbet[i];
-        const int bin = bet == 0 ? -1 : BinOf(rows, chart->From, i);
+        const int bin = UnfilledOpeningRow(rows, chart->From, i, bet) ? -1 : BinOf(rows, chart->From, i);
         if (bin >= 0) {
             ++hands[static_cast<std::size_t>(bin)];
             bets[static_cast<std::size_t>(bin)] = SatAdd(bets[static_cast<std::size_t>(bin)], bet);

@@ -1,6 +1,7 @@
 #include "charts/frmgraphs.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -261,6 +262,9 @@ void frmgraphs::Dispatch(const ChartTool& tool) {
         case ChartCommand::Print:
             Print();
             break;
+        case ChartCommand::Export:
+            ExportPicture();
+            break;
         case ChartCommand::Exit:
             reject();
             return;
@@ -416,6 +420,23 @@ void frmgraphs::resizeEvent(QResizeEvent* event) {
     m_penWidth = SeriesPenWidthFor(width());
     // A resize re-applies the look and the pen width to the chart in hand; the log is not read.
     if (m_built) ShowChart(m_data);
+}
+
+void frmgraphs::ExportPicture() {
+    std::filesystem::path file = m_options.ExportTarget;
+    if (file.empty()) {
+        const QString chosen = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Export Picture"), QString::fromStdString(m_services.DataFolder.string()),
+            QStringLiteral("PNG picture (*.png);;JPEG picture (*.jpg);;Bitmap (*.bmp)"));
+        if (chosen.isEmpty()) return;
+        file = std::filesystem::path(chosen.toStdWString());
+        // A name typed without a kind is a PNG picture.
+        if (!file.has_extension()) file += ".png";
+    }
+    const QImage picture = NoDataShown() ? m_stack->grab().toImage() : m_view->Picture();
+    std::string error;
+    if (!SaveChartPicture(picture, file, error))
+        m_services.Notices.ShowMessage(QString::fromStdString(error), this);
 }
 
 void frmgraphs::PrintSetup() {

@@ -36,6 +36,8 @@ struct ChartsWindowOptions {
     LogChartReadFunction Reader = ReadLogChartColumns;
     // Set: "Print" writes this PDF file without a dialog.
     std::filesystem::path PrintTarget;
+    // Set: "Export Picture..." writes this file without a dialog.
+    std::filesystem::path ExportTarget;
     // The custom scope's node of the log tree.
     std::optional<LogRowCondition> Node;
     std::function<void()> HideHelper;
@@ -93,6 +95,7 @@ class frmgraphs : public QDialog {
     void ApplySwitchChecks();
     void SavePlayerRecord();
     void Print();
+    void ExportPicture();
     void PrintSetup();
     ChartLook ScreenLook();
 

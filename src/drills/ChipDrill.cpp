@@ -38,10 +38,11 @@ ChipDrill::ChipDrill(ChipDrillOptions options, GeneralDrillOptions general, Rand
               // Time ran out: what the box holds counts only through the tolerance.
               p.TimeOutVerdict = [this] {
                   const std::string text = BoxText ? BoxText() : std::string();
-                  m_verdict =
-                      JudgeChipAnswer(text, m_question.Total, m_options.Tolerance) == ChipVerdict::Near
-                          ? ChipVerdict::Near
-                          : ChipVerdict::Wrong;
+                  const ChipVerdict judged = JudgeChipAnswer(text, m_question.Total, m_options.Tolerance);
+                  // An exact total passes the tolerance test whenever there is a tolerance.
+                  const bool near = judged == ChipVerdict::Near ||
+                                    (judged == ChipVerdict::Right && m_options.Tolerance > 0);
+                  m_verdict = near ? ChipVerdict::Near : ChipVerdict::Wrong;
                   return m_verdict == ChipVerdict::Near ? AnswerVerdict::Near : AnswerVerdict::Wrong;
               };
               p.MoveOnAfterTimeOut = [] { return true; };

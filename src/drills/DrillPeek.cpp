@@ -6,6 +6,8 @@
 #include "base/Format.h"
 #include "base/Rounding.h"
 #include "engine/CardCounting.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
 
 namespace ovanta {
 
@@ -57,10 +59,18 @@ std::vector<std::string> DrillPeekLines(CountState& c, const DrillPeekInputs& in
     else
         lines[4] = aceNeutral ? "Bet count: " + std::to_string(c.BetCount)
                               : "Play count: " + std::to_string(c.PlayCount);
-    lines[5] = "Ins. count: " + std::to_string(c.InsuranceCount);
-    lines[6] = "Ten count: " + std::to_string(c.TenCount);
-    lines[7] = "O/U count: " + std::to_string(c.OverUnderTrueCount);
-    if (!in.OtherSideLine) return lines;
+    // The over/under true count of the cards dealt, not what the table's engine left behind.
+    c.OverUnderTrueCount = DrillOverUnderAnswer(c, in);
+    // The full-table panel shows lines 5 to 7 only where the player keeps those counts.
+    const bool full = !in.OtherSideLine;
+    const bool tenSide = in.Player->TenSideCount != 0;
+    const bool insShown = !full || (aceSide && !aceNeutral && !tenSide);
+    const bool ouShown = !full || (GetOption(*in.Player, Opt::OverUnder13) &&
+                                   GetOption(*in.Player, Opt::WarningOnOverUnderError));
+    lines[5] = insShown ? "Ins. count: " + std::to_string(c.InsuranceCount) : "Ins. count: ";
+    lines[6] = !full || tenSide ? "Ten count: " + std::to_string(c.TenCount) : "Ten count: ";
+    lines[7] = ouShown ? "O/U count: " + std::to_string(c.OverUnderTrueCount) : "O/U count: ";
+    if (full) return lines;
     int sum = 0;
     int n = 0;
     for (int rank : {1, 2, 7, 8, 9})

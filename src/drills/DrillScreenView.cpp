@@ -86,10 +86,10 @@ DrillResultsPage::DrillResultsPage(const QColor& back, bool withText, QWidget* p
         layout->addWidget(led, row + 1, i);
     }
     row += 2;
-    AccuracyGauge = new DrillGauge(QStringLiteral("Accuracy %"));
+    AccuracyGauge = new DrillGauge(QStringLiteral("Accuracy"));
     AccuracyGauge->setObjectName(QStringLiteral("AGauge1_1"));
     AccuracyGauge->SetMaximum(100);
-    SpeedGauge = new DrillGauge(QStringLiteral("Speed"));
+    SpeedGauge = new DrillGauge(QStringLiteral("Rounds/Minute"));
     SpeedGauge->setObjectName(QStringLiteral("AGauge1_0"));
     layout->addWidget(AccuracyGauge, row, 0, 1, 2);
     layout->addWidget(SpeedGauge, row, 2, 1, 2);
@@ -229,6 +229,18 @@ QTimer* MakeDrillClockTimer(QObject& owner, std::function<DrillFrame&()> frame, 
         if (tape) tape->SetTraces(f.AccuracyTape, f.SpeedTape);
     });
     return timer;
+}
+
+}  // namespace ovanta
+
+namespace ovanta {
+
+void ResetDrillStatsAsked(DrillsHost& host, DrillKind kind, const QString& drills) {
+    const QString question =
+        QStringLiteral("Are you sure you want to reset all statistics for the %1?").arg(drills);
+    if (!host.Confirm || !host.Confirm(QStringLiteral("Reset Confirm"), question)) return;
+    const PlayerFileStatus reset = ResetDrillStats(host.DataFolder, host.PlayerNumber, kind);
+    if (!reset.Ok && host.Notify) host.Notify(QString::fromStdString(reset.Message));
 }
 
 }  // namespace ovanta

@@ -89,6 +89,10 @@ void ShowDrillResults(const DrillScreenParts& s, DrillFrame& frame, const std::f
 void CloseDrillWindowSoon(const DrillScreenParts& s);
 void PlayDrillSound(const DrillScreenParts& s, int effect);
 void TellDrillAppendFailed(const DrillScreenParts& s, const PlayerFileStatus& status);
+// "&Reset Stats" of every drill window: the "Reset Confirm" question about `drills` (as "Counting
+// Drills"), then the kind's record cleared; without an answer nothing changes.
+void ResetDrillStatsAsked(DrillsHost& host, DrillKind kind, const QString& drills);
+
 // The once-a-second timer of a run: the clock and the tape.
 QTimer* MakeDrillClockTimer(QObject& owner, std::function<DrillFrame&()> frame, DrillTape* tape);
 

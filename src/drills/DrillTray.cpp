@@ -33,19 +33,23 @@ TrayPhotoStyle PhotoStyleOf(int style) {
     }
 }
 
-std::optional<int> DrillTrayPhotoNumber(int style, double p) {
-    p = std::min(p, kTrayEmptiest);
+std::optional<int> DrillTrayPhotoNumber(int style, double p, TrayPhotoRule rule) {
+    if (rule == TrayPhotoRule::Counting) p = std::min(p, kTrayEmptiest);
     const TrayPhotoStyle s = PhotoStyleOf(style);
     if (p < s.Lowest) return std::nullopt;
-    return s.Base + static_cast<int>(std::floor((100 - p) / 3.125));
+    const int number = s.Base + static_cast<int>(std::floor((100 - p) / 3.125));
+    // Style A's last counting photo is 921: the fuller ones belong to style B's range.
+    if (rule == TrayPhotoRule::Counting && style == 0) return std::min(number, 921);
+    return number;
 }
 
-TrayPhotoChoice ChooseDrillTrayPhoto(int style, double p, const std::function<bool(int, int)>& load) {
+TrayPhotoChoice ChooseDrillTrayPhoto(int style, double p, TrayPhotoRule rule,
+                                     const std::function<bool(int, int)>& load) {
     TrayPhotoChoice c;
     c.Style = ValidTrayStyle(style);
     if (c.Style == kDrawnTrayStyle) c.Style = 0;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const std::optional<int> number = DrillTrayPhotoNumber(c.Style, p);
+        const std::optional<int> number = DrillTrayPhotoNumber(c.Style, p, rule);
         if (number && load(c.Style, *number)) {
             c.Number = number;
             return c;
@@ -84,7 +88,7 @@ DrillTrayLayout SetDrillTrayLayout(const DrillTrayInputs& in) {
     const int decks = std::clamp(in.CountDecks, 1, 8);
     t.TrayDecks = t.Look[kFullHeight] ? 8 : decks;
     t.CapacityDecks = t.Look[kHandHeld] && decks <= 2 ? decks : 8;
-    t.Thickness = std::max(in.Thickness, 1.0F);
+    t.Thickness = std::isfinite(in.Thickness) ? std::max(in.Thickness, 1.0F) : 1.0F;
     if (t.Thickness > 1 && ValidTrayStyle(in.TrayStyle) == kDrawnTrayStyle && t.TrayDecks > 6)
         t.Thickness = 1.0F;
     t.TrayForm = decks > 2 || t.Look[kTrayFlag];

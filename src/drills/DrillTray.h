@@ -24,8 +24,12 @@ struct TrayPhotoStyle {
 };
 TrayPhotoStyle PhotoStyleOf(int style);
 
-// The photo number for p percent empty (p at most 96.875), none when the style cannot show it.
-std::optional<int> DrillTrayPhotoNumber(int style, double p);
+// Which drill's photo rules: the counting drills never show a tray emptier than 96.875 % and
+// stop style A at photo 921; the discard-tray drill shows every photo of the style.
+enum class TrayPhotoRule { Counting, DiscardTray };
+
+// The photo number for p percent empty, none when the style cannot show it.
+std::optional<int> DrillTrayPhotoNumber(int style, double p, TrayPhotoRule rule);
 
 // The style switch: the photo to show, trying style A once when the style's photo cannot be shown
 // or loaded. A style A photo that cannot be loaded shows nothing; the switch never repeats.
@@ -34,7 +38,7 @@ struct TrayPhotoChoice {
     std::optional<int> Number;  // the photo shown, none: no picture
     bool Message = false;       // "Too many cards for selected tray style. Switching styles."
 };
-TrayPhotoChoice ChooseDrillTrayPhoto(int style, double p,
+TrayPhotoChoice ChooseDrillTrayPhoto(int style, double p, TrayPhotoRule rule,
                                      const std::function<bool(int style, int number)>& load);
 
 // The tray's look, laid out for the drill screen.

@@ -82,7 +82,7 @@ void DrillTrayPanel::DrawDrillTray(double& p, const DrillTrayContext& c) {
         m_picture.backpic = QImage();
         return;
     }
-    const TrayPhotoChoice choice = m_picture.DrawPhoto(style, p);
+    const TrayPhotoChoice choice = m_picture.DrawPhoto(style, p, TrayPhotoRule::Counting);
     place(choice.Style);
     if (choice.Style != style) {
         // The switched style holds for the session; the player's own style stays as chosen.

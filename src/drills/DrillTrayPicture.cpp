@@ -66,9 +66,9 @@ bool DrillTrayPicture::DrawDrawn(const DrillTrayLayout& layout, double p, int ca
     return true;
 }
 
-TrayPhotoChoice DrillTrayPicture::DrawPhoto(int style, double p) {
+TrayPhotoChoice DrillTrayPicture::DrawPhoto(int style, double p, TrayPhotoRule rule) {
     QImage photo;
-    const TrayPhotoChoice c = ChooseDrillTrayPhoto(style, p, [&](int shown, int number) {
+    const TrayPhotoChoice c = ChooseDrillTrayPhoto(style, p, rule, [&](int shown, int number) {
         // Each style keeps its photos in its own folder: the numbers of A and B overlap.
         const std::filesystem::path path = m_programFolder / "trays" /
                                            std::string(1, static_cast<char>('A' + shown)) /

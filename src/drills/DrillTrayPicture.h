@@ -25,7 +25,7 @@ class DrillTrayPicture {
     // the one last drawn (nothing drawn).
     bool DrawDrawn(const DrillTrayLayout& layout, double p, int cardsGone, bool twoDeckHolder);
     // Loads the photo for p in style; the style switch may fall back to style A.
-    TrayPhotoChoice DrawPhoto(int style, double p);
+    TrayPhotoChoice DrawPhoto(int style, double p, TrayPhotoRule rule);
 
     QImage backpic;
     DrillTrayState State;

@@ -289,15 +289,18 @@ void DrillTape::paintEvent(QPaintEvent*) {
     };
     trace(m_accuracy, 100.0, QColor(0, 255, 0));
     trace(m_speed, 60.0, QColor(255, 255, 0));
+    QFont caption = p.font();
+    caption.setPixelSize(9);
+    p.setFont(caption);
+    p.setPen(QColor(160, 160, 160));
+    p.drawText(rect().adjusted(2, 0, -2, -1), Qt::AlignLeft | Qt::AlignBottom,
+               QStringLiteral("Speed & Accuracy Tape"));
     if (m_mark.isEmpty()) return;
     const int samples = static_cast<int>(std::max(m_accuracy.size(), m_speed.size()));
     const int x = -3 * std::max(0, samples - width() / 3);
     if (x < 0) return;
     p.setPen(QColor(255, 255, 255));
     p.drawLine(x, 0, x, height());
-    QFont f = p.font();
-    f.setPixelSize(9);
-    p.setFont(f);
     p.drawText(x + 2, 10, m_mark);
 }
 

@@ -21,8 +21,10 @@
 #include "base/NumberParse.h"
 #include "drills/DrillCardImages.h"
 #include "drills/DrillFormKit.h"
+#include "drills/DrillReportSnapshots.h"
 #include "drills/DrillWidgets.h"
 #include "drills/FlashChipPictures.h"
+#include "drills/frmflash.h"
 
 namespace ovanta {
 
@@ -39,11 +41,9 @@ constexpr int kChipStep = 6;  // 3 x the layout scale 25/10, less 1, rounded
 
 }  // namespace
 
-frmChipsD::frmChipsD(DrillsHost& host, QWidget* parent) : QDialog(parent), m_host(host), m_random(host.Seed) {
-    setObjectName(QStringLiteral("frmChipsD"));
-    setWindowTitle(QStringLiteral("Chip Drills"));
-    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
-    m_waiter = m_host.MakeWaiter ? m_host.MakeWaiter() : MakeEventLoopDrillWaiter(m_host.Pauses->Time());
+frmChipsD::frmChipsD(DrillsHost& host, QWidget* parent)
+    : DrillScreenWindow(host, QStringLiteral("frmChipsD"), QStringLiteral("Chip Drills"), parent),
+      m_random(host.Seed) {
     // The chips of the largest size class, which are the drill's chip size.
     m_chipImages = std::make_unique<DrillCardImages>(m_host.ProgramFolder);
     m_chipImages->SetSizeClass(3);
@@ -51,19 +51,12 @@ frmChipsD::frmChipsD(DrillsHost& host, QWidget* parent) : QDialog(parent), m_hos
     DrillFrameView& view = *this;
     m_drill = std::make_unique<ChipDrill>(LoadChipOptions(record), LoadGeneralDrillOptions(record), m_random,
                                           *m_host.Pauses, *m_waiter, view);
-    m_drill->Frame().SetAppend([this](const DrillRun& run) {
-        return AppendDrillRunToFile(m_host.DataFolder, m_host.PlayerNumber, run);
-    });
+    FileRuns(m_drill->Frame(), false);
     m_drill->Message = [this](const std::string& text) { Say(QString::fromStdString(text)); };
     m_drill->BoxText = [this] { return AnswerBox->text().toStdString(); };
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    Pages = new QStackedWidget;
-    Pages->addWidget(BuildOptionPage());
-    Pages->addWidget(BuildDrillScreen());
-    layout->addWidget(Pages);
-    FillBackground(this, kDrillBack);
+    QWidget* options = BuildOptionPage();
+    MakePages(options, BuildDrillScreen(), kDrillBack);
 
     m_timer = MakeClockTimer();
     ShowOptions(m_drill->Options());
@@ -74,9 +67,7 @@ frmChipsD::frmChipsD(DrillsHost& host, QWidget* parent) : QDialog(parent), m_hos
 frmChipsD::~frmChipsD() = default;
 
 QWidget* frmChipsD::BuildOptionPage() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("PanelD1"));
-    FillBackground(page, palette().color(QPalette::Window));
+    QWidget* page = OptionPage();
     auto* grid = new QGridLayout(page);
     grid->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -165,79 +156,38 @@ QWidget* frmChipsD::BuildOptionPage() {
     connect(Speed, &QSlider::valueChanged, this, [this] { UpdateBarTexts(false); });
     grid->addWidget(bar, 0, 2, 2, 1);
 
-    auto* buttons = new QHBoxLayout;
-    ExitOptions = new QPushButton(QStringLiteral("E&xit"));
-    ExitOptions->setObjectName(QStringLiteral("cmdExit2"));
-    Launch = new QPushButton(QStringLiteral("&Launch"));
-    Launch->setObjectName(QStringLiteral("cmdStart1"));
-    ResetStats = new QPushButton(QStringLiteral("&Reset Stats"));
-    auto* help = new QPushButton(QStringLiteral("&Help"));
-    buttons->addStretch();
-    for (QPushButton* b : {ExitOptions, Launch, ResetStats, help})
-        buttons->addWidget(b);
-    grid->addLayout(buttons, 2, 0, 1, 3);
-    connect(ExitOptions, &QPushButton::clicked, this, &QDialog::accept);
+    grid->addLayout(OptionButtons(DrillKind::Chips, QStringLiteral("Chip Drills")), 2, 0, 1, 3);
     connect(Launch, &QPushButton::clicked, this, [this] { LaunchClicked(true); });
-    connect(help, &QPushButton::clicked, this, [this] {
-        if (m_host.ShowHelp) m_host.ShowHelp(m_drill->Frame().HelpContext());
-    });
-    connect(ResetStats, &QPushButton::clicked, this, [this] {
-        const QString question =
-            QStringLiteral("Are you sure you want to reset all statistics for the Chip Drills?");
-        if (m_host.Confirm && !m_host.Confirm(QStringLiteral("Reset Confirm"), question)) return;
-        const PlayerFileStatus reset =
-            ResetDrillStats(m_host.DataFolder, m_host.PlayerNumber, DrillKind::Chips);
-        if (!reset.Ok) Say(QString::fromStdString(reset.Message));
-    });
-    // The page keeps its own size, centred in the window.
-    auto* outer = new QWidget;
-    auto* centre = new QGridLayout(outer);
-    centre->addWidget(page, 1, 1);
-    centre->setRowStretch(0, 1);
-    centre->setRowStretch(2, 1);
-    centre->setColumnStretch(0, 1);
-    centre->setColumnStretch(2, 1);
-    return outer;
+    return Centred(page);
 }
 
 QWidget* frmChipsD::BuildDrillScreen() {
-    Splitter = new QSplitter(Qt::Horizontal);
-    Splitter->setObjectName(QStringLiteral("SSSplitterF"));
-    auto* controls = new QWidget;
-    controls->setObjectName(QStringLiteral("pnlControls"));
-    FillBackground(controls, kPanel);
-    auto* left = new QVBoxLayout(controls);
-    const DrillGauges gauges = AddGauges(*left, 140);
-    auto* buttons = new QGridLayout;
-    Stop = new QPushButton(QStringLiteral("S&top"));
-    Stop->setObjectName(QStringLiteral("cmdReset"));
-    ExitDrill = new QPushButton(QStringLiteral("E&xit"));
-    ExitDrill->setObjectName(QStringLiteral("cmdExit"));
-    Start = new QPushButton(QStringLiteral("&Start"));
-    Start->setObjectName(QStringLiteral("cmdStart0"));
-    Pause = new QPushButton(QStringLiteral("&Pause"));
-    Pause->setObjectName(QStringLiteral("cmdStop"));
-    buttons->addWidget(Stop, 0, 0);
-    buttons->addWidget(ExitDrill, 0, 1);
-    buttons->addWidget(Start, 1, 0);
-    buttons->addWidget(Pause, 1, 1);
-    left->addLayout(buttons);
-    auto* help = new QPushButton(QStringLiteral("&Help"));
-    left->addWidget(help, 0, Qt::AlignRight);
-    connect(help, &QPushButton::clicked, this, [this] {
-        if (m_host.ShowHelp) m_host.ShowHelp(m_drill->Frame().HelpContext());
+    QVBoxLayout* left = ControlPane(kPanel, 140);
+    left->addLayout(PausingButtons());
+    auto* corner = new QHBoxLayout;
+    Print = Button(QStringLiteral("Print"), QStringLiteral("cmdPrint"));
+    corner->addStretch();
+    corner->addWidget(Print);
+    corner->addWidget(HelpButton());
+    left->addLayout(corner);
+    // The chip drill has no report of its own: it prints the flash card drill report, of the
+    // flash drill as the player left it and with an empty log of wrong answers.
+    Print->setEnabled(static_cast<bool>(m_host.Reports));
+    connect(Print, &QPushButton::clicked, this, [this] {
+        m_host.Reports(this, {ReportType::ReportFlashCardDrills, [this] {
+                                  DrillsHost quiet = m_host;
+                                  quiet.Introduce = nullptr;
+                                  quiet.Style = nullptr;
+                                  const frmflash flash(quiet);
+                                  return ReportSnapshot{FlashCardDrillReportSnapshot(flash)};
+                              }});
     });
     connect(Stop, &QPushButton::clicked, this, [this] { m_drill->Frame().EndDrill(); });
     connect(Start, &QPushButton::clicked, this, [this] { LaunchClicked(false); });
     connect(Pause, &QPushButton::clicked, this, [this] { m_drill->PauseOrContinue(); });
     connect(ExitDrill, &QPushButton::clicked, this, &frmChipsD::BackToDrillOptions);
 
-    DrillArea = new QWidget;
-    DrillArea->setObjectName(QStringLiteral("pnlDrill"));
-    FillBackground(DrillArea, kDrillBack);
-    BigFrame = new QFrame(DrillArea);
-    BigFrame->setObjectName(QStringLiteral("BigFrame"));
-    BigFrame->setStyleSheet(QStringLiteral("QFrame#BigFrame { background: rgb(192,192,192); }"));
+    MakeDrillArea(kDrillBack);
     Picture = new ChipsPicture(DrillArea);
     Picture->SetImages(m_chipImages.get());
     Picture->setObjectName(QStringLiteral("piccards1"));
@@ -255,29 +205,14 @@ QWidget* frmChipsD::BuildDrillScreen() {
             [this] { m_drill->Answer(AnswerBox->text().toStdString()); });
     Strip->setFixedSize(224, 60);
 
-    auto* results = new DrillResultsPage(kDrillBack, false, DrillArea);
-    Results = results;
-    ResultLeds = results->Leds;
-    NextDrill = results->NextDrill;
-    connect(NextDrill, &QPushButton::clicked, this, &QDialog::accept);
-    StartClock = MakeDrillStartClock(DrillArea);
-    for (QWidget* w : std::initializer_list<QWidget*>{BigFrame, Picture, Strip, Results, StartClock})
+    MakeResults(Screen, kDrillBack, false);
+    for (QWidget* w : std::initializer_list<QWidget*>{BigFrame, Picture, Strip})
         w->hide();
-    Screen.Window = this;
-    Screen.Host = &m_host;
-    Screen.StartClock = StartClock;
-    Screen.Gauges = gauges;
-    Screen.Results = results;
     Screen.Start = Start;
     Screen.Stop = Stop;
     Screen.Exit = ExitDrill;
     Screen.LockedDuringRun.assign(TimerMode.begin(), TimerMode.end());
-
-    Splitter->addWidget(controls);
-    Splitter->addWidget(DrillArea);
-    Splitter->setStretchFactor(1, 1);
-    Splitter->setSizes({200, 900});
-    connect(Splitter, &QSplitter::splitterMoved, this, [this] { DoResizeF(); });
+    JoinPanes(200);
     return Splitter;
 }
 
@@ -350,12 +285,8 @@ void frmChipsD::LaunchClicked(bool fromPage) {
     o.TestCount = std::max(1, o.TestCount);
     m_drill->SetOptions(o);
     if (fromPage && isVisible() && !m_host.MakeWaiter) showMaximized();
-    Pages->setCurrentIndex(1);
-    Results->hide();
-    Seconds->setStyleSheet(QStringLiteral("background: black; color: white;"));
-    Rounds->display(0);
-    Seconds->display(0);
-    SpeedPanel->setText(QStringLiteral(" "));
+    ShowDrillScreen();
+    ClearDisplays();
     AccuracyPanel->setVisible(o.Testing == 0);
     Picture->Clear();
     DoResizeF();
@@ -364,12 +295,7 @@ void frmChipsD::LaunchClicked(bool fromPage) {
 }
 
 void frmChipsD::BackToDrillOptions() {
-    if (m_drill->Frame().Running) return;
-    m_timer->stop();
-    Rounds->display(0);
-    Seconds->display(0);
-    Results->hide();
-    Pages->setCurrentIndex(0);
+    if (!m_drill->Frame().Running) ShowOptionPage();
 }
 
 void frmChipsD::DoResizeF() {
@@ -392,9 +318,7 @@ void frmChipsD::DoResizeF() {
         Picture->Draw(m_drill->Question().Chips, kChipWidth, kChipHeight);
 }
 
-void frmChipsD::Store() {
-    if (m_stored) return;
-    m_stored = true;
+void frmChipsD::StoreOptions() {
     PlayerRecord& record = *m_host.Player;
     ChipDrillOptions o = ReadOptions();
     if (!IsNumeric(TestCountBox->text().toStdString())) o.TestCount = record.DrillSettings.Chips1;
@@ -402,30 +326,6 @@ void frmChipsD::Store() {
     if (!IsNumeric(TopEnd->text().toStdString())) o.TopEnd = record.DrillSettings.Chips3;
     StoreChipOptions(o, record);
     SaveDrillPlayer(m_host);
-}
-
-void frmChipsD::done(int result) {
-    // Loops and waits still open below this call end first; the window then closes again.
-    if (EndRunBeforeClosing(*this, m_drill->Frame(), *m_host.Pauses, result,
-                            [this] { m_drill->Frame().Close(); }))
-        return;
-    m_timer->stop();
-    Store();
-    QDialog::done(result);
-}
-
-void frmChipsD::Say(const QString& text) {
-    if (m_host.Notify) m_host.Notify(text);
-}
-
-void frmChipsD::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) return;  // Escape does not close a drill
-    QDialog::keyPressEvent(event);
-}
-
-void frmChipsD::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    if (Pages && Pages->currentIndex() == 1) DoResizeF();
 }
 
 void frmChipsD::RunStateShown() {

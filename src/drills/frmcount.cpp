@@ -34,38 +34,22 @@ const QColor kDrillBack(128, 0, 0);
 
 }  // namespace
 
-frmcount::frmcount(DrillsHost& host, QWidget* parent) : QDialog(parent), m_host(host), m_random(host.Seed) {
-    setObjectName(QStringLiteral("frmcount"));
-    setWindowTitle(QStringLiteral("Counting Drills"));
-    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+frmcount::frmcount(DrillsHost& host, QWidget* parent)
+    : PadDrillWindow(host, QStringLiteral("frmcount"), QStringLiteral("Counting Drills"), parent) {
     m_host.Session.FullTableActive = false;
-    m_waiter = m_host.MakeWaiter ? m_host.MakeWaiter() : MakeEventLoopDrillWaiter(m_host.Pauses->Time());
     m_cardImages = std::make_unique<DrillCardImages>(m_host.ProgramFolder);
 
     const PlayerRecord& record = *m_host.Player;
     CountingDrillSetup setup;
     setup.Options = LoadCountOptions(record);
-    setup.General = LoadGeneralDrillOptions(record);
-    for (std::size_t k = 5; k <= 10; ++k)
-        setup.CustomKeys.push_back(record.DrillKeys.At(k));
-    setup.Strategy = m_host.Strategy;
-    setup.Player = record;
-    setup.Table = m_host.CountIn;
-    setup.SevenAndHalf = m_host.SevenAndHalf;
+    TableDrillSetup(setup);
     DrillFrameView& view = *this;
     m_drill = std::make_unique<CountingDrill>(std::move(setup), m_random, *m_host.Pauses, *m_waiter, view);
-    m_drill->Frame().SetScript(m_host.Script);
-    m_drill->Frame().SetAppend([this](const DrillRun& run) {
-        return AppendDrillRunToFile(m_host.DataFolder, m_host.PlayerNumber, run);
-    });
+    FileRuns(m_drill->Frame());
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    Pages = new QStackedWidget;
-    Pages->addWidget(WithScriptBanner(BuildOptionPage(), m_host.Script));
-    Pages->addWidget(BuildDrillScreen());
-    layout->addWidget(Pages);
-    FillBackground(this, kDrillBack);
+    // The option page first: the drill screen locks its timer buttons during a run.
+    QWidget* options = WithScriptBanner(BuildOptionPage(), m_host.Script);
+    MakePages(options, BuildDrillScreen(), kDrillBack);
 
     m_timer = MakeClockTimer();
 
@@ -77,9 +61,7 @@ frmcount::frmcount(DrillsHost& host, QWidget* parent) : QDialog(parent), m_host(
 frmcount::~frmcount() = default;
 
 QWidget* frmcount::BuildOptionPage() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("PanelD1"));
-    FillBackground(page, palette().color(QPalette::Window));
+    QWidget* page = OptionPage();
     auto* grid = new QGridLayout(page);
 
     // The "Drills" group lists its buttons in the page's order; the index is the sub-drill.
@@ -147,26 +129,11 @@ QWidget* frmcount::BuildOptionPage() {
 
     auto* controls = new QGroupBox(QStringLiteral("Controls"));
     auto* controlsLayout = new QGridLayout(controls);
-    auto bar = [&](int column, const QString& caption, int lo, int hi, QSlider*& slider, QLabel*& text) {
-        auto* label = new QLabel(caption);
-        label->setAlignment(Qt::AlignCenter);
-        slider = new QSlider(Qt::Vertical);
-        slider->setRange(lo, hi);
-        slider->setInvertedAppearance(false);
-        slider->setMinimumHeight(120);
-        text = new QLabel;
-        text->setAlignment(Qt::AlignCenter);
-        text->setFrameShape(QFrame::Panel);
-        text->setFrameShadow(QFrame::Sunken);
-        controlsLayout->addWidget(label, 0, column, Qt::AlignHCenter);
-        controlsLayout->addWidget(slider, 1, column, Qt::AlignHCenter);
-        controlsLayout->addWidget(text, 2, column);
-        connect(slider, &QSlider::valueChanged, this, [this] { UpdateBarTexts(); });
-        return label;
-    };
-    bar(0, QStringLiteral("Deal Speed"), 4, 200, DealSpeed, DealText);
-    TestLabel = bar(1, QStringLiteral("Test Speed"), 5, 400, TestSpeed, TestText);
-    bar(2, QStringLiteral("Decks"), 1, 8, Decks, DecksText);
+    Bar(*controlsLayout, 0, QStringLiteral("Deal Speed"), 4, 200, DealSpeed, DealText);
+    TestLabel = Bar(*controlsLayout, 1, QStringLiteral("Test Speed"), 5, 400, TestSpeed, TestText);
+    Bar(*controlsLayout, 2, QStringLiteral("Decks"), 1, 8, Decks, DecksText);
+    for (QSlider* s : {DealSpeed, TestSpeed, Decks})
+        connect(s, &QSlider::valueChanged, this, [this] { UpdateBarTexts(); });
     auto* column3 = new QVBoxLayout;
     column3->addWidget(controls);
     column3->addWidget(OptionGroup<3>(QStringLiteral("Timer Mode"), TimerMode,
@@ -179,148 +146,31 @@ QWidget* frmcount::BuildOptionPage() {
     column3->addStretch();
     grid->addLayout(column3, 0, 3);
 
-    auto* buttons = new QHBoxLayout;
-    ResetStats = new QPushButton(QStringLiteral("&Reset Stats"));
-    auto* tray = CustomizeTray = new QPushButton(QStringLiteral("Customize Tray Style"));
-    tray->setObjectName(QStringLiteral("cmdCustTray"));
-    Launch = new QPushButton(QStringLiteral("&Launch"));
-    Launch->setObjectName(QStringLiteral("cmdStart1"));
-    ExitOptions = new QPushButton(QStringLiteral("E&xit"));
-    ExitOptions->setObjectName(QStringLiteral("cmdExit2"));
-    auto* help = new QPushButton(QStringLiteral("&Help"));
-    for (QPushButton* b : {ResetStats, tray, Launch, ExitOptions, help})
-        buttons->addWidget(b);
-    grid->addLayout(buttons, 1, 0, 1, 4);
-    connect(tray, &QPushButton::clicked, this, [this] {
-        CustomizeTrayHost h;
-        h.Player = m_host.Player;
-        h.PreviewDecks = h.DecksInPlay = Decks->value();
-        h.TrayStyle = &m_host.Session.TrayStyle;
-        h.DataFolder = m_host.DataFolder;
-        h.ProgramFolder = m_host.ProgramFolder;
-        h.SavePlayer = m_host.SavePlayer;
-        h.Style = m_host.Style;
-        h.Introduce = m_host.Introduce;
-        h.Notify = m_host.Notify;
-        frmcust dialog(std::move(h), this);
-        if (TrayDialogShown) QTimer::singleShot(0, &dialog, [this, &dialog] { TrayDialogShown(dialog); });
-        dialog.exec();
-        // The tray takes the new look at its next layout.
-    });
+    auto* tray = CustomizeTray =
+        Button(QStringLiteral("Customize Tray Style"), QStringLiteral("cmdCustTray"));
+    grid->addLayout(OptionButtons(DrillKind::Counting, QStringLiteral("Counting Drills"), {tray}), 1, 0, 1,
+                    4);
+    connect(tray, &QPushButton::clicked, this, [this] { CustomizeDrillTray(Decks->value()); });
     connect(Launch, &QPushButton::clicked, this, &frmcount::LaunchClicked);
-    connect(ExitOptions, &QPushButton::clicked, this, &QDialog::accept);
-    connect(help, &QPushButton::clicked, this, [this] {
-        if (m_host.ShowHelp) m_host.ShowHelp(m_drill->Frame().HelpContext());
-    });
-    connect(ResetStats, &QPushButton::clicked, this, [this] {
-        const PlayerFileStatus reset =
-            ResetDrillStats(m_host.DataFolder, m_host.PlayerNumber, DrillKind::Counting);
-        if (!reset.Ok && m_host.Notify) m_host.Notify(QString::fromStdString(reset.Message));
-    });
     return page;
 }
 
 QWidget* frmcount::BuildDrillScreen() {
-    Splitter = new QSplitter(Qt::Horizontal);
-    Splitter->setObjectName(QStringLiteral("SSSplitterF"));
-    Controls = new QWidget;
-    FillBackground(Controls, kPanel);
-    auto* left = new QVBoxLayout(Controls);
-    UseDrillControlsMargins(*left);
-    const DrillGauges gauges = AddGauges(*left, 150);
-    Tape->setMinimumHeight(0);
-    auto* buttons = new QGridLayout;
-    Peek = new QPushButton(QStringLiteral("&Peek"));
-    ExitDrill = new QPushButton(QStringLiteral("E&xit"));
-    Start = new QPushButton(QStringLiteral("&Start"));
-    Start->setObjectName(QStringLiteral("cmdStart0"));
-    Next = new QPushButton(QStringLiteral("&Next"));
-    buttons->addWidget(Peek, 0, 0);
-    buttons->addWidget(ExitDrill, 0, 1);
-    buttons->addWidget(Start, 1, 0);
-    buttons->addWidget(Next, 1, 1);
-    left->addLayout(buttons);
-    auto* bottom = new QHBoxLayout;
-    auto* print = new QPushButton(QStringLiteral("Print"));
-    print->setObjectName(QStringLiteral("cmdPrint"));
-    auto* help = m_screenHelp = new QPushButton(QStringLiteral("&Help"));
-    bottom->addStretch();
-    bottom->addWidget(print);
-    bottom->addWidget(help);
-    left->addLayout(bottom);
+    QPushButton* print = PadControlPane(kPanel);
     connect(print, &QPushButton::clicked, this, [this] {
         // The drill is not paused: the preview reads the displays as they stand at each build.
         if (m_host.Reports)
             m_host.Reports(this, {ReportType::ReportCountingDrills,
                                   [this] { return ReportSnapshot{CountingDrillReportSnapshot(*this)}; }});
     });
-    connect(help, &QPushButton::clicked, this, [this] {
-        if (m_host.ShowHelp) m_host.ShowHelp(m_drill->Frame().HelpContext());
-    });
-    connect(Peek, &QPushButton::clicked, this, [this] { m_drill->Frame().PeekClicked(); });
     connect(Start, &QPushButton::clicked, this, &frmcount::StartRun);
-    connect(Next, &QPushButton::clicked, this, [this] { m_drill->Frame().NextClicked(); });
-    connect(ExitDrill, &QPushButton::clicked, this, &frmcount::BackToDrillOptions);
 
-    DrillArea = new QWidget;
-    DrillArea->setObjectName(QStringLiteral("pnlDrill"));
-    FillBackground(DrillArea, kDrillBack);
-    BigFrame = new QFrame(DrillArea);
-    BigFrame->setStyleSheet(QStringLiteral("background: rgb(192,192,192);"));
+    MakeDrillArea(kDrillBack);
     Cards = new DrillCardsView(DrillArea);
     Cards->SetImages(m_cardImages.get(), "frmcount");
-    PadPanel = new QFrame(DrillArea);
-    PadPanel->setFrameShape(QFrame::Panel);
-    PadPanel->setFrameShadow(QFrame::Raised);
-    PadPanel->setLineWidth(1);
-    FillBackground(PadPanel, kPanel);
-    Pad = new AnswerPadView(PadPanel);
-    Pad->move(4, 4);
-    Pad->Clicked = [this](int x, int y) { m_drill->PadClick(x, y); };
-    AnswerBox = new QLineEdit(DrillArea);
-    AnswerBox->setAlignment(Qt::AlignCenter);
-    AnswerBox->setFixedSize(160, 43);
-    AnswerBox->setStyleSheet(QStringLiteral("background: rgb(0,255,0); color: blue; font: bold 24pt serif;"));
-    connect(AnswerBox, &QLineEdit::returnPressed, this,
-            [this] { m_drill->TypedAnswer(AnswerBox->text().toStdString()); });
-    PeekPanel = new QFrame(DrillArea);
-    PeekPanel->setFrameShape(QFrame::Panel);
-    PeekPanel->setFrameShadow(QFrame::Raised);
-    FillBackground(PeekPanel, palette().color(QPalette::Window));
-    auto* peekLayout = new QVBoxLayout(PeekPanel);
-    for (QLabel*& line : PeekLines) {
-        line = new QLabel;
-        peekLayout->addWidget(line);
-    }
-    PeekPanel->setFixedSize(230, 230);
-    auto* results = new DrillResultsPage(kDrillBack, true, DrillArea);
-    Results = results;
-    ResultsText = results->Text;
-    ResultLeds = results->Leds;
-    NextDrill = results->NextDrill;
-    connect(NextDrill, &QPushButton::clicked, this, &QDialog::accept);
-    StartClock = MakeDrillStartClock(DrillArea);
+    MakeAnswerParts(kPanel, 230);
     Tray = new DrillTrayPanel(m_host, DrillArea);
-    for (QWidget* w :
-         {static_cast<QWidget*>(BigFrame), static_cast<QWidget*>(Cards), static_cast<QWidget*>(PadPanel),
-          static_cast<QWidget*>(AnswerBox), static_cast<QWidget*>(PeekPanel), static_cast<QWidget*>(Results),
-          static_cast<QWidget*>(StartClock)})
-        w->hide();
-
-    Screen.Window = this;
-    Screen.Host = &m_host;
-    Screen.StartClock = StartClock;
-    Screen.Gauges = gauges;
-    Screen.Results = results;
-    Screen.Start = Start;
-    Screen.Exit = ExitDrill;
-    Screen.LockedDuringRun.assign(TimerMode.begin(), TimerMode.end());
-
-    Splitter->addWidget(Controls);
-    Splitter->addWidget(DrillArea);
-    Splitter->setStretchFactor(1, 1);
-    Splitter->setSizes({240, 900});
-    connect(Splitter, &QSplitter::splitterMoved, this, [this] { DoResizeF(); });
+    FinishPadScreen(kDrillBack, {Cards}, {TimerMode.begin(), TimerMode.end()});
     return Splitter;
 }
 
@@ -393,8 +243,7 @@ void frmcount::UpdateBarTexts() {
 
 void frmcount::LaunchClicked() {
     m_drill->SetOptions(ReadOptions());
-    Pages->setCurrentIndex(1);
-    Results->hide();
+    ShowDrillScreen();
     DoResizeF();
     m_timer->start();
     StartRun();
@@ -424,15 +273,6 @@ DrillTrayContext frmcount::TrayContext() const {
     c.ShoeDecks = m_drill->ShoeDecks();
     c.CardsLeft = m_drill->CardsLeft();
     return c;
-}
-
-void frmcount::BackToDrillOptions() {
-    if (m_drill->Frame().Running) return;
-    m_timer->stop();
-    Rounds->display(0);
-    Seconds->display(0);
-    Results->hide();
-    Pages->setCurrentIndex(0);
 }
 
 void frmcount::DoSize() {}
@@ -479,14 +319,8 @@ void frmcount::DoResizeF() {
     }
 }
 
-void frmcount::DrawAnswerPad() {
-    const AnswerPad& pad = m_drill->Pad();
-    std::vector<QString> labels;
-    for (int r = 0; r < pad.Rows; ++r)
-        for (int c = 0; c < pad.Columns; ++c)
-            labels.push_back(QString::fromStdString(AnswerPadLabel(pad, r, c, m_drill->HalfPointPad())));
-    Pad->DrawPad(pad.Rows, pad.Columns, std::move(labels));
-    PadPanel->setFixedSize(Pad->width() + 8, Pad->height() + 8);
+void frmcount::LayOutAnswerPad() {
+    LabelAnswerPad();
     DoResizeF();
 }
 
@@ -503,42 +337,11 @@ void frmcount::ShowGroup() {
     Cards->SetCards(std::move(shown), m_size.CardWidth, m_size.CardHeight);
 }
 
-void frmcount::Store() {
-    if (m_stored) return;
-    m_stored = true;
+void frmcount::StoreOptions() {
     const CountDrillOptions options = ReadOptions();
     StoreCountOptions(options, *m_host.Player);
     HandBackStepText(m_host.Script, Drills[static_cast<std::size_t>(std::clamp(options.Drill, 0, 11))]);
     SaveDrillPlayer(m_host);
-}
-
-void frmcount::done(int result) {
-    // Loops and waits still open below this call end first; the window then closes again.
-    if (EndRunBeforeClosing(*this, m_drill->Frame(), *m_host.Pauses, result,
-                            [this] { m_drill->Frame().Close(); }))
-        return;
-    m_timer->stop();
-    Store();
-    QDialog::done(result);
-}
-
-void frmcount::keyPressEvent(QKeyEvent* event) {
-    if (m_drill->Frame().QuestionOpen) {
-        const char key = DrillAnswerKey(*event);
-        if (key != '\0' && m_drill->KeyPressed(key)) return;
-    }
-    if (event->key() == Qt::Key_Escape) return;  // Escape does not close a drill
-    QDialog::keyPressEvent(event);
-}
-
-void frmcount::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    if (Pages && Pages->currentIndex() == 1) DoResizeF();
-}
-
-void frmcount::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    DrawAnswerPad();
 }
 
 void frmcount::RunStateShown() {
@@ -564,55 +367,6 @@ void frmcount::ResultsShown(const DrillResults& r) {
     NextDrill->setVisible(m_host.Script && m_host.Script->ShowIntermediateResults);
 }
 
-void frmcount::AnswerFeedback(AnswerVerdict verdict, bool timedOut) {
-    const PlacedAnswer& a = m_drill->Answer();
-    const int columns = m_drill->Pad().Columns;
-    const int answerRow = a.Y[0] / kPadCellHeight;
-    const int answerColumn = a.X[0] / kPadCellWidth;
-    const bool typed = m_drill->Setup().General.InputMode == static_cast<int>(DrillInput::Numeric);
-    if (verdict == AnswerVerdict::Right) {
-        if (!typed) Pad->SetFace(answerRow, answerColumn, AnswerPadView::RightPressed);
-        return;
-    }
-    if (typed) {
-        AnswerBox->setStyleSheet(
-            verdict == AnswerVerdict::Near
-                ? QStringLiteral("background: rgb(255,255,0); color: blue; font: bold 24pt serif;")
-                : QStringLiteral("background: rgb(255,0,0); color: blue; font: bold 24pt serif;"));
-        AnswerBox->setText(QString::fromStdString(m_drill->ShownAnswer()));
-        m_host.Pauses->Delay(0.7);
-        AnswerBox->clear();
-        AnswerBox->setStyleSheet(
-            QStringLiteral("background: rgb(0,255,0); color: blue; font: bold 24pt serif;"));
-        AnswerBox->setFocus();
-        return;
-    }
-    const int cell = m_drill->LastClickedCell;
-    if (!timedOut && cell >= 0)
-        Pad->SetFace(
-            cell / columns, cell % columns,
-            verdict == AnswerVerdict::Near ? AnswerPadView::NearPressed : AnswerPadView::WrongPressed);
-    m_host.Pauses->Delay(0.2);
-    Pad->SetFace(answerRow, answerColumn, AnswerPadView::RightShown);
-}
-
-void frmcount::PeekChanged() {
-    const DrillFrame& f = m_drill->Frame();
-    Peek->setText(f.Paused ? QStringLiteral("&Continue") : QStringLiteral("&Peek"));
-    if (f.Paused) {
-        const auto lines = m_drill->PeekLines();
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            PeekLines[i]->setText(QString::fromStdString(lines[i]));
-            PeekLines[i]->setEnabled(!QString::fromStdString(lines[i]).endsWith(QStringLiteral(": ")));
-        }
-        PeekPanel->show();
-        PeekPanel->raise();
-    } else {
-        PeekPanel->hide();
-    }
-    RunStateChanged();
-}
-
 void frmcount::RoundDealt() {
     ShowGroup();
     Cards->repaint();
@@ -620,24 +374,15 @@ void frmcount::RoundDealt() {
 }
 
 void frmcount::QuestionShown() {
-    const bool typed = m_drill->Setup().General.InputMode == static_cast<int>(DrillInput::Numeric);
-    AnswerBox->clear();
-    AnswerBox->setVisible(typed);
-    DrawAnswerPad();
-    PadPanel->setVisible(!typed);
-    if (typed)
-        AnswerBox->setFocus();
-    else
-        Pad->setFocus();
+    ShowAnswerParts();
     Tray->ShowTray();
     RunStateChanged();
 }
 
 void frmcount::QuestionHidden(bool typed) {
-    PadPanel->hide();
+    PadDrillWindow::QuestionHidden(typed);
     Tray->HideTray();
-    if (typed) AnswerBox->hide();
-    DrawAnswerPad();
+    LayOutAnswerPad();
 }
 
 }  // namespace ovanta

@@ -195,7 +195,7 @@ void frmcust::DrawTrayPreview() {
         m_dest->setGeometry(kPreviewLeft, 4, 293, 448 - layout.Top);
         m_dest->SetImage(m_picture.backpic);
     } else {
-        const TrayPhotoChoice c = m_picture.DrawPhoto(m_state.Style, kPreviewEmpty);
+        const TrayPhotoChoice c = m_picture.DrawPhoto(m_state.Style, kPreviewEmpty, TrayPhotoRule::Counting);
         if (c.Message) {
             // The photo cannot be shown: style A from now on, and the player keeps it.
             m_state.Style = c.Style;

@@ -43,18 +43,10 @@ QString Caption(const QRadioButton* b) {
 }  // namespace
 
 frmdepth::frmdepth(DrillsHost& host, QWidget* parent)
-    : QDialog(parent),
-      m_host(host),
+    : DrillScreenWindow(host, QStringLiteral("frmdepth"), QStringLiteral("Discard Tray Drills"), parent),
       m_random(host.Seed),
       m_picture(host.DataFolder, host.ProgramFolder, host.Notify) {
-    setObjectName(QStringLiteral("frmdepth"));
-    setWindowTitle(QStringLiteral("Discard Tray Drills"));
-    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
-    m_waiter = m_host.MakeWaiter ? m_host.MakeWaiter() : MakeEventLoopDrillWaiter(m_host.Pauses->Time());
     Warn = [this](const QString& title, const QString& text) { QMessageBox::warning(this, title, text); };
-    Ask = [this](const QString& title, const QString& text) {
-        return QMessageBox::question(this, title, text) == QMessageBox::Yes;
-    };
 
     const PlayerRecord& record = *m_host.Player;
     const auto& tags = m_host.Strategy.CountTags;
@@ -72,18 +64,10 @@ frmdepth::frmdepth(DrillsHost& host, QWidget* parent)
         m_host.StrategyForDecks ? m_host.StrategyForDecks(m_options.Decks).CountTags[10] : tags[10];
     DiscardTrayView& view = *this;
     m_drill = std::make_unique<DiscardTrayDrill>(setup, m_random, *m_host.Pauses, *m_waiter, view);
-    m_drill->Frame().SetScript(m_host.Script);
-    m_drill->Frame().SetAppend([this](const DrillRun& run) {
-        return AppendDrillRunToFile(m_host.DataFolder, m_host.PlayerNumber, run);
-    });
+    FileRuns(m_drill->Frame());
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    Pages = new QStackedWidget;
-    Pages->addWidget(BuildOptionPage());
-    Pages->addWidget(BuildDrillScreen());
-    layout->addWidget(Pages);
-    FillBackground(this, kDrillBack);
+    QWidget* options = BuildOptionPage();
+    MakePages(options, BuildDrillScreen(), kDrillBack);
 
     m_timer = MakeClockTimer();
     ShowOptions();
@@ -95,9 +79,7 @@ frmdepth::frmdepth(DrillsHost& host, QWidget* parent)
 frmdepth::~frmdepth() = default;
 
 QWidget* frmdepth::BuildOptionPage() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("PanelD1"));
-    FillBackground(page, palette().color(QPalette::Window));
+    QWidget* page = OptionPage();
     // The page keeps its own size in the middle of the window (DoSize).
     auto* outer = new QGridLayout(page);
     auto* inner = new QWidget;
@@ -231,94 +213,45 @@ QWidget* frmdepth::BuildOptionPage() {
     SpeedLabel = new QLabel(QStringLiteral("Speed"));
     bars->addWidget(SpeedLabel, 0, 0, Qt::AlignHCenter);
     bars->addWidget(new QLabel(QStringLiteral("Decks")), 0, 1, Qt::AlignHCenter);
-    Txt1 = new QLabel;
-    Txt2 = new QLabel;
-    for (QLabel* t : {Txt1, Txt2}) {
-        t->setFrameShape(QFrame::Panel);
-        t->setFrameShadow(QFrame::Sunken);
-        t->setAlignment(Qt::AlignCenter);
-    }
-    bars->addWidget(Txt1, 2, 0);
-    bars->addWidget(Txt2, 2, 1);
+    bars->addWidget(Txt1 = NumberBox(), 2, 0);
+    bars->addWidget(Txt2 = NumberBox(), 2, 1);
     grid->addLayout(bars, 1, 3);
 
-    auto* buttons = new QHBoxLayout;
-    cmdCustTray = new QPushButton(QStringLiteral("Customize Tray Style"));
-    cmdCustTray->setObjectName(QStringLiteral("cmdCustTray"));
-    ResetStats = new QPushButton(QStringLiteral("&Reset Stats"));
-    Launch = new QPushButton(QStringLiteral("&Launch"));
-    Launch->setObjectName(QStringLiteral("cmdStart1"));
-    ExitOptions = new QPushButton(QStringLiteral("E&xit"));
-    ExitOptions->setObjectName(QStringLiteral("cmdExit2"));
-    auto* help = new QPushButton(QStringLiteral("&Help"));
-    for (QPushButton* b : {cmdCustTray, ResetStats, Launch, ExitOptions, help})
-        buttons->addWidget(b);
-    grid->addLayout(buttons, 2, 1, 1, 3);
+    cmdCustTray = Button(QStringLiteral("Customize Tray Style"), QStringLiteral("cmdCustTray"));
+    grid->addLayout(OptionButtons(DrillKind::DiscardTray, QStringLiteral("Depth Drills"), {cmdCustTray}), 2,
+                    1, 1, 3);
     connect(cmdCustTray, &QPushButton::clicked, this, &frmdepth::CustomizeTray);
     connect(Launch, &QPushButton::clicked, this, &frmdepth::LaunchClicked);
-    connect(ExitOptions, &QPushButton::clicked, this, &QDialog::accept);
-    connect(help, &QPushButton::clicked, this, [this] {
-        if (m_host.ShowHelp) m_host.ShowHelp(m_drill->Frame().HelpContext());
-    });
-    connect(ResetStats, &QPushButton::clicked, this, [this] {
-        if (!Ask(QStringLiteral("Reset Confirm"),
-                 QStringLiteral("Are you sure you want to reset all statistics for the Depth Drills?")))
-            return;
-        const PlayerFileStatus reset =
-            ResetDrillStats(m_host.DataFolder, m_host.PlayerNumber, DrillKind::DiscardTray);
-        if (!reset.Ok && m_host.Notify) m_host.Notify(QString::fromStdString(reset.Message));
-    });
     return page;
 }
 
 QWidget* frmdepth::BuildDrillScreen() {
-    Splitter = new QSplitter(Qt::Horizontal);
-    Splitter->setObjectName(QStringLiteral("SSSplitterF"));
-    Controls = new QWidget;
-    Controls->setObjectName(QStringLiteral("pnlControls"));
-    FillBackground(Controls, kPanel);
-    auto* left = new QVBoxLayout(Controls);
+    QVBoxLayout* left = ControlPane(kPanel, 150);
     UseDrillControlsMargins(*left);
-    const DrillGauges gauges = AddGauges(*left, 150);
     Tape->setMinimumHeight(0);
-    auto* buttons = new QGridLayout;
-    PauseButton = new QPushButton(QStringLiteral("&Pause"));
-    PauseButton->setObjectName(QStringLiteral("cmdPause"));
-    ExitDrill = new QPushButton(QStringLiteral("E&xit"));
-    ExitDrill->setObjectName(QStringLiteral("cmdExit"));
-    Start = new QPushButton(QStringLiteral("&Start"));
-    Start->setObjectName(QStringLiteral("cmdStart0"));
-    Stop = new QPushButton(QStringLiteral("S&top"));
-    Stop->setObjectName(QStringLiteral("Command1"));
-    buttons->addWidget(PauseButton, 0, 0);
-    buttons->addWidget(ExitDrill, 0, 1);
-    buttons->addWidget(Start, 1, 0);
-    buttons->addWidget(Stop, 1, 1);
-    left->addLayout(buttons);
+    Pause = Button(QStringLiteral("&Pause"), QStringLiteral("cmdPause"));
+    ExitDrill = Button(QStringLiteral("E&xit"), QStringLiteral("cmdExit"));
+    Start = Button(QStringLiteral("&Start"), QStringLiteral("cmdStart0"));
+    Stop = Button(QStringLiteral("S&top"), QStringLiteral("Command1"));
+    left->addLayout(ButtonGrid(Pause, ExitDrill, Start, Stop));
     auto* bottom = new QHBoxLayout;
-    Print = new QPushButton(QStringLiteral("Print"));
-    Print->setObjectName(QStringLiteral("cmdPrint0"));
-    auto* help = m_screenHelp = new QPushButton(QStringLiteral("&Help"));
+    Print = Button(QStringLiteral("Print"), QStringLiteral("cmdPrint0"));
+    m_screenHelp = HelpButton();
     bottom->addStretch();
     bottom->addWidget(Print);
-    bottom->addWidget(help);
+    bottom->addWidget(m_screenHelp);
     left->addLayout(bottom);
     connect(Print, &QPushButton::clicked, this, [this] {
         if (m_host.Reports)
             m_host.Reports(this, {ReportType::ReportDiscardTrayDrills,
                                   [this] { return ReportSnapshot{TraySnapshot()}; }});
     });
-    connect(help, &QPushButton::clicked, this, [this] {
-        if (m_host.ShowHelp) m_host.ShowHelp(m_drill->Frame().HelpContext());
-    });
-    connect(PauseButton, &QPushButton::clicked, this, [this] { m_drill->PauseOrContinue(); });
+    connect(Pause, &QPushButton::clicked, this, [this] { m_drill->PauseOrContinue(); });
     connect(Start, &QPushButton::clicked, this, &frmdepth::StartRun);
     connect(Stop, &QPushButton::clicked, this, [this] { m_drill->Stop(); });
     connect(ExitDrill, &QPushButton::clicked, this, &frmdepth::BackToDrillOptions);
 
-    DrillArea = new QWidget;
-    DrillArea->setObjectName(QStringLiteral("pnlDrill"));
-    FillBackground(DrillArea, kDrillBack);
+    MakeDrillArea(kDrillBack, false);
     picBox = new QFrame(DrillArea);
     picBox->setObjectName(QStringLiteral("picBox"));
     picBox->setFrameShape(QFrame::Panel);
@@ -340,31 +273,14 @@ QWidget* frmdepth::BuildDrillScreen() {
     pnlCount->setAlignment(Qt::AlignCenter);
     pnlCount->setFixedSize(90, 26);
     pnlCount->setStyleSheet(QStringLiteral("background: black; color: yellow; font-weight: bold;"));
-    auto* results = new DrillResultsPage(kDrillBack, false, DrillArea);
-    Results = results;
-    ResultLeds = results->Leds;
-    NextDrill = results->NextDrill;
-    connect(NextDrill, &QPushButton::clicked, this, &QDialog::accept);
-    StartClock = MakeDrillStartClock(DrillArea);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{picBox, destpic, PadPanel, pnlCount, Results, StartClock})
+    MakeResults(Screen, kDrillBack, false);
+    for (QWidget* w : std::initializer_list<QWidget*>{picBox, destpic, PadPanel, pnlCount})
         w->hide();
-
-    Screen.Window = this;
-    Screen.Host = &m_host;
-    Screen.StartClock = StartClock;
-    Screen.Gauges = gauges;
-    Screen.Results = results;
     Screen.Start = Start;
     Screen.Stop = Stop;
     Screen.LockedDuringRun = {OptC[3], OptC[4], OptC[5]};
     Screen.SpeedGapAfter = true;
-
-    Splitter->addWidget(Controls);
-    Splitter->addWidget(DrillArea);
-    Splitter->setStretchFactor(1, 1);
-    Splitter->setSizes({240, 900});
-    connect(Splitter, &QSplitter::splitterMoved, this, [this] { DoResizeF(); });
+    JoinPanes(240);
     return Splitter;
 }
 
@@ -399,16 +315,10 @@ void frmdepth::ShowOptions() {
 
 void frmdepth::LaunchClicked() {
     // The Auto box is read before the drill screen shows, so the box can take the focus.
-    if (TxtSet2->text().trimmed().isEmpty()) TxtSet2->setText(QStringLiteral("50"));
-    const AutoBoxReading box = ReadAutoBox(TxtSet2->text().toStdString());
-    if (!box.Numeric) {
-        Warn(QStringLiteral("Input Error"), QStringLiteral("Non-numeric character found in Auto box"));
-        TxtSet2->setFocus();
-        return;
-    }
-    m_options.AutoRounds = box.Rounds;
-    Pages->setCurrentIndex(1);
-    Results->hide();
+    const std::optional<int> rounds = ReadAutoRounds(*TxtSet2, Warn);
+    if (!rounds) return;
+    m_options.AutoRounds = *rounds;
+    ShowDrillScreen();
     DoResizeF();
     StartRun();
 }
@@ -436,30 +346,13 @@ void frmdepth::BackToDrillOptions() {
         f.StatsWritten = true;
         m_drill->Stop();
     }
-    m_timer->stop();
-    Rounds->display(0);
-    Seconds->display(0);
-    Results->hide();
-    Pages->setCurrentIndex(0);
+    ShowOptionPage();
     DoSize();
 }
 
 void frmdepth::CustomizeTray() {
-    CustomizeTrayHost h;
-    h.Player = m_host.Player;
-    h.PreviewDecks = m_options.Decks;
-    h.DecksInPlay = m_options.Decks;
-    h.TrayStyle = &m_host.Session.TrayStyle;
-    h.DataFolder = m_host.DataFolder;
-    h.ProgramFolder = m_host.ProgramFolder;
-    h.SavePlayer = m_host.SavePlayer;
-    h.Style = m_host.Style;
-    h.Introduce = m_host.Introduce;
-    h.Notify = m_host.Notify;
-    frmcust dialog(std::move(h), this);
-    if (TrayDialogShown) QTimer::singleShot(0, &dialog, [this, &dialog] { TrayDialogShown(dialog); });
-    dialog.exec();
     // The drill's look buttons come from TrayLookBits at every layout; the next picture shows them.
+    CustomizeDrillTray(m_options.Decks);
 }
 
 const QImage& frmdepth::TrayShown() const {
@@ -472,7 +365,8 @@ void frmdepth::DrawDrillTray(double p) {
     DrillTrayInputs in;
     in.LookBits = player.TrayLookBits;
     in.CountDecks = m_options.Decks;
-    in.Thickness = ValidTrayThickness(player.TrayThickness);
+    // The geometry takes the player's thickness as it stands; only the dialog's slider limits it.
+    in.Thickness = player.TrayThickness;
     in.TrayStyle = style;
     const DrillTrayLayout layout = SetDrillTrayLayout(in);
     if (style == kDrawnTrayStyle) {
@@ -485,7 +379,7 @@ void frmdepth::DrawDrillTray(double p) {
         m_pictureWidth = PhotoStyleOf(0).Width;
         m_pictureHeight = PhotoStyleOf(0).Height;
     } else {
-        const TrayPhotoChoice c = m_picture.DrawPhoto(style, p);
+        const TrayPhotoChoice c = m_picture.DrawPhoto(style, p, TrayPhotoRule::DiscardTray);
         m_noPhotos = !c.Number;
         if (c.Message) {
             // Style A until the drills screen opens again; the player's own style stays.
@@ -548,11 +442,6 @@ void frmdepth::DoResizeF() {
     StartClock->move((areaW - StartClock->width()) / 2, (areaH - StartClock->height()) / 2);
 }
 
-void frmdepth::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    if (Pages && Pages->currentIndex() == 1) DoResizeF();
-}
-
 DiscardTrayDrillSnapshot frmdepth::TraySnapshot() const {
     DiscardTrayDrillSnapshot s;
     for (int i : {0, 1, 8, 2, 3, 4, 5, 6})
@@ -581,10 +470,10 @@ DiscardTrayDrillSnapshot frmdepth::TraySnapshot() const {
 
 void frmdepth::RunStateShown() {
     const DrillFrame& f = m_drill->Frame();
-    PauseButton->setEnabled(f.Running);
+    Pause->setEnabled(f.Running);
     if (!f.Running) {
         m_timer->stop();
-        PauseButton->setText(QStringLiteral("&Pause"));
+        Pause->setText(QStringLiteral("&Pause"));
     }
 }
 
@@ -610,7 +499,7 @@ void frmdepth::CloseWindow() {
 
 void frmdepth::PeekChanged() {
     const bool paused = m_drill->Paused();
-    PauseButton->setText(paused ? QStringLiteral("&Continue") : QStringLiteral("&Pause"));
+    Pause->setText(paused ? QStringLiteral("&Continue") : QStringLiteral("&Pause"));
     if (paused)
         m_timer->stop();
     else
@@ -631,20 +520,9 @@ void frmdepth::ShowQuestion(const DepthQuestion& question) {
     DrawDrillTray(question.EmptyPercent);
 }
 
-void frmdepth::Store() {
-    if (m_stored) return;
-    m_stored = true;
+void frmdepth::StoreOptions() {
     StoreDepthOptions(m_options, *m_host.Player);
     SaveDrillPlayer(m_host);
-}
-
-void frmdepth::done(int result) {
-    // A run under way stores nothing; loops and waits below this call unwind first.
-    if (EndRunBeforeClosing(*this, m_drill->Frame(), *m_host.Pauses, result, [this] { m_drill->Close(); }))
-        return;
-    m_timer->stop();
-    Store();
-    QDialog::done(result);
 }
 
 }  // namespace ovanta

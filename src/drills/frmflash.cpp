@@ -42,10 +42,8 @@ constexpr std::array<int, 6> kBoxesShown = {3, 5, 0, 1, 2, 4};
 
 }  // namespace
 
-frmflash::frmflash(DrillsHost& host, QWidget* parent) : QDialog(parent), m_host(host), m_random(host.Seed) {
-    setObjectName(QStringLiteral("frmflash"));
-    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
-    m_waiter = m_host.MakeWaiter ? m_host.MakeWaiter() : MakeEventLoopDrillWaiter(m_host.Pauses->Time());
+frmflash::frmflash(DrillsHost& host, QWidget* parent)
+    : DrillScreenWindow(host, QStringLiteral("frmflash"), QString(), parent), m_random(host.Seed) {
     m_cardImages = std::make_unique<DrillCardImages>(m_host.ProgramFolder);
     PlayerRecord& record = *m_host.Player;
     m_savedIndexSet = record.IndexSet;
@@ -68,10 +66,7 @@ frmflash::frmflash(DrillsHost& host, QWidget* parent) : QDialog(parent), m_host(
     if (m_host.DrillCellMask) setup.DrillCells = *m_host.DrillCellMask;
     DrillFrameView& view = *this;
     m_drill = std::make_unique<FlashDrill>(std::move(setup), m_random, *m_host.Pauses, *m_waiter, view);
-    m_drill->Frame().SetScript(m_host.Script);
-    m_drill->Frame().SetAppend([this](const DrillRun& run) {
-        return AppendDrillRunToFile(m_host.DataFolder, m_host.PlayerNumber, run);
-    });
+    FileRuns(m_drill->Frame());
     m_drill->Message = [this](const std::string& text) { Say(QString::fromStdString(text)); };
     m_drill->ErrorsChanged = [this](const ErrorTablesRecord& tables) {
         if (m_host.ErrorTables) *m_host.ErrorTables = tables;
@@ -84,13 +79,8 @@ frmflash::frmflash(DrillsHost& host, QWidget* parent) : QDialog(parent), m_host(
         }
     };
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    Pages = new QStackedWidget;
-    Pages->addWidget(BuildOptionPage());
-    Pages->addWidget(BuildDrillScreen());
-    layout->addWidget(Pages);
-    FillBackground(this, kDrillBack);
+    QWidget* options = BuildOptionPage();
+    MakePages(options, BuildDrillScreen(), kDrillBack);
     setWindowTitle(QStringLiteral("Flash Card Drills: ") +
                    QString::fromStdString(m_drill->Setup().Engine.Strategy.PlayStrategyName));
 
@@ -104,9 +94,7 @@ frmflash::frmflash(DrillsHost& host, QWidget* parent) : QDialog(parent), m_host(
 frmflash::~frmflash() = default;
 
 QWidget* frmflash::BuildOptionPage() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("PanelD1"));
-    FillBackground(page, palette().color(QPalette::Window));
+    QWidget* page = OptionPage();
     auto* grid = new QGridLayout(page);
     grid->setSizeConstraint(QLayout::SetFixedSize);
     Banner = new QLabel(QStringLiteral("Set OVTest options and then click Exit"));
@@ -219,94 +207,38 @@ QWidget* frmflash::BuildOptionPage() {
     barsLayout->addWidget(Gorilla, 3, 0, 1, 2);
     grid->addWidget(bars, 2, 3);
 
-    auto* buttons = new QHBoxLayout;
-    Errors = new QPushButton(QStringLiteral("&Errors"));
-    Systems = new QPushButton(QStringLiteral("&Systems"));
-    ResetStats = new QPushButton(QStringLiteral("&Reset Stats"));
-    Launch = new QPushButton(QStringLiteral("&Launch"));
-    Launch->setObjectName(QStringLiteral("cmdStart1"));
-    ExitOptions = new QPushButton(QStringLiteral("E&xit"));
-    ExitOptions->setObjectName(QStringLiteral("cmdExit2"));
-    auto* help = new QPushButton(QStringLiteral("&Help"));
-    for (QPushButton* b : {Errors, Systems, ResetStats, Launch, ExitOptions, help})
-        buttons->addWidget(b);
-    grid->addLayout(buttons, 3, 0, 1, 4);
+    Errors = Button(QStringLiteral("&Errors"));
+    Systems = Button(QStringLiteral("&Systems"));
+    grid->addLayout(OptionButtons(DrillKind::Flashcard, QStringLiteral("Flash Drills"), {Errors, Systems}), 3,
+                    0, 1, 4);
     connect(Errors, &QPushButton::clicked, this, [this] { OpenStrategyTable(true); });
     connect(Systems, &QPushButton::clicked, this, &frmflash::OpenSystems);
     connect(Launch, &QPushButton::clicked, this, [this] { LaunchClicked(true); });
-    connect(ExitOptions, &QPushButton::clicked, this, &QDialog::accept);
-    connect(help, &QPushButton::clicked, this, [this] {
-        if (m_host.ShowHelp) m_host.ShowHelp(m_drill->Frame().HelpContext());
-    });
-    connect(ResetStats, &QPushButton::clicked, this, [this] {
-        const QString question =
-            QStringLiteral("Are you sure you want to reset all statistics for the Flash Drills?");
-        if (m_host.Confirm && !m_host.Confirm(QStringLiteral("Reset Confirm"), question)) return;
-        const PlayerFileStatus reset =
-            ResetDrillStats(m_host.DataFolder, m_host.PlayerNumber, DrillKind::Flashcard);
-        if (!reset.Ok) Say(QString::fromStdString(reset.Message));
-    });
-    // The page keeps its own size, centred in the window.
-    auto* outer = new QWidget;
-    auto* centre = new QGridLayout(outer);
-    centre->addWidget(page, 1, 1);
-    centre->setRowStretch(0, 1);
-    centre->setRowStretch(2, 1);
-    centre->setColumnStretch(0, 1);
-    centre->setColumnStretch(2, 1);
-    return outer;
+    return Centred(page);
 }
 
 QWidget* frmflash::BuildDrillScreen() {
-    Splitter = new QSplitter(Qt::Horizontal);
-    Splitter->setObjectName(QStringLiteral("SSSplitterF"));
-    auto* controls = new QWidget;
-    controls->setObjectName(QStringLiteral("pnlControls"));
-    FillBackground(controls, kPanel);
-    auto* left = new QVBoxLayout(controls);
-    const DrillGauges gauges = AddGauges(*left, 140);
-    auto* buttons = new QGridLayout;
-    Stop = new QPushButton(QStringLiteral("S&top"));
-    Stop->setObjectName(QStringLiteral("cmdReset"));
-    ExitDrill = new QPushButton(QStringLiteral("E&xit"));
-    ExitDrill->setObjectName(QStringLiteral("cmdExit"));
-    Start = new QPushButton(QStringLiteral("&Start"));
-    Start->setObjectName(QStringLiteral("cmdStart0"));
-    Pause = new QPushButton(QStringLiteral("&Pause"));
-    Pause->setObjectName(QStringLiteral("cmdStop"));
-    buttons->addWidget(Stop, 0, 0);
-    buttons->addWidget(ExitDrill, 0, 1);
-    buttons->addWidget(Start, 1, 0);
-    buttons->addWidget(Pause, 1, 1);
-    left->addLayout(buttons);
+    QVBoxLayout* left = ControlPane(kPanel, 140);
+    left->insertWidget(0, TitlePanel(QStringLiteral(" Flash Cards")));
+    left->addLayout(PausingButtons());
     auto* corner = new QHBoxLayout;
-    Print = new QPushButton(QStringLiteral("Print"));
-    Print->setObjectName(QStringLiteral("cmdPrint0"));
+    Print = Button(QStringLiteral("Print"), QStringLiteral("cmdPrint0"));
     connect(Print, &QPushButton::clicked, this, [this] {
         // The preview reads the displays and the log of wrong answers as they stand at each build.
         if (m_host.Reports)
             m_host.Reports(this, {ReportType::ReportFlashCardDrills,
                                   [this] { return ReportSnapshot{FlashCardDrillReportSnapshot(*this)}; }});
     });
-    auto* help = new QPushButton(QStringLiteral("&Help"));
     corner->addStretch();
     corner->addWidget(Print);
-    corner->addWidget(help);
+    corner->addWidget(HelpButton());
     left->addLayout(corner);
-    connect(help, &QPushButton::clicked, this, [this] {
-        if (m_host.ShowHelp) m_host.ShowHelp(m_drill->Frame().HelpContext());
-    });
     connect(Stop, &QPushButton::clicked, this, [this] { m_drill->Frame().EndDrill(); });
     connect(Start, &QPushButton::clicked, this, [this] { LaunchClicked(false); });
     connect(Pause, &QPushButton::clicked, this, [this] { m_drill->PauseOrContinue(); });
     connect(ExitDrill, &QPushButton::clicked, this, &frmflash::BackToDrillOptions);
 
-    DrillArea = new QWidget;
-    DrillArea->setObjectName(QStringLiteral("pnlDrill"));
-    FillBackground(DrillArea, kDrillBack);
-    BigFrame = new QFrame(DrillArea);
-    BigFrame->setObjectName(QStringLiteral("BigFrame"));
-    BigFrame->setStyleSheet(QStringLiteral("QFrame#BigFrame { background: rgb(192,192,192); }"));
+    MakeDrillArea(kDrillBack);
     Picture = new FlashCardsPicture(DrillArea);
     Picture->SetImages(m_cardImages.get());
     Picture->setObjectName(QStringLiteral("piccards1"));
@@ -360,32 +292,15 @@ QWidget* frmflash::BuildDrillScreen() {
     stripLayout->addWidget(Hint);
     Strip->setFixedHeight(kStripHeight + 12);
 
-    auto* results = new DrillResultsPage(kDrillBack, false, DrillArea);
-    Results = results;
-    ResultLeds = results->Leds;
-    NextDrill = results->NextDrill;
-    connect(NextDrill, &QPushButton::clicked, this, &QDialog::accept);
-    StartClock = MakeDrillStartClock(DrillArea);
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{BigFrame, Picture, CountPanel, Strip, Results, StartClock})
+    MakeResults(Screen, kDrillBack, false);
+    for (QWidget* w : std::initializer_list<QWidget*>{BigFrame, Picture, CountPanel, Strip})
         w->hide();
-
-    Screen.Window = this;
-    Screen.Host = &m_host;
-    Screen.StartClock = StartClock;
-    Screen.Gauges = gauges;
-    Screen.Results = results;
     Screen.Start = Start;
     Screen.Stop = Stop;
     Screen.Exit = ExitDrill;
     Screen.LockedDuringRun.assign(TimerMode.begin(), TimerMode.end());
     Screen.LockedDuringRun.push_back(Decks);
-
-    Splitter->addWidget(controls);
-    Splitter->addWidget(DrillArea);
-    Splitter->setStretchFactor(1, 1);
-    Splitter->setSizes({200, 900});
-    connect(Splitter, &QSplitter::splitterMoved, this, [this] { DoResizeF(); });
+    JoinPanes(200);
     return Splitter;
 }
 
@@ -515,12 +430,8 @@ void frmflash::LaunchClicked(bool fromPage) {
         return;
     }
     if (fromPage && isVisible() && !m_host.MakeWaiter) showMaximized();
-    Pages->setCurrentIndex(1);
-    Results->hide();
-    Seconds->setStyleSheet(QStringLiteral("background: black; color: white;"));
-    Rounds->display(0);
-    Seconds->display(0);
-    SpeedPanel->setText(QStringLiteral(" "));
+    ShowDrillScreen();
+    ClearDisplays();
     AccuracyPanel->setVisible(o.Testing == 0);
     AnswerButtons[6]->setVisible(o.Gorilla);
     Hint->setVisible(m_host.Player->ScratchHintShown.At(0) != 'Y' && o.Count != kCountIndexTest);
@@ -536,12 +447,7 @@ void frmflash::Answer(int answer) {
 }
 
 void frmflash::BackToDrillOptions() {
-    if (m_drill->Frame().Running) return;
-    m_timer->stop();
-    Rounds->display(0);
-    Seconds->display(0);
-    Results->hide();
-    Pages->setCurrentIndex(0);
+    if (!m_drill->Frame().Running) ShowOptionPage();
 }
 
 void frmflash::OpenStrategyTable(bool errors) {
@@ -613,9 +519,7 @@ void frmflash::PaintMarks() {
     AnswerButtons[6]->setText(QString::fromStdString(m_drill->WaitCaption()));
 }
 
-void frmflash::Store() {
-    if (m_stored) return;
-    m_stored = true;
+void frmflash::StoreOptions() {
     PlayerRecord& record = *m_host.Player;
     FlashDrillOptions o = ReadOptions();
     // A box that is not a number leaves its setting as it was.
@@ -628,37 +532,15 @@ void frmflash::Store() {
     if (m_host.Script && m_host.Script->Editing) m_host.Script->StepText = FlashStepText(o.Hands);
 }
 
-void frmflash::done(int result) {
-    // Loops and waits still open below this call end first; the window then closes again.
-    if (EndRunBeforeClosing(*this, m_drill->Frame(), *m_host.Pauses, result,
-                            [this] { m_drill->Frame().Close(); }))
-        return;
-    m_timer->stop();
-    Store();
-    QDialog::done(result);
-}
-
-void frmflash::Say(const QString& text) {
-    if (m_host.Notify) m_host.Notify(text);
-}
-
-void frmflash::keyPressEvent(QKeyEvent* event) {
-    if ((event->modifiers() & Qt::ControlModifier) && event->key() == Qt::Key_G) {
+bool frmflash::RunKey(QKeyEvent& event) {
+    if ((event.modifiers() & Qt::ControlModifier) && event.key() == Qt::Key_G) {
         Gorilla->setVisible(true);
         Gorilla->setChecked(true);
-        return;
+        return true;
     }
-    if (m_drill->Frame().Running && !TestCount->hasFocus()) {
-        const QString text = event->text();
-        if (!text.isEmpty() && m_drill->Key(text.at(0).toLatin1())) return;
-    }
-    if (event->key() == Qt::Key_Escape) return;  // Escape does not close a drill
-    QDialog::keyPressEvent(event);
-}
-
-void frmflash::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    if (Pages && Pages->currentIndex() == 1) DoResizeF();
+    if (!m_drill->Frame().Running || TestCount->hasFocus()) return false;
+    const QString text = event.text();
+    return !text.isEmpty() && m_drill->Key(text.at(0).toLatin1());
 }
 
 void frmflash::RunStateShown() {

@@ -33,48 +33,29 @@ namespace {
 
 const QColor kPanel(192, 192, 192);
 const QColor kDrillBack(128, 0, 0);
-const char* const kBox = "background: rgb(0,255,0); color: blue; font: bold 24pt serif;";
 
 }  // namespace
 
-frmfull::frmfull(DrillsHost& host, QWidget* parent) : QDialog(parent), m_host(host), m_random(host.Seed) {
-    setObjectName(QStringLiteral("frmfull"));
-    setWindowTitle(QStringLiteral("Full Table Drills"));
-    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+frmfull::frmfull(DrillsHost& host, QWidget* parent)
+    : PadDrillWindow(host, QStringLiteral("frmfull"), QStringLiteral("Full Table Drills"), parent) {
     m_host.Session.FullTableActive = true;
-    m_waiter = m_host.MakeWaiter ? m_host.MakeWaiter() : MakeEventLoopDrillWaiter(m_host.Pauses->Time());
     m_cardImages = std::make_unique<DrillCardImages>(m_host.ProgramFolder);
 
     const PlayerRecord& record = *m_host.Player;
     FullTableDrillSetup setup;
     setup.Options = LoadFullOptions(record);
-    setup.General = LoadGeneralDrillOptions(record);
-    for (std::size_t k = 5; k <= 10; ++k)
-        setup.CustomKeys.push_back(record.DrillKeys.At(k));
-    setup.Strategy = m_host.Strategy;
-    setup.Player = record;
-    setup.Table = m_host.CountIn;
-    setup.SevenAndHalf = m_host.SevenAndHalf;
+    TableDrillSetup(setup);
     DrillFrameView& view = *this;
     m_drill = std::make_unique<FullTableDrill>(std::move(setup), m_random, *m_host.Pauses, *m_waiter, view);
-    m_drill->Frame().SetScript(m_host.Script);
-    m_drill->Frame().SetAppend([this](const DrillRun& run) {
-        return AppendDrillRunToFile(m_host.DataFolder, m_host.PlayerNumber, run);
-    });
+    FileRuns(m_drill->Frame());
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    Pages = new QStackedWidget;
     // After a run the results stand beside the option page, ready for the next Launch.
     auto* optionSide = new QWidget;
     auto* optionRow = new QHBoxLayout(optionSide);
     optionRow->setContentsMargins(0, 0, 0, 0);
     optionRow->addWidget(WithScriptBanner(BuildOptionPage(), m_host.Script), 1);
-    Pages->addWidget(optionSide);
-    Pages->addWidget(BuildDrillScreen());
+    MakePages(optionSide, BuildDrillScreen(), kDrillBack);
     optionRow->addWidget(Results, 0, Qt::AlignVCenter);
-    layout->addWidget(Pages);
-    FillBackground(this, kDrillBack);
 
     m_timer = MakeClockTimer();
 
@@ -144,27 +125,15 @@ QWidget* frmfull::BuildOptionPage() {
 
     auto* bars = new QWidget;
     auto* barsLayout = new QGridLayout(bars);
-    auto bar = [&](int column, const QString& caption, int lo, int hi, QSlider*& slider, QLabel*& text,
-                   int index) {
-        auto* label = new QLabel(caption);
-        label->setAlignment(Qt::AlignCenter);
-        slider = new QSlider(Qt::Vertical);
+    Bar(*barsLayout, 0, QStringLiteral(" Flash Speed"), 1, 400, FlashSpeed, FlashText);
+    TestLabel = Bar(*barsLayout, 1, QStringLiteral("Test Speed"), 5, 400, TestSpeed, TestText);
+    Bar(*barsLayout, 2, QStringLiteral("Decks"), 1, 8, Decks, DecksText);
+    // Named by their index on the original page.
+    const std::pair<QSlider*, int> named[] = {{FlashSpeed, 0}, {TestSpeed, 2}, {Decks, 1}};
+    for (const auto& [slider, index] : named) {
         slider->setObjectName(QStringLiteral("VScroll1_%1").arg(index));
-        slider->setRange(lo, hi);
-        slider->setMinimumHeight(120);
-        text = new QLabel;
-        text->setAlignment(Qt::AlignCenter);
-        text->setFrameShape(QFrame::Panel);
-        text->setFrameShadow(QFrame::Sunken);
-        barsLayout->addWidget(label, 0, column, Qt::AlignHCenter);
-        barsLayout->addWidget(slider, 1, column, Qt::AlignHCenter);
-        barsLayout->addWidget(text, 2, column);
         connect(slider, &QSlider::valueChanged, this, [this] { UpdateBarTexts(); });
-        return label;
-    };
-    bar(0, QStringLiteral(" Flash Speed"), 1, 400, FlashSpeed, FlashText, 0);
-    TestLabel = bar(1, QStringLiteral("Test Speed"), 5, 400, TestSpeed, TestText, 2);
-    bar(2, QStringLiteral("Decks"), 1, 8, Decks, DecksText, 1);
+    }
     auto* column2 = new QVBoxLayout;
     column2->addWidget(bars);
     column2->addWidget(OptionGroup<3>(QStringLiteral("Timer Mode"), TimerMode,
@@ -174,58 +143,14 @@ QWidget* frmfull::BuildOptionPage() {
     column2->addStretch();
     grid->addLayout(column2, 0, 2);
 
-    auto* buttons = new QHBoxLayout;
-    ResetStats = new QPushButton(QStringLiteral("&Reset Stats"));
-    Launch = new QPushButton(QStringLiteral("&Launch"));
-    Launch->setObjectName(QStringLiteral("cmdStart1"));
-    ExitOptions = new QPushButton(QStringLiteral("E&xit"));
-    ExitOptions->setObjectName(QStringLiteral("cmdExit2"));
-    auto* help = new QPushButton(QStringLiteral("&Help"));
-    for (QPushButton* b : {ResetStats, Launch, ExitOptions, help})
-        buttons->addWidget(b);
-    grid->addLayout(buttons, 1, 0, 1, 3);
+    grid->addLayout(OptionButtons(DrillKind::FullTable, QStringLiteral("Full Table Drills")), 1, 0, 1, 3);
     connect(Launch, &QPushButton::clicked, this, &frmfull::LaunchClicked);
-    connect(ExitOptions, &QPushButton::clicked, this, &QDialog::accept);
-    connect(help, &QPushButton::clicked, this, [this] {
-        if (m_host.ShowHelp) m_host.ShowHelp(m_drill->Frame().HelpContext());
-    });
-    connect(ResetStats, &QPushButton::clicked, this, [this] {
-        const PlayerFileStatus reset =
-            ResetDrillStats(m_host.DataFolder, m_host.PlayerNumber, DrillKind::FullTable);
-        if (!reset.Ok && m_host.Notify) m_host.Notify(QString::fromStdString(reset.Message));
-    });
     return page;
 }
 
 QWidget* frmfull::BuildDrillScreen() {
-    Splitter = new QSplitter(Qt::Horizontal);
-    Splitter->setObjectName(QStringLiteral("SSSplitterF"));
-    auto* controls = new QWidget;
-    FillBackground(controls, kPanel);
-    auto* left = new QVBoxLayout(controls);
-    UseDrillControlsMargins(*left);
-    const DrillGauges gauges = AddGauges(*left, 150);
-    Tape->setMinimumHeight(0);
-    auto* buttons = new QGridLayout;
-    Peek = new QPushButton(QStringLiteral("&Peek"));
-    ExitDrill = new QPushButton(QStringLiteral("E&xit"));
-    Start = new QPushButton(QStringLiteral("&Start"));
-    Start->setObjectName(QStringLiteral("cmdStart0"));
-    Next = new QPushButton(QStringLiteral("&Next"));
-    buttons->addWidget(Peek, 0, 0);
-    buttons->addWidget(ExitDrill, 0, 1);
-    buttons->addWidget(Start, 1, 0);
-    buttons->addWidget(Next, 1, 1);
-    left->addLayout(buttons);
-    auto* bottom = new QHBoxLayout;
-    auto* print = new QPushButton(QStringLiteral("Print"));
-    print->setObjectName(QStringLiteral("cmdPrint"));
-    auto* help = m_screenHelp = new QPushButton(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("cmdhelp(0)"));
-    bottom->addStretch();
-    bottom->addWidget(print);
-    bottom->addWidget(help);
-    left->addLayout(bottom);
+    QPushButton* print = PadControlPane(kPanel);
+    m_screenHelp->setObjectName(QStringLiteral("cmdhelp(0)"));
     connect(print, &QPushButton::clicked, this, [this] {
         // The drill is not paused: the preview reads the displays as they stand at each build.
         if (m_host.Reports)
@@ -233,75 +158,14 @@ QWidget* frmfull::BuildDrillScreen() {
                                   [this] { return ReportSnapshot{FullTableDrillReportSnapshot(*this)}; }});
     });
     print->setEnabled(static_cast<bool>(m_host.Reports));
-    connect(help, &QPushButton::clicked, this, [this] {
-        if (m_host.ShowHelp) m_host.ShowHelp(m_drill->Frame().HelpContext());
-    });
-    connect(Peek, &QPushButton::clicked, this, [this] { m_drill->Frame().PeekClicked(); });
     connect(Start, &QPushButton::clicked, this, [this] { m_drill->StartOrStop(); });
-    connect(Next, &QPushButton::clicked, this, [this] { m_drill->Frame().NextClicked(); });
-    connect(ExitDrill, &QPushButton::clicked, this, &frmfull::BackToDrillOptions);
 
-    DrillArea = new QWidget;
-    DrillArea->setObjectName(QStringLiteral("pnlDrill"));
-    FillBackground(DrillArea, kDrillBack);
-    BigFrame = new QFrame(DrillArea);
-    BigFrame->setStyleSheet(QStringLiteral("background: rgb(192,192,192);"));
+    MakeDrillArea(kDrillBack);
     PicBack = new DrillCardsView(DrillArea);
     PicBack->SetImages(m_cardImages.get(), "frmfull ");
     PicBack->setObjectName(QStringLiteral("PicBack"));
-    PadPanel = new QFrame(DrillArea);
-    PadPanel->setObjectName(QStringLiteral("Panel3D1"));
-    PadPanel->setFrameShape(QFrame::Panel);
-    PadPanel->setFrameShadow(QFrame::Raised);
-    FillBackground(PadPanel, kPanel);
-    Pad = new AnswerPadView(PadPanel);
-    Pad->move(4, 4);
-    Pad->Clicked = [this](int x, int y) { m_drill->PadClick(x, y); };
-    AnswerBox = new QLineEdit(DrillArea);
-    AnswerBox->setObjectName(QStringLiteral("txttestcount"));
-    AnswerBox->setAlignment(Qt::AlignCenter);
-    AnswerBox->setFixedSize(160, 43);
-    AnswerBox->setStyleSheet(QString::fromLatin1(kBox));
-    connect(AnswerBox, &QLineEdit::returnPressed, this,
-            [this] { m_drill->TypedAnswer(AnswerBox->text().toStdString()); });
-    PeekPanel = new QFrame(DrillArea);
-    PeekPanel->setObjectName(QStringLiteral("pnlpeek"));
-    PeekPanel->setFrameShape(QFrame::Panel);
-    PeekPanel->setFrameShadow(QFrame::Raised);
-    FillBackground(PeekPanel, palette().color(QPalette::Window));
-    auto* peekLayout = new QVBoxLayout(PeekPanel);
-    for (QLabel*& line : PeekLines) {
-        line = new QLabel;
-        peekLayout->addWidget(line);
-    }
-    PeekPanel->setFixedSize(230, 210);
-    auto* results = new DrillResultsPage(kDrillBack, true, DrillArea);
-    Results = results;
-    ResultsText = results->Text;
-    ResultLeds = results->Leds;
-    NextDrill = results->NextDrill;
-    connect(NextDrill, &QPushButton::clicked, this, &QDialog::accept);
-    StartClock = MakeDrillStartClock(DrillArea);
-    for (QWidget* w :
-         {static_cast<QWidget*>(BigFrame), static_cast<QWidget*>(PicBack), static_cast<QWidget*>(PadPanel),
-          static_cast<QWidget*>(AnswerBox), static_cast<QWidget*>(PeekPanel), static_cast<QWidget*>(Results),
-          static_cast<QWidget*>(StartClock)})
-        w->hide();
-
-    Screen.Window = this;
-    Screen.Host = &m_host;
-    Screen.StartClock = StartClock;
-    Screen.Gauges = gauges;
-    Screen.Results = results;
-    Screen.Start = Start;
-    Screen.Exit = ExitDrill;
-    Screen.LockedDuringRun.assign(TimerMode.begin(), TimerMode.end());
-
-    Splitter->addWidget(controls);
-    Splitter->addWidget(DrillArea);
-    Splitter->setStretchFactor(1, 1);
-    Splitter->setSizes({240, 900});
-    connect(Splitter, &QSplitter::splitterMoved, this, [this] { DoResizeF(); });
+    MakeAnswerParts(kPanel, 210);
+    FinishPadScreen(kDrillBack, {PicBack}, {TimerMode.begin(), TimerMode.end()});
     return Splitter;
 }
 
@@ -356,20 +220,10 @@ void frmfull::UpdateBarTexts() {
 
 void frmfull::LaunchClicked() {
     m_drill->SetOptions(ReadOptions());
-    Pages->setCurrentIndex(1);
-    Results->hide();
+    ShowDrillScreen();
     DoResizeF();
     m_timer->start();
     m_drill->StartOrStop();
-}
-
-void frmfull::BackToDrillOptions() {
-    if (m_drill->Frame().Running) return;
-    m_timer->stop();
-    Rounds->display(0);
-    Seconds->display(0);
-    Results->hide();
-    Pages->setCurrentIndex(0);
 }
 
 void frmfull::DoResizeF() {
@@ -407,54 +261,17 @@ void frmfull::ReShow() {
     PicBack->SetCards(std::move(shown), d.SizeClass().CardWidth, d.SizeClass().CardHeight);
 }
 
-void frmfull::DrawAnswerPad() {
-    const AnswerPad& pad = m_drill->Pad();
-    std::vector<QString> labels;
-    for (int r = 0; r < pad.Rows; ++r)
-        for (int c = 0; c < pad.Columns; ++c)
-            labels.push_back(QString::fromStdString(AnswerPadLabel(pad, r, c, m_drill->HalfPointPad())));
-    Pad->DrawPad(pad.Rows, pad.Columns, std::move(labels));
-    PadPanel->setFixedSize(Pad->width() + 8, Pad->height() + 8);
+void frmfull::LayOutAnswerPad() {
+    LabelAnswerPad();
     DoResizeF();
 }
 
-void frmfull::Store() {
-    if (m_stored) return;
-    m_stored = true;
+void frmfull::StoreOptions() {
     const FullDrillOptions options = ReadOptions();
     StoreFullOptions(options, *m_host.Player);
     const auto chosen = Drills.find(options.Drill);
     HandBackStepText(m_host.Script, chosen == Drills.end() ? nullptr : chosen->second);
     SaveDrillPlayer(m_host);
-}
-
-void frmfull::done(int result) {
-    // Loops and waits still open below this call end first; the window then closes again.
-    if (EndRunBeforeClosing(*this, m_drill->Frame(), *m_host.Pauses, result,
-                            [this] { m_drill->Frame().Close(); }))
-        return;
-    m_timer->stop();
-    Store();
-    QDialog::done(result);
-}
-
-void frmfull::keyPressEvent(QKeyEvent* event) {
-    if (m_drill->Frame().QuestionOpen) {
-        const char key = DrillAnswerKey(*event);
-        if (key != '\0' && m_drill->KeyPressed(key)) return;
-    }
-    if (event->key() == Qt::Key_Escape) return;  // Escape does not close a drill
-    QDialog::keyPressEvent(event);
-}
-
-void frmfull::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    if (Pages && Pages->currentIndex() == 1) DoResizeF();
-}
-
-void frmfull::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    DrawAnswerPad();
 }
 
 void frmfull::RunStateShown() {
@@ -479,75 +296,9 @@ void frmfull::ResultsShown(const DrillResults&) {
     Pages->setCurrentIndex(0);
 }
 
-void frmfull::AnswerFeedback(AnswerVerdict verdict, bool timedOut) {
-    const PlacedAnswer& a = m_drill->Answer();
-    const int columns = m_drill->Pad().Columns;
-    const int answerRow = a.Y[0] / kPadCellHeight;
-    const int answerColumn = a.X[0] / kPadCellWidth;
-    const bool typed = m_drill->Setup().General.InputMode == static_cast<int>(DrillInput::Numeric);
-    if (verdict == AnswerVerdict::Right) {
-        if (!typed) Pad->SetFace(answerRow, answerColumn, AnswerPadView::RightPressed);
-        return;
-    }
-    if (typed) {
-        AnswerBox->setStyleSheet(
-            verdict == AnswerVerdict::Near
-                ? QStringLiteral("background: rgb(255,255,0); color: blue; font: bold 24pt serif;")
-                : QStringLiteral("background: rgb(255,0,0); color: blue; font: bold 24pt serif;"));
-        AnswerBox->setText(QString::fromStdString(m_drill->ShownAnswer()));
-        m_host.Pauses->Delay(0.7);
-        AnswerBox->clear();
-        AnswerBox->setStyleSheet(QString::fromLatin1(kBox));
-        AnswerBox->setFocus();
-        return;
-    }
-    const int cell = m_drill->LastClickedCell;
-    if (!timedOut && cell >= 0)
-        Pad->SetFace(
-            cell / columns, cell % columns,
-            verdict == AnswerVerdict::Near ? AnswerPadView::NearPressed : AnswerPadView::WrongPressed);
-    m_host.Pauses->Delay(0.2);
-    Pad->SetFace(answerRow, answerColumn, AnswerPadView::RightShown);
-}
-
-void frmfull::PeekChanged() {
-    const DrillFrame& f = m_drill->Frame();
-    Peek->setText(f.Paused ? QStringLiteral("&Continue") : QStringLiteral("&Peek"));
-    if (f.Paused) {
-        const auto lines = m_drill->PeekLines();
-        for (std::size_t i = 0; i < PeekLines.size() && i < lines.size(); ++i) {
-            PeekLines[i]->setText(QString::fromStdString(lines[i]));
-            PeekLines[i]->setEnabled(!QString::fromStdString(lines[i]).endsWith(QStringLiteral(": ")));
-        }
-        PeekPanel->show();
-        PeekPanel->raise();
-    } else {
-        PeekPanel->hide();
-    }
-    RunStateChanged();
-}
-
 void frmfull::RoundDealt() {
     ReShow();
     PicBack->repaint();
-}
-
-void frmfull::QuestionShown() {
-    const bool typed = m_drill->Setup().General.InputMode == static_cast<int>(DrillInput::Numeric);
-    AnswerBox->clear();
-    AnswerBox->setVisible(typed);
-    DrawAnswerPad();
-    PadPanel->setVisible(!typed);
-    if (typed)
-        AnswerBox->setFocus();
-    else
-        Pad->setFocus();
-    RunStateChanged();
-}
-
-void frmfull::QuestionHidden(bool typed) {
-    PadPanel->hide();
-    if (typed) AnswerBox->hide();
 }
 
 }  // namespace ovanta

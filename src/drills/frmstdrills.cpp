@@ -49,18 +49,11 @@ QString ColorSheet(VerdictColor c) {
 }  // namespace
 
 frmstdrills::frmstdrills(DrillsHost& host, QWidget* parent)
-    : QDialog(parent),
-      m_host(host),
+    : DrillScreenWindow(host, QStringLiteral("frmstdrills"), QStringLiteral("Shuffle Tracking Drills"),
+                        parent),
       m_random(host.Seed),
       m_picture(std::make_unique<StackDrillPicture>(host.ProgramFolder, *host.Pauses)) {
-    setObjectName(QStringLiteral("frmstdrills"));
-    setWindowTitle(QStringLiteral("Shuffle Tracking Drills"));
-    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
-    m_waiter = m_host.MakeWaiter ? m_host.MakeWaiter() : MakeEventLoopDrillWaiter(m_host.Pauses->Time());
     Warn = [this](const QString& title, const QString& text) { QMessageBox::warning(this, title, text); };
-    Ask = [this](const QString& title, const QString& text) {
-        return QMessageBox::question(this, title, text) == QMessageBox::Yes;
-    };
 
     const PlayerRecord& record = *m_host.Player;
     m_options = LoadStackDrillOptions(record);
@@ -77,17 +70,10 @@ frmstdrills::frmstdrills(DrillsHost& host, QWidget* parent)
     };
     StackDrillView& view = *this;
     m_drill = std::make_unique<ShuffleTrackingDrill>(setup, m_random, *m_host.Pauses, *m_waiter, view);
-    m_drill->Frame().SetAppend([this](const DrillRun& run) {
-        return AppendDrillRunToFile(m_host.DataFolder, m_host.PlayerNumber, run);
-    });
+    FileRuns(m_drill->Frame(), false);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    Pages = new QStackedWidget;
-    Pages->addWidget(BuildOptionPage());
-    Pages->addWidget(BuildDrillScreen());
-    layout->addWidget(Pages);
-    FillBackground(this, kDrillBack);
+    QWidget* options = BuildOptionPage();
+    MakePages(options, BuildDrillScreen(), kDrillBack);
 
     m_timer = MakeClockTimer();
     ShowOptions();
@@ -97,48 +83,28 @@ frmstdrills::frmstdrills(DrillsHost& host, QWidget* parent)
 
 frmstdrills::~frmstdrills() = default;
 
+int frmstdrills::HelpTopic() {
+    return Pages->currentIndex() == 0 ? 211 : 219;
+}
+
 const QImage& frmstdrills::Picture() const {
     return m_picture->piccards1;
 }
 
 QWidget* frmstdrills::BuildDrillScreen() {
-    Splitter = new QSplitter(Qt::Horizontal);
-    Splitter->setObjectName(QStringLiteral("SSSplitterF"));
-    Controls = new QWidget;
-    Controls->setObjectName(QStringLiteral("pnlControls"));
-    FillBackground(Controls, kPanel);
-    auto* left = new QVBoxLayout(Controls);
-    const DrillGauges gauges = AddGauges(*left, 150);
-    auto* buttons = new QGridLayout;
-    cmdReset = new QPushButton(QStringLiteral("S&top"));
-    cmdReset->setObjectName(QStringLiteral("cmdReset"));
-    cmdExit = new QPushButton(QStringLiteral("E&xit"));
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    Start = new QPushButton(QStringLiteral("&Start"));
-    Start->setObjectName(QStringLiteral("cmdStart0"));
-    cmdStop = new QPushButton(QStringLiteral("&Pause"));
-    cmdStop->setObjectName(QStringLiteral("cmdStop"));
-    buttons->addWidget(cmdReset, 0, 0);
-    buttons->addWidget(cmdExit, 0, 1);
-    buttons->addWidget(Start, 1, 0);
-    buttons->addWidget(cmdStop, 1, 1);
-    left->addLayout(buttons);
-    auto* help = new QPushButton(QStringLiteral("&Help"));
-    left->addWidget(help, 0, Qt::AlignRight);
-    connect(help, &QPushButton::clicked, this, [this] {
-        // 211 on the option page, 219 from a run's start until the way back to it.
-        if (m_host.ShowHelp) m_host.ShowHelp(Pages->currentIndex() == 0 ? 211 : 219);
-    });
+    QVBoxLayout* left = ControlPane(kPanel, 150);
+    left->addLayout(PausingButtons());
+    cmdReset = Stop;
+    cmdExit = ExitDrill;
+    cmdStop = Pause;
+    left->addWidget(HelpButton(), 0, Qt::AlignRight);
     connect(cmdStop, &QPushButton::clicked, this, [this] { m_drill->PauseDrill(); });
     connect(Start, &QPushButton::clicked, this, &frmstdrills::StartRun);
     connect(cmdReset, &QPushButton::clicked, this, [this] { m_drill->EndDrill(); });
     connect(cmdExit, &QPushButton::clicked, this, &frmstdrills::BackToDrillOptions);
 
-    DrillArea = new QWidget;
-    DrillArea->setObjectName(QStringLiteral("pnlDrill"));
-    FillBackground(DrillArea, kDrillBack);
-    BigFrame = new QFrame(DrillArea);
-    BigFrame->setObjectName(QStringLiteral("BigFrame"));
+    MakeDrillArea(kDrillBack);
+    BigFrame->setStyleSheet({});
     BigFrame->setFrameShape(QFrame::Panel);
     BigFrame->setFrameShadow(QFrame::Raised);
     FillBackground(BigFrame, kPanel);
@@ -176,30 +142,14 @@ QWidget* frmstdrills::BuildDrillScreen() {
         m_drill->JudgeAnswer(StackAnswer{false, 0, 0, false, txttestcount->text().toStdString()});
     });
 
-    auto* results = new DrillResultsPage(kDrillBack, false, DrillArea);
-    Results = results;
-    ResultLeds = results->Leds;
-    NextDrill = results->NextDrill;
-    connect(NextDrill, &QPushButton::clicked, this, &QDialog::accept);
-    StartClock = MakeDrillStartClock(DrillArea);
-    for (QWidget* w : std::initializer_list<QWidget*>{BigFrame, pnlDrillsc, Results, StartClock})
-        w->hide();
-
-    Screen.Window = this;
-    Screen.Host = &m_host;
-    Screen.StartClock = StartClock;
-    Screen.Gauges = gauges;
-    Screen.Results = results;
+    MakeResults(Screen, kDrillBack, false);
+    BigFrame->hide();
+    pnlDrillsc->hide();
     Screen.Start = Start;
     Screen.Stop = cmdReset;
     Screen.Exit = cmdExit;
     Screen.SpeedGapAfter = true;
-
-    Splitter->addWidget(Controls);
-    Splitter->addWidget(DrillArea);
-    Splitter->setStretchFactor(1, 1);
-    Splitter->setSizes({240, 900});
-    connect(Splitter, &QSplitter::splitterMoved, this, [this] { DoResizeF(); });
+    JoinPanes(240);
     return Splitter;
 }
 
@@ -220,12 +170,7 @@ void frmstdrills::StartRun() {
 }
 
 void frmstdrills::BackToDrillOptions() {
-    if (m_drill->Frame().Running) return;  // "E&xit" is off during a run
-    m_timer->stop();
-    Rounds->display(0);
-    Seconds->display(0);
-    Results->hide();
-    Pages->setCurrentIndex(0);
+    if (!m_drill->Frame().Running) ShowOptionPage();  // "E&xit" is off during a run
 }
 
 void frmstdrills::DoResizeF() {
@@ -239,11 +184,6 @@ void frmstdrills::DoResizeF() {
         PlacePicture(*m_drill->Round());
         m_drill->Redraw();
     }
-}
-
-void frmstdrills::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    if (Pages && Pages->currentIndex() == 1) DoResizeF();
 }
 
 void frmstdrills::PlacePicture(const StackRound& r) {
@@ -368,15 +308,6 @@ void frmstdrills::PeekChanged() {
     } else {
         m_timer->start();
     }
-}
-
-void frmstdrills::done(int result) {
-    // A run under way stores nothing; loops and waits below this call unwind first.
-    if (EndRunBeforeClosing(*this, m_drill->Frame(), *m_host.Pauses, result, [this] { m_drill->Close(); }))
-        return;
-    m_timer->stop();
-    SaveDrillOptions();
-    QDialog::done(result);
 }
 
 }  // namespace ovanta

@@ -1,28 +1,18 @@
 #pragma once
 
-#include <QDialog>
 #include <array>
 #include <functional>
 #include <memory>
 
-#include "drills/DrillScreenView.h"
-#include "drills/DrillWidgets.h"
+#include "drills/DrillWindow.h"
 #include "drills/DrillsHost.h"
 #include "drills/ShuffleTrackingDrill.h"
 
-class QFrame;
-class QLabel;
-class QLCDNumber;
 class QLineEdit;
-class QPushButton;
 class QRadioButton;
 class QCheckBox;
 class QScrollBar;
-class QSlider;
 class QSpinBox;
-class QSplitter;
-class QStackedWidget;
-class QTimer;
 
 namespace ovanta {
 
@@ -34,7 +24,7 @@ class StackPictureView;
 // "Shuffle Tracking Drills": cut practice, the other player's cut and card nicknames. The option
 // page, then the drill screen with the stack (or card), the prompt strip, the clock and the
 // results. The run is the ShuffleTrackingDrill; this window shows it.
-class frmstdrills : public QDialog, public DrillGaugeFields, private DrillScreenView<StackDrillView> {
+class frmstdrills : public DrillScreenWindow<StackDrillView> {
     Q_OBJECT
   public:
     frmstdrills(DrillsHost& host, QWidget* parent = nullptr);
@@ -43,15 +33,12 @@ class frmstdrills : public QDialog, public DrillGaugeFields, private DrillScreen
     ShuffleTrackingDrill& Drill() { return *m_drill; }
     const StackDrillOptions& Options() const { return m_options; }
     const QImage& Picture() const;
-    void DoResizeF();
-    void done(int result) override;
+    void DoResizeF() override;
 
-    // Message boxes ("Input Error", "Reset Confirm", "Warning"); tests answer them.
+    // Message boxes ("Input Error", "Warning"); tests answer them.
     std::function<void(const QString& title, const QString& text)> Warn;
-    std::function<bool(const QString& title, const QString& text)> Ask;
 
     // Option page.
-    QStackedWidget* Pages = nullptr;
     std::array<QRadioButton*, 3> opth{};  // "Cut Practice", "Other Player Cut", "Nicknames"
     std::array<QRadioButton*, 2> opta{};  // "by Card", "by Segment"
     QSpinBox* spnSeg = nullptr;
@@ -69,31 +56,16 @@ class frmstdrills : public QDialog, public DrillGaugeFields, private DrillScreen
     QLabel* label1 = nullptr;
     QLabel* Txt1 = nullptr;
     QLabel* Txt2 = nullptr;
-    QPushButton* Launch = nullptr;
-    QPushButton* ExitOptions = nullptr;
-    QPushButton* ResetStats = nullptr;
     QPushButton* cmdNick = nullptr;
     // Drill screen.
-    QSplitter* Splitter = nullptr;
-    QWidget* Controls = nullptr;
-    QWidget* DrillArea = nullptr;
     QPushButton* cmdReset = nullptr;  // "S&top"
     QPushButton* cmdExit = nullptr;
-    QPushButton* Start = nullptr;
     QPushButton* cmdStop = nullptr;  // "&Pause" / "&Continue"
-    QFrame* BigFrame = nullptr;
     StackPictureView* piccards1 = nullptr;
     QFrame* pnlDrillsc = nullptr;
     QLabel* Text1 = nullptr;
     QLineEdit* txttestcount = nullptr;
     QLabel* txttestcount3 = nullptr;
-    QLCDNumber* StartClock = nullptr;
-    QFrame* Results = nullptr;
-    std::array<QLCDNumber*, 4> ResultLeds{};  // Rounds, Accuracy, Rating, Speed
-    QPushButton* NextDrill = nullptr;
-
-  protected:
-    void resizeEvent(QResizeEvent* event) override;
 
   private:
     QWidget* BuildOptionPage();
@@ -103,14 +75,15 @@ class frmstdrills : public QDialog, public DrillGaugeFields, private DrillScreen
     void LaunchClicked();
     void StartRun();
     void BackToDrillOptions();
-    void ResetDrillStats();
     void PlacePicture(const StackRound& round);
     void SetPromptColor(QWidget* w, VerdictColor color);
-    void SaveDrillOptions();
 
+    DrillFrame& RunFrame() override { return m_drill->Frame(); }
+    void StoreOptions() override;
+    void CloseRun() override { m_drill->Close(); }
+    // 211 on the option page, 219 from a run's start until the way back to it.
+    int HelpTopic() override;
     // The drill screen's view
-    DrillFrame& ScreenFrame() override { return m_drill->Frame(); }
-    void LayOutScreen() override { DoResizeF(); }
     void RunStateShown() override;
     void ResultsShown(const DrillResults& results) override;
     void AccuracyChanged() override;
@@ -120,14 +93,10 @@ class frmstdrills : public QDialog, public DrillGaugeFields, private DrillScreen
     void ShowVerdict(const StackRound& round) override;
     void PausedWarning() override;
 
-    DrillsHost& m_host;
-    std::unique_ptr<DrillWaiter> m_waiter;
     RandomEngine m_random;
     StackDrillOptions m_options;
     std::unique_ptr<ShuffleTrackingDrill> m_drill;
     std::unique_ptr<StackDrillPicture> m_picture;
-    QTimer* m_timer = nullptr;
-    bool m_saved = false;
 };
 
 }  // namespace ovanta

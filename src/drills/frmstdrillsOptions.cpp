@@ -27,9 +27,7 @@
 namespace ovanta {
 
 QWidget* frmstdrills::BuildOptionPage() {
-    auto* page = new QWidget;
-    page->setObjectName(QStringLiteral("PanelD1"));
-    FillBackground(page, palette().color(QPalette::Window));
+    QWidget* page = OptionPage();
     auto* outer = new QGridLayout(page);
     auto* inner = new QWidget;
     outer->addWidget(inner, 0, 0, Qt::AlignCenter);
@@ -124,31 +122,15 @@ QWidget* frmstdrills::BuildOptionPage() {
     label1->setObjectName(QStringLiteral("label1_0"));
     bars->addWidget(label1, 0, 0, Qt::AlignHCenter);
     bars->addWidget(new QLabel(QStringLiteral("Decks")), 0, 1, Qt::AlignHCenter);
-    Txt1 = new QLabel;
-    Txt2 = new QLabel;
-    for (QLabel* t : {Txt1, Txt2}) {
-        t->setFrameShape(QFrame::Panel);
-        t->setFrameShadow(QFrame::Sunken);
-        t->setAlignment(Qt::AlignCenter);
-    }
-    bars->addWidget(Txt1, 2, 0);
-    bars->addWidget(Txt2, 2, 1);
+    bars->addWidget(Txt1 = NumberBox(), 2, 0);
+    bars->addWidget(Txt2 = NumberBox(), 2, 1);
     grid->addLayout(bars, 1, 3);
 
-    auto* buttons = new QHBoxLayout;
-    Launch = new QPushButton(QStringLiteral("&Launch"));
-    Launch->setObjectName(QStringLiteral("cmdStart1"));
-    ExitOptions = new QPushButton(QStringLiteral("E&xit"));
-    ExitOptions->setObjectName(QStringLiteral("cmdExit2"));
-    ResetStats = new QPushButton(QStringLiteral("&Reset Stats"));
-    ResetStats->setObjectName(QStringLiteral("cmdRStats3"));
-    cmdNick = new QPushButton(QStringLiteral("&Nicknames"));
-    cmdNick->setObjectName(QStringLiteral("cmdNick0"));
+    cmdNick = Button(QStringLiteral("&Nicknames"), QStringLiteral("cmdNick0"));
     cmdNick->setEnabled(static_cast<bool>(m_host.OpenNicknames));
-    auto* help = new QPushButton(QStringLiteral("&Help"));
-    for (QPushButton* b : {Launch, ExitOptions, ResetStats, cmdNick, help})
-        buttons->addWidget(b);
-    grid->addLayout(buttons, 2, 0, 1, 4);
+    grid->addLayout(
+        OptionButtons(DrillKind::ShuffleTracking, QStringLiteral("Shuffle Tracking Drills"), {cmdNick}), 2, 0,
+        1, 4);
 
     // Every control writes its value into the options; the page is redrawn from them.
     for (int i = 0; i < 3; ++i)
@@ -200,14 +182,8 @@ QWidget* frmstdrills::BuildOptionPage() {
         SaveDrillPlayer(m_host);
     });
     connect(Launch, &QPushButton::clicked, this, &frmstdrills::LaunchClicked);
-    connect(ExitOptions, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ResetStats, &QPushButton::clicked, this, &frmstdrills::ResetDrillStats);
     connect(cmdNick, &QPushButton::clicked, this, [this] {
         if (m_host.OpenNicknames) m_host.OpenNicknames(this);
-    });
-    connect(help, &QPushButton::clicked, this, [this] {
-        // 211 on the option page, 219 from a run's start until the way back to it.
-        if (m_host.ShowHelp) m_host.ShowHelp(Pages->currentIndex() == 0 ? 211 : 219);
     });
     return page;
 }
@@ -265,32 +241,14 @@ void frmstdrills::ApplyEnabling() {
 
 void frmstdrills::LaunchClicked() {
     // The rounds box is checked before anything changes.
-    if (TxtSet2->text().trimmed().isEmpty()) TxtSet2->setText(QStringLiteral("50"));
-    const AutoBoxReading box = ReadAutoBox(TxtSet2->text().toStdString());
-    if (!box.Numeric) {
-        Warn(QStringLiteral("Input Error"), QStringLiteral("Non-numeric character found in Auto box"));
-        TxtSet2->setFocus();
-        return;
-    }
-    m_options.Rounds = box.Rounds;
-    Pages->setCurrentIndex(1);
-    Results->hide();
+    const std::optional<int> rounds = ReadAutoRounds(*TxtSet2, Warn);
+    if (!rounds) return;
+    m_options.Rounds = *rounds;
+    ShowDrillScreen();
     StartRun();
 }
 
-void frmstdrills::ResetDrillStats() {
-    if (!Ask(
-            QStringLiteral("Reset Confirm"),
-            QStringLiteral("Are you sure you want to reset all statistics for the Shuffle Tracking Drills?")))
-        return;
-    const PlayerFileStatus reset =
-        ovanta::ResetDrillStats(m_host.DataFolder, m_host.PlayerNumber, DrillKind::ShuffleTracking);
-    if (!reset.Ok && m_host.Notify) m_host.Notify(QString::fromStdString(reset.Message));
-}
-
-void frmstdrills::SaveDrillOptions() {
-    if (m_saved) return;
-    m_saved = true;
+void frmstdrills::StoreOptions() {
     // A rounds box that holds no number keeps the last one.
     const AutoBoxReading box = ReadAutoBox(TxtSet2->text().toStdString());
     if (box.Numeric && !TxtSet2->text().trimmed().isEmpty()) m_options.Rounds = box.Rounds;

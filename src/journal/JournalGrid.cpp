@@ -224,9 +224,9 @@ JournalGrid BuildJournalGrid(const JournalGridInput& input, const JournalFormatt
         cumWinExp = AddClamped(cumWinExp, SubtractClamped(Value(row.won), Value(row.expenses)));
         JournalGridRow out;
         out.idn = row.idn;
-        out.won = Value(row.won);
-        out.expenses = Value(row.expenses);
-        out.totalbet = Value(row.totalbet);
+        out.won = row.won;
+        out.expenses = row.expenses;
+        out.totalbet = row.totalbet;
         out.Cells.reserve(grid.Fields.size());
         for (int index : grid.Fields) {
             JournalCell cell;

@@ -50,14 +50,14 @@ struct JournalCell {
 struct JournalGridRow {
     std::int64_t idn = 0;
     std::vector<JournalCell> Cells;
-    // What the charts read of the session.
-    Money won, expenses, totalbet;
+    // What the charts read of the session; an empty field stays empty.
+    std::optional<Money> won, expenses, totalbet;
 };
 
 // The rows handed to the journal charts: each shown session in grid order.
 struct JournalChartRow {
     std::int64_t idn = 0;
-    Money won, expenses, totalbet;
+    std::optional<Money> won, expenses, totalbet;
     friend bool operator==(const JournalChartRow&, const JournalChartRow&) = default;
 };
 

@@ -246,8 +246,7 @@ std::unique_ptr<QTextDocument> ReportPages::LayOut(std::size_t first, std::size_
     root.setLeftMargin(Px(ReportDocument::MarginLeft));
     root.setRightMargin(m_marginRight);
     root.setTopMargin(kBodyTop);
-    // Room for the footer below the bottom margin's line.
-    root.setBottomMargin(m_marginBottom + m_headerSize * 96.0 / 72.0);
+    root.setBottomMargin(BodyBottomMargin());
     text->rootFrame()->setFrameFormat(root);
 
     // Where each item went: a paragraph's block, or a row of a table in this document.
@@ -376,13 +375,35 @@ void ReportPages::MakeNextPages() const {
         std::unique_ptr<QTextDocument> text = LayOut(first, end, placed, grids);
         const int index = static_cast<int>(m_documents.size());
         const int pageBase = static_cast<int>(m_slices.size());
-        // The first item that starts below the document's first page begins the next page.
+        // The first item that starts below the document's first page begins the next page, and so
+        // does one that ends below the first page's body: how a font's line heights round decides
+        // whether the layout itself moved it on.
+        const double bodyBottom = m_pageHeight - BodyBottomMargin();
         std::size_t next = end;
-        for (std::size_t i = first + 1; i < end; ++i)
-            if (placed[i - first].Top >= m_pageHeight) {
+        bool endsBelowBody = false;
+        for (std::size_t i = first + 1; i < end; ++i) {
+            const Placed& p = placed[i - first];
+            if (p.Top >= m_pageHeight) {
                 next = i;
                 break;
             }
+            if (p.Bottom > bodyBottom) {
+                next = i;
+                endsBelowBody = true;
+                break;
+            }
+        }
+        if (endsBelowBody) {
+            m_slices.push_back({index, 0, placed[next - first].Top});
+            for (std::size_t i = first; i < next; ++i)
+                m_itemPage.push_back(pageBase);
+            m_guess = next - first + (next - first) / 4 + 4;
+            m_documents.push_back(std::move(text));
+            m_grids.push_back(std::move(grids));
+            m_next = next;
+            m_complete = next >= count;
+            return;
+        }
         if (next == end && end < runEnd) {
             want *= 2;  // the first page is not full yet
             continue;
@@ -519,11 +540,11 @@ void ReportPages::PaintPage(QPainter& painter, int page, double dpiX, double dpi
         const QRectF body(0, top + kBodyTop - 1, m_pageWidth, bodyBottom - top - kBodyTop + 2);
         painter.setClipRect(body, Qt::IntersectClip);
         for (const Grid& grid : m_grids[static_cast<std::size_t>(slice.DocumentIndex)]) {
-            const double left = grid.X.front(), width = grid.X.back() - grid.X.front();
+            const double gridLeft = grid.X.front(), gridWidth = grid.X.back() - grid.X.front();
             for (const auto& [rowTop, rowBottom] : grid.Rows) {
                 if (rowBottom < clip.top() || rowTop > clip.bottom()) continue;
-                painter.fillRect(QRectF(left - 0.5, rowTop - 0.5, width + 1, 1), Qt::black);
-                painter.fillRect(QRectF(left - 0.5, rowBottom - 0.5, width + 1, 1), Qt::black);
+                painter.fillRect(QRectF(gridLeft - 0.5, rowTop - 0.5, gridWidth + 1, 1), Qt::black);
+                painter.fillRect(QRectF(gridLeft - 0.5, rowBottom - 0.5, gridWidth + 1, 1), Qt::black);
                 for (double x : grid.X)
                     painter.fillRect(QRectF(x - 0.5, rowTop - 0.5, 1, rowBottom - rowTop + 1), Qt::black);
             }

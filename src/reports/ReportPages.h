@@ -54,6 +54,8 @@ class ReportPages {
     std::unique_ptr<QTextDocument> LayOut(std::size_t first, std::size_t end, std::vector<Placed>& placed,
                                           std::vector<Grid>& grids) const;
     bool IsLastPage(int page) const;
+    // Below the body: the bottom margin and room for the footer.
+    double BodyBottomMargin() const { return m_marginBottom + m_headerSize * 96.0 / 72.0; }
 
     mutable QImage m_metrics;  // a 96-dpi device the text is laid out on
     QImage m_logo;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "base/Money.h"
@@ -25,7 +26,7 @@ struct ChartsRequest {
     // The journal: its shown rows in grid order.
     struct JournalRow {
         std::int64_t idn = 0;
-        Money won, expenses, totalbet;
+        std::optional<Money> won, expenses, totalbet;
     };
     std::vector<JournalRow> JournalRows;
 

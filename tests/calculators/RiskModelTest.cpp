@@ -7,6 +7,7 @@
 #include <regex>
 #include <string>
 
+#include "base/Format.h"
 #include "base/NumberParse.h"
 
 namespace ovanta {
@@ -269,6 +270,34 @@ TEST(RiskModel, FewHandsFailForRiskButCountAsZeroInASearch) {
     RiskCall call = Defaults("10");
     CalcRisk(kSolveHands, call);
     EXPECT_TRUE(call.CalcSucceeded) << call.Message;
+}
+
+// A trip of 10,000 hands at 0.0151 units a hand and E[x^2] 3.887 with 300 units: the ruin odds,
+// read as the goal's odds of the mirrored game (drift reversed, start at goal less bankroll).
+TEST(RiskModel, ShortTripSeriesIsSummedToItsLimit) {
+    const double mu = 1.51;
+    const double s2 = 388.7;
+    const double bankroll = 300;
+    RiskCall call = Call({"4000", "3700", "-1.51", FormatNumber(std::sqrt(s2), "0.000000"), "10000", ""});
+    CalcRisk(kSolveRisk, call);
+    ASSERT_TRUE(call.CalcSucceeded) << call.Message;
+    // The one-barrier ruin within the trip (the goal is out of reach), by the inverse Gaussian.
+    const double t = 100;
+    const double sd = std::sqrt(s2 * t);
+    const auto phi = [](double z) { return 0.5 * std::erfc(-z / std::sqrt(2.0)); };
+    const double ruin = phi((-bankroll - mu * t) / sd) +
+                        std::exp(-2.0 * mu * bankroll / s2) * phi((-bankroll + mu * t) / sd);
+    EXPECT_NEAR(ruin, 0.03294, 0.00001);
+    EXPECT_EQ(call.Text[kBoxPercent], "3.29%");
+}
+
+TEST(RiskModel, BankrollSearchReachesTheShownPrecision) {
+    // 5 % risk with no limit that matters: 1 - exp(-2 mu x0 / s2) = 0.95 at x0 = 385.6.
+    RiskCall call = Call({"100000", "", "1.51", FormatNumber(std::sqrt(388.7), "0.000000"), "100000000", "95"});
+    CalcRisk(kSolveBankroll, call);
+    ASSERT_TRUE(call.CalcSucceeded) << call.Message;
+    EXPECT_EQ(call.Text[kBoxBankroll], "386");
+    EXPECT_NEAR(call.State.X0, std::log(20.0) * 388.7 / (2 * 1.51), 0.05);
 }
 
 TEST(RiskModel, SinhAndRate) {

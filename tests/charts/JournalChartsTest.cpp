@@ -40,7 +40,6 @@ TEST(JournalCharts, CumulativeWinAndEv) {
 }
 
 TEST(JournalCharts, FirstBetZeroEmptyValuesAndAnEmptySelection) {
-    // Empty journal values arrive as 0 and add nothing.
     const std::vector<JournalChartRow> rows{Session(100, 0, 0), Session(0, 0, 0), Session(50, 0, 300)};
     const ChartData ev = BuildJournalChart("Cumulative EV", rows, false);
     EXPECT_THAT(Values(ev, 0), Pointwise(DoubleNear(1e-12), std::vector<double>{0, 0, 0.5}));
@@ -51,6 +50,19 @@ TEST(JournalCharts, FirstBetZeroEmptyValuesAndAnEmptySelection) {
     const ChartData win = BuildJournalChart("Cumulative Win", many, false);
     EXPECT_DOUBLE_EQ(*win.Series[1].Cells.back(), 1000.0);
     EXPECT_TRUE(IsJournalChart("Cumulative EV"));
+}
+
+TEST(JournalCharts, AnEmptyWonSkipsTheSumsThatUseIt) {
+    // The second session's won is empty: its expenses of 30 leave the net as it was.
+    std::vector<JournalChartRow> rows{Session(100, 10, 1000), Session(0, 30, 500), Session(50, 0, 500)};
+    rows[1].won.reset();
+    const ChartData win = BuildJournalChart("Cumulative Win", rows, false);
+    EXPECT_THAT(Values(win, 0), Pointwise(DoubleNear(1e-9), std::vector<double>{90, 90, 140}));
+    EXPECT_THAT(Values(win, 1), Pointwise(DoubleNear(1e-9), std::vector<double>{100, 100, 150}));
+    rows[1].won = Money();
+    rows[2].totalbet.reset();
+    const ChartData ev = BuildJournalChart("Cumulative EV", rows, false);
+    EXPECT_THAT(Values(ev, 0), Pointwise(DoubleNear(1e-9), std::vector<double>{0.09, 0.04, 0.0733333333}));
     EXPECT_FALSE(IsJournalChart("Cumulative"));
 }
 

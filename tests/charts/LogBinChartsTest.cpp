@@ -132,6 +132,21 @@ TEST(CountCharts, OpeningRowsAndDamagedCountsTakeNoBin) {
     EXPECT_EQ(BuildBinChart("True Count Hands Played", LogChartColumns{}).Categories, 0);
 }
 
+TEST(CountCharts, ZeroBetRowsCountAndLeaveTheAdvantageBlank) {
+    // A zero-bet hand and a bet hand at count 1; a zero-bet hand alone at count 3 and depth 4.
+    const LogChartColumns rows = ChartColumns(
+        {Checkpoint(1000), At(1, 0, 1000), At(1, 10, 1010), At(3, 0, 1010, 0, 4), At(3, 0, 1010, 0, 4)});
+    EXPECT_THAT(test::Cells(BuildBinChart("True Count Hands Played", rows), 0), ElementsAre(2, 2));
+    const ChartData advantage = BuildBinChart("True Count Advantage (IBA)", rows);
+    EXPECT_EQ(advantage.CategoryLabels, (std::vector<std::string>{"1", "3"}));
+    ASSERT_EQ(advantage.Series[0].Cells.size(), 2u);
+    EXPECT_DOUBLE_EQ(*advantage.Series[0].Cells[0], 1.0);
+    EXPECT_FALSE(advantage.Series[0].Cells[1].has_value());
+    const ChartData depth = BuildBinChart("Deck Depth Advantage (IBA)", rows);
+    EXPECT_EQ(depth.CategoryLabels, (std::vector<std::string>{"1", "4"}));
+    EXPECT_FALSE(depth.Series[0].Cells[1].has_value());
+}
+
 TEST(DepthCharts, RoundsOfTheShoe) {
     std::vector<ChartRow> specs;
     for (int shoe = 0; shoe < 3; ++shoe)

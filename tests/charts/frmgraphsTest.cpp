@@ -1,3 +1,7 @@
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+
 #include "ChartsWindowFixture.h"
 #include "stats/StatsToolState.h"
 #include "stats/frmlogs.h"
@@ -145,6 +149,49 @@ TEST_F(ChartsWindow, PrintWritesAPdfAndTheScreenLookComesBack) {
     paper.Show(w->View().Data(), PrintLook(screen), 6);
     paper.show();
     test::SaveScreenshot(paper, "charts/print-look");
+}
+
+TEST_F(ChartsWindow, FileMenuExportsTheChartShownAsAPicture) {
+    frmgraphs::Options options = CountingReader();
+    options.ExportTarget = data.Path() / "chart.png";
+    auto w = Open({}, options);
+    QAction* exportItem = w->Tool(QStringLiteral("Export"));
+    ASSERT_NE(exportItem, nullptr);
+    EXPECT_EQ(exportItem->text(), QStringLiteral("&Export Picture..."));
+    // The item stands in the File menu, between Print and Exit.
+    QMenu* file = nullptr;
+    for (QAction* a : w->findChild<QMenuBar*>()->actions())
+        if (a->text() == QStringLiteral("&File")) file = a->menu();
+    ASSERT_NE(file, nullptr);
+    QStringList items;
+    for (QAction* a : file->actions())
+        if (!a->isSeparator()) items << a->text();
+    EXPECT_EQ(items, QStringList({"Print Setup...", "&Print", "&Export Picture...", "Exit"}));
+    file->popup(w->mapToGlobal(QPoint(0, 20)));
+    QApplication::processEvents();
+    QImage shot = w->grab().toImage();
+    QPainter onto(&shot);
+    onto.drawImage(QPoint(0, 20), file->grab().toImage());
+    onto.end();
+    test::SaveImage(shot, "charts/export-menu");
+    file->hide();
+
+    exportItem->trigger();
+    const QImage written(QString::fromStdString((data.Path() / "chart.png").string()));
+    ASSERT_FALSE(written.isNull());
+    EXPECT_EQ(written.size(), w->View().size());
+    // Not a blank picture: the chart's title band and plot differ in colour.
+    EXPECT_NE(written.pixel(written.width() / 2, 5),
+              written.pixel(written.width() / 2, written.height() / 2));
+
+    // A name of no known picture kind is refused with a message, and nothing is written.
+    options.ExportTarget = data.Path() / "chart.xyz";
+    auto again = Open({}, options);
+    again->ClickTool("Export");
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "chart.xyz"));
+    ASSERT_FALSE(Texts().empty());
+    EXPECT_TRUE(Texts().back().contains(QStringLiteral("no known picture kind")))
+        << Texts().back().toStdString();
 }
 
 TEST_F(ChartsWindow, HelpExitAndEscape) {

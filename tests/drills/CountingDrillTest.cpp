@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "DrillRunSupport.h"
+#include "drills/DrillPeek.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
 
 namespace ovanta {
 namespace {
@@ -74,6 +77,68 @@ TEST(CountingDrillSoak, EveryRunEndsScoresOnceAndIsAppendedOnce) {
         EXPECT_EQ(f.DrillRounds, f.QuestionsPut) << "run " << run;
         EXPECT_EQ(appends, 1) << "run " << run;
         EXPECT_TRUE(f.StatsWritten);
+    }
+}
+
+// The counts panel's "O/U count" is the over/under true count of the cards dealt: the value the
+// "Over/Under Count" question expects at the same moment (6 decks, down to 120 cards left).
+TEST(CountingDrillPeek, OverUnderLineIsTheQuestionsAnswer) {
+    CountDrillOptions o = Options(10, 0, 6);
+    o.Resolution = 0;  // a question after every card
+    o.CardsMode = 0;
+    HeadlessDrill h(HeadlessDrill::Setup(o), 11);
+    CountingDrill& d = *h.Drill;
+    int compared = 0;
+    h.Waiter.SetDuringWait([&] {
+        if (!d.Frame().QuestionOpen || d.Frame().AnswerGiven) return;
+        if (d.CardsLeft() % 23 == 0 || d.CardsLeft() == 120) {
+            EXPECT_EQ(d.PeekLines()[7], "O/U count: " + d.ShownAnswer()) << d.CardsLeft() << " cards left";
+            ++compared;
+        }
+        h.AnswerRight();
+        if (d.CardsLeft() <= 120) d.Frame().Close();
+    });
+    d.StartOrStop();
+    EXPECT_GT(compared, 3);
+}
+
+// The full-table panel shows lines 5 to 7 only with the side counts and options they belong to.
+TEST(CountingDrillPeek, FullTableLinesFollowTheSideCountsAndOptions) {
+    const StrategyState counting = testing::DrillStrategy(false, false);  // an ace-counting count
+    CountInputs table;
+    struct Case {
+        bool aceSide, tenSide, options;
+        bool ins, ten, ou;
+    };
+    for (const Case& c :
+         {Case{false, false, false, false, false, false}, Case{true, false, false, true, false, false},
+          Case{true, true, true, false, true, true}, Case{false, true, true, false, true, true}}) {
+        PlayerRecord player;
+        player.AceSideCount = c.aceSide ? 1 : 0;
+        player.TenSideCount = c.tenSide ? 1 : 0;
+        SetOption(player, Opt::OverUnder13, c.options);
+        SetOption(player, Opt::WarningOnOverUnderError, c.options);
+        CountState count;
+        count.RunningCount = 3;
+        count.TenCount = 4;
+        count.OverUnderCount = 6;
+        DrillPeekInputs in;
+        in.Decks = 2;
+        in.CardsLeft = 52;
+        in.Strategy = &counting;
+        in.Table = &table;
+        in.Player = &player;
+        in.OtherSideLine = false;
+        const std::vector<std::string> lines = DrillPeekLines(count, in);
+        ASSERT_EQ(lines.size(), 8u);
+        EXPECT_EQ(lines[5] != "Ins. count: ", c.ins) << lines[5];
+        EXPECT_EQ(lines[6], c.ten ? "Ten count: 4" : "Ten count: ");
+        EXPECT_EQ(lines[7] != "O/U count: ", c.ou) << lines[7];
+        // The counting drills' panel shows all three whatever the player keeps.
+        in.OtherSideLine = true;
+        const std::vector<std::string> counting9 = DrillPeekLines(count, in);
+        EXPECT_NE(counting9[6], "Ten count: ");
+        EXPECT_NE(counting9[7], "O/U count: ");
     }
 }
 

@@ -130,19 +130,28 @@ TEST(DrillTrayLayout, FrameBySavedSizeClass) {
 }
 
 TEST(DrillTrayPhotos, NumbersPerStyle) {
+    constexpr TrayPhotoRule kCount = TrayPhotoRule::Counting;
+    constexpr TrayPhotoRule kTray = TrayPhotoRule::DiscardTray;
     struct Case {
+        TrayPhotoRule Rule;
         int Style;
         double P;
         std::optional<int> Number;
     };
     const Case cases[] = {
-        {0, 100, 892},  {1, 100, 922}, {2, 100, 948}, {3, 100, 960}, {0, 9.375, 920},
-        {0, 6.25, 921}, {0, 0, 923},   {1, 25, 945},  {1, 24.9, {}}, {2, 75, 955},
-        {2, 74, {}},    {3, 25, 983},  {3, 24, {}},   {0, 50, 907},
+        {kCount, 0, 100, 892},   {kCount, 1, 100, 922},  {kCount, 2, 100, 948},  {kCount, 3, 100, 960},
+        {kCount, 0, 9.375, 920}, {kCount, 0, 6.25, 921}, {kCount, 1, 25, 945},   {kCount, 1, 24.9, {}},
+        {kCount, 2, 75, 955},    {kCount, 2, 74, {}},    {kCount, 3, 25, 983},   {kCount, 3, 24, {}},
+        {kCount, 0, 50, 907},
+        // Style A stops at 921 in the counting drills.
+        {kCount, 0, 3.125, 921}, {kCount, 0, 0, 921},
+        // The discard-tray drill keeps p as given and every photo of the style.
+        {kTray, 0, 96.9, 891},   {kTray, 0, 100, 891},   {kTray, 0, 0, 923},     {kTray, 1, 100, 921},
+        {kTray, 0, 50, 907},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.Style << " " << c.P);
-        EXPECT_EQ(DrillTrayPhotoNumber(c.Style, c.P), c.Number);
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.Rule) << " " << c.Style << " " << c.P);
+        EXPECT_EQ(DrillTrayPhotoNumber(c.Style, c.P, c.Rule), c.Number);
     }
 }
 
@@ -156,24 +165,24 @@ TEST(DrillTrayPhotos, StyleSwitchEnds) {
         };
     };
     // Too full for style B: one message, then style A's photo (step 24).
-    TrayPhotoChoice c = ChooseDrillTrayPhoto(1, 24.9, loads({915}));
+    TrayPhotoChoice c = ChooseDrillTrayPhoto(1, 24.9, TrayPhotoRule::Counting, loads({915}));
     EXPECT_TRUE(c.Message);
     EXPECT_EQ(c.Style, 0);
     EXPECT_EQ(c.Number, 915);
     // A missing style D photo: style A.
     tried.clear();
-    c = ChooseDrillTrayPhoto(3, 50, loads({907}));
+    c = ChooseDrillTrayPhoto(3, 50, TrayPhotoRule::Counting, loads({907}));
     EXPECT_EQ(tried, (std::vector<int>{975, 907}));
     EXPECT_EQ(c.Number, 907);
     // Style A missing: one message and no picture, never a loop.
     tried.clear();
-    c = ChooseDrillTrayPhoto(0, 50, loads({}));
+    c = ChooseDrillTrayPhoto(0, 50, TrayPhotoRule::Counting, loads({}));
     EXPECT_TRUE(c.Message);
     EXPECT_FALSE(c.Number);
     EXPECT_EQ(tried.size(), 1U);
     // A stored style of 7 reads as style A.
     tried.clear();
-    c = ChooseDrillTrayPhoto(7, 96.875, loads({892}));
+    c = ChooseDrillTrayPhoto(7, 96.875, TrayPhotoRule::Counting, loads({892}));
     EXPECT_FALSE(c.Message);
     EXPECT_EQ(c.Number, 892);
     EXPECT_EQ(ValidTrayStyle(7), 0);

@@ -5,6 +5,7 @@
 #include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -25,8 +26,10 @@
 #include "drills/frmGenOpt.h"
 #include "drills/frmcount.h"
 #include "drills/frmdrills.h"
+#include "drills/frmfull.h"
 #include "engine/NewPlayerDefaults.h"
 #include "game/Game.h"
+#include "platform/MessageBox.h"
 #include "platform/ProgramFolder.h"
 #include "shell/Services.h"
 #include "shell/TableTools.h"
@@ -149,6 +152,91 @@ TEST(frmcountWindow, PrintHandsThePreviewTheOptionsAndDisplaysAsShown) {
     EXPECT_EQ(s.Displays.Rounds, 0);
 }
 
+// "&Reset Stats" asks first in the counting and full-table drills too: No keeps the record,
+// Yes clears only the window's own kind.
+TEST(DrillWindowsReset, CountingAndFullTableAskBeforeClearing) {
+    struct Case {
+        DrillKind Kind;
+        const char* Question;
+    };
+    for (const Case& c :
+         {Case{DrillKind::Counting, "Counting Drills"}, Case{DrillKind::FullTable, "Full Table Drills"}}) {
+        SCOPED_TRACE(c.Question);
+        Host h;
+        DrillRun run;
+        run.Rounds = 4;
+        for (DrillKind kind : {c.Kind, DrillKind::Chips}) {
+            run.Kind = kind;
+            ASSERT_TRUE(AppendDrillRunToFile(h.H.DataFolder, h.H.PlayerNumber, run).Ok);
+        }
+        const auto slot = [&](DrillKind kind) {
+            DrillStatsRecord record;
+            ReadDrillStats(h.H.DataFolder, h.H.PlayerNumber, kind, record);
+            return record.NextSlot[0];
+        };
+        // The program's own question box: pictured, then answered.
+        MessageBox boxes;
+        bool yes = false;
+        QStringList asked;
+        h.H.Confirm = [&](const QString& title, const QString& text) {
+            asked << title + ": " + text;
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                if (c.Kind == DrillKind::Counting) test::SaveScreenshot(*box, "drills/reset-confirm");
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == (yes ? QStringLiteral("&Yes") : QStringLiteral("&No"))) b->click();
+            });
+            return boxes.Confirm(title, text);
+        };
+        std::unique_ptr<QDialog> window;
+        QPushButton* reset = nullptr;
+        if (c.Kind == DrillKind::Counting) {
+            auto* w = new frmcount(h.H);
+            reset = w->ResetStats;
+            window.reset(w);
+        } else {
+            auto* w = new frmfull(h.H);
+            reset = w->ResetStats;
+            window.reset(w);
+        }
+        reset->click();
+        EXPECT_EQ(slot(c.Kind), 1) << "No keeps the runs";
+        yes = true;
+        reset->click();
+        EXPECT_EQ(slot(c.Kind), 0);
+        EXPECT_EQ(slot(DrillKind::Chips), 1);
+        const QString question =
+            QStringLiteral("Reset Confirm: Are you sure you want to reset all statistics for the %1?")
+                .arg(c.Question);
+        EXPECT_EQ(asked, QStringList({question, question}));
+    }
+}
+
+// Minimising a drill moves the helper aside and says where the window went, once per player.
+TEST(DrillWindowsMinimise, TheNoteComesOncePerPlayer) {
+    Host h;
+    int helperHidden = 0;
+    h.H.HideHelper = [&helperHidden] { ++helperHidden; };
+    int saves = 0;
+    h.H.SavePlayer = [&saves] {
+        ++saves;
+        return QString();
+    };
+    CountWindow c(h);
+    for (int time = 0; time < 2; ++time) {
+        c.Window.setWindowState(Qt::WindowMinimized);
+        QApplication::processEvents();
+        c.Window.setWindowState(Qt::WindowNoState);
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(helperHidden, 2);
+    ASSERT_EQ(h.Notices.size(), 1u);
+    EXPECT_TRUE(h.Notices[0].startsWith(QStringLiteral("Note: When you minimize a drill")));
+    EXPECT_EQ(h.Player.MinimizeNoteShown, -1);
+    EXPECT_EQ(saves, 1);
+}
+
 TEST(frmcountWindow, TypedAnswersRunToTheResultsAndTheRunIsKept) {
     Host h;
     h.Player.DrillInputMode = 3;
@@ -254,6 +342,96 @@ TEST(frmcountWindow, PadAnswersByMouseAndTheKeypadDuringARun) {
         EXPECT_FALSE(w.Drill().Frame().Running);
         EXPECT_TRUE(w.Drill().Frame().Results().Appended);
     }
+}
+
+// Green cells of the pad: a right answer pressed or shown.
+int GreenCells(AnswerPadView& pad) {
+    const QImage image = pad.grab().toImage();
+    int green = 0;
+    for (int y = 17; y < image.height(); y += 34)
+        for (int x = 21; x < image.width(); x += 42)
+            green += image.pixelColor(x, y) == QColor(0, 255, 0) ? 1 : 0;
+    return green;
+}
+
+// Running Count as a user runs it with the pad: the answer is not shown before the user answers
+// or the time runs out; a miss shows it and keeps the question open until it is given; the
+// accuracy follows the answers.
+TEST(frmcountWindow, RunningCountShowsTheAnswerOnlyAfterAMiss) {
+    Host h;
+    h.Player.DrillInputMode = 0;  // Mouse
+    CountWindow c(h);
+    frmcount& w = c.Window;
+    c.Choose(3);
+    w.Resolution[1]->setChecked(true);  // a question every 8 cards or so
+    int questions = 0;
+    int shownBeforeAnswer = 0;
+    const auto click = [&](int x, int y) {
+        QTest::mouseClick(w.Pad, Qt::LeftButton, {}, QPoint(x + 20, y + 17));
+    };
+    // While the program waits for an answer: the second is missed, the third left to time out.
+    h.DuringWait = [&] {
+        DrillFrame& f = w.Drill().Frame();
+        if (!f.QuestionOpen || f.AnswerGiven) return;
+        ++questions;
+        shownBeforeAnswer += GreenCells(*w.Pad);
+        const PlacedAnswer& a = w.Drill().Answer();
+        if (questions == 2) {
+            click(a.X[0], a.Y[0] >= 34 ? a.Y[0] - 34 : a.Y[0] + 34);  // one row off
+        } else if (questions != 3) {
+            click(a.X[0], a.Y[0]);
+        }
+    };
+    w.Launch->click();
+    const DrillFrame& f = w.Drill().Frame();
+    // After a miss or a time-out the run waits, the answer shown, until the right cell is pressed.
+    std::vector<int> accuracyShown;
+    for (int guard = 0; guard < 20 && f.Running; ++guard) {
+        ASSERT_TRUE(f.QuestionOpen && f.AnswerGiven);
+        EXPECT_EQ(GreenCells(*w.Pad), 1);
+        accuracyShown.push_back(w.AccuracyPanel->text().chopped(1).toInt());
+        QTest::keyClick(&w, Qt::Key_Return);
+        QTest::keyClick(&w, Qt::Key_Space);
+        EXPECT_TRUE(f.QuestionOpen) << "only the answer moves on";
+        click(w.Drill().Answer().X[0], w.Drill().Answer().Y[0]);
+    }
+    EXPECT_FALSE(f.Running);
+    EXPECT_GT(questions, 4);
+    EXPECT_EQ(shownBeforeAnswer, 0);
+    EXPECT_EQ(f.DrillErrors, 2);
+    EXPECT_EQ(f.DrillRounds, questions);
+    // Right after the miss 1 of 2 rounds was right; after the time-out 1 of 3.
+    EXPECT_EQ(accuracyShown, (std::vector<int>{50, 33}));
+    EXPECT_EQ(w.ResultLeds[1]->intValue(),
+              static_cast<int>(std::lround((1.0 - 2.0 / f.DrillRounds) * 100.0)));
+}
+
+// Quick Count puts no question during the shoe; with "Deal Until" "1 Card" the counts panel opens
+// by itself at the last card as its question, and Continue deals the rest and ends the run.
+TEST(frmcountWindow, QuickCountAsksWithTheCountsPanelAtTheFinalStop) {
+    Host h;
+    CountWindow c(h);
+    frmcount& w = c.Window;
+    c.Choose(0);
+    w.DealUntil[1]->setChecked(true);
+    h.DuringWait = [&] { EXPECT_FALSE(w.Drill().Frame().QuestionOpen); };
+    w.Launch->click();
+    const DrillFrame& f = w.Drill().Frame();
+    ASSERT_TRUE(f.Running);
+    ASSERT_TRUE(f.Paused && f.ShoeDone);
+    EXPECT_EQ(w.Drill().CardsLeft(), 1);
+    EXPECT_TRUE(w.PeekPanel->isVisible());
+    EXPECT_EQ(w.Peek->text(), QStringLiteral("&Continue"));
+    EXPECT_EQ(w.PeekLines[0]->text(), QStringLiteral("Remaining Cards: 1"));
+    test::SaveScreenshot(w, "drills/quick-count-question");
+    // The over/under line counts the cards dealt (the question's value, tested with the drill).
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^O/U count: -?\\d+$")).match(w.PeekLines[7]->text()).hasMatch())
+        << w.PeekLines[7]->text().toStdString();
+    test::SaveScreenshot(*w.PeekPanel, "drills/peek-ou");
+    w.Peek->click();
+    EXPECT_FALSE(f.Running);
+    EXPECT_EQ(w.Drill().CardsLeft(), 0);
+    EXPECT_EQ(w.Drill().Frame().QuestionsPut, 0);
 }
 
 TEST(frmcountWindow, TripleDiagonalGroupPeekAndSizeClasses) {

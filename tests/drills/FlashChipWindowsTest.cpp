@@ -362,6 +362,31 @@ TEST(frmflashWindow, ResetStatsAsksFirstAndKeepsTheOtherDrills) {
         QStringLiteral("Reset Confirm: Are you sure you want to reset all statistics for the Flash Drills?"));
 }
 
+// The chip drill's Print asks for the flash card drill report, of the flash drill's saved options
+// and with an empty log of wrong answers.
+TEST(frmChipsDWindow, PrintAsksForTheFlashCardReport) {
+    Host h;
+    FlashDrillOptions flash = LoadFlashOptions(h.Player);
+    flash.Hands = kHandsDefault;
+    flash.TimerMode = 1;
+    StoreFlashOptions(flash, h.Player);
+    std::vector<ReportRequest> requests;
+    h.H.Reports = [&requests](QWidget*, const ReportRequest& r) { requests.push_back(r); };
+    int introduced = 0;
+    h.H.Introduce = [&introduced](int) { ++introduced; };
+    frmChipsD w(h.H);
+    introduced = 0;
+    ASSERT_TRUE(w.Print->isEnabled());
+    w.Print->click();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].Type, ReportType::ReportFlashCardDrills);
+    const auto s = std::get<FlashCardDrillSnapshot>(requests[0].Snapshot());
+    EXPECT_EQ(s.SituationSet, kHandsDefault);
+    EXPECT_EQ(s.Timer, ReportTimerMode::CountDown);
+    EXPECT_TRUE(s.Log.empty());
+    EXPECT_EQ(introduced, 0) << "building the report moves no helper";
+}
+
 TEST(frmChipsDWindow, ChipRunToItsEnd) {
     Host h;
     // A statistics file cut short reads as if padded.

@@ -89,6 +89,27 @@ TEST(FlashDrillTest, ButtonRunEndsByItselfAfterItsRounds) {
     EXPECT_EQ(h.ErrorWrites, 0);
 }
 
+// Stopped with the seventh situation on show after six answers and one error: the statistics and
+// the test script both get the six answered rounds (83 %); the one on show was never answered.
+TEST(FlashDrillTest, StopCountsTheAnsweredRoundsForStatisticsAndScriptAlike) {
+    FlashDrillOptions o = CountUp(20);
+    o.Testing = 1;
+    HeadlessFlash h(o);
+    h.Script.Running = true;
+    h.Script.ShowIntermediateResults = true;
+    h.Start();
+    for (int i = 0; i < 6; ++i)
+        h.Drill->Answer(i == 2 ? h.WrongAnswer() : h.Right());
+    ASSERT_TRUE(h.Drill->Frame().QuestionOpen);
+    h.Drill->Frame().EndDrill();
+    ASSERT_EQ(h.Runs.size(), 1u);
+    EXPECT_EQ(h.Runs[0].Rounds, 6);
+    EXPECT_EQ(h.Runs[0].Errors, 1);
+    EXPECT_EQ(FiguresOfRun(h.Runs[0]).AccuracyPercent, 83);
+    ASSERT_TRUE(h.Script.Figures.has_value());
+    EXPECT_EQ(h.Script.Figures->AccuracyPercent, 83);
+}
+
 TEST(FlashDrillTest, WarnOnErrorKeepsTheRoundAndCountsOneError) {
     HeadlessFlash h(CountUp(3));
     h.Start();
@@ -259,6 +280,15 @@ TEST(ChipDrillTest, AutoTimeOutJudgesTheBoxByTheToleranceOnly) {
     h.Drill->Start();
     ASSERT_EQ(h.Runs.size(), 1u);
     EXPECT_EQ(h.Runs[0].Errors, 2);  // tolerance 0: an exact total left in the box is wrong
+
+    // With a tolerance of 10 the exact totals pass its test: no errors.
+    o.Tolerance = 10;
+    HeadlessChips tolerant(o);
+    tolerant.Drill->BoxText = [&tolerant] { return std::to_string(tolerant.Drill->Question().Total); };
+    tolerant.Drill->Start();
+    ASSERT_EQ(tolerant.Runs.size(), 1u);
+    EXPECT_EQ(tolerant.Runs[0].Rounds, 2);
+    EXPECT_EQ(tolerant.Runs[0].Errors, 0);
 }
 
 }  // namespace

@@ -311,14 +311,15 @@ TEST(frmstdrills, ResetStatsYesAndNo) {
     ASSERT_TRUE(AppendDrillRunToFile(h.H.DataFolder, h.H.PlayerNumber, mine).Ok);
     frmstdrills w(h.H);
     QString asked;
-    w.Ask = [&](const QString& title, const QString&) {
+    bool yes = false;
+    h.H.Confirm = [&](const QString& title, const QString&) {
         asked = title;
-        return false;
+        return yes;
     };
     w.ResetStats->click();
     EXPECT_EQ(asked, QStringLiteral("Reset Confirm"));
     EXPECT_EQ(h.Stats().NextSlot[0], 1);
-    w.Ask = [](const QString&, const QString&) { return true; };
+    yes = true;
     w.ResetStats->click();
     EXPECT_EQ(h.Stats().NextSlot[0], 0);
     DrillStatsRecord chips;

@@ -168,7 +168,7 @@ TEST(TrayPictures, LooksAndPhotos) {
     for (int style = 0; style < 4; ++style) {
         int row = 0;
         for (double empty : {87.5, 75.0, 25.0}) {
-            const TrayPhotoChoice c = picture.DrawPhoto(style, empty);
+            const TrayPhotoChoice c = picture.DrawPhoto(style, empty, TrayPhotoRule::Counting);
             EXPECT_EQ(c.Style, style == 2 && empty < 75 ? 0 : style);
             ASSERT_TRUE(c.Number) << style;
             q.drawImage(style * 270, row * 360, picture.backpic);
@@ -402,6 +402,20 @@ TEST(frmdepth, CustomizeTrayChangesTheNextPicture) {
     EXPECT_EQ(h.Player.TrayLookBits & 2, 2);
     d.W.Launch->click();
     EXPECT_EQ(d.W.TrayShown().height(), 448);
+    d.W.Stop->click();
+}
+
+// The thickness is the player's as stored: six decks fitted at 1.2 without a top cut 33 rows.
+TEST(frmdepth, TrayGeometryTakesTheThicknessAsStored) {
+    Host h;
+    h.Player.TrayStyle = kDrawnTrayStyle;
+    h.H.Session.TrayStyle = kDrawnTrayStyle;
+    h.Player.TrayThickness = 1.2F;
+    h.Player.DepthOptions = 1 << 2;  // Count Up
+    DepthWindow d(h);
+    d.W.VScroll1[1]->setValue(6);
+    d.W.Launch->click();
+    EXPECT_EQ(d.W.TrayShown().size(), QSize(293, 415));
     d.W.Stop->click();
 }
 

@@ -253,9 +253,9 @@ TEST(JournalGrid, SortByValueAndChartRows) {
     EXPECT_EQ(Column(grid, 0), (std::vector<std::string>{"12/1/2004", "1/2/2005", "1/10/2005"}));
     SortJournalRows(grid, 1, false);
     EXPECT_EQ(Column(grid, 12), (std::vector<std::string>{"100", "5", "-20"}));
-    EXPECT_EQ(JournalChartRows(grid),
-              (std::vector<JournalChartRow>{
-                  {3, k(100), k(3), k(40)}, {1, k(5), k(0), k(10)}, {2, k(-20), k(0), k(30)}}));
+    EXPECT_EQ(JournalChartRows(grid), (std::vector<JournalChartRow>{{3, k(100), k(3), k(40)},
+                                                                    {1, k(5), std::nullopt, k(10)},
+                                                                    {2, k(-20), std::nullopt, k(30)}}));
 }
 
 TEST(JournalGrid, CopyText) {

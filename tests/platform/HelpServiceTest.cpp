@@ -10,9 +10,11 @@
 #include <QTimer>
 #include <QUrl>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "platform/HelpService.h"
+#include "settings/OptionCatalogue.h"
 #include "support/Screenshot.h"
 #include "support/TempFolder.h"
 
@@ -44,6 +46,41 @@ TEST(HelpPagesTest, EveryNamedContextHasAPageAndEveryLinkLeadsToOne) {
         }
     }
     EXPECT_GT(links, 0);
+}
+
+// Every help topic a window of the program names (a help constant or a literal ShowHelp) and
+// every Settings folder's topic has its page.
+TEST(HelpPagesTest, EveryTopicTheWindowsAskForHasAPage) {
+    const HelpService help(kHelpPages);
+    const std::filesystem::path sources = std::filesystem::path(OVANTA_SOURCE_ASSETS).parent_path() / "src";
+    const QRegularExpression named(
+        QStringLiteral(R"(\b\w*Help(?:Context|Topic|DuringRun|AfterRun)?\s*(?:=|\{)\s*(\d+))"));
+    const QRegularExpression literal(QStringLiteral(R"(ShowHelp\((\d+)\))"));
+    std::set<int> topics;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".cpp" && ext != ".h") continue;
+        const QString text = QString::fromStdString(ReadText(entry.path()));
+        for (const QRegularExpression* re : {&named, &literal})
+            for (auto match = re->globalMatch(text); match.hasNext();)
+                topics.insert(match.next().captured(1).toInt());
+    }
+    for (int folder = 0; folder < kSettingsFolders; ++folder)
+        topics.insert(FolderHelpContext(folder));
+    topics.erase(0);
+    EXPECT_GT(topics.size(), 50u);
+    for (const int topic : {178, 242, 243, 248, 204, 13})
+        EXPECT_TRUE(topics.contains(topic)) << topic;
+    for (const int topic : topics)
+        EXPECT_FALSE(help.PageFor(topic).empty()) << "no help page for topic " << topic;
+
+    // The journal's own page, as its help button shows it.
+    HelpService shown(kHelpPages);
+    shown.ShowHelp(178);
+    ASSERT_NE(shown.Window(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown.Window()));
+    EXPECT_EQ(shown.Window()->Browser().documentTitle(), "OVJournal");
+    test::SaveScreenshot(*shown.Window(), QStringLiteral("journal/help-178"));
 }
 
 TEST(HelpServiceTest, ShowsThePageOfAContextInOneWindow) {

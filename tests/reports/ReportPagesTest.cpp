@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QTextBlock>
+#include <algorithm>
 
 #include "ReportFixtures.h"
 #include "reports/ReportPages.h"
@@ -57,24 +60,48 @@ TEST(ReportPages, LongTableRunsOverPagesWithBandsOnEachAndTheLogoOnTheLast) {
     }
 }
 
+// Two installed fonts whose line heights differ, so that the test does not depend on which font
+// the system gives for the report's own.
+std::vector<QString> FontsOfDifferentMetrics() {
+    std::vector<QString> chosen;
+    std::vector<double> spacings;
+    for (const QString& family : QFontDatabase::families()) {
+        QFont font(family);
+        font.setPointSizeF(16);
+        const double spacing = QFontMetricsF(font).lineSpacing();
+        if (std::find(spacings.begin(), spacings.end(), spacing) != spacings.end()) continue;
+        chosen.push_back(family);
+        spacings.push_back(spacing);
+        if (chosen.size() == 2) break;
+    }
+    return chosen;
+}
+
+// No paragraph reaches into the band between the body and the footer, whatever the font and size.
 TEST(ReportPages, ParagraphsNeverStraddleAPageBreak) {
-    ReportDocument doc;
-    ResetReportDefaults(doc);
-    doc.StartReport();
-    doc.SetFontSize(16);
-    for (int i = 0; i < 200; ++i)
-        doc.PrintParagraph("Line " + std::to_string(i));
-    const ReportPages pages(doc, {});
-    ASSERT_GT(pages.PageCount(), 1);
-    const double pageHeight = 15840 / 15.0;
-    const double bottomMargin = 770 / 15.0;
-    for (int d = 0; d < pages.DocumentCount(); ++d) {
-        const QTextDocument& text = pages.Document(d);
-        auto* layout = text.documentLayout();
-        for (QTextBlock b = text.begin(); b.isValid(); b = b.next()) {
-            const QRectF r = layout->blockBoundingRect(b);
-            const int page = static_cast<int>(r.top() / pageHeight);
-            EXPECT_LE(r.bottom(), (page + 1) * pageHeight - bottomMargin + 0.5) << b.text().toStdString();
+    const std::vector<QString> fonts = FontsOfDifferentMetrics();
+    ASSERT_EQ(fonts.size(), 2u);
+    // At 96 dpi: the body ends 770 twips and the footer's 20 points above the paper's bottom; the
+    // footer's band starts a little lower.
+    const int bodyBottom = static_cast<int>((15840 - 770) / 15.0 - 20 * 96.0 / 72.0);
+    const QRect band(96, bodyBottom + 2, 12240 / 15 - 2 * 96, 14);
+    for (const QString& font : fonts) {
+        for (double size : {9.0, 11.5, 13.0, 16.0, 19.5}) {
+            SCOPED_TRACE(font.toStdString() + " " + std::to_string(size));
+            ReportDocument doc;
+            ResetReportDefaults(doc);
+            doc.StartReport();
+            doc.SetFontName(font.toStdString());
+            doc.SetFontSize(size);
+            for (int i = 0; i < 160; ++i)
+                doc.PrintParagraph("Line " + std::to_string(i) + (i % 7 == 3 ? std::string(220, 'w') : ""));
+            doc.EndReport();
+            const ReportPages pages(doc, {});
+            ASSERT_GT(pages.PageCount(), 1);
+            for (int page = 0; page < pages.PageCount(); ++page)
+                EXPECT_FALSE(HasInk(pages.PageImage(page, 96), band)) << "page " << page;
+            for (int item = 1; item < pages.ItemCount(); ++item)
+                EXPECT_GE(pages.PageOfItem(item), pages.PageOfItem(item - 1));
         }
     }
 }
@@ -108,7 +135,9 @@ TEST(ReportPages, EachItemLandsOnOnePageInOrder) {
         const int page = pages.PageOfItem(i);
         ASSERT_GE(page, 0);
         ASSERT_LT(page, count);
-        if (i > 0) EXPECT_GE(page, pages.PageOfItem(i - 1)) << "item " << i;
+        if (i > 0) {
+            EXPECT_GE(page, pages.PageOfItem(i - 1)) << "item " << i;
+        }
         EXPECT_EQ(lastFirst.PageOfItem(i), page) << "item " << i;
         ++itemsOnPage[static_cast<std::size_t>(page)];
     }
