@@ -464,9 +464,10 @@ TEST_F(RoundWindowTest, ANewSessionStartsTheBankrollFiguresFromTheLastHandComple
         ASSERT_FALSE(t.HandInProgress);
     };
     const auto& figures = player.SessionExtremes;
+    const Money start = t.Bankroll;
     playRound();
     const std::int64_t money = t.LastHandLogRecord.currentmoney;
-    EXPECT_EQ(money, DoubledMoney(t.Bankroll + t.Bets(1, user) + t.Bets(2, user)));
+    EXPECT_EQ(money, DoubledMoney(start + Money::FromWhole(10)));
     EXPECT_EQ(t.LastNetMoney, 0);  // no row written
     EXPECT_EQ(figures.BankrollLow, Money());
 
