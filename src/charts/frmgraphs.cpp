@@ -425,18 +425,32 @@ void frmgraphs::resizeEvent(QResizeEvent* event) {
 void frmgraphs::ExportPicture() {
     std::filesystem::path file = m_options.ExportTarget;
     if (file.empty()) {
+        QString kind;
         const QString chosen = QFileDialog::getSaveFileName(
             this, QStringLiteral("Export Picture"), QString::fromStdString(m_services.DataFolder.string()),
-            QStringLiteral("PNG picture (*.png);;JPEG picture (*.jpg);;Bitmap (*.bmp)"));
+            QStringLiteral("PNG picture (*.png);;SVG drawing (*.svg);;JPEG picture (*.jpg);;Bitmap (*.bmp)"),
+            &kind);
         if (chosen.isEmpty()) return;
         file = std::filesystem::path(chosen.toStdWString());
-        // A name typed without a kind is a PNG picture.
-        if (!file.has_extension()) file += ".png";
+        // A name typed without a kind takes the kind chosen in the dialog.
+        if (!file.has_extension()) file += kind.startsWith(QStringLiteral("SVG")) ? ".svg" : ".png";
     }
-    const QImage picture = NoDataShown() ? m_stack->grab().toImage() : m_view->Picture();
     std::string error;
-    if (!SaveChartPicture(picture, file, error))
-        m_services.Notices.ShowMessage(QString::fromStdString(error), this);
+    bool saved = false;
+    if (IsSvgFile(file)) {
+        QWidget* shown = NoDataShown() ? static_cast<QWidget*>(m_stack) : m_view;
+        const auto render = [this, shown](QPainter& painter, const QRectF& target) {
+            if (shown == m_view)
+                m_view->Render(painter, target);
+            else
+                shown->render(&painter);
+        };
+        saved = SaveChartSvg(render, shown->size(), file, error);
+    } else {
+        const QImage picture = NoDataShown() ? m_stack->grab().toImage() : m_view->Picture();
+        saved = SaveChartPicture(picture, file, error);
+    }
+    if (!saved) m_services.Notices.ShowMessage(QString::fromStdString(error), this);
 }
 
 void frmgraphs::PrintSetup() {

@@ -57,6 +57,14 @@ void ResetSessionExtremes(PlayerRecord& record) {
     figures.BankrollSum = Money();
 }
 
+void FoldRoundEndBankroll(PlayerRecord& record, std::int64_t roundEndBankroll) {
+    auto& figures = record.SessionExtremes;
+    const Money b = Money::FromWhole(DivideRoundHalfEven(roundEndBankroll, 2));
+    figures.BankrollSum += b;
+    if (b > figures.BankrollHigh) figures.BankrollHigh = b;
+    if (b < figures.BankrollLow) figures.BankrollLow = b;
+}
+
 SessionStartResult StartSessionLog(PlayerRecord& record, int playerNumber, const LogTimestamp& today,
                                    LogStore& log) {
     SessionStartResult result;

@@ -29,6 +29,10 @@ LogRow StartupCheckpointRow(const PlayerRecord& record, std::int16_t playerNumbe
 // 0, 0, 0, none, 0, none, 0.
 void ResetSessionExtremes(PlayerRecord& record);
 
+// The round end's bankroll figures: the net bankroll of the round's last row (doubled units),
+// halved to a whole number (halves to even), added to the sum and kept when a new high or low.
+void FoldRoundEndBankroll(PlayerRecord& record, std::int64_t roundEndBankroll);
+
 // Opens a new logged session. With logging on (option 101) it deletes the player's earlier rows
 // when option 115 asks for it, writes the checkpoint row and counts the session in
 // SessionCounter; in every case it resets the session figures. The record is not saved here.

@@ -19,6 +19,8 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kCyan = 0xFFFF00;
 constexpr std::uint32_t kGreen = 0x00FF00;
 constexpr std::uint32_t kYellow = 0x00FFFF;
+// Seat 7's split hands 43..47 are left to the table's sweep.
+constexpr int kLastSweptHand = 42;
 
 std::size_t At(int i) {
     return static_cast<std::size_t>(i);
@@ -225,6 +227,11 @@ bool SettleDealerHand(RoundContext& c, RoundFlow& flow) {
 void EndRound(RoundContext& c, RoundFlow& flow) {
     TableModel& t = c.Table;
     if (t.BustOutOffered) SettleBustOutStakes(c, std::nullopt);
+    // Hands kept on the table leave it now, seat 1 upward; with "Cards in Seat 1 discarded last"
+    // they left at their settlement and the sweep reports whatever is left in its own order.
+    if (!flow.Settle.Seat1DiscardedLast)
+        for (int hand = kFirstSeatHand; hand <= kLastSweptHand; ++hand)
+            if (t.HandCardValues[At(FirstCardSlotOf(hand))] > 0) RemoveHandCards(c, hand);
     SweepTable(c);
     c.View.ShowStatus("", kWhite);
     // The tray's count panel after the round: always, or only before the shuffle the cut card asks for.

@@ -129,6 +129,8 @@ void FullRound::SetShowMessage(std::function<void(const std::string&)> show) {
 }
 
 PlayOutStop FullRound::PlayOut() {
+    // The settings the deal read from the player decide how hands leave the table.
+    m_flow.Settle.Seat1DiscardedLast = m_engine.Settings().Seat1DiscardedLast;
     const PlayOutStop stop = PlayOutRound(m_context, m_flow);
     if (stop == PlayOutStop::AwaitingUser) {
         const int hand = m_context.Table.CurrentHand;

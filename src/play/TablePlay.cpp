@@ -9,6 +9,7 @@
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/PlayerFile.h"
+#include "engine/SessionStart.h"
 #include "game/Game.h"
 #include "play/PlayCheck.h"
 #include "play/TournamentResults.h"
@@ -48,6 +49,7 @@ TablePlay::TablePlay(Game& game, Services& services, frmtable& table, TableRound
     PlayCheckRecords records{game.WorkingTallies, game.Start.ErrorTables, m_checkState, 6, false};
     m_round = std::make_unique<FullRound>(round.Context(), round.Engine(), *m_host, records);
     m_round->SetNextBetting([this] {
+        FoldRoundEndBankroll(m_game.Player(), m_game.Table.LastNetMoney);
         RefreshSettings();
         // A tournament round that was judged waits for the Go button instead of the next bets.
         if (m_round->Flow().Tournament && !EndTournamentRoundAtTable()) return;

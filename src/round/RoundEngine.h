@@ -23,6 +23,9 @@ struct RoundSettings {
     bool DealerAtTop = true;
     std::array<int, 2> PeekChances = {100, 100};  // 100 minus the Settings percentage
     int DealerErrorSetting = 0;
+    // "Cards in Seat 1 discarded last": every hand leaves the table at its settlement and the round
+    // end reports the table's cards itself; off, the round end sweeps the kept hands seat 1 upward.
+    bool Seat1DiscardedLast = false;
 };
 
 // The user's bet statistics the bookkeeping keeps (the player record's owner saves them).

@@ -133,7 +133,7 @@ bool WriteHandRow(RoundContext& c, SettleEnvironment& env, const HandLogRecord& 
     if (env.Clock) who.Now = env.Clock();
     const std::string hands = HandsText(PlacesAt(t.HandCardCopy, FirstCardSlotOf(hand)), t.HandCardCopy[0]);
     const LogRow row = HandRow(record, logbet, hands, who, t.HumanPlayers, hand);
-    env.LastNetMoney = record.currentmoney - record.logmarkers;
+    c.Table.LastNetMoney = record.currentmoney - record.logmarkers;
     std::int64_t id = 0;
     if (!c.Log.AppendRow(row, &id)) {
         if (!env.LogFailureReported) {
@@ -164,6 +164,7 @@ int WriteHandLog(RoundContext& c, SettleEnvironment& env, std::string_view text,
         facts.DealerHandBets[At(d)] = t.ActionBetAmounts[At(d)].TruncatedWhole();
     if (env.FillStageFacts) env.FillStageFacts(facts);
     StageHandLog(record, t, facts, c.Options);
+    t.LastHandLogRecord = record;
     if (!c.Options.On(Opt::LogAllHands)) return 0;
     int written = 0;
     for (std::int64_t logbet : RowBets(record, t.DealerHandNumber, facts.DealerHandBets, c.Options))

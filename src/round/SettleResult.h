@@ -29,7 +29,6 @@ struct SettleEnvironment {
     // A hand's row was written under this id (a pending dealer error of the hand corrects it).
     std::function<void(int hand, std::int64_t rowId)> RowWritten;
     std::int64_t LastLogRowId = 0;  // 64-bit: a long-kept Log passes 32767 rows
-    std::int64_t LastNetMoney = 0;
     std::int64_t RowsWritten = 0;
 };
 

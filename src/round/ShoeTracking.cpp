@@ -1,6 +1,12 @@
 #include "round/ShoeTracking.h"
 
+#include "engine/PlayerRecord.h"
+
 namespace ovanta {
+
+bool Seat1DiscardedLastOf(const PlayerRecord& player) {
+    return player.DiscardPickupOrder.Seat1DiscardedFirst == 0;
+}
 
 std::vector<int> SweepPickupOrder(const DiscardPickupOrder& order, std::span<const std::int16_t> values) {
     std::vector<int> slots;

@@ -7,11 +7,17 @@
 
 namespace ovanta {
 
+struct PlayerRecord;
+
 // The order in which the round end reports the table's cards to the tray (DiscardPickupOrder).
 struct DiscardPickupOrder {
     bool Seat1DiscardedFirst = true;  // false: "Cards in Seat 1 discarded last"
     bool DealerCardsInOrder = false;
 };
+
+// The box "Cards in Seat 1 discarded last" as the player's record stores it; the one reader of
+// that word for the round.
+bool Seat1DiscardedLastOf(const PlayerRecord& player);
 
 // The card slots of the round-end sweep that hold a card, in the order they reach the tray: the
 // players' hands 6..42 (each from its last place down), the dealer's places 0..8, then slots 59

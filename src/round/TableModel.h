@@ -167,7 +167,11 @@ struct TableModel {
     std::array<std::int16_t, kHandSlots> DoubleCardSideways{};
     std::array<Money, 3> ActionBetAmounts{};                 // the user's bets against dealer hands 1..3
     std::array<HandLogRecord, kHandSlots> HandLogRecords{};  // the staged Log row per hand
-    std::int16_t TrayCards = 0;                              // cards in the discard tray since the shuffle
+    HandLogRecord LastHandLogRecord{};  // the last record completed at a settlement, logged or not
+    // currentmoney - logmarkers of the last row written (doubled units); the round end folds it into
+    // the session's bankroll figures, a new session starts it from LastHandLogRecord.
+    std::int64_t LastNetMoney = 0;
+    std::int16_t TrayCards = 0;  // cards in the discard tray since the shuffle
 
     static std::array<char, kCardSlots> AllNotSeen() {
         std::array<char, kCardSlots> seen{};

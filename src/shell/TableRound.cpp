@@ -12,6 +12,7 @@
 #include "engine/OverUnderRecord.h"
 #include "game/Game.h"
 #include "round/ShoeShuffle.h"
+#include "round/ShoeTracking.h"
 #include "round/StepTimers.h"
 #include "shell/Services.h"
 #include "shell/TableSounds.h"
@@ -102,6 +103,7 @@ RoundSettings TableRound::SettingsFromPlayer() {
     s.Tournament = p.TournamentMode != 2;
     s.DealerAtTop = m_game.Layout.DealerSide == 0;
     s.DealerErrorSetting = p.DealerErrorSetting;
+    s.Seat1DiscardedLast = Seat1DiscardedLastOf(p);
     // Stored as 100 minus the Settings' percentages of the two hole-card peeks.
     s.PeekChances = {std::clamp<int>(p.DealerErrorKinds[0], 0, 100),
                      std::clamp<int>(p.DealerErrorKinds[1], 0, 100)};

@@ -640,6 +640,8 @@ void TableCommands::SessionSteps(bool resetMoney, bool writeLog, bool startBetti
     if (!written.Ok) m_services.Notices.ShowMessage(QString::fromStdString(written.Message), &m_table);
     m_game.WorkingTallies = PlayCheckTallies{};
     m_game.Start.SessionTallies = PlayCheckTallies{};
+    // The session's bankroll figures start from the money of the last hand completed.
+    t.LastNetMoney = t.LastHandLogRecord.currentmoney;
     const PanelColors colors = m_game.Startup.ErrorPanelColors;
     const std::string full = "100%";
     m_table.ShowAccuracyPanel(0, colors.Back, colors.Fore, &full);

@@ -13,6 +13,7 @@
 #include "TableDeals.h"
 #include "base/FileLookup.h"
 #include "base/ImmediateWaits.h"
+#include "engine/LogEncoding.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "game/Game.h"
@@ -438,6 +439,51 @@ TEST_F(RoundWindowTest, TheErrorPanelExplainsTheLastWrongPlay) {
     QTest::mouseClick(frmtableProbe::Controls(run.table).cmdq, Qt::LeftButton);
     EXPECT_FALSE(suggested.empty());
     EXPECT_NE(suggested.find(error), std::string::npos) << suggested;
+}
+
+// With "Log all hands" off every settled hand still completes its record: the round end folds the
+// net bankroll of the last row written into the session's bankroll figures, and a new session
+// takes the money of the last completed hand as the figures' starting point.
+TEST_F(RoundWindowTest, ANewSessionStartsTheBankrollFiguresFromTheLastHandCompleted) {
+    ProgramRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start(true, true));
+    run.table.Activate();
+    PlayerRecord& player = run.game.Player();
+    SetOption(player, Opt::LogAllHands, false);
+    ASSERT_TRUE(test::PlainTopTable(run.game, run.services, run.table));
+    TableModel& t = run.game.Table;
+    const int user = t.UserSpots.First;
+    ASSERT_GT(user, 0);
+    // 19 against the dealer's 6, 10 and a drawn 2: the user's hand wins.
+    const auto playRound = [&] {
+        t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+        run.round->OpenPlay();
+        test::StakeUser(t, user, Money::FromWhole(10));
+        StackNext(t, {10, 6, 9, 12, 2});
+        run.round->DealRequested();
+        ASSERT_TRUE(t.UserToPlay);
+        QTest::mouseClick(frmtableProbe::Controls(run.table).cmdstand, Qt::LeftButton);
+        ASSERT_FALSE(t.HandInProgress);
+    };
+    const auto& figures = player.SessionExtremes;
+    const Money start = t.Bankroll;
+    playRound();
+    const std::int64_t money = t.LastHandLogRecord.currentmoney;
+    EXPECT_EQ(money, DoubledMoney(start + Money::FromWhole(10)));
+    EXPECT_EQ(t.LastNetMoney, 0);  // no row written
+    EXPECT_EQ(figures.BankrollLow, Money());
+
+    run.commands->Hooks().ChooseNewTrip = [] { return std::string("1"); };
+    player.KeepBankrollFlags.Session = -1;
+    run.commands->StartNewSession();
+    EXPECT_EQ(t.LastNetMoney, money);
+    EXPECT_EQ(figures.BankrollHigh, Money());
+    EXPECT_EQ(figures.BankrollSum, Money());
+
+    playRound();
+    EXPECT_EQ(figures.BankrollHigh, Money::FromWhole(money / 2));
+    EXPECT_EQ(figures.BankrollLow, Money::FromWhole(money / 2));
+    EXPECT_EQ(figures.BankrollSum, Money::FromWhole(money / 2));
 }
 
 }  // namespace

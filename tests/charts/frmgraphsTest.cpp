@@ -1,6 +1,8 @@
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QXmlStreamReader>
 
 #include "ChartsWindowFixture.h"
 #include "stats/StatsToolState.h"
@@ -192,6 +194,33 @@ TEST_F(ChartsWindow, FileMenuExportsTheChartShownAsAPicture) {
     ASSERT_FALSE(Texts().empty());
     EXPECT_TRUE(Texts().back().contains(QStringLiteral("no known picture kind")))
         << Texts().back().toStdString();
+}
+
+// "Export Picture..." to a .svg name writes a drawing through Qt's SVG generator: a well-formed
+// SVG document whose texts are the chart's own, its title among them, and whose lines stay lines.
+TEST_F(ChartsWindow, FileMenuExportsTheChartAsAnSvgDrawing) {
+    frmgraphs::Options options = CountingReader();
+    options.ExportTarget = data.Path() / "chart.svg";
+    auto w = Open({}, options);
+    w->ClickTool("Export");
+    QFile file(QString::fromStdString(options.ExportTarget.string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << (Texts().empty() ? "" : Texts().back().toStdString());
+    QXmlStreamReader svg(&file);
+    QString root;
+    QStringList texts;
+    int lines = 0;
+    while (!svg.atEnd()) {
+        if (svg.readNext() != QXmlStreamReader::StartElement) continue;
+        if (root.isEmpty()) root = svg.name().toString();
+        if (svg.name() == QStringLiteral("text")) texts << svg.readElementText().trimmed();
+        if (svg.name() == QStringLiteral("polyline") || svg.name() == QStringLiteral("path")) ++lines;
+    }
+    EXPECT_FALSE(svg.hasError()) << svg.errorString().toStdString() << " at line " << svg.lineNumber();
+    EXPECT_EQ(root, QStringLiteral("svg"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Win Rate & Won/Lost"))) << texts.join('|').toStdString();
+    EXPECT_GT(lines, 0);
+    EXPECT_FALSE(std::filesystem::exists(data.Path() / "chart.svg.part"));
+    EXPECT_TRUE(Texts().empty());
 }
 
 TEST_F(ChartsWindow, HelpExitAndEscape) {

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/CardCounting.h"
+#include "engine/DecisionEngine.h"
 #include "engine/LogEncoding.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
@@ -96,6 +98,37 @@ TEST(HouseEdge, SixDecksStandSoft17DoubleAfterSplitsMatchesThePublishedEdge) {
     EXPECT_GE(result.LogRows, result.Rounds);
     EXPECT_NEAR(result.EdgePercent, -0.40, 4 * result.StandardErrorPercent)
         << "edge " << result.EdgePercent << " % +- " << result.StandardErrorPercent;
+}
+
+// "Cards in Seat 1 discarded last" on: each hand leaves the table at its settlement (the highest
+// seat settles first); off: the hands stay until the round end sweeps them seat 1 upward. Two
+// user seats on 20 push the dealer's 20; every card reaches the tray once, last card first.
+TEST(FullRoundPickup, Seat1DiscardedLastDecidesWhenTheHandsLeaveTheTable) {
+    std::vector<int> tens;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int code = 1; code <= 52; ++code)
+            if (GetCardValue(static_cast<std::int16_t>(code)) == 10) tens.push_back(code);
+    struct Case {
+        bool seat1Last;
+        std::vector<int> tracked;
+    };
+    for (const Case& c : {Case{false, {61, 60, 181, 180, 0, 1}}, Case{true, {181, 180, 61, 60, 0, 1}}}) {
+        FullRoundHarness h(7, 6);
+        h.Engine.Settings().Seat1DiscardedLast = c.seat1Last;
+        h.Engine.OpenTable();
+        h.SeatUser(1, Money::FromWhole(10));
+        h.SeatUser(3, Money::FromWhole(10));
+        h.StackShoe(tens);
+        std::vector<int> tracked;
+        ShoeTrackingHooks tracking;
+        tracking.TrackDiscard = [&tracked](int slot) { tracked.push_back(slot); };
+        h.Context.Tracking = &tracking;
+        h.Decide = [] { return static_cast<std::int16_t>(kActionStand); };
+        ASSERT_EQ(h.PlayRound(), DealOutcome::Dealt);
+        EXPECT_FALSE(h.Table.HandInProgress);
+        EXPECT_EQ(h.CardsOnTable(), 0);
+        EXPECT_EQ(tracked, c.tracked) << "seat 1 last " << c.seat1Last;
+    }
 }
 
 }  // namespace
