@@ -141,7 +141,7 @@ TEST(DrillTrayPhotos, NumbersPerStyle) {
         {2, 74, {}},    {3, 25, 983},  {3, 24, {}},   {0, 50, 907},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.Style << " " << c.P);
+        SCOPED_TRACE(::testing::Message() << c.Style << " " << c.P);
         EXPECT_EQ(DrillTrayPhotoNumber(c.Style, c.P), c.Number);
     }
 }
