@@ -5,8 +5,10 @@ target_compile_options(ovanta_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
   -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough -Wformat=2)
 
-# Objects name paths relative to the source folder, so they do not depend on where it lies.
-target_compile_options(ovanta_options INTERFACE -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.)
+# Debug information names paths relative to the source folder, so objects do not depend on where
+# it lies. Only the debug map: a map of the preprocessor's paths hides the project's headers from
+# ccache's list of includes, and a changed header then brings back a stale object.
+target_compile_options(ovanta_options INTERFACE -fdebug-prefix-map=${PROJECT_SOURCE_DIR}=.)
 
 # mold links the many test programs against the two big static libraries in a fraction of the time.
 find_program(OVANTA_MOLD mold)
