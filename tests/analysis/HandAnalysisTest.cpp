@@ -8,7 +8,7 @@
 namespace ovanta {
 namespace {
 
-constexpr CardCounts kSmallShoe = {3, 3, 2, 4, 3, 3, 2, 2, 3, 12};
+constexpr CardCounts kHandSmallShoe = {3, 3, 2, 4, 3, 3, 2, 2, 3, 12};
 
 // Stand and best-play values computed again the plain way: every card drawn in turn, the
 // dealer's odds from DealerFinalProbabilities of what is left.
@@ -47,9 +47,9 @@ TEST(HandAnalysisTest, StandHitAndDoubleMatchPlainRecursionOnASmallShoe) {
          {Case{10, 6, 10, false}, Case{9, 3, 4, true}, Case{1, 6, 3, true}, Case{5, 6, 1, false}}) {
         AnalysisRules rules;
         rules.HitSoft17 = c.h17;
-        HandAnalysis analysis(rules, kSmallShoe);
+        HandAnalysis analysis(rules, kHandSmallShoe);
         const HandValues v = analysis.TwoCardValues(c.card1, c.card2, c.up);
-        CardCounts left = kSmallShoe;
+        CardCounts left = kHandSmallShoe;
         for (int card : {c.card1, c.card2, c.up})
             --left[static_cast<std::size_t>(CardSlot(card))];
         const int hard = c.card1 + c.card2;

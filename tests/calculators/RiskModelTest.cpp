@@ -14,14 +14,14 @@ namespace ovanta {
 namespace {
 
 // Goal, bankroll, win rate, deviation, hands, percent.
-RiskCall Call(std::array<std::string, 6> text) {
+RiskCall RiskModelCall(std::array<std::string, 6> text) {
     RiskCall call;
     call.Text = std::move(text);
     return call;
 }
 
 RiskCall Defaults(std::string percent = "95") {
-    return Call({"1400", "1000", "2.15", "27.79", "50000", std::move(percent)});
+    return RiskModelCall({"1400", "1000", "2.15", "27.79", "50000", std::move(percent)});
 }
 
 double ClosedForm(double mu, double sigma, double x0, double l) {
@@ -56,7 +56,7 @@ TEST(RiskModel, ManyHandsGiveTheTwoBarrierClosedForm) {
     };
     for (const Case& c : {Case{"1400", "1000", "2.15", "27.79"}, Case{"300", "100", "1", "25"},
                           Case{"2000", "200", "-0.5", "30"}, Case{"500", "50", "4", "12"}}) {
-        RiskCall call = Call({c.goal, c.bankroll, c.rate, c.sd, "100000000", ""});
+        RiskCall call = RiskModelCall({c.goal, c.bankroll, c.rate, c.sd, "100000000", ""});
         CalcRisk(kSolveRisk, call);
         ASSERT_TRUE(call.CalcSucceeded) << c.goal << " " << call.Message;
         const double want =
@@ -160,7 +160,7 @@ TEST(RiskModel, EachSolverReturnsItsInputForTheTargetItYields) {
 
 TEST(RiskModel, StdDevSecondPassSearchesTheOtherWay) {
     // A losing game: a wider swing makes the goal likelier, the opposite of the first pass.
-    RiskCall call = Call({"1200", "1000", "-1", "", "100000", "20"});
+    RiskCall call = RiskModelCall({"1200", "1000", "-1", "", "100000", "20"});
     CalcRisk(kSolveStdDev, call);
     ASSERT_TRUE(call.CalcSucceeded) << call.Message;
     const double sd = ParseNumber<double>(call.Text[kBoxStdDev]).value_or(-1);
@@ -173,7 +173,7 @@ TEST(RiskModel, StdDevSecondPassSearchesTheOtherWay) {
     EXPECT_NEAR(DoubleBarrierRisk(s).P, 0.20, 0.005) << sd;
 
     // No deviation up to about 99.5 reaches this target either way.
-    RiskCall unreachable = Call({"100000", "10", "0.1", "", "100", "90"});
+    RiskCall unreachable = RiskModelCall({"100000", "10", "0.1", "", "100", "90"});
     CalcRisk(kSolveStdDev, unreachable);
     EXPECT_FALSE(unreachable.CalcSucceeded);
     EXPECT_EQ(unreachable.Message, "Numbers out of range.");
@@ -190,7 +190,7 @@ TEST(RiskModel, HandsShowWholeHands) {
 }
 
 TEST(RiskModel, GoalAnswerWithSeparatorsReadsBack) {
-    RiskCall call = Call({"", "100000", "2.15", "27.79", "50000", "50"});
+    RiskCall call = RiskModelCall({"", "100000", "2.15", "27.79", "50000", "50"});
     CalcRisk(kSolveGoal, call);
     ASSERT_TRUE(call.CalcSucceeded) << call.Message;
     EXPECT_NE(call.Text[kBoxGoal].find(','), std::string::npos) << call.Text[kBoxGoal];
@@ -251,7 +251,7 @@ TEST(RiskModel, PercentSignIsRemovedFromTheBox) {
 }
 
 TEST(RiskModel, GoalBelowBankrollIsClippedNotRefused) {
-    RiskCall call = Call({"500", "1000", "2.15", "27.79", "50000", ""});
+    RiskCall call = RiskModelCall({"500", "1000", "2.15", "27.79", "50000", ""});
     CalcRisk(kSolveRisk, call);
     ASSERT_TRUE(call.CalcSucceeded) << call.Message;
     const double p = Percent(call);

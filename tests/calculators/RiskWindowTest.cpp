@@ -26,11 +26,11 @@
 namespace ovanta {
 namespace {
 
-struct Bench {
+struct RiskBench {
     testing::TempFolder Data;
     Game Run;
     Services Svc;
-    Bench()
+    RiskBench()
         : Svc(Run, {Data.Path(), ProgramFolder::Locate(), std::make_unique<test::RecordingSoundOutput>(),
                     std::make_unique<ImmediateWaits>()}) {
         Svc.Messages.InstallTestAnswers();
@@ -52,7 +52,7 @@ double Number(const QString& text) {
 }
 
 // Everything a user does in the window, from the moment it opens.
-void Walk(frmDS16& w, Bench& b) {
+void Walk(frmDS16& w, RiskBench& b) {
     // Open: the cover is in front, the Percent box empty, the start texts kept.
     EXPECT_TRUE(w.Cover().isVisible());
     EXPECT_EQ(Text(w, kBoxPercent), "");
@@ -174,7 +174,7 @@ void Walk(frmDS16& w, Bench& b) {
 }
 
 TEST(RiskWindow, RunsEveryCalculatorAndChartFromTheTablesCommand) {
-    Bench b;
+    RiskBench b;
     std::vector<int> introduced;
     RegisterCalculatorTools(b.Svc.Tools, [&introduced](QWidget* window, int screen) {
         EXPECT_NE(qobject_cast<frmDS16*>(window), nullptr);

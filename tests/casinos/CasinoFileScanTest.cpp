@@ -64,10 +64,10 @@ TEST(CasinoFileScan, DamagedRecordsPassEveryModel) {
     for (std::size_t n = 1; n <= records.size(); ++n)
         (void)TableSelectionRows(records, static_cast<std::int16_t>(n), {});
     for (int region = 0; region <= 4; ++region) {
-        const auto slots = LoadMapSlots(
+        const auto slotList = LoadMapSlots(
             records, [region](const CasinoRecord& c) { return CityMapTakes(c, region); },
             [](const CasinoRecord& c) { return CityCircleCentre(c, 2.0); });
-        for (const MapCasino& s : slots)
+        for (const MapCasino& s : slotList)
             EXPECT_GE(s.RuleSets, 1);
     }
     EXPECT_EQ(MakeSelectRow(records[0], 1).Adv, "?");

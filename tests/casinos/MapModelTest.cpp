@@ -46,14 +46,14 @@ TEST(MapModel, SlotsGroupRunsOfOneNameOnTheirMapOnly) {
         Casino("Elsewhere", "Las Vegas, Nevada", 'g', 1300, 50),
         Casino("Triple", "Las Vegas, Nevada", 'g', 1400, 60),
     };
-    const auto slots = CitySlots(records, 1, 2.0);
-    ASSERT_EQ(slots.size(), 3u);
-    EXPECT_EQ(slots[0].RuleSets, 3);
-    EXPECT_EQ(SlotNumber(slots[0], MapNumber::Tables), 9);
-    EXPECT_EQ(slots[0].X, 302);
-    EXPECT_EQ(slots[0].Y, 200);
-    EXPECT_EQ(slots[0].Name.size(), 30u);
-    EXPECT_EQ(slots[2].Name.substr(0, 6), "Triple");
+    const auto slotList = CitySlots(records, 1, 2.0);
+    ASSERT_EQ(slotList.size(), 3u);
+    EXPECT_EQ(slotList[0].RuleSets, 3);
+    EXPECT_EQ(SlotNumber(slotList[0], MapNumber::Tables), 9);
+    EXPECT_EQ(slotList[0].X, 302);
+    EXPECT_EQ(slotList[0].Y, 200);
+    EXPECT_EQ(slotList[0].Name.size(), 30u);
+    EXPECT_EQ(slotList[2].Name.substr(0, 6), "Triple");
     EXPECT_EQ(CityRadius(2.0), 22);
     EXPECT_EQ(CityMapRegion(0), 0);
     EXPECT_EQ(CityMapRegion(2), 4);
@@ -79,30 +79,30 @@ TEST(MapModel, MeasuresByPickAndShow) {
 
 TEST(MapModel, UnmodelledRuleSetCountsAsMinus035) {
     const std::vector<CasinoRecord> records = {Casino("Odd", "Las Vegas, Nevada", 'g', 1100, 50, 6, {14})};
-    const auto slots = CitySlots(records, 1, 1.0);
-    ASSERT_EQ(slots.size(), 1u);
-    EXPECT_EQ(slots[0].EdgeSum, -0.35F);
-    EXPECT_EQ(MapColourClass(SlotMeasure(slots[0], MapPick::Average, MapShow::Rules)), EdgeBand::Cyan);
+    const auto slotList = CitySlots(records, 1, 1.0);
+    ASSERT_EQ(slotList.size(), 1u);
+    EXPECT_EQ(slotList[0].EdgeSum, -0.35F);
+    EXPECT_EQ(MapColourClass(SlotMeasure(slotList[0], MapPick::Average, MapShow::Rules)), EdgeBand::Cyan);
 }
 
 TEST(MapModel, OverlappingCirclesForClickAndHover) {
-    std::vector<MapCasino> slots(3);
-    for (auto& s : slots) {
+    std::vector<MapCasino> slotList(3);
+    for (auto& s : slotList) {
         s.HasPosition = true;
         s.RuleSets = 1;
     }
-    slots[0] = {"First", true, 100, 100, 1};
-    slots[1] = {"Second", true, 110, 100, 1};
-    slots[2] = {"Far", true, 300, 300, 1};
-    EXPECT_EQ(ClickedSlot(slots, 105, 100, 11), 1);
-    EXPECT_EQ(CityHoverText(slots, 105, 100, 11), "First");
-    EXPECT_EQ(StateHoverText(slots, 105, 100, 11), kMapOverlapHint);
-    EXPECT_EQ(StateHoverText(slots, 300, 300, 11), "Far");
+    slotList[0] = {"First", true, 100, 100, 1};
+    slotList[1] = {"Second", true, 110, 100, 1};
+    slotList[2] = {"Far", true, 300, 300, 1};
+    EXPECT_EQ(ClickedSlot(slotList, 105, 100, 11), 1);
+    EXPECT_EQ(CityHoverText(slotList, 105, 100, 11), "First");
+    EXPECT_EQ(StateHoverText(slotList, 105, 100, 11), kMapOverlapHint);
+    EXPECT_EQ(StateHoverText(slotList, 300, 300, 11), "Far");
     // The square is open: its edge is outside.
-    EXPECT_EQ(ClickedSlot(slots, 311, 300, 11), std::nullopt);
-    EXPECT_EQ(CityHoverText(slots, 0, 0, 11), "");
-    slots[2].HasPosition = false;
-    EXPECT_EQ(ClickedSlot(slots, 300, 300, 11), std::nullopt);
+    EXPECT_EQ(ClickedSlot(slotList, 311, 300, 11), std::nullopt);
+    EXPECT_EQ(CityHoverText(slotList, 0, 0, 11), "");
+    slotList[2].HasPosition = false;
+    EXPECT_EQ(ClickedSlot(slotList, 300, 300, 11), std::nullopt);
 }
 
 TEST(MapModel, CircleNumberIsCentred) {
@@ -121,14 +121,14 @@ TEST(StateMaps, StateCasinosAndPlacesAtTOne) {
     const std::string nevada = "Nevada";
     const double t = StateScale(962);
     EXPECT_EQ(t, 1.0);
-    const auto slots = LoadMapSlots(
+    const auto slotList = LoadMapSlots(
         records, [&](const CasinoRecord& c) { return StateMapTakes(c, nevada); },
         [t](const CasinoRecord& c) { return StateCircleCentre(c, t); });
-    ASSERT_EQ(slots.size(), 2u);
-    EXPECT_EQ(slots[0].X, 400);
-    EXPECT_EQ(slots[0].Y, 300);
-    EXPECT_FALSE(slots[1].HasPosition);
-    EXPECT_EQ(slots[1].RuleSets, 1);
+    ASSERT_EQ(slotList.size(), 2u);
+    EXPECT_EQ(slotList[0].X, 400);
+    EXPECT_EQ(slotList[0].Y, 300);
+    EXPECT_FALSE(slotList[1].HasPosition);
+    EXPECT_EQ(slotList[1].RuleSets, 1);
     EXPECT_EQ(StateRadius(t), 24);
 }
 

@@ -18,10 +18,10 @@ TEST(DrillCharts, IdsGiveRecordAndSubDrill) {
 }
 
 // A record of the "True Count" sub-drill (4) with runs in the given slots: rating = 100 + slot.
-DrillStatsRecord WithRuns(int nextSlot, std::vector<int> slots) {
+DrillStatsRecord WithRuns(int nextSlot, std::vector<int> slotList) {
     DrillStatsRecord r;
     r.NextSlot[4] = static_cast<std::int16_t>(nextSlot);
-    for (int s : slots) {
+    for (int s : slotList) {
         const auto i = static_cast<std::size_t>(s);
         r.RunRating[4][i] = static_cast<std::int16_t>(100 + s);
         r.AccuracyPercent[4][i] = 85;
@@ -49,7 +49,7 @@ TEST(DrillCharts, RingIsDrawnOldestFirst) {
     struct Case {
         const char* what;
         int nextSlot;
-        std::vector<int> slots;
+        std::vector<int> slotList;
         std::size_t runs;
         double first, last;
     };
@@ -62,7 +62,7 @@ TEST(DrillCharts, RingIsDrawnOldestFirst) {
         {"negative slot starts at 0", -3, {5}, 1, 105, 105},
     };
     for (const Case& c : cases) {
-        const ChartData d = BuildDrillChart(WithRuns(c.nextSlot, c.slots), 104, "True Count", 0, false);
+        const ChartData d = BuildDrillChart(WithRuns(c.nextSlot, c.slotList), 104, "True Count", 0, false);
         ASSERT_TRUE(d.NoDataText.empty()) << c.what;
         const auto values = FirstSeries(d);
         ASSERT_EQ(values.size(), c.runs) << c.what;
@@ -115,7 +115,7 @@ TEST(DrillCharts, NoDataPanel) {
     };
     const Case cases[] = {
         {"never run", DrillStatsRecord{}},
-        {"slots but no run to draw", emptySlots},
+        {"slotList but no run to draw", emptySlots},
         {"negative values are no run", negative},
     };
     for (const Case& c : cases) {

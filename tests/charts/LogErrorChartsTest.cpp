@@ -18,7 +18,7 @@ ChartRow Codes(std::map<int, int> codes, char bj = 'N') {
     return r;
 }
 
-std::vector<ChartRow> Hands(int n) {
+std::vector<ChartRow> ErrorHands(int n) {
     std::vector<ChartRow> rows;
     for (int i = 0; i < n; ++i)
         rows.push_back(Codes({{0, i == 100 ? 100 : i % 50}, {1, 1}, {8, 2}, {9, 3}, {10, 4}, {14, 5}}));
@@ -38,7 +38,7 @@ TEST(ErrorCharts, ThinnedToTheGroupedPoints) {
                             {"Betting Errors", BuildBettingErrorsChart, 5}};
     for (const auto& [name, build, last] : charts) {
         for (const auto& [n, points] : {std::pair{61, 61}, {62, 31}, {101, 51}, {0, 0}}) {
-            std::vector<ChartRow> rows = Hands(n);
+            std::vector<ChartRow> rows = ErrorHands(n);
             // Checkpoint and tournament rows at the end close no point.
             rows.push_back(Codes({{0, 7}}, 'C'));
             rows.push_back(Codes({{0, 7}}, 'X'));
@@ -130,7 +130,7 @@ TEST(BettingErrorsChart, CorrectIsTheRestEvenBelowZero) {
 TEST(ErrorSummaryChart, TheLastHandsNineKinds) {
     const std::map<int, int> codes{{1, 0},  {2, 10},  {3, 20},  {4, 30}, {5, 40},
                                    {6, 50}, {13, 60}, {10, 70}, {11, 80}};
-    std::vector<ChartRow> rows = Hands(199);
+    std::vector<ChartRow> rows = ErrorHands(199);
     rows.push_back(Codes(codes));
     rows.push_back(Codes({{1, 100}}, 'C'));
     ChartData d = BuildErrorSummaryChart(ChartColumns(rows));

@@ -60,7 +60,7 @@ TEST(ScriptCharts, TheRingIsWalkedOnceOldestFirst) {
     struct Case {
         const char* what;
         int counter;
-        std::vector<int> slots;  // slots holding a run (rating = 1000 + slot)
+        std::vector<int> slotList;  // slots holding a run (rating = 1000 + slot)
         std::vector<double> firstStep;
     };
     std::vector<int> all(100), first99(99);
@@ -82,7 +82,7 @@ TEST(ScriptCharts, TheRingIsWalkedOnceOldestFirst) {
         TestScriptRecord script;
         script.StepCount = 2;
         script.RunCounter = static_cast<std::int16_t>(c.counter);
-        for (int slot : c.slots)
+        for (int slot : c.slotList)
             StoreRun(script, slot, {{1000 + slot, 50, 10}, {1, 1, 1}});
         const ChartData d = BuildScriptChart("OVTest Ratings", script, false);
         std::vector<double> first;

@@ -31,11 +31,11 @@ TEST(DrillPicture, SizesAndSlotsByCardsPlacementAndOrientation) {
     const DrillPictureLayout p = SizeDrillPicture(triple, size);
     EXPECT_EQ(p.Width, 92 + 64);
     EXPECT_EQ(p.Height, 92 + 64);
-    const auto slots = DoPos(triple, size, 2);
-    EXPECT_EQ(slots[0].X, 12);  // (92 - 67) / 2 rounded half to even
-    EXPECT_EQ(slots[0].Y, 64);
-    EXPECT_EQ(slots[2].X, 12 + 64);
-    EXPECT_EQ(slots[2].Y, 0);  // the last card at the top edge
+    const auto slotList = DoPos(triple, size, 2);
+    EXPECT_EQ(slotList[0].X, 12);  // (92 - 67) / 2 rounded half to even
+    EXPECT_EQ(slotList[0].Y, 64);
+    EXPECT_EQ(slotList[2].X, 12 + 64);
+    EXPECT_EQ(slotList[2].Y, 0);  // the last card at the top edge
 }
 
 }  // namespace

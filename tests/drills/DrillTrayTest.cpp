@@ -150,7 +150,7 @@ TEST(DrillTrayPhotos, NumbersPerStyle) {
         {kTray, 0, 50, 907},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.Rule) << " " << c.Style << " " << c.P);
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(c.Rule) << " " << c.Style << " " << c.P);
         EXPECT_EQ(DrillTrayPhotoNumber(c.Style, c.P, c.Rule), c.Number);
     }
 }

@@ -281,10 +281,10 @@ TEST(FlashLayoutTest, SizeClassBounds) {
     EXPECT_EQ(ChooseFlashSizeClass(0, 0).Class, 0);
     // The player's hand is centred under the dealer's two cards.
     const FlashSizeClass s = ChooseFlashSizeClass(445, 645);
-    const auto slots = FlashCardSlots(s, 400, 44, 3);
-    EXPECT_EQ(slots[1].X - slots[0].X, s.CardStep);
-    EXPECT_EQ(slots[2].X + slots[4].X + s.CardWidth, 400 - 2);
-    EXPECT_GT(slots[2].Y, slots[0].Y + s.CardHeight);
+    const auto slotList = FlashCardSlots(s, 400, 44, 3);
+    EXPECT_EQ(slotList[1].X - slotList[0].X, s.CardStep);
+    EXPECT_EQ(slotList[2].X + slotList[4].X + s.CardWidth, 400 - 2);
+    EXPECT_GT(slotList[2].Y, slotList[0].Y + s.CardHeight);
 }
 
 }  // namespace

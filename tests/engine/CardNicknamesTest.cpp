@@ -94,7 +94,7 @@ TEST(CardNicknames, DamagedBytesReadSafely) {
     for (const Case& c : cases) {
         PlayerRecord p;
         PutBytes(p, 3, 9, c.bytes);
-        EXPECT_EQ(NicknameOf(p, 3, 9), c.read) << testing::PrintToString(c.bytes);
+        EXPECT_EQ(NicknameOf(p, 3, 9), c.read) << ::testing::PrintToString(c.bytes);
     }
 }
 

@@ -24,7 +24,7 @@ constexpr SizeCase kSizes[] = {{0, 640, false, {67, 92}},    {1, 800, false, {84
                                {1, 800, true, {78, 80}},     {2, 1024, true, {100, 103}},
                                {3, 1280, true, {125, 129}}};
 
-std::filesystem::path AssetFolder() {
+std::filesystem::path FaceAssetFolder() {
     const char* a = std::getenv("OVANTA_ASSETS");
     return a != nullptr ? a : "assets";
 }
@@ -42,7 +42,7 @@ struct FaceTable {
     PictureLoader Pictures;
     CardFaceLayout Layout;
 
-    explicit FaceTable(const SizeCase& c, int surfaceW, int surfaceH) : Pictures(AssetFolder(), nullptr) {
+    explicit FaceTable(const SizeCase& c, int surfaceW, int surfaceH) : Pictures(FaceAssetFolder(), nullptr) {
         T.TableWidth = surfaceW;
         T.TableHeight = surfaceH;
         T.theback = QImage(surfaceW, surfaceH, QImage::Format_RGB32);
@@ -61,7 +61,7 @@ std::string SizeName(const SizeCase& c) {
 // Every rank and suit upright (dealer and player size under Ultra-Real) and sideways, for a
 // person to look at.
 TEST(FaceRenderTest, RendersEveryCardAtEachSize) {
-    if (!std::filesystem::exists(AssetFolder() / "set0am.bmp")) GTEST_SKIP() << "no generated assets";
+    if (!std::filesystem::exists(FaceAssetFolder() / "set0am.bmp")) GTEST_SKIP() << "no generated assets";
     for (const SizeCase& c : kSizes) {
         SCOPED_TRACE(SizeName(c));
         const int step = c.Card.Height + 4;
@@ -111,7 +111,7 @@ int CountColour(const QImage& image, QRgb colour) {
 class FaceOptionsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        if (!std::filesystem::exists(AssetFolder() / "set0am.bmp")) GTEST_SKIP() << "no generated assets";
+        if (!std::filesystem::exists(FaceAssetFolder() / "set0am.bmp")) GTEST_SKIP() << "no generated assets";
     }
 };
 

@@ -8,11 +8,11 @@ namespace ovanta {
 
 namespace {
 
-const QRgb kFelt = qRgb(0, 128, 0);
+const QRgb kBlitFelt = qRgb(0, 128, 0);
 
 QImage Felt(int w = 12, int h = 6) {
     QImage image(w, h, QImage::Format_RGB32);
-    image.fill(kFelt);
+    image.fill(kBlitFelt);
     return image;
 }
 
@@ -36,8 +36,8 @@ TEST(StretchBlit, NegativeWidthMirrorsLeftwardsFromTheCorner) {
     QImage felt = Felt();
     StretchBlit(felt, {10, 2, -4, 1}, Strip(), {0, 0, 4, 1}, Rop::Copy);
     const QImage s = Strip();
-    EXPECT_EQ(Row(felt, 2, 5, 11),
-              (std::vector<QRgb>{kFelt, s.pixel(3, 0), s.pixel(2, 0), s.pixel(1, 0), s.pixel(0, 0), kFelt}));
+    EXPECT_EQ(Row(felt, 2, 5, 11), (std::vector<QRgb>{kBlitFelt, s.pixel(3, 0), s.pixel(2, 0), s.pixel(1, 0),
+                                                      s.pixel(0, 0), kBlitFelt}));
 }
 
 TEST(StretchBlit, NegativeHeightRunsUpwardsFromTheRow) {
@@ -47,7 +47,7 @@ TEST(StretchBlit, NegativeHeightRunsUpwardsFromTheRow) {
     column.setPixel(0, 2, qRgb(3, 3, 3));
     QImage felt = Felt();
     StretchBlit(felt, {0, 5, 1, -3}, column, {0, 0, 1, 3}, Rop::Copy);
-    EXPECT_EQ(felt.pixel(0, 5), kFelt);
+    EXPECT_EQ(felt.pixel(0, 5), kBlitFelt);
     EXPECT_EQ(felt.pixel(0, 4), qRgb(1, 1, 1));
     EXPECT_EQ(felt.pixel(0, 2), qRgb(3, 3, 3));
 }
@@ -60,7 +60,7 @@ TEST(StretchBlit, NegativeSizesAtTheFarCornerTurnAWholePicture) {
     square.setPixel(0, 1, qRgb(3, 0, 0));
     square.setPixel(1, 1, qRgb(4, 0, 0));
     QImage target(2, 2, QImage::Format_RGB32);
-    target.fill(kFelt);
+    target.fill(kBlitFelt);
     StretchBlit(target, {2, 2, -2, -2}, square, {0, 0, 2, 2}, Rop::Copy);
     EXPECT_EQ(target.pixel(0, 0), qRgb(4, 0, 0));
     EXPECT_EQ(target.pixel(1, 0), qRgb(3, 0, 0));
@@ -71,7 +71,7 @@ TEST(StretchBlit, SourceCornerOtherThanTheOrigin) {
     QImage felt = Felt();
     StretchBlit(felt, {0, 0, -2, 1}, Strip(), {1, 0, 2, 1}, Rop::Copy);
     StretchBlit(felt, {6, 0, 2, 1}, Strip(), {2, 0, 2, 1}, Rop::Copy);
-    EXPECT_EQ(felt.pixel(0, 0), kFelt);
+    EXPECT_EQ(felt.pixel(0, 0), kBlitFelt);
     EXPECT_EQ(felt.pixel(6, 0), qRgb(0, 0, 255));
     EXPECT_EQ(felt.pixel(7, 0), qRgb(255, 255, 255));
     StretchBlit(felt, {2, 1, -2, 1}, Strip(), {1, 0, 2, 1}, Rop::Copy);
@@ -85,7 +85,7 @@ TEST(StretchBlit, StretchingRepeatsPixels) {
     EXPECT_EQ(felt.pixel(0, 1), qRgb(255, 0, 0));
     EXPECT_EQ(felt.pixel(1, 1), qRgb(255, 0, 0));
     EXPECT_EQ(felt.pixel(7, 0), qRgb(255, 255, 255));
-    EXPECT_EQ(felt.pixel(8, 0), kFelt);
+    EXPECT_EQ(felt.pixel(8, 0), kBlitFelt);
 }
 
 TEST(StretchBlit, MaskThenPictureShowsThePictureWhereTheMaskIsBlack) {
@@ -98,7 +98,7 @@ TEST(StretchBlit, MaskThenPictureShowsThePictureWhereTheMaskIsBlack) {
     QImage felt = Felt();
     StretchBlit(felt, {3, 3, 2, 1}, mask, {0, 0, 2, 1}, Rop::And);
     StretchBlit(felt, {3, 3, 2, 1}, picture, {0, 0, 2, 1}, Rop::Invert);
-    EXPECT_EQ(felt.pixel(3, 3), kFelt);
+    EXPECT_EQ(felt.pixel(3, 3), kBlitFelt);
     EXPECT_EQ(felt.pixel(4, 3), qRgb(200, 10, 10));
     EXPECT_EQ(qAlpha(felt.pixel(4, 3)), 255);
 }
@@ -117,8 +117,8 @@ TEST(StretchBlit, SoftMaskThenPremultipliedPictureBlendsTheEdge) {
     QImage felt = Felt();
     StretchBlit(felt, {3, 3, 4, 1}, mask, {0, 0, 4, 1}, Rop::Multiply);
     StretchBlit(felt, {3, 3, 4, 1}, picture, {0, 0, 4, 1}, Rop::Add);
-    EXPECT_EQ(Row(felt, 3, 2, 8),
-              (std::vector<QRgb>{kFelt, kFelt, qRgb(99, 9 + 64, 0), qRgb(200, 20, 0), kFelt, kFelt}));
+    EXPECT_EQ(Row(felt, 3, 2, 8), (std::vector<QRgb>{kBlitFelt, kBlitFelt, qRgb(99, 9 + 64, 0),
+                                                     qRgb(200, 20, 0), kBlitFelt, kBlitFelt}));
     EXPECT_EQ(qAlpha(felt.pixel(5, 3)), 255);
 }
 
@@ -129,12 +129,12 @@ TEST(StretchBlit, PastThePictureTheFeltStays) {
     // A mask copied 4 wider and higher than the picture: only its own pixels clear the felt.
     StretchBlit(felt, {0, 0, 6, 6}, black, {0, 0, 6, 6}, Rop::And);
     EXPECT_EQ(felt.pixel(1, 1), qRgb(0, 0, 0));
-    EXPECT_EQ(felt.pixel(2, 2), kFelt);
+    EXPECT_EQ(felt.pixel(2, 2), kBlitFelt);
     // An opaque copy draws only the picture's own part, next to the corner it grows from.
     QImage felt2 = Felt();
     StretchBlit(felt2, {6, 6, -6, -6}, Strip(), {0, 0, 8, 1}, Rop::Copy);
     EXPECT_EQ(felt2.pixel(5, 5), qRgb(255, 0, 0));
-    EXPECT_EQ(felt2.pixel(2, 5), kFelt);
+    EXPECT_EQ(felt2.pixel(2, 5), kBlitFelt);
 }
 
 TEST(StretchBlit, OffTheEdgesAndEmptyPicturesDrawNothingAndDoNotFault) {
@@ -144,7 +144,7 @@ TEST(StretchBlit, OffTheEdgesAndEmptyPicturesDrawNothingAndDoNotFault) {
     StretchBlit(felt, {100, 100, 4, 1}, Strip(), {0, 0, 4, 1}, Rop::Copy);
     StretchBlit(felt, {0, 0, 4, 1}, QImage(), {0, 0, 4, 1}, Rop::Copy);
     StretchBlit(felt, {0, 0, 4, 1}, Strip(), {0, 0, 0, 1}, Rop::Copy);
-    EXPECT_EQ(felt.pixel(5, 5), kFelt);
+    EXPECT_EQ(felt.pixel(5, 5), kBlitFelt);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace {
 // Renders the shoe and the tray at several fills in each look and size class, from the generated
 // pictures, for a person to look at; each sheet holds one crop per fill, left to right.
 
-std::filesystem::path Assets() {
+std::filesystem::path TrayAssets() {
     const char* dir = std::getenv("OVANTA_ASSETS");
     return dir != nullptr ? dir : ".";
 }
@@ -28,7 +28,7 @@ std::filesystem::path OutputFolder() {
     return folder;
 }
 
-const QRgb kFelt = qRgb(16, 96, 40);
+const QRgb kTrayFelt = qRgb(16, 96, 40);
 
 struct Table {
     int SizeClass;
@@ -42,7 +42,7 @@ TableSurfaces NewTable(const Table& c) {
     t.TableWidth = c.Width;
     t.TableHeight = c.Height;
     t.theback = QImage(c.Width, c.Height, QImage::Format_RGB32);
-    t.theback.fill(kFelt);
+    t.theback.fill(kTrayFelt);
     t.frmtableX = t.theback;
     t.cardarea = NewBitmap(200, 240);
     return t;
@@ -74,7 +74,7 @@ TEST(TraySceneTest, ClassicTrayAndGauge) {
     const Table tables[] = {{0, 640, 440, 1.0}, {1, 800, 550, 1.25}, {2, 1024, 704, 1.6}};
     for (const Table& c : tables) {
         SCOPED_TRACE(c.SizeClass);
-        PictureLoader data(Assets(), nullptr);
+        PictureLoader data(TrayAssets(), nullptr);
         CardSetInputs in{c.SizeClass, c.Width, false, false, false, {}};
         const CardSetMetrics m = ComputeCardSetMetrics(in);
         const std::string digit = std::to_string(c.SizeClass);
@@ -113,7 +113,7 @@ TEST(TraySceneTest, ClassicTrayAndGauge) {
             Blit(crop, 0, cropH + 4, barW, barH, t.cmdcont, 0, 0, Rop::Copy);
             if (gone >= 60) {
                 // Cards in the tray show above the empty box's floor.
-                EXPECT_NE(t.frmtableX.pixel(s.Box.Left + s.Box.Width / 2, c.Height - 12), kFelt);
+                EXPECT_NE(t.frmtableX.pixel(s.Box.Left + s.Box.Width / 2, c.Height - 12), kTrayFelt);
             }
             crops.push_back(crop);
         }
@@ -126,7 +126,7 @@ TEST(TraySceneTest, UltraRealPhotos) {
     const Table tables[] = {{1, 800, 550, 1.25}, {2, 1024, 704, 1.6}, {3, 1280, 880, 2.0}};
     for (const Table& c : tables) {
         SCOPED_TRACE(c.SizeClass);
-        PictureLoader program(Assets(), nullptr);
+        PictureLoader program(TrayAssets(), nullptr);
         const QRect trayRect = c.SizeClass == 1 ? QRect(66, 2, 109, 151) : QRect(84, 2, 140, 193);
         const QRect shoeRect = c.SizeClass == 1   ? QRect(573, 8, 229, 144)
                                : c.SizeClass == 2 ? QRect(734, 10, 293, 184)
@@ -140,7 +140,7 @@ TEST(TraySceneTest, UltraRealPhotos) {
                 s.SizeClass = c.SizeClass;
                 s.LayoutScale = c.Scale;
                 s.Options.UltraReal = true;
-                s.Adjust = LoadTrayAdjustTable(Assets());
+                s.Adjust = LoadTrayAdjustTable(TrayAssets());
                 ShoeCounts counts;
                 counts.Decks = decks;
                 counts.DecksInPlay = decks;
@@ -155,8 +155,9 @@ TEST(TraySceneTest, UltraRealPhotos) {
                 Blit(crop, 0, trayRect.height() + 6, shoeRect.width(), shoeRect.height(), t.frmtableX,
                      shoeRect.x(), shoeRect.y(), Rop::Copy);
                 // The felt outside the objects' masks is untouched.
-                EXPECT_EQ(t.frmtableX.pixel(trayRect.topLeft()), kFelt);
-                EXPECT_EQ(t.frmtableX.pixel(std::min(shoeRect.right(), c.Width - 1), shoeRect.top()), kFelt);
+                EXPECT_EQ(t.frmtableX.pixel(trayRect.topLeft()), kTrayFelt);
+                EXPECT_EQ(t.frmtableX.pixel(std::min(shoeRect.right(), c.Width - 1), shoeRect.top()),
+                          kTrayFelt);
                 crops.push_back(crop);
             }
             SaveSheet(crops, "tray-ultrareal-class" + std::to_string(c.SizeClass) + "-" +
@@ -186,7 +187,7 @@ TEST(TraySceneTest, HeadOnRealTray) {
     for (const Table& c : tables) {
         for (const Look& look : looks) {
             SCOPED_TRACE(look.Name);
-            PictureLoader data(Assets(), nullptr);
+            PictureLoader data(TrayAssets(), nullptr);
             std::vector<QImage> crops;
             for (int gone : kFills) {
                 TableSurfaces t = NewTable(c);

@@ -12,7 +12,7 @@ namespace {
 
 namespace O = Opt;
 
-Point16 P(int x, int y) {
+Point16 Pt(int x, int y) {
     return {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
 }
 
@@ -30,7 +30,7 @@ TEST(Bankroll, PlacesOfEveryClass) {
          {534, 570, 462, 498, 534, 570, 606},
          374,
          412,
-         P(383, 425),
+         Pt(383, 425),
          {397, 362, 324, 286, 248, 210, 172},
          605,
          2,
@@ -40,7 +40,7 @@ TEST(Bankroll, PlacesOfEveryClass) {
          {670, 714, 582, 626, 670, 714, 758},
          468,
          515,
-         P(484, 531),
+         Pt(484, 531),
          {497, 454, 407, 360, 313, 266, 219},
          757,
          2,
@@ -50,7 +50,7 @@ TEST(Bankroll, PlacesOfEveryClass) {
          {858, 914, 746, 802, 858, 914, 970},
          598,
          659,
-         P(619, 680),
+         Pt(619, 680),
          {637, 581, 520, 459, 398, 337, 276},
          969,
          2,
@@ -60,7 +60,7 @@ TEST(Bankroll, PlacesOfEveryClass) {
          {1075, 1144, 937, 1006, 1075, 1144, 1213},
          748,
          824,
-         P(779, 850),
+         Pt(779, 850),
          {797, 726, 650, 574, 498, 422, 346},
          1212,
          2,
@@ -72,13 +72,13 @@ TEST(Bankroll, PlacesOfEveryClass) {
         const TableLayout left = BuildFresh(4, c.sizeClass);
         const TableLayout right = BuildFresh(2, c.sizeClass);
         for (std::size_t k = 0; k < 7; ++k) {
-            EXPECT_EQ(top.BankPos[k], P(c.topX[k], k < 2 ? c.upperY : c.lowerY)) << c.sizeClass << ' ' << k;
-            EXPECT_EQ(left.BankPos[k], P(c.leftX, c.sideY[k])) << c.sizeClass << ' ' << k;
-            EXPECT_EQ(right.BankPos[k], P(c.rightX, c.sideY[k])) << c.sizeClass << ' ' << k;
+            EXPECT_EQ(top.BankPos[k], Pt(c.topX[k], k < 2 ? c.upperY : c.lowerY)) << c.sizeClass << ' ' << k;
+            EXPECT_EQ(left.BankPos[k], Pt(c.leftX, c.sideY[k])) << c.sizeClass << ' ' << k;
+            EXPECT_EQ(right.BankPos[k], Pt(c.rightX, c.sideY[k])) << c.sizeClass << ' ' << k;
         }
         EXPECT_EQ(top.BankTextPos, c.topText);
-        EXPECT_EQ(left.BankTextPos, P(c.leftTextX, c.topText.Y));
-        EXPECT_EQ(right.BankTextPos, P(c.rightTextX, c.topText.Y));
+        EXPECT_EQ(left.BankTextPos, Pt(c.leftTextX, c.topText.Y));
+        EXPECT_EQ(right.BankTextPos, Pt(c.rightTextX, c.topText.Y));
     }
 }
 
@@ -113,19 +113,19 @@ TEST(FeltScale, HalfSizeFeltOnlyAboveSixForty) {
 
 TEST(Rings, UserRingCentresByDealerSide) {
     const TableLayout top7 = BuildFresh(3, 0);
-    EXPECT_EQ(top7.HumanCircle[0], P(428 + 33, 388));  // hand 18 is seat 3
-    EXPECT_EQ(top7.HumanCircle[1], P(286 + 33, 408));
+    EXPECT_EQ(top7.HumanCircle[0], Pt(428 + 33, 388));  // hand 18 is seat 3
+    EXPECT_EQ(top7.HumanCircle[1], Pt(286 + 33, 408));
     const TableLayout top6 = BuildFresh(0, 0);
-    EXPECT_EQ(top6.HumanCircle[0], P(358 + 33, 400));
+    EXPECT_EQ(top6.HumanCircle[0], Pt(358 + 33, 400));
     EXPECT_EQ(BuildFresh(0, 1, {O::HeadOn}).HumanCircle[0].Y, Round16(326 * 1.25 + 65));
     // Left and right: rings at row 384 (436, 545, 697, 872 for classes 0..3).
     const int rows[] = {436, 545, 697, 872};
     for (int sizeClass = 0; sizeClass < 4; ++sizeClass) {
         const TableLayout left = BuildFresh(4, sizeClass);
-        EXPECT_EQ(left.HumanCircle[0], P(left.BetPos(36).X + left.ChipSize.Width, rows[sizeClass]));
+        EXPECT_EQ(left.HumanCircle[0], Pt(left.BetPos(36).X + left.ChipSize.Width, rows[sizeClass]));
         EXPECT_EQ(left.HumanCircle[1].X, left.BetPos(42).X + left.ChipSize.Width);
         const TableLayout right = BuildFresh(2, sizeClass);
-        EXPECT_EQ(right.HumanCircle[0], P(right.BetPos(6).X + right.ChipSize.Width, rows[sizeClass]));
+        EXPECT_EQ(right.HumanCircle[0], Pt(right.BetPos(6).X + right.ChipSize.Width, rows[sizeClass]));
         EXPECT_EQ(right.HumanCircle[1].X, right.BetPos(12).X + right.ChipSize.Width);
     }
     EXPECT_EQ(BuildFresh(1, 0).HumanCircle[0].X, 327 + 33) << "six seats: hand 30";
@@ -158,13 +158,13 @@ TEST(Rings, ChosenSeats) {
     EXPECT_EQ(seats.SeatKinds[12], 1);
     EXPECT_EQ(seats.SeatKinds[18], 3);
     EXPECT_EQ(seats.SeatKinds[42], 0) << "a fourth human seat is ignored";
-    EXPECT_EQ(t.HumanCircle[0], P(570 + 33 + 4, 272 + 52));
-    EXPECT_EQ(t.HumanCircle[1], P(286 + 33, 356 + 52));
+    EXPECT_EQ(t.HumanCircle[0], Pt(570 + 33 + 4, 272 + 52));
+    EXPECT_EQ(t.HumanCircle[1], Pt(286 + 33, 356 + 52));
     EXPECT_EQ(t.HumanCircle[2].X, 2 + 33);
     EXPECT_EQ(t.HumanCircle[2].Y, 0) << "hand 36 has no row: the felt's value (none on a fresh layout)";
-    EXPECT_EQ(t.BetPos(37), P(t.CardPos(370).X, 288));
-    EXPECT_EQ(t.BetPos(38), P(2 - 33, 288));
-    EXPECT_EQ(t.BetPos(40), P(2 - 99, 288));
+    EXPECT_EQ(t.BetPos(37), Pt(t.CardPos(370).X, 288));
+    EXPECT_EQ(t.BetPos(38), Pt(2 - 33, 288));
+    EXPECT_EQ(t.BetPos(40), Pt(2 - 99, 288));
 
     // The six-seat table has no row for hand 30: the mirror of seat 2 at the top.
     in = MakeInputs(0, 0);

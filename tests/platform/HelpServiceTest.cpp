@@ -23,7 +23,7 @@ namespace {
 
 const std::filesystem::path kHelpPages = std::filesystem::path(OVANTA_SOURCE_ASSETS) / "help";
 
-std::string ReadText(const std::filesystem::path& file) {
+std::string ReadHelpText(const std::filesystem::path& file) {
     std::ifstream in(file);
     std::stringstream text;
     text << in.rdbuf();
@@ -36,7 +36,7 @@ TEST(HelpPagesTest, EveryNamedContextHasAPageAndEveryLinkLeadsToOne) {
         EXPECT_FALSE(help.PageFor(context).empty()) << context;
     int links = 0;
     for (const auto& entry : std::filesystem::directory_iterator(kHelpPages)) {
-        const QString html = QString::fromStdString(ReadText(entry.path()));
+        const QString html = QString::fromStdString(ReadHelpText(entry.path()));
         const QRegularExpression href(QStringLiteral("href=\"([^\"]+)\""));
         for (auto match = href.globalMatch(html); match.hasNext();) {
             const std::string target = match.next().captured(1).toStdString();

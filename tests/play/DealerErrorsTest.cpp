@@ -7,7 +7,7 @@
 namespace ovanta {
 namespace {
 
-constexpr int kHand = 24;
+constexpr int kErrorHand = 24;
 
 Money Whole(int units) {
     return Money::FromWhole(units);
@@ -33,18 +33,18 @@ TEST(DealerErrorClaimTest, PaysTheShortfallOnceToTheTableAndTwiceToTheLog) {
     for (const auto& c : cases) {
         const std::string name = DealerErrorDescription(c.kind);
         BetsTable bets;
-        bets(2, kHand) = Whole(10);
-        bets(3, kHand) = Whole(c.kind3Before);
-        bets(4, kHand) = Whole(c.kind4Before);
+        bets(2, kErrorHand) = Whole(10);
+        bets(3, kErrorHand) = Whole(c.kind3Before);
+        bets(4, kErrorHand) = Whole(c.kind4Before);
         PendingDealerError pending;
-        ASSERT_TRUE(MakeDealerError(pending, c.kind, kHand, c.shortfall)) << name;
-        AttachDealerErrorLogRow(pending, kHand, 5'000'000'123LL);
+        ASSERT_TRUE(MakeDealerError(pending, c.kind, kErrorHand, c.shortfall)) << name;
+        AttachDealerErrorLogRow(pending, kErrorHand, 5'000'000'123LL);
         const FoulClaimResult r = ClaimDealerError(pending, bets);
         EXPECT_TRUE(r.Caught) << name;
         EXPECT_EQ(r.Message, "You caught a dealer error: " + name);
-        EXPECT_EQ(bets(3, kHand), Whole(c.kind3After)) << name;
-        EXPECT_EQ(bets(4, kHand), Whole(c.kind4After)) << name;
-        EXPECT_EQ(bets(2, kHand), Whole(10)) << name;
+        EXPECT_EQ(bets(3, kErrorHand), Whole(c.kind3After)) << name;
+        EXPECT_EQ(bets(4, kErrorHand), Whole(c.kind4After)) << name;
+        EXPECT_EQ(bets(2, kErrorHand), Whole(10)) << name;
         EXPECT_EQ(r.Log.RowId, 5'000'000'123LL) << name;
         EXPECT_EQ(r.Log.Increase, c.logIncrease) << name;
         EXPECT_FALSE(pending.Pending()) << name;
@@ -53,23 +53,23 @@ TEST(DealerErrorClaimTest, PaysTheShortfallOnceToTheTableAndTwiceToTheLog) {
 
 TEST(DealerErrorClaimTest, AClaimWithNothingPendingChangesNothing) {
     BetsTable bets;
-    bets(3, kHand) = Whole(10);
+    bets(3, kErrorHand) = Whole(10);
     PendingDealerError pending;
     const FoulClaimResult r = ClaimDealerError(pending, bets);
     EXPECT_FALSE(r.Caught);
     EXPECT_EQ(r.Message, "");
-    EXPECT_EQ(bets(3, kHand), Whole(10));
+    EXPECT_EQ(bets(3, kErrorHand), Whole(10));
 }
 
 TEST(DealerErrorClaimTest, OneErrorAtATimeAndTheRowOfItsOwnHand) {
     PendingDealerError pending;
-    EXPECT_TRUE(MakeDealerError(pending, DealerErrorKind::WinningHandNotPaid, kHand, Whole(10)));
+    EXPECT_TRUE(MakeDealerError(pending, DealerErrorKind::WinningHandNotPaid, kErrorHand, Whole(10)));
     EXPECT_FALSE(MakeDealerError(pending, DealerErrorKind::BlackjackMispaid, 30, Whole(5)));
     EXPECT_EQ(pending.Kind, DealerErrorKind::WinningHandNotPaid);
     AttachDealerErrorLogRow(pending, 30, 77);  // another hand's row
     EXPECT_EQ(pending.LogRowId, 0);
-    AttachDealerErrorLogRow(pending, kHand, 78);
-    AttachDealerErrorLogRow(pending, kHand, 79);  // a later row of the same seat does not move it
+    AttachDealerErrorLogRow(pending, kErrorHand, 78);
+    AttachDealerErrorLogRow(pending, kErrorHand, 79);  // a later row of the same seat does not move it
     EXPECT_EQ(pending.LogRowId, 78);
     const MissedDealerError missed = ReportMissedDealerError(pending);
     EXPECT_EQ(missed.Message, "You missed a dealer error: Winning hand not paid");

@@ -8,7 +8,7 @@
 namespace ovanta {
 namespace {
 
-Money Whole(int units) {
+Money WholeSplit(int units) {
     return Money::FromWhole(units);
 }
 
@@ -28,24 +28,25 @@ TEST(DoubleTest, AmountsForFullLessAndWhatIsLeft) {
     };
     for (const auto& c : cases) {
         TableModel table;
-        table.Bankroll = Whole(c.bankroll);
-        table.Bets(2, 24) = Whole(c.bet);
-        const DoublePlan plan = PlanDouble(table, {24, Whole(c.forLess), Money(), true, c.tournament}, {});
+        table.Bankroll = WholeSplit(c.bankroll);
+        table.Bets(2, 24) = WholeSplit(c.bet);
+        const DoublePlan plan =
+            PlanDouble(table, {24, WholeSplit(c.forLess), Money(), true, c.tournament}, {});
         EXPECT_EQ(plan.Refused, c.refused) << c.name;
         if (plan.Refused) continue;
         ApplyDouble(table, 24, plan);
-        EXPECT_EQ(table.Bets(0, 24), Whole(c.amount)) << c.name;
-        EXPECT_EQ(table.Bankroll, Whole(c.bankrollAfter)) << c.name;
-        EXPECT_EQ(table.SeatBankrolls[3], -Whole(c.amount)) << c.name;
+        EXPECT_EQ(table.Bets(0, 24), WholeSplit(c.amount)) << c.name;
+        EXPECT_EQ(table.Bankroll, WholeSplit(c.bankrollAfter)) << c.name;
+        EXPECT_EQ(table.SeatBankrolls[3], -WholeSplit(c.amount)) << c.name;
     }
 }
 
 TEST(DoubleTest, TipAndMultipleActionBetsDoubleWithTheHand) {
     TableModel table;
-    table.Bankroll = Whole(100);
-    table.Bets(2, 24) = Whole(10);
-    table.Bets(12, 24) = Whole(10);
-    table.Bets(6, 24) = Whole(1);
+    table.Bankroll = WholeSplit(100);
+    table.Bets(2, 24) = WholeSplit(10);
+    table.Bets(12, 24) = WholeSplit(10);
+    table.Bets(6, 24) = WholeSplit(1);
     OptionFlags options;
     options.Set(Opt::TippingOnDoubleAndSplit);
     DoubleRequest request;
@@ -53,9 +54,9 @@ TEST(DoubleTest, TipAndMultipleActionBetsDoubleWithTheHand) {
     const DoublePlan plan = PlanDouble(table, request, options);
     EXPECT_EQ(plan.LogTips, 4);
     ApplyDouble(table, 24, plan);
-    EXPECT_EQ(table.Bankroll, Whole(79));
-    EXPECT_EQ(table.Bets(6, 24), Whole(2));
-    EXPECT_EQ(table.Bets(10, 24), Whole(10));
+    EXPECT_EQ(table.Bankroll, WholeSplit(79));
+    EXPECT_EQ(table.Bets(6, 24), WholeSplit(2));
+    EXPECT_EQ(table.Bets(10, 24), WholeSplit(10));
     EXPECT_EQ(DoubleLogMark(1, 6), 'S');
     EXPECT_EQ(DoubleLogMark(5, 6), 'H');
     EXPECT_TRUE(DoubleCardSideways(0, 0));
@@ -108,9 +109,9 @@ TEST(SplitTest, AResplitMovesTheEarlierHandWithItsCardsAndStakes) {
     deal(181, 8);
     deal(190, 8);
     deal(191, 3);
-    table.Bets(2, 18) = Whole(10);
-    table.Bets(2, 19) = Whole(10);
-    table.Bets(6, 18) = Whole(1);
+    table.Bets(2, 18) = WholeSplit(10);
+    table.Bets(2, 19) = WholeSplit(10);
+    table.Bets(6, 18) = WholeSplit(1);
     OptionFlags options;
     options.Set(Opt::TippingOnDoubleAndSplit);
     ApplySplitSlots(table, PlanSplit(18, 182, 1), options);
@@ -122,22 +123,22 @@ TEST(SplitTest, AResplitMovesTheEarlierHandWithItsCardsAndStakes) {
     EXPECT_EQ(table.HandCardSeen[210], 'Y');
     EXPECT_EQ(table.HandCardValues[181], 0);
     EXPECT_EQ(table.Bets(2, 19), Money());
-    EXPECT_EQ(table.Bets(2, 20), Whole(10));
-    EXPECT_EQ(table.Bets(2, 21), Whole(10));
-    EXPECT_EQ(table.Bets(6, 21), Whole(1));
+    EXPECT_EQ(table.Bets(2, 20), WholeSplit(10));
+    EXPECT_EQ(table.Bets(2, 21), WholeSplit(10));
+    EXPECT_EQ(table.Bets(6, 21), WholeSplit(1));
     EXPECT_EQ(table.SeatKinds[19], SeatKind::Empty);
     EXPECT_EQ(table.SeatKinds[20], SeatKind::HumanSplit);
     EXPECT_EQ(table.SeatKinds[21], SeatKind::HumanSplit);
 }
 
 TEST(SplitTest, MoneyTestOnlyInATournament) {
-    EXPECT_TRUE(SplitRefusedForMoney(Whole(25), Money(), Whole(20), true));
-    EXPECT_FALSE(SplitRefusedForMoney(Whole(25), Money(), Whole(20), false));
-    EXPECT_TRUE(SplitRefusedForMoney(Whole(25), Whole(20), Whole(100), true));
+    EXPECT_TRUE(SplitRefusedForMoney(WholeSplit(25), Money(), WholeSplit(20), true));
+    EXPECT_FALSE(SplitRefusedForMoney(WholeSplit(25), Money(), WholeSplit(20), false));
+    EXPECT_TRUE(SplitRefusedForMoney(WholeSplit(25), WholeSplit(20), WholeSplit(100), true));
     OptionFlags tips;
     tips.Set(Opt::TippingOnDoubleAndSplit);
-    EXPECT_EQ(SplitBankrollDebit(Whole(10), Whole(1), Money(), tips), Whole(11));
-    EXPECT_EQ(SplitBankrollDebit(Whole(10), Whole(1), Whole(10), tips), Money());
+    EXPECT_EQ(SplitBankrollDebit(WholeSplit(10), WholeSplit(1), Money(), tips), WholeSplit(11));
+    EXPECT_EQ(SplitBankrollDebit(WholeSplit(10), WholeSplit(1), WholeSplit(10), tips), Money());
 }
 
 TEST(SplitTest, ResplitsAndSplitAces) {

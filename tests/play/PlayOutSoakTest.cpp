@@ -10,7 +10,7 @@
 namespace ovanta {
 namespace {
 
-constexpr int kUser = 6;
+constexpr int kSoakUser = 6;
 constexpr int kDecks = 6;
 constexpr int kCards = kDecks * 52;
 
@@ -98,7 +98,7 @@ struct Soak : RoundFixture {
     // flags start again, the bets go down.
     void NewRound() {
         for (int kind = 0; kind < BetsTable::kKinds; ++kind)
-            table.Bankroll += table.Bets(kind, kUser);
+            table.Bankroll += table.Bets(kind, kSoakUser);
         table.Bets = BetsTable{};
         table.DealerHasBlackjack = table.DealerBlackjackCopy = table.DealerMayHaveBlackjack = false;
         table.SeatSplitCount = {};
@@ -109,9 +109,9 @@ struct Soak : RoundFixture {
         table.RotationWrapped = false;
         table.HandCardCopy = {};
         table.SeatKinds = {};
-        table.SeatKinds[kUser] = SeatKind::Human;
-        table.UserSpots.First = kUser;
-        SetBet(table.Bets, 2, kUser, Money::FromWhole(10));
+        table.SeatKinds[kSoakUser] = SeatKind::Human;
+        table.UserSpots.First = kSoakUser;
+        SetBet(table.Bets, 2, kSoakUser, Money::FromWhole(10));
         table.Bankroll -= Money::FromWhole(10);
         for (int s = 2; s <= 7; ++s) {
             table.SeatKinds[At(s * 6)] = SeatKind::Computer;
@@ -158,7 +158,7 @@ TEST(PlayOutSoak, TenThousandRoundsAccountForEveryCardAndDollar) {
         f.NewRound();
         const Money bankroll = f.table.Bankroll + Money::FromWhole(10);
         std::array<Money, kHandSlots> staked{};
-        for (int h = kUser; h <= 42; h += 6)
+        for (int h = kSoakUser; h <= 42; h += 6)
             staked[At(h)] = f.table.Bets(2, h);
         f.Deal();
         if (HasFatalFailure()) return;
@@ -171,15 +171,15 @@ TEST(PlayOutSoak, TenThousandRoundsAccountForEveryCardAndDollar) {
         ASSERT_EQ(ShoeLeft(f.table) + CardsOnTable(f.table) + f.table.TrayCards, kCards) << "round " << round;
         ASSERT_EQ(CardsOnTable(f.table), 0);
         // Money: each hand moved by what its cards say, and the user's bankroll by the same.
-        for (int h = kUser; h <= 42; h += 6) {
+        for (int h = kSoakUser; h <= 42; h += 6) {
             const bool doubled = f.table.DoubleCardSideways[At(h)] == 1;
             const int halves = ExpectedHalves(f.table, h, f.options, doubled);
             const Money net = HandMoney(f.table, h) - staked[At(h)] - (doubled ? staked[At(h)] : Money());
             ASSERT_EQ(net, staked[At(h)].MulDiv(halves, 2))
                 << "round " << round << " hand " << h << " halves " << halves;
         }
-        ASSERT_EQ(f.table.Bankroll + HandMoney(f.table, kUser) - bankroll,
-                  Money::FromWhole(10).MulDiv(ExpectedHalves(f.table, kUser, f.options, false), 2));
+        ASSERT_EQ(f.table.Bankroll + HandMoney(f.table, kSoakUser) - bankroll,
+                  Money::FromWhole(10).MulDiv(ExpectedHalves(f.table, kSoakUser, f.options, false), 2));
         // One Log row per finished human hand.
         ++rows;
         ASSERT_EQ(f.log.Rows.size(), rows) << "round " << round;

@@ -8,8 +8,8 @@
 namespace ovanta {
 namespace {
 
-constexpr int kUser = 6;       // the user's first seat
-constexpr int kComputer = 12;  // a computer seat
+constexpr int kPlayOutUser = 6;  // the user's first seat
+constexpr int kComputer = 12;    // a computer seat
 
 Money Dollars(int whole) {
     return Money::FromWhole(whole);
@@ -78,15 +78,15 @@ TEST(PlayOut, UserBlackjackIsPaidAtOnce) {
     for (const auto& k : cases) {
         RoundFixture f;
         if (k.option >= 0) f.options.Set(k.option);
-        f.table.SeatKinds[kUser] = SeatKind::Human;
-        f.table.UserSpots.First = kUser;
-        SetBet(f.table.Bets, 2, kUser, Money::FromRaw(k.bet4 * 100));
-        f.Place(kUser * 10, 1);
-        f.Place(kUser * 10 + 1, 13);
+        f.table.SeatKinds[kPlayOutUser] = SeatKind::Human;
+        f.table.UserSpots.First = kPlayOutUser;
+        SetBet(f.table.Bets, 2, kPlayOutUser, Money::FromRaw(k.bet4 * 100));
+        f.Place(kPlayOutUser * 10, 1);
+        f.Place(kPlayOutUser * 10 + 1, 13);
         f.Dealer(9, 7);
         EXPECT_EQ(f.Play(), PlayOutStop::RoundOver);
-        EXPECT_EQ(f.Bet(3, kUser), Money::FromRaw(k.bet4 * 100)) << k.option;
-        EXPECT_EQ(f.Bet(4, kUser), k.bonus) << k.option << " " << k.bet4;
+        EXPECT_EQ(f.Bet(3, kPlayOutUser), Money::FromRaw(k.bet4 * 100)) << k.option;
+        EXPECT_EQ(f.Bet(4, kPlayOutUser), k.bonus) << k.option << " " << k.bet4;
         EXPECT_EQ(f.DealerCards(), 2);  // nothing left for the dealer to play against
         ASSERT_EQ(f.log.Rows.size(), 1u);
         EXPECT_EQ(f.log.Rows[0].logbj, k.logbj);
@@ -96,26 +96,26 @@ TEST(PlayOut, UserBlackjackIsPaidAtOnce) {
 
 TEST(PlayOut, UserBlackjackWaitsWhileTheDealerMayHaveOne) {
     RoundFixture f;
-    f.Seat(kUser, SeatKind::Human, 10, 1, 13);
+    f.Seat(kPlayOutUser, SeatKind::Human, 10, 1, 13);
     f.Dealer(1, 9);
     f.table.DealerMayHaveBlackjack = true;
     f.Shoe({});
     EXPECT_EQ(f.Play(), PlayOutStop::RoundOver);
     // Paid at the settlement instead, once.
-    EXPECT_EQ(f.Bet(4, kUser), Dollars(5));
+    EXPECT_EQ(f.Bet(4, kPlayOutUser), Dollars(5));
     EXPECT_EQ(f.log.Rows.size(), 1u);
 }
 
 TEST(PlayOut, UserHandGetsItsButtonsAndTheStandReenters) {
     RoundFixture f;
     f.options.Set(Opt::LateSurrender);
-    f.Seat(kUser, SeatKind::Human, 10, 10, 8);
+    f.Seat(kPlayOutUser, SeatKind::Human, 10, 10, 8);
     f.Seat(kComputer, SeatKind::Computer, 10, 10, 9);
     f.Dealer(10, 8);
     f.Shoe({});
     EXPECT_EQ(f.Play(), PlayOutStop::AwaitingUser);
     EXPECT_TRUE(f.table.UserToPlay);
-    EXPECT_EQ(f.table.CurrentHand, kUser);
+    EXPECT_EQ(f.table.CurrentHand, kPlayOutUser);
     for (const char* b : {"Hit on", "Stand on", "Surrender on", "Split off"})
         EXPECT_EQ(f.view.CallsOf(std::string("SetActionButton ") + b).size(), 1u) << b;
     EXPECT_TRUE(f.Results().empty());  // the computer after the user has not played yet
@@ -124,8 +124,8 @@ TEST(PlayOut, UserHandGetsItsButtonsAndTheStandReenters) {
     EXPECT_FALSE(f.table.HandInProgress);
     EXPECT_EQ(f.view.CallsOf("ShowResult 6 \" Push \"").size(), 1u);
     EXPECT_EQ(f.view.CallsOf("ShowResult 12 \" Win \"").size(), 1u);
-    EXPECT_EQ(f.Bet(2, kUser), Dollars(10));
-    EXPECT_EQ(f.Bet(3, kUser), Money());
+    EXPECT_EQ(f.Bet(2, kPlayOutUser), Dollars(10));
+    EXPECT_EQ(f.Bet(3, kPlayOutUser), Money());
     ASSERT_EQ(f.log.Rows.size(), 1u);  // the computer's hand is never logged
     const LogRow& row = f.log.Rows[0];
     EXPECT_EQ(row.logstat, 'P');
@@ -138,14 +138,14 @@ TEST(PlayOut, UserHandGetsItsButtonsAndTheStandReenters) {
 
 TEST(PlayOut, InsurancePaysTwoToOneAgainstADealerBlackjack) {
     RoundFixture f;
-    f.Seat(kUser, SeatKind::Human, 10, 10, 9);
-    SetBet(f.table.Bets, 5, kUser, Dollars(5));
+    f.Seat(kPlayOutUser, SeatKind::Human, 10, 10, 9);
+    SetBet(f.table.Bets, 5, kPlayOutUser, Dollars(5));
     f.Dealer(1, 13);
     f.table.DealerHasBlackjack = true;
     EXPECT_EQ(f.Play(), PlayOutStop::RoundOver);
-    EXPECT_EQ(f.Bet(3, kUser), Dollars(15));
-    EXPECT_EQ(f.Bet(2, kUser), Money());
-    EXPECT_EQ(f.Bet(5, kUser), Money());
+    EXPECT_EQ(f.Bet(3, kPlayOutUser), Dollars(15));
+    EXPECT_EQ(f.Bet(2, kPlayOutUser), Money());
+    EXPECT_EQ(f.Bet(5, kPlayOutUser), Money());
     EXPECT_EQ(f.view.CallsOf("ShowResult 6 \" Push \"").size(), 1u);
     ASSERT_EQ(f.log.Rows.size(), 1u);
     EXPECT_EQ(f.log.Rows[0].logins, 'W');
@@ -159,18 +159,18 @@ TEST(PlayOut, BustOutStakeIsSettledOnTheFirstDrawnCard) {
     for (const auto& k : cases) {
         RoundFixture f;
         f.options.Set(Opt::BustOut);
-        f.Seat(kUser, SeatKind::Human, 10, 10, 8);
+        f.Seat(kPlayOutUser, SeatKind::Human, 10, 10, 8);
         f.Dealer(10, 6);
         f.Shoe({k.card, 10});
         f.flow.Hooks.WaitForBustOut = [](RoundContext& c, double) {
-            SetBet(c.Table.Bets, 5, kUser, Dollars(10));
+            SetBet(c.Table.Bets, 5, kPlayOutUser, Dollars(10));
             c.Table.Bankroll -= Dollars(10);
         };
         EXPECT_EQ(f.Play(), PlayOutStop::AwaitingUser);
         EXPECT_EQ(f.Stand(), PlayOutStop::RoundOver);
         EXPECT_EQ(f.view.CallsOf("ShowStatus \" Bust Out? \"").size(), 1u);
         EXPECT_EQ(f.table.Bankroll, Dollars(990) + k.bankrollGain);
-        EXPECT_EQ(f.Bet(5, kUser), Money());
+        EXPECT_EQ(f.Bet(5, kPlayOutUser), Money());
         EXPECT_FALSE(f.table.BustOutOffered);
         ASSERT_EQ(f.log.Rows.size(), 1u);
         EXPECT_EQ(f.log.Rows[0].logsidebet, 'B');
@@ -180,17 +180,17 @@ TEST(PlayOut, BustOutStakeIsSettledOnTheFirstDrawnCard) {
 TEST(PlayOut, BustOutStakeGoesBackWhenTheDealerDrawsNothing) {
     RoundFixture f;
     f.options.Set(Opt::BustOut);
-    f.Seat(kUser, SeatKind::Human, 10, 1, 13);  // paid at once: no hand needs the dealer
+    f.Seat(kPlayOutUser, SeatKind::Human, 10, 1, 13);  // paid at once: no hand needs the dealer
     f.Dealer(10, 6);
     f.Shoe({10});
     f.flow.Hooks.WaitForBustOut = [](RoundContext& c, double) {
-        SetBet(c.Table.Bets, 5, kUser, Dollars(10));
+        SetBet(c.Table.Bets, 5, kPlayOutUser, Dollars(10));
         c.Table.Bankroll -= Dollars(10);
     };
     EXPECT_EQ(f.Play(), PlayOutStop::RoundOver);
     EXPECT_EQ(f.DealerCards(), 2);
     EXPECT_EQ(f.table.Bankroll, Dollars(1000));
-    EXPECT_EQ(f.Bet(5, kUser), Money());
+    EXPECT_EQ(f.Bet(5, kPlayOutUser), Money());
     EXPECT_FALSE(f.table.BustOutOffered);
 }
 
@@ -218,19 +218,19 @@ TEST(PlayOut, AFailedLogWriteIsReportedOnceAndTheRoundFinishes) {
     std::vector<std::string> reports;
     f.flow.Settle.ReportLogFailure = [&](const std::string& m) { reports.push_back(m); };
     f.table.SeatKinds[18] = SeatKind::Human;
-    f.Seat(kUser, SeatKind::Human, 10, 10, 9);
+    f.Seat(kPlayOutUser, SeatKind::Human, 10, 10, 9);
     f.Seat(18, SeatKind::Human, 10, 10, 8);
     f.Dealer(10, 7);
     f.options.Set(Opt::DealerMakesObviousPlays);  // both hands stand by themselves
     EXPECT_EQ(f.Play(), PlayOutStop::RoundOver);
     EXPECT_EQ(reports.size(), 1u);
     EXPECT_FALSE(f.table.HandInProgress);
-    EXPECT_EQ(f.Bet(3, kUser), Dollars(10));
+    EXPECT_EQ(f.Bet(3, kPlayOutUser), Dollars(10));
 }
 
 TEST(PlayOut, TheSweepMovesEveryCardToTheTray) {
     RoundFixture f;
-    f.Seat(kUser, SeatKind::Human, 10, 10, 9);
+    f.Seat(kPlayOutUser, SeatKind::Human, 10, 10, 9);
     f.Seat(kComputer, SeatKind::Computer, 10, 10, 2);
     f.Dealer(6, 10);
     f.Shoe({3, 10, 10});
@@ -253,7 +253,7 @@ TEST(PlayOut, TheRoundEndShowsTheCountPanelWhenAsked) {
     };
     for (const auto& k : cases) {
         RoundFixture f;
-        f.Seat(kUser, SeatKind::Human, 10, 10, 9);
+        f.Seat(kPlayOutUser, SeatKind::Human, 10, 10, 9);
         f.Dealer(6, 10);
         f.Shoe({3, 10, 10});
         f.options.Set(Opt::DealerMakesObviousPlays);
@@ -302,11 +302,11 @@ TEST(PlayOut, CustomBonusPaysAWinningSuitedHand) {
         SetBonusAmount(bonuses, 0, BonusColumn::Pays, 0, 2);     // 2:2, even money
         f.flow.Settle.Bonuses = &bonuses;
         f.options.Set(Opt::DealerMakesObviousPlays);
-        f.Seat(kUser, SeatKind::Human, 10, 10, k.code2);
+        f.Seat(kPlayOutUser, SeatKind::Human, 10, 10, k.code2);
         f.Dealer(10, 7);
         EXPECT_EQ(f.Play(), PlayOutStop::RoundOver);
         EXPECT_EQ(f.view.CallsOf(std::string("ShowResult 6 \"") + k.result).size(), 1u) << k.code2;
-        EXPECT_EQ(f.Bet(4, kUser), k.bonus);
+        EXPECT_EQ(f.Bet(4, kPlayOutUser), k.bonus);
         ASSERT_EQ(f.log.Rows.size(), 1u);
         EXPECT_EQ(f.log.Rows[0].logstat, k.logstat);
     }

@@ -8,7 +8,7 @@
 namespace ovanta {
 namespace {
 
-Money Whole(int units) {
+Money WholeHandOver(int units) {
     return Money::FromWhole(units);
 }
 
@@ -17,8 +17,8 @@ class TurnHandOverTest : public ::testing::Test {
     void SetUp() override {
         table.HumanPlayers = 2;
         table.TurnTaking = true;
-        table.SeatBankrolls[2] = Whole(300);
-        table.SeatBankrolls[3] = Whole(400);
+        table.SeatBankrolls[2] = WholeHandOver(300);
+        table.SeatBankrolls[3] = WholeHandOver(400);
         options.Set(Opt::HandOverSign);
     }
     TableModel table;
@@ -31,40 +31,40 @@ TEST_F(TurnHandOverTest, TheTableGoesToEachHumanInTurnAndBack) {
     EXPECT_TRUE(r.HandedOver);
     EXPECT_EQ(r.Caption, "Ann Bet");
     EXPECT_TRUE(r.ShowSign);
-    EXPECT_EQ(table.Bankroll, Whole(300));
+    EXPECT_EQ(table.Bankroll, WholeHandOver(300));
     EXPECT_EQ(turn.TurnInputSeat, 3);
-    table.Bankroll -= Whole(25);  // the bet
+    table.Bankroll -= WholeHandOver(25);  // the bet
     EXPECT_TRUE(ParkHumanBankroll(table, turn));
-    EXPECT_EQ(table.SeatBankrolls[2], Whole(275));
+    EXPECT_EQ(table.SeatBankrolls[2], WholeHandOver(275));
     EXPECT_EQ(table.Bankroll, Money());
     EXPECT_FALSE(ParkHumanBankroll(table, turn));  // parked once
-    EXPECT_EQ(table.SeatBankrolls[2], Whole(275));
+    EXPECT_EQ(table.SeatBankrolls[2], WholeHandOver(275));
     HandOverTurn(table, turn, 4, " Play", "Bob", options);
-    EXPECT_EQ(table.Bankroll, Whole(400));
+    EXPECT_EQ(table.Bankroll, WholeHandOver(400));
 }
 
 TEST_F(TurnHandOverTest, OneHumanOnlyKeepsTheFourthSeatsBankroll) {
     table.HumanPlayers = 1;
     table.TurnTaking = false;
-    table.Bankroll = Whole(150);
+    table.Bankroll = WholeHandOver(150);
     EXPECT_FALSE(HandOverTurn(table, turn, 3, " Bet", "Ann", options).HandedOver);
-    EXPECT_EQ(table.Bankroll, Whole(150));
+    EXPECT_EQ(table.Bankroll, WholeHandOver(150));
     EXPECT_FALSE(ParkHumanBankroll(table, turn));
-    EXPECT_EQ(table.SeatBankrolls[3], Whole(150));
-    EXPECT_EQ(table.Bankroll, Whole(150));
+    EXPECT_EQ(table.SeatBankrolls[3], WholeHandOver(150));
+    EXPECT_EQ(table.Bankroll, WholeHandOver(150));
 }
 
 TEST_F(TurnHandOverTest, AChangeReturnsTheUserSeatsBetsToTheBankroll) {
     table.UserSpots = {24, 18, 0};
-    table.Bankroll = Whole(100);
-    table.Bets(2, 24) = Whole(10);
-    table.Bets(16, 25) = Whole(5);
-    table.Bets(2, 18) = Whole(20);
-    table.Bets(12, 18) = Whole(7);  // beyond the second seat's kinds: stays
-    table.Bets(2, 30) = Whole(50);  // not a user seat
-    EXPECT_EQ(ReturnUserBets(table), Whole(35));
-    EXPECT_EQ(table.Bankroll, Whole(135));
-    EXPECT_EQ(table.Bets.Total(), Whole(57));
+    table.Bankroll = WholeHandOver(100);
+    table.Bets(2, 24) = WholeHandOver(10);
+    table.Bets(16, 25) = WholeHandOver(5);
+    table.Bets(2, 18) = WholeHandOver(20);
+    table.Bets(12, 18) = WholeHandOver(7);  // beyond the second seat's kinds: stays
+    table.Bets(2, 30) = WholeHandOver(50);  // not a user seat
+    EXPECT_EQ(ReturnUserBets(table), WholeHandOver(35));
+    EXPECT_EQ(table.Bankroll, WholeHandOver(135));
+    EXPECT_EQ(table.Bets.Total(), WholeHandOver(57));
 }
 
 }  // namespace

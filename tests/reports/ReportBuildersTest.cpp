@@ -9,7 +9,7 @@ namespace {
 using test::SampleContext;
 using Rows = std::vector<std::vector<std::string>>;
 
-std::vector<ReportTable> Tables(const ReportDocument& doc) {
+std::vector<ReportTable> BuilderTables(const ReportDocument& doc) {
     std::vector<ReportTable> tables;
     for (const ReportOp& op : doc.Ops())
         if (op.What == ReportOp::Kind::PrintTable) tables.push_back(op.Table);
@@ -45,7 +45,7 @@ TEST(SessionStatsReport, LayoutByColumnCount) {
         s.Cells[0][0] = "  Hand  ";
         ReportDocument doc;
         BuildSessionStatsReport(doc, s, SampleContext());
-        const auto tables = Tables(doc);
+        const auto tables = BuilderTables(doc);
         ASSERT_EQ(tables.size(), 2u);
         EXPECT_EQ(WriteFormatRow(tables[0].Columns), c.heading);
         EXPECT_EQ(WriteFormatRow(tables[1].Columns), c.body);
@@ -66,7 +66,7 @@ TEST(SessionStatsReport, TitleFontsAndLogo) {
     ASSERT_NE(at, dump.end());
     EXPECT_TRUE(std::equal(tail.begin(), tail.end(), at + 1));
     // Heading only: the body table has no rows; the printer build ends the document itself.
-    EXPECT_TRUE(Tables(doc)[1].Rows.empty());
+    EXPECT_TRUE(BuilderTables(doc)[1].Rows.empty());
     EXPECT_EQ(dump[dump.size() - 2].rfind("Picture", 0), 0u);
     EXPECT_EQ(dump.back(), "EndReport");
 }
@@ -78,7 +78,7 @@ TEST(DiyStatsReport, HiddenColumnsAreLeftOut) {
     s.SessionCounter = 0;
     ReportDocument doc;
     BuildDiyStatsReport(doc, s, SampleContext());
-    const auto tables = Tables(doc);
+    const auto tables = BuilderTables(doc);
     ASSERT_EQ(tables.size(), 2u);
     EXPECT_EQ(WriteFormatRow(tables[0].Columns), "^1200|^900|^900;");
     EXPECT_EQ(tables[0].Rows, (Rows{{"Trip", "Hands", "Won"}}));
@@ -90,7 +90,7 @@ TEST(DiyStatsReport, HiddenColumnsAreLeftOut) {
     s.ColumnWidths = {0, 0, 0, 0};
     ReportDocument none;
     BuildDiyStatsReport(none, s, SampleContext());
-    EXPECT_TRUE(Tables(none).empty());
+    EXPECT_TRUE(BuilderTables(none).empty());
 }
 
 TEST(LogSheetReport, FourteenColumnsWithoutColumnThree) {
@@ -102,7 +102,7 @@ TEST(LogSheetReport, FourteenColumnsWithoutColumnThree) {
         {"Reno|Tahoe;", "3"}};  // a short row and a cell holding the notation's marks
     ReportDocument doc;
     PrintStatsSS(doc, s, SampleContext());
-    const auto tables = Tables(doc);
+    const auto tables = BuilderTables(doc);
     ASSERT_EQ(tables.size(), 2u);
     EXPECT_EQ(WriteFormatRow(tables[0].Columns),
               "<950|^950|^950|^950|^950|^950|^950|^950|^950|^1100|^1100|^950|^950|^950;");
@@ -178,7 +178,7 @@ TEST(StrategyTableReport, ColourWordsByTable) {
         {3, 0, "Soft Double Down", "Double", ""},
         {4, 0, "Split", "Split", ""},
         {5, 0, "Surrender", "", "Surr."},
-        {0, 6, "Surrender", "", "Surr."},  // opened from Modify Tables on the surrender table
+        {0, 6, "Surrender", "", "Surr."},  // opened from Modify BuilderTables on the surrender table
         {6, 0, "", "", ""},
     };
     for (const Case& c : cases) {
@@ -190,7 +190,7 @@ TEST(StrategyTableReport, ColourWordsByTable) {
         const auto dump = doc.Dump();
         EXPECT_NE(std::find(dump.begin(), dump.end(), std::string("Paragraph ") + c.title), dump.end())
             << c.tab;
-        const auto tables = Tables(doc);
+        const auto tables = BuilderTables(doc);
         ASSERT_EQ(tables.size(), 2u);
         EXPECT_EQ(tables[0].Rows, (Rows{{"", "2", "3", "4", "5", "6", "7", "8", "9", "X", "A"}}));
         EXPECT_EQ(tables[1].Rows,

@@ -9,7 +9,7 @@
 namespace ovanta {
 namespace {
 
-Money W(std::int64_t units) {
+Money WBetsTable(std::int64_t units) {
     return Money::FromWhole(units);
 }
 
@@ -22,7 +22,7 @@ struct Cell {
 BetsTable TableWith(const std::vector<Cell>& cells) {
     BetsTable bets;
     for (const Cell& c : cells)
-        bets(c.kind, c.hand) += W(c.amount);
+        bets(c.kind, c.hand) += WBetsTable(c.amount);
     return bets;
 }
 
@@ -71,7 +71,7 @@ TEST(BetsTable, SeatTotalCountsEveryKindButTips) {
         {"seat 7 owns 42..47", {{2, 42, 1}, {0, 47, 2}, {2, 48, 50}}, 7, 3},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TableWith(c.cells).SeatTotal(c.seat), W(c.total)) << c.name;
+        EXPECT_EQ(TableWith(c.cells).SeatTotal(c.seat), WBetsTable(c.total)) << c.name;
     }
 }
 

@@ -18,7 +18,7 @@
 namespace ovanta {
 namespace {
 
-Money W(std::int64_t units) {
+Money WBettingFlow(std::int64_t units) {
     return Money::FromWhole(units);
 }
 
@@ -35,9 +35,9 @@ class BettingFlow : public ::testing::Test {
     BettingFlow() {
         table.SeatKinds[24] = SeatKind::Human;
         table.UserSpots = {24, 0, 0};
-        table.TableMinimum = W(10);
-        table.TableMaximum = W(500);
-        table.Bankroll = W(1000);
+        table.TableMinimum = WBettingFlow(10);
+        table.TableMaximum = WBettingFlow(500);
+        table.Bankroll = WBettingFlow(1000);
         table.GameStarted = true;
         settings.PlayerDelay = 1.25;
         hooks.WaitForPlayers = [this](double seconds) {
@@ -80,13 +80,13 @@ class BettingFlow : public ::testing::Test {
 TEST_F(BettingFlow, TwoComputerSeatsBetTheirFlatAmountEachFollowedByTheWaitForPlayers) {
     table.SeatKinds[12] = SeatKind::Computer;
     table.SeatKinds[30] = SeatKind::Computer;
-    table.Bets(2, 24) = W(25);
+    table.Bets(2, 24) = WBettingFlow(25);
     settings.Players = 2;
     EXPECT_EQ(Run(), BettingOutcome::Done);
     // Twice the minimum, and a bet of exactly 20 is made 15.
-    EXPECT_EQ(table.Bets(2, 12), W(15));
-    EXPECT_EQ(table.Bets(2, 30), W(15));
-    EXPECT_EQ(table.Bets(2, 24), W(25));  // the user's bet is not touched
+    EXPECT_EQ(table.Bets(2, 12), WBettingFlow(15));
+    EXPECT_EQ(table.Bets(2, 30), WBettingFlow(15));
+    EXPECT_EQ(table.Bets(2, 24), WBettingFlow(25));  // the user's bet is not touched
     EXPECT_TRUE(table.StepAllowed);
     EXPECT_EQ(table.Phase, RoundPhase::Betting);
     // Every slot but the user's is redrawn, in order; the two bets each right before a full wait.
@@ -143,7 +143,7 @@ TEST_F(BettingFlow, TooFewComputerPlayersAreReseatedAtFreeSeats) {
     for (int seat = 1; seat <= 7; ++seat) {
         if (table.SeatKinds[static_cast<std::size_t>(6 * seat)] != SeatKind::Computer) continue;
         ++seated;
-        EXPECT_EQ(table.Bets(2, 6 * seat), W(15)) << seat;
+        EXPECT_EQ(table.Bets(2, 6 * seat), WBettingFlow(15)) << seat;
     }
     EXPECT_EQ(seated, 3);
     EXPECT_EQ(table.SeatKinds[24], SeatKind::Human);
@@ -184,7 +184,7 @@ TEST_F(BettingFlow, TeamPlayWithoutTagsForTensOrFivesOnlyClearsTheFlag) {
 }
 
 TEST_F(BettingFlow, TheMarkersButtonShowsWhenTheUserCannotMakeTheMinimum) {
-    table.Bankroll = W(5);
+    table.Bankroll = WBettingFlow(5);
     EXPECT_EQ(Run(), BettingOutcome::Done);
     EXPECT_EQ(view.CallsOf("ShowControl cmdmarker").front(), "ShowControl cmdmarker 0 on");
 }
@@ -200,7 +200,7 @@ class TournamentWalk : public BettingFlow {
         tournament.SeatInPlay = {true, true, true, true, true, true};
         table.SeatKinds[18] = SeatKind::Human;
         for (int seat : {1, 2, 3, 4})
-            table.SeatBankrolls[static_cast<std::size_t>(seat - 1)] = W(1000);
+            table.SeatBankrolls[static_cast<std::size_t>(seat - 1)] = WBettingFlow(1000);
         table.ReseatRequested = true;
         table.TurnTaking = true;
         settings.Players = 2;
@@ -217,7 +217,7 @@ TEST_F(TournamentWalk, TheWalkBetsForTheComputersAndStopsAtTheFirstHuman) {
     EXPECT_FALSE(options.On(Opt::DealerDoesntWaitForBet));  // switched off for the run only
     EXPECT_GT(table.Bets(2, 6), Money());
     EXPECT_GT(table.Bets(2, 12), Money());
-    EXPECT_EQ(table.SeatBankrolls[0] + table.Bets(2, 6), W(1000));
+    EXPECT_EQ(table.SeatBankrolls[0] + table.Bets(2, 6), WBettingFlow(1000));
     EXPECT_EQ(table.BetWalk.NextBettor, 24);
     EXPECT_EQ(table.PendingBetTurn, 1);
     EXPECT_TRUE(table.StepAllowed);
@@ -227,14 +227,14 @@ TEST_F(TournamentWalk, TheWalkBetsForTheComputersAndStopsAtTheFirstHuman) {
 
 TEST_F(TournamentWalk, AHumansBetBelowTheMinimumStopsTheWalkAtTheSameHuman) {
     ASSERT_EQ(Run(), BettingOutcome::AwaitingBettor);
-    table.HumanSeatBets[0] = W(5);  // seat 3
+    table.HumanSeatBets[0] = WBettingFlow(5);  // seat 3
     view.Clear();
     EXPECT_EQ(Run(), BettingOutcome::AwaitingBettor);
     EXPECT_EQ(view.CallsOf("ShowStatus").back(), "ShowStatus \" Bet below table minimum \" 255");
     EXPECT_EQ(table.BetWalk.NextBettor, 24);
     EXPECT_TRUE(table.StepAllowed);
     // Corrected, the walk goes on to the next human.
-    table.HumanSeatBets[0] = W(50);
+    table.HumanSeatBets[0] = WBettingFlow(50);
     EXPECT_EQ(Run(), BettingOutcome::AwaitingBettor);
     EXPECT_EQ(table.BetWalk.NextBettor, 30);
 }
@@ -313,20 +313,20 @@ TEST_F(BettingFlow, RebetReturnsOnlyTheUsersChipsAndReplacesThem) {
     table.SeatKinds[30] = SeatKind::Human;
     table.SeatKinds[24] = SeatKind::Computer;
     table.UserSpots = {18, 30, 0};
-    table.Bankroll = W(10);
-    table.Bets(2, 18) = W(100);
-    table.Bets(2, 24) = W(40);
-    table.LastBets[0] = W(25);
-    table.LastBets[1] = W(200);
+    table.Bankroll = WBettingFlow(10);
+    table.Bets(2, 18) = WBettingFlow(100);
+    table.Bets(2, 24) = WBettingFlow(40);
+    table.LastBets[0] = WBettingFlow(25);
+    table.LastBets[1] = WBettingFlow(200);
     int notEnough = 0;
     int deals = 0;
     RoundContext ctx = Context();
     RunRebet(
         ctx, false, [&] { ++notEnough; }, [&] { ++deals; });
-    EXPECT_EQ(table.Bets(2, 18), W(25));
+    EXPECT_EQ(table.Bets(2, 18), WBettingFlow(25));
     EXPECT_EQ(table.Bets(2, 30), Money());
-    EXPECT_EQ(table.Bets(2, 24), W(40));  // the computer seat keeps its chips
-    EXPECT_EQ(table.Bankroll, W(85));
+    EXPECT_EQ(table.Bets(2, 24), WBettingFlow(40));  // the computer seat keeps its chips
+    EXPECT_EQ(table.Bankroll, WBettingFlow(85));
     EXPECT_EQ(notEnough, 1);
     EXPECT_EQ(deals, 1);
     EXPECT_EQ(view.Calls(), (std::vector<std::string>{"DrawHandMoney 18 0 25.00", "ShowSeatMoney 3 25.00",
@@ -336,7 +336,7 @@ TEST_F(BettingFlow, RebetReturnsOnlyTheUsersChipsAndReplacesThem) {
 
 TEST_F(BettingFlow, RebetDuringAHandDoesNothing) {
     table.HandInProgress = true;
-    table.LastBets[0] = W(25);
+    table.LastBets[0] = WBettingFlow(25);
     int deals = 0;
     RoundContext ctx = Context();
     RunRebet(ctx, false, {}, [&] { ++deals; });
@@ -363,10 +363,10 @@ TEST(HandMoney, SeatMoneyCountsEveryOccupiedHandButTheTip) {
     table.SeatKinds[18] = SeatKind::Human;
     table.SeatKinds[19] = SeatKind::HumanSplit;
     table.Bets(2, 18) = Money::FromCents(1250);
-    table.Bets(5, 18) = W(5);
-    table.Bets(6, 18) = W(1);
-    table.Bets(2, 19) = W(10);
-    table.Bets(2, 20) = W(99);  // not occupied
+    table.Bets(5, 18) = WBettingFlow(5);
+    table.Bets(6, 18) = WBettingFlow(1);
+    table.Bets(2, 19) = WBettingFlow(10);
+    table.Bets(2, 20) = WBettingFlow(99);  // not occupied
     EXPECT_EQ(SeatMoneyOnTable(table, 3), Money::FromCents(2750));
 }
 

@@ -7,7 +7,7 @@
 namespace ovanta {
 namespace {
 
-Money W(std::int64_t units) {
+Money WBettorWalk(std::int64_t units) {
     return Money::FromWhole(units);
 }
 
@@ -28,13 +28,13 @@ TEST(ApplyHumansTournamentOptions, DealerWaitsForBetsWithTwoHumans) {
 }
 
 TEST(HumanBetLimitText, Limits) {
-    const Money min = W(5);
-    const Money max = W(500);
+    const Money min = WBettorWalk(5);
+    const Money max = WBettorWalk(500);
     EXPECT_EQ(HumanBetLimitText(Money(), min, max), "");  // sits the round out
-    EXPECT_EQ(HumanBetLimitText(W(3), min, max), " Bet below table minimum ");
-    EXPECT_EQ(HumanBetLimitText(W(5), min, max), "");
-    EXPECT_EQ(HumanBetLimitText(W(500), min, max), "");
-    EXPECT_EQ(HumanBetLimitText(W(501), min, max), " Bet above table maximum ");
+    EXPECT_EQ(HumanBetLimitText(WBettorWalk(3), min, max), " Bet below table minimum ");
+    EXPECT_EQ(HumanBetLimitText(WBettorWalk(5), min, max), "");
+    EXPECT_EQ(HumanBetLimitText(WBettorWalk(500), min, max), "");
+    EXPECT_EQ(HumanBetLimitText(WBettorWalk(501), min, max), " Bet above table maximum ");
 }
 
 // Seats 1..7: kind and bankroll.
@@ -42,7 +42,7 @@ TableModel Table(std::initializer_list<std::tuple<int, std::int16_t, int>> seats
     TableModel table;
     for (const auto& [seat, kind, money] : seats) {
         table.SeatKinds[static_cast<std::size_t>(FirstHandOfSeat(seat))] = kind;
-        table.SeatBankrolls[static_cast<std::size_t>(seat - 1)] = W(money);
+        table.SeatBankrolls[static_cast<std::size_t>(seat - 1)] = WBettorWalk(money);
     }
     return table;
 }
@@ -129,16 +129,16 @@ TEST(BettorWalk, ClearingCoversSlotsTwelveToThirtySixOfComputersAndEmpties) {
     TableModel table = Table({{3, H, 100}, {4, K, 100}});
     for (int hand : {6, 12, 18, 24, 25, 36, 37}) {
         for (int k = 0; k <= 5; ++k)
-            table.Bets(k, hand) = W(5);
+            table.Bets(k, hand) = WBettorWalk(5);
     }
     const std::vector<int> cleared = ClearComputerBetsForWalk(table);
     EXPECT_EQ(cleared.size(), 25U - 1U);  // 12..36 less the human's first hand
     EXPECT_EQ(table.Bets(2, 24), Money());
     EXPECT_EQ(table.Bets(4, 25), Money());
-    EXPECT_EQ(table.Bets(5, 24), W(5));  // insurance is not a betting-phase kind
-    EXPECT_EQ(table.Bets(2, 18), W(5));
-    EXPECT_EQ(table.Bets(2, 6), W(5));
-    EXPECT_EQ(table.Bets(2, 37), W(5));
+    EXPECT_EQ(table.Bets(5, 24), WBettorWalk(5));  // insurance is not a betting-phase kind
+    EXPECT_EQ(table.Bets(2, 18), WBettorWalk(5));
+    EXPECT_EQ(table.Bets(2, 6), WBettorWalk(5));
+    EXPECT_EQ(table.Bets(2, 37), WBettorWalk(5));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace ovanta {
 namespace {
 
-Money W(std::int64_t units) {
+Money WComputerSeating(std::int64_t units) {
     return Money::FromWhole(units);
 }
 
@@ -44,11 +44,11 @@ TEST(CapComputerPlayers, SeatsKeptForTheUserAndTheHelper) {
 
 TEST(MarkersButtonVisible, WhenTheUserCannotMakeTheMinimum) {
     TableModel table;
-    table.TableMinimum = W(10);
+    table.TableMinimum = WComputerSeating(10);
     table.UserSpots = {24, 30, 0};
-    table.Bankroll = W(5);
+    table.Bankroll = WComputerSeating(5);
     EXPECT_TRUE(MarkersButtonVisible(table, true));
-    table.Bets(3, 30) = W(5);  // winnings still on the second spot count
+    table.Bets(3, 30) = WComputerSeating(5);  // winnings still on the second spot count
     EXPECT_FALSE(MarkersButtonVisible(table, true));
     table.Bets(3, 30) = Money();
     EXPECT_FALSE(MarkersButtonVisible(table, false));
@@ -123,7 +123,7 @@ TEST(ClearComputerSlot, ComputerHandsLoseBetsAndSeatHumansStay) {
     TableModel table = TableWithSeats({{2, SeatKind::Computer}, {4, SeatKind::Human}});
     table.SeatKinds[13] = SeatKind::ComputerSplit;
     for (int hand : {12, 13, 24})
-        table.Bets(2, hand) = table.Bets(16, hand) = W(10);
+        table.Bets(2, hand) = table.Bets(16, hand) = WComputerSeating(10);
     EXPECT_TRUE(ClearComputerSlot(table, 12));
     EXPECT_TRUE(ClearComputerSlot(table, 13));
     EXPECT_FALSE(ClearComputerSlot(table, 24));
@@ -132,7 +132,7 @@ TEST(ClearComputerSlot, ComputerHandsLoseBetsAndSeatHumansStay) {
     EXPECT_EQ(table.SeatKinds[13], SeatKind::Empty);
     EXPECT_EQ(table.Bets(2, 12) + table.Bets(16, 12) + table.Bets(16, 13), Money());
     EXPECT_EQ(table.SeatKinds[24], SeatKind::Human);
-    EXPECT_EQ(table.Bets(2, 24), W(10));
+    EXPECT_EQ(table.Bets(2, 24), WComputerSeating(10));
 }
 
 TEST(MaySeatComputerPlayers, SelectionHeadOnAndNobodyWanted) {
@@ -194,7 +194,9 @@ TEST(SeatComputerPlayers, EverySeatEquallyLikely) {
 
 TEST(SeatTournamentComputers, EmptySeatsWithChips) {
     TableModel table = TableWithSeats({{4, SeatKind::Human}});
-    table.SeatBankrolls = {W(100), W(0), W(100), W(100), W(50), W(100), W(100)};
+    table.SeatBankrolls = {WComputerSeating(100), WComputerSeating(0),  WComputerSeating(100),
+                           WComputerSeating(100), WComputerSeating(50), WComputerSeating(100),
+                           WComputerSeating(100)};
     EXPECT_EQ(SeatTournamentComputers(table), (std::vector<int>{1, 3, 5, 6}));
     EXPECT_EQ(table.SeatKinds[12], SeatKind::Empty);
     EXPECT_EQ(table.SeatKinds[24], SeatKind::Human);

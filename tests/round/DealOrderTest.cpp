@@ -11,7 +11,7 @@
 namespace ovanta {
 namespace {
 
-Money W(std::int64_t units) {
+Money WDealOrder(std::int64_t units) {
     return Money::FromWhole(units);
 }
 
@@ -21,7 +21,7 @@ TableModel Table(const std::vector<int>& betting, const std::vector<int>& humans
     t.UserSpots = {18, 0, 0};
     for (int hand : betting) {
         t.SeatKinds[static_cast<std::size_t>(hand)] = SeatKind::Computer;
-        t.Bets(2, hand) = W(10);
+        t.Bets(2, hand) = WDealOrder(10);
     }
     for (int hand : humans)
         t.SeatKinds[static_cast<std::size_t>(hand)] = SeatKind::Human;
@@ -203,8 +203,8 @@ TEST(DealOrder, SmallDecisionsOfTheDeal) {
     EXPECT_FALSE(BurnBeforeRound(options, 2, 2));  // a fresh shoe has just burnt
 
     TableModel table = Table({6, 18, 24}, {18, 24});
-    EXPECT_EQ(HandChargeTotal(table, false, W(1)), W(2));
-    EXPECT_EQ(HandChargeTotal(table, true, W(1)), Money());
+    EXPECT_EQ(HandChargeTotal(table, false, WDealOrder(1)), WDealOrder(2));
+    EXPECT_EQ(HandChargeTotal(table, true, WDealOrder(1)), Money());
 
     OptionFlags ten;
     ten.Set(Opt::TenUpExposesHoleCard);
@@ -288,9 +288,9 @@ TEST(InsuranceRules, TimeOutIsJudgedAtTheUsersFirstUninsuredHand) {
     table.HandCardValues[180] = 10;
     table.HandCardValues[240] = 9;
     EXPECT_EQ(InsuranceTimeOutHand(table), 18);
-    table.Bets(5, 18) = W(5);
+    table.Bets(5, 18) = WDealOrder(5);
     EXPECT_EQ(InsuranceTimeOutHand(table), 24);
-    table.Bets(5, 24) = W(5);
+    table.Bets(5, 24) = WDealOrder(5);
     EXPECT_EQ(InsuranceTimeOutHand(table), 0);
 }
 

@@ -7,7 +7,7 @@
 namespace ovanta {
 namespace {
 
-Money W(std::int64_t units) {
+Money WTableModelReset(std::int64_t units) {
     return Money::FromWhole(units);
 }
 
@@ -66,11 +66,11 @@ TEST(TableModel, AHandIsDealtToOnlyWithASeatAndAMainBet) {
     TableModel m;
     m.SeatKinds[18] = SeatKind::Human;
     EXPECT_FALSE(m.HandIsDealtTo(18));  // a human seat without a main bet
-    m.Bets(2, 18) = W(10);
+    m.Bets(2, 18) = WTableModelReset(10);
     EXPECT_TRUE(m.HandIsDealtTo(18));
-    m.Bets(2, 24) = W(10);
+    m.Bets(2, 24) = WTableModelReset(10);
     EXPECT_FALSE(m.HandIsDealtTo(24));  // a bet on an empty seat
-    m.Bets(5, 30) = W(5);
+    m.Bets(5, 30) = WTableModelReset(5);
     m.SeatKinds[30] = SeatKind::Computer;
     EXPECT_FALSE(m.HandIsDealtTo(30));  // insurance alone is no main bet
 }
@@ -86,7 +86,7 @@ TEST(TableModel, CurrentSeatFollowsCurrentHand) {
 
 TEST(TableModelReset, ProgramStartClearsTheFlagsAndForcesAShuffle) {
     TableModel m = RoundUnderWay();
-    m.Bets(2, 18) = W(10);
+    m.Bets(2, 18) = WTableModelReset(10);
     ResetTableModelAtStart(m);
     EXPECT_FALSE(m.TableAway);
     EXPECT_EQ(m.DragState, DragStates::Idle);
@@ -98,7 +98,7 @@ TEST(TableModelReset, ProgramStartClearsTheFlagsAndForcesAShuffle) {
     EXPECT_EQ(m.ActionBetKinds[0], 10);
     EXPECT_EQ(m.ActionBetKinds[1], 14);
     EXPECT_EQ(m.SettleKindBase, 0);
-    EXPECT_EQ(m.Bets(2, 18), W(10));  // money is not the start-up's to touch
+    EXPECT_EQ(m.Bets(2, 18), WTableModelReset(10));  // money is not the start-up's to touch
 
     ClearTableCards(m);
     EXPECT_TRUE(All(m.HandCardCodes, 0));
@@ -135,13 +135,13 @@ TEST(TableModelReset, AForcedShuffleForgetsTheCopiesToo) {
 
 TEST(TableModelReset, ANewLayoutTakesItsSeatsAndClearsTheMainBets) {
     TableModel m = RoundUnderWay();
-    m.Bets(2, 18) = W(10);
-    m.Bets(3, 18) = W(10);
-    m.Bets(2, 19) = W(10);
-    m.Bets(5, 18) = W(5);
-    m.Bets(6, 18) = W(1);
-    m.Bets(9, 24) = W(2);
-    m.Bets(12, 24) = W(3);
+    m.Bets(2, 18) = WTableModelReset(10);
+    m.Bets(3, 18) = WTableModelReset(10);
+    m.Bets(2, 19) = WTableModelReset(10);
+    m.Bets(5, 18) = WTableModelReset(5);
+    m.Bets(6, 18) = WTableModelReset(1);
+    m.Bets(9, 24) = WTableModelReset(2);
+    m.Bets(12, 24) = WTableModelReset(3);
     const UserSeats spots{6, 12, 0};
     std::array<std::int16_t, kHandSlots> kinds{};
     kinds[6] = SeatKind::Human;
@@ -150,32 +150,32 @@ TEST(TableModelReset, ANewLayoutTakesItsSeatsAndClearsTheMainBets) {
     EXPECT_EQ(m.SeatCount, 6);
     EXPECT_EQ(m.UserSpots, spots);
     EXPECT_EQ(m.SeatKinds, kinds);
-    EXPECT_EQ(m.Bets.Total(), W(8));
-    EXPECT_EQ(m.Bets(5, 18), W(5));
-    EXPECT_EQ(m.Bets(6, 18), W(1));
-    EXPECT_EQ(m.Bets(9, 24), W(2));
+    EXPECT_EQ(m.Bets.Total(), WTableModelReset(8));
+    EXPECT_EQ(m.Bets(5, 18), WTableModelReset(5));
+    EXPECT_EQ(m.Bets(6, 18), WTableModelReset(1));
+    EXPECT_EQ(m.Bets(9, 24), WTableModelReset(2));
 }
 
 TEST(TableModelReset, BetsReturnToTheBankrollWithoutMakingOrLosingMoney) {
     TableModel m;
     m.UserSpots = {18, 24, 30};
-    m.Bankroll = W(100);
+    m.Bankroll = WTableModelReset(100);
     for (int kind = 0; kind < BetsTable::kKinds; ++kind) {
         for (int hand : {18, 23, 24, 30, 35, 36, 12})
-            m.Bets(kind, hand) = W(kind + 1);
+            m.Bets(kind, hand) = WTableModelReset(kind + 1);
     }
     const Money before = m.Bankroll + m.Bets.Total();
     ReturnUserBetsToBankroll(m);
     EXPECT_EQ(m.Bankroll + m.Bets.Total(), before);
     // Per user hand everything but insurance (6) and tip winnings (8) came back: 171 - 14 = 157.
-    EXPECT_EQ(m.Bankroll, W(100 + 5 * 157));
+    EXPECT_EQ(m.Bankroll, WTableModelReset(100 + 5 * 157));
     for (int hand : {18, 23, 24, 30, 35}) {
-        EXPECT_EQ(m.Bets(5, hand), W(6));
-        EXPECT_EQ(m.Bets(7, hand), W(8));
+        EXPECT_EQ(m.Bets(5, hand), WTableModelReset(6));
+        EXPECT_EQ(m.Bets(7, hand), WTableModelReset(8));
         EXPECT_EQ(m.Bets(2, hand), Money());
     }
-    EXPECT_EQ(m.Bets(2, 36), W(3));  // a computer seat keeps its bets
-    EXPECT_EQ(m.Bets(2, 12), W(3));
+    EXPECT_EQ(m.Bets(2, 36), WTableModelReset(3));  // a computer seat keeps its bets
+    EXPECT_EQ(m.Bets(2, 12), WTableModelReset(3));
 }
 
 TEST(TableModelReset, BeforeARebuildStakesGoBackToWhereTheyCameFrom) {
@@ -187,21 +187,26 @@ TEST(TableModelReset, BeforeARebuildStakesGoBackToWhereTheyCameFrom) {
         Money seatBankroll;  // SeatBankrolls of the hand's seat after the return
         Money left;          // the stake still on the hand
     } cases[] = {
-        {18, SeatKind::Human, 2, W(17), W(0), Money()},          // the user's main bet
-        {18, SeatKind::Human, 5, W(10), W(0), W(7)},             // the user's insurance stays
-        {36, SeatKind::Computer, 2, W(10), W(7), Money()},       // a computer bet to its seat
-        {37, SeatKind::ComputerSplit, 4, W(10), W(7), Money()},  // ... a split hand's too
-        {36, SeatKind::Computer, 5, W(10), W(0), W(7)},          // kinds 5 to 9 stay
-        {36, SeatKind::Computer, 9, W(10), W(0), W(7)},
-        {42, SeatKind::Computer, 2, W(10), W(7), Money()},  // seat 7
-        {12, SeatKind::Empty, 2, W(10), W(0), W(7)},        // no one plays there
+        {18, SeatKind::Human, 2, WTableModelReset(17), WTableModelReset(0), Money()},  // the user's main bet
+        {18, SeatKind::Human, 5, WTableModelReset(10), WTableModelReset(0),
+         WTableModelReset(7)},  // the user's insurance stays
+        {36, SeatKind::Computer, 2, WTableModelReset(10), WTableModelReset(7),
+         Money()},  // a computer bet to its seat
+        {37, SeatKind::ComputerSplit, 4, WTableModelReset(10), WTableModelReset(7),
+         Money()},  // ... a split hand's too
+        {36, SeatKind::Computer, 5, WTableModelReset(10), WTableModelReset(0),
+         WTableModelReset(7)},  // kinds 5 to 9 stay
+        {36, SeatKind::Computer, 9, WTableModelReset(10), WTableModelReset(0), WTableModelReset(7)},
+        {42, SeatKind::Computer, 2, WTableModelReset(10), WTableModelReset(7), Money()},  // seat 7
+        {12, SeatKind::Empty, 2, WTableModelReset(10), WTableModelReset(0),
+         WTableModelReset(7)},  // no one plays there
     };
     for (const auto& c : cases) {
         TableModel m;
         m.UserSpots = {18, 0, 0};
-        m.Bankroll = W(10);
+        m.Bankroll = WTableModelReset(10);
         m.SeatKinds.at(static_cast<std::size_t>(c.hand)) = c.kind;
-        m.Bets(c.betKind, c.hand) = W(7);
+        m.Bets(c.betKind, c.hand) = WTableModelReset(7);
         ReturnBetsBeforeLayout(m);
         const auto seat = static_cast<std::size_t>(SeatOfHand(c.hand) - 1);
         EXPECT_EQ(m.Bankroll, c.bankroll) << c.hand << " " << c.betKind;
@@ -213,25 +218,25 @@ TEST(TableModelReset, BeforeARebuildStakesGoBackToWhereTheyCameFrom) {
 TEST(TableModelReset, AnUnplayedUserSeatReturnsNothing) {
     TableModel m;
     m.UserSpots = {18, 0, 0};
-    m.Bets(2, 0) = W(7);  // the dealer's place
-    m.Bets(2, 18) = W(10);
+    m.Bets(2, 0) = WTableModelReset(7);  // the dealer's place
+    m.Bets(2, 18) = WTableModelReset(10);
     ReturnUserBetsToBankroll(m);
-    EXPECT_EQ(m.Bankroll, W(10));
-    EXPECT_EQ(m.Bets(2, 0), W(7));
+    EXPECT_EQ(m.Bankroll, WTableModelReset(10));
+    EXPECT_EQ(m.Bets(2, 0), WTableModelReset(7));
 }
 
 TEST(TableModelReset, ANewSessionStartsWithTheStartingMoneyAndBareUserSeats) {
     TableModel m;
     m.UserSpots = {18, 24, 30};
-    m.Bankroll = W(3);
+    m.Bankroll = WTableModelReset(3);
     for (int hand : {18, 24, 30, 31, 36})
-        m.Bets(2, hand) = W(10);
-    m.Bets(5, 24) = W(5);
-    StartSessionMoney(m, W(1000));
-    EXPECT_EQ(m.Bankroll, W(1000));
+        m.Bets(2, hand) = WTableModelReset(10);
+    m.Bets(5, 24) = WTableModelReset(5);
+    StartSessionMoney(m, WTableModelReset(1000));
+    EXPECT_EQ(m.Bankroll, WTableModelReset(1000));
     for (int seat : {3, 4, 5})
         EXPECT_EQ(m.Bets.SeatTotal(seat), Money()) << seat;
-    EXPECT_EQ(m.Bets(2, 36), W(10));
+    EXPECT_EQ(m.Bets(2, 36), WTableModelReset(10));
 }
 
 TEST(TableModelReset, LastBetsKeepTheirFixedSlots) {
@@ -241,17 +246,17 @@ TEST(TableModelReset, LastBetsKeepTheirFixedSlots) {
     const int kinds[] = {2, 5, 8, 9, 12, 16};
     for (int hand : {18, 24, 30}) {
         for (int kind : kinds)
-            bets(kind, hand) = W(amount++);
+            bets(kind, hand) = WTableModelReset(amount++);
     }
-    bets(2, 36) = W(99);
+    bets(2, 36) = WTableModelReset(99);
     const auto last = LastBetsOf(bets, spots);
     const std::array<std::int64_t, 21> expected = {1,  7,  5, 6, 2, 3, 4, 8, 9, 10, 14,
                                                    15, 16, 0, 0, 0, 0, 0, 0, 0, 13};
     for (std::size_t slot = 0; slot < expected.size(); ++slot)
-        EXPECT_EQ(last[slot], W(expected[slot])) << "slot " << slot;
+        EXPECT_EQ(last[slot], WTableModelReset(expected[slot])) << "slot " << slot;
 
     const auto oneSeat = LastBetsOf(bets, {18, 0, 0});
-    EXPECT_EQ(oneSeat[0], W(1));
+    EXPECT_EQ(oneSeat[0], WTableModelReset(1));
     EXPECT_EQ(oneSeat[1], Money());
     EXPECT_EQ(oneSeat[20], Money());
     EXPECT_EQ(oneSeat[9], Money());

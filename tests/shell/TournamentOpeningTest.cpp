@@ -29,7 +29,7 @@ TEST(TournamentOpening, OffersTheStartThatFitsTheTournamentsState) {
         {2, 34, "Next", " Press NEXT to begin round ", 2, 30},  // clamped to the round's length
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.Round << "/" << c.Minutes);
+        SCOPED_TRACE(::testing::Message() << c.Round << "/" << c.Minutes);
         TournamentBoardState s = Running(c.Round, c.Minutes);
         const TournamentOpening o = OpenTournament(s);
         EXPECT_EQ(o.GoCaption, c.Go);

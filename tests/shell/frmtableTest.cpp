@@ -48,7 +48,7 @@ QString Cell(const QTableWidget& grid, int row, int column) {
 TEST(frmtable, PlacesEveryControlWhereTheLayoutPutsIt) {
     for (int format = 0; format <= 6; ++format) {
         for (int sizeClass = 0; sizeClass < kSizeClassCount; ++sizeClass) {
-            SCOPED_TRACE(testing::Message() << "format " << format << " class " << sizeClass);
+            SCOPED_TRACE(::testing::Message() << "format " << format << " class " << sizeClass);
             const LayoutInputs in = MakeInputs(format, sizeClass, {Opt::DiscardTrayShown});
             const TableLayout layout = Build(in);
             frmtable table;

@@ -26,7 +26,7 @@ namespace {
 
 using test::Child;
 
-constexpr std::array<std::int16_t, 11> kHiLo{0, -10, 10, 10, 10, 10, 10, 0, 0, 0, -10};
+constexpr std::array<std::int16_t, 11> kCutHiLo{0, -10, 10, 10, 10, 10, 10, 0, 0, 0, -10};
 
 // Types a cell's entry and accepts it through the grid's own check.
 void Type(QTableWidget& grid, int row, int column, const QString& text) {
@@ -54,7 +54,7 @@ struct CutFixture : ::testing::Test {
                 .ShoeCards = &cards,
                 .ShoeMarks = &marks,
                 .DecksInPlay = 6,
-                .CountTags = kHiLo,
+                .CountTags = kCutHiLo,
                 .ShuffleDecks = 6,
                 .Penetration = 75};
     }

@@ -41,7 +41,7 @@ struct LoadCase {
     int wantSize, wantMax, wantNumber, wantBand, wantColor, wantPrecision;
 };
 
-class SingleRunLoad : public testing::TestWithParam<LoadCase> {};
+class SingleRunLoad : public ::testing::TestWithParam<LoadCase> {};
 
 TEST_P(SingleRunLoad, BringsStoredValuesIntoTheSpinsRanges) {
     const LoadCase& c = GetParam();
@@ -63,11 +63,11 @@ TEST_P(SingleRunLoad, BringsStoredValuesIntoTheSpinsRanges) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SingleRunLoad,
-    testing::Values(LoadCase{"OneDeckSegmentLoweredToHalf", 1, 40, 5, 20, 2, 2, 26, 2, 2, 20, 2, 2},
-                    LoadCase{"SixDecksTwentyRoundsTheMaximum", 6, 20, 17, 20, 3, 1, 20, 16, 16, 20, 3, 1},
-                    LoadCase{"NegativeSizeBecomesOne", 2, -3, 0, 0, 9, 7, 1, 104, 1, 20, 1, 0},
-                    LoadCase{"BandSizeAboveTheSpin", 8, 26, 3, 500, 5, -1, 26, 16, 3, 208, 5, 0},
-                    LoadCase{"BandSizeBelowTheSpin", 8, 26, 3, 2, 0, 0, 26, 16, 3, 6, 0, 0}),
+    ::testing::Values(LoadCase{"OneDeckSegmentLoweredToHalf", 1, 40, 5, 20, 2, 2, 26, 2, 2, 20, 2, 2},
+                      LoadCase{"SixDecksTwentyRoundsTheMaximum", 6, 20, 17, 20, 3, 1, 20, 16, 16, 20, 3, 1},
+                      LoadCase{"NegativeSizeBecomesOne", 2, -3, 0, 0, 9, 7, 1, 104, 1, 20, 1, 0},
+                      LoadCase{"BandSizeAboveTheSpin", 8, 26, 3, 500, 5, -1, 26, 16, 3, 208, 5, 0},
+                      LoadCase{"BandSizeBelowTheSpin", 8, 26, 3, 2, 0, 0, 26, 16, 3, 6, 0, 0}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST(SingleRunSettings, StoreWritesTheControlsBack) {

@@ -25,12 +25,12 @@
 namespace ovanta {
 namespace {
 
-constexpr int kPlayer = 2;
+constexpr int kStatsPlayer = 2;
 
 LogRow Row(char bj, int bankroll, int bet, const char* hands, std::int32_t session = 1,
            std::int64_t tips = 0) {
     LogRow r;
-    r.loguser = kPlayer;
+    r.loguser = kStatsPlayer;
     r.trip = 1;
     r.logsession = session;
     r.logbj = bj;
@@ -78,12 +78,12 @@ class StatsWindow : public ::testing::Test {
   protected:
     StatsWindow() : services(game, test::TestServiceChoices(data.Path())) {
         test::OpenPlayersAndLog(services, data.Path());
-        game.Start.PlayerNumber = kPlayer;
+        game.Start.PlayerNumber = kStatsPlayer;
         PlayerRecord& p = game.Player();
         p.TripNumber = 1;
         p.SessionCounter = 1;
         SetOption(p, Opt::LogAllHands, true);
-        EXPECT_TRUE(services.Players.WritePlayer(kPlayer, p).Ok);
+        EXPECT_TRUE(services.Players.WritePlayer(kStatsPlayer, p).Ok);
         EXPECT_TRUE(services.Database.AppendRows({Row('C', 1000, 0, ""), Row('N', 1000, 0, ""),
                                                   Row('N', 1010, 10, "T7v9"), Row('N', 995, 15, "96v9"),
                                                   Row('3', 1010, 10, "ATv5"), Row('N', 1030, 10, "A7v6"),
@@ -102,7 +102,7 @@ class StatsWindow : public ::testing::Test {
 
     std::int16_t StoredWord(int offset) {
         std::ifstream file(data.Path() / "names.dat", std::ios::binary);
-        file.seekg((kPlayer - 1) * 8780 + offset);
+        file.seekg((kStatsPlayer - 1) * 8780 + offset);
         unsigned char b[2] = {};
         file.read(reinterpret_cast<char*>(b), 2);
         return static_cast<std::int16_t>(b[0] | (b[1] << 8));

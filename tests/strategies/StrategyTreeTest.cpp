@@ -9,8 +9,8 @@
 namespace ovanta {
 namespace {
 
-void WriteStrategy(const testing::TempFolder& folder, const std::string& file, const std::string& name,
-                   std::int16_t multiParameter = 0) {
+void WriteTreeStrategy(const testing::TempFolder& folder, const std::string& file, const std::string& name,
+                       std::int16_t multiParameter = 0) {
     PlayStrategyRecord r;
     r.StrategyName.Assign(name);
     r.MultiParameter = multiParameter;
@@ -29,17 +29,17 @@ std::vector<std::string> CaptionsUnder(const StrategyTree& tree, std::string_vie
 class StrategyTreeTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        WriteStrategy(m_data, "usp150.dat", "Mine  ");
-        WriteStrategy(m_data, "USP120.DAT", "Side", -1);
-        WriteStrategy(m_data, "Usp25000.dat", "Depth set");
-        WriteStrategy(m_data, "usp30112.dat", "Mimic file");
-        WriteStrategy(m_data, "usp99.dat", "Too low");
-        WriteStrategy(m_data, "usp20000.dat", "The border");
-        WriteStrategy(m_data, "uspabc.dat", "Letters");
-        WriteStrategy(m_data, "usp99999.dat", "Too big");
+        WriteTreeStrategy(m_data, "usp150.dat", "Mine  ");
+        WriteTreeStrategy(m_data, "USP120.DAT", "Side", -1);
+        WriteTreeStrategy(m_data, "Usp25000.dat", "Depth set");
+        WriteTreeStrategy(m_data, "usp30112.dat", "Mimic file");
+        WriteTreeStrategy(m_data, "usp99.dat", "Too low");
+        WriteTreeStrategy(m_data, "usp20000.dat", "The border");
+        WriteTreeStrategy(m_data, "uspabc.dat", "Letters");
+        WriteTreeStrategy(m_data, "usp99999.dat", "Too big");
         m_data.WriteFile("usp130.dat", {1, 2, 3});  // short: skipped
-        WriteStrategy(m_generator, "usp150.dat", "Generated");
-        WriteStrategy(m_generator, "usp160.dat", "Generated side", -1);
+        WriteTreeStrategy(m_generator, "usp150.dat", "Generated");
+        WriteTreeStrategy(m_generator, "usp160.dat", "Generated side", -1);
     }
     StrategyTree Build(AttachMode mode, int slot = 0, bool generator = true) {
         return BuildStrategyTree(

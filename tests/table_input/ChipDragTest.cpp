@@ -10,7 +10,7 @@ namespace {
 
 namespace O = Opt;
 
-Money W(std::int64_t whole) {
+Money WChipDrag(std::int64_t whole) {
     return Money::FromWhole(whole);
 }
 
@@ -22,7 +22,7 @@ class ChipDragTest : public ::testing::Test {
         table.SeatKinds = seats.SeatKinds;
         table.UserSpots = seats.UserSpots;
         table.GameStarted = true;
-        table.Bankroll = W(1000);
+        table.Bankroll = WChipDrag(1000);
         counts.fill(8);
     }
     ChipInputContext Context() {
@@ -55,14 +55,14 @@ TEST_F(ChipDragTest, ChipsComeOffTheStackUnderThePointer) {
         for (const auto& [dy, expected] : {std::pair{-5 * s, 4}, {ChipH() - 1, 8}, {-40 * s, 1}}) {
             held = {};
             counts.fill(8);
-            table.Bankroll = W(1000);
+            table.Bankroll = WChipDrag(1000);
             auto context = Context();
             const PressResult r = LeftPress(context, table, held, at.X + ChipW() / 2, at.Y + ChipH() + dy);
             if (r.What != PressResult::Kind::TookBankChips || r.Stack != g) continue;  // stacks overlap
             EXPECT_EQ(held.HeldCount, expected) << dy;
             EXPECT_EQ(counts[static_cast<std::size_t>(g)], 8 - expected);
             EXPECT_EQ(held.HeldValue, values[static_cast<std::size_t>(6 - g)] * expected);
-            EXPECT_EQ(table.Bankroll + held.HeldValue, W(1000));
+            EXPECT_EQ(table.Bankroll + held.HeldValue, WChipDrag(1000));
             ++checked;
         }
     }
@@ -75,28 +75,28 @@ TEST_F(ChipDragTest, ChipsDropOnTheCircleOrGoBack) {
     const int spot = table.UserSpots.First;
     held.HeldFrom = 2;
     held.HeldCount = 3;
-    held.HeldValue = W(75);
-    table.Bankroll -= W(75);
+    held.HeldValue = WChipDrag(75);
+    table.Bankroll -= WChipDrag(75);
     counts[2] -= 3;
     const Point16 bet = layout.BetPos(spot);
     const DropTarget onCircle = FindDropTarget(context, table, 2, bet.X + ChipW(), bet.Y);
     ASSERT_EQ(onCircle.What, DropTarget::Kind::MainBet);
     EXPECT_EQ(onCircle.Hand, spot);
     EXPECT_EQ(PlaceHeldChips(context, table, held, 2, onCircle), "");
-    EXPECT_EQ(table.Bets(2, spot), W(75));
+    EXPECT_EQ(table.Bets(2, spot), WChipDrag(75));
     EXPECT_EQ(held.HeldFrom, HeldSource::Nothing);
     EXPECT_EQ(held.HeldValue, Money());
 
     held.HeldFrom = 2;
     held.HeldCount = 3;
-    held.HeldValue = W(75);
-    table.Bankroll -= W(75);
+    held.HeldValue = WChipDrag(75);
+    table.Bankroll -= WChipDrag(75);
     counts[2] -= 3;
     const DropTarget nowhere = FindDropTarget(context, table, 2, 5, 5);
     EXPECT_EQ(nowhere.What, DropTarget::Kind::None);
     ReturnHeldChips(context, table, held, 2);
     EXPECT_EQ(counts[2], 5) << "the chips taken go back on their own stack";
-    EXPECT_EQ(table.Bankroll + table.Bets.Total(), W(1000));
+    EXPECT_EQ(table.Bankroll + table.Bets.Total(), WChipDrag(1000));
 }
 
 TEST(ChipDrag, ReturnStackByWhereTheChipsCameFrom) {
@@ -117,10 +117,10 @@ TEST_F(ChipDragTest, InsuranceStakeTakenDuringTheOffer) {
         Money Bet;
         bool BustOut;
         Money Stake;
-    } cases[] = {{W(10), false, W(5)},
-                 {Money::FromCents(450), false, W(2)},
+    } cases[] = {{WChipDrag(10), false, WChipDrag(5)},
+                 {Money::FromCents(450), false, WChipDrag(2)},
                  {Money::FromCents(550), false, Money::FromCents(250)},
-                 {W(10), true, W(10)}};
+                 {WChipDrag(10), true, WChipDrag(10)}};
     const int spot = table.UserSpots.First;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Stake.ToDouble());
@@ -130,14 +130,14 @@ TEST_F(ChipDragTest, InsuranceStakeTakenDuringTheOffer) {
         table.HandCardValues[static_cast<std::size_t>(FirstCardSlotOf(spot))] = 10;
         table.InsuranceOfferOpen = true;
         table.HandInProgress = true;
-        table.Bankroll = W(1000);
+        table.Bankroll = WChipDrag(1000);
         auto context = Context();
         context.BustOutOfferOpen = c.BustOut;
         const Point16 bank = layout.BankPos[3];
         const PressResult r = LeftPress(context, table, held, bank.X + ChipW() / 2, bank.Y);
         ASSERT_EQ(r.What, PressResult::Kind::TookStake);
         EXPECT_EQ(held.HeldChips, c.Stake);
-        EXPECT_EQ(table.Bankroll, W(1000) - c.Stake);
+        EXPECT_EQ(table.Bankroll, WChipDrag(1000) - c.Stake);
         EXPECT_EQ(table.DragState, DragStates::ChipsHeld);
     }
 }
@@ -152,15 +152,15 @@ TEST_F(ChipDragTest, SideBetLimits) {
         table.Bankroll -= amount;
         return PlaceHeldChips(context, table, held, HeldSource::LiftedBet, {DropTarget::Kind::SideB, spot});
     };
-    EXPECT_EQ(drop(W(2)), "Special 7's bet must be $1.");
-    EXPECT_EQ(drop(W(1)), "");
-    EXPECT_EQ(drop(W(1)), "Special 7's bet must be $1.") << "the ring would hold $2";
-    EXPECT_EQ(table.Bets(9, spot), W(1));
-    EXPECT_EQ(table.Bankroll + table.Bets.Total(), W(1000));
+    EXPECT_EQ(drop(WChipDrag(2)), "Special 7's bet must be $1.");
+    EXPECT_EQ(drop(WChipDrag(1)), "");
+    EXPECT_EQ(drop(WChipDrag(1)), "Special 7's bet must be $1.") << "the ring would hold $2";
+    EXPECT_EQ(table.Bets(9, spot), WChipDrag(1));
+    EXPECT_EQ(table.Bankroll + table.Bets.Total(), WChipDrag(1000));
 
     options.Set(O::Super7s, false).Set(O::TwentyOneMadness);
-    EXPECT_EQ(drop(W(5)), "21 Madness bet must be $5 or less.") << "$1 already lies there";
-    EXPECT_EQ(drop(W(4)), "");
+    EXPECT_EQ(drop(WChipDrag(5)), "21 Madness bet must be $5 or less.") << "$1 already lies there";
+    EXPECT_EQ(drop(WChipDrag(4)), "");
 }
 
 // A side bet gathers the split hands' chips and the first two slots' winnings into the main bet,
@@ -169,36 +169,37 @@ TEST_F(ChipDragTest, SideBetGathersTheSeatsChips) {
     options.Set(O::OverUnder13);
     auto context = Context();
     const int spot = table.UserSpots.First;
-    table.Bets(2, spot) = W(10);
-    table.Bets(2, spot + 2) = W(10);
-    table.Bets(3, spot) = W(10);
+    table.Bets(2, spot) = WChipDrag(10);
+    table.Bets(2, spot + 2) = WChipDrag(10);
+    table.Bets(3, spot) = WChipDrag(10);
     table.SeatKinds[static_cast<std::size_t>(spot + 2)] = SeatKind::HumanSplit;
-    table.Bets(9, table.UserSpots.Second) = W(5);
+    table.Bets(9, table.UserSpots.Second) = WChipDrag(5);
     held.HeldFrom = 1;
-    held.HeldValue = W(5);
-    table.Bankroll -= W(5);
+    held.HeldValue = WChipDrag(5);
+    table.Bankroll -= WChipDrag(5);
     EXPECT_EQ(PlaceHeldChips(context, table, held, 1, {DropTarget::Kind::SideA, spot}), "");
-    EXPECT_EQ(table.Bets(2, spot), W(30));
+    EXPECT_EQ(table.Bets(2, spot), WChipDrag(30));
     EXPECT_EQ(table.Bets(2, spot + 2), Money());
     EXPECT_EQ(table.Bets(3, spot), Money());
     EXPECT_EQ(table.SeatKinds[static_cast<std::size_t>(spot + 2)], SeatKind::Empty);
     EXPECT_EQ(table.Bets(9, table.UserSpots.Second), Money());
-    EXPECT_EQ(table.Bets(8, spot), W(5));
-    EXPECT_EQ(table.Bankroll + table.Bets.Total(), W(1000) + W(35)) << "the $5 Under bet came home";
+    EXPECT_EQ(table.Bets(8, spot), WChipDrag(5));
+    EXPECT_EQ(table.Bankroll + table.Bets.Total(), WChipDrag(1000) + WChipDrag(35))
+        << "the $5 Under bet came home";
 }
 
 // During the user's decision a press starts a gesture and lifts nothing; while input is blocked
 // nothing happens at all.
 TEST_F(ChipDragTest, PressDuringPlayStartsAGesture) {
     const int spot = table.UserSpots.First;
-    table.Bets(2, spot) = W(10);
+    table.Bets(2, spot) = WChipDrag(10);
     table.HandInProgress = true;
     auto context = Context();
     context.HitEnabled = context.StandEnabled = true;
     const Point16 bet = layout.BetPos(spot);
     EXPECT_EQ(LeftPress(context, table, held, bet.X + ChipW(), bet.Y).What, PressResult::Kind::Gesture);
     EXPECT_EQ(held.GestureBox[0], bet.X + layout.ChipSize.Width);
-    EXPECT_EQ(table.Bets(2, spot), W(10));
+    EXPECT_EQ(table.Bets(2, spot), WChipDrag(10));
     context.InputBlocked = true;
     held = {};
     EXPECT_EQ(LeftPress(context, table, held, bet.X + ChipW(), bet.Y).What, PressResult::Kind::Ignored);

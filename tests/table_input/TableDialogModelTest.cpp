@@ -7,7 +7,7 @@
 namespace ovanta {
 namespace {
 
-Money W(std::int64_t whole) {
+Money WTableDialogModel(std::int64_t whole) {
     return Money::FromWhole(whole);
 }
 
@@ -175,31 +175,31 @@ TEST(LimitChoice, ClickRefusals) {
 // --- markers ---
 
 TEST(MarkerBook, BorrowCeiling) {
-    MarkerBook book{W(14500), W(0), W(1000)};
+    MarkerBook book{WTableDialogModel(14500), WTableDialogModel(0), WTableDialogModel(1000)};
     EXPECT_TRUE(book.CanBorrow());
     EXPECT_FALSE(book.CanPayOff());
     book.Borrow();
-    EXPECT_EQ(book.Bankroll, W(15500));
+    EXPECT_EQ(book.Bankroll, WTableDialogModel(15500));
     EXPECT_FALSE(book.CanBorrow());
     EXPECT_TRUE(book.CanPayOff());
     book.Borrow();  // a disabled button does nothing
-    EXPECT_EQ(book.Outstanding, W(1000));
+    EXPECT_EQ(book.Outstanding, WTableDialogModel(1000));
 
-    MarkerBook atCeiling{W(15000), W(0), W(1000)};
+    MarkerBook atCeiling{WTableDialogModel(15000), WTableDialogModel(0), WTableDialogModel(1000)};
     EXPECT_TRUE(atCeiling.CanBorrow());
 }
 
 TEST(MarkerBook, BorrowsAndPayOffsInARow) {
-    MarkerBook book{W(0), W(0), W(1000)};
+    MarkerBook book{WTableDialogModel(0), WTableDialogModel(0), WTableDialogModel(1000)};
     for (int i = 0; i < 3; ++i)
         book.Borrow();
-    EXPECT_EQ(book.Outstanding, W(3000));
+    EXPECT_EQ(book.Outstanding, WTableDialogModel(3000));
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(book.CanPayOff());
         book.PayOff();
     }
-    EXPECT_EQ(book.Outstanding, W(0));
-    EXPECT_EQ(book.Bankroll, W(0));
+    EXPECT_EQ(book.Outstanding, WTableDialogModel(0));
+    EXPECT_EQ(book.Bankroll, WTableDialogModel(0));
     EXPECT_FALSE(book.CanPayOff());
 }
 
@@ -209,28 +209,28 @@ TEST(MarkerBook, StartingMoneyChangedAfterBorrow) {
         std::int64_t repaid;
     } cases[] = {{500, 500}, {2000, 1000}, {0, 1000}, {-300, 1000}};
     for (const Case& c : cases) {
-        MarkerBook book{W(5000), W(1000), W(c.starting)};
-        EXPECT_EQ(book.Repayment(), W(c.repaid)) << c.starting;
+        MarkerBook book{WTableDialogModel(5000), WTableDialogModel(1000), WTableDialogModel(c.starting)};
+        EXPECT_EQ(book.Repayment(), WTableDialogModel(c.repaid)) << c.starting;
         book.PayOff();
-        EXPECT_EQ(book.Outstanding, W(1000 - c.repaid)) << c.starting;
-        EXPECT_EQ(book.Bankroll, W(5000 - c.repaid)) << c.starting;
+        EXPECT_EQ(book.Outstanding, WTableDialogModel(1000 - c.repaid)) << c.starting;
+        EXPECT_EQ(book.Bankroll, WTableDialogModel(5000 - c.repaid)) << c.starting;
     }
-    MarkerBook none{W(100), W(0), W(0)};
+    MarkerBook none{WTableDialogModel(100), WTableDialogModel(0), WTableDialogModel(0)};
     EXPECT_FALSE(none.CanBorrow());
 }
 
 TEST(MarkerBook, PayOffDisabledWhenBankrollShort) {
-    MarkerBook book{W(400), W(1000), W(500)};
+    MarkerBook book{WTableDialogModel(400), WTableDialogModel(1000), WTableDialogModel(500)};
     EXPECT_FALSE(book.CanPayOff());
     book.PayOff();
-    EXPECT_EQ(book.Outstanding, W(1000));
-    book.Bankroll = W(500);
+    EXPECT_EQ(book.Outstanding, WTableDialogModel(1000));
+    book.Bankroll = WTableDialogModel(500);
     EXPECT_TRUE(book.CanPayOff());
 }
 
 TEST(MarkerBook, AmountText) {
-    EXPECT_EQ(MarkerAmountText(W(2500)), "$2,500");
-    EXPECT_EQ(MarkerAmountText(W(0)), "$0");
+    EXPECT_EQ(MarkerAmountText(WTableDialogModel(2500)), "$2,500");
+    EXPECT_EQ(MarkerAmountText(WTableDialogModel(0)), "$0");
     EXPECT_EQ(MarkerAmountText(Money::FromCents(1234567)), "$12,346");
 }
 

@@ -18,7 +18,7 @@
 namespace ovanta {
 namespace {
 
-Money W(std::int64_t whole) {
+Money WTableDialogs(std::int64_t whole) {
     return Money::FromWhole(whole);
 }
 
@@ -137,7 +137,7 @@ TEST(frmlimits, EscapeKeepsTheChoiceAndStoresTheOption) {
 }
 
 TEST(frmmarkers, BorrowsAndRepays) {
-    MarkerBook book{W(14500), W(0), W(1000)};
+    MarkerBook book{WTableDialogs(14500), WTableDialogs(0), WTableDialogs(1000)};
     PlayerRecord p;
     bool helperHidden = false;
     TableDialogKit kit;
@@ -160,8 +160,8 @@ TEST(frmmarkers, BorrowsAndRepays) {
         EXPECT_TRUE(dialog.BorrowButton()->isEnabled());
         PressEscape(dialog);  // Exit
     });
-    EXPECT_EQ(book.Bankroll, W(14500));
-    EXPECT_EQ(book.Outstanding, W(0));
+    EXPECT_EQ(book.Bankroll, WTableDialogs(14500));
+    EXPECT_EQ(book.Outstanding, WTableDialogs(0));
 }
 
 TEST(frmstop, AnswersAndEscape) {

@@ -8,7 +8,7 @@
 namespace ovanta {
 namespace {
 
-Money W(std::int64_t whole) {
+Money WTableInputModel(std::int64_t whole) {
     return Money::FromWhole(whole);
 }
 
@@ -31,7 +31,7 @@ TEST(GestureTest, StrokesAreJudgedByTheirBox) {
         {30, 2, {false, false, false, true}, GestureAnswer::Pass},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.Width << "x" << c.Height);
+        SCOPED_TRACE(::testing::Message() << c.Width << "x" << c.Height);
         const std::array<std::int16_t, 4> box = {100, static_cast<std::int16_t>(100 + c.Width), 50,
                                                  static_cast<std::int16_t>(50 + c.Height)};
         EXPECT_EQ(JudgeGesture(box, c.State), c.Expected);
@@ -189,7 +189,8 @@ TEST(TableKeysTest, BetBoxDigitsFromEveryKeyboardRow) {
 }
 
 TEST(TableKeysTest, BetBoxEntriesAreCheckedInOrder) {
-    const BetBoxLimits limits{W(100), W(10), W(5), W(50)};
+    const BetBoxLimits limits{WTableInputModel(100), WTableInputModel(10), WTableInputModel(5),
+                              WTableInputModel(50)};
     struct Case {
         const char* Text;
         BetBoxUse Use;
@@ -215,18 +216,18 @@ TEST(TableKeysTest, BetBoxEntriesAreCheckedInOrder) {
         const BetBoxVerdict v = CheckBetBox(c.Text, c.Use, limits);
         EXPECT_EQ(v.Error, c.Error);
         if (v.Error.empty()) {
-            EXPECT_EQ(v.Amount, W(std::stoll(c.Text)));
+            EXPECT_EQ(v.Amount, WTableInputModel(std::stoll(c.Text)));
         }
     }
 }
 
 TEST(TableKeysTest, InsuranceStakesDropALeftoverQuarter) {
     const std::tuple<Money, bool, Money> cases[] = {
-        {W(10), false, W(5)},
-        {Money::FromCents(450), false, W(2)},
+        {WTableInputModel(10), false, WTableInputModel(5)},
+        {Money::FromCents(450), false, WTableInputModel(2)},
         {Money::FromCents(750), false, Money::FromCents(350)},
         {Money::FromCents(750), true, Money::FromCents(750)},
-        {Money::FromCents(250), false, W(1)},
+        {Money::FromCents(250), false, WTableInputModel(1)},
         {Money::FromCents(550), false, Money::FromCents(250)},  // 2.75 becomes 2.50
     };
     for (const auto& [bet, bustOut, stake] : cases)
@@ -238,14 +239,14 @@ class InsureAllTest : public ::testing::Test {
     InsureAllTest() {
         t.UserSpots = {12, 18, 0};
         t.InsuranceOfferOpen = true;
-        t.Bankroll = W(100);
+        t.Bankroll = WTableInputModel(100);
         for (int s : {12, 18}) {
             t.SeatKinds[static_cast<std::size_t>(s)] = SeatKind::Human;
             t.HandCardValues[static_cast<std::size_t>(10 * s)] = 9;
         }
         t.Bets(2, 12) = Money::FromCents(750);
-        t.Bets(BetsTable::kActionBetKinds[0] + 2, 12) = W(2);
-        t.Bets(2, 18) = W(10);
+        t.Bets(BetsTable::kActionBetKinds[0] + 2, 12) = WTableInputModel(2);
+        t.Bets(2, 18) = WTableInputModel(10);
     }
     TableModel t;
 };
@@ -255,23 +256,23 @@ TEST_F(InsureAllTest, EveryWaitingSpotIsStaked) {
     EXPECT_TRUE(r.Staked);
     EXPECT_EQ(t.Bets(5, 12), Money::FromCents(450))
         << "half of 9.50 with the second action bet, less the quarter";
-    EXPECT_EQ(t.Bets(5, 18), W(5));
-    EXPECT_EQ(r.Stakes, (std::array<Money, 3>{Money::FromCents(450), W(5), Money()}));
-    EXPECT_EQ(t.Bankroll + r.Total, W(100));
+    EXPECT_EQ(t.Bets(5, 18), WTableInputModel(5));
+    EXPECT_EQ(r.Stakes, (std::array<Money, 3>{Money::FromCents(450), WTableInputModel(5), Money()}));
+    EXPECT_EQ(t.Bankroll + r.Total, WTableInputModel(100));
     EXPECT_EQ(t.DragState, DragStates::Answered);
     EXPECT_EQ(t.CurrentHand, 18);
     EXPECT_FALSE(InsureAllSpots(t, false, false).Staked) << "nobody waits any more";
 }
 
 TEST_F(InsureAllTest, ATournamentNeedsTheMoneyForTheFirstSpot) {
-    t.Bankroll = W(4);
+    t.Bankroll = WTableInputModel(4);
     EXPECT_TRUE(InsureAllSpots(t, false, true).Error.empty()) << "4 covers half of the first spot's 7.50";
     t.Bets(5, 12) = t.Bets(5, 18) = Money();
-    t.Bankroll = W(3);
+    t.Bankroll = WTableInputModel(3);
     const InsureAllResult r = InsureAllSpots(t, false, true);
     EXPECT_EQ(r.Error, "Not enough money left.");
     EXPECT_FALSE(r.Staked);
-    EXPECT_EQ(t.Bankroll, W(3));
+    EXPECT_EQ(t.Bankroll, WTableInputModel(3));
     EXPECT_EQ(t.DragState, DragStates::Answered);
 }
 

@@ -5,7 +5,7 @@
 namespace ovanta {
 namespace {
 
-Money W(std::int64_t whole) {
+Money WTournamentStop(std::int64_t whole) {
     return Money::FromWhole(whole);
 }
 
@@ -15,15 +15,15 @@ StopTable TimedTournament() {
     t.TournamentMode = 0;
     t.TournamentRound = 3;
     t.GoCaption = "Pause";
-    t.Bankroll = W(740);
+    t.Bankroll = WTournamentStop(740);
     t.TableFormat = 9;
     t.StepTimer = true;
     t.MinuteTimer = true;
     t.SecretBetShown = true;
     t.StartingMoney = Money::FromCents(250050);  // 2500.50
-    t.Bets(2, 6) = W(25);
-    t.Bets(8, 47) = W(5);
-    t.Bets(12, 18) = W(10);  // a Multiple Action bet stays
+    t.Bets(2, 6) = WTournamentStop(25);
+    t.Bets(8, 47) = WTournamentStop(5);
+    t.Bets(12, 18) = WTournamentStop(10);  // a Multiple Action bet stays
     return t;
 }
 
@@ -66,7 +66,7 @@ TEST(TournamentStop, OneRowPerAnswer) {
         EXPECT_EQ(t.Bets(2, 6) == Money(), c.stakesCleared);
         EXPECT_EQ(t.Bets(8, 47) == Money(), c.stakesCleared);
         EXPECT_EQ(e.HandMoneyRedrawn[6], c.stakesCleared);
-        EXPECT_EQ(t.Bets(12, 18), W(10));
+        EXPECT_EQ(t.Bets(12, 18), WTournamentStop(10));
         EXPECT_FALSE(e.HandMoneyRedrawn[18]);
         EXPECT_EQ(e.QuitProgram, c.choice == 1);
         EXPECT_EQ(e.Relaunched, c.choice == 4);
@@ -81,8 +81,8 @@ TEST(TournamentStop, LeavingRecordsWholeStartingMoney) {
     EXPECT_EQ(t.StartingMoneyWhole, 2500);  // 2500.50 rounds half to even
     EXPECT_TRUE(t.TableReady);
     EXPECT_EQ(WholeStartingMoney(Money::FromCents(350)), 4);
-    EXPECT_EQ(WholeStartingMoney(W(9'000'000'000)), 2147483647);
-    EXPECT_EQ(WholeStartingMoney(W(-9'000'000'000)), -2147483648LL);
+    EXPECT_EQ(WholeStartingMoney(WTournamentStop(9'000'000'000)), 2147483647);
+    EXPECT_EQ(WholeStartingMoney(WTournamentStop(-9'000'000'000)), -2147483648LL);
 }
 
 TEST(TournamentStop, ChangeOptionsLeavingKeepsARebuiltTable) {
