@@ -21,6 +21,13 @@
 namespace ovanta {
 namespace {
 
+std::string SourceText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 const std::filesystem::path kHelpPages = std::filesystem::path(OVANTA_SOURCE_ASSETS) / "help";
 
 std::string ReadHelpText(const std::filesystem::path& file) {
@@ -60,7 +67,7 @@ TEST(HelpPagesTest, EveryTopicTheWindowsAskForHasAPage) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
         const std::string ext = entry.path().extension().string();
         if (ext != ".cpp" && ext != ".h") continue;
-        const QString text = QString::fromStdString(ReadText(entry.path()));
+        const QString text = QString::fromStdString(SourceText(entry.path()));
         for (const QRegularExpression* re : {&named, &literal})
             for (auto match = re->globalMatch(text); match.hasNext();)
                 topics.insert(match.next().captured(1).toInt());
