@@ -70,10 +70,7 @@ struct ProgramRun : test::ProgramRun {
     std::unique_ptr<TableCommands> commands;
 };
 
-QRect CardRect(const Game& g, int slot) {
-    const Point16 at = g.Layout.CardPos(slot);
-    return QRect(at.X, at.Y, g.Layout.CardSize.Width, g.Layout.CardSize.Height);
-}
+using test::CardRect;
 
 bool Changed(const QImage& before, const QImage& after, const QRect& r) {
     return before.copy(r) != after.copy(r);

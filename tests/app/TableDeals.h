@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QRect>
 #include <QTimer>
 #include <algorithm>
 #include <cstdint>
@@ -18,6 +19,12 @@
 #include "shell/frmtest.h"
 
 namespace ovanta::test {
+
+// Where the layout puts a card slot's card on the table.
+inline QRect CardRect(const Game& g, int slot) {
+    const Point16 at = g.Layout.CardPos(slot);
+    return QRect(at.X, at.Y, g.Layout.CardSize.Width, g.Layout.CardSize.Height);
+}
 
 // The next cards out of the shoe, in dealing order.
 inline void StackNext(TableModel& t, const std::vector<int>& cards) {

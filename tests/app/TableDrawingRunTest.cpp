@@ -76,10 +76,7 @@ struct DrawingRun : test::ProgramRun {
     ImmediateWaits* waits = nullptr;
 };
 
-QRect CardRect(const Game& g, int slot) {
-    const Point16 at = g.Layout.CardPos(slot);
-    return QRect(at.X, at.Y, g.Layout.CardSize.Width, g.Layout.CardSize.Height);
-}
+using test::CardRect;
 
 // Share of the area's pixels in the colour (0xBBGGRR).
 double ShareOf(const QImage& image, const QRect& area, std::uint32_t color) {
