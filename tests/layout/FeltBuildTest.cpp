@@ -216,12 +216,16 @@ TEST(FeltBuild, UltraRealRuleLineFollowsTheSoft17Rule) {
     const auto felt = [&](bool hitsSoft17) {
         LayoutInputs in = InputsOf({"ultra-real", 3, {O::UltraReal, O::Insurance}}, 3);
         in.SetOption(O::DealerHitsSoft17, hitsSoft17);
-        RecordedPictures pictures(folder);
+        RecordedPictures built(folder);
         TableLayout layout;
+        Drawing drawing;
+        EXPECT_EQ(Build(in, layout, built.Pictures, drawing), "");
+        RecordedPictures pictures(folder);
         return ComposeFelt(in, layout, pictures.Pictures);
     };
     const QImage stands = felt(false);
     const QImage hits = felt(true);
+    ASSERT_FALSE(stands.isNull());
     ASSERT_EQ(stands.size(), hits.size());
     const int h = 825;
     const auto band = [&](const QImage& image, double top, double bottom) {
