@@ -128,4 +128,20 @@ std::string KeepDamagedFile(const fs::path& file, const std::string& what, const
                            outcome);
 }
 
+std::filesystem::path MoveDamagedDataBaseAside(const std::filesystem::path& file,
+                                               std::chrono::system_clock::time_point when,
+                                               std::string& error) {
+    const std::filesystem::path kept = MoveDamagedAside(file, when, error);
+    if (kept.empty()) return kept;
+    std::error_code ec;
+    for (const char* side : {"-wal", "-shm", "-journal"}) {
+        std::filesystem::path from = file;
+        from += side;
+        std::filesystem::path to = kept;
+        to += side;
+        if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
+    }
+    return kept;
+}
+
 }  // namespace ovanta

@@ -41,4 +41,10 @@ std::string KeepDamagedFile(const std::filesystem::path& file, const std::string
 std::filesystem::path MoveDamagedAside(const std::filesystem::path& file,
                                        std::chrono::system_clock::time_point when, std::string& error);
 
+// The same for an SQLite data base, whose side files ("-wal", "-shm", "-journal") go with it: left
+// behind, they would be read into the new one.
+std::filesystem::path MoveDamagedDataBaseAside(const std::filesystem::path& file,
+                                               std::chrono::system_clock::time_point when,
+                                               std::string& error);
+
 }  // namespace ovanta

@@ -198,19 +198,12 @@ bool frmJournal::OfferNewJournal() {
                     "and the date and time) and start a new, empty journal? No leaves it as it is.");
     if (!m_host.Notices.Boxes().Confirm(QStringLiteral("Journal"), question, this)) return false;
     std::string moveError;
-    const std::filesystem::path kept = MoveDamagedAside(file, std::chrono::system_clock::now(), moveError);
+    const std::filesystem::path kept =
+        MoveDamagedDataBaseAside(file, std::chrono::system_clock::now(), moveError);
     if (kept.empty()) {
         MsgBoxA(QStringLiteral("The journal could not be moved aside: %1")
                     .arg(QString::fromStdString(moveError)));
         return false;
-    }
-    // SQLite's side files belong to the damaged journal.
-    for (const char* side : {"-wal", "-shm", "-journal"}) {
-        std::filesystem::path from = file;
-        from += side;
-        std::filesystem::path to = kept;
-        to += side;
-        if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
     }
     if (!m_database.Open(file, true)) {
         MsgBoxA(QString::fromStdString(m_database.LastError()));

@@ -45,18 +45,10 @@ bool PlayerLogDatabase::StartNew(const std::filesystem::path& dataFolder, std::s
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
         std::string error;
-        const std::filesystem::path kept = MoveDamagedAside(file, std::chrono::system_clock::now(), error);
+        const std::filesystem::path kept =
+            MoveDamagedDataBaseAside(file, std::chrono::system_clock::now(), error);
         if (kept.empty()) return m_database.Open(file);  // its error says why
         keptAs = kept.filename().string();
-        // SQLite's side files belong to the damaged data base; left behind they would be read into
-        // the new one.
-        for (const char* side : {"-wal", "-shm", "-journal"}) {
-            std::filesystem::path from = file;
-            from += side;
-            std::filesystem::path to = kept;
-            to += side;
-            if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, to, ec);
-        }
     }
     m_withoutLog = false;
     return m_database.Open(file);

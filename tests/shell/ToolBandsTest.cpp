@@ -102,8 +102,9 @@ TEST(ToolBands, CaptionsFitTheirTools) {
             EXPECT_EQ(button->width(), c.Width);
             EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(QString::fromLatin1(c.Caption)) + 4,
                       c.Width);
-            if (c.Width >= 49 && std::string_view(c.Name) != "cmdsurrender")
+            if (c.Width >= 49 && std::string_view(c.Name) != "cmdsurrender") {
                 EXPECT_EQ(button->font().pointSizeF(), 8);
+            }
         }
     }
 }
