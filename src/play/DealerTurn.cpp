@@ -296,6 +296,9 @@ bool SettleDealerHand(RoundContext& c, RoundFlow& flow) {
 void EndRound(RoundContext& c, RoundFlow& flow) {
     TableModel& t = c.Table;
     if (t.BustOutOffered) SettleBustOutStakes(c, std::nullopt);
+    // On the realistic table the dealer gathers his cards and carries them off before the sweep.
+    if (!c.SkipDrawing && c.Options.On(Opt::UltraReal) && c.Options.On(Opt::AnimateCards))
+        c.View.GatherDealerCards(c.Options.On(Opt::NoDealerHoleCard));
     SweepTable(c);
     c.View.ShowStatus("", kWhite);
     // The tray's count panel after the round: always, or only before the shuffle the cut card asks for.

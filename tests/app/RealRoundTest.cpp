@@ -264,6 +264,10 @@ class RealRun {
 
     // The dealer's fifth card on the compact row; the first one seen is kept as a picture.
     void NoteRelaidRow() {
+        if (m_run.table.ViewAdapter().Gathering() && !m_gatherSaved && m_size == 3) {
+            m_gatherSaved = true;
+            test::SaveScreenshot(m_run.table, QStringLiteral("round/ultra-gather"));
+        }
         const TableModel& t = Table();
         const TableLayout& l = Layout();
         if (t.HandCardValues[4] == 0 || !(l.CardPos(4) == l.CardPos(24)) || m_relaidRound == m_roundsDealt)
@@ -294,6 +298,7 @@ class RealRun {
     int m_size = 0;
     int m_relaid = 0;
     int m_relaidRound = -1;
+    bool m_gatherSaved = false;
 };
 
 class RealRoundTest : public test::ProgramTest, public ::testing::WithParamInterface<Format> {};
