@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QString>
@@ -29,8 +30,11 @@ inline void WalkNewUser(frmwho& who, const QString& name, int picture = 9) {
     if (auto* button = Child<QAbstractButton>(who, pictureName.constData()))
         for (QWidget* page = button; page != nullptr; page = page->parentWidget())
             if (auto* pages = qobject_cast<QStackedWidget*>(page->parentWidget()))
-                if (auto* tabs = qobject_cast<QTabWidget*>(pages->parentWidget()))
+                if (auto* tabs = qobject_cast<QTabWidget*>(pages->parentWidget())) {
                     tabs->setCurrentWidget(page);
+                    // The page is laid out before its picture can take a click.
+                    QApplication::processEvents();
+                }
     Click(who, pictureName.constData());
     Click(who, "Command3D1_3");
     // The first game of the tree: a leaf keyed by its record number (a place may be an empty folder).
