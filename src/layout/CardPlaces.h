@@ -2,6 +2,7 @@
 
 #include "layout/LayoutInputs.h"
 #include "layout/TableLayout.h"
+#include "round/DealerPlaceMove.h"
 
 namespace ovanta {
 
@@ -22,5 +23,8 @@ void PlaceCardsSide(const LayoutInputs& inputs, TableLayout& layout);
 void PlaceDealerCards(bool leftToRight, TableLayout& layout);
 void PlaceDealerCardsTop(bool leftToRight, TableLayout& layout);
 void PlaceDealerCardsSide(bool leftToRight, TableLayout& layout);
+
+// Moves the dealer's card places onto the spare places the layout filled.
+void MoveDealerCardPlaces(DealerPlaceMove move, TableLayout& layout);
 
 }  // namespace ovanta

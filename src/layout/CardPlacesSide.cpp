@@ -213,4 +213,25 @@ void PlaceDealerCards(bool leftToRight, TableLayout& t) {
         PlaceDealerCardsSide(leftToRight, t);
 }
 
+void MoveDealerCardPlaces(DealerPlaceMove move, TableLayout& t) {
+    switch (move) {
+        case DealerPlaceMove::CompactRow:
+        case DealerPlaceMove::CompactRowSwapped:
+            for (int k = 0; k < 10; ++k)
+                t.CardPos(k) = t.CardPos(20 + k);
+            if (move == DealerPlaceMove::CompactRowSwapped) std::swap(t.CardPos(0), t.CardPos(1));
+            return;
+        case DealerPlaceMove::StartingRow: {
+            const int from[] = {11, 10, 12, 13};
+            for (int k = 0; k < 4; ++k)
+                t.CardPos(k).X = t.CardPos(from[k]).X;
+            return;
+        }
+        case DealerPlaceMove::MultipleAction:
+            t.CardPos(0) = t.CardPos(11);
+            t.CardPos(1) = t.CardPos(10);
+            return;
+    }
+}
+
 }  // namespace ovanta

@@ -2,11 +2,13 @@
 
 #include "base/Waits.h"
 #include "engine/OptionNumbers.h"
+#include "layout/TableLayout.h"
 #include "play/BustOut.h"
 #include "play/DealerRules.h"
 #include "play/HandSettlement.h"
 #include "round/ActionButtons.h"
 #include "round/DealCard.h"
+#include "round/DealStep.h"
 #include "round/HandRules.h"
 #include "round/RoundGuards.h"
 #include "round/TableView.h"
@@ -60,13 +62,73 @@ bool SettleBustOutStakes(RoundContext& c, std::optional<int> firstDrawnValue) {
     return true;
 }
 
+void MoveDealerPlaces(RoundContext& c, RoundFlow& flow, DealerPlaceMove move) {
+    if (flow.Hooks.MoveDealerPlaces) flow.Hooks.MoveDealerPlaces(c, move);
+}
+
+// The dealer's cards as the model holds them, in one batch over fresh felt; the hole card goes
+// under the up card unless there is none.
+void RedrawDealerCards(RoundContext& c, bool upCardFirst) {
+    const TableModel& t = c.Table;
+    const BatchDrawGuard batch(c.View);
+    c.View.ClearHandCards(0);
+    auto draw = [&](int slot) {
+        if (t.HandCardValues[At(slot)] != 0)
+            c.View.DrawCard(slot, t.HandCardCodes[At(slot)], true, CardAnimation::None);
+    };
+    draw(upCardFirst ? 0 : 1);
+    draw(upCardFirst ? 1 : 0);
+    for (int slot = 2; slot < 10; ++slot)
+        draw(slot);
+}
+
 // The hole card turns face up on the table.
-void RepositionDealerCards(RoundContext& c) {
-    if (c.Options.On(Opt::NoDealerHoleCard) || c.Options.On(Opt::DoubleExposure)) return;
+void RepositionDealerCards(RoundContext& c, RoundFlow& flow) {
+    const OptionFlags& o = c.Options;
+    if (flow.Hooks.ClearPlayError) flow.Hooks.ClearPlayError(c);
+    if (!c.SkipDrawing) c.View.ShowControl(TableControl::Question, false);
+    if (o.On(Opt::NoDealerHoleCard) || o.On(Opt::DoubleExposure)) return;
     if (c.Table.HandCardValues[1] == 0) return;
-    const CardAnimation how =
-        c.Options.On(Opt::DealerCardsLeftToRight) ? CardAnimation::None : CardAnimation::TurnHoleCard;
-    TurnCard(c, 1, 1, how);
+    if (o.On(Opt::DealerCardsLeftToRight)) {
+        TurnCard(c, 1, 1, CardAnimation::None);
+        return;
+    }
+    if (!o.On(Opt::MultipleAction) && o.On(Opt::AnimateCards) && c.Layout.DealerSide == 0) {
+        TurnCard(c, 1, 1, CardAnimation::TurnHoleCard);
+        return;
+    }
+    if (o.On(Opt::MultipleAction)) {
+        // The felt under the old places first: the first two cards move to hand 1's.
+        if (!c.SkipDrawing) c.View.ClearHandCards(0);
+        MoveDealerPlaces(c, flow, DealerPlaceMove::MultipleAction);
+    }
+    ShowCard(c.Table, c.Counting, 1, 1);
+    if (!c.SkipDrawing) RedrawDealerCards(c, false);
+}
+
+// The dealer's row would run out of room: the cards go onto the compact row, sliding there when
+// the dealer sits at the top and the cards are animated.
+bool RelayDealerCards(RoundContext& c, RoundFlow& flow, int next) {
+    const OptionFlags& o = c.Options;
+    const TableModel& t = c.Table;
+    const bool noHoleCard = o.On(Opt::NoDealerHoleCard) || o.On(Opt::MultipleAction);
+    const bool slide = c.Layout.DealerSide == 0 && o.On(Opt::AnimateCards) && !o.On(Opt::MultipleAction) &&
+                       !o.On(Opt::NoDealerHoleCard) && !o.On(Opt::DoubleExposure);
+    if (!c.SkipDrawing) c.View.ClearHandCards(0);
+    MoveDealerPlaces(c, flow,
+                     noHoleCard && !slide ? DealerPlaceMove::CompactRowSwapped : DealerPlaceMove::CompactRow);
+    if (!c.SkipDrawing) {
+        if (slide) {
+            // Each card slides from its starting place (ten slots on) to its new one.
+            for (int slot : {0, 2, 3}) {
+                if (slot == 3 && next != 4) continue;
+                if (t.HandCardValues[At(slot)] != 0)
+                    c.View.DrawCard(slot, t.HandCardCodes[At(slot)], true, CardAnimation::MoveDealerCard);
+            }
+        }
+        RedrawDealerCards(c, noHoleCard);
+    }
+    return Wait(c, flow.Delays.Dealer);
 }
 
 }  // namespace
@@ -81,7 +143,7 @@ bool RunDealerTurn(RoundContext& c, RoundFlow& flow) {
         t.HandCardValues[1] == 0 && NoHoleCardSecondCardDue(t, t.SeatSurrendered, c.Options)) {
         if (DealCard(c, 1, 1, flow.Delays.Dealer).MovedOn) return false;
     }
-    RepositionDealerCards(c);
+    RepositionDealerCards(c, flow);
     if (!Wait(c, flow.Delays.Dealer)) return false;
     if (BustOutOfferDue(DealerTotals(c), c.Options)) {
         c.View.ShowStatus(" Bust Out? ", kWhite);
@@ -149,6 +211,12 @@ bool PlayDealerHand(RoundContext& c, RoundFlow& flow, int d) {
 
     HandTotals dealer = DealerTotals(c);
     if (next == 1 && DealerTakesSecondCard(next, dealer.Best, o)) {
+        if (!o.On(Opt::DealerCardsLeftToRight)) {
+            // Back to the starting row before the second card comes.
+            if (!c.SkipDrawing) c.View.ClearHandCards(0);
+            MoveDealerPlaces(c, flow, DealerPlaceMove::StartingRow);
+            if (!c.SkipDrawing) RedrawDealerCards(c, true);
+        }
         if (DealCard(c, 1, 1, flow.Delays.Dealer).MovedOn) return false;
         dealer = DealerTotals(c);
         next = 2;
@@ -163,6 +231,9 @@ bool PlayDealerHand(RoundContext& c, RoundFlow& flow, int d) {
         const DealerAction action = DealerDrawDecision(dealer, o);
         if (action == DealerAction::Bust) return SettleHandResult(c, flow.Settle, " Bust ", 0, true);
         if (action == DealerAction::Stand || next >= 10) return true;
+        const bool headOn = o.On(Opt::HeadOn);
+        const bool relay = headOn ? next == 3 : next == 4 && !o.On(Opt::DealerCardsLeftToRight);
+        if (relay && !RelayDealerCards(c, flow, next)) return false;
         const DealResult dealt = DealCard(c, next, 1, flow.Delays.Dealer);
         if (dealt.MovedOn) return false;
         if (!dealt.Card.Dealt) return true;  // the shoe ran out: the dealer stands on what he holds
@@ -232,6 +303,9 @@ void EndRound(RoundContext& c, RoundFlow& flow) {
     if (!flow.Settle.Seat1DiscardedLast)
         for (int hand = kFirstSeatHand; hand <= kLastSweptHand; ++hand)
             if (t.HandCardValues[At(FirstCardSlotOf(hand))] > 0) RemoveHandCards(c, hand);
+    // On the realistic table the dealer gathers his cards and carries them off before the sweep.
+    if (!c.SkipDrawing && c.Options.On(Opt::UltraReal) && c.Options.On(Opt::AnimateCards))
+        c.View.GatherDealerCards(c.Options.On(Opt::NoDealerHoleCard));
     SweepTable(c);
     c.View.ShowStatus("", kWhite);
     // The tray's count panel after the round: always, or only before the shuffle the cut card asks for.

@@ -7,6 +7,7 @@
 
 #include "base/Money.h"
 #include "round/BetStrategyCheck.h"
+#include "round/DealerPlaceMove.h"
 #include "round/RoundContext.h"
 #include "round/ShoeShuffle.h"
 
@@ -58,6 +59,8 @@ struct RoundHooks {
     std::function<void()> SideBetResults;
     // The dealer's card places for the new round (the layout's owner moves them).
     std::function<void()> PlaceDealerCards;
+    // The dealer's card places move during the dealer's turn (the layout's owner moves them).
+    std::function<void(DealerPlaceMove)> MoveDealerPlaces;
     // The betting-strategy check once the stakes are gathered (the owner holds the bet plan and the
     // tallies: RunDealBetCheck); EndDealStep stops the deal for a bet correction.
     std::function<BetCheckEnd()> CheckBetStrategy;

@@ -91,6 +91,9 @@ class TableView {
 
     // Cards: the card code (1..52) at a card slot (-1..480), face up or down, as the model holds it.
     virtual void DrawCard(int slot, int card, bool faceUp, CardAnimation animation) = 0;
+    // The dealer lays his cards onto one pile and carries it off to the tray (Ultra-Real, animated
+    // cards); the model's cards stay until the sweep. Views that do not animate ignore it.
+    virtual void GatherDealerCards(bool noHoleCard) { (void)noHoleCard; }
     // Restores the felt under the first eight card places of a hand.
     virtual void ClearHandCards(int hand) = 0;
     // The felt under every seat box between rounds, with what must stay.

@@ -11,6 +11,7 @@
 #include "engine/Options.h"
 #include "engine/OverUnderRecord.h"
 #include "game/Game.h"
+#include "layout/CardPlaces.h"
 #include "round/ShoeShuffle.h"
 #include "round/ShoeTracking.h"
 #include "round/StepTimers.h"
@@ -52,6 +53,7 @@ TableRound::TableRound(Game& game, Services& services, frmtable& table, QObject*
             layout.CardPos(0) = layout.CardPos(11);
         }
     };
+    hooks.MoveDealerPlaces = [this](DealerPlaceMove move) { MoveDealerCardPlaces(move, m_game.Layout); };
     hooks.RunBettingPhase = [this] { RunBetting(); };
     m_bettingHooks.WaitForPlayers = [this](double seconds) { m_engine->WaitForPlayers(seconds); };
     m_bettingHooks.StepRound = [this] { m_engine->StepRound(); };

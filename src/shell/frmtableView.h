@@ -75,6 +75,9 @@ class frmtableView : public TableView {
     void ShowStatus(const std::string& text, std::uint32_t color) override;
     void ShowLimitSign(const std::string& caption, std::uint32_t backColor, std::uint32_t foreColor) override;
     void DrawCard(int slot, int card, bool faceUp, CardAnimation animation) override;
+    void GatherDealerCards(bool noHoleCard) override;
+    // A gather picture is on the table (a test looks in through a timer).
+    bool Gathering() const { return m_gathering; }
     void ClearHandCards(int hand) override;
     void RestoreDirtyAreas() override;
     int OpenBatches() const override;
@@ -122,6 +125,7 @@ class frmtableView : public TableView {
     ChipTable* m_chips = nullptr;
     std::function<ChipFlight()> m_flight;
     Waits* m_flightWaits = nullptr;
+    bool m_gathering = false;
     std::function<bool()> m_helperShown;
     HeldChipStack m_held;
     QRect m_flightArea;  // where the stack was last drawn

@@ -8,6 +8,7 @@
 
 #include "ProgramRun.h"
 #include "SetupWalk.h"
+#include "TableDeals.h"
 #include "base/Format.h"
 #include "engine/TableSettings.h"
 #include "graphics/ChipDrawing.h"
@@ -70,10 +71,28 @@ class RealRun {
               [&format](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Real Run"), format.Picture); }),
           m_format(format) {}
 
+    // Every deal's first cards are low, so the dealer draws four and more; the table is built at
+    // size class `size` (0: as User Setup left it).
+    void StackLowCards(int size) {
+        m_lowCards = true;
+        m_size = size;
+    }
+    int DealerRowsRelaid() const { return m_relaid; }
+
     bool Start() {
         if (!m_run.Start()) return false;
         // The fastest speeds of the Settings' bars; the waits themselves stay real.
         PlayerRecord& player = m_run.game.Player();
+        if (m_size > 0) {
+            // The dealer's turn runs inside the program's waits: a timer looks in there.
+            auto* watch = new QTimer(&m_run.table);
+            QObject::connect(watch, &QTimer::timeout, watch, [this] { NoteRelaidRow(); });
+            watch->start(1);
+            SetOption(player, Opt::AnimateCards, true);
+            player.SizeClass = static_cast<std::int16_t>(m_size);
+            std::int16_t format = 0;
+            if (!SwitchTableFormat(format, m_run.game, m_run.services, m_run.table).empty()) return false;
+        }
         player.DealerSpeeds = {100, 100, 100, 100};
         player.PlayerSpeed = 2;
         ApplyTableSettings(player, m_run.game.Start.Run);
@@ -142,6 +161,9 @@ class RealRun {
                 break;
             case Step::Deal:
                 ++m_roundsDealt;
+                // Twos to fives of every suit.
+                if (m_lowCards)
+                    test::StackNext(t, {2, 15, 28, 41, 3, 16, 29, 42, 4, 17, 30, 43, 5, 18, 31, 44});
                 // Keys and the deal control take turns.
                 if (m_roundsDealt % 2 == 0)
                     QTest::mouseClick(frmtableProbe::Controls(m_run.table).cmdcont, Qt::LeftButton);
@@ -240,6 +262,22 @@ class RealRun {
         return {};
     }
 
+    // The dealer's fifth card on the compact row; the first one seen is kept as a picture.
+    void NoteRelaidRow() {
+        if (m_run.table.ViewAdapter().Gathering() && !m_gatherSaved && m_size == 3) {
+            m_gatherSaved = true;
+            test::SaveScreenshot(m_run.table, QStringLiteral("round/ultra-gather"));
+        }
+        const TableModel& t = Table();
+        const TableLayout& l = Layout();
+        if (t.HandCardValues[4] == 0 || !(l.CardPos(4) == l.CardPos(24)) || m_relaidRound == m_roundsDealt)
+            return;
+        m_relaidRound = m_roundsDealt;
+        if (m_relaid++ == 0 && m_size > 0)
+            test::SaveScreenshot(m_run.table, m_size == 3 ? QStringLiteral("round/ultra-relay")
+                                                          : QStringLiteral("round/ultra-relay-1024"));
+    }
+
     std::string State() {
         const TableModel& t = Table();
         return "round " + std::to_string(m_roundsDealt) + ", phase " +
@@ -256,6 +294,11 @@ class RealRun {
     QImage m_felt;
     int m_roundsDealt = 0;
     bool m_pictureSaved = false;
+    bool m_lowCards = false;
+    int m_size = 0;
+    int m_relaid = 0;
+    int m_relaidRound = -1;
+    bool m_gatherSaved = false;
 };
 
 class RealRoundTest : public test::ProgramTest, public ::testing::WithParamInterface<Format> {};
@@ -279,6 +322,21 @@ INSTANTIATE_TEST_SUITE_P(Formats, RealRoundTest, ::testing::Values(kFormats[7]),
 // Disabled: the test's User Setup walk to a classic table picture does not close User Setup yet.
 INSTANTIATE_TEST_SUITE_P(DISABLED_ClassicFormats, RealRoundTest,
                          ::testing::ValuesIn(std::begin(kFormats), std::begin(kFormats) + 7), FormatName);
+
+class UltraRealSizeTest : public test::ProgramTest, public ::testing::WithParamInterface<int> {};
+
+// The Ultra-Real table at 1024x768 (size class 2) and 1280x1024 (3) with Animate Cards: low cards
+// make the dealer draw four and more, his cards move onto the compact row, and every step still
+// shows what the model holds.
+TEST_P(UltraRealSizeTest, TheDealersLongHandsStayWhereTheModelHasThem) {
+    RealRun run(m_data, m_lock, kFormats[7]);
+    run.StackLowCards(GetParam());
+    ASSERT_TRUE(run.Start());
+    EXPECT_EQ(run.Play(6), "");
+    EXPECT_GT(run.DealerRowsRelaid(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, UltraRealSizeTest, ::testing::Values(2, 3));
 
 }  // namespace
 }  // namespace ovanta

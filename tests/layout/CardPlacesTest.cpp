@@ -476,6 +476,32 @@ TEST(DealerCards, RecomputedAloneForTheSideInForce) {
     EXPECT_EQ(t.CardPos(0), P(14, 200));
 }
 
+// The dealer's places move onto the spare places the layout filled, each the way its move says.
+TEST(DealerPlaceMoves, TakeTheSparePlaces) {
+    TableLayout t;
+    for (int s = 10; s < 30; ++s)
+        t.CardPos(s) = P(1000 + s, 2000 + s);
+    TableLayout compact = t;
+    MoveDealerCardPlaces(DealerPlaceMove::CompactRow, compact);
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(compact.CardPos(k), P(1020 + k, 2020 + k)) << k;
+    TableLayout swapped = t;
+    MoveDealerCardPlaces(DealerPlaceMove::CompactRowSwapped, swapped);
+    EXPECT_EQ(swapped.CardPos(0), P(1021, 2021));
+    EXPECT_EQ(swapped.CardPos(1), P(1020, 2020));
+    EXPECT_EQ(swapped.CardPos(2), P(1022, 2022));
+    TableLayout start = t;
+    for (int k = 0; k < 4; ++k)
+        start.CardPos(k) = P(5, 7);
+    MoveDealerCardPlaces(DealerPlaceMove::StartingRow, start);
+    EXPECT_EQ(CardXs(start, 0, 4), (std::vector<int>{1011, 1010, 1012, 1013}));
+    EXPECT_EQ(CardYs(start, 0, 4), (std::vector<int>{7, 7, 7, 7}));
+    TableLayout action = t;
+    MoveDealerCardPlaces(DealerPlaceMove::MultipleAction, action);
+    EXPECT_EQ(action.CardPos(0), P(1011, 2011));
+    EXPECT_EQ(action.CardPos(1), P(1010, 2010));
+}
+
 }  // namespace
 
 }  // namespace ovanta
