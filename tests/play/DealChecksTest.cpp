@@ -8,7 +8,7 @@
 namespace ovanta {
 namespace {
 
-Money Dollars(std::int64_t n) {
+Money WholeDollars(std::int64_t n) {
     return Money::FromWhole(n);
 }
 
@@ -46,7 +46,7 @@ class DealChecks : public ::testing::Test {
 
 TEST_F(DealChecks, WrongBetIsAdvisedAndCorrectedBeforeTheDeal) {
     h.Options.Set(Opt::AllowBetCorrection);
-    h.SeatUser(3, Dollars(50));
+    h.SeatUser(3, WholeDollars(50));
     const int shoe = h.CardsInShoe();
     EXPECT_EQ(h.Engine.DealRound(), DealOutcome::BetCorrection);
     EXPECT_EQ(h.Host.Said, std::vector<std::string>{"You should have bet 20"});
@@ -59,7 +59,7 @@ TEST_F(DealChecks, WrongBetIsAdvisedAndCorrectedBeforeTheDeal) {
 
     // The corrected deal passes unchecked and is counted as a camouflage bet.
     h.Host.Said.clear();
-    h.SetUserBet(3, Dollars(40));
+    h.SetUserBet(3, WholeDollars(40));
     EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);
     EXPECT_TRUE(h.Host.Said.empty());
     EXPECT_EQ(h.Tallies.SessionTallies[14][0], 2);
@@ -70,15 +70,15 @@ TEST_F(DealChecks, WrongBetIsAdvisedAndCorrectedBeforeTheDeal) {
 // A unit of $1 wanting one unit at a $5 table: the advice is the table minimum, not "$1".
 TEST_F(DealChecks, AdviceIsNeverBelowTheTableMinimum) {
     h.Round.BetChecks().BetUnit = 1;
-    h.Table.TableMinimum = Dollars(5);
-    h.SeatUser(3, Dollars(50));
+    h.Table.TableMinimum = WholeDollars(5);
+    h.SeatUser(3, WholeDollars(50));
     h.Engine.DealRound();
     EXPECT_EQ(h.Host.Said, std::vector<std::string>{"You should have bet 5"});
     EXPECT_TRUE(Has(h.View.Calls(), "SetCaption pnlerr 0 \"$5\""));
 }
 
 TEST_F(DealChecks, RightBetDealsWithoutAdvice) {
-    h.SeatUser(3, Dollars(20));
+    h.SeatUser(3, WholeDollars(20));
     EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);
     EXPECT_TRUE(h.Host.Said.empty());
     EXPECT_EQ(h.Tallies.SessionTotals[2], 1);
@@ -87,7 +87,7 @@ TEST_F(DealChecks, RightBetDealsWithoutAdvice) {
 
 TEST_F(DealChecks, ChecksStayOffInATournament) {
     h.Engine.Settings().Tournament = true;
-    h.SeatUser(3, Dollars(50));
+    h.SeatUser(3, WholeDollars(50));
     EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);
     EXPECT_EQ(h.Tallies.SessionTotals[2], 0);
     EXPECT_EQ(h.Tallies.SessionTallies[14][0], 1);  // the deal still counts
@@ -97,7 +97,7 @@ TEST_F(DealChecks, ChecksStayOffInATournament) {
 // strategy's bet for the first round after a shuffle.
 TEST_F(DealChecks, ForcedShuffleOnRaiseThenTheShuffleBet) {
     h.Round.BetChecks().ForceShuffleOnRaise = true;
-    h.SeatUser(3, Dollars(30));
+    h.SeatUser(3, WholeDollars(30));
     h.PlayRound();
     EXPECT_TRUE(Has(h.View.Calls(), "ShowStatus \" Shuffling \" 16777215"));
     EXPECT_LT(h.Table.ShoeState.CardsDealt, 20);  // only this round's cards are gone
@@ -105,7 +105,7 @@ TEST_F(DealChecks, ForcedShuffleOnRaiseThenTheShuffleBet) {
 
     h.Host.Said.clear();
     plan.ShuffleBetCode = 1005;  // two hands of five units
-    h.BetAgain(3, Dollars(20));
+    h.BetAgain(3, WholeDollars(20));
     h.Engine.DealRound();
     EXPECT_EQ(h.Host.Said, std::vector<std::string>{"You should have bet two hands of 50"});
 }
@@ -116,7 +116,7 @@ TEST_F(DealChecks, ShuffleLetsTheBackCounterWatchAgain) {
     plan.StartRuleBySub[0] = 3;
     plan.StartValueBySub[0] = 50;  // a running count never reached here
     h.Table.BetCheck.AfterShuffle = true;
-    h.SeatUser(3, Dollars(20));
+    h.SeatUser(3, WholeDollars(20));
     h.Engine.DealRound();
     EXPECT_EQ(plan.BackcountState, -1);
     EXPECT_EQ(h.Host.Said, std::vector<std::string>{"You should have bet 0"});
@@ -127,7 +127,7 @@ TEST_F(DealChecks, OverUnderDecisionCheckedOnceTheBetsAreAccepted) {
     h.Options.Set(Opt::OverUnder13);
     h.Options.Set(75);  // its warning
     h.Round.OverUnderChecks().Thresholds = {2, -2};
-    h.SeatUser(3, Dollars(20));
+    h.SeatUser(3, WholeDollars(20));
     h.Count.OverUnderTrueCount = 3;
     EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);
     EXPECT_TRUE(Has(h.View.Calls(), "SetCaption pnlerr 0 \"Over\""));
