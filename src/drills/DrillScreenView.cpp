@@ -67,9 +67,11 @@ void DrillGauge::paintEvent(QPaintEvent*) {
 
 DrillResultsPage::DrillResultsPage(const QColor& back, bool withText, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("pnlStat"));
+    // White captions read on a dark page only; a light page (the pale peach) takes black ones.
+    const QString text = back.lightness() > 150 ? QStringLiteral("black") : QStringLiteral("white");
     setStyleSheet(QStringLiteral("QFrame#pnlStat { background: %1; border: 3px ridge gray; } "
-                                 "QLabel { color: white; font-weight: bold; }")
-                      .arg(back.name()));
+                                 "QLabel { color: %2; font-weight: bold; }")
+                      .arg(back.name(), text));
     auto* layout = new QGridLayout(this);
     int row = 0;
     if (withText) {

@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 
 #include "DrillRunSupport.h"
 #include "DrillTestHost.h"
@@ -425,7 +426,8 @@ TEST(frmcountWindow, QuickCountAsksWithTheCountsPanelAtTheFinalStop) {
     EXPECT_EQ(w.PeekLines[0]->text(), QStringLiteral("Remaining Cards: 1"));
     test::SaveScreenshot(w, "drills/quick-count-question");
     // The over/under line counts the cards dealt (the question's value, tested with the drill).
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^O/U count: -?\\d+$")).match(w.PeekLines[7]->text()).hasMatch())
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^O/U count: -?\\d+$")).match(w.PeekLines[7]->text()).hasMatch())
         << w.PeekLines[7]->text().toStdString();
     test::SaveScreenshot(*w.PeekPanel, "drills/peek-ou");
     w.Peek->click();
@@ -566,6 +568,19 @@ TEST(DrillsTool, RunsFromTheTableOnCopiesAndShowsTheTableAgain) {
     EXPECT_EQ(run.Player().Decks, decks);
     EXPECT_EQ(run.Count.RunningCount, 3.0F);
     EXPECT_EQ(LoadCountOptions(run.Player()).Decks, 8);
+}
+
+// The results page's captions read on its background, light or dark.
+TEST(DrillResultsPageLook, CaptionsContrastWithThePage) {
+    for (const QColor back : {QColor(255, 218, 185), QColor(0, 0, 128)}) {
+        DrillResultsPage page(back, true);
+        page.ensurePolished();
+        auto* caption = page.findChild<QLabel*>();
+        ASSERT_NE(caption, nullptr);
+        caption->ensurePolished();
+        const int text = caption->palette().color(QPalette::WindowText).lightness();
+        EXPECT_GE(std::abs(text - back.lightness()), 100) << back.name().toStdString();
+    }
 }
 
 }  // namespace
