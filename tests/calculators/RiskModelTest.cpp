@@ -285,15 +285,16 @@ TEST(RiskModel, ShortTripSeriesIsSummedToItsLimit) {
     const double t = 100;
     const double sd = std::sqrt(s2 * t);
     const auto phi = [](double z) { return 0.5 * std::erfc(-z / std::sqrt(2.0)); };
-    const double ruin = phi((-bankroll - mu * t) / sd) +
-                        std::exp(-2.0 * mu * bankroll / s2) * phi((-bankroll + mu * t) / sd);
+    const double ruin =
+        phi((-bankroll - mu * t) / sd) + std::exp(-2.0 * mu * bankroll / s2) * phi((-bankroll + mu * t) / sd);
     EXPECT_NEAR(ruin, 0.03294, 0.00001);
     EXPECT_EQ(call.Text[kBoxPercent], "3.29%");
 }
 
 TEST(RiskModel, BankrollSearchReachesTheShownPrecision) {
     // 5 % risk with no limit that matters: 1 - exp(-2 mu x0 / s2) = 0.95 at x0 = 385.6.
-    RiskCall call = Call({"100000", "", "1.51", FormatNumber(std::sqrt(388.7), "0.000000"), "100000000", "95"});
+    RiskCall call =
+        Call({"100000", "", "1.51", FormatNumber(std::sqrt(388.7), "0.000000"), "100000000", "95"});
     CalcRisk(kSolveBankroll, call);
     ASSERT_TRUE(call.CalcSucceeded) << call.Message;
     EXPECT_EQ(call.Text[kBoxBankroll], "386");

@@ -139,14 +139,27 @@ TEST(DrillTrayPhotos, NumbersPerStyle) {
         std::optional<int> Number;
     };
     const Case cases[] = {
-        {kCount, 0, 100, 892},   {kCount, 1, 100, 922},  {kCount, 2, 100, 948},  {kCount, 3, 100, 960},
-        {kCount, 0, 9.375, 920}, {kCount, 0, 6.25, 921}, {kCount, 1, 25, 945},   {kCount, 1, 24.9, {}},
-        {kCount, 2, 75, 955},    {kCount, 2, 74, {}},    {kCount, 3, 25, 983},   {kCount, 3, 24, {}},
+        {kCount, 0, 100, 892},
+        {kCount, 1, 100, 922},
+        {kCount, 2, 100, 948},
+        {kCount, 3, 100, 960},
+        {kCount, 0, 9.375, 920},
+        {kCount, 0, 6.25, 921},
+        {kCount, 1, 25, 945},
+        {kCount, 1, 24.9, {}},
+        {kCount, 2, 75, 955},
+        {kCount, 2, 74, {}},
+        {kCount, 3, 25, 983},
+        {kCount, 3, 24, {}},
         {kCount, 0, 50, 907},
         // Style A stops at 921 in the counting drills.
-        {kCount, 0, 3.125, 921}, {kCount, 0, 0, 921},
+        {kCount, 0, 3.125, 921},
+        {kCount, 0, 0, 921},
         // The discard-tray drill keeps p as given and every photo of the style.
-        {kTray, 0, 96.9, 891},   {kTray, 0, 100, 891},   {kTray, 0, 0, 923},     {kTray, 1, 100, 921},
+        {kTray, 0, 96.9, 891},
+        {kTray, 0, 100, 891},
+        {kTray, 0, 0, 923},
+        {kTray, 1, 100, 921},
         {kTray, 0, 50, 907},
     };
     for (const Case& c : cases) {
