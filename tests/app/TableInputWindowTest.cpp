@@ -474,8 +474,12 @@ TEST_F(TableInputWindowTest, ManyRoundsByKeys) {
             }
         });
         QTest::keyClick(&run.table, Qt::Key_G);
+        // A G during the computer players' betting is queued for the step timer, which deals when
+        // the betting is done.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return t.HandInProgress || run.play->Round().RoundsEnded() > ended; }, 5000));
         // The table's timers run between the keys, as they do for a person.
-        for (int guard = 0; guard < 40 && t.HandInProgress; ++guard) {
+        for (int guard = 0; guard < 200 && t.HandInProgress; ++guard) {
             QTest::keyClick(&run.table, Qt::Key_S);
             QTest::qWait(20);
         }
