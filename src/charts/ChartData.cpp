@@ -60,6 +60,25 @@ AxisLabel FormatAxisLabel(double value, const std::string& format) {
     return label;
 }
 
+double AxisLabelUnit(const std::string& format) {
+    if (format.empty()) return 0;
+    // The positive section decides; quoted or bracketed text is no digit place.
+    const std::string_view first = std::string_view(format).substr(0, format.find(';'));
+    int decimals = 0;
+    bool afterPoint = false, percent = false, quoted = false, bracket = false;
+    for (const char ch : first) {
+        if (ch == '"') quoted = !quoted;
+        if (quoted) continue;
+        if (ch == '[') bracket = true;
+        if (ch == ']') bracket = false;
+        if (bracket) continue;
+        if (ch == '.') afterPoint = true;
+        if (ch == '%') percent = true;
+        if (afterPoint && (ch == '0' || ch == '#')) ++decimals;
+    }
+    return std::pow(10.0, -decimals) / (percent ? 100.0 : 1.0);
+}
+
 std::vector<std::vector<double>> PercentShares(const ChartData& data) {
     const auto categories = static_cast<std::size_t>(std::max(0, data.Categories));
     std::vector<double> sums(categories, 0.0);

@@ -64,6 +64,9 @@ struct AxisLabel {
     bool Red = false;
 };
 AxisLabel FormatAxisLabel(double value, const std::string& format);
+// The smallest step the format can show apart: 1 for "$0", 0.1 for "0.0", 0.01 for "0%"; 0 for
+// no format.
+double AxisLabelUnit(const std::string& format);
 
 // The shares a percent stack draws: [series][category], each cell's part of its category's sum,
 // a negative or unwritten cell as 0, a category whose sum is 0 all 0.

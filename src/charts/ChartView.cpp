@@ -35,8 +35,8 @@ const QColor kSeriesColours[] = {QColor(255, 64, 64),   QColor(64, 160, 255),  Q
                                  QColor(0, 200, 120),   QColor(200, 90, 255),  QColor(255, 140, 40),
                                  QColor(120, 255, 255), QColor(255, 120, 200), QColor(160, 200, 60)};
 
-// Round steps for an axis between lo and hi: about six ticks.
-void NiceRange(double& lo, double& hi, double& step) {
+// Round steps for an axis between lo and hi: about six ticks, none finer than the labels show.
+void NiceRange(double& lo, double& hi, double& step, double unit) {
     if (!(hi > lo)) {
         const double pad = std::max(1.0, std::abs(lo) * 0.1);
         lo -= pad;
@@ -50,6 +50,7 @@ void NiceRange(double& lo, double& hi, double& step) {
             step = magnitude * f;
             break;
         }
+    step = std::max(step, unit);
     lo = std::floor(lo / step) * step;
     hi = std::ceil(hi / step) * step;
 }
@@ -58,7 +59,7 @@ QCategoryAxis* ValueAxis(const ChartLook& look, double lo, double hi, const std:
                          const std::string& title, bool axisTitleTen) {
     auto* axis = new QCategoryAxis;
     double step = 1;
-    NiceRange(lo, hi, step);
+    NiceRange(lo, hi, step, AxisLabelUnit(format));
     axis->setRange(lo, hi);
     axis->setStartValue(lo);
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);

@@ -5,6 +5,7 @@
 
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "engine/SessionStart.h"
 
 namespace ovanta {
 
@@ -72,6 +73,8 @@ void ApplyNewPlayerDefaults(PlayerRecord& record, std::string_view name, int max
     record.CustomCells.fill(-32000);
     record.TripNumber = 0;
     record.SessionCounter = 0;
+    // The session figures start as "none yet": a low bet or bankroll low of 0 would never move.
+    ResetSessionExtremes(record);
     record.DrillSettings.Flash1 = 0;
     record.DrillSettings.Flash2 = 40;
     record.DeckEstimateTolerance = 6;

@@ -129,10 +129,12 @@ void HelperFigure::Next() {
     m_animate.stop();
     m_balloon->SetText(request.text);
     PlaceBalloon();
-    if (isVisible() && request.balloon)
+    if (isVisible() && request.balloon) {
         m_balloon->show();
-    else
+        m_balloon->raise();
+    } else {
         m_balloon->hide();
+    }
     if (m_voice && !m_speechTried) {
         m_speechTried = true;
         if (!QTextToSpeech::availableEngines().isEmpty()) m_speech = new QTextToSpeech(this);
@@ -197,7 +199,15 @@ void HelperFigure::mouseMoveEvent(QMouseEvent* event) {
 
 void HelperFigure::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
+    // Stays on top even where no window manager keeps it there: windows opened later (the table,
+    // the backdrop) would cover it.
+    if (isVisible()) raise();
     if (m_balloon->isVisible()) PlaceBalloon();
+}
+
+void HelperFigure::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    raise();
 }
 
 void HelperFigure::hideEvent(QHideEvent* event) {

@@ -4,6 +4,7 @@
 #include "base/Rounding.h"
 #include "base/Waits.h"
 #include "engine/OptionNumbers.h"
+#include "engine/SessionStart.h"
 #include "round/BetChecks.h"
 #include "round/DealCard.h"
 #include "round/DealOrder.h"
@@ -139,10 +140,7 @@ void RoundEngine::RoundBookkeeping() {
         m_c.View.EnableControl(TableControl::Go, false);
     }
     const Money total = t.LastBets[0] + t.LastBets[1] + t.LastBets[20];
-    m_stats.TotalInitialBets += total;
-    ++m_stats.RoundsPlayed;
-    if (total != Money() && total < m_stats.LowBet) m_stats.LowBet = total;
-    if (total > m_stats.TopBet) m_stats.TopBet = total;
+    CountRoundBet(*m_figures, total);
     if (m_hooks.SavePlayer) m_hooks.SavePlayer();
 
     SweepLeftoverCards(m_c);

@@ -29,14 +29,6 @@ struct RoundSettings {
     bool Seat1DiscardedLast = false;
 };
 
-// The user's bet statistics the bookkeeping keeps (the player record's owner saves them).
-struct RoundBetStats {
-    std::int32_t RoundsPlayed = 0;
-    Money TotalInitialBets;
-    Money LowBet = Money::FromWhole(99999999);  // none yet
-    Money TopBet;
-};
-
 struct MissedErrorReport {
     int Hand = 0;
     std::string Message;  // "You missed a dealer error: ..."
@@ -94,8 +86,10 @@ class RoundEngine {
     RoundSettings& Settings() { return m_settings; }
     const RoundSettings& Settings() const { return m_settings; }
     RoundHooks& Hooks() { return m_hooks; }
-    const RoundBetStats& BetStats() const { return m_stats; }
-    RoundBetStats& BetStats() { return m_stats; }
+    // The session figures the deal's bookkeeping counts into: the player's record once its owner
+    // points the engine there, the engine's own until then. The hook SavePlayer saves them.
+    void SetSessionFigures(PlayerRecord::SessionExtremesGroup& figures) { m_figures = &figures; }
+    const PlayerRecord::SessionExtremesGroup& BetStats() const { return *m_figures; }
 
     // The one entry for a request to go on: resumes a waiting turn-taking betting phase or deals.
     // Requests beyond three nested ones are counted and replayed as deals.
@@ -127,7 +121,8 @@ class RoundEngine {
     RoundContext& m_c;
     RoundSettings m_settings;
     RoundHooks m_hooks;
-    RoundBetStats m_stats;
+    PlayerRecord::SessionExtremesGroup m_ownFigures;
+    PlayerRecord::SessionExtremesGroup* m_figures = &m_ownFigures;
     int m_dealsRun = 0;
     DealOutcome m_lastOutcome = DealOutcome::Refused;
 };

@@ -10,6 +10,7 @@
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/OverUnderRecord.h"
+#include "engine/PlayerFile.h"
 #include "game/Game.h"
 #include "layout/CardPlaces.h"
 #include "round/ShoeShuffle.h"
@@ -40,6 +41,14 @@ TableRound::TableRound(Game& game, Services& services, frmtable& table, QObject*
     hooks.Minimised = [window] { return window && window->isMinimized(); };
     hooks.ShowMessage = [&services](const std::string& text) {
         services.Notices.ShowMessage(QString::fromStdString(text));
+    };
+    // The deal's bookkeeping counts the session figures (the Bankroll panel's rows) into the
+    // player's record and saves it.
+    m_engine->SetSessionFigures(game.Player().SessionExtremes);
+    hooks.SavePlayer = [&game, &services] {
+        if (game.PlayerNumber() <= 0) return;
+        const PlayerFileStatus saved = SavePlayer(services.Players, game.Player(), game.PlayerNumber());
+        if (!saved.Ok) services.Notices.ShowMessage(QString::fromStdString(saved.Message));
     };
     hooks.PlaceDealerCards = [this] {
         // The dealer's cards go to the template places unless they are laid left to right; under

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
@@ -36,7 +38,11 @@ void frmBlack::ShowFor(const PlayerRecord& record) {
         hide();
         return;
     }
+    // Without a window manager "maximised" means nothing: the screen is covered by hand, and the
+    // backdrop goes under every window of ours that is already up (the helper, User Setup).
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
     showMaximized();
+    lower();
     if (m_table) m_table->raise();
     KeepModalOnTop();
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCategoryAxis>
 #include <QChart>
+#include <QRegularExpression>
 #include <QValueAxis>
 #include <algorithm>
 #include <limits>
@@ -132,6 +134,28 @@ TEST(WinRateChart, RateIsTheWholeWinPerDollarBetAndTheAxisCoversIt) {
         ASSERT_NE(axis, nullptr);
         EXPECT_LE(axis->min(), std::min(0.0, c.rate)) << c.end;
         EXPECT_GE(axis->max(), std::max(0.0, c.rate)) << c.end;
+    }
+}
+
+TEST(ChartValueAxis, AnEmptyLogShowsNoLabelTwiceAndNoMinusZero) {
+    // Nothing logged: the money axes must not step finer than a dollar ("$0", "-$0").
+    for (const ChartData& d : {BuildWinRateChart(Rows({}), {}), BuildTipsBankrollChart(Rows({}), {})}) {
+        ChartView view;
+        view.resize(900, 600);
+        view.Show(d, ChartLook{}, 4);
+        for (QAbstractAxis* a : view.Chart()->axes(Qt::Vertical)) {
+            auto* axis = qobject_cast<QCategoryAxis*>(a);
+            ASSERT_NE(axis, nullptr);
+            QStringList shown;
+            for (QString label : axis->categoriesLabels()) {
+                label.remove(QRegularExpression(QStringLiteral("<[^>]*>"))).remove(QChar(0x200B));
+                EXPECT_FALSE(shown.contains(label)) << label.toStdString() << " twice on " << d.Title;
+                EXPECT_FALSE(label.startsWith(QStringLiteral("-$0")) || label == QStringLiteral("-0%"))
+                    << label.toStdString();
+                shown << label;
+            }
+            EXPECT_GE(shown.size(), 2);
+        }
     }
 }
 
