@@ -3,6 +3,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
+#include <QRegion>
+#include <QResizeEvent>
 
 namespace ovanta {
 namespace {
@@ -33,14 +36,17 @@ void HelperBalloon::SetText(const QString& text) {
 
 void HelperBalloon::SetTailDown(bool down) {
     m_tailDown = down;
+    Reshape();
     update();
 }
 
-void HelperBalloon::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF body = m_tailDown ? QRectF(1, 1, width() - 2, height() - kTail - 2)
-                                   : QRectF(1, kTail + 1, width() - 2, height() - kTail - 2);
+QRectF HelperBalloon::Body() const {
+    return m_tailDown ? QRectF(1, 1, width() - 2, height() - kTail - 2)
+                      : QRectF(1, kTail + 1, width() - 2, height() - kTail - 2);
+}
+
+QPainterPath HelperBalloon::Shape() const {
+    const QRectF body = Body();
     QPainterPath path;
     path.addRoundedRect(body, 10, 10);
     QPainterPath tail;
@@ -54,12 +60,31 @@ void HelperBalloon::paintEvent(QPaintEvent*) {
         tail.lineTo(x + 10, 1);
         tail.lineTo(x + 8, body.top() + 1);
     }
-    path = path.united(tail);
+    return path.united(tail);
+}
+
+void HelperBalloon::Reshape() {
+    // Without a compositor the see-through corners would show black over what lies behind
+    // (the figure's head): the window takes the balloon's own shape.
+    QPainterPathStroker outline;
+    outline.setWidth(3);
+    const QPainterPath shape = Shape();
+    setMask(QRegion(shape.united(outline.createStroke(shape)).toFillPolygon().toPolygon()));
+}
+
+void HelperBalloon::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Reshape();
+}
+
+void HelperBalloon::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(70, 70, 70), 1.2));
     p.setBrush(QColor(255, 255, 225));
-    p.drawPath(path);
+    p.drawPath(Shape());
     p.setPen(Qt::black);
-    p.drawText(body.adjusted(kPad, kPad - 2, -kPad, -kPad + 2),
+    p.drawText(Body().adjusted(kPad, kPad - 2, -kPad, -kPad + 2),
                Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, m_text);
 }
 

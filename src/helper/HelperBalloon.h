@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPainterPath>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 
@@ -19,8 +21,13 @@ class HelperBalloon : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    QRectF Body() const;
+    QPainterPath Shape() const;
+    void Reshape();
+
     QString m_text;
     bool m_tailDown = true;
 };

@@ -1,5 +1,6 @@
 #include "helper/HelperFigure.h"
 
+#include <QBitmap>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -43,17 +44,17 @@ HelperFigure::HelperFigure(QWidget* parent)
     m_animate.setInterval(kFrameMs);
     connect(&m_animate, &QTimer::timeout, this, [this] {
         m_frame = 1 - m_frame;
-        update();
+        Redraw();
     });
     // Now and then, while idle in the rest pose, the figure blinks.
     m_idleTimer.setInterval(4000);
     connect(&m_idleTimer, &QTimer::timeout, this, [this] {
         if (!m_idle || m_busy || m_gesture != QLatin1String("RestPose")) return;
         m_frame = 1;
-        update();
+        Redraw();
         QTimer::singleShot(180, this, [this] {
             if (!m_busy) m_frame = 0;
-            update();
+            Redraw();
         });
     });
     m_idleTimer.start();
@@ -68,7 +69,7 @@ bool HelperFigure::Load(const QString& sheetPath) {
     m_sheet = sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     m_size = sheet.width() / 2;
     setFixedSize(m_size, m_size);
-    update();
+    Redraw();
     return true;
 }
 
@@ -97,7 +98,7 @@ void HelperFigure::Stop() {
     m_balloon->hide();
     m_busy = false;
     m_frame = 0;
-    update();
+    Redraw();
 }
 
 QString HelperFigure::BalloonText() const {
@@ -122,7 +123,7 @@ void HelperFigure::Next() {
         m_frame = 0;
         const bool rest = m_gesture == QLatin1String("RestPose");
         if (!rest) m_animate.start();
-        update();
+        Redraw();
         m_step.start(rest ? kRestMs : kGestureMs);
         return;
     }
@@ -146,7 +147,7 @@ void HelperFigure::Next() {
 void HelperFigure::Finish() {
     m_animate.stop();
     m_frame = 0;
-    update();
+    Redraw();
     // The balloon stays while speech is still going; it goes with the next request.
     if (!m_queue.empty() && !m_queue.front().speak) m_balloon->hide();
     if (m_queue.empty() && !(m_speech && m_speech->state() == QTextToSpeech::Speaking)) m_balloon->hide();
@@ -162,6 +163,25 @@ void HelperFigure::PlaceBalloon() {
     if (const QScreen* s = screen())
         x = std::clamp(x, 0, std::max(0, s->geometry().width() - m_balloon->width()));
     m_balloon->move(x, above ? origin.y() - m_balloon->height() + width() / 8 : origin.y() + height());
+}
+
+void HelperFigure::Redraw() {
+    // The window takes the outline of the pose it shows: without a compositor its see-through
+    // parts would show black over the window behind.
+    if (!m_sheet.isNull()) {
+        const int row = std::max(0, static_cast<int>(Gestures().indexOf(m_gesture)));
+        const QImage pose = Frame(row, m_frame);
+        QImage shape(pose.size(), QImage::Format_Mono);
+        shape.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});  // 1: black, inside the mask
+        shape.fill(0);
+        for (int y = 0; y < pose.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(pose.constScanLine(y));
+            for (int x = 0; x < pose.width(); ++x)
+                if (qAlpha(line[x]) > 0) shape.setPixel(x, y, 1);
+        }
+        setMask(QBitmap::fromImage(shape));
+    }
+    update();
 }
 
 void HelperFigure::paintEvent(QPaintEvent*) {

@@ -74,6 +74,7 @@ class HelperFigure : public QWidget {
     void hideEvent(QHideEvent* event) override;
 
   private:
+    void Redraw();
     struct Request {
         bool speak = false;
         QString text;
