@@ -23,6 +23,19 @@ int SpeakingMs(const QString& text) {
     return std::clamp(800 + 55 * static_cast<int>(text.size()), 1200, 15000);
 }
 
+// Every pixel that is not fully clear.
+QRegion Outline(const QImage& pose) {
+    QImage shape(pose.size(), QImage::Format_Mono);
+    shape.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});  // 1: black, inside the mask
+    shape.fill(0);
+    for (int y = 0; y < pose.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pose.constScanLine(y));
+        for (int x = 0; x < pose.width(); ++x)
+            if (qAlpha(line[x]) > 0) shape.setPixel(x, y, 1);
+    }
+    return QRegion(QBitmap::fromImage(shape));
+}
+
 }  // namespace
 
 const QStringList& HelperFigure::Gestures() {
@@ -69,6 +82,11 @@ bool HelperFigure::Load(const QString& sheetPath) {
     m_sheet = sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     m_size = sheet.width() / 2;
     setFixedSize(m_size, m_size);
+    m_outlines.clear();
+    m_outlineShown = -1;
+    for (int gesture = 0; gesture < kGestureCount; ++gesture)
+        for (int frame = 0; frame < 2; ++frame)
+            m_outlines.push_back(Outline(Frame(gesture, frame)));
     Redraw();
     return true;
 }
@@ -168,18 +186,11 @@ void HelperFigure::PlaceBalloon() {
 void HelperFigure::Redraw() {
     // The window takes the outline of the pose it shows: without a compositor its see-through
     // parts would show black over the window behind.
-    if (!m_sheet.isNull()) {
-        const int row = std::max(0, static_cast<int>(Gestures().indexOf(m_gesture)));
-        const QImage pose = Frame(row, m_frame);
-        QImage shape(pose.size(), QImage::Format_Mono);
-        shape.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});  // 1: black, inside the mask
-        shape.fill(0);
-        for (int y = 0; y < pose.height(); ++y) {
-            const auto* line = reinterpret_cast<const QRgb*>(pose.constScanLine(y));
-            for (int x = 0; x < pose.width(); ++x)
-                if (qAlpha(line[x]) > 0) shape.setPixel(x, y, 1);
-        }
-        setMask(QBitmap::fromImage(shape));
+    const int row = std::max(0, static_cast<int>(Gestures().indexOf(m_gesture)));
+    const int shown = 2 * row + m_frame;
+    if (shown != m_outlineShown && shown < static_cast<int>(m_outlines.size())) {
+        m_outlineShown = shown;
+        setMask(m_outlines[static_cast<std::size_t>(shown)]);
     }
     update();
 }

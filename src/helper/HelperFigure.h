@@ -2,11 +2,13 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <deque>
+#include <vector>
 
 class QTextToSpeech;
 
@@ -87,6 +89,8 @@ class HelperFigure : public QWidget {
 
     QImage m_sheet;
     int m_size = 0;
+    std::vector<QRegion> m_outlines;  // per gesture and frame, as the sheet lays them out
+    int m_outlineShown = -1;
     QString m_gesture = QStringLiteral("RestPose");
     int m_frame = 0;
     std::deque<Request> m_queue;

@@ -84,8 +84,11 @@ DealOutcome RoundEngine::DealOpening() {
         return DealOutcome::BetCorrection;
     }
     if (draw) {
-        for (int hand = 6; hand <= 42; hand += 6)
-            if (t.SeatKinds[At(hand)] == SeatKind::Human) view.DrawHandMoney(t.Bets, hand, 0);
+        for (int hand = kFirstSeatHand; hand <= kLastSeatHand; ++hand) {
+            // The split hands' money went onto the first hand: their chips leave the table too.
+            const bool split = hand % 6 != 0;
+            if (split || t.SeatKinds[At(hand)] == SeatKind::Human) view.DrawHandMoney(t.Bets, hand, 0);
+        }
     }
     if (const auto mustBet = CheckPlayerMustBet(t, m_c.Options)) {
         if (draw) {

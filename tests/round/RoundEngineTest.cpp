@@ -218,6 +218,9 @@ TEST(DealRound, BookkeepingGathersStakesAndCountsRefusedDealsToo) {
     EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);
     EXPECT_EQ(h.Table.Bets(2, 18), Dollars(25));
     EXPECT_EQ(h.Table.Bets(2, 19), Money());
+    // The split hand's chips are drawn away with its money.
+    EXPECT_TRUE(std::ranges::any_of(
+        h.View.Calls(), [](const std::string& call) { return call.starts_with("DrawHandMoney 19 0"); }));
     EXPECT_EQ(h.Table.Bets(6, 18), Dollars(1));
     EXPECT_EQ(h.Table.LastBets[LastBetSlot::FirstSeatMain], Dollars(25));
     EXPECT_EQ(h.Engine.BetStats().Rounds, 2);
