@@ -275,6 +275,15 @@ bool SettleDealerHand(RoundContext& c, RoundFlow& flow) {
         const HandSettlement settled = SettleHand(t, hand, facts, c.Options, c.Random);
         if (!settled.Settled && settled.Changes.empty() && settled.BankrollChange == Money()) continue;
         t.SetCurrentHand(hand);
+        if (settled.Settled && flow.Hooks.ExposeHeldCards) {
+            // The hand shows what it holds before its result: a face-down double card turns up.
+            flow.Hooks.ExposeHeldCards(c, FirstCardSlotOf(hand), "UO");
+            if (t.DoubleCardSideways[At(hand)] == 1 && !c.SkipDrawing) {
+                const RoundEpochCheck epoch(t);
+                c.RoundWaits.Delay(flow.Delays.Player);
+                if (epoch.MovedOn()) return false;
+            }
+        }
         t.HandMainBet = t.Bets(t.SettleKindBase + 2, hand);
         ApplyHandSettlement(t, settled);
         HandLogRecord& record = t.HandLogRecords[At(hand)];

@@ -131,5 +131,30 @@ TEST(FullRoundPickup, Seat1DiscardedLastDecidesWhenTheHandsLeaveTheTable) {
     }
 }
 
+// A double dealt face down turns up at the settlement, before the hand's result shows: 5 and 6
+// doubled against the dealer's 10 and 7 draws a 9.
+TEST(FullRoundSettlement, AFaceDownDoubleCardTurnsUpBeforeTheResult) {
+    FullRoundHarness h(3, 6);
+    SetOption(h.Player, Opt::DoubleOnAnyHard, true);
+    h.ApplyPlayerOptions();
+    h.Engine.OpenTable();
+    h.SeatUser(1, Money::FromWhole(10));
+    h.StackShoe({5, 10, 6, 7, 9});
+    h.Decide = [] { return static_cast<std::int16_t>(kActionDouble); };
+    ASSERT_EQ(h.PlayRound(), DealOutcome::Dealt);
+    const std::vector<std::string>& calls = h.View.Calls();
+    const auto at = [&calls](const std::string& call) {
+        return std::ranges::find_if(calls, [&](const std::string& c) { return c.starts_with(call); }) -
+               calls.begin();
+    };
+    const auto down = at("DrawCard 62 9 down");
+    const auto up = at("DrawCard 62 9 up");
+    const auto result = at("ShowResult 6 \" Win \"");
+    ASSERT_LT(down, std::ssize(calls));
+    EXPECT_LT(down, up);
+    EXPECT_LT(up, result);
+    EXPECT_LT(result, std::ssize(calls));
+}
+
 }  // namespace
 }  // namespace ovanta
