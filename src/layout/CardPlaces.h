@@ -27,4 +27,8 @@ void PlaceDealerCardsSide(bool leftToRight, TableLayout& layout);
 // Moves the dealer's card places onto the spare places the layout filled.
 void MoveDealerCardPlaces(DealerPlaceMove move, TableLayout& layout);
 
+// The places of `count` burn cards (card slots 40 and up) shown after a shuffle: a row across
+// the table under a dealer at the top, a column beside a dealer at a side.
+void PlaceBurnCards(int count, bool headOn, TableLayout& layout);
+
 }  // namespace ovanta

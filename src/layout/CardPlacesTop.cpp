@@ -1,5 +1,7 @@
 #include "layout/CardPlaces.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "base/Rounding.h"
@@ -208,6 +210,31 @@ void PlaceCardsTop(const LayoutInputs& in, TableLayout& t) {
 
 void PlaceDealerCardsTop(bool leftToRight, TableLayout& t) {
     DealerCardsTop(t, leftToRight, DealerCorrections{});
+}
+
+void PlaceBurnCards(int count, bool headOn, TableLayout& t) {
+    count = std::clamp(count, 0, 5);
+    const double w = t.TableSize.Width;
+    const double h = t.TableSize.Height;
+    const int cw = t.CardSize.Width;
+    const int ch = t.CardSize.Height;
+    const auto at = [&t](int i, double x, double y) {
+        t.CardPos(39 + i) = {static_cast<std::int16_t>(std::floor(x)),
+                             static_cast<std::int16_t>(std::floor(y))};
+    };
+    if (t.DealerSide == 0) {
+        double x = std::floor((w - (cw + 4) * count) / 2);
+        const double y = headOn ? 3 : h * t.LayoutScale(1) * 0.2;
+        // Under Head-On the fourth and fifth lie just under the control bar.
+        const int bar = std::max(0, t.WindowInnerSize.Height - t.TableSize.Height);
+        for (int i = 1; i <= count; ++i, x += cw + 5)
+            at(i, x, headOn && i >= 4 ? bar + 3 : y);
+        return;
+    }
+    double y = std::floor((h + cw - (cw + 4) * count - ch - 4) / 2);
+    const double x = t.DealerSide == 1 ? ch * 1.2 : w - ch * 2.2;
+    for (int i = 1; i <= count; ++i, y += cw + 4)
+        at(i, x, y);
 }
 
 }  // namespace ovanta

@@ -275,6 +275,8 @@ CardDeal DealShoeCard(RoundContext& c, const ShoeSettings& s, int slot, int face
 void ShowBurnCards(RoundContext& c, const ShoeSettings& s, int count) {
     TableModel& t = c.Table;
     count = std::clamp(count, 0, 5);
+    // Laid out in view: without places of their own they would land in the table's corner.
+    if (s.PlaceBurnCards) s.PlaceBurnCards(count);
     const bool faceUp = c.Options.On(Opt::DealerShowsBurnCards);
     int burnt = 0;
     for (int i = 0; i < count; ++i) {

@@ -22,6 +22,8 @@ struct ShoeSettings {
     std::span<const std::int16_t> EditedOut;  // the deck editor's marks
     // Told when a shuffle left the marks out: they would have left under half of the cards.
     std::function<void()> EditsIgnored;
+    // Lays out the places of that many burn cards (the layout's owner moves them into view).
+    std::function<void(int count)> PlaceBurnCards;
     // The Over/Under strategy's starting count for these decks (both copies of the count).
     std::int16_t OverUnderStart = 0;
 };

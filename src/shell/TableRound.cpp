@@ -108,6 +108,9 @@ RoundSettings TableRound::SettingsFromPlayer() {
     s.Shoe.PlayerDelay = run.PlayerDelay;
     s.Shoe.EditedOut = p.DeckEdits;  // the deck editor's marks, read at each shuffle
     s.Shoe.EditsIgnored = [this] { NoticeIgnoredEdits(); };
+    s.Shoe.PlaceBurnCards = [this](int count) {
+        PlaceBurnCards(count, m_options.On(Opt::HeadOn), m_game.Layout);
+    };
     s.Shoe.OverUnderStart = OverUnderStartingCount(m_game.Files.OverUnderStrategy, s.Shoe.Decks);
     s.BetInsureTime = run.BetInsureTime > 0 ? run.BetInsureTime : 10;
     s.HandCharge = p.HandCharge;

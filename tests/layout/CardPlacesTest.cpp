@@ -502,6 +502,34 @@ TEST(DealerPlaceMoves, TakeTheSparePlaces) {
     EXPECT_EQ(action.CardPos(1), P(1010, 2010));
 }
 
+// The burn cards after a shuffle lie in view: a row centred across the table under a dealer at
+// the top, a column on the dealer's side otherwise; never in the table's corner.
+TEST(BurnCards, LieInViewAcrossOrBesideTheTable) {
+    for (const int format : {3, 4, 5}) {
+        for (const int count : {2, 5}) {
+            TableLayout t = BuildFresh(format, 2);
+            PlaceBurnCards(count, false, t);
+            const int w = t.TableSize.Width, h = t.TableSize.Height;
+            const int cw = t.CardSize.Width, ch = t.CardSize.Height;
+            for (int slot = 40; slot < 40 + count; ++slot) {
+                const Point16 at = t.CardPos(slot);
+                EXPECT_GT(at.X, cw) << format << " " << slot;
+                EXPECT_GT(at.Y, 0) << format << " " << slot;
+                EXPECT_LE(at.X + ch, w) << format << " " << slot;
+                EXPECT_LE(at.Y + ch, h) << format << " " << slot;
+            }
+            if (t.DealerSide == 0) {
+                const Point16 first = t.CardPos(40), last = t.CardPos(39 + count);
+                EXPECT_EQ(first.Y, last.Y);
+                EXPECT_NEAR(first.X + last.X + cw, w, count + 1) << "centred, " << count;
+            } else {
+                EXPECT_EQ(t.CardPos(40).X, t.CardPos(39 + count).X);
+                EXPECT_EQ(t.CardPos(41).Y - t.CardPos(40).Y, cw + 4);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace ovanta
