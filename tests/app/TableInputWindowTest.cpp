@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -475,11 +476,14 @@ TEST_F(TableInputWindowTest, ManyRoundsByKeys) {
         });
         QTest::keyClick(&run.table, Qt::Key_G);
         // A G during the computer players' betting is queued for the step timer, which deals when
-        // the betting is done.
+        // its betting window (several seconds at a new player's speed) is over.
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return t.HandInProgress || run.play->Round().RoundsEnded() > ended; }, 5000));
-        // The table's timers run between the keys, as they do for a person.
-        for (int guard = 0; guard < 200 && t.HandInProgress; ++guard) {
+            [&] { return t.HandInProgress || run.play->Round().RoundsEnded() > ended; }, 30000));
+        // The table's timers run between the keys, as they do for a person. The deadline only
+        // guards against a hang; a loaded machine may need many presses.
+        QElapsedTimer playing;
+        playing.start();
+        while (t.HandInProgress && playing.elapsed() < 60000) {
             QTest::keyClick(&run.table, Qt::Key_S);
             QTest::qWait(20);
         }
