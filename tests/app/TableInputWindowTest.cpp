@@ -467,8 +467,11 @@ TEST_F(TableInputWindowTest, ManyRoundsByKeys) {
         SCOPED_TRACE(round);
         ASSERT_FALSE(t.HandInProgress);
         const int ended = run.play->Round().RoundsEnded();
+        // Won chips stay in the circle: cleared first, or a run of wins passes the table's maximum
+        // and the deal is refused.
+        QTest::keyClick(&run.table, Qt::Key_0);
         QTest::keyClick(&run.table, Qt::Key_B);
-        ASSERT_GT(t.Bets(2, user), Money());
+        ASSERT_EQ(t.Bets(2, user), t.TableMinimum);
         bool insured = false;
         run.Waits().SetDuringWait([&](const ImmediateWaits::Call&) {
             if (t.InsuranceOfferOpen && !insured) {
