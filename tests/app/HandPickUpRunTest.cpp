@@ -71,6 +71,8 @@ TEST_F(HandPickUpRunTest, TheDealerPicksUpTheHandAndLeavesTheFeltAsTheModelSays)
         ++steps;
         if (steps == 2) test::SaveScreenshot(run.table, QStringLiteral("round/pickup"));
         if (steps == 12) lastStep = surfaces.frmtableX.copy();
+        // Halfway through the dealer's hand's part of the carry.
+        if (steps == 42) test::SaveScreenshot(run.table, QStringLiteral("round/pickup-carry"));
         for (int slot = 0; slot < kCardSlots; ++slot) {
             if (t.HandCardValues[static_cast<std::size_t>(slot)] == 0 || slot / 10 == user) continue;
             if (Covered(surfaces.frmtableX, felt, test::CardRect(run.game, slot)) < 0.5)
@@ -92,7 +94,7 @@ TEST_F(HandPickUpRunTest, TheDealerPicksUpTheHandAndLeavesTheFeltAsTheModelSays)
 
     EXPECT_EQ(fault, "");
     // Four cards dropped in three steps each, the settling wait, then the carry's frames.
-    EXPECT_GT(steps, 13);
+    EXPECT_GT(steps, 13 + 20);
     // After the last drop only the first card lies there: the rest of the hand's places are felt.
     ASSERT_FALSE(lastStep.isNull());
     EXPECT_GT(Covered(lastStep, felt, places[0]), 0.5);
