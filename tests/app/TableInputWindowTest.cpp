@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
 #include <algorithm>
@@ -461,6 +462,7 @@ TEST_F(TableInputWindowTest, ManyRoundsByKeys) {
     SetOption(run.game.Player(), Opt::DealerPointsOutStupidPlays, false);
     TableModel& t = run.game.Table;
     const int user = t.UserSpots.First;
+    Money betSum, topBet, lowBet = Money::FromWhole(99999999);
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
         ASSERT_FALSE(t.HandInProgress);
@@ -498,7 +500,31 @@ TEST_F(TableInputWindowTest, ManyRoundsByKeys) {
             << t.HandCardValues[static_cast<std::size_t>(10 * user + 2)] << " dealer " << t.HandCardValues[0]
             << "," << t.HandCardValues[1] << " stand " << run.table.ActionEnabled(ActionButton::Stand)
             << " hit " << run.table.ActionEnabled(ActionButton::Hit);
+        const Money total = t.LastBets[0] + t.LastBets[1] + t.LastBets[20];
+        betSum += total;
+        topBet = std::max(topBet, total);
+        lowBet = std::min(lowBet, total);
     }
+    // Every round's bet reached the session figures of the player's record and its panel.
+    const PlayerRecord::SessionExtremesGroup& session = run.game.Player().SessionExtremes;
+    EXPECT_EQ(session.Rounds, 20);
+    EXPECT_EQ(session.BetSum, betSum);
+    EXPECT_EQ(session.LowBet, lowBet);
+    EXPECT_EQ(session.TopBet, topBet);
+    QAction* bankroll = run.table.Tools().Tool(QStringLiteral("Controls"), QStringLiteral("Bankroll"));
+    ASSERT_NE(bankroll, nullptr);
+    bankroll->hover();
+    const QTableWidget* figures = frmtableProbe::Peeks(run.table).GN[1];
+    const auto value = [figures](const char* label) {
+        for (int row = 0; row < figures->rowCount(); ++row)
+            if (figures->item(row, 0) && figures->item(row, 0)->text().trimmed() == QLatin1String(label))
+                return figures->item(row, 1)->text().trimmed();
+        return QStringLiteral("no row");
+    };
+    EXPECT_EQ(value("Rounds Played"), QStringLiteral("20"));
+    const auto shown = [](Money m) { return QString::number(static_cast<double>(m.Raw()) / Money::kScale); };
+    EXPECT_EQ(value("Top Bet"), shown(topBet));
+    EXPECT_EQ(value("Low Bet"), shown(lowBet));
 }
 
 // During " Insurance? " a vertical stroke insures with the configured Insure key.
