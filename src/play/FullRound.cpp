@@ -112,6 +112,7 @@ FullRound::FullRound(RoundContext& context, RoundEngine& engine, HandPlayHost& h
     out.MoveDealerPlaces = [this](RoundContext&, DealerPlaceMove move) {
         if (m_engine.Hooks().MoveDealerPlaces) m_engine.Hooks().MoveDealerPlaces(move);
     };
+    out.ClearPlayError = [this](RoundContext&) { m_play.Records().State.LastErrorText.clear(); };
     out.DecideComputerPlay = [this](RoundContext& rc, int h, bool first) {
         return DecideTournamentPlay(rc, h, first, m_tournamentSeats);
     };
