@@ -46,22 +46,15 @@ LogRow StartupCheckpointRow(const PlayerRecord& record, std::int16_t playerNumbe
     return row;
 }
 
-PlayerRecord::SessionExtremesGroup FreshSessionExtremes() {
-    PlayerRecord::SessionExtremesGroup figures;
-    figures.LowBet = Money::FromWhole(kNoneYet);
-    figures.BankrollLow = Money::FromWhole(kNoneYet);
-    return figures;
-}
-
 void ResetSessionExtremes(PlayerRecord& record) {
-    record.SessionExtremes = FreshSessionExtremes();
-}
-
-void CountRoundBet(PlayerRecord::SessionExtremesGroup& figures, Money total) {
-    figures.BetSum += total;
-    ++figures.Rounds;
-    if (total != Money() && total < figures.LowBet) figures.LowBet = total;
-    if (total > figures.TopBet) figures.TopBet = total;
+    auto& figures = record.SessionExtremes;
+    figures.Rounds = 0;
+    figures.BetSum = Money();
+    figures.TopBet = Money();
+    figures.LowBet = Money::FromWhole(kNoneYet);
+    figures.BankrollHigh = Money();
+    figures.BankrollLow = Money::FromWhole(kNoneYet);
+    figures.BankrollSum = Money();
 }
 
 void FoldRoundEndBankroll(PlayerRecord& record, std::int64_t roundEndBankroll) {

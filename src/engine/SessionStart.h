@@ -28,11 +28,6 @@ LogRow StartupCheckpointRow(const PlayerRecord& record, std::int16_t playerNumbe
 // Rounds, bet sum, top bet, low bet, bankroll high, bankroll low, bankroll sum back to
 // 0, 0, 0, none, 0, none, 0.
 void ResetSessionExtremes(PlayerRecord& record);
-PlayerRecord::SessionExtremesGroup FreshSessionExtremes();
-
-// The deal's bookkeeping: one round more, its total bet added and kept as a new top or (not 0)
-// low bet.
-void CountRoundBet(PlayerRecord::SessionExtremesGroup& figures, Money total);
 
 // The round end's bankroll figures: the net bankroll of the round's last row (doubled units),
 // halved to a whole number (halves to even), added to the sum and kept when a new high or low.

@@ -4,7 +4,6 @@
 #include "base/Rounding.h"
 #include "base/Waits.h"
 #include "engine/OptionNumbers.h"
-#include "engine/SessionStart.h"
 #include "round/BetChecks.h"
 #include "round/DealCard.h"
 #include "round/DealOrder.h"
@@ -143,7 +142,11 @@ void RoundEngine::RoundBookkeeping() {
         m_c.View.EnableControl(TableControl::Go, false);
     }
     const Money total = t.LastBets[0] + t.LastBets[1] + t.LastBets[20];
-    CountRoundBet(*m_figures, total);
+    RoundBetStats& stats = *m_stats;
+    stats.BetSum += total;
+    ++stats.Rounds;
+    if (total != Money() && total < stats.LowBet) stats.LowBet = total;
+    if (total > stats.TopBet) stats.TopBet = total;
     if (m_hooks.SavePlayer) m_hooks.SavePlayer();
 
     SweepLeftoverCards(m_c);

@@ -6,7 +6,6 @@
 #include "base/Clock.h"
 #include "base/Waits.h"
 #include "engine/OptionNumbers.h"
-#include "engine/SessionStart.h"
 #include "round/BetChecks.h"
 #include "round/InsuranceRules.h"
 #include "round/RoundGuards.h"
@@ -24,10 +23,10 @@ constexpr double kWaitSlice = 0.05;
 }  // namespace
 
 RoundEngine::RoundEngine(RoundContext& context, RoundSettings settings, RoundHooks hooks)
-    : m_c(context),
-      m_settings(std::move(settings)),
-      m_hooks(std::move(hooks)),
-      m_ownFigures(FreshSessionExtremes()) {}
+    : m_c(context), m_settings(std::move(settings)), m_hooks(std::move(hooks)) {
+    m_ownStats.LowBet = Money::FromWhole(99999999);  // none yet
+    m_ownStats.BankrollLow = m_ownStats.LowBet;
+}
 
 bool RoundEngine::Wait(double seconds) {
     if (m_c.SkipDrawing || seconds <= 0) return true;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Money.h"
+#include "engine/PlayerRecord.h"
 #include "round/BetStrategyCheck.h"
 #include "round/DealerPlaceMove.h"
 #include "round/RoundContext.h"
@@ -28,6 +29,10 @@ struct RoundSettings {
     // end reports the table's cards itself; off, the round end sweeps the kept hands seat 1 upward.
     bool Seat1DiscardedLast = false;
 };
+
+// The user's bet statistics the bookkeeping keeps: the session figures of the player record,
+// which the record's owner saves.
+using RoundBetStats = PlayerRecord::SessionExtremesGroup;
 
 struct MissedErrorReport {
     int Hand = 0;
@@ -86,10 +91,10 @@ class RoundEngine {
     RoundSettings& Settings() { return m_settings; }
     const RoundSettings& Settings() const { return m_settings; }
     RoundHooks& Hooks() { return m_hooks; }
-    // The session figures the deal's bookkeeping counts into: the player's record once its owner
-    // points the engine there, the engine's own until then. The hook SavePlayer saves them.
-    void SetSessionFigures(PlayerRecord::SessionExtremesGroup& figures) { m_figures = &figures; }
-    const PlayerRecord::SessionExtremesGroup& BetStats() const { return *m_figures; }
+    const RoundBetStats& BetStats() const { return *m_stats; }
+    RoundBetStats& BetStats() { return *m_stats; }
+    // The program keeps the figures in the player's record, so the session's statistics see them.
+    void KeepBetStatsIn(RoundBetStats& figures) { m_stats = &figures; }
 
     // The one entry for a request to go on: resumes a waiting turn-taking betting phase or deals.
     // Requests beyond three nested ones are counted and replayed as deals.
@@ -121,8 +126,8 @@ class RoundEngine {
     RoundContext& m_c;
     RoundSettings m_settings;
     RoundHooks m_hooks;
-    PlayerRecord::SessionExtremesGroup m_ownFigures;
-    PlayerRecord::SessionExtremesGroup* m_figures = &m_ownFigures;
+    RoundBetStats m_ownStats;
+    RoundBetStats* m_stats = &m_ownStats;
     int m_dealsRun = 0;
     DealOutcome m_lastOutcome = DealOutcome::Refused;
 };

@@ -36,15 +36,14 @@ TableRound::TableRound(Game& game, Services& services, frmtable& table, QObject*
         m_options,
     });
     m_engine = std::make_unique<RoundEngine>(*m_context, SettingsFromPlayer());
+    m_engine->KeepBetStatsIn(game.Player().SessionExtremes);
     RoundHooks& hooks = m_engine->Hooks();
     const QPointer<frmtable> window(&table);
     hooks.Minimised = [window] { return window && window->isMinimized(); };
     hooks.ShowMessage = [&services](const std::string& text) {
         services.Notices.ShowMessage(QString::fromStdString(text));
     };
-    // The deal's bookkeeping counts the session figures (the Bankroll panel's rows) into the
-    // player's record and saves it.
-    m_engine->SetSessionFigures(game.Player().SessionExtremes);
+    // The deal's bookkeeping saves the session figures it counted into the player's record.
     hooks.SavePlayer = [&game, &services] {
         if (game.PlayerNumber() <= 0) return;
         const PlayerFileStatus saved = SavePlayer(services.Players, game.Player(), game.PlayerNumber());
