@@ -566,34 +566,52 @@ TEST_F(ComposedTableTest, EveryHelpTopicAskedForHasAPage) {
 }
 
 // The table plays its sounds through the program's sound output: a dealt card, a settlement and
-// the Ultra-Real shuffle ask for their files.
-// Disabled: with the real waits the test's three rounds by keys do not end within its waits yet.
-TEST_F(ComposedTableTest, DISABLED_TheTableIsHeardThroughTheSoundOutput) {
+// the Ultra-Real shuffle ask for their files. The rounds run with the real waits; the deadlines
+// only guard against a hang.
+TEST_F(ComposedTableTest, TheTableIsHeardThroughTheSoundOutput) {
     ASSERT_TRUE(Start(9));
     TableModel& t = m_run->game.Table;
     frmtable& table = m_run->table;
+    const Waits& waits = *m_run->services.TableWaits;
+    constexpr int kDeadline = 5 * 60 * 1000;
     const auto heard = [this](const char* file) {
         const auto& played = m_run->Sound().played;
         return std::any_of(played.begin(), played.end(), [file](const auto& p) {
             return QString::fromStdString(p.File).compare(QLatin1String(file), Qt::CaseInsensitive) == 0;
         });
     };
-    for (int round = 0; round < 3; ++round) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return t.Phase == RoundPhase::Betting && !t.HandInProgress; }));
+    const auto settled = [&] { return heard("chips2.wav") || heard("chipin2.wav") || heard("push2.wav"); };
+    // The user's turn and the insurance offer are answered once the table waits for them.
+    const auto answer = [&] {
+        if (waits.Depth() > 0) return;
+        if (t.InsuranceOfferOpen)
+            QTest::keyClick(&table, Qt::Key_N);
+        else if (t.UserToPlay && t.HandInProgress)
+            QTest::keyClick(&table, Qt::Key_S);
+    };
+    const auto betting = [&] {
+        return t.Phase == RoundPhase::Betting && !t.HandInProgress && !t.ComputerBetWait;
+    };
+    for (int round = 0; round < 3 && !(heard("fl4.wav") && settled()); ++round) {
+        ASSERT_TRUE(QTest::qWaitFor(betting, kDeadline)) << "round " << round << " never opened";
         QTest::keyClick(&table, Qt::Key_B);
+        const std::uint32_t before = t.RoundEpoch;
         QTest::keyClick(&table, Qt::Key_G);
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            if (t.InsuranceOfferOpen) QTest::keyClick(&table, Qt::Key_N);
-            if (t.UserToPlay && t.HandInProgress) QTest::keyClick(&table, Qt::Key_S);
-            return !t.HandInProgress;
-        }));
+        // The round moving on shows the deal, even where it ended inside the key press.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return t.RoundEpoch != before; }, kDeadline)) << "no deal";
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                answer();
+                return !t.HandInProgress;
+            },
+            kDeadline))
+            << "round " << round << " never ended";
     }
     EXPECT_TRUE(heard("fl4.wav")) << "a dealt card";
-    EXPECT_TRUE(heard("chips2.wav") || heard("chipin2.wav") || heard("push2.wav")) << "a settlement";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.Phase == RoundPhase::Betting && !t.HandInProgress; }));
+    EXPECT_TRUE(settled()) << "a settlement";
+    ASSERT_TRUE(QTest::qWaitFor(betting, kDeadline));
     emit table.Tools().ToolTriggered(QStringLiteral("File"), QStringLiteral("Shuffle"));
-    QTest::qWait(50);
-    EXPECT_TRUE(heard("shuf.wav")) << "the shuffle";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return heard("shuf.wav"); }, kDeadline)) << "the shuffle";
 }
 
 }  // namespace
