@@ -61,11 +61,18 @@ inline void WalkNewUser(frmwho& who, const QString& name, int picture = 9) {
 // The window tests' screen: every size class fits, no small-screen maximising.
 inline const QSize kTestScreen(1600, 1100);
 
-// Start-up settings of the window tests: no waiting, the screen `screen`.
-inline void UseTestScreen(Startup::Settings& settings, QSize screen = kTestScreen) {
+// The computer the window tests run on: silent unless a test gives it a sound device.
+struct TestMachine {
+    QSize Screen = kTestScreen;
+    bool SoundDevice = false;
+};
+
+// Start-up settings of the window tests: no waiting, the computer `machine`.
+inline void UseTestScreen(Startup::Settings& settings, const TestMachine& machine = {}) {
     settings.Setup.Timing.Factor = 0;
-    settings.Setup.ScreenHeight = screen.height();
-    settings.Setup.ScreenWidth = screen.width();
+    settings.Setup.ScreenHeight = machine.Screen.height();
+    settings.Setup.ScreenWidth = machine.Screen.width();
+    settings.Setup.SoundDevice = machine.SoundDevice;
     settings.Setup.FullColor = true;
     settings.Setup.ProgramFolder = ProgramFolder::Locate();
 }
