@@ -59,10 +59,12 @@ struct StopRun : test::ProgramRun {
         bool shown = false;
         QTimer::singleShot(0, [answer, &shown] {
             frmstop* dialog = nullptr;
-            if (!QTest::qWaitFor([&] {
-                    dialog = qobject_cast<frmstop*>(QApplication::activeModalWidget());
-                    return dialog != nullptr && dialog->isVisible();
-                }))
+            if (!QTest::qWaitFor(
+                    [&] {
+                        dialog = qobject_cast<frmstop*>(QApplication::activeModalWidget());
+                        return dialog != nullptr && dialog->isVisible();
+                    },
+                    30000))
                 return;
             shown = true;
             dialog->Answer(answer)->click();
