@@ -24,7 +24,7 @@ void SetJournalDefaults(PlayerRecord& record) {
 }  // namespace
 
 void ApplyNewPlayerDefaults(PlayerRecord& record, std::string_view name, int maxSizeClass,
-                            bool hasSoundInput) {
+                            bool hasSoundDevice) {
     record = PlayerRecord{};
     record.PlayerName.Assign(name);
     // Element 200 of each flag array keeps its zero byte.
@@ -65,7 +65,7 @@ void ApplyNewPlayerDefaults(PlayerRecord& record, std::string_view name, int max
                              Opt::Option170, Opt::AnimateChips, Opt::KeypadBetting,
                              Opt::WarningOnStrategyError, Opt::DealerPointsOutStupidPlays})
         SetOption(record, option, true);
-    SetOption(record, hasSoundInput ? Opt::SoundDevice : Opt::SoundOn, true);
+    SetOption(record, hasSoundDevice ? Opt::SoundDevice : Opt::SoundOn, true);
     for (const int option : {Opt::LogAllHands, Opt::DealerDoesntWaitForBet, Opt::DiscardTrayShown, Opt::Beeps,
                              Opt::AnimateCards})
         SetOption(record, option, true);

@@ -11,6 +11,6 @@ namespace ovanta {
 // clears the session tallies, sets NewPlayerFlags (3) and (4) and appends the record.
 // maxSizeClass is the largest size class the screen allows (0..3).
 void ApplyNewPlayerDefaults(PlayerRecord& record, std::string_view name, int maxSizeClass,
-                            bool hasSoundInput);
+                            bool hasSoundDevice);
 
 }  // namespace ovanta

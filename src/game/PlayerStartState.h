@@ -40,7 +40,7 @@ struct PlayerStartState {
     // Screen facts, fixed at start-up.
     int ScreenWidth = 1280;  // pixels
     int MaxSizeClass = 0;
-    bool HasSoundInput = false;
+    bool HasSoundDevice = false;
 };
 
 }  // namespace ovanta

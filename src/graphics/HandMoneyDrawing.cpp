@@ -126,10 +126,11 @@ void DrawOneHand(TableSurfaces& t, const ChipTable& chips, const TableLayout& la
         any = any || bets(k, hand) > Money() || state.BetsDrawn[hi][static_cast<std::size_t>(k)] != 0;
     if (!any) return;
 
-    // The chip area: two chips wide at the first two hands, one further right for split hands.
+    // The chip area: two chips wide at the first two hands, one chip further right and one wide for
+    // split hands. No wider: a seat beside the rack would erase its stacks.
     const bool splitHand = hand % 6 >= 2;
     int areaX = bet.X + (splitHand ? w : 0) + (SeatFanOf(layout, seat) == 1 ? w : 0);
-    const int areaW = (splitHand ? 1 : 2) * w + w;
+    const int areaW = (splitHand ? 1 : 2) * w;
     int top = state.StackTop[hi] > 0 ? state.StackTop[hi] : bet.Y;
     const int bottom = bet.Y + h;
     if (mode == 0 || mode == 2) {

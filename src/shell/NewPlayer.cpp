@@ -20,7 +20,7 @@ std::string CheckNewPlayerName(PlayerFile& players, std::string_view typed) {
 
 PlayerFileStatus ResetPlayerDefaults(PlayerStartState& state, PlayerStartServices& services,
                                      std::string_view name) {
-    ApplyNewPlayerDefaults(state.Player, name, state.MaxSizeClass, state.HasSoundInput);
+    ApplyNewPlayerDefaults(state.Player, name, state.MaxSizeClass, state.HasSoundDevice);
     ApplySizeClass(state);
     state.Bankroll = state.Player.StartingMoney;
     ApplyTableSettings(state.Player, state.Run);

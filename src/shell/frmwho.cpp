@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -465,6 +467,7 @@ void frmwho::Load() {
     m_state.MaxSizeClass = UserSetupModel::MaxSizeClassFor(height);
     m_state.ScreenWidth =
         m_settings.ScreenWidth.value_or(screen != nullptr ? screen->geometry().width() : 640);
+    m_state.HasSoundDevice = m_settings.SoundDevice.value_or(!QMediaDevices::audioOutputs().isEmpty());
     LoadSST4();
 
     m_state.PlayerNumber = 1;

@@ -59,6 +59,9 @@ class frmwho : public QDialog {
         std::optional<int> ScreenWidth;
         // Whether the display shows 16-bit colour or more; asked of the screen when empty.
         std::optional<bool> FullColor;
+        // Whether the computer can play sounds (a new player's sound effects); asked of the
+        // system when empty.
+        std::optional<bool> SoundDevice;
     };
 
     frmwho(PlayerStartState& state, PlayerFile& players, PlayerStartLog& log, Notices& notices,

@@ -79,13 +79,14 @@ struct ProgramRun {
 };
 
 // The program as main() composes it, on a test's data folder: message boxes answered, sounds
-// recorded, the real waits unless a test hands in others. `answer` drives User Setup once its
-// player list is up.
+// recorded, the real waits unless a test hands in others, on the computer `machine`. `answer`
+// drives User Setup once its player list is up.
 struct WholeProgram {
     WholeProgram(const std::filesystem::path& data, const std::filesystem::path& lockFolder,
-                 std::function<void(frmwho&)> answer, std::unique_ptr<Waits> waits = nullptr)
+                 std::function<void(frmwho&)> answer, std::unique_ptr<Waits> waits = nullptr,
+                 const TestMachine& machine = {})
         : instance(QString::fromStdString(lockFolder.string())),
-          program(Choices(data, std::move(answer), std::move(waits), this), instance),
+          program(Choices(data, std::move(answer), std::move(waits), machine, this), instance),
           game(program.TheGame()),
           services(program.TheServices()),
           table(program.Table()) {
@@ -109,14 +110,15 @@ struct WholeProgram {
     RecordingSoundOutput& Sound() { return static_cast<RecordingSoundOutput&>(*services.Sound); }
 
     static ProgramChoices Choices(const std::filesystem::path& data, std::function<void(frmwho&)> answer,
-                                  std::unique_ptr<Waits> waits, WholeProgram* run) {
+                                  std::unique_ptr<Waits> waits, const TestMachine& machine,
+                                  WholeProgram* run) {
         ProgramChoices choices;
         choices.DataFolder = data;
         choices.ProgramFolder = ProgramFolder::Locate();
         choices.Sound = std::make_unique<RecordingSoundOutput>();
         choices.TableWaits = std::move(waits);
         choices.AnsweredMessages = true;
-        UseTestScreen(choices.Start);
+        UseTestScreen(choices.Start, machine);
         choices.StartHooks = [answer, run](StartupHooks& hooks, frmtable&) {
             // Looked at between events, never waited for: the helper's greeting runs its own
             // waits beside User Setup and must be able to end.

@@ -10,6 +10,8 @@
 #include "SetupWalk.h"
 #include "TableDeals.h"
 #include "base/Format.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
 #include "engine/TableSettings.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/HandMoneyDrawing.h"
@@ -18,19 +20,25 @@
 #include "shell/TableControls.h"
 #include "shell/frmtableView.h"
 #include "support/Screenshot.h"
+#include "support/WindowFitCheck.h"
 #include "support/frmtableProbe.h"
 
 namespace ovanta {
 namespace {
 
 // The table formats as User Setup offers them: the seven classic tables by the format they set
-// (1..7 for the formats 0..6) and the four-seat Ultra-Real table.
+// (1..7 for the formats 0..6) and the four-seat Ultra-Real table. User Setup offers the classic
+// tables only on screens up to 1024 wide, so their player has such a screen.
 struct Format {
     const char* Name;
     int Picture;  // User Setup's table picture
+    QSize Screen;
 };
-const Format kFormats[] = {{"1", 0}, {"2", 2}, {"3", 4}, {"4", 3},
-                           {"5", 1}, {"6", 5}, {"7", 6}, {"ultra-real", 9}};
+const QSize kClassicScreen(1024, 768);
+const Format kFormats[] = {{"1", 0, kClassicScreen}, {"2", 2, kClassicScreen},
+                           {"3", 4, kClassicScreen}, {"4", 3, kClassicScreen},
+                           {"5", 1, kClassicScreen}, {"6", 5, kClassicScreen},
+                           {"7", 6, kClassicScreen}, {"ultra-real", 9, test::kTestScreen}};
 constexpr int kRounds = 30;
 
 // Pixels of `box` where the visible table differs from what `expected` shows, against the pixels
@@ -68,7 +76,8 @@ class RealRun {
     RealRun(const std::filesystem::path& data, const std::filesystem::path& lock, const Format& format)
         : m_run(
               data, lock,
-              [&format](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Real Run"), format.Picture); }),
+              [&format](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Real Run"), format.Picture); },
+              nullptr, {format.Screen}),
           m_format(format) {}
 
     // Every deal's first cards are low, so the dealer draws four and more; the table is built at
@@ -112,7 +121,11 @@ class RealRun {
             QApplication::processEvents();
             const Step step = StepNow();
             if (step == Step::None) {
-                if (idle.elapsed() > 10000) return "no step for 10 s: " + State();
+                if (idle.elapsed() > 60000) {
+                    test::SaveScreenshot(m_run.table,
+                                         QStringLiteral("round/realrun-%1-fault").arg(m_format.Name));
+                    return "no step for a minute: " + State();
+                }
                 QTest::qWait(1);
                 continue;
             }
@@ -141,26 +154,55 @@ class RealRun {
     // Where the program waits for the user now, if it does.
     Step StepNow() {
         TableModel& t = Table();
+        // A deal asked for is waited for: the step timer may hold it until the betting ends. The
+        // round moving on shows it, even where it ended inside the key press.
+        if (m_dealAsked && t.RoundEpoch == m_epochAsked) return Step::None;
+        m_dealAsked = false;
         if (m_run.table.ViewAdapter().FlyingStack().ChipsMoving || t.DragState != DragStates::Idle)
             return Step::None;
         if (t.InsuranceOfferOpen) return Step::Insure;
         if (m_run.services.TableWaits->Depth() > 0) return Step::None;
         if (t.UserToPlay && t.HandInProgress) return Step::Decide;
-        if (t.Phase == RoundPhase::Betting && !t.HandInProgress && !t.ComputerBetWait) {
-            const Money bet = t.Bets(2, t.UserSpots.First);
-            return bet >= t.TableMinimum && bet > Money() ? Step::Deal : Step::Bet;
-        }
+        if (t.Phase == RoundPhase::Betting && !t.HandInProgress && !t.ComputerBetWait)
+            return PlaceToSet() < 0 ? Step::Deal : Step::Bet;
         return Step::None;
+    }
+
+    // The bet kind of the user's first place whose bet is not yet one chip of the bet stack, or
+    // -1: the main bet, and at a Multiple Action table the second place too, which it requires.
+    // Winnings left on a place ride with its bet; a grown bet goes back to the rack.
+    int PlaceToSet() {
+        const TableModel& t = Table();
+        const bool action = GetOption(m_run.game.Player(), Opt::MultipleAction);
+        const Money chip = m_run.services.Chips.ChipValue[static_cast<std::size_t>(BetStack())];
+        for (const int kind : {2, BetsTable::kActionBetKinds[0] + 2}) {
+            const Money bet = t.Bets(kind, t.UserSpots.First);
+            if (bet < t.TableMinimum || bet == Money() || bet > std::max(chip, t.TableMinimum)) return kind;
+            if (!action) break;
+        }
+        return -1;
+    }
+
+    // The smallest rack stack whose chip covers the minimum.
+    int BetStack() const {
+        const ChipTable& chips = m_run.services.Chips;
+        for (int k = 0; k < 7; ++k)
+            if (chips.BankChipCounts[static_cast<std::size_t>(k)] > 0 &&
+                chips.ChipValue[static_cast<std::size_t>(k)] >= m_run.game.Table.TableMinimum)
+                return k;
+        return 0;
     }
 
     void Act(Step step) {
         TableModel& t = Table();
         switch (step) {
             case Step::Bet:
-                DragChipToCircle();
+                DragChip(PlaceToSet());
                 break;
             case Step::Deal:
                 ++m_roundsDealt;
+                m_dealAsked = true;
+                m_epochAsked = t.RoundEpoch;
                 // Twos to fives of every suit.
                 if (m_lowCards)
                     test::StackNext(t, {2, 15, 28, 41, 3, 16, 29, 42, 4, 17, 30, 43, 5, 18, 31, 44});
@@ -181,27 +223,28 @@ class RealRun {
         }
     }
 
-    // The smallest rack stack that covers the minimum: its top chip, pressed and carried to the
-    // user's circle.
-    void DragChipToCircle() {
+    // Sets the bet of the user's place `kind` by mouse: the top chip of the bet stack carried to an
+    // empty or short place, a grown bet carried back to the rack.
+    void DragChip(int kind) {
         const TableModel& t = Table();
         const TableLayout& l = Layout();
-        const ChipTable& chips = m_run.services.Chips;
-        int stack = -1;
-        for (int k = 0; k < 7 && stack < 0; ++k)
-            if (chips.BankChipCounts[static_cast<std::size_t>(k)] > 0 &&
-                chips.ChipValue[static_cast<std::size_t>(k)] >= t.TableMinimum)
-                stack = k;
-        if (stack < 0) stack = 0;
-        const int count = chips.BankChipCounts[static_cast<std::size_t>(stack)];
+        const int stack = BetStack();
+        const int count = m_run.services.Chips.BankChipCounts[static_cast<std::size_t>(stack)];
         const Point16 rack = l.BankPos[static_cast<std::size_t>(stack)];
         const QPoint top(rack.X + l.ChipSize.Width / 2, rack.Y - (count - 1) * l.ChipStep + 2);
+        // The bottom chip of the place's stack.
         const Point16 circle = l.BetPos(t.UserSpots.First);
-        const QPoint onCircle(circle.X + l.ChipSize.Width, circle.Y);
-        QTest::mousePress(&Canvas(), Qt::LeftButton, {}, top);
-        QTest::mouseMove(&Canvas(), (top + onCircle) / 2);
-        QTest::mouseMove(&Canvas(), onCircle);
-        QTest::mouseRelease(&Canvas(), Qt::LeftButton, {}, onCircle);
+        QPoint place(circle.X + l.ChipSize.Width * 3 / 2, circle.Y + l.ChipSize.Height / 2);
+        if (kind != 2)
+            place.setY(l.ActionBetPos[static_cast<std::size_t>(SeatOfHand(t.UserSpots.First))][1] +
+                       l.ChipSize.Height / 2);
+        const bool grown = t.Bets(kind, t.UserSpots.First) >= t.TableMinimum;
+        const QPoint from = grown ? place : top;
+        const QPoint to = grown ? top : place;
+        QTest::mousePress(&Canvas(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(&Canvas(), (from + to) / 2);
+        QTest::mouseMove(&Canvas(), to);
+        QTest::mouseRelease(&Canvas(), Qt::LeftButton, {}, to);
     }
 
     int HandTotal(int hand) const {
@@ -217,8 +260,8 @@ class RealRun {
     }
 
     // What the model holds is what the table shows: every card of a hand, the dealer and the burn
-    // places drawn at its place, every human circle's label and the bankroll as the model has
-    // them, and no modal window open.
+    // places drawn at its place, every human circle's label, the bankroll and its rack's stacks as
+    // the model has them, and no modal window open.
     std::string CheckTable(Step step) {
         const TableModel& t = Table();
         const TableSurfaces& surfaces = m_run.services.Surfaces;
@@ -253,12 +296,21 @@ class RealRun {
                 return "seat " + std::to_string(seat) + "'s label does not show " +
                        FormatNumber(money, "$##,##0.00");
         }
-        chips.BankChipsShown = chips.BankChipCounts;
+        // Every rack stack drawn afresh.
+        chips.BankChipsShown.fill(-1);
         DrawBankroll(scratch, chips, t.Bankroll, t.TableMinimum, -1, 0);
         const QRect strip(chips.BankTextPos.X - 3 * chips.ChipSize.Width, chips.BankTextPos.Y,
                           chips.ChipSize.Width * 54 / 10, chips.ChipSize.Height * 6 / 10);
         if (MismatchShare(visible, scratch.frmtableX, m_felt, strip) > 0.1)
             return "the bankroll does not show " + FormatNumber(t.Bankroll, "$##,##0.00");
+        for (std::size_t k = 0; k < 7; ++k) {
+            const int count = std::max(chips.BankChipCounts[k], 1);
+            const QRect stack(chips.BankPos[k].X, chips.BankPos[k].Y - (count - 1) * chips.ChipStep,
+                              chips.ChipSize.Width, chips.ChipSize.Height + (count - 1) * chips.ChipStep);
+            if (MismatchShare(visible, scratch.theback, m_felt, stack) > 0.1)
+                return "the rack's stack " + std::to_string(k) + " does not show " +
+                       std::to_string(chips.BankChipCounts[k]) + " chips";
+        }
         return {};
     }
 
@@ -293,6 +345,8 @@ class RealRun {
     const Format& m_format;
     QImage m_felt;
     int m_roundsDealt = 0;
+    bool m_dealAsked = false;
+    std::uint32_t m_epochAsked = 0;
     bool m_pictureSaved = false;
     bool m_lowCards = false;
     int m_size = 0;
@@ -303,9 +357,10 @@ class RealRun {
 
 class RealRoundTest : public test::ProgramTest, public ::testing::WithParamInterface<Format> {};
 
-// A new player plays 30 rounds by mouse and keys with the real waits; after every step the table
+// A new player plays his rounds by mouse and keys with the real waits; after every step the table
 // shows what the model holds.
 TEST_P(RealRoundTest, EveryStepShowsWhatTheModelHolds) {
+    if (!test::InScreenChild()) GTEST_SKIP() << "runs inside RealRounds.EveryFormatSideBySide";
     RealRun run(m_data, m_lock, GetParam());
     ASSERT_TRUE(run.Start());
     EXPECT_EQ(run.Play(kRounds), "");
@@ -318,10 +373,19 @@ std::string FormatName(const ::testing::TestParamInfo<Format>& param) {
     return "Format_" + name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, RealRoundTest, ::testing::Values(kFormats[7]), FormatName);
-// Disabled: the test's User Setup walk to a classic table picture does not close User Setup yet.
-INSTANTIATE_TEST_SUITE_P(DISABLED_ClassicFormats, RealRoundTest,
-                         ::testing::ValuesIn(std::begin(kFormats), std::begin(kFormats) + 7), FormatName);
+INSTANTIATE_TEST_SUITE_P(Formats, RealRoundTest, ::testing::ValuesIn(kFormats), FormatName);
+
+// Every format in a program of its own on its screen, all at once: their time is the program's
+// waits.
+TEST(RealRounds, EveryFormatSideBySide) {
+    if (test::InScreenChild()) GTEST_SKIP();
+    std::vector<test::ChildRun> runs;
+    for (const Format& format : kFormats)
+        runs.push_back({QStringLiteral("Formats/RealRoundTest.*/%1")
+                            .arg(QString::fromStdString(FormatName({format, 0}))),
+                        format.Screen});
+    test::RunSideBySide(runs);
+}
 
 class UltraRealSizeTest : public test::ProgramTest, public ::testing::WithParamInterface<int> {};
 

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QSize>
 #include <QStackedWidget>
 #include <QString>
 #include <QTabWidget>
@@ -36,6 +37,12 @@ inline void WalkNewUser(frmwho& who, const QString& name, int picture = 9) {
                     QApplication::processEvents();
                 }
     Click(who, pictureName.constData());
+    // A refused picture leaves the page open with its message; the start then ends.
+    if (!QTest::qWaitFor([&who] { return who.CurrentPage() == 3; }, 2000)) {
+        ADD_FAILURE() << "User Setup refused table picture " << picture;
+        who.reject();
+        return;
+    }
     Click(who, "Command3D1_3");
     // The first game of the tree: a leaf keyed by its record number (a place may be an empty folder).
     auto* tree = Child<QTreeWidget>(who, "SST4");
@@ -51,12 +58,21 @@ inline void WalkNewUser(frmwho& who, const QString& name, int picture = 9) {
     Click(who, "Command1");
 }
 
-// Start-up settings of the window tests: no waiting, every size class fits, no small-screen
-// maximising.
-inline void UseTestScreen(Startup::Settings& settings) {
+// The window tests' screen: every size class fits, no small-screen maximising.
+inline const QSize kTestScreen(1600, 1100);
+
+// The computer the window tests run on: silent unless a test gives it a sound device.
+struct TestMachine {
+    QSize Screen = kTestScreen;
+    bool SoundDevice = false;
+};
+
+// Start-up settings of the window tests: no waiting, the computer `machine`.
+inline void UseTestScreen(Startup::Settings& settings, const TestMachine& machine = {}) {
     settings.Setup.Timing.Factor = 0;
-    settings.Setup.ScreenHeight = 1100;
-    settings.Setup.ScreenWidth = 1600;
+    settings.Setup.ScreenHeight = machine.Screen.height();
+    settings.Setup.ScreenWidth = machine.Screen.width();
+    settings.Setup.SoundDevice = machine.SoundDevice;
     settings.Setup.FullColor = true;
     settings.Setup.ProgramFolder = ProgramFolder::Locate();
 }

@@ -452,10 +452,11 @@ TEST_F(TableWiringTest, ATableInPlayWithComputerPlayersAndTheAdvice) {
 // The whole program as main() composes it, a new player at the four-seat Ultra-Real table.
 class ComposedTableTest : public test::ProgramTest {
   protected:
-    bool Start(int picture = 9) {
-        m_run = std::make_unique<test::WholeProgram>(m_data, m_lock, [picture](frmwho& who) {
-            test::WalkNewUser(who, QStringLiteral("Wire Test"), picture);
-        });
+    bool Start(int picture = 9, const test::TestMachine& machine = {}) {
+        m_run = std::make_unique<test::WholeProgram>(
+            m_data, m_lock,
+            [picture](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Wire Test"), picture); }, nullptr,
+            machine);
         if (!m_run->Start()) return false;
         m_run->Activate();
         return m_run->game.Table.GameStarted;
@@ -565,35 +566,58 @@ TEST_F(ComposedTableTest, EveryHelpTopicAskedForHasAPage) {
     EXPECT_TRUE(missing.empty()) << "no page for " << ::testing::PrintToString(missing);
 }
 
-// The table plays its sounds through the program's sound output: a dealt card, a settlement and
-// the Ultra-Real shuffle ask for their files.
-// Disabled: with the real waits the test's three rounds by keys do not end within its waits yet.
-TEST_F(ComposedTableTest, DISABLED_TheTableIsHeardThroughTheSoundOutput) {
-    ASSERT_TRUE(Start(9));
+// On a computer with a sound device, a new player's table plays its sounds through the program's
+// sound output: a dealt card's click, a card's turn, a settlement and the Ultra-Real shuffle ask for
+// their files. The
+// rounds run with the real waits at a new player's speeds; the deadline only guards against a hang.
+TEST_F(ComposedTableTest, TheTableIsHeardThroughTheSoundOutput) {
+    ASSERT_TRUE(Start(9, {test::kTestScreen, true}));
     TableModel& t = m_run->game.Table;
     frmtable& table = m_run->table;
+    const Waits& waits = *m_run->services.TableWaits;
+    constexpr int kDeadline = 5 * 60 * 1000;
     const auto heard = [this](const char* file) {
         const auto& played = m_run->Sound().played;
         return std::any_of(played.begin(), played.end(), [file](const auto& p) {
             return QString::fromStdString(p.File).compare(QLatin1String(file), Qt::CaseInsensitive) == 0;
         });
     };
-    for (int round = 0; round < 3; ++round) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return t.Phase == RoundPhase::Betting && !t.HandInProgress; }));
-        QTest::keyClick(&table, Qt::Key_B);
-        QTest::keyClick(&table, Qt::Key_G);
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            if (t.InsuranceOfferOpen) QTest::keyClick(&table, Qt::Key_N);
-            if (t.UserToPlay && t.HandInProgress) QTest::keyClick(&table, Qt::Key_S);
-            return !t.HandInProgress;
-        }));
-    }
-    EXPECT_TRUE(heard("fl4.wav")) << "a dealt card";
-    EXPECT_TRUE(heard("chips2.wav") || heard("chipin2.wav") || heard("push2.wav")) << "a settlement";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return t.Phase == RoundPhase::Betting && !t.HandInProgress; }));
+    const auto settled = [&] { return heard("chips2.wav") || heard("chipin2.wav") || heard("push2.wav"); };
+    const auto betting = [&] {
+        return waits.Depth() == 0 && t.Phase == RoundPhase::Betting && !t.HandInProgress &&
+               !t.ComputerBetWait;
+    };
+    // Played by keys wherever the table waits for the user; a bet left on the circle may be dealt
+    // by the table itself.
+    std::uint32_t dealtAt = ~0U;
+    const auto play = [&] {
+        if (waits.Depth() == 0 && t.InsuranceOfferOpen) {
+            QTest::keyClick(&table, Qt::Key_N);
+        } else if (waits.Depth() == 0 && t.UserToPlay && t.HandInProgress) {
+            QTest::keyClick(&table, Qt::Key_S);
+        } else if (betting() && t.RoundEpoch != dealtAt) {
+            dealtAt = t.RoundEpoch;
+            if (t.Bets(2, t.UserSpots.First) == Money()) QTest::keyClick(&table, Qt::Key_B);
+            QTest::keyClick(&table, Qt::Key_G);
+        }
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            play();
+            return heard("cl1.wav") && heard("fl4.wav") && settled();
+        },
+        kDeadline))
+        << "a dealt card " << heard("cl1.wav") << ", a card's turn " << heard("fl4.wav") << ", a settlement "
+        << settled();
+    // Asked for during a round, the shuffle comes at its end.
     emit table.Tools().ToolTriggered(QStringLiteral("File"), QStringLiteral("Shuffle"));
-    QTest::qWait(50);
-    EXPECT_TRUE(heard("shuf.wav")) << "the shuffle";
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            play();
+            return heard("shuf.wav");
+        },
+        kDeadline))
+        << "the shuffle";
 }
 
 }  // namespace

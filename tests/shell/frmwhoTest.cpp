@@ -314,6 +314,17 @@ TEST_F(frmwhoTest, TheFormatPageRefusesWhatTheTableSizeCannotShow) {
     EXPECT_EQ(m_state.Player.TableFormat, 4);
 }
 
+// A new player on a computer that can play sounds gets the sound effects switched on.
+TEST_F(frmwhoTest, ANewPlayerHearsTheEffectsWhereTheComputerHasASoundDevice) {
+    m_settings.SoundDevice = true;
+    auto who = Open();
+    TypeName(*who, QStringLiteral("Dora"));
+    Click(*who, "cmdNew");
+    ASSERT_EQ(who->CurrentPage(), 2);
+    EXPECT_TRUE(GetOption(m_state.Player, Opt::SoundDevice));
+    EXPECT_TRUE(GetOption(m_state.Player, Opt::SoundOn));
+}
+
 TEST_F(frmwhoTest, FromTheMenuOnlyTheExpertiseIsChosen) {
     const int alice = NewPlayer("Alice");
     FinishSetup(alice);

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <memory>
+#include <vector>
 
 #include "shell/WindowFit.h"
 #include "support/Screenshot.h"
@@ -132,39 +134,82 @@ bool InScreenChild() {
     return qEnvironmentVariableIsSet("OVANTA_SCREEN_CHILD");
 }
 
+namespace {
+
+// The offscreen platform's settings for one screen of `screen`'s size, written into `folder`.
+QString ScreenConfig(const QTemporaryDir& folder, QSize screen) {
+    const QString config =
+        folder.filePath(QStringLiteral("screen-%1x%2.json").arg(screen.width()).arg(screen.height()));
+    QFile file(config);
+    // Written once: a child started earlier may be reading it.
+    if (file.exists()) return config;
+    if (!file.open(QIODevice::WriteOnly)) return {};
+    file.write(QStringLiteral("{\"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": false, "
+                              "\"screens\": [{\"name\": \"OffscreenScreen\", \"x\": 0, \"y\": 0, "
+                              "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, "
+                              "\"dpr\": 1}]}")
+                   .arg(screen.width())
+                   .arg(screen.height())
+                   .toUtf8());
+    return config;
+}
+
+// This test program with only the tests `filter` names, on the screen that `config` describes; its
+// output goes to the file `output`, so that children left unread never block on a full pipe.
+std::unique_ptr<QProcess> StartChild(const QString& config, const QString& filter, const QString& output) {
+    auto child = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+    environment.insert(QStringLiteral("OVANTA_SCREEN_CHILD"), QStringLiteral("1"));
+    child->setProcessEnvironment(environment);
+    child->setProcessChannelMode(QProcess::MergedChannels);
+    child->setStandardOutputFile(output);
+    child->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
+    return child;
+}
+
+void ExpectChildPassed(QProcess& child, const QString& outputFile) {
+    EXPECT_TRUE(child.waitForFinished(15 * 60 * 1000));
+    QFile file(outputFile);
+    const QByteArray output = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ]")) << output.toStdString();
+    EXPECT_FALSE(output.contains("[  SKIPPED ]")) << output.toStdString();
+}
+
+}  // namespace
+
 void RunAtScreens(const QString& filter, const std::vector<QSize>& screens) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     for (const QSize& screen : screens) {
         SCOPED_TRACE(screen.width());
-        const QString config = folder.filePath(QStringLiteral("screen-%1.json").arg(screen.width()));
-        QFile file(config);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(
-            QStringLiteral("{\"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": false, "
-                           "\"screens\": [{\"name\": \"OffscreenScreen\", \"x\": 0, \"y\": 0, "
-                           "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, "
-                           "\"dpr\": 1}]}")
-                .arg(screen.width())
-                .arg(screen.height())
-                .toUtf8());
-        file.close();
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-                           QStringLiteral("offscreen:configfile=") + config);
-        environment.insert(QStringLiteral("OVANTA_SCREEN_CHILD"), QStringLiteral("1"));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + filter});
-        ASSERT_TRUE(child.waitForStarted());
-        ASSERT_TRUE(child.waitForFinished(15 * 60 * 1000));
-        const QByteArray output = child.readAll();
-        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
-        EXPECT_TRUE(output.contains("[  PASSED  ] 1 test") || output.contains("[  PASSED  ]"))
-            << output.toStdString();
-        EXPECT_FALSE(output.contains("[  SKIPPED ]")) << output.toStdString();
+        const QString config = ScreenConfig(folder, screen);
+        ASSERT_FALSE(config.isEmpty());
+        const QString output = folder.filePath(QStringLiteral("output-%1").arg(screen.width()));
+        const std::unique_ptr<QProcess> child = StartChild(config, filter, output);
+        ASSERT_TRUE(child->waitForStarted());
+        ExpectChildPassed(*child, output);
+    }
+}
+
+void RunSideBySide(const std::vector<ChildRun>& runs) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto output = [&folder](std::size_t i) {
+        return folder.filePath(QStringLiteral("output-%1").arg(i));
+    };
+    std::vector<std::unique_ptr<QProcess>> children;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const QString config = ScreenConfig(folder, runs[i].Screen);
+        ASSERT_FALSE(config.isEmpty());
+        children.push_back(StartChild(config, runs[i].Filter, output(i)));
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(runs[i].Filter.toStdString());
+        EXPECT_TRUE(children[i]->waitForStarted());
+        ExpectChildPassed(*children[i], output(i));
     }
 }
 

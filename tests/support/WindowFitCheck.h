@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 class QDialog;
 class QWidget;
@@ -27,7 +28,15 @@ QString CheckNextModal(const std::function<void()>& open, const std::function<vo
 // Runs this test program again, once per screen size, with only the tests that `filter` names and
 // the variable OVANTA_SCREEN_CHILD set; a failed run is a failure here, its output shown.
 void RunAtScreens(const QString& filter, const std::vector<QSize>& screens);
-// True in a run started by RunAtScreens.
+// One run of this test program: the tests `Filter` names, on a screen of `Screen`'s size.
+struct ChildRun {
+    QString Filter;
+    QSize Screen;
+};
+// Starts the runs all at once, with OVANTA_SCREEN_CHILD set, and waits for them: for tests that
+// mostly wait. A failed run is a failure here, its output shown.
+void RunSideBySide(const std::vector<ChildRun>& runs);
+// True in a run started by RunAtScreens or RunSideBySide.
 bool InScreenChild();
 
 }  // namespace ovanta::test
