@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -589,17 +590,34 @@ TEST_F(ComposedTableTest, TheTableIsHeardThroughTheSoundOutput) {
     };
     // Played by keys wherever the table waits for the user; a bet left on the circle may be dealt
     // by the table itself.
+    // Won chips ride on the circle: the bet goes back to the minimum first, or a run of wins passes
+    // the table's maximum and the deal is refused. A G that dealt nothing is pressed again.
     std::uint32_t dealtAt = ~0U;
+    QElapsedTimer sinceDeal;
     const auto play = [&] {
         if (waits.Depth() == 0 && t.InsuranceOfferOpen) {
             QTest::keyClick(&table, Qt::Key_N);
         } else if (waits.Depth() == 0 && t.UserToPlay && t.HandInProgress) {
             QTest::keyClick(&table, Qt::Key_S);
-        } else if (betting() && t.RoundEpoch != dealtAt) {
+        } else if (betting() && (t.RoundEpoch != dealtAt || sinceDeal.elapsed() > 3000)) {
             dealtAt = t.RoundEpoch;
-            if (t.Bets(2, t.UserSpots.First) == Money()) QTest::keyClick(&table, Qt::Key_B);
+            sinceDeal.start();
+            if (t.Bets(2, t.UserSpots.First) != t.TableMinimum) {
+                QTest::keyClick(&table, Qt::Key_0);
+                QTest::keyClick(&table, Qt::Key_B);
+            }
             QTest::keyClick(&table, Qt::Key_G);
         }
+    };
+    const auto state = [&] {
+        std::ostringstream out;
+        QWidget* modal = QApplication::activeModalWidget();
+        out << " phase " << static_cast<int>(t.Phase) << " hand " << t.HandInProgress << " user "
+            << t.UserToPlay << " offer " << t.InsuranceOfferOpen << " depth " << waits.Depth() << " bettor "
+            << t.ComputerBetWait << " step " << t.StepAllowed << " bet " << t.Bets(2, t.UserSpots.First).Raw()
+            << " epoch " << t.RoundEpoch << " modal " << (modal ? modal->windowTitle().toStdString() : "none")
+            << " status " << frmtableProbe::Controls(m_run->table).statbox->text().toStdString();
+        return out.str();
     };
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -608,7 +626,7 @@ TEST_F(ComposedTableTest, TheTableIsHeardThroughTheSoundOutput) {
         },
         kDeadline))
         << "a dealt card " << heard("cl1.wav") << ", a card's turn " << heard("fl4.wav") << ", a settlement "
-        << settled();
+        << settled() << state();
     // Asked for during a round, the shuffle comes at its end.
     emit table.Tools().ToolTriggered(QStringLiteral("File"), QStringLiteral("Shuffle"));
     EXPECT_TRUE(QTest::qWaitFor(
@@ -617,7 +635,7 @@ TEST_F(ComposedTableTest, TheTableIsHeardThroughTheSoundOutput) {
             return heard("shuf.wav");
         },
         kDeadline))
-        << "the shuffle";
+        << "the shuffle" << state();
 }
 
 }  // namespace

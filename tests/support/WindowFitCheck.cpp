@@ -161,6 +161,9 @@ std::unique_ptr<QProcess> StartChild(const QString& config, const QString& filte
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
     environment.insert(QStringLiteral("OVANTA_SCREEN_CHILD"), QStringLiteral("1"));
+    // A sharded parent's shard would pick a share of the child's few tests, often none.
+    for (const char* name : {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+        environment.remove(QString::fromLatin1(name));
     child->setProcessEnvironment(environment);
     child->setProcessChannelMode(QProcess::MergedChannels);
     child->setStandardOutputFile(output);
@@ -175,6 +178,7 @@ void ExpectChildPassed(QProcess& child, const QString& outputFile) {
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains("[  PASSED  ]")) << output.toStdString();
+    EXPECT_FALSE(output.contains("[  PASSED  ] 0 tests")) << output.toStdString();
     EXPECT_FALSE(output.contains("[  SKIPPED ]")) << output.toStdString();
 }
 
