@@ -80,36 +80,50 @@ struct ProgramRun {
 
 // The program as main() composes it, on a test's data folder: message boxes answered, sounds
 // recorded, the real waits unless a test hands in others. `answer` drives User Setup once its
-// player list is up.
+// player list is up; `choose` changes the choices (the start's settings, its hooks) before the
+// program is made.
 struct WholeProgram {
+    using Answer = std::function<void(frmwho&)>;
+    using Choose = std::function<void(ProgramChoices&)>;
     WholeProgram(const std::filesystem::path& data, const std::filesystem::path& lockFolder,
-                 std::function<void(frmwho&)> answer, std::unique_ptr<Waits> waits = nullptr)
-        : instance(QString::fromStdString(lockFolder.string())),
-          program(Choices(data, std::move(answer), std::move(waits), this), instance),
+                 Answer firstAnswer = {}, std::unique_ptr<Waits> waits = nullptr, const Choose& choose = {})
+        : answer(std::move(firstAnswer)),
+          instance(QString::fromStdString(lockFolder.string())),
+          program(Choices(data, std::move(waits), choose, this), instance),
           game(program.TheGame()),
           services(program.TheServices()),
           table(program.Table()) {
         EXPECT_TRUE(program.PlayersOpened().Ok);
     }
-    bool Start() { return program.Start().Continue; }
-    // The table's first activation; a new player closes the Quick Start Wizard it opens.
-    void Activate() {
+    bool Start() { return Start(answer).Continue; }
+    // The start with `how` driving User Setup.
+    Startup::Outcome Start(Answer how) {
+        answer = std::move(how);
+        const Startup::Outcome outcome = program.Start();
+        if (outcome.Continue) CloseFirstWizard();
+        return outcome;
+    }
+    // The table's first activation.
+    void Activate() { table.Activate(); }
+    // A new player's first activation of the table opens the Quick Start Wizard, whenever it comes
+    // (a shown table is activated by the window system): a person closes it.
+    void CloseFirstWizard() {
         auto* watch = new QTimer(&table);
         watch->setInterval(10);
-        QObject::connect(watch, &QTimer::timeout, watch, [watch, ticks = 0]() mutable {
-            if (auto* wizard = qobject_cast<frmquick*>(QApplication::activeModalWidget()))
+        QObject::connect(watch, &QTimer::timeout, watch, [watch] {
+            if (auto* wizard = qobject_cast<frmquick*>(QApplication::activeModalWidget())) {
                 wizard->close();
-            else if (++ticks < 300)
-                return;
-            watch->deleteLater();
+                watch->deleteLater();
+            }
         });
+        // Emitted after the wizard has closed, or without one (a known player, a tournament).
+        QObject::connect(&table, &frmtable::OpeningPlay, watch, [watch] { watch->deleteLater(); });
         watch->start();
-        table.Activate();
     }
     RecordingSoundOutput& Sound() { return static_cast<RecordingSoundOutput&>(*services.Sound); }
 
-    static ProgramChoices Choices(const std::filesystem::path& data, std::function<void(frmwho&)> answer,
-                                  std::unique_ptr<Waits> waits, WholeProgram* run) {
+    static ProgramChoices Choices(const std::filesystem::path& data, std::unique_ptr<Waits> waits,
+                                  const Choose& choose, WholeProgram* run) {
         ProgramChoices choices;
         choices.DataFolder = data;
         choices.ProgramFolder = ProgramFolder::Locate();
@@ -117,26 +131,30 @@ struct WholeProgram {
         choices.TableWaits = std::move(waits);
         choices.AnsweredMessages = true;
         UseTestScreen(choices.Start);
-        choices.StartHooks = [answer, run](StartupHooks& hooks, frmtable&) {
+        choices.StartHooks = [run](StartupHooks& hooks, frmtable&) {
             // Looked at between events, never waited for: the helper's greeting runs its own
             // waits beside User Setup and must be able to end.
-            hooks.SetupShown = [answer, run](frmwho& who) {
+            hooks.SetupShown = [run](frmwho& who) {
+                run->setupShown = true;
                 auto* look = new QTimer(&who);
                 look->setInterval(10);
-                QObject::connect(look, &QTimer::timeout, &who, [look, &who, answer, run] {
+                QObject::connect(look, &QTimer::timeout, &who, [look, &who, run] {
                     // A person answers once the greeting beside it has ended.
                     if (!who.isVisible() || who.CurrentPage() != 1 || run->services.TableWaits->Depth() > 0)
                         return;
                     look->stop();
                     look->deleteLater();
-                    answer(who);
+                    if (run->answer) run->answer(who);
                 });
                 look->start();
             };
         };
+        if (choose) choose(choices);
         return choices;
     }
 
+    Answer answer;
+    bool setupShown = false;
     SingleInstance instance;
     Program program;
     Game& game;
@@ -148,9 +166,10 @@ struct WholeProgram {
 // its pace; the round, the play, the mouse and keys and the commands at hand.
 struct ComposedRun {
     ComposedRun(const std::filesystem::path& data, const std::filesystem::path& lock, const QString& user)
-        : whole(
-              data, lock, [user](frmwho& who) { WalkNewUser(who, user); },
-              std::make_unique<ImmediateWaits>()),
+        : ComposedRun(data, lock, [user](frmwho& who) { WalkNewUser(who, user); }) {}
+    ComposedRun(const std::filesystem::path& data, const std::filesystem::path& lock,
+                WholeProgram::Answer answer, const WholeProgram::Choose& choose = {})
+        : whole(data, lock, std::move(answer), std::make_unique<ImmediateWaits>(), choose),
           game(whole.game),
           services(whole.services),
           table(whole.table),
