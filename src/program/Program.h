@@ -67,6 +67,8 @@ class Program {
     TableInput& Input() { return *m_input; }
     TableCommands& Commands() { return *m_commands; }
     Helper* TheHelper() { return m_helper.get(); }
+    // The table dialogs' hooks: the restart at the player screen among them.
+    TableDialogHooks& DialogHooks() { return *m_tableDialogHooks; }
     // What the strategy trees show, Ctrl+T's file names among it.
     const StrategyTableState& StrategyTable() const { return *m_strategyTable; }
 

@@ -195,6 +195,21 @@ struct ComposedRun {
     TableCommands* commands;
 };
 
+// Runs `act` on the next modal window of type Dialog once it is up; a window that never comes fails.
+template <class Dialog>
+void WhenShown(std::function<void(Dialog&)> act, bool* seen) {
+    QTimer::singleShot(0, [act, seen] {
+        Dialog* dialog = nullptr;
+        const bool up = QTest::qWaitFor([&] {
+            dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            return dialog != nullptr && dialog->isVisible();
+        });
+        ASSERT_TRUE(up);
+        *seen = true;
+        act(*dialog);
+    });
+}
+
 // A fresh data folder from the starter data, and a lock folder of its own.
 class ProgramTest : public ::testing::Test {
   protected:
