@@ -66,6 +66,7 @@ class Program {
     TablePlay& Play() { return *m_play; }
     TableInput& Input() { return *m_input; }
     TableCommands& Commands() { return *m_commands; }
+    TableShuffleTracking& ShuffleTracking() { return *m_shuffleTracking; }
     Helper* TheHelper() { return m_helper.get(); }
     // The table dialogs' hooks: the restart at the player screen among them.
     TableDialogHooks& DialogHooks() { return *m_tableDialogHooks; }
