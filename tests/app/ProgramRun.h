@@ -12,7 +12,6 @@
 #include "SetupWalk.h"
 #include "base/FileLookup.h"
 #include "base/ImmediateWaits.h"
-#include "casinos/CasinoTools.h"
 #include "game/Game.h"
 #include "helper/frmquick.h"
 #include "platform/DataFolder.h"
@@ -21,62 +20,12 @@
 #include "program/Program.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
-#include "shell/frmBlack.h"
 #include "shell/frmtable.h"
 #include "shell/frmwho.h"
 #include "support/RecordingSoundOutput.h"
 #include "support/TempFolder.h"
 
 namespace ovanta::test {
-
-// What a test adds to the program around its start-up, in main()'s order.
-struct StartHook {
-    // Before start-up is made: what fills its hooks (the helper, the quick start).
-    std::function<void(StartupHooks&)> Hooks;
-    // After start-up is made and before it runs: the round, the play, the input, the commands.
-    std::function<void()> Table;
-};
-
-// One run of the program, from the composition root's objects to the end of the run.
-struct ProgramRun {
-    ProgramRun(const std::filesystem::path& data, const std::filesystem::path& lockFolder)
-        : services(game, {data, ProgramFolder::Locate(), std::make_unique<RecordingSoundOutput>(),
-                          std::make_unique<ImmediateWaits>()}),
-          instance(QString::fromStdString(lockFolder.string())) {
-        services.Messages.InstallTestAnswers();
-        ConnectCasinoSetup(services);  // User Setup's casino page, as main() connects it
-        EXPECT_TRUE(services.Players.Open(ResolveFileNoCase(data, PlayerFile::kFileName)).Ok);
-        UseTestScreen(settings);
-    }
-
-    // Runs the start with `answer` driving User Setup once its player list is up.
-    Startup::Outcome Start(std::function<void(frmwho&)> answer, const StartHook& hook = {}) {
-        StartupHooks hooks;
-        hooks.SetupShown = [this, answer](frmwho& who) {
-            setupShown = true;
-            QTimer::singleShot(0, &who, [&who, answer] {
-                if (QTest::qWaitFor([&] { return who.CurrentPage() == 1; })) answer(who);
-            });
-        };
-        if (hook.Hooks) hook.Hooks(hooks);
-        startup = std::make_unique<Startup>(game, services, table, backdrop, instance, settings, hooks);
-        if (hook.Table) hook.Table();
-        return startup->Run();
-    }
-    // A new user of this name walked through User Setup.
-    bool StartNewUser(const QString& name, const StartHook& hook = {}) {
-        return Start([name](frmwho& who) { WalkNewUser(who, name); }, hook).Continue;
-    }
-
-    Game game;
-    Services services;
-    frmtable table;
-    frmBlack backdrop;
-    SingleInstance instance;
-    Startup::Settings settings;
-    std::unique_ptr<Startup> startup;
-    bool setupShown = false;
-};
 
 // The program as main() composes it, on a test's data folder: message boxes answered, sounds
 // recorded, the real waits unless a test hands in others. `answer` drives User Setup once its
