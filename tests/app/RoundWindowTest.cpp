@@ -17,6 +17,7 @@
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "game/Game.h"
+#include "helper/Helper.h"
 #include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
@@ -409,6 +410,10 @@ TEST_F(RoundWindowTest, TheErrorPanelExplainsTheLastWrongPlay) {
     SetOption(player, Opt::SoundDevice, true);
     auto& sounds = dynamic_cast<test::RecordingSoundOutput&>(*run.services.Sound);
     sounds.played.clear();
+    // The helper steps off the screen: the checker has no one to speak its advice.
+    ASSERT_NE(run.whole.program.TheHelper(), nullptr);
+    run.whole.program.TheHelper()->HideHelper();
+    ASSERT_FALSE(run.whole.program.TheHelper()->OnScreen());
 
     QTest::mouseClick(frmtableProbe::Controls(run.table).cmdstand, Qt::LeftButton);
     const std::string error = run.play->CheckState().LastErrorText;
