@@ -463,6 +463,9 @@ void ChartView::AddSeries(QChart* chart, const ChartData& d, QAbstractAxis* xAxi
                     lower->append(p.x(), 0);
             }
             auto* area = new QAreaSeries(upper, lower);
+            // An area series does not own its boundary lines.
+            upper->setParent(area);
+            lower->setParent(area);
             QColor fill = colour;
             fill.setAlpha(d.Stacked ? 230 : 170);
             area->setBrush(fill);
@@ -499,7 +502,9 @@ void ChartView::AddSeries(QChart* chart, const ChartData& d, QAbstractAxis* xAxi
         QAbstractSeries* drawn = s.Kind == SeriesKind::Area ? areas[nextArea++] : lines[nextLine++];
         QAbstractSeries* standIn = nullptr;
         if (auto* area = qobject_cast<QAreaSeries*>(drawn)) {
-            auto* empty = new QAreaSeries(new QLineSeries);
+            auto* edge = new QLineSeries;
+            auto* empty = new QAreaSeries(edge);
+            edge->setParent(empty);
             empty->setBrush(area->brush());
             empty->setPen(area->pen());
             standIn = empty;

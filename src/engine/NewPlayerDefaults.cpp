@@ -5,6 +5,7 @@
 
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "engine/SessionStart.h"
 
 namespace ovanta {
 
@@ -32,6 +33,8 @@ void ApplyNewPlayerDefaults(PlayerRecord& record, std::string_view name, int max
         record.RuleFlags.Set(i, 'N');
     }
     SetJournalDefaults(record);
+    // A zeroed low bet would stay the lowest for good: the first session starts as every later one.
+    ResetSessionExtremes(record);
 
     record.DrillOptionPage = 1;
     record.IndexCeiling = 99;

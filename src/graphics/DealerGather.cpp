@@ -33,11 +33,37 @@ GatherPicture Picture(const DealerGatherInputs& in, const std::array<int, 10>& v
 
 }  // namespace
 
+CarryOff PlanCarryOff(int x, int y, int cardWidth, int cardHeight, int playerSpeed, int sizeClass,
+                      double layoutScale, double frameWait) {
+    CarryOff carry;
+    carry.FrameWait = frameWait;
+    const int n = playerSpeed < 8 ? 40 : 80;
+    double tx = 85;
+    double ty = sizeClass == 1 ? 100 : 144;
+    for (int v = n - 1; v >= n / 2 + 2; v -= 2) {
+        const int h = std::max(1, RoundToInt(static_cast<double>(v - n / 2) / n * cardHeight));
+        const int px = RoundToInt(tx + (x - tx) * v / n);
+        const int py = RoundToInt(ty + (y - ty) * v / n);
+        carry.Flatten.push_back({px, py, cardWidth, h});
+    }
+    const double k = sizeClass == 3 ? 1.25 : sizeClass == 1 ? 0.78 : 1.0;
+    carry.HandSource = {0, RoundToInt(138 * k), RoundToInt(86 * k), RoundToInt(90 * k)};
+    tx += RoundToInt(17 * layoutScale);
+    ty -= RoundToInt(6 * layoutScale);
+    const int w = std::max(1, RoundToInt(0.6 * cardWidth));
+    for (int v = n / 2; v >= 2; v -= 2) {
+        const double h = static_cast<double>(cardHeight) / (n / 4.0) * (n / 2 - v + 2) / 4.6;
+        const int px = RoundToInt(tx + (x - tx) * v / n);
+        const int py = RoundToInt(ty + (y - ty) * v / n);
+        carry.Hand.push_back({px, py, w, std::max(1, RoundToInt(h))});
+    }
+    return carry;
+}
+
 DealerGatherPlan PlanDealerGather(const DealerGatherInputs& in) {
     DealerGatherPlan plan;
     const int speed = in.PlayerSpeed;
     plan.StepWait = speed == 2 ? 0.02 : speed < 8 ? 0.04 : speed > 15 ? 0.05 : 0.02;
-    plan.CarryWait = speed == 2 ? 0.0 : speed > 15 ? 0.003 : 0.002;
     std::array<int, 10> values = in.Values;
     std::array<int, 10> codes = in.Codes;
     std::array<Point16, 10> places = in.Places;
@@ -88,15 +114,9 @@ DealerGatherPlan PlanDealerGather(const DealerGatherInputs& in) {
     // The pile lies on the hole card's place (the up card's without a hole card).
     const int pileSlot = in.NoHoleCard && values[1] == 0 ? 0 : 1;
     plan.Pile = {pileSlot, codes[At(pileSlot)], places[At(pileSlot)].X, places[At(pileSlot)].Y};
-    const int n = speed < 8 ? 40 : 80;
-    const double tx = 85;
-    const double ty = in.SizeClass == 1 ? 100 : 144;
-    for (int v = n - 1; v >= n / 2 + 2; v -= 2) {
-        const int h = std::max(1, RoundToInt(static_cast<double>(v - n / 2) / n * in.CardHeight));
-        const int x = RoundToInt(tx + (plan.Pile.X - tx) * v / n);
-        const int y = RoundToInt(ty + (plan.Pile.Y - ty) * v / n);
-        plan.Carry.push_back({x, y, in.CardWidth, h});
-    }
+    const double carryWait = speed == 2 ? 0.0 : speed > 15 ? 0.003 : 0.002;
+    plan.Carry = PlanCarryOff(plan.Pile.X, plan.Pile.Y, in.CardWidth, in.CardHeight, speed, in.SizeClass,
+                              in.LayoutScale, carryWait);
     return plan;
 }
 

@@ -35,14 +35,27 @@ struct GatherPicture {
     std::vector<GatherCard> Cards;
 };
 
+// A pile carried off to the tray: in the first half of the way it flattens, in the second the
+// dealer's hand, growing, takes it on.
+struct CarryOff {
+    std::vector<DrawRect> Flatten;  // the pile's place in each picture of the first half
+    std::vector<DrawRect> Hand;     // the hand's place in each picture of the second half
+    DrawRect HandSource;            // the hand's picture on the hand sprites
+    double FrameWait = 0.002;
+};
+
+// The carry from (x, y) to the tray. The frames are fewer for fast players; the hand's picture
+// is larger at the largest size and smaller at the smallest.
+CarryOff PlanCarryOff(int x, int y, int cardWidth, int cardHeight, int playerSpeed, int sizeClass,
+                      double layoutScale, double frameWait);
+
 // The dealer lays his cards one onto another (three pictures a card), then carries the pile off
-// to the tray, flattening as it goes.
+// to the tray.
 struct DealerGatherPlan {
     std::vector<GatherPicture> Gather;
     double StepWait = 0.02;
-    GatherCard Pile;              // the pile's top card and place after the gather
-    std::vector<DrawRect> Carry;  // the pile's place in each carrying picture
-    double CarryWait = 0.002;
+    GatherCard Pile;  // the pile's top card and place after the gather
+    CarryOff Carry;
 };
 
 DealerGatherPlan PlanDealerGather(const DealerGatherInputs& in);

@@ -30,6 +30,10 @@ std::string PlayAccuracyCaption(const PlayCheckTallies& t) {
 
 }  // namespace
 
+FullRound::~FullRound() {
+    m_context.ForgetPlayError = nullptr;
+}
+
 FullRound::FullRound(RoundContext& context, RoundEngine& engine, HandPlayHost& host, PlayCheckRecords records)
     : m_context(context),
       m_engine(engine),
@@ -111,6 +115,11 @@ FullRound::FullRound(RoundContext& context, RoundEngine& engine, HandPlayHost& h
     out.DealerVoice = [](RoundContext& rc, int slot) { SpeakHandTotal(rc, slot); };
     out.MoveDealerPlaces = [this](RoundContext&, DealerPlaceMove move) {
         if (m_engine.Hooks().MoveDealerPlaces) m_engine.Hooks().MoveDealerPlaces(move);
+    };
+    out.ClearPlayError = [this](RoundContext&) { m_play.Records().State.LastErrorText.clear(); };
+    m_context.ForgetPlayError = [this] {
+        m_play.Records().State.LastErrorText.clear();
+        if (!m_context.SkipDrawing) m_context.View.ShowControl(TableControl::Question, false);
     };
     out.DecideComputerPlay = [this](RoundContext& rc, int h, bool first) {
         return DecideTournamentPlay(rc, h, first, m_tournamentSeats);

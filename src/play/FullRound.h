@@ -19,6 +19,7 @@ namespace ovanta {
 class FullRound {
   public:
     FullRound(RoundContext& context, RoundEngine& engine, HandPlayHost& host, PlayCheckRecords records);
+    ~FullRound();
     FullRound(const FullRound&) = delete;
     FullRound& operator=(const FullRound&) = delete;
 

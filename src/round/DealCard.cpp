@@ -8,6 +8,7 @@ namespace ovanta {
 
 DealResult DealCard(RoundContext& c, int slot, int face, double delay, CardAnimation animation) {
     DealResult result;
+    if (c.ForgetPlayError) c.ForgetPlayError();
     int picked = 0;
     const OptionFlags& o = c.Options;
     if (c.PickCard && o.On(Opt::StackTheDeck) && !o.On(Opt::TeamPlay) && !o.On(Opt::TeamPlayShowsCount)) {

@@ -43,6 +43,8 @@ struct RoundContext {
     // Stack the Deck: the user picks the card to deal (1..52; 0 when the picker closed without a
     // pick, and the shoe's card is dealt). Unset: no picker.
     std::function<int()> PickCard{};
+    // Each dealt card forgets the play checker's last error (and hides its info panel). Unset: none.
+    std::function<void()> ForgetPlayError{};
     // Shuffle tracking: discards reported in pick-up order, the tracked shoe. Null: none.
     ShoeTrackingHooks* Tracking = nullptr;
 };

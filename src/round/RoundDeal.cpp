@@ -139,10 +139,11 @@ void RoundEngine::RoundBookkeeping() {
         m_c.View.EnableControl(TableControl::Go, false);
     }
     const Money total = t.LastBets[0] + t.LastBets[1] + t.LastBets[20];
-    m_stats.TotalInitialBets += total;
-    ++m_stats.RoundsPlayed;
-    if (total != Money() && total < m_stats.LowBet) m_stats.LowBet = total;
-    if (total > m_stats.TopBet) m_stats.TopBet = total;
+    RoundBetStats& stats = *m_stats;
+    stats.BetSum += total;
+    ++stats.Rounds;
+    if (total != Money() && total < stats.LowBet) stats.LowBet = total;
+    if (total > stats.TopBet) stats.TopBet = total;
     if (m_hooks.SavePlayer) m_hooks.SavePlayer();
 
     SweepLeftoverCards(m_c);

@@ -23,7 +23,10 @@ constexpr double kWaitSlice = 0.05;
 }  // namespace
 
 RoundEngine::RoundEngine(RoundContext& context, RoundSettings settings, RoundHooks hooks)
-    : m_c(context), m_settings(std::move(settings)), m_hooks(std::move(hooks)) {}
+    : m_c(context), m_settings(std::move(settings)), m_hooks(std::move(hooks)) {
+    m_ownStats.LowBet = Money::FromWhole(99999999);  // none yet
+    m_ownStats.BankrollLow = m_ownStats.LowBet;
+}
 
 bool RoundEngine::Wait(double seconds) {
     if (m_c.SkipDrawing || seconds <= 0) return true;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Money.h"
+#include "engine/PlayerRecord.h"
 #include "round/BetStrategyCheck.h"
 #include "round/DealerPlaceMove.h"
 #include "round/RoundContext.h"
@@ -29,13 +30,9 @@ struct RoundSettings {
     bool Seat1DiscardedLast = false;
 };
 
-// The user's bet statistics the bookkeeping keeps (the player record's owner saves them).
-struct RoundBetStats {
-    std::int32_t RoundsPlayed = 0;
-    Money TotalInitialBets;
-    Money LowBet = Money::FromWhole(99999999);  // none yet
-    Money TopBet;
-};
+// The user's bet statistics the bookkeeping keeps: the session figures of the player record,
+// which the record's owner saves.
+using RoundBetStats = PlayerRecord::SessionExtremesGroup;
 
 struct MissedErrorReport {
     int Hand = 0;
@@ -94,8 +91,10 @@ class RoundEngine {
     RoundSettings& Settings() { return m_settings; }
     const RoundSettings& Settings() const { return m_settings; }
     RoundHooks& Hooks() { return m_hooks; }
-    const RoundBetStats& BetStats() const { return m_stats; }
-    RoundBetStats& BetStats() { return m_stats; }
+    const RoundBetStats& BetStats() const { return *m_stats; }
+    RoundBetStats& BetStats() { return *m_stats; }
+    // The program keeps the figures in the player's record, so the session's statistics see them.
+    void KeepBetStatsIn(RoundBetStats& figures) { m_stats = &figures; }
 
     // The one entry for a request to go on: resumes a waiting turn-taking betting phase or deals.
     // Requests beyond three nested ones are counted and replayed as deals.
@@ -127,7 +126,8 @@ class RoundEngine {
     RoundContext& m_c;
     RoundSettings m_settings;
     RoundHooks m_hooks;
-    RoundBetStats m_stats;
+    RoundBetStats m_ownStats;
+    RoundBetStats* m_stats = &m_ownStats;
     int m_dealsRun = 0;
     DealOutcome m_lastOutcome = DealOutcome::Refused;
 };

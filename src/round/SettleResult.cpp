@@ -83,6 +83,24 @@ void ReportSweptCards(RoundContext& c) {
 void RemoveHandCards(RoundContext& c, int hand) {
     TableModel& t = c.Table;
     const int first = FirstCardSlotOf(hand);
+    const int seat = SeatOfHand(hand);
+    const bool split = hand > 0 && t.SeatSplitCount[At(seat)] != 0;
+    // On the realistic table the dealer picks the hand up and carries it off; the plain and
+    // Head-On tables just take the cards away.
+    const bool pickUp = hand > 0 && !c.SkipDrawing && t.HandCardValues[At(first)] > 0 &&
+                        c.Options.On(Opt::UltraReal) && c.Options.On(Opt::AnimateCards) &&
+                        !c.Options.On(Opt::HeadOn);
+    if (pickUp) {
+        c.View.PickUpCards(hand);
+        if (!split) {
+            {
+                // The seat's chips show while the dealer's hand passes.
+                const BatchDrawGuard batch(c.View);
+                c.View.DrawHandMoney(t.Bets, FirstHandOfSeat(seat), 2);
+            }
+            c.View.GatherCards(hand);
+        }
+    }
     if (c.Tracking != nullptr && c.Tracking->TrackDiscard)
         for (int s = std::min(first + 9, kCardSlots - 1); s >= first; --s)
             if (t.HandCardValues[At(s)] > 0) c.Tracking->TrackDiscard(s);
@@ -98,6 +116,21 @@ void RemoveHandCards(RoundContext& c, int hand) {
     if (hand > 0) {
         c.View.ClearHandCards(hand);
         c.View.DrawHandMoney(t.Bets, hand, 0);
+    }
+    if (split && moved > 0 && !c.SkipDrawing) {
+        // The seat's other hands may lie under the area just cleared: they and their money come back.
+        {
+            const BatchDrawGuard batch(c.View);
+            const int seatFirst = FirstCardSlotOf(FirstHandOfSeat(seat));
+            for (int s = seatFirst; s < seatFirst + 50 && s < kCardSlots; ++s)
+                if (t.HandCardValues[At(s)] > 0)
+                    c.View.DrawCard(s, t.HandCardCodes[At(s)], t.CardFaceUp[At(s)] != 0, CardAnimation::None);
+            for (int k : {0, 2, 3, 4})
+                c.View.DrawHandMoney(t.Bets, FirstHandOfSeat(seat) + k, 1);
+            if (t.HandCardValues[4] == 0 && t.HandCardValues[0] > 0)
+                c.View.DrawCard(0, t.HandCardCodes[0], true, CardAnimation::None);
+        }
+        if (pickUp) c.View.GatherCards(hand);
     }
     if (moved > 0) c.View.DrawShoeAndTray(t.ShoeState.CardsDealt, DrawMode::Show);
 }

@@ -94,6 +94,11 @@ class TableView {
     // The dealer lays his cards onto one pile and carries it off to the tray (Ultra-Real, animated
     // cards); the model's cards stay until the sweep. Views that do not animate ignore it.
     virtual void GatherDealerCards(bool noHoleCard) { (void)noHoleCard; }
+    // The dealer picks a player's hand up, each card onto the one before (Ultra-Real, animated
+    // cards); the model's cards stay until the removal. Views that do not animate ignore it.
+    virtual void PickUpCards(int hand) { (void)hand; }
+    // The dealer's hand carries the hand picked up last off to the tray.
+    virtual void GatherCards(int hand) { (void)hand; }
     // Restores the felt under the first eight card places of a hand.
     virtual void ClearHandCards(int hand) = 0;
     // The felt under every seat box between rounds, with what must stay.

@@ -35,6 +35,7 @@ TableRound::TableRound(Game& game, Services& services, frmtable& table, QObject*
         m_options,
     });
     m_engine = std::make_unique<RoundEngine>(*m_context, SettingsFromPlayer());
+    m_engine->KeepBetStatsIn(game.Player().SessionExtremes);
     RoundHooks& hooks = m_engine->Hooks();
     const QPointer<frmtable> window(&table);
     hooks.Minimised = [window] { return window && window->isMinimized(); };

@@ -8,7 +8,6 @@
 #include "graphics/CardPlacement.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/ChipSplit.h"
-#include "graphics/DealerGather.h"
 #include "graphics/DrawCard.h"
 #include "graphics/FeltCanvas.h"
 #include "graphics/RasterOp.h"
@@ -284,64 +283,6 @@ void frmtableView::KeepLabelsOnTop(const QRect& card) {
         }
         ShowOrCollect(*m_surfaces, label.Area.x(), label.Area.y(), label.Area.width(), label.Area.height());
     }
-}
-
-void frmtableView::GatherDealerCards(bool noHoleCard) {
-    DrawCardContext* cards = m_cards ? m_cards() : nullptr;
-    if (cards == nullptr || m_surfaces == nullptr) return;
-    TableSurfaces& t = *m_surfaces;
-    DealerGatherInputs in;
-    for (int s = 0; s < 10; ++s) {
-        in.Values[static_cast<std::size_t>(s)] = cards->Table.HandCardValues[static_cast<std::size_t>(s)];
-        in.Codes[static_cast<std::size_t>(s)] = cards->Table.HandCardCodes[static_cast<std::size_t>(s)];
-        in.Places[static_cast<std::size_t>(s)] = cards->Layout.CardPos(s);
-    }
-    in.CardWidth = cards->Face.CardSize.Width;
-    in.CardHeight = cards->Face.CardSize.Height;
-    in.NoHoleCard = noHoleCard;
-    in.PlayerSpeed = cards->Options.PlayerSpeed;
-    in.SizeClass = cards->Face.SizeClass;
-    const DealerGatherPlan plan = PlanDealerGather(in);
-    if (plan.Gather.empty()) return;
-    m_gathering = true;
-    // Each picture draws the cards at the places it gives them, on a copy of the layout.
-    TableLayout moved = cards->Layout;
-    DrawCardContext at{t,  cards->Face,       moved, cards->Table, cards->Waits, cards->Options, 0,
-                       {}, cards->FaceInputs, {}};
-    for (const GatherPicture& p : plan.Gather) {
-        EraseRect(t, p.Area.X, p.Area.Y, p.Area.W, p.Area.H);
-        for (const GatherCard& c : p.Cards) {
-            moved.CardPos(c.Slot) = {static_cast<std::int16_t>(c.X), static_cast<std::int16_t>(c.Y)};
-            at.CardAnim = 0;
-            ovanta::DrawCard(at, c.Slot, c.Code, 1);
-        }
-        ShowRect(t, p.Area.X, p.Area.Y, p.Area.W, p.Area.H);
-        m_window.TableChanged(QRect(p.Area.X, p.Area.Y, p.Area.W, p.Area.H));
-        cards->Waits.Delay(plan.StepWait);
-    }
-    cards->Waits.Delay(5 * plan.StepWait);
-    // The pile's picture, then the felt under it; the pile flattens on its way to the tray.
-    const int w = in.CardWidth;
-    const int h = in.CardHeight;
-    const QImage pile = t.frmtableX.copy(plan.Pile.X, plan.Pile.Y, w, h);
-    EraseShow(t, plan.Pile.X, plan.Pile.Y, w, h);
-    QRect last;
-    for (const DrawRect& r : plan.Carry) {
-        if (!last.isNull()) ShowRect(t, last.x(), last.y(), last.width(), last.height());
-        {
-            QPainter painter(&t.frmtableX);
-            painter.drawImage(QRect(r.X, r.Y, r.W, r.H), pile);
-        }
-        const QRect now(r.X, r.Y, r.W, r.H);
-        m_window.TableChanged(last.isNull() ? now : now.united(last));
-        last = now;
-        cards->Waits.Delay(plan.CarryWait);
-    }
-    if (!last.isNull()) {
-        ShowRect(t, last.x(), last.y(), last.width(), last.height());
-        m_window.TableChanged(last);
-    }
-    m_gathering = false;
 }
 
 void frmtableView::ClearHandCards(int hand) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "graphics/ChipFlight.h"
+#include "graphics/DealerGather.h"
 #include "graphics/HandMoneyDrawing.h"
 #include "graphics/HeldChipStack.h"
 #include "round/TableView.h"
@@ -76,8 +77,12 @@ class frmtableView : public TableView {
     void ShowLimitSign(const std::string& caption, std::uint32_t backColor, std::uint32_t foreColor) override;
     void DrawCard(int slot, int card, bool faceUp, CardAnimation animation) override;
     void GatherDealerCards(bool noHoleCard) override;
+    void PickUpCards(int hand) override;
+    void GatherCards(int hand) override;
     // A gather picture is on the table (a test looks in through a timer).
     bool Gathering() const { return m_gathering; }
+    // The hand being picked up now (0: none).
+    int PickingUp() const { return m_pickingUp; }
     void ClearHandCards(int hand) override;
     void RestoreDirtyAreas() override;
     int OpenBatches() const override;
@@ -114,6 +119,8 @@ class frmtableView : public TableView {
     // One step of a flight: the felt under the stack's last place back, the stack drawn at (x, y)
     // with what it covers saved, both shown.
     void DrawFlyingStack(const ChipTable& chips, const std::vector<int>& faces, int x, int y);
+    // A pile of cards, its picture taken at `from`, carried off to the tray.
+    void DrawCarryOff(const CarryOff& carry, const QImage& pile, Waits& waits);
 
     frmtable& m_window;
     std::function<DrawCardContext*()> m_cards;
@@ -126,6 +133,10 @@ class frmtableView : public TableView {
     std::function<ChipFlight()> m_flight;
     Waits* m_flightWaits = nullptr;
     bool m_gathering = false;
+    int m_pickingUp = 0;
+    // The last card of the hand picked up, as it lay, and its way to the tray.
+    QImage m_pickedPile;
+    CarryOff m_pickedCarry;
     std::function<bool()> m_helperShown;
     HeldChipStack m_held;
     QRect m_flightArea;  // where the stack was last drawn

@@ -385,8 +385,8 @@ TEST_F(RoundWindowTest, TeamPlayLooksForAGoodTableFirst) {
     EXPECT_EQ(CardsOnTable(t), 0);
 }
 
-// A wrong stand at the window: the error-info panel opens the warning on the checker's last error,
-// and with Stack the Deck the picker deals the cards the user picks.
+// A wrong stand at the window: the error-info panel opens the warning on the checker's last error
+// until the dealer's turn forgets it; with Stack the Deck the picker deals the cards the user picks.
 TEST_F(RoundWindowTest, TheErrorPanelExplainsTheLastWrongPlay) {
     RoundRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start());
@@ -416,8 +416,6 @@ TEST_F(RoundWindowTest, TheErrorPanelExplainsTheLastWrongPlay) {
     ASSERT_FALSE(run.whole.program.TheHelper()->OnScreen());
 
     QTest::mouseClick(frmtableProbe::Controls(run.table).cmdstand, Qt::LeftButton);
-    const std::string error = run.play->CheckState().LastErrorText;
-    EXPECT_FALSE(error.empty());
     // The play-correction tip came with the first error, once for this player.
     ASSERT_FALSE(GetOption(player, Opt::AllowPlayCorrection));
     EXPECT_EQ(player.CorrectionHintShown.At(0), 'Y');
@@ -428,8 +426,24 @@ TEST_F(RoundWindowTest, TheErrorPanelExplainsTheLastWrongPlay) {
     const std::string buzz = SoundEffects::EffectOf(SoundEffects::kBuzz).File;
     EXPECT_TRUE(std::any_of(sounds.played.begin(), sounds.played.end(),
                             [&buzz](const auto& sound) { return sound.File == buzz; }));
-    // The panel explains the error once play correction is allowed.
+    // The hole card's turn forgot the error: the panel beside the accuracy panel is gone.
+    ASSERT_FALSE(t.HandInProgress);
+    EXPECT_EQ(run.play->CheckState().LastErrorText, "");
+    EXPECT_TRUE(frmtableProbe::Controls(run.table).cmdq->isHidden());
+
+    // With play correction allowed the wrong stand waits for the user, the panel beside the error
+    // opens the warning on it, and a second stand plays on; the dealer's turn then forgets it.
     SetOption(player, Opt::AllowPlayCorrection, true);
+    ASSERT_EQ(test::PrepareWarnedPickedHand(run.game, *run.round), user);
+    test::PickerAnswers again(run.table, {10, 10, 5, 8});
+    run.round->DealRequested();
+    ASSERT_TRUE(t.UserToPlay);
+    SetOption(player, Opt::StackTheDeck, false);
+    QTest::mouseClick(frmtableProbe::Controls(run.table).cmdstand, Qt::LeftButton);
+    ASSERT_TRUE(t.UserToPlay);
+    const std::string error = run.play->CheckState().LastErrorText;
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(frmtableProbe::Controls(run.table).cmdq->isHidden());
     std::string suggested;
     QTimer::singleShot(0, &run.table, [&suggested] {
         if (auto* warning = qobject_cast<frmwarn*>(QApplication::activeModalWidget())) {
@@ -440,6 +454,10 @@ TEST_F(RoundWindowTest, TheErrorPanelExplainsTheLastWrongPlay) {
     QTest::mouseClick(frmtableProbe::Controls(run.table).cmdq, Qt::LeftButton);
     EXPECT_FALSE(suggested.empty());
     EXPECT_NE(suggested.find(error), std::string::npos) << suggested;
+    QTest::mouseClick(frmtableProbe::Controls(run.table).cmdstand, Qt::LeftButton);
+    ASSERT_FALSE(t.HandInProgress);
+    EXPECT_EQ(run.play->CheckState().LastErrorText, "");
+    EXPECT_TRUE(frmtableProbe::Controls(run.table).cmdq->isHidden());
 }
 
 // With "Log all hands" off every settled hand still completes its record: the round end folds the

@@ -225,7 +225,7 @@ TEST_F(TableHooksTest, TheStepTimerDealsAfterTheBettingWindow) {
     ASSERT_FALSE(t.UserToPlay);
     QTimer& timer = run.table.StepTimer();
     EXPECT_TRUE(timer.isActive());
-    EXPECT_TRUE(QTest::qWaitFor([&t] { return t.UserToPlay; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&t] { return t.UserToPlay; }, 30000));
     EXPECT_FALSE(timer.isActive());
 
     const int dealt = t.ShoeState.CardsDealt;

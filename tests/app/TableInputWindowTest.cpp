@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
 #include <algorithm>
@@ -460,12 +462,16 @@ TEST_F(TableInputWindowTest, ManyRoundsByKeys) {
     SetOption(run.game.Player(), Opt::DealerPointsOutStupidPlays, false);
     TableModel& t = run.game.Table;
     const int user = t.UserSpots.First;
+    Money betSum, topBet, lowBet = Money::FromWhole(99999999);
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE(round);
         ASSERT_FALSE(t.HandInProgress);
         const int ended = run.play->Round().RoundsEnded();
+        // Won chips stay in the circle: cleared first, or a run of wins passes the table's maximum
+        // and the deal is refused.
+        QTest::keyClick(&run.table, Qt::Key_0);
         QTest::keyClick(&run.table, Qt::Key_B);
-        ASSERT_GT(t.Bets(2, user), Money());
+        ASSERT_EQ(t.Bets(2, user), t.TableMinimum);
         bool insured = false;
         run.Waits().SetDuringWait([&](const ImmediateWaits::Call&) {
             if (t.InsuranceOfferOpen && !insured) {
@@ -475,11 +481,14 @@ TEST_F(TableInputWindowTest, ManyRoundsByKeys) {
         });
         QTest::keyClick(&run.table, Qt::Key_G);
         // A G during the computer players' betting is queued for the step timer, which deals when
-        // the betting is done.
+        // its betting window (several seconds at a new player's speed) is over.
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return t.HandInProgress || run.play->Round().RoundsEnded() > ended; }, 5000));
-        // The table's timers run between the keys, as they do for a person.
-        for (int guard = 0; guard < 200 && t.HandInProgress; ++guard) {
+            [&] { return t.HandInProgress || run.play->Round().RoundsEnded() > ended; }, 30000));
+        // The table's timers run between the keys, as they do for a person. The deadline only
+        // guards against a hang; a loaded machine may need many presses.
+        QElapsedTimer playing;
+        playing.start();
+        while (t.HandInProgress && playing.elapsed() < 60000) {
             QTest::keyClick(&run.table, Qt::Key_S);
             QTest::qWait(20);
         }
@@ -494,7 +503,31 @@ TEST_F(TableInputWindowTest, ManyRoundsByKeys) {
             << t.HandCardValues[static_cast<std::size_t>(10 * user + 2)] << " dealer " << t.HandCardValues[0]
             << "," << t.HandCardValues[1] << " stand " << run.table.ActionEnabled(ActionButton::Stand)
             << " hit " << run.table.ActionEnabled(ActionButton::Hit);
+        const Money total = t.LastBets[0] + t.LastBets[1] + t.LastBets[20];
+        betSum += total;
+        topBet = std::max(topBet, total);
+        lowBet = std::min(lowBet, total);
     }
+    // Every round's bet reached the session figures of the player's record and its panel.
+    const PlayerRecord::SessionExtremesGroup& session = run.game.Player().SessionExtremes;
+    EXPECT_EQ(session.Rounds, 20);
+    EXPECT_EQ(session.BetSum, betSum);
+    EXPECT_EQ(session.LowBet, lowBet);
+    EXPECT_EQ(session.TopBet, topBet);
+    QAction* bankroll = run.table.Tools().Tool(QStringLiteral("Controls"), QStringLiteral("Bankroll"));
+    ASSERT_NE(bankroll, nullptr);
+    bankroll->hover();
+    const QTableWidget* figures = frmtableProbe::Peeks(run.table).GN[1];
+    const auto value = [figures](const char* label) {
+        for (int row = 0; row < figures->rowCount(); ++row)
+            if (figures->item(row, 0) && figures->item(row, 0)->text().trimmed() == QLatin1String(label))
+                return figures->item(row, 1)->text().trimmed();
+        return QStringLiteral("no row");
+    };
+    EXPECT_EQ(value("Rounds Played"), QStringLiteral("20"));
+    const auto shown = [](Money m) { return QString::number(static_cast<double>(m.Raw()) / Money::kScale); };
+    EXPECT_EQ(value("Top Bet"), shown(topBet));
+    EXPECT_EQ(value("Low Bet"), shown(lowBet));
 }
 
 // During " Insurance? " a vertical stroke insures with the configured Insure key.

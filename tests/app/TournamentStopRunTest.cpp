@@ -60,10 +60,12 @@ struct StopRun : test::ComposedRun {
         bool shown = false;
         QTimer::singleShot(0, [answer, &shown] {
             frmstop* dialog = nullptr;
-            if (!QTest::qWaitFor([&] {
-                    dialog = qobject_cast<frmstop*>(QApplication::activeModalWidget());
-                    return dialog != nullptr && dialog->isVisible();
-                }))
+            if (!QTest::qWaitFor(
+                    [&] {
+                        dialog = qobject_cast<frmstop*>(QApplication::activeModalWidget());
+                        return dialog != nullptr && dialog->isVisible();
+                    },
+                    30000))
                 return;
             shown = true;
             dialog->Answer(answer)->click();

@@ -45,15 +45,18 @@ TEST_F(TrueCountRunTest, TheWarningOpensTheCalculatorOnTheLastError) {
     TableModel& t = run.game.Table;
     const int user = test::PrepareWarnedPickedHand(run.game, *run.round);
     ASSERT_GT(user, 0);
+    // The error panel explains only with play correction allowed; the wrong stand then waits for
+    // the user, and the dealer's turn, which forgets the error, has not begun.
+    SetOption(player, Opt::AllowPlayCorrection, true);
     // The picker deals the user 10 and 5, the dealer a ten up: fifteen against a ten, stood on.
     test::PickerAnswers picks(run.table, {10, 10, 5, 8});
     run.round->DealRequested();
     ASSERT_TRUE(t.UserToPlay);
     SetOption(player, Opt::StackTheDeck, false);
     QTest::mouseClick(frmtableProbe::Controls(run.table).cmdstand, Qt::LeftButton);
+    ASSERT_TRUE(t.UserToPlay);
     const std::string error = run.play->CheckState().LastErrorText;
     ASSERT_FALSE(error.empty());
-    SetOption(player, Opt::AllowPlayCorrection, true);  // the error panel explains only then
 
     const std::int16_t division = static_cast<std::int16_t>((player.TrueCountSettings.Division + 1) % 3);
     bool calcEnabled = false;

@@ -47,13 +47,13 @@ TEST(DealerGatherTest, TheThirdCardGoesOntoTheUpCardThenThePileOntoTheHoleCard) 
     // The hole card lies under the up card in every picture while both are there.
     EXPECT_EQ(plan.Gather[3].Cards.front().Slot, 1);
     // 80 frames, every second one of the first half: flatter and nearer the tray each time.
-    ASSERT_EQ(plan.Carry.size(), 19u);
-    for (std::size_t i = 1; i < plan.Carry.size(); ++i) {
-        EXPECT_LT(plan.Carry[i].H, plan.Carry[i - 1].H);
-        EXPECT_LT(plan.Carry[i].X, plan.Carry[i - 1].X);
-        EXPECT_GE(plan.Carry[i].X, 85);
+    ASSERT_EQ(plan.Carry.Flatten.size(), 19u);
+    for (std::size_t i = 1; i < plan.Carry.Flatten.size(); ++i) {
+        EXPECT_LT(plan.Carry.Flatten[i].H, plan.Carry.Flatten[i - 1].H);
+        EXPECT_LT(plan.Carry.Flatten[i].X, plan.Carry.Flatten[i - 1].X);
+        EXPECT_GE(plan.Carry.Flatten[i].X, 85);
     }
-    EXPECT_EQ(plan.Carry.front().H, 41);
+    EXPECT_EQ(plan.Carry.Flatten.front().H, 41);
 }
 
 TEST(DealerGatherTest, WaitsFollowThePlayersSpeed) {
@@ -69,8 +69,8 @@ TEST(DealerGatherTest, WaitsFollowThePlayersSpeed) {
         in.PlayerSpeed = c.Speed;
         const DealerGatherPlan plan = PlanDealerGather(in);
         EXPECT_DOUBLE_EQ(plan.StepWait, c.Step) << c.Speed;
-        EXPECT_DOUBLE_EQ(plan.CarryWait, c.Carry) << c.Speed;
-        EXPECT_EQ(plan.Carry.size(), c.Frames) << c.Speed;
+        EXPECT_DOUBLE_EQ(plan.Carry.FrameWait, c.Carry) << c.Speed;
+        EXPECT_EQ(plan.Carry.Flatten.size(), c.Frames) << c.Speed;
     }
 }
 
@@ -78,7 +78,7 @@ TEST(DealerGatherTest, NoCardsNoPictures) {
     DealerGatherInputs in;
     const DealerGatherPlan plan = PlanDealerGather(in);
     EXPECT_TRUE(plan.Gather.empty());
-    EXPECT_TRUE(plan.Carry.empty());
+    EXPECT_TRUE(plan.Carry.Flatten.empty());
 }
 
 }  // namespace

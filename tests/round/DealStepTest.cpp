@@ -173,6 +173,9 @@ TEST(DealStep, AScriptedDealRunsHeadlessThroughTheView) {
     r.view.DrawHandMoney(m.Bets, 18, 0);
     r.view.DrawBankroll(m.Bankroll, -1, DrawMode::Show);
 
+    // Every dealt card forgets the play checker's last error; turning a card does not.
+    int forgotten = 0;
+    c.ForgetPlayError = [&forgotten] { ++forgotten; };
     MoveRoundTo(m, RoundPhase::Dealing);
     {
         StepDepthGuard depth(m);
@@ -184,6 +187,7 @@ TEST(DealStep, AScriptedDealRunsHeadlessThroughTheView) {
         TurnCard(c, 1, 1, CardAnimation::TurnHoleCard);
     }
     EXPECT_EQ(m.StepDepth, 0);
+    EXPECT_EQ(forgotten, 4);
 
     // Each dealt card clicks; the turned hole card does not.
     const std::vector<std::string> expected = {

@@ -176,7 +176,7 @@ TEST(DealRound, RefusalsShowTheirTextAndKeepTheStakes) {
             << c.text;
         EXPECT_FALSE(h.Table.HandInProgress);
         EXPECT_TRUE(Has(h.View.Calls(), "SetDealTools on"));
-        EXPECT_EQ(h.Engine.BetStats().RoundsPlayed, c.roundsPlayed);
+        EXPECT_EQ(h.Engine.BetStats().Rounds, c.roundsPlayed);
         EXPECT_EQ(h.MoneyInPlay(), before);
         EXPECT_EQ(h.CardsInShoe(), shoe);
         EXPECT_EQ(h.Table.Phase, RoundPhase::Betting);
@@ -190,7 +190,7 @@ TEST(DealRound, PlayerMustBetEndsBeforeTheBookkeeping) {
     h.SeatUser(3, Money());
     h.SeatComputer(1, Dollars(10));
     EXPECT_EQ(h.Engine.DealRound(), DealOutcome::PlayerMustBet);
-    EXPECT_EQ(h.Engine.BetStats().RoundsPlayed, 0);
+    EXPECT_EQ(h.Engine.BetStats().Rounds, 0);
     EXPECT_TRUE(Has(h.View.Calls(), "ShowStatus \" Player must bet \" 65535"));
 }
 
@@ -220,8 +220,8 @@ TEST(DealRound, BookkeepingGathersStakesAndCountsRefusedDealsToo) {
     EXPECT_EQ(h.Table.Bets(2, 19), Money());
     EXPECT_EQ(h.Table.Bets(6, 18), Dollars(1));
     EXPECT_EQ(h.Table.LastBets[LastBetSlot::FirstSeatMain], Dollars(25));
-    EXPECT_EQ(h.Engine.BetStats().RoundsPlayed, 2);
-    EXPECT_EQ(h.Engine.BetStats().TotalInitialBets, Dollars(27));
+    EXPECT_EQ(h.Engine.BetStats().Rounds, 2);
+    EXPECT_EQ(h.Engine.BetStats().BetSum, Dollars(27));
     EXPECT_EQ(h.Engine.BetStats().LowBet, Dollars(2));
     EXPECT_EQ(h.Engine.BetStats().TopBet, Dollars(25));
     EXPECT_EQ(h.Table.ShoeState.ShoeRound, 2);

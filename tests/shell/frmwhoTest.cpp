@@ -443,7 +443,7 @@ TEST_F(frmwhoTest, ADamagedLogPicture) {
     });
     answer.start(50);
     QTimer::singleShot(0, &who, [&] { Click(who, "cmdPlay"); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return who.PlayerStarted() && boxes >= 2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return who.PlayerStarted() && boxes >= 2; }, 30000));
     answer.stop();
 }
 

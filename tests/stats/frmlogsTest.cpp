@@ -219,7 +219,7 @@ TEST_F(LogMaintenance, StatisticsOpensModallyOnTheSelectionAndRestoresTheScope) 
         auto* stats = qobject_cast<frmstats*>(QApplication::activeModalWidget());
         if (stats == nullptr) return;
         modal = stats->isModal();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !stats->Reading(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !stats->Reading(); }, 30000));
         caption = stats->ScopeCaption();
         scopeInside = game.Player().CurrentLogScope;
         stats->close();

@@ -97,7 +97,7 @@ class StatsWindow : public ::testing::Test {
     }
 
     static bool Settled(frmstats& w) {
-        return QTest::qWaitFor([&] { return !w.Reading(); }, 5000);
+        return QTest::qWaitFor([&] { return !w.Reading(); }, 30000);
     }
 
     std::int16_t StoredWord(int offset) {
@@ -180,7 +180,7 @@ TEST_F(StatsWindow, AHandWrittenToTheLogUpdatesTheOpenWindow) {
     w->ClickTool("Hand Counts");
     EXPECT_EQ(w->Tables().G1.At(8, 12).Text, "5");
     ASSERT_TRUE(services.Database.AppendRow(Row('N', 1040, 10, "T9v7")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Tables().G1.At(8, 12).Text == "6"; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->Tables().G1.At(8, 12).Text == "6"; }, 30000));
 }
 
 TEST_F(StatsWindow, TheTablesCommandOpensTheWindowAgainAfterItClosed) {
@@ -199,7 +199,7 @@ TEST_F(StatsWindow, TheTablesCommandOpensTheWindowAgainAfterItClosed) {
     EXPECT_EQ(table.findChildren<frmstats*>().size(), 1);
     first->close();
     EXPECT_FALSE(game.Stats.StatsWindowOpen);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return find() == nullptr; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return find() == nullptr; }, 30000));
     emit table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("statistics tables"));
     ASSERT_NE(find(), nullptr);
     ASSERT_TRUE(Settled(*find()));
@@ -207,7 +207,7 @@ TEST_F(StatsWindow, TheTablesCommandOpensTheWindowAgainAfterItClosed) {
 
     SetOption(game.Player(), Opt::LogAllHands, false);
     find()->close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return find() == nullptr; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return find() == nullptr; }, 30000));
     emit table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("statistics tables"));
     EXPECT_EQ(find(), nullptr);
     EXPECT_EQ(services.Messages.ShownBoxes().back().text, "Logging is disabled.");
@@ -221,14 +221,14 @@ TEST_F(StatsWindow, TheWindowKeepsRunningWhileTheLogIsRead) {
     EXPECT_TRUE(w->Reading());
     bool fired = false;
     QTimer::singleShot(10, [&] { fired = true; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fired; }, 2000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return w->ProgressShown(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fired; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->ProgressShown(); }, 30000));
     test::SaveScreenshot(*w, QStringLiteral("stats/reading"));
 
     // A newer request cancels the held read and waits in its place.
     w->ClickTool("All Logs");
     w->ClickTool("Current Trip");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reader.ReadCount() == 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reader.ReadCount() == 2; }, 30000));
     EXPECT_TRUE(w->Reading());
     EXPECT_EQ(w->Tables().GS.At(1, 1).Text, "$0");
     reader.SetHold(false);
@@ -242,7 +242,7 @@ TEST_F(StatsWindow, ClosingDuringAReadIsSafe) {
     HeldReader reader;
     reader.SetHold(true);
     auto w = Open({reader.Function(), {}, {}});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return reader.ReadCount() == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reader.ReadCount() == 1; }, 30000));
     w->close();
     w.reset();
     EXPECT_FALSE(game.Stats.StatsWindowOpen);

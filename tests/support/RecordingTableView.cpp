@@ -149,6 +149,12 @@ void RecordingTableView::DrawCard(int slot, int card, bool faceUp, CardAnimation
     Record("DrawCard " + Num(slot) + " " + Num(card) + (faceUp ? " up " : " down ") +
            AnimationName(animation));
 }
+void RecordingTableView::PickUpCards(int hand) {
+    Record("PickUpCards " + Num(hand));
+}
+void RecordingTableView::GatherCards(int hand) {
+    Record("GatherCards " + Num(hand));
+}
 void RecordingTableView::ClearHandCards(int hand) {
     Record("ClearHandCards " + Num(hand));
 }

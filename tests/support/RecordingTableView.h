@@ -28,6 +28,8 @@ class RecordingTableView : public TableView {
     void ShowStatus(const std::string& text, std::uint32_t color) override;
     void ShowLimitSign(const std::string& caption, std::uint32_t backColor, std::uint32_t foreColor) override;
     void DrawCard(int slot, int card, bool faceUp, CardAnimation animation) override;
+    void PickUpCards(int hand) override;
+    void GatherCards(int hand) override;
     void ClearHandCards(int hand) override;
     void RestoreDirtyAreas() override;
     int OpenBatches() const override { return m_batchDepth; }
