@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 #include "ProgramRun.h"
@@ -25,6 +26,7 @@
 #include "round/BetAmounts.h"
 #include "round/SettleResult.h"
 #include "round/ShoeRules.h"
+#include "settings/frmtabf3.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
 #include "shell/SwitchTableFormat.h"
@@ -131,16 +133,19 @@ TEST_F(RoundWindowTest, TheWindowDealsARoundAndOffersInsurance) {
         QApplication::processEvents();
         const QImage before = run.services.Surfaces.frmtableX.copy();
         bool offerSeen = false;
-        // The table once all four cards of the two hands are out: a blackjack settles the round
-        // at once and sweeps them after.
+        // Each of the two hands' cards is seen on the table while it is out: a blackjack settles
+        // the round at once and the cards are taken away after.
         const int dealtSlots[] = {10 * user, 10 * user + 1, 10 * computer, 10 * computer + 1};
-        QImage dealt;
+        std::map<int, bool> seen;
         bool shotDealt = false;
         waits->SetDuringWait([&](const ImmediateWaits::Call&) {
-            const bool allOut = std::all_of(std::begin(dealtSlots), std::end(dealtSlots), [&](int slot) {
-                return t.HandCardValues[static_cast<std::size_t>(slot)] != 0;
-            });
-            if (allOut) dealt = run.services.Surfaces.frmtableX.copy();
+            bool allOut = true;
+            for (const int slot : dealtSlots) {
+                const bool out = t.HandCardValues[static_cast<std::size_t>(slot)] != 0;
+                allOut = allOut && out;
+                if (out && Changed(before, run.services.Surfaces.frmtableX, CardRect(run.game, slot)))
+                    seen[slot] = true;
+            }
             if (allOut && !shotDealt && !look.Insurance) {
                 shotDealt = true;
                 QApplication::processEvents();
@@ -156,10 +161,12 @@ TEST_F(RoundWindowTest, TheWindowDealsARoundAndOffersInsurance) {
         EXPECT_EQ(run.round->Engine().LastOutcome(), DealOutcome::Dealt);
         EXPECT_EQ(offerSeen, look.Insurance);
         EXPECT_EQ(t.DealerUpCard, look.Insurance ? 1 : CardValueOf(static_cast<std::int16_t>(look.Cards[2])));
-        if (CardsOnTable(t) > 0) dealt = run.services.Surfaces.frmtableX.copy();
-        ASSERT_FALSE(dealt.isNull());
-        for (int slot : dealtSlots)
-            EXPECT_TRUE(Changed(before, dealt, CardRect(run.game, slot))) << "slot " << slot;
+        for (const int slot : dealtSlots) {
+            if (t.HandCardValues[static_cast<std::size_t>(slot)] != 0 &&
+                Changed(before, run.services.Surfaces.frmtableX, CardRect(run.game, slot)))
+                seen[slot] = true;
+            EXPECT_TRUE(seen[slot]) << "slot " << slot;
+        }
         // The next look starts from an empty table.
         for (std::size_t slot = 0; slot < t.HandCardValues.size(); ++slot)
             t.HandCardValues[slot] = t.HandCardCodes[slot] = 0;
@@ -185,7 +192,11 @@ TEST_F(RoundWindowTest, TheClassicTopTableAtTheLargestSizeKeepsItsShoeGaugeWhole
     SetOption(player, Opt::AnimateCards, false);
     player.Players = 0;
     player.TableFormat = 3;
+    // The table format window comes up; the user keeps the format.
+    bool formatShown = false;
+    test::WhenShown<frmtabf3>([](frmtabf3& window) { window.reject(); }, &formatShown);
     run.commands->SetTableSize(3);
+    EXPECT_TRUE(formatShown);
     EXPECT_EQ(player.SizeClass, 3);  // kept for an Ultra-Real table
     ASSERT_EQ(run.game.Layout.SizeClass, 2);
     EXPECT_EQ(run.game.Layout.DealerSide, 0);
