@@ -325,6 +325,9 @@ TEST_F(RoundWindowTest, AWonHandsChipsFlyFromTheDealerToTheCircle) {
     run.Activate();
     PlayerRecord& player = run.game.Player();
     ASSERT_TRUE(GetOption(player, Opt::AnimateChips));  // as a new player has it
+    // Without the helper on the screen the house's chips come from above the table's top edge.
+    ASSERT_NE(run.whole.program.TheHelper(), nullptr);
+    run.whole.program.TheHelper()->HideHelper();
     ASSERT_TRUE(test::PlainTopTable(run.game, run.services, run.table));
     TableModel& t = run.game.Table;
     const int user = t.UserSpots.First;
