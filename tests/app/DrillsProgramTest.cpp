@@ -87,6 +87,8 @@ TEST_F(DrillsProgram, TheTableHandsTheScreenOverAndTakesItBack) {
     PlayerRecord& player = run.game.Player();
     SetOption(player, Opt::WarningOnStrategyError, true);
     const std::int16_t decks = player.Decks;
+    // The error info shows only while the checker holds an error: as it was before.
+    const bool questionShown = !controls.cmdq->isHidden();
     bool shown = false;
     QTimer::singleShot(0, [&] {
         auto* screen = qobject_cast<frmdrills*>(QApplication::activeModalWidget());
@@ -102,7 +104,7 @@ TEST_F(DrillsProgram, TheTableHandsTheScreenOverAndTakesItBack) {
     EXPECT_TRUE(run.table.isVisible());
     EXPECT_FALSE(controls.cmdlimit->isHidden());
     EXPECT_FALSE(controls.pnlerr->isHidden());
-    EXPECT_FALSE(controls.cmdq->isHidden());
+    EXPECT_EQ(!controls.cmdq->isHidden(), questionShown);
     EXPECT_EQ(player.Decks, decks);
 }
 
