@@ -283,19 +283,20 @@ TEST_F(RoundWindowTest, TheWindowPlaysFullRoundsToTheSettlement) {
         ASSERT_EQ(t.CurrentHand, user);
         // The settled table, shot at the settlement's last pause before the sweep.
         int onTable = 0;
-        bool shot = false;
+        QImage shot;
         waits->SetDuringWait([&](const ImmediateWaits::Call&) {
             if (t.Phase != RoundPhase::Settling) return;
             const int now = CardsOnTable(t);
             if (onTable == 0) onTable = now;
             if (now < onTable) return;
+            // Kept, not written: the settlement's many pauses would each write a picture.
             QApplication::processEvents();
-            test::SaveScreenshot(run.table, QStringLiteral("round/%1").arg(look.Name));
-            shot = true;
+            shot = run.table.grab().toImage();
         });
         QTest::mouseClick(frmtableProbe::Controls(run.table).cmdstand, Qt::LeftButton);
         waits->SetDuringWait(nullptr);
-        EXPECT_TRUE(shot);
+        ASSERT_FALSE(shot.isNull());
+        test::SaveImage(shot, QStringLiteral("round/%1").arg(look.Name));
         EXPECT_FALSE(t.HandInProgress);
         EXPECT_EQ(CardsOnTable(t), 0);
         Money userMoney = t.Bankroll;
