@@ -12,6 +12,7 @@
 
 #include "ProgramRun.h"
 #include "SetupWalk.h"
+#include "TableDeals.h"
 #include "base/FileLookup.h"
 #include "base/ImmediateWaits.h"
 #include "casinos/CasinoTools.h"
@@ -22,6 +23,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
 #include "round/BetAmounts.h"
+#include "round/Shoe.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
 #include "shell/TableRound.h"
@@ -76,11 +78,16 @@ TEST_F(TableCommandsTest, DealControlDealsOnlyOnALeftClick) {
     TableModel& t = game.Table;
     ASSERT_GT(UserHand(), 0);
     t.Bets(2, UserHand()) = t.TableMinimum;
+    // Fifteen against a seven: the round waits for the user after its one deal.
+    t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+    round->OpenPlay();
+    test::StackNext(t, {10, 7, 5, 12});
     const int dealt = round->Engine().DealsRun();
     QTest::mouseClick(table.DealControl(), Qt::RightButton);
     EXPECT_EQ(round->Engine().DealsRun(), dealt);
     QTest::mouseClick(table.DealControl(), Qt::LeftButton);
     EXPECT_EQ(round->Engine().DealsRun(), dealt + 1);
+    EXPECT_TRUE(t.UserToPlay);
 }
 
 TEST_F(TableCommandsTest, TableDialogRebuildsOnlyOnChangesAndLogsACasinoChange) {

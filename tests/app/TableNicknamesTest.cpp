@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "ProgramRun.h"
+#include "TableDeals.h"
 #include "base/ImmediateWaits.h"
 #include "drills/DrillsTools.h"
 #include "drills/frmSTNick.h"
@@ -120,6 +121,8 @@ TEST_F(TableNicknamesTest, ARoundIsDealtWithBrandedNumberlessCards) {
     t.ShoeState.CardsDealt = Shoe::kForceShuffle;
     run.round->OpenPlay();
     t.Bankroll -= SetBet(t.Bets, 2, user, t.TableMinimum);
+    // Fifteen against a seven: the hand stays on the table for the user to play.
+    test::StackNext(t, {10, 7, 5, 12});
     QApplication::processEvents();
     run.round->DealRequested();
     QApplication::processEvents();
