@@ -58,8 +58,9 @@ void TableHandPlayHost::SaveDecisionTallies(const PlayCheckTallies& tallies) {
 }
 
 void TableHandPlayHost::WriteErrorTables(const ErrorTablesRecord& tables) {
-    const PlayerFileStatus status =
-        CompanionFiles::WriteErrorTables(m_services.DataFolder, m_services.PlayerNumber, tables);
+    const PlayerFileStatus status = CompanionFiles::WriteErrorTables(
+        m_services.DataFolder,
+        m_services.CurrentPlayer ? m_services.CurrentPlayer() : m_services.PlayerNumber, tables);
     m_writeError = status.Ok ? std::string() : status.Message;
 }
 

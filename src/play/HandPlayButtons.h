@@ -26,6 +26,9 @@ class TableHandPlayHost : public HandPlayHost {
         std::function<void(const std::string&)> HelperSay;  // unset: no helper, the checker buzzes
         std::function<void(const PlayCheckTallies&)> SaveTallies;
         std::function<void()> SaveCorrectionTipShown;
+        // The player whose errs.dat is written, asked at each write: the table is made before a
+        // player is chosen. Unset: PlayerNumber.
+        std::function<int()> CurrentPlayer;
     };
     TableHandPlayHost(frmtable& table, Services services);
 

@@ -33,7 +33,8 @@ TablePlay::TablePlay(Game& game, Services& services, frmtable& table, TableRound
                                              {},
                                              {},
                                              {},
-                                             {}};
+                                             {},
+                                             [&game] { return game.PlayerNumber(); }};
     hostServices.SaveTallies = [&game](const PlayCheckTallies& tallies) { game.WorkingTallies = tallies; };
     // The play-correction tip is shown once per player.
     hostServices.SaveCorrectionTipShown = [&game, &services] {

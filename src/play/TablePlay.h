@@ -32,6 +32,7 @@ class TablePlay {
     }
     // The play checker's state: what the last checked decision left for the warning window.
     const PlayCheckState& CheckState() const { return m_checkState; }
+    const TableHandPlayHost& Host() const { return *m_host; }
     // Stack the Deck's card picker, made at the first pick and kept (hidden) for the next.
     frmtest* Picker() const { return m_picker; }
 

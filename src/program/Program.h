@@ -66,7 +66,12 @@ class Program {
     TablePlay& Play() { return *m_play; }
     TableInput& Input() { return *m_input; }
     TableCommands& Commands() { return *m_commands; }
+    TableShuffleTracking& ShuffleTracking() { return *m_shuffleTracking; }
     Helper* TheHelper() { return m_helper.get(); }
+    // The table dialogs' hooks: the restart at the player screen among them.
+    TableDialogHooks& DialogHooks() { return *m_tableDialogHooks; }
+    // What the strategy trees show, Ctrl+T's file names among it.
+    const StrategyTableState& StrategyTable() const { return *m_strategyTable; }
 
   private:
     void RegisterTools();

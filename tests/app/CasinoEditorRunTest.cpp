@@ -40,55 +40,16 @@ CasinoRecord RecordAt(const std::vector<std::uint8_t>& file, int n) {
     const auto start = file.begin() + static_cast<std::ptrdiff_t>((n - 1) * CasinoRecord::kSize);
     return DecodeRecord<CasinoRecord>(std::vector<std::uint8_t>(start, start + CasinoRecord::kSize));
 }
-
-// Acts on the next modal dialog of this kind once it is up; a dialog that never comes fails.
-template <class Dialog>
-void WhenShown(std::function<void(Dialog&)> act, bool* seen) {
-    QTimer::singleShot(0, [act, seen] {
-        Dialog* dialog = nullptr;
-        const bool up = QTest::qWaitFor([&] {
-            dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            return dialog != nullptr && dialog->isVisible();
-        });
-        ASSERT_TRUE(up);
-        *seen = true;
-        act(*dialog);
-    });
-}
-
-// The program with the casino and settings tools and the table commands wired as main() wires
-// them: the editor's Casinos dialog and its Settings dialog are the real ones.
-struct CasinoRun : test::ProgramRun {
-    using test::ProgramRun::ProgramRun;
-    bool Start() {
-        return StartNewUser(QStringLiteral("Casino Editor"), {{}, [this] {
-                                                                  round = std::make_unique<TableRound>(
-                                                                      game, services, table);
-                                                                  Wire();
-                                                              }});
-    }
-    void Wire() {
-        ConnectTableTools(table, game, services);
-        RegisterSettingsTools(services.Tools);
-        CasinoToolHooks hooks;
-        hooks.ShowSettings = [this] { RunSettings(game, services, &table); };
-        RegisterCasinoTools(services.Tools, hooks);
-        commands = std::make_unique<TableCommands>(game, services, table, *round);
-        commands->Register(services.Tools);
-    }
-    std::unique_ptr<TableRound> round;
-    std::unique_ptr<TableCommands> commands;
-};
-
 using CasinoEditorRun = test::ProgramTest;
 
 // Load Casino in the data base editor: the Casinos dialog's Select shows the chosen rule set in
 // the Settings dialog, its OK gives the player those rules as confirmed there, and Update writes
 // exactly them into the chosen record, and nothing else into the file.
 TEST_F(CasinoEditorRun, LoadCasinoSelectAndSettingsReachTheRecordUpdateWrites) {
-    CasinoRun run(m_data, m_lock);
-    ASSERT_TRUE(run.Start());
-    run.table.Activate();
+    // The program as main() composes it: the editor's Casinos dialog and its Settings dialog are the
+    // real ones.
+    test::ComposedRun run(m_data, m_lock, QStringLiteral("Casino Editor"));
+    ASSERT_TRUE(run.StartTable());
     const auto path = ResolveFileNoCase(m_data, run.game.Start.Casino.CasinoFileName);
     const auto before = FileBytes(path);
     const std::int16_t own = run.game.Player().CasinoNumber;
@@ -106,16 +67,16 @@ TEST_F(CasinoEditorRun, LoadCasinoSelectAndSettingsReachTheRecordUpdateWrites) {
     bool editorSeen = false, casinosSeen = false, settingsSeen = false;
     std::map<int, bool> confirmed;  // the rule boxes as the Settings dialog's OK stores them
     int toggled = -1;
-    WhenShown<frmupd>(
+    test::WhenShown<frmupd>(
         [&](frmupd& editor) {
             EXPECT_EQ(run.game.Start.Casino.KeepRules, -1);
-            WhenShown<frmcasinos>(
+            test::WhenShown<frmcasinos>(
                 [&](frmcasinos& casinos) {
                     EXPECT_FALSE(test::Child<QWidget>(casinos, "cmdRules")->isVisible());
                     EXPECT_FALSE(test::Child<QWidget>(casinos, "cmdTS(0)")->isEnabled());
                     ASSERT_TRUE(
                         SelectCasinoKey(*test::Child<QTreeWidget>(casinos, "SST4"), QString::number(chosen)));
-                    WhenShown<frmenvopt>(
+                    test::WhenShown<frmenvopt>(
                         [&](frmenvopt& settings) {
                             // The chosen rule set's rules are shown, not the player's.
                             for (int n = 0; n < 100; ++n) {

@@ -23,29 +23,14 @@
 namespace ovanta {
 namespace {
 
-struct PeekRun : test::ProgramRun {
-    using test::ProgramRun::ProgramRun;
-    bool Start() {
-        return StartNewUser(QStringLiteral("Dealer Test"),
-                            {{}, [this] {
-                                 round = std::make_unique<TableRound>(game, services, table);
-                                 tracking = std::make_unique<TableShuffleTracking>(
-                                     game, services, table, round->Context(), ShuffleTableHooks{});
-                             }});
-    }
-    std::unique_ptr<TableRound> round;
-    std::unique_ptr<TableShuffleTracking> tracking;
-};
-
 using CountPeekRunTest = test::ProgramTest;
 
 // Start-up shows the count panel with the count of a fresh shoe; after a deal of small cards the
 // panel, its grid and the strategy warning's count lines show the count of the cards dealt, and
 // the grid's segment counts the cards that reached the tray.
 TEST_F(CountPeekRunTest, TheCountPeekShowsTheLiveCountAfterADeal) {
-    PeekRun run(m_data, m_lock);
-    ASSERT_TRUE(run.Start());
-    run.table.Activate();
+    test::ComposedRun run(m_data, m_lock, QStringLiteral("Dealer Test"));
+    ASSERT_TRUE(run.StartTable());
     ASSERT_TRUE(run.game.Table.GameStarted);
     PeekPanels& peeks = frmtableProbe::Peeks(run.table);
     ASSERT_EQ(peeks.pnlPeekA[1]->text(), QStringLiteral("Running Count: 0"));

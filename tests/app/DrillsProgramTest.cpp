@@ -19,6 +19,7 @@
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "graphics/TableSurfaces.h"
+#include "round/BetAmounts.h"
 #include "round/HandMoney.h"
 #include "shell/TableRound.h"
 #include "shell/TableTools.h"
@@ -32,39 +33,44 @@ namespace {
 
 using DrillsProgram = test::ProgramTest;
 
+// The program as main() composes it, with waits that end at once.
+struct DrillsRun : test::ComposedRun {
+    DrillsRun(const std::filesystem::path& data, const std::filesystem::path& lock,
+              const test::WholeProgram::Choose& choose = {})
+        : ComposedRun(
+              data, lock, [](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Drill Walker")); },
+              choose) {}
+};
+
 // "/DR": User Setup starts the listed player by itself, the drills screen comes up alone, the
 // table is never shown, the player's decks stay as they were and the program ends with the drills
 // screen. A first use under "/DR" is refused, so the player is made by an ordinary run first.
 TEST_F(DrillsProgram, TheDrillsScreenAloneThenTheProgramEnds) {
     {
-        test::ProgramRun first(m_data, m_lock);
-        ASSERT_TRUE(first.StartNewUser(QStringLiteral("Dora")));
+        DrillsRun first(m_data, m_lock);
+        ASSERT_TRUE(first.whole.Start());
     }
-    test::ProgramRun run(m_data, m_lock);
-    run.settings.DrillsOnly = true;
+    DrillsRun run(m_data, m_lock, [](ProgramChoices& choices) { choices.Start.DrillsOnly = true; });
     bool shown = false;
     bool tableShown = true;
     std::int16_t decksBefore = -1;
-    test::StartHook hook;
-    hook.Hooks = [&](StartupHooks& hooks) {
-        // Nothing to answer: User Setup starts Dora while it loads.
-        hooks.SetupShown = [&](frmwho&) { run.setupShown = true; };
-        hooks.RunDrills = [&] {
-            decksBefore = run.game.Player().Decks;
-            QTimer::singleShot(0, [&] {
-                auto* screen = qobject_cast<frmdrills*>(QApplication::activeModalWidget());
-                ASSERT_NE(screen, nullptr);
-                shown = true;
-                tableShown = run.table.isVisible();
-                EXPECT_FALSE(screen->ExitProgram->isVisible());
-                screen->Exit->click();
-            });
-            RunDrills(run.game, run.services, &run.table, true);
-        };
-    };
-    const Startup::Outcome outcome = run.Start([](frmwho&) {}, hook);
-    EXPECT_TRUE(run.setupShown);
-    EXPECT_EQ(run.game.Player().PlayerName.Trimmed(), "Dora");
+    // Looked for between events: nothing answers User Setup, which starts the player while it loads.
+    QTimer watch;
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* screen = qobject_cast<frmdrills*>(QApplication::activeModalWidget());
+        if (screen == nullptr || shown) return;
+        shown = true;
+        decksBefore = run.game.Player().Decks;
+        tableShown = run.table.isVisible();
+        EXPECT_FALSE(screen->ExitProgram->isVisible());
+        screen->Exit->click();
+    });
+    watch.start();
+    const Startup::Outcome outcome = run.whole.Start([](frmwho&) {});
+    watch.stop();
+    EXPECT_TRUE(run.whole.setupShown);
+    EXPECT_EQ(run.game.Player().PlayerName.Trimmed(), "Drill Walker");
     EXPECT_TRUE(shown);
     EXPECT_FALSE(tableShown);
     EXPECT_FALSE(run.table.isVisible());
@@ -75,13 +81,14 @@ TEST_F(DrillsProgram, TheDrillsScreenAloneThenTheProgramEnds) {
 // From the table between rounds: the table is hidden with its signs while the drills are up, and
 // comes back with the limit sign and the accuracy panels the options ask for.
 TEST_F(DrillsProgram, TheTableHandsTheScreenOverAndTakesItBack) {
-    test::ProgramRun run(m_data, m_lock);
-    ASSERT_TRUE(run.StartNewUser(QStringLiteral("Evan")));
-    run.table.show();
+    DrillsRun run(m_data, m_lock);
+    ASSERT_TRUE(run.StartTable());
     TableControls& controls = frmtableProbe::Controls(run.table);
     PlayerRecord& player = run.game.Player();
     SetOption(player, Opt::WarningOnStrategyError, true);
     const std::int16_t decks = player.Decks;
+    // The error info shows only while the checker holds an error: as it was before.
+    const bool questionShown = !controls.cmdq->isHidden();
     bool shown = false;
     QTimer::singleShot(0, [&] {
         auto* screen = qobject_cast<frmdrills*>(QApplication::activeModalWidget());
@@ -92,43 +99,14 @@ TEST_F(DrillsProgram, TheTableHandsTheScreenOverAndTakesItBack) {
         EXPECT_TRUE(controls.pnlerr->isHidden());
         screen->Exit->click();
     });
-    RunDrills(run.game, run.services, &run.table, false);
+    emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("drills"));
     EXPECT_TRUE(shown);
     EXPECT_TRUE(run.table.isVisible());
     EXPECT_FALSE(controls.cmdlimit->isHidden());
     EXPECT_FALSE(controls.pnlerr->isHidden());
-    EXPECT_FALSE(controls.cmdq->isHidden());
+    EXPECT_EQ(!controls.cmdq->isHidden(), questionShown);
     EXPECT_EQ(player.Decks, decks);
 }
-
-// The program with its round, the drills and the table commands wired as main() wires them: the
-// drills tool runs through the table's hand-over and the table-dialog comparison.
-struct DrillsRun : test::ProgramRun {
-    using test::ProgramRun::ProgramRun;
-    bool Start() {
-        return StartNewUser(QStringLiteral("Drill Walker"), {{}, [this] {
-                                                                 round = std::make_unique<TableRound>(
-                                                                     game, services, table);
-                                                                 Wire();
-                                                             }});
-    }
-    void Wire() {
-        ConnectTableTools(table, game, services);
-        DrillsTableHooks hooks;
-        hooks.DrawHandMoney = [this](int hand, int mode) {
-            handMoney.push_back(hand);
-            DrawHandMoney(round->Context(), hand, mode);
-        };
-        hooks.StrategyTable = strategyTable;
-        RegisterDrillsTools(services.Tools, nullptr, hooks);
-        commands = std::make_unique<TableCommands>(game, services, table, *round);
-        commands->Register(services.Tools);
-    }
-    std::unique_ptr<TableRound> round;
-    std::unique_ptr<TableCommands> commands;
-    std::shared_ptr<StrategyTableState> strategyTable = std::make_shared<StrategyTableState>();
-    std::vector<int> handMoney;
-};
 
 // What the drills must leave as it was at the table.
 struct TableFacts {
@@ -176,10 +154,7 @@ int PixelsOf(const QImage& picture, QRgb colour) {
 // on they stay.
 TEST_F(DrillsProgram, ACountingRunFromTheTableAndBack) {
     DrillsRun run(m_data, m_lock);
-    ASSERT_TRUE(run.Start());
-    run.table.show();
-    run.table.Activate();
-    ASSERT_TRUE(run.game.Table.GameStarted);
+    ASSERT_TRUE(run.StartTable());
     ASSERT_FALSE(run.game.Table.HandInProgress);
     PlayerRecord& player = run.game.Player();
     player.DrillCountdown = 0;
@@ -191,6 +166,12 @@ TEST_F(DrillsProgram, ACountingRunFromTheTableAndBack) {
         for (int hand = first; first > 0 && hand <= first + 4; ++hand)
             userHands.push_back(hand);
     ASSERT_FALSE(userHands.empty());
+    const int chipW = run.services.Chips.ChipSize.Width;
+    const int chipH = run.services.Chips.ChipSize.Height;
+    const auto moneyArea = [&](int hand) {
+        const Point16 bet = run.game.Layout.BetPos(hand);
+        return QRect(bet.X, bet.Y - 2 * chipH, 3 * chipW, 3 * chipH);
+    };
     TableControls& controls = frmtableProbe::Controls(run.table);
     const QRgb paint = qRgb(255, 0, 255);
     for (const bool typed : {true, false}) {
@@ -199,7 +180,6 @@ TEST_F(DrillsProgram, ACountingRunFromTheTableAndBack) {
         SetOption(player, Opt::KeepGraphicsInDrills, keep);
         run.game.Count.RunningCount = 4;  // a count in the middle of the shoe
         const TableFacts before(run.game);
-        run.handMoney.clear();
         bool optionsSet = false;
         bool feltWhileAway = false;
         bool facesWhileAway = false;
@@ -293,8 +273,13 @@ TEST_F(DrillsProgram, ACountingRunFromTheTableAndBack) {
         EXPECT_EQ(after.StrategyName, before.StrategyName);
         EXPECT_TRUE(after.IndexTables == before.IndexTables);
         EXPECT_EQ(after.CountTags, before.CountTags);
-        EXPECT_EQ(run.handMoney, userHands);
         const TableSurfaces& surfaces = run.services.Surfaces;
+        // Every hand the user plays shows the money it holds (none between rounds) over the felt.
+        for (const int hand : userHands) {
+            EXPECT_EQ(run.game.Table.Bets(2, hand), Money()) << hand;
+            EXPECT_EQ(surfaces.frmtableX.copy(moneyArea(hand)), surfaces.theback.copy(moneyArea(hand)))
+                << hand;
+        }
         EXPECT_FALSE(surfaces.Slots[FeltDC].isNull());
         EXPECT_FALSE(surfaces.Slots[FaceDC].isNull());
         for (const Point16& stack : run.game.Layout.BankPos)

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "ProgramRun.h"
+#include "base/ImmediateWaits.h"
 #include "strategies/StrategyTableRequest.h"
 #include "strategies/StrategyTools.h"
 
@@ -19,18 +20,15 @@ TEST(FileNamesKeyTest, CtrlTInUserSetupShowsTheStrategyFileNames) {
         DataFolder data;
         ASSERT_TRUE(data.Open(folder / "data", ProgramFolder::StarterData(ProgramFolder::Locate())));
         std::filesystem::create_directories(folder / "lock");
-        test::ProgramRun run(folder / "data", folder / "lock");
-        std::shared_ptr<StrategyTableState> strategies;
-        const bool started = run.Start(
-                                    [pressed](frmwho& who) {
-                                        if (pressed) QTest::keyClick(&who, Qt::Key_T, Qt::ControlModifier);
-                                        test::WalkNewUser(who, QStringLiteral("Key Test"));
-                                    },
-                                    {{}, [&] { strategies = RegisterStrategyTools(run.services.Tools); }})
+        test::WholeProgram run(folder / "data", folder / "lock", {}, std::make_unique<ImmediateWaits>());
+        const bool started = run.Start([pressed](frmwho& who) {
+                                    if (pressed) QTest::keyClick(&who, Qt::Key_T, Qt::ControlModifier);
+                                    test::WalkNewUser(who, QStringLiteral("Key Test"));
+                                })
                                  .Continue;
         ASSERT_TRUE(started);
-        ASSERT_TRUE(strategies);
-        EXPECT_EQ(strategies->ShowFileNames, pressed);
+        const StrategyTableState& strategies = run.program.StrategyTable();
+        EXPECT_EQ(strategies.ShowFileNames, pressed);
     }
 }
 

@@ -9,7 +9,9 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "ProgramRun.h"
 #include "SetupWalk.h"
+#include "TableDeals.h"
 #include "base/FileLookup.h"
 #include "base/ImmediateWaits.h"
 #include "base/Random.h"
@@ -21,15 +23,19 @@
 #include "graphics/CardFace.h"
 #include "graphics/DrawCard.h"
 #include "graphics/SpriteBuilder.h"
+#include "helper/Helper.h"
+#include "helper/HelperFigure.h"
 #include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
 #include "play/HandPlay.h"
 #include "play/HandPlayButtons.h"
+#include "play/TablePlay.h"
 #include "round/DealStep.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
 #include "shell/TableControls.h"
+#include "shell/TableRound.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
 #include "shell/frmtableView.h"
@@ -45,96 +51,56 @@ namespace {
 using test::Child;
 using test::Click;
 
-class NoLog : public LogStore {
-  public:
-    bool DeleteUserRows(std::int16_t) override { return true; }
-    bool AppendRow(const LogRow&, std::int64_t*) override { return true; }
-    std::string LastError() const override { return {}; }
-};
-
-// The program started for real up to its table, then one hand of the user's set on the table by
-// hand and played by clicks on the control bar's buttons.
-class HandPlayWindowTest : public ::testing::Test {
+// The program as main() composes it, on the plain top table with the helper on the screen; one
+// hand of the user's dealt against the dealer's seven and queen and played by clicks on the
+// control bar's buttons.
+class HandPlayWindowTest : public test::ProgramTest {
   protected:
     HandPlayWindowTest()
-        : services(game, {m_data, ProgramFolder::Locate(), std::make_unique<test::RecordingSoundOutput>(),
-                          std::make_unique<ImmediateWaits>()}),
-          instance(QString::fromStdString(m_lock.string())) {
-        DataFolder folder;
-        EXPECT_TRUE(folder.Open(m_data, ProgramFolder::StarterData(ProgramFolder::Locate())))
-            << folder.LastError();
-        std::filesystem::create_directories(m_lock);
-        services.Messages.InstallTestAnswers();
-        EXPECT_TRUE(services.Players.Open(ResolveFileNoCase(m_data, PlayerFile::kFileName)).Ok);
-        test::UseTestScreen(settings);
-    }
+        : run(m_data, m_lock, QStringLiteral("Hannah")),
+          game(run.game),
+          services(run.services),
+          table(run.table) {}
 
     void StartTable() {
-        StartupHooks hooks;
-        hooks.SetupShown = [](frmwho& who) {
-            QTimer::singleShot(0, &who, [&who] {
-                if (QTest::qWaitFor([&] { return who.CurrentPage() == 1; }))
-                    test::WalkNewUser(who, QStringLiteral("Hannah"));
-            });
-        };
-        startup = std::make_unique<Startup>(game, services, table, backdrop, instance, settings, hooks);
-        ASSERT_TRUE(startup->Run().Continue);
-        const TableLayout& layout = game.Layout;
-        CardSetInputs in;
-        in.SizeClass = layout.SizeClass;
-        in.TableWidth = layout.TableSize.Width;
-        in.UltraReal = layout.UltraReal;
-        in.CardSize = {layout.CardSize.Width, layout.CardSize.Height};
-        face = FaceLayoutFrom(RebuildCards(services.Surfaces, services.ProgramPictures, in), layout.SizeClass,
-                              layout.UltraReal);
-        cards = std::make_unique<DrawCardContext>(DrawCardContext{
-            services.Surfaces, face, game.Layout, game.Table, *services.TableWaits, {}, 0, {}, {}, {}});
-        cards->Options.UltraReal = layout.UltraReal;
-        table.ViewAdapter().SetCardDrawing([this] { return cards.get(); });
-
-        options.Set(Opt::WarningOnStrategyError);
-        options.Set(Opt::DoubleOnAnyHard);
+        ASSERT_TRUE(run.StartTable());
+        ASSERT_TRUE(test::PlainTopTable(game, services, table));
+        PlayerRecord& p = game.Player();
+        SetOption(p, Opt::WarningOnStrategyError, true);
+        SetOption(p, Opt::DoubleOnAnyHard, true);
+        SetOption(p, Opt::Insurance, false);
         hand = game.Table.UserSpots.First;
         ASSERT_GT(hand, 0);
-        round = std::make_unique<RoundContext>(
-            RoundContext{game.Table, CountContext{game.Count, game.CountIn, game.Strategy, game.Player()},
-                         game.Layout, table.View(), *services.TableWaits, random, log, options});
-        TableHandPlayHost::Services hostServices{
-            services.Messages, m_data, game.PlayerNumber(), 0xFFFFFF, 0x000000, {}, {}, {}, {}};
-        hostServices.HelperSay = [this](const std::string& text) { remarks.push_back(text); };
-        host = std::make_unique<TableHandPlayHost>(table, hostServices);
-        HandPlayHooks hooks2;
-        hooks2.PlayOutRound = [this] { ++playOuts; };
-        play =
-            std::make_unique<HandPlay>(*round, state, dealerError,
-                                       PlayCheckRecords{tallies, errors, checkState, 6, true}, *host, hooks2);
-        ConnectHandPlayButtons(table, *play);
-        for (const ActionButton b : {ActionButton::Hit, ActionButton::Stand, ActionButton::Double,
-                                     ActionButton::Split, ActionButton::Surrender})
-            table.View().ShowActionButton(b, true);
+        // The checker's advice goes to the helper's balloon while it stands on the screen.
+        helper = run.whole.program.TheHelper();
+        ASSERT_NE(helper, nullptr);
+        ASSERT_NE(helper->Figure(), nullptr);
+        helper->Figure()->SetVoice(false);
+        helper->Figure()->show();
+        helper->Figure()->move(0, 0);
+        ASSERT_TRUE(helper->OnScreen());
     }
 
-    // The dealer's seven and hole card (in the model only: the dealer's places come with the deal),
-    // the user's cards, then the shoe's next cards.
-    void Deal(std::vector<int> userCards, std::vector<int> shoe) {
+    // The user's cards against the dealer's seven and hole queen, then the shoe's next cards.
+    void Deal(const std::vector<int>& userCards, const std::vector<int>& shoe) {
         TableModel& t = game.Table;
-        CountContext k{game.Count, game.CountIn, game.Strategy, game.Player()};
-        t.SeatKinds[static_cast<std::size_t>(hand)] = SeatKind::Human;
-        t.Bets(2, hand) = Money::FromWhole(10);
-        int pos = 200;
-        PutCardInSlot(t, game.CountIn, 0, 7, pos++);
-        PutCardInSlot(t, game.CountIn, 1, 12, pos++);
-        ShowCard(t, k, 0, 1);
-        for (std::size_t i = 0; i < userCards.size(); ++i) {
-            const int slot = hand * 10 + static_cast<int>(i);
-            PutCardInSlot(t, game.CountIn, slot, userCards[i], pos++);
-            ShowCard(t, k, slot, 1);
-            table.View().DrawCard(slot, userCards[i], true, CardAnimation::None);
-        }
-        t.ShoeState.ShoeCards.assign(shoe.begin(), shoe.end());
-        t.ShoeState.CardsDealt = 0;
-        play->BeginUserHand(hand);
+        t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+        run.round->OpenPlay();
+        test::StakeUser(t, hand, Money::FromWhole(10));
+        std::vector<int> cards{userCards[0], 7, userCards[1], 12};
+        cards.insert(cards.end(), shoe.begin(), shoe.end());
+        test::StackNext(t, cards);
+        run.round->DealRequested();
         QApplication::processEvents();
+        ASSERT_TRUE(t.UserToPlay);
+        ASSERT_EQ(t.CurrentHand, hand);
+    }
+    // What the helper was asked to say.
+    QStringList Remarks() const {
+        QStringList said;
+        for (const QString& request : helper->Figure()->RequestLog())
+            if (request.startsWith(QStringLiteral("Speak "))) said << request.mid(6);
+        return said;
     }
 
     QPushButton& Button(ActionButton b) {
@@ -170,32 +136,12 @@ class HandPlayWindowTest : public ::testing::Test {
         test::SaveScreenshot(table, QStringLiteral("round/") + name);
     }
 
-    testing::TempFolder m_folder;
-    std::filesystem::path m_data = m_folder / "data";
-    std::filesystem::path m_lock = m_folder / "lock";
-    Game game;
-    Services services;
-    frmtable table;
-    frmBlack backdrop;
-    SingleInstance instance;
-    Startup::Settings settings;
-    std::unique_ptr<Startup> startup;
-    CardFaceLayout face;
-    std::unique_ptr<DrawCardContext> cards;
-    OptionFlags options;
-    RandomEngine random{11};
-    NoLog log;
+    test::ComposedRun run;
+    Game& game;
+    Services& services;
+    frmtable& table;
+    Helper* helper = nullptr;
     int hand = 0;
-    std::unique_ptr<RoundContext> round;
-    HandPlayState state;
-    PendingDealerError dealerError;
-    PlayCheckTallies tallies;
-    ErrorTablesRecord errors;
-    PlayCheckState checkState;
-    std::unique_ptr<TableHandPlayHost> host;
-    std::unique_ptr<HandPlay> play;
-    std::vector<std::string> remarks;
-    int playOuts = 0;
 };
 
 TEST_F(HandPlayWindowTest, AWrongPlayShowsTheAdviceAndCountsInTheErrorTablesARightOneDoesNot) {
@@ -215,26 +161,30 @@ TEST_F(HandPlayWindowTest, AWrongPlayShowsTheAdviceAndCountsInTheErrorTablesARig
         }
     });
     const int before = ErrorsOnRecord();
+    const long rounds = run.play->Round().RoundsEnded();
+    const PlayCheckTallies& tallies = run.play->Round().Play().Records().Tallies;
+    const auto totals = tallies.SessionTotals;
+    const qsizetype remarks = Remarks().size();
     Press(ActionButton::Hit);
     EXPECT_EQ(game.Table.HandCardValues[static_cast<std::size_t>(hand * 10 + 2)], 2);
-    EXPECT_TRUE(remarks.empty());
+    EXPECT_EQ(Remarks().size(), remarks);
     EXPECT_FALSE(shot);
     EXPECT_EQ(ErrorsOnRecord(), before);
 
     Press(ActionButton::Stand);  // 14 against a seven: wrong
     EXPECT_TRUE(shot);
-    ASSERT_FALSE(remarks.empty());
-    EXPECT_NE(remarks.back().find("Hit"), std::string::npos) << remarks.back();
+    ASSERT_GT(Remarks().size(), remarks);
+    EXPECT_TRUE(Remarks().back().contains(QStringLiteral("Hit"))) << Remarks().back().toStdString();
     EXPECT_EQ(ErrorsOnRecord(), before + 1);
-    EXPECT_EQ(host->LastWriteError(), "");
-    EXPECT_EQ(playOuts, 1);
-    EXPECT_EQ(tallies.SessionTotals[0], 2);
-    EXPECT_EQ(tallies.SessionTotals[1], 1);
+    EXPECT_EQ(run.play->Host().LastWriteError(), "");
+    EXPECT_EQ(run.play->Round().RoundsEnded(), rounds + 1);
+    EXPECT_EQ(tallies.SessionTotals[0], totals[0] + 2);
+    EXPECT_EQ(tallies.SessionTotals[1], totals[1] + 1);
 }
 
 TEST_F(HandPlayWindowTest, SplitAndDoubleByTheButtons) {
     StartTable();
-    options.Set(Opt::DoubleDownAfterSplit);
+    SetOption(game.Player(), Opt::DoubleDownAfterSplit, true);
     Deal({8, 21}, {3, 10});  // eights: split; the first hand draws a three
     ASSERT_TRUE(Button(ActionButton::Split).isEnabled());
     Press(ActionButton::Split);
@@ -249,12 +199,23 @@ TEST_F(HandPlayWindowTest, DoubleByTheButton) {
     StartTable();
     Deal({5, 6}, {10});
     ASSERT_TRUE(Button(ActionButton::Double).isEnabled());
+    // The doubled hand as it lies before the dealer's turn: the round plays out within the click.
+    const long rounds = run.play->Round().RoundsEnded();
+    Money doubled;
+    std::int16_t sideways = 0;
+    run.Waits().SetDuringWait([&](const ImmediateWaits::Call&) {
+        const TableModel& t = game.Table;
+        if (sideways != 0 || t.DoubleCardSideways[static_cast<std::size_t>(hand)] == 0) return;
+        sideways = t.DoubleCardSideways[static_cast<std::size_t>(hand)];
+        doubled = t.Bets(0, hand);
+        Shot(QStringLiteral("play-double"));
+    });
     Press(ActionButton::Double);
-    EXPECT_EQ(game.Table.Bets(0, hand), Money::FromWhole(10));
-    EXPECT_EQ(game.Table.DoubleCardSideways[static_cast<std::size_t>(hand)], 1);
-    EXPECT_EQ(playOuts, 1);
+    run.Waits().SetDuringWait(nullptr);
+    EXPECT_EQ(doubled, Money::FromWhole(10));
+    EXPECT_EQ(sideways, 1);
+    EXPECT_EQ(run.play->Round().RoundsEnded(), rounds + 1);
     EXPECT_FALSE(Button(ActionButton::Hit).isEnabled());
-    Shot(QStringLiteral("play-double"));
 }
 
 }  // namespace

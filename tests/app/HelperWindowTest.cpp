@@ -38,18 +38,17 @@
 namespace ovanta {
 namespace {
 
-// The program from start-up to the table, with the helper character wired as the program does.
-struct HelperRun : test::ProgramRun {
-    using test::ProgramRun::ProgramRun;
-    bool Start() {
-        test::StartHook hook;
-        hook.Hooks = [this](StartupHooks& hooks) {
-            helper = CreateHelper(game, services, table, hooks);
-            if (helper->Figure()) helper->Figure()->SetVoice(false);
-        };
-        return StartNewUser(QStringLiteral("Helper Test"), hook);
+// The program as main() composes it, from start-up to the table, with its helper character.
+struct HelperRun : test::ComposedRun {
+    HelperRun(const std::filesystem::path& data, const std::filesystem::path& lock,
+              const test::WholeProgram::Choose& choose = {})
+        : ComposedRun(
+              data, lock, [](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Helper Test")); }, choose),
+          helper(whole.program.TheHelper()) {
+        if (helper != nullptr && helper->Figure() != nullptr) helper->Figure()->SetVoice(false);
     }
-    std::unique_ptr<Helper> helper;
+    bool Start() { return whole.Start(); }
+    Helper* helper;
 };
 
 using HelperWindowTest = test::ProgramTest;
@@ -109,6 +108,7 @@ TEST_F(HelperWindowTest, QuickStartWizardPutsTheTableBack) {
     HelperRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start());
     run.table.show();
+    run.whole.Activate();  // the first activation's wizard closed, the table between rounds
     PlayerRecord& player = run.game.Player();
     SetOption(player, Opt::UltraReal, false);  // the demonstrations use eight decks
     TableModel& t = run.game.Table;
@@ -120,7 +120,7 @@ TEST_F(HelperWindowTest, QuickStartWizardPutsTheTableBack) {
     run.table.View().ArmStepTimer(5000);
     const LimitSignLook sign = MakeLimitSign(player, player.LimitChoice, run.game.Layout.DealerSide);
 
-    frmquick wizard(run.game, run.table, run.helper.get(), *run.services.TableWaits, &run.services.Look);
+    frmquick wizard(run.game, run.table, run.helper, *run.services.TableWaits, &run.services.Look);
     EXPECT_FALSE(run.table.StepTimer().isActive());  // stopped while the wizard is up
     EXPECT_EQ(wizard.Step(), 0);
     EXPECT_EQ(player.Decks, 8);
@@ -262,8 +262,6 @@ TEST_F(HelperWindowTest, QuickStartStakesFlyFromTheBankroll) {
 TEST_F(HelperWindowTest, TheMenuToolOpensTheWizard) {
     HelperRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start());
-    ConnectTableTools(run.table, run.game, run.services);
-    RegisterHelperTools(run.services.Tools, run.helper.get());
     int shownAtStep = -1;
     QTimer::singleShot(0, &run.table, [&shownAtStep] {
         if (auto* wizard = qobject_cast<frmquick*>(QApplication::activeModalWidget())) {
@@ -277,13 +275,19 @@ TEST_F(HelperWindowTest, TheMenuToolOpensTheWizard) {
 
 // The table's first activation shows the wizard once per player, never in a tournament.
 TEST_F(HelperWindowTest, FirstActivationShowsTheWizardOnce) {
-    HelperRun run(m_data, m_lock);
+    // What the program's first activation runs before the wizard's check, recorded.
+    std::vector<bool> opened;
+    HelperRun run(m_data, m_lock, [&opened](ProgramChoices& choices) {
+        choices.StartHooks = [next = choices.StartHooks, &opened](StartupHooks& hooks, frmtable& table) {
+            next(hooks, table);
+            hooks.OpeningPlay = [&opened](bool tournament) { opened.push_back(tournament); };
+        };
+    });
     ASSERT_TRUE(run.Start());
     run.table.show();
-    StartupHooks hooks;
-    std::vector<bool> opened;
-    hooks.OpeningPlay = [&opened](bool tournament) { opened.push_back(tournament); };
-    ConnectQuickStart(hooks, run.game, run.services, run.table, nullptr);
+    // The first activation: a new player's wizard, closed.
+    run.whole.Activate();
+    ASSERT_EQ(opened, std::vector<bool>{false});
     int shown = 0;
     const auto closeWizard = [&run, &shown] {
         QTimer::singleShot(0, &run.table, [&shown] {
@@ -296,13 +300,13 @@ TEST_F(HelperWindowTest, FirstActivationShowsTheWizardOnce) {
     PlayerRecord& player = run.game.Player();
     player.QuickStartShown.Assign("N");
     closeWizard();
-    hooks.OpeningPlay(true);
+    emit run.table.OpeningPlay(true);
     QApplication::processEvents();
     EXPECT_EQ(shown, 0);
     EXPECT_EQ(player.QuickStartShown.At(0), 'N');
 
     closeWizard();
-    hooks.OpeningPlay(false);
+    emit run.table.OpeningPlay(false);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(player.QuickStartShown.At(0), 'Y');
     PlayerRecord saved;
@@ -310,10 +314,10 @@ TEST_F(HelperWindowTest, FirstActivationShowsTheWizardOnce) {
     EXPECT_EQ(saved.QuickStartShown.At(0), 'Y');
 
     closeWizard();
-    hooks.OpeningPlay(false);
+    emit run.table.OpeningPlay(false);
     QApplication::processEvents();
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(opened, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(opened, (std::vector<bool>{false, true, false, false}));
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "SetupWalk.h"
 #include "base/FileLookup.h"
 #include "base/ImmediateWaits.h"
-#include "casinos/CasinoTools.h"
 #include "game/Game.h"
 #include "helper/frmquick.h"
 #include "platform/DataFolder.h"
@@ -21,7 +20,6 @@
 #include "program/Program.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
-#include "shell/frmBlack.h"
 #include "shell/frmtable.h"
 #include "shell/frmwho.h"
 #include "support/RecordingSoundOutput.h"
@@ -29,89 +27,53 @@
 
 namespace ovanta::test {
 
-// What a test adds to the program around its start-up, in main()'s order.
-struct StartHook {
-    // Before start-up is made: what fills its hooks (the helper, the quick start).
-    std::function<void(StartupHooks&)> Hooks;
-    // After start-up is made and before it runs: the round, the play, the input, the commands.
-    std::function<void()> Table;
-};
-
-// One run of the program, from the composition root's objects to the end of the run.
-struct ProgramRun {
-    ProgramRun(const std::filesystem::path& data, const std::filesystem::path& lockFolder)
-        : services(game, {data, ProgramFolder::Locate(), std::make_unique<RecordingSoundOutput>(),
-                          std::make_unique<ImmediateWaits>()}),
-          instance(QString::fromStdString(lockFolder.string())) {
-        services.Messages.InstallTestAnswers();
-        ConnectCasinoSetup(services);  // User Setup's casino page, as main() connects it
-        EXPECT_TRUE(services.Players.Open(ResolveFileNoCase(data, PlayerFile::kFileName)).Ok);
-        UseTestScreen(settings);
-    }
-
-    // Runs the start with `answer` driving User Setup once its player list is up.
-    Startup::Outcome Start(std::function<void(frmwho&)> answer, const StartHook& hook = {}) {
-        StartupHooks hooks;
-        hooks.SetupShown = [this, answer](frmwho& who) {
-            setupShown = true;
-            QTimer::singleShot(0, &who, [&who, answer] {
-                if (QTest::qWaitFor([&] { return who.CurrentPage() == 1; })) answer(who);
-            });
-        };
-        if (hook.Hooks) hook.Hooks(hooks);
-        startup = std::make_unique<Startup>(game, services, table, backdrop, instance, settings, hooks);
-        if (hook.Table) hook.Table();
-        return startup->Run();
-    }
-    // A new user of this name walked through User Setup.
-    bool StartNewUser(const QString& name, const StartHook& hook = {}) {
-        return Start([name](frmwho& who) { WalkNewUser(who, name); }, hook).Continue;
-    }
-
-    Game game;
-    Services services;
-    frmtable table;
-    frmBlack backdrop;
-    SingleInstance instance;
-    Startup::Settings settings;
-    std::unique_ptr<Startup> startup;
-    bool setupShown = false;
-};
-
 // The program as main() composes it, on a test's data folder: message boxes answered, sounds
 // recorded, the real waits unless a test hands in others, on the computer `machine`. `answer`
-// drives User Setup once its player list is up.
+// drives User Setup once its player list is up; `choose` changes the choices (the start's settings,
+// its hooks) before the program is made.
 struct WholeProgram {
+    using Answer = std::function<void(frmwho&)>;
+    using Choose = std::function<void(ProgramChoices&)>;
     WholeProgram(const std::filesystem::path& data, const std::filesystem::path& lockFolder,
-                 std::function<void(frmwho&)> answer, std::unique_ptr<Waits> waits = nullptr,
+                 Answer firstAnswer = {}, std::unique_ptr<Waits> waits = nullptr, const Choose& choose = {},
                  const TestMachine& machine = {})
-        : instance(QString::fromStdString(lockFolder.string())),
-          program(Choices(data, std::move(answer), std::move(waits), machine, this), instance),
+        : answer(std::move(firstAnswer)),
+          instance(QString::fromStdString(lockFolder.string())),
+          program(Choices(data, std::move(waits), choose, machine, this), instance),
           game(program.TheGame()),
           services(program.TheServices()),
           table(program.Table()) {
         EXPECT_TRUE(program.PlayersOpened().Ok);
     }
-    bool Start() { return program.Start().Continue; }
-    // The table's first activation; a new player closes the Quick Start Wizard it opens.
-    void Activate() {
+    bool Start() { return Start(answer).Continue; }
+    // The start with `how` driving User Setup.
+    Startup::Outcome Start(Answer how) {
+        answer = std::move(how);
+        const Startup::Outcome outcome = program.Start();
+        if (outcome.Continue) CloseFirstWizard();
+        return outcome;
+    }
+    // The table's first activation.
+    void Activate() { table.Activate(); }
+    // A new player's first activation of the table opens the Quick Start Wizard, whenever it comes
+    // (a shown table is activated by the window system): a person closes it.
+    void CloseFirstWizard() {
         auto* watch = new QTimer(&table);
         watch->setInterval(10);
-        QObject::connect(watch, &QTimer::timeout, watch, [watch, ticks = 0]() mutable {
-            if (auto* wizard = qobject_cast<frmquick*>(QApplication::activeModalWidget()))
+        QObject::connect(watch, &QTimer::timeout, watch, [watch] {
+            if (auto* wizard = qobject_cast<frmquick*>(QApplication::activeModalWidget())) {
                 wizard->close();
-            else if (++ticks < 300)
-                return;
-            watch->deleteLater();
+                watch->deleteLater();
+            }
         });
+        // Emitted after the wizard has closed, or without one (a known player, a tournament).
+        QObject::connect(&table, &frmtable::OpeningPlay, watch, [watch] { watch->deleteLater(); });
         watch->start();
-        table.Activate();
     }
     RecordingSoundOutput& Sound() { return static_cast<RecordingSoundOutput&>(*services.Sound); }
 
-    static ProgramChoices Choices(const std::filesystem::path& data, std::function<void(frmwho&)> answer,
-                                  std::unique_ptr<Waits> waits, const TestMachine& machine,
-                                  WholeProgram* run) {
+    static ProgramChoices Choices(const std::filesystem::path& data, std::unique_ptr<Waits> waits,
+                                  const Choose& choose, const TestMachine& machine, WholeProgram* run) {
         ProgramChoices choices;
         choices.DataFolder = data;
         choices.ProgramFolder = ProgramFolder::Locate();
@@ -119,26 +81,30 @@ struct WholeProgram {
         choices.TableWaits = std::move(waits);
         choices.AnsweredMessages = true;
         UseTestScreen(choices.Start, machine);
-        choices.StartHooks = [answer, run](StartupHooks& hooks, frmtable&) {
+        choices.StartHooks = [run](StartupHooks& hooks, frmtable&) {
             // Looked at between events, never waited for: the helper's greeting runs its own
             // waits beside User Setup and must be able to end.
-            hooks.SetupShown = [answer, run](frmwho& who) {
+            hooks.SetupShown = [run](frmwho& who) {
+                run->setupShown = true;
                 auto* look = new QTimer(&who);
                 look->setInterval(10);
-                QObject::connect(look, &QTimer::timeout, &who, [look, &who, answer, run] {
+                QObject::connect(look, &QTimer::timeout, &who, [look, &who, run] {
                     // A person answers once the greeting beside it has ended.
                     if (!who.isVisible() || who.CurrentPage() != 1 || run->services.TableWaits->Depth() > 0)
                         return;
                     look->stop();
                     look->deleteLater();
-                    answer(who);
+                    if (run->answer) run->answer(who);
                 });
                 look->start();
             };
         };
+        if (choose) choose(choices);
         return choices;
     }
 
+    Answer answer;
+    bool setupShown = false;
     SingleInstance instance;
     Program program;
     Game& game;
@@ -150,9 +116,10 @@ struct WholeProgram {
 // its pace; the round, the play, the mouse and keys and the commands at hand.
 struct ComposedRun {
     ComposedRun(const std::filesystem::path& data, const std::filesystem::path& lock, const QString& user)
-        : whole(
-              data, lock, [user](frmwho& who) { WalkNewUser(who, user); },
-              std::make_unique<ImmediateWaits>()),
+        : ComposedRun(data, lock, [user](frmwho& who) { WalkNewUser(who, user); }) {}
+    ComposedRun(const std::filesystem::path& data, const std::filesystem::path& lock,
+                WholeProgram::Answer answer, const WholeProgram::Choose& choose = {})
+        : whole(data, lock, std::move(answer), std::make_unique<ImmediateWaits>(), choose),
           game(whole.game),
           services(whole.services),
           table(whole.table),
@@ -177,6 +144,21 @@ struct ComposedRun {
     TableInput* input;
     TableCommands* commands;
 };
+
+// Runs `act` on the next modal window of type Dialog once it is up; a window that never comes fails.
+template <class Dialog>
+void WhenShown(std::function<void(Dialog&)> act, bool* seen) {
+    QTimer::singleShot(0, [act, seen] {
+        Dialog* dialog = nullptr;
+        const bool up = QTest::qWaitFor([&] {
+            dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            return dialog != nullptr && dialog->isVisible();
+        });
+        ASSERT_TRUE(up);
+        *seen = true;
+        act(*dialog);
+    });
+}
 
 // A fresh data folder from the starter data, and a lock folder of its own.
 class ProgramTest : public ::testing::Test {

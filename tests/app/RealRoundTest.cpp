@@ -77,7 +77,7 @@ class RealRun {
         : m_run(
               data, lock,
               [&format](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Real Run"), format.Picture); },
-              nullptr, {format.Screen}),
+              nullptr, {}, {format.Screen}),
           m_format(format) {}
 
     // Every deal's first cards are low, so the dealer draws four and more; the table is built at

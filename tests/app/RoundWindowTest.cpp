@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 #include "ProgramRun.h"
@@ -17,6 +18,7 @@
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "game/Game.h"
+#include "helper/Helper.h"
 #include "platform/DataFolder.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
@@ -24,6 +26,7 @@
 #include "round/BetAmounts.h"
 #include "round/SettleResult.h"
 #include "round/ShoeRules.h"
+#include "settings/frmtabf3.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
 #include "shell/SwitchTableFormat.h"
@@ -50,24 +53,12 @@ using test::Child;
 using test::Click;
 using test::StackNext;
 
-// The program with its round; withPlay: the full round (hand play, dealer, settlement) joins the
-// table, as in the program.
-struct ProgramRun : test::ProgramRun {
-    using test::ProgramRun::ProgramRun;
-    bool Start(bool withPlay = false, bool withCommands = false) {
-        return StartNewUser(QStringLiteral("Dealer Test"),
-                            {{}, [this, withPlay, withCommands] {
-                                 round = std::make_unique<TableRound>(game, services, table);
-                                 if (withPlay)
-                                     play = std::make_unique<TablePlay>(game, services, table, *round);
-                                 if (withCommands)
-                                     commands =
-                                         std::make_unique<TableCommands>(game, services, table, *round);
-                             }});
-    }
-    std::unique_ptr<TableRound> round;
-    std::unique_ptr<TablePlay> play;
-    std::unique_ptr<TableCommands> commands;
+// The program as main() composes it, with waits that end at once; the table is activated apart.
+struct RoundRun : test::ComposedRun {
+    RoundRun(const std::filesystem::path& data, const std::filesystem::path& lock)
+        : ComposedRun(data, lock, QStringLiteral("Dealer Test")) {}
+    bool Start() { return whole.Start(); }
+    void Activate() { whole.Activate(); }
 };
 
 using test::CardRect;
@@ -96,9 +87,9 @@ bool HasWhiteSquare(const QImage& image, int n) {
 // The table after a real deal for a dealer at the top, at the left and the Ultra-Real table, and
 // with the insurance offer open: the pictures go to OVANTA_TEST_OUTPUT/round for a person.
 TEST_F(RoundWindowTest, TheWindowDealsARoundAndOffersInsurance) {
-    ProgramRun run(m_data, m_lock);
+    RoundRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start());
-    run.table.Activate();
+    run.Activate();
     ASSERT_TRUE(run.game.Table.GameStarted);
     PlayerRecord& player = run.game.Player();
     const PlayerRecord started = player;
@@ -142,7 +133,24 @@ TEST_F(RoundWindowTest, TheWindowDealsARoundAndOffersInsurance) {
         QApplication::processEvents();
         const QImage before = run.services.Surfaces.frmtableX.copy();
         bool offerSeen = false;
+        // Each of the two hands' cards is seen on the table while it is out: a blackjack settles
+        // the round at once and the cards are taken away after.
+        const int dealtSlots[] = {10 * user, 10 * user + 1, 10 * computer, 10 * computer + 1};
+        std::map<int, bool> seen;
+        bool shotDealt = false;
         waits->SetDuringWait([&](const ImmediateWaits::Call&) {
+            bool allOut = true;
+            for (const int slot : dealtSlots) {
+                const bool out = t.HandCardValues[static_cast<std::size_t>(slot)] != 0;
+                allOut = allOut && out;
+                if (out && Changed(before, run.services.Surfaces.frmtableX, CardRect(run.game, slot)))
+                    seen[slot] = true;
+            }
+            if (allOut && !shotDealt && !look.Insurance) {
+                shotDealt = true;
+                QApplication::processEvents();
+                test::SaveScreenshot(run.table, QStringLiteral("round/%1").arg(look.Name));
+            }
             if (!t.InsuranceOfferOpen || offerSeen) return;
             offerSeen = true;
             QApplication::processEvents();
@@ -153,11 +161,12 @@ TEST_F(RoundWindowTest, TheWindowDealsARoundAndOffersInsurance) {
         EXPECT_EQ(run.round->Engine().LastOutcome(), DealOutcome::Dealt);
         EXPECT_EQ(offerSeen, look.Insurance);
         EXPECT_EQ(t.DealerUpCard, look.Insurance ? 1 : CardValueOf(static_cast<std::int16_t>(look.Cards[2])));
-        const QImage& after = run.services.Surfaces.frmtableX;
-        for (int slot : {10 * user, 10 * user + 1, 10 * computer, 10 * computer + 1})
-            EXPECT_TRUE(Changed(before, after, CardRect(run.game, slot))) << "slot " << slot;
-        QApplication::processEvents();
-        if (!look.Insurance) test::SaveScreenshot(run.table, QStringLiteral("round/%1").arg(look.Name));
+        for (const int slot : dealtSlots) {
+            if (t.HandCardValues[static_cast<std::size_t>(slot)] != 0 &&
+                Changed(before, run.services.Surfaces.frmtableX, CardRect(run.game, slot)))
+                seen[slot] = true;
+            EXPECT_TRUE(seen[slot]) << "slot " << slot;
+        }
         // The next look starts from an empty table.
         for (std::size_t slot = 0; slot < t.HandCardValues.size(); ++slot)
             t.HandCardValues[slot] = t.HandCardCodes[slot] = 0;
@@ -174,16 +183,20 @@ TEST_F(RoundWindowTest, TheWindowDealsARoundAndOffersInsurance) {
 // sheet, and the corner under it keeps no piece of a removed hand. The dealt table goes to
 // OVANTA_TEST_OUTPUT/table for a person.
 TEST_F(RoundWindowTest, TheClassicTopTableAtTheLargestSizeKeepsItsShoeGaugeWhole) {
-    ProgramRun run(m_data, m_lock);
-    ASSERT_TRUE(run.Start(true, true));
-    run.table.Activate();
+    RoundRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.Activate();
     PlayerRecord& player = run.game.Player();
     SetOption(player, Opt::UltraReal, false);
     SetOption(player, Opt::Insurance, false);
     SetOption(player, Opt::AnimateCards, false);
     player.Players = 0;
     player.TableFormat = 3;
+    // The table format window comes up; the user keeps the format.
+    bool formatShown = false;
+    test::WhenShown<frmtabf3>([](frmtabf3& window) { window.reject(); }, &formatShown);
     run.commands->SetTableSize(3);
+    EXPECT_TRUE(formatShown);
     EXPECT_EQ(player.SizeClass, 3);  // kept for an Ultra-Real table
     ASSERT_EQ(run.game.Layout.SizeClass, 2);
     EXPECT_EQ(run.game.Layout.DealerSide, 0);
@@ -221,9 +234,9 @@ TEST_F(RoundWindowTest, TheClassicTopTableAtTheLargestSizeKeepsItsShoeGaugeWhole
 // settlement shows its labels and pays the chips before the sweep. The pictures of the settled
 // table go to OVANTA_TEST_OUTPUT/round for a person.
 TEST_F(RoundWindowTest, TheWindowPlaysFullRoundsToTheSettlement) {
-    ProgramRun run(m_data, m_lock);
-    ASSERT_TRUE(run.Start(true));
-    run.table.Activate();
+    RoundRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.Activate();
     ASSERT_TRUE(run.game.Table.GameStarted);
     PlayerRecord& player = run.game.Player();
     SetOption(player, Opt::LogAllHands, true);
@@ -270,19 +283,20 @@ TEST_F(RoundWindowTest, TheWindowPlaysFullRoundsToTheSettlement) {
         ASSERT_EQ(t.CurrentHand, user);
         // The settled table, shot at the settlement's last pause before the sweep.
         int onTable = 0;
-        bool shot = false;
+        QImage shot;
         waits->SetDuringWait([&](const ImmediateWaits::Call&) {
             if (t.Phase != RoundPhase::Settling) return;
             const int now = CardsOnTable(t);
             if (onTable == 0) onTable = now;
             if (now < onTable) return;
+            // Kept, not written: the settlement's many pauses would each write a picture.
             QApplication::processEvents();
-            test::SaveScreenshot(run.table, QStringLiteral("round/%1").arg(look.Name));
-            shot = true;
+            shot = run.table.grab().toImage();
         });
         QTest::mouseClick(frmtableProbe::Controls(run.table).cmdstand, Qt::LeftButton);
         waits->SetDuringWait(nullptr);
-        EXPECT_TRUE(shot);
+        ASSERT_FALSE(shot.isNull());
+        test::SaveImage(shot, QStringLiteral("round/%1").arg(look.Name));
         EXPECT_FALSE(t.HandInProgress);
         EXPECT_EQ(CardsOnTable(t), 0);
         Money userMoney = t.Bankroll;
@@ -307,11 +321,14 @@ TEST_F(RoundWindowTest, TheWindowPlaysFullRoundsToTheSettlement) {
 // circle during the settlement: mid-flight they are on the visible table over the felt, and once
 // the round is over the felt they crossed is as it was.
 TEST_F(RoundWindowTest, AWonHandsChipsFlyFromTheDealerToTheCircle) {
-    ProgramRun run(m_data, m_lock);
-    ASSERT_TRUE(run.Start(true));
-    run.table.Activate();
+    RoundRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.Activate();
     PlayerRecord& player = run.game.Player();
     ASSERT_TRUE(GetOption(player, Opt::AnimateChips));  // as a new player has it
+    // Without the helper on the screen the house's chips come from above the table's top edge.
+    ASSERT_NE(run.whole.program.TheHelper(), nullptr);
+    run.whole.program.TheHelper()->HideHelper();
     ASSERT_TRUE(test::PlainTopTable(run.game, run.services, run.table));
     TableModel& t = run.game.Table;
     const int user = t.UserSpots.First;
@@ -371,11 +388,11 @@ TEST_F(RoundWindowTest, AWonHandsChipsFlyFromTheDealerToTheCircle) {
 // Team play at the table: the first betting looks for a good table, counting cards that are never
 // drawn, until the true count reaches the entry level or the player gives up; the table stays clear.
 TEST_F(RoundWindowTest, TeamPlayLooksForAGoodTableFirst) {
-    ProgramRun run(m_data, m_lock);
-    ASSERT_TRUE(run.Start(true));
+    RoundRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
     SetOption(run.game.Player(), Opt::TeamPlay, true);
     run.game.Player().Players = 0;
-    run.table.Activate();
+    run.Activate();
     const TableModel& t = run.game.Table;
     EXPECT_FALSE(t.TeamPlayActive);
     EXPECT_GT(t.ShoeState.CardsDealt, 0);
@@ -386,12 +403,10 @@ TEST_F(RoundWindowTest, TeamPlayLooksForAGoodTableFirst) {
 // A wrong stand at the window: the error-info panel opens the warning on the checker's last error
 // until the dealer's turn forgets it; with Stack the Deck the picker deals the cards the user picks.
 TEST_F(RoundWindowTest, TheErrorPanelExplainsTheLastWrongPlay) {
-    ProgramRun run(m_data, m_lock);
-    ASSERT_TRUE(run.Start(true));
-    auto strategyState = RegisterStrategyTools(run.services.Tools);
-    ConnectStrategyWarning(run.table, *run.play, run.game, run.services, strategyState);
+    RoundRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
     run.game.Player().DeckEstimateTolerance = 9;
-    run.table.Activate();
+    run.Activate();
     PlayerRecord& player = run.game.Player();
     TableModel& t = run.game.Table;
     EXPECT_EQ(run.play->Round().Play().Records().CloseCallMargin, 9);
@@ -410,6 +425,10 @@ TEST_F(RoundWindowTest, TheErrorPanelExplainsTheLastWrongPlay) {
     SetOption(player, Opt::SoundDevice, true);
     auto& sounds = dynamic_cast<test::RecordingSoundOutput&>(*run.services.Sound);
     sounds.played.clear();
+    // The helper steps off the screen: the checker has no one to speak its advice.
+    ASSERT_NE(run.whole.program.TheHelper(), nullptr);
+    run.whole.program.TheHelper()->HideHelper();
+    ASSERT_FALSE(run.whole.program.TheHelper()->OnScreen());
 
     QTest::mouseClick(frmtableProbe::Controls(run.table).cmdstand, Qt::LeftButton);
     // The play-correction tip came with the first error, once for this player.
@@ -460,9 +479,9 @@ TEST_F(RoundWindowTest, TheErrorPanelExplainsTheLastWrongPlay) {
 // net bankroll of the last row written into the session's bankroll figures, and a new session
 // takes the money of the last completed hand as the figures' starting point.
 TEST_F(RoundWindowTest, ANewSessionStartsTheBankrollFiguresFromTheLastHandCompleted) {
-    ProgramRun run(m_data, m_lock);
-    ASSERT_TRUE(run.Start(true, true));
-    run.table.Activate();
+    RoundRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.Activate();
     PlayerRecord& player = run.game.Player();
     SetOption(player, Opt::LogAllHands, false);
     ASSERT_TRUE(test::PlainTopTable(run.game, run.services, run.table));

@@ -55,7 +55,14 @@ void TypeName(QWidget& who, const QString& name) {
     QTest::keyClicks(names, name);
 }
 
-using test::ProgramRun;
+// The program as main() composes it, with waits that end at once.
+struct StartRun : test::WholeProgram {
+    StartRun(const std::filesystem::path& data, const std::filesystem::path& lock, const Choose& choose = {})
+        : WholeProgram(data, lock, {}, std::make_unique<ImmediateWaits>(), choose) {}
+    bool StartNewUser(const QString& name) {
+        return Start([name](frmwho& who) { test::WalkNewUser(who, name); }).Continue;
+    }
+};
 
 class StartupTest : public test::ProgramTest {
   protected:
@@ -80,7 +87,7 @@ class StartupTest : public test::ProgramTest {
 TEST_F(StartupTest, FirstStartCreatesAPlayerAndASecondStartResumesItsMoney) {
     std::string casino;
     {
-        ProgramRun run(m_data, m_lock);
+        StartRun run(m_data, m_lock);
         const Startup::Outcome outcome =
             run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Alice")); });
         ASSERT_TRUE(outcome.Continue);
@@ -108,7 +115,7 @@ TEST_F(StartupTest, FirstStartCreatesAPlayerAndASecondStartResumesItsMoney) {
         EXPECT_EQ(stored.KeyMap.At(0), 'G');
 
         // The table at each size the Ultra-Real table allows, with its bankroll on it.
-        run.table.Activate();
+        run.Activate();
         // The Ultra-Real table does not show the betting call, and its limit sign wraps.
         EXPECT_NE(frmtableProbe::Controls(run.table).statbox->text(), QStringLiteral(" Place your bets "));
         EXPECT_FALSE(frmtableProbe::Controls(run.table).statbox->isVisible());
@@ -137,7 +144,7 @@ TEST_F(StartupTest, FirstStartCreatesAPlayerAndASecondStartResumesItsMoney) {
         hand.currentmoney = DoubledMoney(Money::FromWhole(1375));
         ASSERT_TRUE(run.services.Log.AppendRow(hand));
     }
-    ProgramRun second(m_data, m_lock);
+    StartRun second(m_data, m_lock);
     {
         // Rows the player hid in the statistics grids: row 4 of grid 2 and row 1 of grid 0.
         PlayerRecord stored;
@@ -162,7 +169,7 @@ TEST_F(StartupTest, FirstStartCreatesAPlayerAndASecondStartResumesItsMoney) {
 // with their buy-in.
 TEST_F(StartupTest, TheStartBeginsASessionOrSeatsTheTournamentAsThePlayerAsks) {
     {
-        ProgramRun first(m_data, m_lock);
+        StartRun first(m_data, m_lock);
         ASSERT_TRUE(first.StartNewUser(QStringLiteral("Alice")));
         LogRow hand;
         hand.loguser = 2;
@@ -181,7 +188,7 @@ TEST_F(StartupTest, TheStartBeginsASessionOrSeatsTheTournamentAsThePlayerAsks) {
                  {false, false, true, -1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.NewSession << c.KeepForTrip << c.Tournament);
-        ProgramRun run(m_data, m_lock);
+        StartRun run(m_data, m_lock);
         PlayerRecord stored;
         ASSERT_TRUE(run.services.Players.ReadPlayer(2, stored).Ok);
         stored.NewSessionOnStart = c.NewSession ? -1 : 0;
@@ -191,18 +198,7 @@ TEST_F(StartupTest, TheStartBeginsASessionOrSeatsTheTournamentAsThePlayerAsks) {
         stored.TournamentRound = 0;
         stored.TournamentSettings.BuyIn = 300;
         ASSERT_TRUE(SavePlayer(run.services.Players, stored, 2).Ok);
-        std::unique_ptr<TableRound> round;
-        std::unique_ptr<TableCommands> commands;
-        TableCommands* made = nullptr;
-        ASSERT_TRUE(run.Start([](frmwho& who) { Click(who, "cmdPlay"); },
-                              {[&](StartupHooks& hooks) { ConnectStartCommands(hooks, run.game, made); },
-                               [&] {
-                                   round = std::make_unique<TableRound>(run.game, run.services, run.table);
-                                   commands = std::make_unique<TableCommands>(run.game, run.services,
-                                                                              run.table, *round);
-                                   made = commands.get();
-                               }})
-                        .Continue);
+        ASSERT_TRUE(run.Start([](frmwho& who) { Click(who, "cmdPlay"); }).Continue);
         const Money expected = Money::FromWhole(c.Bankroll < 0 ? 300 : c.Bankroll);
         EXPECT_EQ(run.game.Table.Bankroll, expected);
         EXPECT_EQ(run.game.Player().SessionCounter, stored.SessionCounter + c.NewSessions);
@@ -216,8 +212,7 @@ TEST_F(StartupTest, TheStartBeginsASessionOrSeatsTheTournamentAsThePlayerAsks) {
 // A screen under 1025 pixels switches option 162 on for a new player and maximises the table at
 // the largest size the screen allows.
 TEST_F(StartupTest, ASmallScreenMaximisesTheTable) {
-    ProgramRun run(m_data, m_lock);
-    run.settings.Setup.ScreenWidth = 1024;
+    StartRun run(m_data, m_lock, [](ProgramChoices& choices) { choices.Start.Setup.ScreenWidth = 1024; });
     ASSERT_TRUE(run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Alice")); }).Continue);
     EXPECT_TRUE(GetOption(run.game.Player(), 162));
     ASSERT_EQ(run.game.Player().SizeClass, run.game.Start.MaxSizeClass);
@@ -227,7 +222,7 @@ TEST_F(StartupTest, ASmallScreenMaximisesTheTable) {
 // Held chips stretch the table's waits, and option 139 draws the computer players' pace anew
 // after every Delay.
 TEST_F(StartupTest, TheTablesWaitsSeeHeldChipsAndRedrawThePlayersPace) {
-    ProgramRun run(m_data, m_lock);
+    StartRun run(m_data, m_lock);
     auto& waits = static_cast<ImmediateWaits&>(*run.services.TableWaits);
     run.game.Table.DragState = DragStates::ChipsHeld;
     waits.PausableWait(1);
@@ -256,8 +251,7 @@ TEST_F(StartupTest, TheTablesWaitsSeeHeldChipsAndRedrawThePlayersPace) {
 // drills-only start without a player says so through it, and a notice asked for twice at once
 // shows once.
 TEST_F(StartupTest, NoticesGoThroughTheNoticeBoxsRepeatRule) {
-    ProgramRun run(m_data, m_lock);
-    run.settings.DrillsOnly = true;
+    StartRun run(m_data, m_lock, [](ProgramChoices& choices) { choices.Start.DrillsOnly = true; });
     EXPECT_FALSE(run.Start([](frmwho& who) { Click(who, "cmdCancel"); }).Continue);
     const auto& boxes = run.services.Messages.ShownBoxes();
     ASSERT_FALSE(boxes.empty());
@@ -272,7 +266,7 @@ TEST_F(StartupTest, NoticesGoThroughTheNoticeBoxsRepeatRule) {
 TEST_F(StartupTest, TheCurrentShuffleIsReadWhateverTheLetterCaseOfItsFile) {
     std::int16_t shuffle = 0;
     {
-        ProgramRun run(m_data, m_lock);
+        StartRun run(m_data, m_lock);
         ASSERT_TRUE(run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Carol")); }).Continue);
         // A new data folder holds the starter shuffles: the standard one is read.
         ASSERT_TRUE(run.game.CurrentShuffle.has_value());
@@ -284,7 +278,7 @@ TEST_F(StartupTest, TheCurrentShuffleIsReadWhateverTheLetterCaseOfItsFile) {
         std::ofstream out(m_data / ("USH" + std::to_string(shuffle) + ".DAT"), std::ios::binary);
         out.write("\x07\x08\x09", 3);
     }
-    ProgramRun second(m_data, m_lock);
+    StartRun second(m_data, m_lock);
     ASSERT_TRUE(second.Start([](frmwho& who) { Click(who, "cmdPlay"); }).Continue);
     ASSERT_TRUE(second.game.CurrentShuffle.has_value());
     const FixedText<80>& text = second.game.CurrentShuffle->LegacyText;
@@ -296,7 +290,7 @@ TEST_F(StartupTest, TheCurrentShuffleIsReadWhateverTheLetterCaseOfItsFile) {
 TEST_F(StartupTest, ASecondInstanceEndsQuietlyWhileTheFirstHoldsTheLock) {
     SingleInstance first(QString::fromStdString(m_lock.string()));
     ASSERT_EQ(first.Acquire(), SingleInstance::Result::Acquired);
-    ProgramRun run(m_data, m_lock);
+    StartRun run(m_data, m_lock);
     const Startup::Outcome outcome = run.Start([](frmwho& who) { Click(who, "cmdCancel"); });
     EXPECT_FALSE(outcome.Continue);
     EXPECT_EQ(outcome.ExitCode, 0);
@@ -307,14 +301,14 @@ TEST_F(StartupTest, ASecondInstanceEndsQuietlyWhileTheFirstHoldsTheLock) {
 
 TEST_F(StartupTest, RemoveAndResetInUserSetupAndExitEndsTheProgram) {
     {
-        ProgramRun run(m_data, m_lock);
+        StartRun run(m_data, m_lock);
         ASSERT_TRUE(run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Alice")); }).Continue);
     }
     {
-        ProgramRun run(m_data, m_lock);
+        StartRun run(m_data, m_lock);
         ASSERT_TRUE(run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Bob")); }).Continue);
     }
-    ProgramRun run(m_data, m_lock);
+    StartRun run(m_data, m_lock);
     run.services.Messages.SetNextAnswer(MessageBox::Answer::Yes);
     int listed = -1;
     int pageAfterReset = -1;
@@ -337,7 +331,7 @@ TEST_F(StartupTest, RemoveAndResetInUserSetupAndExitEndsTheProgram) {
 }
 
 TEST_F(StartupTest, ARebuildPutsTheBetsBackWithoutSavingThePlayer) {
-    ProgramRun run(m_data, m_lock);
+    StartRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Alice")); }).Continue);
     TableModel& model = run.game.Table;
     const int user = model.UserSpots.First;
@@ -370,7 +364,7 @@ TEST_F(StartupTest, ARebuildPutsTheBetsBackWithoutSavingThePlayer) {
 }
 
 TEST_F(StartupTest, FormatSixIsMultipleActionOnTheSevenSeatTable) {
-    ProgramRun run(m_data, m_lock);
+    StartRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Alice")); }).Continue);
     SetOption(run.game.Player(), 184, false);
     std::int16_t format = 6;
@@ -390,7 +384,7 @@ TEST_F(StartupTest, FormatSixIsMultipleActionOnTheSevenSeatTable) {
 
 // The deal control shows the cut card when the dealing reaches it; until then, its glyph.
 TEST_F(StartupTest, CrossingTheCutCardShowsItOnTheDealControl) {
-    ProgramRun run(m_data, m_lock);
+    StartRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Alice")); }).Continue);
     PlayerRecord& player = run.game.Player();
     SetOption(player, 184, false);
@@ -434,8 +428,10 @@ TEST_F(StartupTest, EveryTableFormatShowsItsShoeTrayAndControlBarAtEverySize) {
         {"left-seven", 4, 0}, {"right-seven", 5, 0},  {"multiple-action", 6, 0}, {"tournament", 7, 0},
         {"head-on", 0, 150},  {"ultra-real", 0, 184},
     };
-    ProgramRun run(m_data, m_lock);
+    StartRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Alice")); }).Continue);
+    // Activated once as a new player's table is: the Quick Start Wizard it opens is closed.
+    run.Activate();
     PlayerRecord& player = run.game.Player();
     const PlayerRecord started = player;
     const TableControls& controls = frmtableProbe::Controls(run.table);
@@ -489,7 +485,7 @@ TEST_F(StartupTest, EveryTableFormatShowsItsShoeTrayAndControlBarAtEverySize) {
 // still up for another choice.
 TEST_F(StartupTest, ADamagedPlayerFileIsKeptAsideAndUserSetupStaysUp) {
     {
-        ProgramRun run(m_data, m_lock);
+        StartRun run(m_data, m_lock);
         ASSERT_TRUE(run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Alice")); }).Continue);
     }
     const std::filesystem::path names = ResolveFileNoCase(m_data, PlayerFile::kFileName);
@@ -519,7 +515,7 @@ TEST_F(StartupTest, ADamagedPlayerFileIsKeptAsideAndUserSetupStaysUp) {
                 std::filesystem::remove(entry.path());
         std::ofstream(names, std::ios::binary | std::ios::trunc)
             .write(c.bytes.data(), static_cast<std::streamsize>(c.bytes.size()));
-        ProgramRun run(m_data, m_lock);
+        StartRun run(m_data, m_lock);
         EXPECT_EQ(run.services.Players.DamagedCopy().empty(), !c.damagedAtOpen);
         if (c.damagedAtOpen) {
             EXPECT_NE(
@@ -554,7 +550,7 @@ TEST_F(StartupTest, ADamagedPlayerFileIsKeptAsideAndUserSetupStaysUp) {
 // The help window asked for from User Setup belongs to it, takes clicks and closes; the picture
 // shows it over User Setup.
 TEST_F(StartupTest, HelpFromUserSetupTakesClicksAndCloses) {
-    ProgramRun run(m_data, m_lock);
+    StartRun run(m_data, m_lock);
     bool checked = false;
     run.Start([&](frmwho& who) {
         QTest::mouseClick(Child<QToolButton>(who, "cmdhelp(2)"), Qt::LeftButton);

@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <memory>
 
+#include "ProgramRun.h"
 #include "SetupWalk.h"
+#include "TableDeals.h"
 #include "base/FileLookup.h"
 #include "base/ImmediateWaits.h"
 #include "casinos/CasinoTools.h"
@@ -21,6 +23,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
 #include "round/BetAmounts.h"
+#include "round/Shoe.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
 #include "shell/TableRound.h"
@@ -42,57 +45,30 @@
 namespace ovanta {
 namespace {
 
-// The program after a new user's start-up, with the table commands wired as main() wires them.
-class TableCommandsTest : public ::testing::Test {
+// The program as main() composes it, after a new user's start-up.
+class TableCommandsTest : public test::ProgramTest {
   protected:
-    TableCommandsTest() {
-        DataFolder folder;
-        EXPECT_TRUE(folder.Open(m_data, ProgramFolder::StarterData(ProgramFolder::Locate())))
-            << folder.LastError();
-        std::filesystem::create_directories(m_lock);
-        services =
-            std::make_unique<Services>(game, Services::Choices{m_data, ProgramFolder::Locate(),
-                                                               std::make_unique<test::RecordingSoundOutput>(),
-                                                               std::make_unique<ImmediateWaits>()});
-        services->Messages.InstallTestAnswers();
-        EXPECT_TRUE(services->Players.Open(ResolveFileNoCase(m_data, PlayerFile::kFileName)).Ok);
-        ConnectCasinoSetup(*services);  // User Setup's casino page, as main() connects it
-        instance = std::make_unique<SingleInstance>(QString::fromStdString(m_lock.string()));
-        test::UseTestScreen(settings);
-        StartupHooks hooks;
-        hooks.SetupShown = [](frmwho& who) {
-            QTimer::singleShot(0, &who, [&who] {
-                if (QTest::qWaitFor([&] { return who.CurrentPage() == 1; }))
-                    test::WalkNewUser(who, QStringLiteral("Command Test"));
-            });
-        };
-        startup = std::make_unique<Startup>(game, *services, table, backdrop, *instance, settings, hooks);
-        round = std::make_unique<TableRound>(game, *services, table);
-        dialogHooks = RegisterTableDialogTools(services->Tools);
-        ConnectTableTools(table, game, *services);
-        commands = std::make_unique<TableCommands>(game, *services, table, *round);
-        commands->Register(services->Tools);
-        commands->FillDialogHooks(*dialogHooks);
-        started = startup->Run().Continue;
-        table.Activate();
+    TableCommandsTest()
+        : run(m_data, m_lock, QStringLiteral("Command Test")),
+          game(run.game),
+          services(&run.services),
+          table(run.table),
+          round(run.round),
+          dialogHooks(&run.whole.program.DialogHooks()),
+          commands(run.commands) {
+        started = run.StartTable();
         services->Database.AddAppendListener([this] { ++logRows; });
     }
     void Trigger(const QString& tool) { emit table.Tools().ToolTriggered(QStringLiteral("Controls"), tool); }
     int UserHand() const { return game.Table.UserSpots.First; }
 
-    testing::TempFolder m_folder;
-    std::filesystem::path m_data = m_folder / "data";
-    std::filesystem::path m_lock = m_folder / "lock";
-    Game game;
-    std::unique_ptr<Services> services;
-    frmtable table;
-    frmBlack backdrop;
-    std::unique_ptr<SingleInstance> instance;
-    Startup::Settings settings;
-    std::unique_ptr<Startup> startup;
-    std::unique_ptr<TableRound> round;
-    std::shared_ptr<TableDialogHooks> dialogHooks;
-    std::unique_ptr<TableCommands> commands;
+    test::ComposedRun run;
+    Game& game;
+    Services* services;
+    frmtable& table;
+    TableRound* round;
+    TableDialogHooks* dialogHooks;
+    TableCommands* commands;
     bool started = false;
     int logRows = 0;
 };
@@ -102,11 +78,16 @@ TEST_F(TableCommandsTest, DealControlDealsOnlyOnALeftClick) {
     TableModel& t = game.Table;
     ASSERT_GT(UserHand(), 0);
     t.Bets(2, UserHand()) = t.TableMinimum;
+    // Fifteen against a seven: the round waits for the user after its one deal.
+    t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+    round->OpenPlay();
+    test::StackNext(t, {10, 7, 5, 12});
     const int dealt = round->Engine().DealsRun();
     QTest::mouseClick(table.DealControl(), Qt::RightButton);
     EXPECT_EQ(round->Engine().DealsRun(), dealt);
     QTest::mouseClick(table.DealControl(), Qt::LeftButton);
     EXPECT_EQ(round->Engine().DealsRun(), dealt + 1);
+    EXPECT_TRUE(t.UserToPlay);
 }
 
 TEST_F(TableCommandsTest, TableDialogRebuildsOnlyOnChangesAndLogsACasinoChange) {
@@ -429,8 +410,8 @@ TEST_F(TableCommandsTest, ToolsWithoutAWindowStayDisabled) {
         emit menu->aboutToShow();
     EXPECT_TRUE(table.Tools().Tool(QStringLiteral("File"), QStringLiteral("Shuffle"))->isEnabled());
     EXPECT_TRUE(table.Tools().Tool(QStringLiteral("File"), QStringLiteral("Last Hand"))->isEnabled());
-    // No New Trip/Session dialog yet.
-    EXPECT_FALSE(table.Tools().Tool(QStringLiteral("File"), QStringLiteral("New Session"))->isEnabled());
+    // The program asks its New Trip/Session dialog: the tool has a window.
+    EXPECT_TRUE(table.Tools().Tool(QStringLiteral("File"), QStringLiteral("New Session"))->isEnabled());
 }
 
 }  // namespace

@@ -32,22 +32,16 @@ namespace {
 
 using test::StackNext;
 
-// The program with its whole round on the plain top table (no computer players), result signs on.
-struct DrawingRun : test::ProgramRun {
-    using test::ProgramRun::ProgramRun;
+// The program as main() composes it, on the plain top table (no computer players), result signs on.
+struct DrawingRun : test::ComposedRun {
+    DrawingRun(const std::filesystem::path& data, const std::filesystem::path& lock)
+        : ComposedRun(data, lock, QStringLiteral("Drawing Test")) {}
     bool Start() {
-        const bool started = StartNewUser(QStringLiteral("Drawing Test"),
-                                          {{}, [this] {
-                                               round = std::make_unique<TableRound>(game, services, table);
-                                               play =
-                                                   std::make_unique<TablePlay>(game, services, table, *round);
-                                           }});
-        if (!started) return false;
-        table.Activate();
+        if (!StartTable()) return false;
         SetOption(game.Player(), Opt::SuppressResultSigns, false);
         if (!test::PlainTopTable(game, services, table)) return false;
-        waits = dynamic_cast<ImmediateWaits*>(services.TableWaits.get());
-        return waits != nullptr && game.Table.UserSpots.First > 0;
+        waits = &Waits();
+        return game.Table.UserSpots.First > 0;
     }
     int User() const { return game.Table.UserSpots.First; }
     TableControls& Controls() { return frmtableProbe::Controls(table); }
@@ -71,8 +65,6 @@ struct DrawingRun : test::ProgramRun {
         for (int i = 0; i < 6 && game.Table.UserToPlay; ++i)
             QTest::mouseClick(Controls().cmdstand, Qt::LeftButton);
     }
-    std::unique_ptr<TableRound> round;
-    std::unique_ptr<TablePlay> play;
     ImmediateWaits* waits = nullptr;
 };
 

@@ -26,58 +26,15 @@
 namespace ovanta {
 namespace {
 
-// The table with its round, hand play, input, commands, drills and Settings wired as main()
-// wires them.
-struct HandOverRun : test::ProgramRun {
-    using test::ProgramRun::ProgramRun;
-    bool Start() {
-        return StartNewUser(QStringLiteral("Hand Over"), {{}, [this] { Wire(); }});
-    }
-    void Wire() {
-        round = std::make_unique<TableRound>(game, services, table);
-        play = std::make_unique<TablePlay>(game, services, table, *round);
-        input = std::make_unique<TableInput>(game, services, table, *round, &play->Round());
-        ConnectTableTools(table, game, services);
-        RegisterSettingsTools(services.Tools);
-        DrillsTableHooks hooks;
-        hooks.DrawHandMoney = [this](int hand, int mode) { DrawHandMoney(round->Context(), hand, mode); };
-        hooks.StrategyTable = std::make_shared<StrategyTableState>();
-        RegisterDrillsTools(services.Tools, nullptr, hooks);
-        commands = std::make_unique<TableCommands>(game, services, table, *round);
-        commands->Register(services.Tools);
-        input->SetDealOrContinue([this] { commands->DealOrContinue(); });
-    }
-    std::unique_ptr<TableRound> round;
-    std::unique_ptr<TablePlay> play;
-    std::unique_ptr<TableInput> input;
-    std::unique_ptr<TableCommands> commands;
-};
-
-// Runs `act` on the first modal window of type Dialog once it is up.
-template <typename Dialog>
-void WhenShown(std::function<void(Dialog&)> act, bool* seen) {
-    QTimer::singleShot(0, [act, seen] {
-        Dialog* dialog = nullptr;
-        const bool up = QTest::qWaitFor([&] {
-            dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            return dialog != nullptr && dialog->isVisible();
-        });
-        ASSERT_TRUE(up);
-        *seen = true;
-        act(*dialog);
-    });
-}
-
 using TableHandOverRun = test::ProgramTest;
 
 // The drills' "Exit back to Game" and the Settings' OK, between rounds: the table comes back as it
 // was. The rack is drawn on the shown table, both accuracy panels of the realistic table show
 // again, no window waits for an answer, and the keys and the right button work.
 TEST_F(TableHandOverRun, DrillsAndSettingsGiveTheTableBack) {
-    HandOverRun run(m_data, m_lock);
-    ASSERT_TRUE(run.Start());
+    test::ComposedRun run(m_data, m_lock, QStringLiteral("Hand Over"));
+    ASSERT_TRUE(run.StartTable());
     run.table.show();
-    run.table.Activate();
     TableModel& t = run.game.Table;
     ASSERT_TRUE(t.GameStarted);
     ASSERT_FALSE(t.HandInProgress);
@@ -91,13 +48,13 @@ TEST_F(TableHandOverRun, DrillsAndSettingsGiveTheTableBack) {
 
     const auto drills = [&] {
         bool seen = false;
-        WhenShown<frmdrills>([](frmdrills& screen) { screen.Exit->click(); }, &seen);
+        test::WhenShown<frmdrills>([](frmdrills& screen) { screen.Exit->click(); }, &seen);
         emit run.table.Tools().ToolTriggered(QStringLiteral("Tools"), QStringLiteral("Drills"));
         EXPECT_TRUE(seen);
     };
     const auto settings = [&] {
         bool seen = false;
-        WhenShown<frmenvopt>([](frmenvopt& dialog) { test::Click(dialog, "cmdOptOK"); }, &seen);
+        test::WhenShown<frmenvopt>([](frmenvopt& dialog) { test::Click(dialog, "cmdOptOK"); }, &seen);
         emit run.table.Tools().ToolTriggered(QStringLiteral("Options"), QStringLiteral("Settings"));
         EXPECT_TRUE(seen);
     };

@@ -24,6 +24,7 @@
 #include "play/TablePlay.h"
 #include "play/TurnHandOver.h"
 #include "settings/SettingsTools.h"
+#include "settings/frmenvopt.h"
 #include "shell/SwitchTableFormat.h"
 #include "shell/TableRound.h"
 #include "shell/TableTools.h"
@@ -379,16 +380,21 @@ TEST_F(TableHooksTest, MultipleActionTakesTheLargestTableDownASize) {
 // User Setup's Rules button shows the chosen game's rules in the Settings window, read-only and
 // under the casino's own name.
 TEST_F(TableHooksTest, UserSetupsRulesButtonShowsTheCasinosRules) {
-    test::ProgramRun run(m_data, m_lock);
+    test::WholeProgram run(m_data, m_lock, {}, std::make_unique<ImmediateWaits>());
+    // The program's Settings window, looked for while User Setup is walked.
     int shown = 0;
     std::string shownName;
-    CasinoToolHooks hooks;
-    hooks.ShowSettings = [&] {
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* settings = qobject_cast<frmenvopt*>(QApplication::activeModalWidget());
+        if (settings == nullptr || !settings->isVisible()) return;
         const CasinoState& casino = run.game.Start.Casino;
         if (casino.ShowCasinoRules != 0) ++shown;
         shownName = casino.CasinoName;
-    };
-    ConnectCasinoSetup(run.services, hooks);
+        settings->close();
+    });
+    watch.start();
     const bool started = run.Start([](frmwho& who) {
                                 // Walked as a new user; the Rules button is pressed on the game before it is
                                 // chosen.
@@ -403,6 +409,7 @@ TEST_F(TableHooksTest, UserSetupsRulesButtonShowsTheCasinosRules) {
                                 test::WalkNewUser(who, QStringLiteral("Rules Test"));
                             })
                              .Continue;
+    watch.stop();
     ASSERT_TRUE(started);
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(shownName.empty());
@@ -412,29 +419,25 @@ TEST_F(TableHooksTest, UserSetupsRulesButtonShowsTheCasinosRules) {
 // The first start with no player yet: the helper stands left of User Setup and gives its four
 // introductory speeches while the intro picture stays up.
 TEST_F(TableHooksTest, TheHelperGreetsTheFirstUserBesideUserSetup) {
-    test::ProgramRun run(m_data, m_lock);
-    run.settings.Setup.Timing.Factor = 0.01;  // the greeting comes before the intro picture ends
-    std::unique_ptr<Helper> helper;
-    test::StartHook hook;
-    hook.Hooks = [&](StartupHooks& hooks) {
-        helper = CreateHelper(run.game, run.services, run.table, hooks);
-        if (helper->Figure() != nullptr) helper->Figure()->SetVoice(false);
-    };
+    // The greeting comes before the intro picture ends.
+    test::WholeProgram run(m_data, m_lock, {}, std::make_unique<ImmediateWaits>(),
+                           [](ProgramChoices& choices) { choices.Start.Setup.Timing.Factor = 0.01; });
+    Helper* helper = run.program.TheHelper();
+    ASSERT_NE(helper, nullptr);
+    if (helper->Figure() != nullptr) helper->Figure()->SetVoice(false);
     QString said;
     int left = 0;
     int expectedLeft = 0;
-    const bool started = run.Start(
-                                [&](frmwho& who) {
-                                    if (helper->Figure() != nullptr) {
-                                        said = helper->Figure()->BalloonText();
-                                        left = helper->Figure()->x();
-                                        expectedLeft =
-                                            (who.frameGeometry().left() - helper->Figure()->width()) / 2;
-                                        if (expectedLeft < 0) expectedLeft += 18;
-                                    }
-                                    test::WalkNewUser(who, QStringLiteral("Greeted"));
-                                },
-                                hook)
+    const bool started = run.Start([&](frmwho& who) {
+                                if (helper->Figure() != nullptr) {
+                                    said = helper->Figure()->BalloonText();
+                                    left = helper->Figure()->x();
+                                    expectedLeft =
+                                        (who.frameGeometry().left() - helper->Figure()->width()) / 2;
+                                    if (expectedLeft < 0) expectedLeft += 18;
+                                }
+                                test::WalkNewUser(who, QStringLiteral("Greeted"));
+                            })
                              .Continue;
     ASSERT_TRUE(started);
     ASSERT_NE(helper->Figure(), nullptr);

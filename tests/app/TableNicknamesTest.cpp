@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "ProgramRun.h"
+#include "TableDeals.h"
 #include "base/ImmediateWaits.h"
 #include "drills/DrillsTools.h"
 #include "drills/frmSTNick.h"
@@ -26,6 +27,7 @@
 #include "shell/TableTools.h"
 #include "shell/ToolBands.h"
 #include "support/Screenshot.h"
+#include "support/frmtableProbe.h"
 #include "table_input/TableCommands.h"
 
 namespace ovanta {
@@ -37,19 +39,12 @@ QRect CardRect(const Services& s, const Game& g, int slot) {
     return QRect(at.X, at.Y, s.CardFace.CardSize.Width, s.CardFace.CardSize.Height);
 }
 
-struct NicknameRun : test::ProgramRun {
-    using test::ProgramRun::ProgramRun;
+// The program as main() composes it, on the plain top table.
+struct NicknameRun : test::ComposedRun {
+    NicknameRun(const std::filesystem::path& data, const std::filesystem::path& lock)
+        : ComposedRun(data, lock, QStringLiteral("Nick Test")) {}
     bool Start() {
-        const bool started =
-            StartNewUser(QStringLiteral("Nick Test"),
-                         {{}, [this] {
-                              round = std::make_unique<TableRound>(game, services, table);
-                              ConnectTableTools(table, game, services);
-                              commands = std::make_unique<TableCommands>(game, services, table, *round);
-                              commands->Register(services.Tools);
-                          }});
-        if (!started) return false;
-        table.Activate();
+        if (!StartTable()) return false;
         PlayerRecord& player = game.Player();
         SetOption(player, Opt::AnimateCards, false);
         SetOption(player, Opt::UltraReal, false);
@@ -65,8 +60,6 @@ struct NicknameRun : test::ProgramRun {
         table.View().DrawCard(slot, card, true, CardAnimation::None);
         return services.Surfaces.frmtableX.copy(CardRect(services, game, slot));
     }
-    std::unique_ptr<TableRound> round;
-    std::unique_ptr<TableCommands> commands;
 };
 
 using TableNicknamesTest = test::ProgramTest;
@@ -128,6 +121,8 @@ TEST_F(TableNicknamesTest, ARoundIsDealtWithBrandedNumberlessCards) {
     t.ShoeState.CardsDealt = Shoe::kForceShuffle;
     run.round->OpenPlay();
     t.Bankroll -= SetBet(t.Bets, 2, user, t.TableMinimum);
+    // Fifteen against a seven: the hand stays on the table for the user to play.
+    test::StackNext(t, {10, 7, 5, 12});
     QApplication::processEvents();
     run.round->DealRequested();
     QApplication::processEvents();
@@ -144,10 +139,15 @@ TEST_F(TableNicknamesTest, ARoundIsDealtWithBrandedNumberlessCards) {
     const int secondCard = t.HandCardCodes[static_cast<std::size_t>(second)];
     ASSERT_GE(secondCard, 1);
     const QImage dealtSecond = run.services.Surfaces.frmtableX.copy(CardRect(run.services, run.game, second));
+    // Drawn again as at the deal, before Stand was offered: with Stand open the numbers show.
+    QPushButton* stand = frmtableProbe::Controls(run.table).cmdstand;
+    ASSERT_TRUE(stand->isEnabled());
+    stand->setEnabled(false);
     player.BrandCardsWithNames = 0;
     const QImage unnamed = run.Draw(second, secondCard);
     player.BrandCardsWithNames = -1;
     EXPECT_EQ(run.Draw(second, secondCard), dealtSecond);
+    stand->setEnabled(true);
     const int w = dealtSecond.width();
     const int h = dealtSecond.height();
     EXPECT_NE(dealtSecond.copy(0, 0, w, 20), unnamed.copy(0, 0, w, 20));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -32,29 +34,23 @@ namespace {
 
 constexpr std::size_t kAlwaysVisible = 4;
 
-// The program at the table with shuffle tracking wired as main() wires it; the shuffle windows
-// that go through the hooks are answered by `Answer`.
-struct ShuffleRun : test::ProgramRun {
-    using test::ProgramRun::ProgramRun;
+// The program as main() composes it, at the table; the shuffle windows it shows modally (other
+// than OVShuffle's own, which the tests work) are answered by `Answer` and closed.
+struct ShuffleRun : test::ComposedRun {
+    ShuffleRun(const std::filesystem::path& data, const std::filesystem::path& lock)
+        : ComposedRun(data, lock, QStringLiteral("Track Test")), tracking(&whole.program.ShuffleTracking()) {
+        modals.setInterval(5);
+        QObject::connect(&modals, &QTimer::timeout, [this] {
+            auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (window == nullptr || !window->isVisible() || qobject_cast<frmstrip*>(window) != nullptr)
+                return;
+            if (Answer) Answer(*window);
+            window->reject();
+        });
+    }
     bool Start() {
-        const bool started =
-            StartNewUser(QStringLiteral("Track Test"),
-                         {{}, [this] {
-                              round = std::make_unique<TableRound>(game, services, table);
-                              ConnectTableTools(table, game, services);
-                              strategies = RegisterStrategyTools(services.Tools);
-                              ShuffleTableHooks hooks;
-                              hooks.ShowFileNames = [s = strategies] { return s->ShowFileNames; };
-                              hooks.RunModal = [this](QDialog& window) {
-                                  if (Answer) Answer(window);
-                              };
-                              tracking = std::make_unique<TableShuffleTracking>(game, services, table,
-                                                                                round->Context(), hooks);
-                              RegisterShuffleTools(services.Tools, *tracking);
-                              input = std::make_unique<TableInput>(game, services, table, *round, nullptr);
-                          }});
-        if (!started) return false;
-        table.Activate();
+        if (!StartTable()) return false;
+        modals.start();
         SetOption(game.Player(), Opt::AnimateCards, false);
         return true;
     }
@@ -91,10 +87,8 @@ struct ShuffleRun : test::ProgramRun {
         return texts;
     }
 
-    std::unique_ptr<TableRound> round;
-    std::shared_ptr<StrategyTableState> strategies;
-    std::unique_ptr<TableShuffleTracking> tracking;
-    std::unique_ptr<TableInput> input;
+    TableShuffleTracking* tracking;
+    QTimer modals;
     std::function<void(QDialog&)> Answer;
 };
 
@@ -228,7 +222,11 @@ void LeaveOVShuffleWithOtherDecks(const std::filesystem::path& data, const std::
         if (yes) {
             EXPECT_EQ(player.Decks, shuffleDecks);
             EXPECT_NE(player.TrackingOn, 0);
-            EXPECT_EQ(said, QStringLiteral("Number of decks changed. Cards randomized."));
+            // The table's new shoe for the new decks may say its own word after it.
+            const auto& boxes = run.services.Messages.ShownBoxes();
+            EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [](const auto& box) {
+                return box.text == QStringLiteral("Number of decks changed. Cards randomized.");
+            })) << said.toStdString();
         } else {
             EXPECT_EQ(player.Decks, gameDecks);
             EXPECT_EQ(player.TrackingOn, 0);

@@ -457,7 +457,7 @@ class ComposedTableTest : public test::ProgramTest {
         m_run = std::make_unique<test::WholeProgram>(
             m_data, m_lock,
             [picture](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Wire Test"), picture); }, nullptr,
-            machine);
+            {}, machine);
         if (!m_run->Start()) return false;
         m_run->Activate();
         return m_run->game.Table.GameStarted;

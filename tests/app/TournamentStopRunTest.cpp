@@ -10,8 +10,10 @@
 #include "ProgramRun.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "settings/frmenvopt.h"
 #include "shell/TableRound.h"
 #include "shell/TableTools.h"
+#include "stats/frmNewTrip.h"
 #include "table_input/TableCommands.h"
 #include "table_input/TableDialogTools.h"
 #include "table_input/TableDialogs.h"
@@ -19,29 +21,28 @@
 namespace ovanta {
 namespace {
 
-// The program with the table's commands and dialogs wired as main() wires them; the Settings
-// dialog and the restart are stand-ins that count their calls.
-struct StopRun : test::ProgramRun {
-    using test::ProgramRun::ProgramRun;
-    bool Start() {
-        return StartNewUser(QStringLiteral("Stop Test"), {{}, [this] {
-                                                              round = std::make_unique<TableRound>(
-                                                                  game, services, table);
-                                                              Wire();
-                                                          }});
-    }
-    void Wire() {
-        ConnectTableTools(table, game, services);
-        services.Tools.Register(QStringLiteral("settings"),
-                                [this](const TableToolContext&) { ++settingsShown; });
-        dialogHooks = RegisterTableDialogTools(services.Tools);
-        commands = std::make_unique<TableCommands>(game, services, table, *round);
-        commands->Register(services.Tools);
-        commands->FillDialogHooks(*dialogHooks);
-        dialogHooks->Relaunch = [this] {
+// The program as main() composes it; the restart is a stand-in that counts its calls, and the
+// Settings dialogs shown are counted and closed.
+struct StopRun : test::ComposedRun {
+    StopRun(const std::filesystem::path& data, const std::filesystem::path& lock)
+        : ComposedRun(data, lock, QStringLiteral("Stop Test")) {
+        whole.program.DialogHooks().Relaunch = [this] {
             ++relaunches;
             return relaunchWorks;
         };
+        settingsWatch.setInterval(10);
+        QObject::connect(&settingsWatch, &QTimer::timeout, [this] {
+            // Back in ordinary play the table asks how the new session starts: a new session.
+            if (auto* trip = qobject_cast<frmNewTrip*>(QApplication::activeModalWidget())) {
+                trip->StartSession();
+                return;
+            }
+            auto* settings = qobject_cast<frmenvopt*>(QApplication::activeModalWidget());
+            if (settings == nullptr || !settings->isVisible()) return;
+            ++settingsShown;
+            settings->close();
+        });
+        settingsWatch.start();
     }
     // A fixed-hands tournament in its first round.
     void StartTournament() {
@@ -73,9 +74,7 @@ struct StopRun : test::ProgramRun {
         return shown;
     }
 
-    std::unique_ptr<TableRound> round;
-    std::shared_ptr<TableDialogHooks> dialogHooks;
-    std::unique_ptr<TableCommands> commands;
+    QTimer settingsWatch;
     int settingsShown = 0;
     int relaunches = 0;
     bool relaunchWorks = true;
@@ -99,8 +98,7 @@ class TournamentStopRun : public test::ProgramTest, public ::testing::WithParamI
 TEST_P(TournamentStopRun, EachAnswerActsOnTheTable) {
     const StopCase& c = GetParam();
     StopRun run(m_data, m_lock);
-    ASSERT_TRUE(run.Start());
-    run.table.Activate();
+    ASSERT_TRUE(run.StartTable());
     run.StartTournament();
     PlayerRecord& p = run.game.Player();
     ASSERT_EQ(p.TournamentRound, 1);

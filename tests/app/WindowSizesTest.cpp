@@ -32,61 +32,16 @@
 namespace ovanta {
 namespace {
 
-// The program with the menus' windows registered as main() registers them (no helper).
-struct WindowsRun : test::ProgramRun {
-    using test::ProgramRun::ProgramRun;
+// The program as main() composes it, with logging on for the charts and the logs' windows.
+struct WindowsRun : test::ComposedRun {
+    WindowsRun(const std::filesystem::path& data, const std::filesystem::path& lock)
+        : ComposedRun(data, lock, QStringLiteral("Window Sizes")) {}
     bool Start() {
-        const bool started = StartNewUser(QStringLiteral("Window Sizes"),
-                                          {{}, [this] {
-                                               round = std::make_unique<TableRound>(game, services, table);
-                                               play =
-                                                   std::make_unique<TablePlay>(game, services, table, *round);
-                                           }});
-        if (!started) return false;
-        table.Activate();
-        TableTools& tools = services.Tools;
-        RegisterShellTools(tools);
-        RegisterBettingTools(tools, {});
-        ConnectTableTools(table, game, services);
-        RegisterBonusTools(tools);
-        strategies = RegisterStrategyTools(tools, {});
-        RegisterSettingsTools(tools, {});
-        CasinoToolHooks casinoHooks;
-        casinoHooks.ShowSettings = [this] { RunSettings(game, services, &table, {}); };
-        RegisterCasinoTools(tools, casinoHooks);
-        stats = RegisterStatsTools(tools);
-        RegisterJournalTools(tools, {});
-        RegisterCalculatorTools(tools, {});
-        RegisterTrueCountTool(tools, &play->CheckState(), {});
-        RegisterChartsTools(game, services, {});
-        DrillsTableHooks drills;
-        drills.StrategyTable = strategies;
-        RegisterDrillsTools(tools, nullptr, drills);
-        RegisterReportTools(game, services);
-        dialogHooks = RegisterTableDialogTools(tools);
-        TableCommandHooks commandHooks;
-        commandHooks.ChooseNewTrip = NewTripQuestion(game, services, table, stats);
-        commands = std::make_unique<TableCommands>(game, services, table, *round, commandHooks);
-        commands->Register(tools);
-        commands->FillDialogHooks(*dialogHooks);
-        ShuffleTableHooks shuffleHooks;
-        shuffleHooks.ApplyTableDialog = [this](int code) { commands->ApplyTableDialog(code, {}); };
-        tracking =
-            std::make_unique<TableShuffleTracking>(game, services, table, round->Context(), shuffleHooks);
-        RegisterShuffleTools(tools, *tracking);
-        // The charts and the logs' windows need logging on.
+        if (!StartTable()) return false;
         SetOption(game.Player(), Opt::LogAllHands, true);
         return true;
     }
     void Open(const QString& tool) { services.Tools.Open(tool, TableToolContext{table, game, services}); }
-
-    std::unique_ptr<TableRound> round;
-    std::unique_ptr<TablePlay> play;
-    std::shared_ptr<StrategyTableState> strategies;
-    std::shared_ptr<StatsToolState> stats;
-    std::shared_ptr<TableDialogHooks> dialogHooks;
-    std::unique_ptr<TableCommands> commands;
-    std::unique_ptr<TableShuffleTracking> tracking;
 };
 
 using WindowSizesChild = test::ProgramTest;
