@@ -31,6 +31,7 @@
 #include "shell/TableRound.h"
 #include "shell/TableTools.h"
 #include "shell/ToolBands.h"
+#include "shell/frmtableView.h"
 #include "stats/StatsTools.h"
 #include "stats/frmNewTrip.h"
 #include "support/Screenshot.h"
@@ -457,7 +458,7 @@ class ComposedTableTest : public test::ProgramTest {
         m_run = std::make_unique<test::WholeProgram>(
             m_data, m_lock,
             [picture](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Wire Test"), picture); }, nullptr,
-            {}, machine);
+            test::WholeProgram::Choose{}, machine);
         if (!m_run->Start()) return false;
         m_run->Activate();
         return m_run->game.Table.GameStarted;
@@ -617,6 +618,13 @@ TEST_F(ComposedTableTest, TheTableIsHeardThroughTheSoundOutput) {
             << t.ComputerBetWait << " step " << t.StepAllowed << " bet " << t.Bets(2, t.UserSpots.First).Raw()
             << " epoch " << t.RoundEpoch << " modal " << (modal ? modal->windowTitle().toStdString() : "none")
             << " status " << frmtableProbe::Controls(m_run->table).statbox->text().toStdString();
+        HandPlayState& hand = m_run->program.Play().Round().Play().State();
+        QWidget* focus = QApplication::focusWidget();
+        out << " busy " << hand.ActionBusy << " standOn " << hand.Buttons.Stand << " shuffling "
+            << hand.ShufflingInDeal << " flying " << m_run->table.ViewAdapter().FlyingStack().ChipsMoving
+            << " paused " << m_run->program.Commands().InputPaused() << " focus "
+            << (focus ? focus->metaObject()->className() : "none") << " standEnabled "
+            << m_run->table.ActionEnabled(ActionButton::Stand);
         return out.str();
     };
     ASSERT_TRUE(QTest::qWaitFor(
