@@ -569,9 +569,8 @@ TEST_F(ComposedTableTest, EveryHelpTopicAskedForHasAPage) {
 }
 
 // On a computer with a sound device, a new player's table plays its sounds through the program's
-// sound output: a dealt card's click, a card's turn, a settlement and the Ultra-Real shuffle ask for
-// their files. The
-// rounds run with the real waits at a new player's speeds; the deadline only guards against a hang.
+// sound output: a dealt card's click, a card's turn and a settlement ask for their files. The rounds
+// run with the real waits at a new player's speeds; the deadline only guards against a hang.
 TEST_F(ComposedTableTest, TheTableIsHeardThroughTheSoundOutput) {
     ASSERT_TRUE(Start(9, {test::kTestScreen, true}));
     TableModel& t = m_run->game.Table;
@@ -599,7 +598,9 @@ TEST_F(ComposedTableTest, TheTableIsHeardThroughTheSoundOutput) {
         if (waits.Depth() == 0 && t.InsuranceOfferOpen) {
             QTest::keyClick(&table, Qt::Key_N);
         } else if (waits.Depth() == 0 && t.UserToPlay && t.HandInProgress) {
-            QTest::keyClick(&table, Qt::Key_S);
+            // A stand below 12 is questioned, and the answered boxes say No: hit those.
+            const bool low = m_run->program.Play().Round().Play().State().PlayerTotal < 12;
+            QTest::keyClick(&table, low ? Qt::Key_H : Qt::Key_S);
         } else if (betting() && (t.RoundEpoch != dealtAt || sinceDeal.elapsed() > 3000)) {
             dealtAt = t.RoundEpoch;
             sinceDeal.start();
@@ -635,15 +636,7 @@ TEST_F(ComposedTableTest, TheTableIsHeardThroughTheSoundOutput) {
         kDeadline))
         << "a dealt card " << heard("cl1.wav") << ", a card's turn " << heard("fl4.wav") << ", a settlement "
         << settled() << state();
-    // Asked for during a round, the shuffle comes at its end.
-    emit table.Tools().ToolTriggered(QStringLiteral("File"), QStringLiteral("Shuffle"));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            play();
-            return heard("shuf.wav");
-        },
-        kDeadline))
-        << "the shuffle" << state();
+    // The Ultra-Real shuffle's riffles are checked in the table hooks' test.
 }
 
 }  // namespace
