@@ -1,6 +1,7 @@
 #include "shell/frmwho.h"
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QPushButton>
 #include <QScreen>

@@ -54,8 +54,8 @@ TEST_F(DealChecks, WrongBetIsAdvisedAndCorrectedBeforeTheDeal) {
     EXPECT_TRUE(Has(h.View.Calls(), "SetDealTools on"));  // the user deals again
     EXPECT_FALSE(h.Table.HandInProgress);
     EXPECT_EQ(h.CardsInShoe(), shoe);
-    EXPECT_EQ(h.Engine.BetStats().Rounds, 0);  // stopped before the bookkeeping
-    EXPECT_EQ(h.Tallies.SessionTallies[8][1], 1);    // too high
+    EXPECT_EQ(h.Engine.BetStats().Rounds, 0);      // stopped before the bookkeeping
+    EXPECT_EQ(h.Tallies.SessionTallies[8][1], 1);  // too high
 
     // The corrected deal passes unchecked and is counted as a camouflage bet.
     h.Host.Said.clear();
