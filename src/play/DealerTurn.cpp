@@ -85,7 +85,7 @@ void RedrawDealerCards(RoundContext& c, bool upCardFirst) {
 // The hole card turns face up on the table.
 void RepositionDealerCards(RoundContext& c, RoundFlow& flow) {
     const OptionFlags& o = c.Options;
-    if (flow.Hooks.ClearPlayError) flow.Hooks.ClearPlayError(c);
+    if (c.ForgetPlayError) c.ForgetPlayError();
     if (!c.SkipDrawing) c.View.ShowControl(TableControl::Question, false);
     if (o.On(Opt::NoDealerHoleCard) || o.On(Opt::DoubleExposure)) return;
     if (c.Table.HandCardValues[1] == 0) return;

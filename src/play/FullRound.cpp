@@ -116,7 +116,6 @@ FullRound::FullRound(RoundContext& context, RoundEngine& engine, HandPlayHost& h
     out.MoveDealerPlaces = [this](RoundContext&, DealerPlaceMove move) {
         if (m_engine.Hooks().MoveDealerPlaces) m_engine.Hooks().MoveDealerPlaces(move);
     };
-    out.ClearPlayError = [this](RoundContext&) { m_play.Records().State.LastErrorText.clear(); };
     m_context.ForgetPlayError = [this] {
         m_play.Records().State.LastErrorText.clear();
         if (!m_context.SkipDrawing) m_context.View.ShowControl(TableControl::Question, false);

@@ -27,8 +27,6 @@ struct PlayOutHooks {
     std::function<void(RoundContext&, int slot)> DealerVoice;
     // The dealer's card places move (re-laying the row); the layout's owner moves them.
     std::function<void(RoundContext&, DealerPlaceMove)> MoveDealerPlaces;
-    // The last play error's text is emptied as a new card comes.
-    std::function<void(RoundContext&)> ClearPlayError;
     // Tournament computer seats: the decision engine's action (0 hit, 1 stand, 2 double, 3 split).
     std::function<int(RoundContext&, int hand, bool firstDecision)> DecideComputerPlay;
     // Humans taking turns: the table goes to the seat whose hand comes up (" Play") and is taken
