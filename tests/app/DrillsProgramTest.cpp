@@ -13,12 +13,15 @@
 #include "ProgramRun.h"
 #include "drills/DrillAnswers.h"
 #include "drills/DrillsTools.h"
+#include "drills/frmChipsD.h"
 #include "drills/frmGenOpt.h"
 #include "drills/frmcount.h"
 #include "drills/frmdrills.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "graphics/TableSurfaces.h"
+#include "reports/ReportPages.h"
+#include "reports/ppv.h"
 #include "round/BetAmounts.h"
 #include "round/HandMoney.h"
 #include "shell/TableRound.h"
@@ -286,6 +289,53 @@ TEST_F(DrillsProgram, ACountingRunFromTheTableAndBack) {
             EXPECT_NE(surfaces.frmtableX.pixel(stack.X, stack.Y), paint) << stack.X << "," << stack.Y;
         EXPECT_EQ(PixelsOf(surfaces.frmtableX, paint), 0);
     }
+}
+
+// The chip drill's Print opens the program's print preview over the flash card drill report.
+TEST_F(DrillsProgram, TheChipDrillPrintsTheFlashCardReport) {
+    DrillsRun run(m_data, m_lock);
+    ASSERT_TRUE(run.StartTable());
+    std::vector<std::string> report;
+    int pages = 0;
+    bool chipShown = false;
+    QTimer::singleShot(0, [&] {
+        frmdrills* screen = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            screen = qobject_cast<frmdrills*>(QApplication::activeModalWidget());
+            return screen != nullptr;
+        }));
+        screen->DialogShown = [&](QDialog& dialog) {
+            auto* chips = qobject_cast<frmChipsD*>(&dialog);
+            ASSERT_NE(chips, nullptr);
+            chipShown = true;
+            QTimer::singleShot(0, [&] {
+                ppv* preview = nullptr;
+                EXPECT_TRUE(QTest::qWaitFor([&] {
+                    preview = qobject_cast<ppv*>(QApplication::activeModalWidget());
+                    return preview != nullptr && preview->BuildCount() > 0;
+                }));
+                if (preview == nullptr) return;
+                report = preview->Document().Dump();
+                pages = preview->Pages().PageCount();
+                preview->reject();
+            });
+            chips->Print->click();
+            chips->ExitOptions->click();
+        };
+        screen->DrillButtons[4]->click();
+        screen->Exit->click();
+    });
+    emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("drills"));
+    EXPECT_TRUE(chipShown);
+    EXPECT_GE(pages, 1);
+    const auto has = [&report](const std::string& text) {
+        for (const std::string& line : report)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("Flash Card Drills"));
+    EXPECT_TRUE(has("Error List"));
+    EXPECT_TRUE(run.table.isVisible());
 }
 
 }  // namespace
