@@ -7,6 +7,7 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,6 +45,21 @@ struct DrillsRun : test::ComposedRun {
               data, lock, [](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Drill Walker")); },
               choose) {}
 };
+
+// The table's drills tool; `shown` gets the drills screen once it is up, and the screen then
+// closes back to the table.
+void DrillsFromTheTable(DrillsRun& run, const std::function<void(frmdrills&)>& shown) {
+    QTimer::singleShot(0, [&] {
+        frmdrills* screen = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            screen = qobject_cast<frmdrills*>(QApplication::activeModalWidget());
+            return screen != nullptr;
+        }));
+        shown(*screen);
+        screen->Exit->click();
+    });
+    emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("drills"));
+}
 
 // "/DR": User Setup starts the listed player by itself, the drills screen comes up alone, the
 // table is never shown, the player's decks stay as they were and the program ends with the drills
@@ -194,12 +210,8 @@ TEST_F(DrillsProgram, ACountingRunFromTheTableAndBack) {
         } countAfterRun;
         int errors = -1;
         bool results = false;
-        QTimer::singleShot(0, [&] {
-            frmdrills* screen = nullptr;
-            ASSERT_TRUE(QTest::qWaitFor([&] {
-                screen = qobject_cast<frmdrills*>(QApplication::activeModalWidget());
-                return screen != nullptr;
-            }));
+        DrillsFromTheTable(run, [&](frmdrills& drills) {
+            frmdrills* screen = &drills;
             EXPECT_FALSE(run.table.isVisible());
             EXPECT_TRUE(controls.cmdlimit->isHidden());
             TableSurfaces& surfaces = run.services.Surfaces;
@@ -245,9 +257,7 @@ TEST_F(DrillsProgram, ACountingRunFromTheTableAndBack) {
             };
             screen->Options->click();
             screen->DrillButtons[2]->click();
-            screen->Exit->click();
         });
-        emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("drills"));
         EXPECT_TRUE(optionsSet);
         EXPECT_EQ(player.DrillInputMode, typed ? 3 : 0);
         EXPECT_GT(rounds, 3);
@@ -298,13 +308,8 @@ TEST_F(DrillsProgram, TheChipDrillPrintsTheFlashCardReport) {
     std::vector<std::string> report;
     int pages = 0;
     bool chipShown = false;
-    QTimer::singleShot(0, [&] {
-        frmdrills* screen = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            screen = qobject_cast<frmdrills*>(QApplication::activeModalWidget());
-            return screen != nullptr;
-        }));
-        screen->DialogShown = [&](QDialog& dialog) {
+    DrillsFromTheTable(run, [&](frmdrills& screen) {
+        screen.DialogShown = [&](QDialog& dialog) {
             auto* chips = qobject_cast<frmChipsD*>(&dialog);
             ASSERT_NE(chips, nullptr);
             chipShown = true;
@@ -322,10 +327,8 @@ TEST_F(DrillsProgram, TheChipDrillPrintsTheFlashCardReport) {
             chips->Print->click();
             chips->ExitOptions->click();
         };
-        screen->DrillButtons[4]->click();
-        screen->Exit->click();
+        screen.DrillButtons[4]->click();
     });
-    emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("drills"));
     EXPECT_TRUE(chipShown);
     EXPECT_GE(pages, 1);
     const auto has = [&report](const std::string& text) {

@@ -51,6 +51,12 @@ struct HeadlessFlash {
         ASSERT_EQ(Drill->Prepare(), "");
         Drill->Start();
     }
+    // A test script step that shows its results.
+    void StartScripted() {
+        Script.Running = true;
+        Script.ShowIntermediateResults = true;
+        Start();
+    }
 
     RandomEngine Random{21};
     ImmediateWaits Pauses;
@@ -95,9 +101,7 @@ TEST(FlashDrillTest, StopGivesTheScriptTheSituationOnShow) {
     FlashDrillOptions o = CountUp(20);
     o.Testing = 1;
     HeadlessFlash h(o);
-    h.Script.Running = true;
-    h.Script.ShowIntermediateResults = true;
-    h.Start();
+    h.StartScripted();
     for (int i = 0; i < 6; ++i)
         h.Drill->Answer(i == 2 ? h.WrongAnswer() : h.Right());
     ASSERT_TRUE(h.Drill->Frame().QuestionOpen);
@@ -116,9 +120,7 @@ TEST(FlashDrillTest, StopGivesTheScriptTheSituationOnShow) {
 // situation dropped by Pause is not counted again after Continue.
 TEST(FlashDrillTest, ShownRoundsFileTheRunAndPauseDropsOne) {
     HeadlessFlash first(CountUp(20));
-    first.Script.Running = true;
-    first.Script.ShowIntermediateResults = true;
-    first.Start();
+    first.StartScripted();
     first.Drill->Frame().EndDrill();
     ASSERT_EQ(first.Runs.size(), 1u);
     EXPECT_EQ(first.Runs[0].Rounds, 0);
@@ -129,9 +131,7 @@ TEST(FlashDrillTest, ShownRoundsFileTheRunAndPauseDropsOne) {
     FlashDrillOptions o = CountUp(20);
     o.Testing = 1;
     HeadlessFlash h(o);
-    h.Script.Running = true;
-    h.Script.ShowIntermediateResults = true;
-    h.Start();
+    h.StartScripted();
     h.Drill->Answer(h.WrongAnswer());
     h.Drill->PauseOrContinue();
     h.Drill->PauseOrContinue();
