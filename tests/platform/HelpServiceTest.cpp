@@ -57,7 +57,7 @@ TEST(HelpPagesTest, EveryNamedContextHasAPageAndEveryLinkLeadsToOne) {
 
 // Every help topic the program asks for has its page: the topics its sources name (a help
 // constant or member, a literal ShowHelp, the topic handed to a window kit's help button, a
-// window's choice between two topics), every Settings folder's topic and the betting
+// window's choice between two topics), every Settings folder's topics and the betting
 // configurator's page topics, which it computes.
 TEST(HelpPagesTest, EveryTopicTheWindowsAskForHasAPage) {
     const HelpService help(kHelpPages);
@@ -83,8 +83,10 @@ TEST(HelpPagesTest, EveryTopicTheWindowsAskForHasAPage) {
                     topics.insert(m.captured(group).toInt());
             }
     }
-    for (int folder = 0; folder < kSettingsFolders; ++folder)
+    for (int folder = 0; folder < kSettingsFolders; ++folder) {
         topics.insert(FolderHelpContext(folder));
+        topics.insert(FolderHelpTopic(folder));
+    }
     // The betting configurator's help is its page's index plus 30, for the pages with a help of
     // their own (basic, last hand, advanced, wonging).
     for (const int page : {0, 1, 2, 5})
