@@ -72,6 +72,7 @@ TEST_F(WindowSizesChild, EveryMenuWindowFitsAndStaysPut) {
         {"select casino", "frmcasinos", nullptr},
         {"city maps", "frmmaps", nullptr},
         {"state maps", "frmmapst", nullptr},
+        {"tabscout load rules", "frmTabscout", nullptr},
         {"view casino data base", "frmflex1", nullptr},
         {"edit casino", "frmupd", nullptr},
         {"search casino data base", "frmsearch", nullptr},
@@ -134,6 +135,18 @@ TEST_F(WindowSizesChild, EveryMenuWindowFitsAndStaysPut) {
                 },
                 picture("shuffle/map-default-size"));
             EXPECT_EQ(map, QStringLiteral("frmstan"));
+            // The rest of OVShuffle's windows.
+            const std::pair<const char*, const char*> tools[] = {{"open", "frmSTSel"},
+                                                                 {"defaults", "frmstd"},
+                                                                 {"editor", "frmstdef"},
+                                                                 {"nicknames", "frmSTNick"},
+                                                                 {"cut analysis", "frmstcut"}};
+            for (const auto& [tool, window] : tools) {
+                SCOPED_TRACE(tool);
+                EXPECT_EQ(test::CheckNextModal(
+                              [&] { static_cast<frmstrip&>(strip).RunTool(QString::fromLatin1(tool)); }),
+                          QString::fromLatin1(window));
+            }
         });
     EXPECT_EQ(shuffle, QStringLiteral("frmstrip"));
 }
