@@ -63,25 +63,29 @@ TEST_F(DataFolderTest, ARelativeFolderIsTakenFromTheCurrentFolder) {
     EXPECT_TRUE(fs::exists(m_root / "relative" / "back3b.rle"));
 }
 
+// Also under a data home whose name is not UTF-8: the very folder the system named.
 TEST_F(DataFolderTest, WithoutAFolderUsesThePerUserApplicationFolder) {
-    const bool homeWasSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
-    const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
-    const QString savedName = QCoreApplication::applicationName();
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((m_root / "xdg").string()));
-    QCoreApplication::setApplicationName(QStringLiteral("Casino Ovanta"));
+    for (const std::string home : {"xdg", "xd\xE9g"}) {
+        SCOPED_TRACE(home);
+        const bool homeWasSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
+        const QString savedName = QCoreApplication::applicationName();
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString((m_root / home).string()));
+        QCoreApplication::setApplicationName(QStringLiteral("Casino Ovanta"));
 
-    DataFolder folder;
-    const bool opened = folder.Open({}, m_starter);
+        DataFolder folder;
+        const bool opened = folder.Open({}, m_starter);
 
-    QCoreApplication::setApplicationName(savedName);
-    if (homeWasSet) {
-        qputenv("XDG_DATA_HOME", savedHome);
-    } else {
-        qunsetenv("XDG_DATA_HOME");
+        QCoreApplication::setApplicationName(savedName);
+        if (homeWasSet) {
+            qputenv("XDG_DATA_HOME", savedHome);
+        } else {
+            qunsetenv("XDG_DATA_HOME");
+        }
+        ASSERT_TRUE(opened) << folder.LastError();
+        EXPECT_EQ(folder.Path(), m_root / home / "Casino Ovanta");
+        EXPECT_TRUE(fs::exists(m_root / home / "Casino Ovanta" / "defush.dat"));
     }
-    ASSERT_TRUE(opened) << folder.LastError();
-    EXPECT_EQ(folder.Path(), m_root / "xdg" / "Casino Ovanta");
-    EXPECT_TRUE(fs::exists(m_root / "xdg" / "Casino Ovanta" / "defush.dat"));
 }
 
 TEST_F(DataFolderTest, NeverOverwritesTheUsersFiles) {
