@@ -93,6 +93,7 @@ bool DataFolder::Prepare(const fs::path& requested) {
     fs::path folder = requested.empty() ? DefaultPath() : requested;
     if (folder.empty()) return Fail("No folder for the user's data could be found.");
     folder = fs::absolute(folder, ec).lexically_normal();
+    if (!folder.has_filename() && folder.has_relative_path()) folder = folder.parent_path();  // "dir/."
     if (ec) return Fail("The data folder " + folder.string() + " cannot be used: " + ec.message());
     m_path = folder;
 

@@ -61,6 +61,16 @@ TEST_F(DataFolderTest, ARelativeFolderIsTakenFromTheCurrentFolder) {
     ASSERT_TRUE(opened) << folder.LastError();
     EXPECT_EQ(folder.Path(), m_root / "relative");
     EXPECT_TRUE(fs::exists(m_root / "relative" / "back3b.rle"));
+
+    // "." names the current folder itself, as a relaunch into a folder named in Latin-1 gives it.
+    const fs::path latin1 = m_root / std::string("d\xE9j\xE0");
+    fs::create_directory(latin1);
+    fs::current_path(latin1);
+    DataFolder here;
+    const bool hereOpened = here.Prepare(".");
+    fs::current_path(before);
+    ASSERT_TRUE(hereOpened) << here.LastError();
+    EXPECT_EQ(here.Path().native(), latin1.native());
 }
 
 // Also under a data home whose name is not UTF-8: the very folder the system named.
