@@ -614,6 +614,9 @@ TEST_F(StartupTest, ADamagedLogDataBaseStillLetsThePlayerPlay) {
         if (c.table) {
             run.Activate();
             EXPECT_TRUE(run.game.Table.GameStarted);
+            for (const MessageBox::Shown& box : run.services.Messages.ShownBoxes())
+                EXPECT_FALSE(box.text.contains(QStringLiteral("could not be written")))
+                    << box.text.toStdString();
         }
         const auto kept = keptCopies();
         if (!c.newLog) {
