@@ -21,6 +21,7 @@
 #include "drills/DrillCardImages.h"
 #include "drills/DrillControlsFit.h"
 #include "drills/DrillFormKit.h"
+#include "drills/DrillNumberBox.h"
 #include "drills/DrillWindow.h"
 
 namespace ovanta {
@@ -44,9 +45,9 @@ class PadDrillWindow : public DrillScreenWindow<> {
     std::map<int, QCheckBox*> SideCards;
     QSlider* TestSpeed = nullptr;
     QSlider* Decks = nullptr;
-    QLabel* TestText = nullptr;
+    DrillNumberBox* TestText = nullptr;
     QLabel* TestLabel = nullptr;
-    QLabel* DecksText = nullptr;
+    DrillNumberBox* DecksText = nullptr;
 
   protected:
     PadDrillWindow(DrillsHost& host, const QString& name, const QString& title, QWidget* parent)

@@ -134,6 +134,14 @@ QWidget* frmcount::BuildOptionPage() {
     Bar(*controlsLayout, 2, QStringLiteral("Decks"), 1, 8, Decks, DecksText);
     for (QSlider* s : {DealSpeed, TestSpeed, Decks})
         connect(s, &QSlider::valueChanged, this, [this] { UpdateBarTexts(); });
+    const auto texts = [this] { UpdateBarTexts(); };
+    DealText->Follow(
+        DealSpeed, [] { return DrillBarUnit::DealInterval; }, texts);
+    TestText->Follow(
+        TestSpeed, [this] { return TimerMode[0]->isChecked() ? DrillBarUnit::Tenths : DrillBarUnit::Whole; },
+        texts);
+    DecksText->Follow(
+        Decks, [] { return DrillBarUnit::Whole; }, texts);
     auto* column3 = new QVBoxLayout;
     column3->addWidget(controls);
     column3->addWidget(OptionGroup<3>(QStringLiteral("Timer Mode"), TimerMode,
@@ -228,7 +236,9 @@ void frmcount::ApplyEnabling() {
         b->setEnabled(!quick);
     const bool automatic = TimerMode[0]->isChecked();
     DealSpeed->setEnabled(automatic);
+    DealText->setEnabled(automatic);
     TestSpeed->setEnabled(!automatic || !quick);
+    TestText->setEnabled(!automatic || !quick);
 }
 
 void frmcount::UpdateBarTexts() {
@@ -242,6 +252,8 @@ void frmcount::UpdateBarTexts() {
 }
 
 void frmcount::LaunchClicked() {
+    for (DrillNumberBox* box : {DealText, TestText, DecksText})
+        box->Commit();
     m_drill->SetOptions(ReadOptions());
     ShowDrillScreen();
     DoResizeF();

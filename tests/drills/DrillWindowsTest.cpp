@@ -238,6 +238,44 @@ TEST(DrillWindowsMinimise, TheNoteComesOncePerPlayer) {
     EXPECT_EQ(saves, 1);
 }
 
+// Types into a bar's number box as a user does, with or without Enter.
+void TypeInto(QLineEdit* box, const QString& text, bool enter) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    if (enter) QTest::keyClick(box, Qt::Key_Return);
+}
+
+// The number boxes under the bars take typed numbers: "1" under "Decks" and under "Deal Speed"
+// give a run of one deck at a card a second, also when Launch follows the typing at once.
+TEST(frmcountWindow, TypedBarNumbersSetTheBars) {
+    Host h;
+    CountWindow c(h);
+    frmcount& w = c.Window;
+    w.Drills[0]->setChecked(true);
+    ASSERT_EQ(w.Decks->value(), 4);
+    TypeInto(w.DecksText, QStringLiteral("1"), true);
+    EXPECT_EQ(w.Decks->value(), 1);
+    EXPECT_EQ(w.Drill().Frame().Appends, 0) << "Enter in the box sets the bar, it launches nothing";
+    // Quick Count has no test time: its box is shut like its bar.
+    EXPECT_FALSE(w.TestText->isEnabled());
+    w.Drills[3]->setChecked(true);
+    TypeInto(w.TestText, QStringLiteral("fast"), true);
+    EXPECT_EQ(w.TestSpeed->value(), 10);
+    EXPECT_EQ(w.TestText->text(), QStringLiteral("1.0"));
+    w.Drills[0]->setChecked(true);
+    TypeInto(w.DealText, QStringLiteral("1"), false);
+    w.Launch->click();
+    const DrillFrame& f = w.Drill().Frame();
+    EXPECT_EQ(w.DealSpeed->value(), 184);
+    EXPECT_EQ(w.DealText->text(), QStringLiteral("1.00"));
+    EXPECT_DOUBLE_EQ(f.Settings().StepSeconds, 1.0);
+    EXPECT_EQ(f.Settings().Decks, 1);
+    EXPECT_EQ(w.Drill().ShoeDecks(), 1);
+    EXPECT_EQ(w.Drill().CardsLeft(), 0);
+    EXPECT_EQ(f.Appends, 1);
+}
+
 TEST(frmcountWindow, TypedAnswersRunToTheResultsAndTheRunIsKept) {
     Host h;
     h.Player.DrillInputMode = 3;
