@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <cstdlib>
 
 #include "DrillRunSupport.h"
@@ -467,11 +468,46 @@ TEST(frmcountWindow, QuickCountAsksWithTheCountsPanelAtTheFinalStop) {
     EXPECT_TRUE(
         QRegularExpression(QStringLiteral("^O/U count: -?\\d+$")).match(w.PeekLines[7]->text()).hasMatch())
         << w.PeekLines[7]->text().toStdString();
-    test::SaveScreenshot(*w.PeekPanel, "drills/peek-ou");
     w.Peek->click();
     EXPECT_FALSE(f.Running);
     EXPECT_EQ(w.Drill().CardsLeft(), 0);
     EXPECT_EQ(w.Drill().Frame().QuestionsPut, 0);
+}
+
+// Peek in Quick Count at 120 cards left of 6 decks: the "O/U count" line is the over/under count
+// of the cards dealt per remaining deck (192 dealt, 120/52 decks left at exact resolution), not
+// what the counting engine left behind from cards left taken as cards dealt (312 - 120 dealt).
+TEST(frmcountWindow, PeekShowsTheOverUnderOfTheCardsDealt) {
+    Host h;
+    h.Player.TrueCountSettings.Resolution = 3;
+    OverUnderCountRule& rule = h.H.CountIn.OverUnder;
+    rule.CountMode = 1;  // per deck
+    for (int v = 2; v <= 6; ++v)
+        rule.Points[static_cast<std::size_t>(v)] = 1;
+    rule.Points[1] = rule.Points[10] = -1;
+    CountWindow c(h);
+    frmcount& w = c.Window;
+    c.Choose(0, 6);
+    bool peeked = false;
+    h.DuringWait = [&] {
+        if (peeked || w.Drill().CardsLeft() > 120) return;
+        peeked = true;
+        w.Peek->click();
+    };
+    w.Launch->click();
+    ASSERT_TRUE(w.Drill().Frame().Paused);
+    ASSERT_EQ(w.Drill().CardsLeft(), 120);
+    ASSERT_TRUE(w.PeekPanel->isVisible());
+    const int points = w.Drill().Count().OverUnderCount;
+    const auto perDeck = [points](double decksLeft) {
+        return static_cast<int>(std::nearbyint(points / decksLeft));
+    };
+    const int expected = perDeck(120.0 / 52.0);
+    EXPECT_EQ(w.PeekLines[7]->text(), QStringLiteral("O/U count: %1").arg(expected));
+    EXPECT_NE(expected, perDeck((312.0 - 120.0) / 52.0)) << "the fixture tells the two apart";
+    test::SaveScreenshot(*w.PeekPanel, "drills/peek-ou");
+    w.Peek->click();
+    EXPECT_FALSE(w.Drill().Frame().Running);
 }
 
 TEST(frmcountWindow, TripleDiagonalGroupPeekAndSizeClasses) {
