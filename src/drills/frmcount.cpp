@@ -325,9 +325,10 @@ void frmcount::DoResizeF() {
     StartClock->move((areaW - StartClock->width()) / 2, (areaH - StartClock->height()) / 2);
     ShowGroup();
     if (m_drill->Frame().Running) {
+        const bool trayShown = !Tray->isHidden();
         Tray->Picture().State.FillLevel = -99;
         Tray->DrawForShoe(tray);
-        if (m_drill->Frame().QuestionOpen) Tray->ShowTray();
+        if (m_drill->Frame().QuestionOpen || trayShown) Tray->ShowTray();
     }
 }
 
@@ -383,6 +384,8 @@ void frmcount::RoundDealt() {
     ShowGroup();
     Cards->repaint();
     Tray->DrawForShoe(TrayContext());
+    // Left on show by a typed answer, the tray follows the deal.
+    if (!Tray->isHidden()) Tray->ShowTray();
 }
 
 void frmcount::QuestionShown() {
@@ -393,7 +396,8 @@ void frmcount::QuestionShown() {
 
 void frmcount::QuestionHidden(bool typed) {
     PadDrillWindow::QuestionHidden(typed);
-    Tray->HideTray();
+    // A typed answer leaves the tray on show; a pad or key answer puts it away.
+    if (!typed) Tray->HideTray();
     LayOutAnswerPad();
 }
 

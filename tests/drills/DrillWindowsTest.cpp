@@ -288,8 +288,15 @@ TEST(frmcountWindow, TypedAnswersRunToTheResultsAndTheRunIsKept) {
     c.Window.Resolution[1]->setChecked(true);
     frmcount& w = c.Window;
     int wrong = 0;
+    int dealsWithTray = 0;
+    int dealsWithoutTray = 0;
     h.DuringWait = [&] {
         DrillFrame& f = w.Drill().Frame();
+        if (!f.QuestionOpen && f.QuestionsPut > 0) {
+            // A typed answer leaves the tray on show, and it follows the deal.
+            ++(w.Tray->isVisible() ? dealsWithTray : dealsWithoutTray);
+            EXPECT_TRUE(w.Tray->Shown() == w.Tray->Picture().backpic);
+        }
         if (!f.QuestionOpen || f.AnswerGiven) return;
         // One wrong answer first, then right ones through the box and Enter.
         w.AnswerBox->setText(wrong++ == 0 ? QStringLiteral("x")
@@ -306,6 +313,9 @@ TEST(frmcountWindow, TypedAnswersRunToTheResultsAndTheRunIsKept) {
         }
     }
     ASSERT_FALSE(w.Drill().Frame().Running);
+    EXPECT_GT(dealsWithTray, 3);
+    EXPECT_EQ(dealsWithoutTray, 0);
+    EXPECT_FALSE(w.Tray->isVisible());
     EXPECT_EQ(helperHidden, 1);  // once, as the run started
     EXPECT_TRUE(
         QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(w.Tape->StartMark()).hasMatch())
@@ -345,6 +355,10 @@ TEST(frmcountWindow, PadAnswersByMouseAndTheKeypadDuringARun) {
         bool shot = false;
         h.DuringWait = [&] {
             DrillFrame& f = w.Drill().Frame();
+            // A pad or key answer puts the tray away until the next question.
+            if (!f.QuestionOpen && f.QuestionsPut > 0) {
+                EXPECT_FALSE(w.Tray->isVisible());
+            }
             if (!f.QuestionOpen || f.AnswerGiven) return;
             if (!shot) {
                 shot = true;
