@@ -155,6 +155,13 @@ class PadDrillWindow : public DrillScreenWindow<> {
         PadPanel->setFixedSize(Pad->width() + 8, Pad->height() + 8);
     }
 
+    // "&Next" takes the focus whenever it comes on, so Enter or Space moves the run on.
+    void ShowNextButton(bool enabled) {
+        Next->setEnabled(enabled);
+        if (enabled && !m_nextOn) Next->setFocus();
+        m_nextOn = enabled;
+    }
+
     bool TypedInput() const {
         return m_drill->Setup().General.InputMode == static_cast<int>(DrillInput::Numeric);
     }
@@ -233,6 +240,7 @@ class PadDrillWindow : public DrillScreenWindow<> {
     std::unique_ptr<Drill> m_drill;
     std::unique_ptr<DrillCardImages> m_cardImages;
     QPushButton* m_screenHelp = nullptr;
+    bool m_nextOn = false;
 };
 
 }  // namespace ovanta

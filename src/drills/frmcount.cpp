@@ -359,7 +359,7 @@ void frmcount::StoreOptions() {
 
 void frmcount::RunStateShown() {
     const DrillFrame& f = m_drill->Frame();
-    Next->setEnabled(f.Running && f.NextEnabled);
+    ShowNextButton(f.Running && f.NextEnabled);
     Peek->setEnabled(f.Running && f.PeekEnabled && !f.QuestionOpen);
     if (f.Running) {
         BigFrame->show();

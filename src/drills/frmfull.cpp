@@ -286,7 +286,7 @@ void frmfull::StoreOptions() {
 
 void frmfull::RunStateShown() {
     const DrillFrame& f = m_drill->Frame();
-    Next->setEnabled(f.Running && f.NextEnabled);
+    ShowNextButton(f.Running && f.NextEnabled);
     Peek->setEnabled(f.Running && f.PeekEnabled && !f.QuestionOpen);
     if (f.Running) {
         BigFrame->show();

@@ -460,6 +460,44 @@ TEST(frmcountWindow, RunningCountShowsTheAnswerOnlyAfterAMiss) {
               static_cast<int>(std::lround((1.0 - 2.0 / f.DrillRounds) * 100.0)));
 }
 
+// Outside Automatic "&Next" takes the focus at the start and after each right answer, so Enter
+// and Space deal on; while a question is open they do nothing.
+TEST(frmcountWindow, EnterAndSpaceDealOnWhereNextHasTheFocus) {
+    Host h;
+    h.Player.DrillInputMode = 0;  // Mouse
+    CountWindow c(h);
+    frmcount& w = c.Window;
+    c.Choose(3);
+    w.Resolution[0]->setChecked(true);  // a question after every card
+    w.TimerMode[2]->setChecked(true);   // Count Up
+    w.Launch->click();
+    const DrillFrame& f = w.Drill().Frame();
+    ASSERT_TRUE(f.Running);
+    ASSERT_EQ(w.Drill().CardsLeft(), 51);  // the first card comes at once
+    ASSERT_EQ(w.focusWidget(), w.Next);
+    const auto key = [&](Qt::Key k) { QTest::keyClick(w.focusWidget(), k); };
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Return}) {
+        // Each step either deals the card or puts its question.
+        if (f.QuestionsPut > 0) {
+            const int left = w.Drill().CardsLeft();
+            key(k);
+            ASSERT_EQ(w.Drill().CardsLeft(), left - 1) << "the key dealt on";
+        }
+        key(k);
+        ASSERT_TRUE(f.QuestionOpen) << "the key put the question";
+        key(Qt::Key_Return);
+        key(Qt::Key_Space);
+        EXPECT_TRUE(f.QuestionOpen) << "an open question waits for its answer";
+        const PlacedAnswer& a = w.Drill().Answer();
+        QTest::mouseClick(w.Pad, Qt::LeftButton, {}, QPoint(a.X[0] + 20, a.Y[0] + 17));
+        ASSERT_FALSE(f.QuestionOpen);
+        ASSERT_EQ(w.focusWidget(), w.Next);
+    }
+    EXPECT_EQ(f.DrillRounds, 3);
+    EXPECT_EQ(w.AccuracyPanel->text(), QStringLiteral("100%"));
+    w.Start->click();
+}
+
 // Quick Count puts no question during the shoe; with "Deal Until" "1 Card" the counts panel opens
 // by itself at the last card as its question, and Continue deals the rest and ends the run.
 TEST(frmcountWindow, QuickCountAsksWithTheCountsPanelAtTheFinalStop) {
