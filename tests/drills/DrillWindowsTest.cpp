@@ -408,56 +408,63 @@ int GreenCells(AnswerPadView& pad) {
     return green;
 }
 
-// Running Count as a user runs it with the pad: the answer is not shown before the user answers
-// or the time runs out; a miss shows it and keeps the question open until it is given; the
-// accuracy follows the answers.
+// Running Count as a user runs it with the pad, by mouse and by keypad: the answer is not shown
+// before the user answers or the time runs out; a miss shows it and keeps the question open until
+// it is given; the accuracy follows the answers.
 TEST(frmcountWindow, RunningCountShowsTheAnswerOnlyAfterAMiss) {
-    Host h;
-    h.Player.DrillInputMode = 0;  // Mouse
-    CountWindow c(h);
-    frmcount& w = c.Window;
-    c.Choose(3);
-    w.Resolution[1]->setChecked(true);  // a question every 8 cards or so
-    int questions = 0;
-    int shownBeforeAnswer = 0;
-    const auto click = [&](int x, int y) {
-        QTest::mouseClick(w.Pad, Qt::LeftButton, {}, QPoint(x + 20, y + 17));
-    };
-    // While the program waits for an answer: the second is missed, the third left to time out.
-    h.DuringWait = [&] {
-        DrillFrame& f = w.Drill().Frame();
-        if (!f.QuestionOpen || f.AnswerGiven) return;
-        ++questions;
-        shownBeforeAnswer += GreenCells(*w.Pad);
-        const PlacedAnswer& a = w.Drill().Answer();
-        if (questions == 2) {
-            click(a.X[0], a.Y[0] >= 34 ? a.Y[0] - 34 : a.Y[0] + 34);  // one row off
-        } else if (questions != 3) {
-            click(a.X[0], a.Y[0]);
+    for (int mode : {0, 1}) {  // Mouse, NumPad
+        SCOPED_TRACE(mode);
+        Host h;
+        h.Player.DrillInputMode = static_cast<std::int16_t>(mode);
+        CountWindow c(h);
+        frmcount& w = c.Window;
+        c.Choose(3);
+        w.Resolution[1]->setChecked(true);  // a question every 8 cards or so
+        int questions = 0;
+        int shownBeforeAnswer = 0;
+        // The cell at (x, y) of the pad, clicked or pressed as its keypad digit.
+        const auto click = [&](int x, int y) {
+            if (mode == 0)
+                QTest::mouseClick(w.Pad, Qt::LeftButton, {}, QPoint(x + 20, y + 17));
+            else
+                QTest::keyClick(&w, "789456123"[(y / 34) * 3 + x / 42]);
+        };
+        // While the program waits for an answer: the second is missed, the third left to time out.
+        h.DuringWait = [&] {
+            DrillFrame& f = w.Drill().Frame();
+            if (!f.QuestionOpen || f.AnswerGiven) return;
+            ++questions;
+            shownBeforeAnswer += GreenCells(*w.Pad);
+            const PlacedAnswer& a = w.Drill().Answer();
+            if (questions == 2) {
+                click(a.X[0], a.Y[0] >= 34 ? a.Y[0] - 34 : a.Y[0] + 34);  // one row off
+            } else if (questions != 3) {
+                click(a.X[0], a.Y[0]);
+            }
+        };
+        w.Launch->click();
+        const DrillFrame& f = w.Drill().Frame();
+        // After a miss or a time-out the run waits, the answer shown, until the right cell is pressed.
+        std::vector<int> accuracyShown;
+        for (int guard = 0; guard < 20 && f.Running; ++guard) {
+            ASSERT_TRUE(f.QuestionOpen && f.AnswerGiven);
+            EXPECT_EQ(GreenCells(*w.Pad), 1);
+            accuracyShown.push_back(w.AccuracyPanel->text().chopped(1).toInt());
+            QTest::keyClick(&w, Qt::Key_Return);
+            QTest::keyClick(&w, Qt::Key_Space);
+            EXPECT_TRUE(f.QuestionOpen) << "only the answer moves on";
+            click(w.Drill().Answer().X[0], w.Drill().Answer().Y[0]);
         }
-    };
-    w.Launch->click();
-    const DrillFrame& f = w.Drill().Frame();
-    // After a miss or a time-out the run waits, the answer shown, until the right cell is pressed.
-    std::vector<int> accuracyShown;
-    for (int guard = 0; guard < 20 && f.Running; ++guard) {
-        ASSERT_TRUE(f.QuestionOpen && f.AnswerGiven);
-        EXPECT_EQ(GreenCells(*w.Pad), 1);
-        accuracyShown.push_back(w.AccuracyPanel->text().chopped(1).toInt());
-        QTest::keyClick(&w, Qt::Key_Return);
-        QTest::keyClick(&w, Qt::Key_Space);
-        EXPECT_TRUE(f.QuestionOpen) << "only the answer moves on";
-        click(w.Drill().Answer().X[0], w.Drill().Answer().Y[0]);
+        EXPECT_FALSE(f.Running);
+        EXPECT_GT(questions, 4);
+        EXPECT_EQ(shownBeforeAnswer, 0);
+        EXPECT_EQ(f.DrillErrors, 2);
+        EXPECT_EQ(f.DrillRounds, questions);
+        // Right after the miss 1 of 2 rounds was right; after the time-out 1 of 3.
+        EXPECT_EQ(accuracyShown, (std::vector<int>{50, 33}));
+        EXPECT_EQ(w.ResultLeds[1]->intValue(),
+                  static_cast<int>(std::lround((1.0 - 2.0 / f.DrillRounds) * 100.0)));
     }
-    EXPECT_FALSE(f.Running);
-    EXPECT_GT(questions, 4);
-    EXPECT_EQ(shownBeforeAnswer, 0);
-    EXPECT_EQ(f.DrillErrors, 2);
-    EXPECT_EQ(f.DrillRounds, questions);
-    // Right after the miss 1 of 2 rounds was right; after the time-out 1 of 3.
-    EXPECT_EQ(accuracyShown, (std::vector<int>{50, 33}));
-    EXPECT_EQ(w.ResultLeds[1]->intValue(),
-              static_cast<int>(std::lround((1.0 - 2.0 / f.DrillRounds) * 100.0)));
 }
 
 // Outside Automatic "&Next" takes the focus at the start and after each right answer, so Enter
