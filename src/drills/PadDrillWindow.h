@@ -234,6 +234,10 @@ class PadDrillWindow : public DrillScreenWindow<> {
             PeekPanel->hide();
         }
         this->RunStateChanged();
+        // Continue hands "&Next" the focus outside Automatic, unless the shoe is done.
+        if (!f.Paused && f.Running && f.Settings().TimerMode != DrillTimerMode::Automatic && !f.ShoeDone &&
+            Next->isEnabled())
+            Next->setFocus();
     }
 
     RandomEngine m_random;

@@ -505,6 +505,29 @@ TEST(frmcountWindow, EnterAndSpaceDealOnWhereNextHasTheFocus) {
     w.Start->click();
 }
 
+// Quick Count outside Automatic: Continue after a Peek gives "&Next" the focus again.
+TEST(frmcountWindow, ContinueGivesNextTheFocus) {
+    Host h;
+    CountWindow c(h);
+    frmcount& w = c.Window;
+    c.Choose(0);
+    w.TimerMode[2]->setChecked(true);  // Count Up
+    w.Launch->click();
+    const DrillFrame& f = w.Drill().Frame();
+    ASSERT_TRUE(f.Running);
+    ASSERT_EQ(w.focusWidget(), w.Next);
+    w.Peek->setFocus();
+    w.Peek->click();
+    ASSERT_TRUE(f.Paused);
+    w.Peek->click();
+    ASSERT_FALSE(f.Paused);
+    EXPECT_EQ(w.focusWidget(), w.Next);
+    const int left = w.Drill().CardsLeft();
+    QTest::keyClick(w.focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(w.Drill().CardsLeft(), left - 1);
+    w.Start->click();
+}
+
 // Quick Count puts no question during the shoe; with "Deal Until" "1 Card" the counts panel opens
 // by itself at the last card as its question, and Continue deals the rest and ends the run.
 TEST(frmcountWindow, QuickCountAsksWithTheCountsPanelAtTheFinalStop) {
