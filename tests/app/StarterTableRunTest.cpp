@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTest>
+#include <fstream>
+#include <iterator>
+
+#include "ProgramRun.h"
+#include "TableDeals.h"
+#include "betting/frmBetSimp.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "settings/frmenvopt.h"
+#include "shell/SwitchTableFormat.h"
+#include "shell/TableControls.h"
+#include "shell/TableTools.h"
+#include "support/Screenshot.h"
+#include "support/WidgetClicks.h"
+#include "support/frmtableProbe.h"
+
+namespace ovanta {
+namespace {
+
+// A new player at a starter casino's game, through User Setup as a person walks it.
+struct StarterRun : test::ComposedRun {
+    StarterRun(const std::filesystem::path& data, const std::filesystem::path& lock, const QString& casino)
+        : ComposedRun(data, lock,
+                      [casino](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Ann"), 9, casino); }) {}
+    void Open(const char* tool) {
+        services.Tools.Open(QString::fromLatin1(tool), TableToolContext{table, game, services});
+    }
+    // The seven-seat table with the dealer at the top, the user alone, the rules as the casino set them.
+    bool AloneAtTheTable() {
+        PlayerRecord& player = game.Player();
+        SetOption(player, Opt::AnimateCards, false);
+        SetOption(player, Opt::WarningOnStrategyError, false);
+        player.Players = 0;
+        std::int16_t format = 3;
+        return SwitchTableFormat(format, game, services, table).empty();
+    }
+    // A fresh shoe whose next cards are `cards`, and `bet` alone on the user's circle.
+    void NewRound(Money bet, const std::vector<int>& cards) {
+        TableModel& t = game.Table;
+        t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+        round->OpenPlay();
+        test::StakeUser(t, t.UserSpots.First, bet);
+        test::StackNext(t, cards);
+    }
+    QImage Felt() {
+        QApplication::processEvents();
+        return table.grab().toImage();
+    }
+};
+
+std::string FileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+using StarterTableRunTest = test::ProgramTest;
+
+// At a starter game whose dealer hits soft 17 the felt's rule line says so, and it changes with
+// the rule when the Settings change it; the rest of the felt stays as it was.
+TEST_F(StarterTableRunTest, TheFeltsRuleLineFollowsTheSoft17RuleInForce) {
+    StarterRun run(m_data, m_lock, QStringLiteral("Copper Bell Saloon"));
+    ASSERT_TRUE(run.StartTable());
+    ASSERT_TRUE(GetOption(run.game.Player(), Opt::DealerHitsSoft17)) << "the casino's rules are in force";
+    const QImage hits = run.Felt();
+    test::SaveScreenshot(run.table, QStringLiteral("app/felt-hits-soft-17"));
+    bool seen = false;
+    test::WhenShown<frmenvopt>(
+        [](frmenvopt& settings) {
+            settings.OptionBox(Opt::DealerHitsSoft17)->click();
+            test::Click(settings, "cmdOptOK");
+        },
+        &seen);
+    run.Open("settings");
+    ASSERT_TRUE(seen);
+    ASSERT_FALSE(GetOption(run.game.Player(), Opt::DealerHitsSoft17));
+    const QImage stands = run.Felt();
+    test::SaveScreenshot(run.table, QStringLiteral("app/felt-stands-on-17s"));
+    ASSERT_EQ(stands.size(), hits.size());
+    int first = -1, last = -1;
+    for (int y = 0; y < hits.height(); ++y)
+        if (std::memcmp(hits.constScanLine(y), stands.constScanLine(y),
+                        static_cast<std::size_t>(hits.bytesPerLine())) != 0) {
+            if (first < 0) first = y;
+            last = y;
+        }
+    ASSERT_GE(first, 0) << "the rule line did not change";
+    // Only the line under "BLACKJACK PAYS 3 TO 2" differs, a few text rows high.
+    EXPECT_GT(first, hits.height() / 3);
+    EXPECT_LT(last, hits.height() * 2 / 3);
+    EXPECT_LT(last - first, hits.height() / 10);
+}
+
+// The starter games offer insurance as their rooms do: an ace up makes the offer.
+TEST_F(StarterTableRunTest, AnAceUpAtAStarterGameOffersInsurance) {
+    StarterRun run(m_data, m_lock, QString());
+    ASSERT_TRUE(run.StartTable());
+    ASSERT_TRUE(GetOption(run.game.Player(), Opt::Insurance));
+    ASSERT_TRUE(run.AloneAtTheTable());
+    TableModel& t = run.game.Table;
+    bool offered = false;
+    run.Waits().SetDuringWait(
+        [&](const ImmediateWaits::Call&) { offered = offered || t.InsuranceOfferOpen; });
+    run.NewRound(t.TableMinimum, {10, 1, 8, 6, 13});
+    run.round->DealRequested();
+    run.Waits().SetDuringWait(nullptr);
+    EXPECT_TRUE(offered);
+}
+
+// A wrong bet at a $5 table is advised as the units wanted times the unit, never below the table's
+// minimum: "$5", not "$1".
+TEST_F(StarterTableRunTest, AWrongBetIsAdvisedInMoneyAtLeastTheMinimum) {
+    StarterRun run(m_data, m_lock, QString());
+    ASSERT_TRUE(run.StartTable());
+    ASSERT_TRUE(run.AloneAtTheTable());
+    PlayerRecord& player = run.game.Player();
+    SetOption(player, Opt::WarningOnBettingError, true);
+    SetOption(player, Opt::AllowBetCorrection, false);
+    TableModel& t = run.game.Table;
+    ASSERT_EQ(t.TableMinimum, Money::FromWhole(5));
+    const TableControls& controls = frmtableProbe::Controls(run.table);
+    QString advice;
+    run.Waits().SetDuringWait([&](const ImmediateWaits::Call&) {
+        for (const QLabel* panel : {controls.pnlerr, controls.PnlErrB})
+            if (advice.isEmpty() && panel->text().startsWith(QLatin1Char('$'))) advice = panel->text();
+    });
+    run.NewRound(Money::FromWhole(50), {10, 6, 9, 12, 2});
+    run.round->DealRequested();
+    run.Waits().SetDuringWait(nullptr);
+    EXPECT_EQ(advice, QStringLiteral("$5"));
+}
+
+// Neither Settings nor Simple Betting has a Cancel button; Escape closes each as its close button
+// does, so a keyboard leaves them on a screen without window frames: Settings keeps the rules as
+// they were, Simple Betting keeps its file.
+TEST_F(StarterTableRunTest, EscapeClosesSettingsAndSimpleBettingWithoutTheirOk) {
+    StarterRun run(m_data, m_lock, QString());
+    ASSERT_TRUE(run.StartTable());
+    const bool surrender = GetOption(run.game.Player(), Opt::LateSurrender);
+    bool seen = false;
+    test::WhenShown<frmenvopt>(
+        [](frmenvopt& settings) {
+            settings.OptionBox(Opt::LateSurrender)->click();
+            QTest::keyClick(&settings, Qt::Key_Escape);
+        },
+        &seen);
+    run.Open("settings");
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(GetOption(run.game.Player(), Opt::LateSurrender), surrender);
+
+    const std::filesystem::path simple = m_data / "dazazu0.ov";
+    const std::string before = FileBytes(simple);
+    seen = false;
+    test::WhenShown<frmBetSimp>(
+        [](frmBetSimp& betting) {
+            auto* end = betting.findChild<QSpinBox*>(QStringLiteral("sp(3)"));
+            end->setValue(end->value() + 3);
+            QTest::keyClick(&betting, Qt::Key_Escape);
+        },
+        &seen);
+    run.Open("betting strategy");
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(FileBytes(simple), before);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+}  // namespace
+}  // namespace ovanta
