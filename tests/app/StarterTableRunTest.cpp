@@ -137,7 +137,7 @@ TEST_F(StarterTableRunTest, AWrongBetIsAdvisedInMoneyAtLeastTheMinimum) {
 
 // Neither Settings nor Simple Betting has a Cancel button; Escape closes each as its close button
 // does, so a keyboard leaves them on a screen without window frames: Settings keeps the rules as
-// they were, Simple Betting keeps its file.
+// they were, Simple Betting keeps its file (and, as its close does, the unit shown).
 TEST_F(StarterTableRunTest, EscapeClosesSettingsAndSimpleBettingWithoutTheirOk) {
     StarterRun run(m_data, m_lock, QString());
     ASSERT_TRUE(run.StartTable());
@@ -158,6 +158,8 @@ TEST_F(StarterTableRunTest, EscapeClosesSettingsAndSimpleBettingWithoutTheirOk) 
     seen = false;
     test::WhenShown<frmBetSimp>(
         [](frmBetSimp& betting) {
+            // A new player's unit of 1 starts at the $5 table's minimum.
+            EXPECT_EQ(betting.findChild<QSpinBox*>(QStringLiteral("sp(5)"))->value(), 5);
             auto* end = betting.findChild<QSpinBox*>(QStringLiteral("sp(3)"));
             end->setValue(end->value() + 3);
             QTest::keyClick(&betting, Qt::Key_Escape);
@@ -166,6 +168,8 @@ TEST_F(StarterTableRunTest, EscapeClosesSettingsAndSimpleBettingWithoutTheirOk) 
     run.Open("betting strategy");
     ASSERT_TRUE(seen);
     EXPECT_EQ(FileBytes(simple), before);
+    // Its close keeps the unit and options, as the title bar's close does.
+    EXPECT_EQ(run.game.Player().BetUnit, 5);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
