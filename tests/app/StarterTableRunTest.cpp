@@ -4,8 +4,10 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QTest>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 #include "ProgramRun.h"
 #include "TableDeals.h"
@@ -61,39 +63,59 @@ std::string FileBytes(const std::filesystem::path& file) {
 
 using StarterTableRunTest = test::ProgramTest;
 
-// At a starter game whose dealer hits soft 17 the felt's rule line says so, and it changes with
-// the rule when the Settings change it; the rest of the felt stays as it was.
-TEST_F(StarterTableRunTest, TheFeltsRuleLineFollowsTheSoft17RuleInForce) {
-    StarterRun run(m_data, m_lock, QStringLiteral("Copper Bell Saloon"));
-    ASSERT_TRUE(run.StartTable());
-    ASSERT_TRUE(GetOption(run.game.Player(), Opt::DealerHitsSoft17)) << "the casino's rules are in force";
-    const QImage hits = run.Felt();
-    test::SaveScreenshot(run.table, QStringLiteral("app/felt-hits-soft-17"));
-    bool seen = false;
-    test::WhenShown<frmenvopt>(
-        [](frmenvopt& settings) {
-            settings.OptionBox(Opt::DealerHitsSoft17)->click();
-            test::Click(settings, "cmdOptOK");
-        },
-        &seen);
-    run.Open("settings");
-    ASSERT_TRUE(seen);
-    ASSERT_FALSE(GetOption(run.game.Player(), Opt::DealerHitsSoft17));
-    const QImage stands = run.Felt();
-    test::SaveScreenshot(run.table, QStringLiteral("app/felt-stands-on-17s"));
-    ASSERT_EQ(stands.size(), hits.size());
+// The rows of the table's picture that changed between two pictures of one size: [first, last],
+// first -1 when none did.
+std::pair<int, int> ChangedRows(const QImage& before, const QImage& after) {
     int first = -1, last = -1;
-    for (int y = 0; y < hits.height(); ++y)
-        if (std::memcmp(hits.constScanLine(y), stands.constScanLine(y),
-                        static_cast<std::size_t>(hits.bytesPerLine())) != 0) {
+    for (int y = 0; y < before.height(); ++y)
+        if (std::memcmp(before.constScanLine(y), after.constScanLine(y),
+                        static_cast<std::size_t>(before.bytesPerLine())) != 0) {
             if (first < 0) first = y;
             last = y;
         }
-    ASSERT_GE(first, 0) << "the rule line did not change";
+    return {first, last};
+}
+
+// At a starter game whose dealer hits soft 17 the felt's rule line says so, and the felt's rule
+// lines change with the rules when the Settings change them; the rest of the felt stays as it was.
+TEST_F(StarterTableRunTest, TheFeltsRuleLinesFollowTheRulesInForce) {
+    StarterRun run(m_data, m_lock, QStringLiteral("Copper Bell Saloon"));
+    ASSERT_TRUE(run.StartTable());
+    ASSERT_TRUE(GetOption(run.game.Player(), Opt::DealerHitsSoft17)) << "the casino's rules are in force";
+    test::SaveScreenshot(run.table, QStringLiteral("app/felt-hits-soft-17"));
+    // Ticks or clears the rule box `option` in Settings and OKs; the rows of the felt that changed.
+    const auto flip = [&](int option) {
+        const QImage before = run.Felt();
+        bool seen = false;
+        test::WhenShown<frmenvopt>(
+            [option](frmenvopt& settings) {
+                settings.OptionBox(option)->click();
+                test::Click(settings, "cmdOptOK");
+            },
+            &seen);
+        run.Open("settings");
+        EXPECT_TRUE(seen);
+        const QImage after = run.Felt();
+        EXPECT_EQ(after.size(), before.size());
+        return after.size() == before.size() ? ChangedRows(before, after) : std::pair<int, int>{-1, -1};
+    };
+    const int h = run.table.height();
+    const auto [ruleFirst, ruleLast] = flip(Opt::DealerHitsSoft17);
+    ASSERT_FALSE(GetOption(run.game.Player(), Opt::DealerHitsSoft17));
+    test::SaveScreenshot(run.table, QStringLiteral("app/felt-stands-on-17s"));
+    ASSERT_GE(ruleFirst, 0) << "the rule line did not change";
     // Only the line under "BLACKJACK PAYS 3 TO 2" differs, a few text rows high.
-    EXPECT_GT(first, hits.height() / 3);
-    EXPECT_LT(last, hits.height() * 2 / 3);
-    EXPECT_LT(last - first, hits.height() / 10);
+    EXPECT_GT(ruleFirst, h / 3);
+    EXPECT_LT(ruleLast, h * 2 / 3);
+    EXPECT_LT(ruleLast - ruleFirst, h / 10);
+
+    const auto [payFirst, payLast] = flip(Opt::BlackjackPays6To5);
+    ASSERT_TRUE(GetOption(run.game.Player(), Opt::BlackjackPays6To5));
+    test::SaveScreenshot(run.table, QStringLiteral("app/felt-pays-6-to-5"));
+    ASSERT_GE(payFirst, 0) << "the payout line did not change";
+    EXPECT_GT(payFirst, h / 3);
+    EXPECT_LT(payFirst, ruleFirst) << "the payout line stands above the dealer's rule";
+    EXPECT_LT(payLast - payFirst, h / 10);
 }
 
 // The starter games offer insurance as their rooms do: an ace up makes the offer.
