@@ -11,6 +11,7 @@
 
 #include "ProgramRun.h"
 #include "TableDeals.h"
+#include "betting/frmBetNew.h"
 #include "betting/frmBetSimp.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
@@ -134,8 +135,8 @@ TEST_F(StarterTableRunTest, AnAceUpAtAStarterGameOffersInsurance) {
     EXPECT_TRUE(offered);
 }
 
-// A wrong bet at a $5 table is advised as the units wanted times the unit, never below the table's
-// minimum: "$5", not "$1".
+// A wrong bet at a $5 table is advised as the units wanted times the unit in force, never below the
+// table's minimum: "$5", not "$1", for a new player's unit of 1; "$10" once the unit is $10.
 TEST_F(StarterTableRunTest, AWrongBetIsAdvisedInMoneyAtLeastTheMinimum) {
     StarterRun run(m_data, m_lock, QString());
     ASSERT_TRUE(run.StartTable());
@@ -153,8 +154,26 @@ TEST_F(StarterTableRunTest, AWrongBetIsAdvisedInMoneyAtLeastTheMinimum) {
     });
     run.NewRound(Money::FromWhole(50), {10, 6, 9, 12, 2});
     run.round->DealRequested();
-    run.Waits().SetDuringWait(nullptr);
     EXPECT_EQ(advice, QStringLiteral("$5"));
+    if (t.UserToPlay) QTest::mouseClick(frmtableProbe::Controls(run.table).cmdstand, Qt::LeftButton);
+    ASSERT_FALSE(t.HandInProgress);
+
+    // A unit of $10 set between rounds counts at the next deal.
+    bool seen = false;
+    test::WhenShown<frmBetNew>(
+        [](frmBetNew& betting) {
+            betting.findChild<QSpinBox*>(QStringLiteral("sp(5)"))->setValue(10);
+            test::Click(betting, "cmdInit");
+        },
+        &seen);
+    run.Open("betting strategies (complex)");
+    ASSERT_TRUE(seen);
+    ASSERT_EQ(player.BetUnit, 10);
+    advice.clear();
+    run.NewRound(Money::FromWhole(50), {10, 6, 9, 12, 2});
+    run.round->DealRequested();
+    run.Waits().SetDuringWait(nullptr);
+    EXPECT_EQ(advice, QStringLiteral("$10"));
 }
 
 // Neither Settings nor Simple Betting has a Cancel button; Escape closes each as its close button
