@@ -38,6 +38,12 @@ class WrappingTreeDelegate : public QStyledItemDelegate {
     }
 
   protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        // A figure such as "(-.32)" stays whole: no line break after its sign or point.
+        option->text.replace(QStringLiteral("-"), QStringLiteral("-\u2060"));
+        option->text.replace(QStringLiteral("."), QStringLiteral(".\u2060"));
+    }
     bool eventFilter(QObject* watched, QEvent* event) override {
         // Another width wraps the names anew.
         if (event->type() == QEvent::Resize) emit sizeHintChanged(QModelIndex());
