@@ -60,6 +60,7 @@ TablePlay::TablePlay(Game& game, Services& services, frmtable& table, TableRound
     m_round->SetShowMessage(
         [&services](const std::string& text) { services.Notices.ShowMessage(QString::fromStdString(text)); });
     m_round->SetBetPlan(game.Plan);
+    m_round->SetRefreshDealChecks([this] { RefreshDealChecks(); });
     round.Context().PickCard = [this, &table] {
         if (!m_picker) m_picker = new frmtest(&table);
         return m_picker->PickCard();
