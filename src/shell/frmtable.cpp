@@ -76,8 +76,7 @@ TableView& frmtable::View() {
 
 void frmtable::ShowAccuracyPanel(int panel, std::uint32_t back, std::uint32_t fore, const std::string* text) {
     QLabel* label = panel == 0 ? m_controls->pnlerr : m_controls->PnlErrB;
-    label->setStyleSheet(QStringLiteral("background: %1; color: %2;")
-                             .arg(FromColorRef(back).name(), FromColorRef(fore).name()));
+    ColorAccuracyPanel(label, back, fore);
     if (text) label->setText(QString::fromStdString(*text));
 }
 

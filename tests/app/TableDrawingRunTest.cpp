@@ -260,28 +260,40 @@ TEST_F(TableDrawingRunTest, TheCirclesMoneyTextFollowsTheMoneyThroughDoubleAndSp
 }
 
 // A wrong hit on hard 19 turns the accuracy panel red for the error; afterwards the panel takes
-// back its own colours, never a white box.
+// back the colours of the table in force (never a white box, never the other table's colour),
+// and both panels show them from the table's layout on.
 TEST_F(TableDrawingRunTest, AfterAPlayingErrorTheAccuracyPanelKeepsItsColours) {
     DrawingRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start());
-    SetOption(run.game.Player(), Opt::WarningOnStrategyError, true);  // as a new player has it
-    QLabel* panel = run.Controls().pnlerr;
-    const PanelColors own = run.game.Startup.ErrorPanelColors;
-    bool red = false;
-    run.waits->SetDuringWait([&](const ImmediateWaits::Call&) {
-        red = red || panel->styleSheet().contains(FromColorRef(0x0000FF).name());
-    });
-    // 19 against the dealer's 6; the hit draws a 2.
-    ASSERT_TRUE(run.Deal({10, 6, 9, 12, 2, 3}));
-    run.Play({run.Controls().cmdhit});
-    run.waits->SetDuringWait(nullptr);
-    EXPECT_FALSE(run.game.Table.HandInProgress);
-    EXPECT_TRUE(red);
-    const QString sheet = panel->styleSheet();
-    EXPECT_TRUE(sheet.contains(QStringLiteral("background: ") + FromColorRef(own.Back).name()))
-        << sheet.toStdString();
-    EXPECT_TRUE(sheet.contains(QStringLiteral("color: ") + FromColorRef(own.Fore).name()))
-        << sheet.toStdString();
+    struct Table {
+        std::int16_t Format;
+        bool UltraReal;
+        std::uint32_t Back;
+    };
+    // Ultra-Real first: the classic table after it must lose the dark red.
+    for (const Table& look : {Table{0, true, 0x000080}, Table{3, false, 0x000000}}) {
+        SCOPED_TRACE(look.Format);
+        SetOption(run.game.Player(), Opt::UltraReal, look.UltraReal);
+        std::int16_t format = look.Format;
+        ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+        SetOption(run.game.Player(), Opt::WarningOnStrategyError, true);  // as a new player has it
+        const QString own =
+            QStringLiteral("background: %1; color: #ffffff;").arg(FromColorRef(look.Back).name());
+        QLabel* panel = run.Controls().pnlerr;
+        EXPECT_EQ(panel->styleSheet(), own);
+        EXPECT_EQ(run.Controls().PnlErrB->styleSheet(), own);
+        bool red = false;
+        run.waits->SetDuringWait([&](const ImmediateWaits::Call&) {
+            red = red || panel->styleSheet().contains(FromColorRef(0x0000FF).name());
+        });
+        // 19 against the dealer's 6; the hit draws a 2.
+        ASSERT_TRUE(run.Deal({10, 6, 9, 12, 2, 3}));
+        run.Play({run.Controls().cmdhit});
+        run.waits->SetDuringWait(nullptr);
+        EXPECT_FALSE(run.game.Table.HandInProgress);
+        EXPECT_TRUE(red);
+        EXPECT_EQ(panel->styleSheet(), own);
+    }
 }
 
 // Standing on 10 is wrong and odd: the checker's pause for the error lets input run, and a second
