@@ -638,7 +638,15 @@ TEST_F(ComposedTableTest, TheTableIsHeardThroughTheSoundOutput) {
         << "a dealt card " << heard("cl1.wav") << ", a card's turn " << heard("fl4.wav") << ", a settlement "
         << settled() << state();
     // Asked for between hands (during a hand it is refused), the Ultra-Real shuffle riffles at once.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return betting() && t.TrayCards > 0; }, kDeadline)) << state();
+    // The hand on the table is played out first.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (betting() && t.TrayCards > 0) return true;
+            play();
+            return false;
+        },
+        kDeadline))
+        << state();
     emit table.Tools().ToolTriggered(QStringLiteral("File"), QStringLiteral("Shuffle"));
     EXPECT_TRUE(heard("shuf.wav")) << state();
 }
