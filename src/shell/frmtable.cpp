@@ -65,7 +65,7 @@ frmtable::frmtable(QWidget* parent) : QMainWindow(parent) {
 
     // Until the first layout build the table has the smallest size.
     const Size16 size = TableSizeOf(LayoutScaleOf(0));
-    m_canvas->setFixedSize(size.Width, size.Height);
+    m_canvas->SetTableSize(QSize(size.Width, size.Height));
 }
 
 frmtable::~frmtable() = default;
@@ -139,7 +139,9 @@ void frmtable::ApplyLayout(const TableLayout& layout, const LayoutInputs& reques
     m_tournament = inputs.TournamentMode != 2;
     m_dealerErrors = inputs.Option(Opt::DealerErrors);
     const Size16 inner = layout.WindowInnerSize.Width > 0 ? layout.WindowInnerSize : layout.TableSize;
-    m_canvas->setFixedSize(inner.Width, inner.Height);
+    m_canvas->SetTableSize(QSize(inner.Width, inner.Height));
+    // The window's back colour shows wherever the table picture does not reach.
+    m_canvas->SetFillColor(FromColorRef(layout.TableBackColor));
     QFont font = this->font();
     font.setPointSize(layout.Controls.TableFont);
     setFont(font);
@@ -180,9 +182,6 @@ void frmtable::TrayChanged() {
 }
 
 void frmtable::SetTableColors(const PlayerRecord& player) {
-    // The felt colour shows wherever the table picture does not reach; the canvas's palette is left
-    // alone, as every control on it would inherit it.
-    m_canvas->SetFillColor(FromColorRef(player.FeltColor));
     SetForeBack(*m_controls->cmdcont, player.DealControlForeColor, player.DealControlBackColor);
 }
 

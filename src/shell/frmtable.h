@@ -62,7 +62,7 @@ class frmtable : public QMainWindow {
     void PlaceTray(const RealTrayPlaces& places, const QImage* trayPicture);
     // The tray picture was drawn anew.
     void TrayChanged();
-    // The window's text and felt colours and the deal control's, from the player's table colours.
+    // The deal control's colours, from the player's table colours.
     void SetTableColors(const PlayerRecord& player);
 
     // What the peek panels show; owned by the caller and read whenever a panel opens, after

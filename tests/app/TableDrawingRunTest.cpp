@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -151,6 +152,44 @@ QRect Difference(const QImage& a, const QImage& b) {
         box |= QRect(first, row, last - first + 1, 1);
     }
     return box;
+}
+
+// A table window taller than its table (maximised on a small screen) shows the table's back colour
+// from the table's bottom edge down to the bar at the window's bottom: no empty strip between them.
+// It is the felt's on the plain table and the dark green of the Ultra-Real one.
+TEST_F(TableDrawingRunTest, ATallerWindowShowsFeltDownToTheBar) {
+    DrawingRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    frmtable& window = run.table;
+    QWidget* canvas = window.centralWidget();
+    ASSERT_NE(canvas, nullptr);
+    const auto* bar = window.findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    struct Look {
+        std::int16_t Format;
+        bool UltraReal;
+        QRgb Back;
+    };
+    for (const Look& look : {Look{0, true, qRgb(0, 32, 0)}, Look{3, false, qRgb(0, 128, 0)}}) {
+        SCOPED_TRACE(look.Format);
+        SetOption(run.game.Player(), Opt::UltraReal, look.UltraReal);
+        std::int16_t format = look.Format;
+        ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+        QApplication::processEvents();
+        const QSize table = canvas->size();
+        window.resize(window.width(), window.height() + 60);
+        QApplication::processEvents();
+        EXPECT_EQ(canvas->height(), table.height() + 60);
+        EXPECT_EQ(bar->geometry().top(), canvas->geometry().bottom() + 1);
+        const QImage shot = canvas->grab().toImage();
+        for (int y : {table.height(), table.height() + 30, table.height() + 59})
+            for (int x : {0, table.width() / 2, table.width() - 1})
+                EXPECT_EQ(shot.pixel(x, y), look.Back) << x << "," << y;
+        if (look.UltraReal) test::SaveScreenshot(window, "app/table-taller-window");
+        window.adjustSize();
+        QApplication::processEvents();
+        EXPECT_EQ(canvas->size(), table);
+    }
 }
 
 // With a computer seat beside the user and chips flying, the visible table is the back buffer at
