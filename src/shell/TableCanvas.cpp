@@ -11,12 +11,6 @@ TableCanvas::TableCanvas(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TableCanvas::SetTableSize(const QSize& size) {
-    m_tableSize = size;
-    setMinimumSize(size);
-    updateGeometry();
-}
-
 void TableCanvas::SetPicture(const QImage& picture) {
     m_picture = picture;
     update();

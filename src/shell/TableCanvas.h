@@ -23,11 +23,6 @@ class TableCanvas : public QWidget {
         m_fill = color;
         update();
     }
-    // The table's size: the least the picture is shown at. A larger window (a maximised one on a
-    // small screen) stretches the canvas to the bar, its fill colour beyond the picture.
-    void SetTableSize(const QSize& size);
-    QSize sizeHint() const override { return m_tableSize; }
-    QSize minimumSizeHint() const override { return m_tableSize; }
     // While the table is being built nothing is painted.
     void SetLoading(bool loading) { m_loading = loading; }
 
@@ -39,7 +34,6 @@ class TableCanvas : public QWidget {
     const QImage* m_source = nullptr;
     bool m_loading = false;
     QColor m_fill;  // invalid: nothing is filled
-    QSize m_tableSize;
 };
 
 }  // namespace ovanta

@@ -6,7 +6,10 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include "graphics/FeltCanvas.h"
 #include "graphics/TableSurfaces.h"
@@ -38,8 +41,14 @@ void SetForeBack(QWidget& widget, std::int32_t fore, std::int32_t back) {
 frmtable::frmtable(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmtable"));
     setWindowTitle(QStringLiteral("Casino Ovanta"));
-    m_canvas = new TableCanvas(this);
-    setCentralWidget(m_canvas);
+    // The table picture sits at the top-left of the window's area; a larger window (maximised on a
+    // small screen) shows the window's back colour around it and keeps the bar at its bottom.
+    auto* area = new QWidget(this);
+    m_canvas = new TableCanvas(area);
+    auto* place = new QVBoxLayout(area);
+    place->setContentsMargins(0, 0, 0, 0);
+    place->addWidget(m_canvas, 0, Qt::AlignLeft | Qt::AlignTop);
+    setCentralWidget(area);
     m_controls = std::make_unique<TableControls>(*m_canvas);
     m_peeks = std::make_unique<PeekPanels>(*m_canvas);
     m_tools = new ToolBands(*this);
@@ -65,7 +74,7 @@ frmtable::frmtable(QWidget* parent) : QMainWindow(parent) {
 
     // Until the first layout build the table has the smallest size.
     const Size16 size = TableSizeOf(LayoutScaleOf(0));
-    m_canvas->SetTableSize(QSize(size.Width, size.Height));
+    m_canvas->setFixedSize(size.Width, size.Height);
 }
 
 frmtable::~frmtable() = default;
@@ -139,9 +148,11 @@ void frmtable::ApplyLayout(const TableLayout& layout, const LayoutInputs& reques
     m_tournament = inputs.TournamentMode != 2;
     m_dealerErrors = inputs.Option(Opt::DealerErrors);
     const Size16 inner = layout.WindowInnerSize.Width > 0 ? layout.WindowInnerSize : layout.TableSize;
-    m_canvas->SetTableSize(QSize(inner.Width, inner.Height));
+    m_canvas->setFixedSize(inner.Width, inner.Height);
     // The window's back colour shows wherever the table picture does not reach.
-    m_canvas->SetFillColor(FromColorRef(layout.TableBackColor));
+    m_backColor = FromColorRef(layout.TableBackColor);
+    m_canvas->SetFillColor(m_backColor);
+    update();
     QFont font = this->font();
     font.setPointSize(layout.Controls.TableFont);
     setFont(font);
@@ -179,6 +190,12 @@ void frmtable::PlaceTray(const RealTrayPlaces& places, const QImage* trayPicture
 
 void frmtable::TrayChanged() {
     m_controls->destpic->update();
+}
+
+void frmtable::paintEvent(QPaintEvent* event) {
+    if (!m_backColor.isValid()) return;
+    QPainter painter(this);
+    painter.fillRect(event->rect(), m_backColor);
 }
 
 void frmtable::SetTableColors(const PlayerRecord& player) {

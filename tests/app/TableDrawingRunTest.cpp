@@ -161,8 +161,8 @@ TEST_F(TableDrawingRunTest, ATallerWindowShowsFeltDownToTheBar) {
     DrawingRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start());
     frmtable& window = run.table;
-    QWidget* canvas = window.centralWidget();
-    ASSERT_NE(canvas, nullptr);
+    QWidget* area = window.centralWidget();
+    ASSERT_NE(area, nullptr);
     const auto* bar = window.findChild<QToolBar*>();
     ASSERT_NE(bar, nullptr);
     struct Look {
@@ -176,19 +176,20 @@ TEST_F(TableDrawingRunTest, ATallerWindowShowsFeltDownToTheBar) {
         std::int16_t format = look.Format;
         ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
         QApplication::processEvents();
-        const QSize table = canvas->size();
+        const QSize table = run.table.frmtableX().size();
         window.resize(window.width(), window.height() + 60);
         QApplication::processEvents();
-        EXPECT_EQ(canvas->height(), table.height() + 60);
-        EXPECT_EQ(bar->geometry().top(), canvas->geometry().bottom() + 1);
-        const QImage shot = canvas->grab().toImage();
+        EXPECT_EQ(run.table.frmtableX().size(), table);
+        EXPECT_EQ(area->height(), table.height() + 60);
+        EXPECT_EQ(bar->geometry().top(), area->geometry().bottom() + 1);
+        const QImage shot = window.grab(area->geometry()).toImage();
         for (int y : {table.height(), table.height() + 30, table.height() + 59})
             for (int x : {0, table.width() / 2, table.width() - 1})
                 EXPECT_EQ(shot.pixel(x, y), look.Back) << x << "," << y;
         if (look.UltraReal) test::SaveScreenshot(window, "app/table-taller-window");
         window.adjustSize();
         QApplication::processEvents();
-        EXPECT_EQ(canvas->size(), table);
+        EXPECT_EQ(area->size(), table);
     }
 }
 
