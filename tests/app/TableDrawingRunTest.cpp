@@ -193,6 +193,38 @@ TEST_F(TableDrawingRunTest, ATallerWindowShowsFeltDownToTheBar) {
     }
 }
 
+// Without card animation the turned hole card lies over the up card, as the animated turn leaves
+// it: the dealer's third card then covers only its left part, and its right part with its index
+// stays in sight. A red hole card between two black cards shows red there.
+TEST_F(TableDrawingRunTest, TheTurnedHoleCardStaysInSightBesideTheDealersThirdCard) {
+    DrawingRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    ASSERT_FALSE(GetOption(run.game.Player(), Opt::AnimateCards));
+    TableModel& t = run.game.Table;
+    QImage shown;
+    run.waits->SetDuringWait([&](const ImmediateWaits::Call&) {
+        if (shown.isNull() && t.HandCardValues[2] != 0) shown = run.services.Surfaces.frmtableX.copy();
+    });
+    // 10 and 9 against the dealer's 10 of spades over the 6 of hearts; the dealer draws the 2 of
+    // clubs.
+    ASSERT_TRUE(run.Deal({23, 10, 22, 32, 15}));
+    run.Play({});
+    run.waits->SetDuringWait(nullptr);
+    ASSERT_FALSE(shown.isNull());
+    const QRect hole = CardRect(run.game, 1);
+    const QRect third = CardRect(run.game, 2);
+    ASSERT_LT(third.right(), hole.right());
+    const QRect strip(third.right() + 1, hole.top(), hole.right() - third.right(), hole.height());
+    int red = 0;
+    for (int y = strip.top(); y <= strip.bottom(); ++y)
+        for (int x = strip.left(); x <= strip.right(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 90 && c.blue() < 90) ++red;
+        }
+    EXPECT_GT(red, 20) << "no red of the hole card right of the third card";
+    test::SaveImage(shown.copy(third.united(CardRect(run.game, 0))), "round/dealer-hole-in-sight");
+}
+
 // With a computer seat beside the user and chips flying, the visible table is the back buffer at
 // every pause outside a draw batch, round after round: no card is missing, left over, cut to the
 // column a chip stack crossed, or shown as it lay in the round before.
