@@ -241,7 +241,7 @@ void Startup::PrepareTable() {
 
 // The accuracy panels show the player's record so far; with no decisions they keep their text.
 void Startup::ShowAccuracy() {
-    const PanelColors colors = m_game.Startup.ErrorPanelColors;
+    const PanelColors colors = m_game.ErrorPanelColors();
     const auto& totals = m_game.WorkingTallies.SessionTotals;
     const auto show = [&](int panel, std::int32_t decisions, std::int32_t errors) {
         const auto text = AccuracyText(decisions, errors);
