@@ -28,6 +28,27 @@ PlayerFileStatus CheckShape(const std::filesystem::path& path, std::uint64_t rec
                                    "its values are not used.")};
 }
 
+// Values no save of ours writes: a record of random bytes, or one torn by an older version.
+std::string ValueDamage(const BonusRecord& record) {
+    // The flags of the three bonus sets, 16 rows by 5 columns of int16 at 864: -1 or 0.
+    constexpr std::size_t kFlagsAt = 864;
+    constexpr std::size_t kFlags = 3 * 5 * 16;
+    for (std::size_t i = 0; i < kFlags; ++i) {
+        const std::uint8_t low = record.Bytes.bytes[kFlagsAt + 2 * i];
+        const std::uint8_t high = record.Bytes.bytes[kFlagsAt + 2 * i + 1];
+        if (low != high || (low != 0 && low != 0xFF)) return "a bonus flag is neither on nor off";
+    }
+    return {};
+}
+
+std::string ValueDamage(const ErrorTablesRecord& record) {
+    // Error counts only grow from 0 and stop at 32000.
+    for (const std::int16_t count : record.Tables)
+        if (count < 0 || count > 32000)
+            return "an error count (" + std::to_string(count) + ") is out of range";
+    return {};
+}
+
 template <typename Record>
 PlayerFileStatus ReadRecord(const std::filesystem::path& dataFolder, const char* name, int number,
                             Record& record) {
@@ -40,7 +61,16 @@ PlayerFileStatus ReadRecord(const std::filesystem::path& dataFolder, const char*
     if (!file.Open(path, Record::kSize, RecordFile::OpenMode::ReadOnly)) return Failed(file, path, "opened");
     std::vector<std::uint8_t> bytes(Record::kSize);
     // A record past the end is an empty one.
-    if (file.Read(number, bytes)) record = DecodeRecord<Record>(bytes);
+    if (!file.Read(number, bytes)) return {};
+    record = DecodeRecord<Record>(bytes);
+    if (const std::string damage = ValueDamage(record); !damage.empty()) {
+        record = Record{};
+        file.Close();
+        return {false, KeepDamagedFile(path, "The file " + path.filename().string(),
+                                       FileDamage{FileDamage::Kind::TooShort,
+                                                  damage + " in record " + std::to_string(number)},
+                                       "its values are not used.")};
+    }
     return {};
 }
 
@@ -48,11 +78,16 @@ template <typename Record>
 PlayerFileStatus WriteRecord(const std::filesystem::path& dataFolder, const char* name, int number,
                              const Record& record) {
     const std::filesystem::path path = ResolveFileNoCase(dataFolder, name);
+    // A damaged file is kept as it was before the first write to it; the write then goes ahead.
+    std::error_code error;
+    std::string kept;
+    if (std::filesystem::exists(path, error))
+        kept = CheckShape(path, Record::kSize, kMaxPlayerRecords).Message;
     RecordFile file;
     if (!file.Open(path, Record::kSize, RecordFile::OpenMode::CreateIfMissing))
         return Failed(file, path, "opened");
     if (!file.Write(number, EncodeRecord(record))) return Failed(file, path, "written");
-    return {};
+    return {true, kept};
 }
 
 }  // namespace

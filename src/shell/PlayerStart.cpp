@@ -215,8 +215,10 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
     if (const PlayerFileStatus header = players.WriteHeader(state.NamesHeader); !header.Ok)
         return Failed(header.Message);
 
+    PlayerFileStatus errorTables;
     if (player.ErrorTablesSetting > 0)
-        CompanionFiles::ReadErrorTables(state.DataFolder, state.PlayerNumber, state.ErrorTables);
+        errorTables =
+            CompanionFiles::ReadErrorTables(state.DataFolder, state.PlayerNumber, state.ErrorTables);
     ApplySizeClass(state);
     SwitchOnSmallScreenOption(player, state.ScreenWidth);
     if (!GetOption(player, Opt::MultipleAction1To3Bets) && !GetOption(player, Opt::MultipleAction1Or2Bets) &&
@@ -227,10 +229,17 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
     if (player.NewPlayerFlags.At(0) == 'Y') return {PlayerStartOutcome::CasinoPage, {}};
 
     ReadPlayersCasino(state);
+    // Every file found damaged on the way is told, each naming the copy kept of it.
+    std::string notes;
+    const auto note = [&notes](const std::string& text) {
+        if (!text.empty()) notes += (notes.empty() ? "" : "\n\n") + text;
+    };
     if (const PlayerFileStatus prepared = PreparePlayerFiles(state, services); !prepared.Ok)
-        return {PlayerStartOutcome::Ready, prepared.Message};
-    if (!bonuses.Ok) return {PlayerStartOutcome::Ready, bonuses.Message};
-    if (!logNote.empty()) return {PlayerStartOutcome::Ready, logNote};
+        note(prepared.Message);
+    if (!bonuses.Ok) note(bonuses.Message);
+    if (!errorTables.Ok) note(errorTables.Message);
+    note(logNote);
+    if (!notes.empty()) return {PlayerStartOutcome::Ready, notes};
     return {};
 }
 
