@@ -613,13 +613,14 @@ TEST_F(StartupTest, DamagedFilesOfAPlayersStartAreKeptAsideAndTold) {
     EXPECT_TRUE(run.Start([](frmwho& who) { Click(who, "cmdPlay"); }).Continue);
     EXPECT_EQ(readAll(usp), flipped);
     const auto& shown = run.services.Messages.ShownBoxes();
-    for (const auto& [name, bytes] : {std::pair{"bonuses.dat", &bonuses}, std::pair{"errs.dat", &errors},
-                                      std::pair{usp.filename().c_str(), &flipped}}) {
+    const std::string strategyName = usp.filename().string();
+    const std::pair<std::string, const std::vector<char>*> damaged[] = {
+        {"bonuses.dat", &bonuses}, {"errs.dat", &errors}, {strategyName, &flipped}};
+    for (const auto& [name, bytes] : damaged) {
         SCOPED_TRACE(name);
         std::filesystem::path copy;
         for (const auto& entry : std::filesystem::directory_iterator(m_data))
-            if (entry.path().filename().string().starts_with(std::string(name) + ".damaged-"))
-                copy = entry.path();
+            if (entry.path().filename().string().starts_with(name + ".damaged-")) copy = entry.path();
         ASSERT_FALSE(copy.empty());
         EXPECT_EQ(readAll(copy), *bytes);
         EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const auto& box) {
