@@ -1,5 +1,7 @@
 #include "engine/PlayerCompanionFiles.h"
 
+#include <chrono>
+#include <span>
 #include <vector>
 
 #include "base/DamagedFile.h"
@@ -47,6 +49,21 @@ std::string ValueDamage(const ErrorTablesRecord& record) {
         if (count < 0 || count > 32000)
             return "an error count (" + std::to_string(count) + ") is out of range";
     return {};
+}
+
+// A drill statistics record: the next slot of each of 13 sub-drills (0..99), then speeds, times,
+// accuracies and ratings of 100 runs each; a rating lies in 0..9999.
+bool DrillStatsParse(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t kSubDrills = 13;
+    constexpr std::size_t kRuns = 13 * 100;
+    const auto word = [&bytes](std::size_t i) {
+        return static_cast<std::int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    };
+    for (std::size_t i = 0; i < kSubDrills; ++i)
+        if (word(i) < 0 || word(i) >= 100) return false;
+    for (std::size_t i = kSubDrills + 3 * kRuns; i < kSubDrills + 4 * kRuns; ++i)
+        if (word(i) < 0 || word(i) > 9999) return false;
+    return true;
 }
 
 template <typename Record>
@@ -147,8 +164,28 @@ PlayerFileStatus PrepareDrillStats(const std::filesystem::path& dataFolder, int 
     RecordFile file;
     if (!file.Open(path, kDrillStatsLength, RecordFile::OpenMode::CreateIfMissing))
         return Failed(file, path, "opened");
-    if (file.ByteLength() > 0) return {};
     const std::vector<std::uint8_t> empty(kDrillStatsLength, 0);
+    if (file.ByteLength() > 0) {
+        // Records no save of ours writes are kept in a copy, then cleared so the drills can go on.
+        std::vector<int> damaged;
+        std::vector<std::uint8_t> bytes(kDrillStatsLength);
+        for (int n = 1; n <= file.RecordCount(); ++n)
+            if (file.Read(n, bytes) && !DrillStatsParse(bytes)) damaged.push_back(n);
+        if (damaged.empty()) return {};
+        file.Close();
+        const std::string message = KeepDamagedFile(
+            path, "The drill statistics file " + path.filename().string(),
+            FileDamage{FileDamage::Kind::TooShort,
+                       "record " + std::to_string(damaged.front()) + " holds values out of range"},
+            "its damaged records were cleared.");
+        if (std::string copyError; KeepDamagedCopy(path, std::chrono::system_clock::now(), copyError).empty())
+            return {false, message};
+        if (!file.Open(path, kDrillStatsLength, RecordFile::OpenMode::ExistingOnly))
+            return Failed(file, path, "opened");
+        for (const int n : damaged)
+            if (!file.Write(n, empty)) return Failed(file, path, "written");
+        return {false, message};
+    }
     for (int n = 1; n <= kDrillStatsRecords; ++n)
         if (!file.Write(n, empty)) return Failed(file, path, "written");
     return {};

@@ -279,6 +279,8 @@ TEST(TornRecords, AreFoundOnLoadAndKeptAside) {
              ErrorTablesRecord record;
              return CompanionFiles::ReadErrorTables(folder, 1, record).Message;
          }},
+        {"stata.102", Bytes(CompanionFiles::kDrillStatsLength, 0), 0, 0,
+         [](const fs::path& folder) { return CompanionFiles::PrepareDrillStats(folder, 2).Message; }},
         {"bonuses.dat", Bytes(BonusRecord::kSize, 0), 0, 0,
          [](const fs::path& folder) {
              BonusRecord record;
