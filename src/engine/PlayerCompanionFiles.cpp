@@ -184,7 +184,7 @@ PlayerFileStatus PrepareDrillStats(const std::filesystem::path& dataFolder, int 
             return Failed(file, path, "opened");
         for (const int n : damaged)
             if (!file.Write(n, empty)) return Failed(file, path, "written");
-        return {false, message};
+        return {true, message};
     }
     for (int n = 1; n <= kDrillStatsRecords; ++n)
         if (!file.Write(n, empty)) return Failed(file, path, "written");

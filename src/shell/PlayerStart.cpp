@@ -234,8 +234,7 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
     const auto note = [&notes](const std::string& text) {
         if (!text.empty()) notes += (notes.empty() ? "" : "\n\n") + text;
     };
-    if (const PlayerFileStatus prepared = PreparePlayerFiles(state, services); !prepared.Ok)
-        note(prepared.Message);
+    note(PreparePlayerFiles(state, services).Message);
     if (!bonuses.Ok) note(bonuses.Message);
     if (!errorTables.Ok) note(errorTables.Message);
     note(logNote);

@@ -215,7 +215,10 @@ TEST_F(PlayerStartTest, ResetRestoresTheDefaultsAndContinuesTheSessionNumber) {
         RecordFile stats;
         ASSERT_TRUE(stats.Open(m_folder / "stata.102", CompanionFiles::kDrillStatsLength,
                                RecordFile::OpenMode::ExistingOnly));
-        std::vector<std::uint8_t> bytes(CompanionFiles::kDrillStatsLength, 5);
+        // Every word 5: runs the reset must leave as they are.
+        std::vector<std::uint8_t> bytes(CompanionFiles::kDrillStatsLength, 0);
+        for (std::size_t i = 0; i < bytes.size(); i += 2)
+            bytes[i] = 5;
         ASSERT_TRUE(stats.Write(1, bytes));
     }
 
