@@ -84,7 +84,7 @@ const Kind kKinds[] = {
      }},
 };
 
-enum class Shape { Truncated, ShortOfHeader, Random, Folder, Oversized };
+enum class Shape { Truncated, ShortOfHeader, Random, RandomRecords, Folder, Oversized };
 
 Bytes RandomBytes(std::size_t size, unsigned seed) {
     std::mt19937 random(seed);
@@ -115,6 +115,7 @@ TEST(DamagedFiles, AreKeptAsADatedCopyWithAMessageNamingIt) {
     } shapes[] = {{Shape::Truncated, "truncated"},
                   {Shape::ShortOfHeader, "too short for a header"},
                   {Shape::Random, "random"},
+                  {Shape::RandomRecords, "random whole records"},
                   {Shape::Folder, "a folder"},
                   {Shape::Oversized, "oversized"}};
     for (const Kind& kind : kKinds) {
@@ -135,6 +136,9 @@ TEST(DamagedFiles, AreKeptAsADatedCopyWithAMessageNamingIt) {
                     break;
                 case Shape::Random:
                     bytes = RandomBytes(kind.Record + 17, 2);
+                    break;
+                case Shape::RandomRecords:  // of a length that fits: only its values tell
+                    bytes = RandomBytes(kind.Record == kind.Header ? kind.Record : 2 * kind.Record, 4);
                     break;
                 case Shape::Folder:
                     fs::create_directory(file);
