@@ -123,9 +123,12 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
             return Fail("The player file " + name + " could not be written (" + writeError + ").");
         }
         m_damagedCopy = copy;
+        std::vector<PlayerListEntry> kept;
+        ListPlayers(kept);
         m_warning = "The player file " + name + " is damaged: " + damage +
-                    ". The file as it was is kept as " + copy.filename().string() +
-                    " beside it; the players that could be read are kept.";
+                    ". The file as it was is kept as " + copy.filename().string() + " beside it; " +
+                    (kept.empty() ? "no player could be read from it, so the player list is empty."
+                                  : "the players that could be read are kept.");
     }
     return {true, m_warning};
 }
