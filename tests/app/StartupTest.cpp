@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -38,6 +39,7 @@
 #include "shell/SwitchTableFormat.h"
 #include "shell/TableControls.h"
 #include "shell/TableRound.h"
+#include "shell/UserSetupModel.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
 #include "support/RecordingSoundOutput.h"
@@ -542,6 +544,10 @@ TEST_F(StartupTest, ADamagedPlayerFileIsKeptAsideAndUserSetupStaysUp) {
         int pageAfterPlay = -1;
         std::filesystem::path copy;
         const Startup::Outcome outcome = run.Start([&](frmwho& who) {
+            // Never taken for a new file: no first-use text, Play still offered.
+            EXPECT_EQ(Child<QLabel>(who, "text1_3")->text(),
+                      QString::fromLatin1(UserSetupModel::kInstructions));
+            EXPECT_TRUE(Child<QPushButton>(who, "cmdPlay")->isEnabled());
             TypeName(who, QStringLiteral("Alice"));
             Click(who, "cmdPlay");
             pageAfterPlay = who.CurrentPage();
