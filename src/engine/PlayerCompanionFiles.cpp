@@ -157,38 +157,57 @@ PlayerFileStatus InitErrorTables(const std::filesystem::path& dataFolder, int la
 
 PlayerFileStatus PrepareDrillStats(const std::filesystem::path& dataFolder, int playerNumber) {
     const std::filesystem::path path = ResolveFileNoCase(dataFolder, DrillStatsName(playerNumber));
+    const std::string what = "The drill statistics file " + path.filename().string();
     std::error_code error;
-    if (std::filesystem::exists(path, error))
-        if (PlayerFileStatus shape = CheckShape(path, kDrillStatsLength, kDrillStatsRecords); !shape.Ok)
-            return shape;
+    std::string mended;
+    std::vector<int> damaged;  // records to clear
+    if (std::filesystem::exists(path, error)) {
+        // Kept as it was, then mended so that the player's drills go on: a file too large is moved
+        // aside and a new one made; an incomplete last record is dropped and records holding values
+        // no save of ours writes are cleared.
+        using Kind = FileDamage::Kind;
+        const FileDamage shape =
+            SizeDamage(path, 0, std::uint64_t{kDrillStatsLength} * kDrillStatsRecords, kDrillStatsLength);
+        if (shape.What == Kind::Folder || shape.What == Kind::Unreadable)
+            return {false, KeepDamagedFile(path, what, shape, "")};
+        if (shape.What == Kind::TooLarge) {
+            mended = KeepDamagedFile(path, what, shape, "a new one was started.");
+            if (std::filesystem::exists(path, error)) return {false, mended};
+        } else {
+            RecordFile file;
+            if (!file.Open(path, kDrillStatsLength, RecordFile::OpenMode::ReadOnly))
+                return Failed(file, path, "opened");
+            std::vector<std::uint8_t> bytes(kDrillStatsLength);
+            for (int n = 1; n <= file.RecordCount(); ++n)
+                if (file.Read(n, bytes) && !DrillStatsParse(bytes)) damaged.push_back(n);
+            file.Close();
+            std::string found = shape.empty() ? std::string() : shape.Text;
+            if (!damaged.empty())
+                found += (found.empty() ? "" : "; ") + std::string("record ") +
+                         std::to_string(damaged.front()) + " holds values out of range";
+            if (!found.empty()) {
+                const FileDamage damage{Kind::TooShort, found};
+                if (std::string copyError;
+                    KeepDamagedCopy(path, std::chrono::system_clock::now(), copyError).empty())
+                    return {false, KeepDamagedFile(path, what, damage, "")};
+                mended = KeepDamagedFile(path, what, damage, "its damaged records were cleared.");
+                if (shape.What == Kind::PartialRecord) {
+                    const std::uint64_t size = std::filesystem::file_size(path, error);
+                    std::filesystem::resize_file(path, size - size % kDrillStatsLength, error);
+                }
+            }
+        }
+    }
     RecordFile file;
     if (!file.Open(path, kDrillStatsLength, RecordFile::OpenMode::CreateIfMissing))
         return Failed(file, path, "opened");
     const std::vector<std::uint8_t> empty(kDrillStatsLength, 0);
-    if (file.ByteLength() > 0) {
-        // Records no save of ours writes are kept in a copy, then cleared so the drills can go on.
-        std::vector<int> damaged;
-        std::vector<std::uint8_t> bytes(kDrillStatsLength);
-        for (int n = 1; n <= file.RecordCount(); ++n)
-            if (file.Read(n, bytes) && !DrillStatsParse(bytes)) damaged.push_back(n);
-        if (damaged.empty()) return {};
-        file.Close();
-        const std::string message = KeepDamagedFile(
-            path, "The drill statistics file " + path.filename().string(),
-            FileDamage{FileDamage::Kind::TooShort,
-                       "record " + std::to_string(damaged.front()) + " holds values out of range"},
-            "its damaged records were cleared.");
-        if (std::string copyError; KeepDamagedCopy(path, std::chrono::system_clock::now(), copyError).empty())
-            return {false, message};
-        if (!file.Open(path, kDrillStatsLength, RecordFile::OpenMode::ExistingOnly))
-            return Failed(file, path, "opened");
-        for (const int n : damaged)
-            if (!file.Write(n, empty)) return Failed(file, path, "written");
-        return {true, message};
-    }
-    for (int n = 1; n <= kDrillStatsRecords; ++n)
+    if (file.ByteLength() == 0)
+        for (int n = 1; n <= kDrillStatsRecords; ++n)
+            damaged.push_back(n);
+    for (const int n : damaged)
         if (!file.Write(n, empty)) return Failed(file, path, "written");
-    return {};
+    return {true, mended};
 }
 
 }  // namespace ovanta::CompanionFiles

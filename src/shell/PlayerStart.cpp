@@ -144,9 +144,15 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
     if (player.PlayStrategyNumber == 4) player.PlayStrategyNumber = 6;
 
     const std::int32_t session = player.SessionCounter;
+    // Every file found damaged (and mended) on the way is told, each naming the copy kept of it.
+    std::string notes;
+    const auto note = [&notes](const std::string& text) {
+        if (!text.empty()) notes += (notes.empty() ? "" : "\n\n") + text;
+    };
     if (mode == PlayerStartMode::Reset) {
         const PlayerFileStatus reset = ResetPlayerDefaults(state, services, player.PlayerName.Trimmed());
         if (!reset.Ok) return Failed(reset.Message);
+        note(reset.Message);
     }
     // Refused before anything is written back or sized from it (a reset has mended it by now);
     // User Setup stays up for another choice.
@@ -225,15 +231,10 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
         !GetOption(player, Opt::MultipleAction2Or3Bets))
         SetOption(player, Opt::MultipleAction2Or3Bets, true);
 
-    if (player.NewPlayerFlags.At(1) == 'Y') return {PlayerStartOutcome::TableFormatPage, {}};
-    if (player.NewPlayerFlags.At(0) == 'Y') return {PlayerStartOutcome::CasinoPage, {}};
+    if (player.NewPlayerFlags.At(1) == 'Y') return {PlayerStartOutcome::TableFormatPage, notes};
+    if (player.NewPlayerFlags.At(0) == 'Y') return {PlayerStartOutcome::CasinoPage, notes};
 
     ReadPlayersCasino(state);
-    // Every file found damaged on the way is told, each naming the copy kept of it.
-    std::string notes;
-    const auto note = [&notes](const std::string& text) {
-        if (!text.empty()) notes += (notes.empty() ? "" : "\n\n") + text;
-    };
     note(PreparePlayerFiles(state, services).Message);
     if (!bonuses.Ok) note(bonuses.Message);
     if (!errorTables.Ok) note(errorTables.Message);
