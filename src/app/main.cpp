@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
     // Read before any window system is needed: --help and --version work without a display and
     // touch no folder.
     const QStringList arguments = ovanta::CommandLine::FromMain(argc, argv);
-    const ovanta::CommandLine commandLine = ovanta::CommandLine::Parse(arguments);
+    const ovanta::CommandLine commandLine = ovanta::CommandLine::ParseMain(argc, argv);
     const QString programName = arguments.isEmpty() ? QString() : arguments.front();
     switch (commandLine.RequestedAction()) {
         case ovanta::CommandLine::Action::Help:

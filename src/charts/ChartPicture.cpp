@@ -7,6 +7,8 @@
 
 #include <cctype>
 
+#include "platform/QtPath.h"
+
 namespace ovanta {
 
 namespace {
@@ -54,7 +56,7 @@ bool SaveChartPicture(const QImage& picture, const std::filesystem::path& file, 
     if (!ChartPictureWriterAvailable(format, error)) return false;
     std::filesystem::path temporary = file;
     temporary += ".part";
-    QImageWriter writer(QString::fromStdString(temporary.string()), QByteArray::fromStdString(format));
+    QImageWriter writer(QtPath(temporary), QByteArray::fromStdString(format));
     if (format == "JPEG") writer.setQuality(80);
     if (!writer.write(picture)) {
         error =
@@ -76,7 +78,7 @@ bool SaveChartSvg(const std::function<void(QPainter&, const QRectF&)>& render, Q
     temporary += ".part";
     {
         QSvgGenerator drawing;
-        drawing.setFileName(QString::fromStdString(temporary.string()));
+        drawing.setFileName(QtPath(temporary));
         drawing.setSize(size);
         drawing.setViewBox(QRect(QPoint(0, 0), size));
         // Not the generator's title: this Qt writes it unescaped, and a chart title such as

@@ -23,6 +23,7 @@
 #include "charts/ScriptCharts.h"
 #include "drills/DrillStats.h"
 #include "game/Game.h"
+#include "platform/QtPath.h"
 #include "shell/Services.h"
 #include "shell/StyleForm.h"
 
@@ -128,7 +129,7 @@ frmgraphs::frmgraphs(Game& game, Services& services, const ChartsRequest& reques
 
     // The title tile is read once per window; missing, the band is red alone.
     const std::filesystem::path tile = ResolveFileNoCase(m_services.ProgramFolder, "title5.bmp");
-    m_view->SetTitleTile(QImage(QString::fromStdString(tile.string())));
+    m_view->SetTitleTile(QImage(QtPath(tile)));
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_printer->setPageOrientation(QPageLayout::Landscape);
 
@@ -427,7 +428,7 @@ void frmgraphs::ExportPicture() {
     if (file.empty()) {
         QString kind;
         const QString chosen = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Export Picture"), QString::fromStdString(m_services.DataFolder.string()),
+            this, QStringLiteral("Export Picture"), QtPath(m_services.DataFolder),
             QStringLiteral("PNG picture (*.png);;SVG drawing (*.svg);;JPEG picture (*.jpg);;Bitmap (*.bmp)"),
             &kind);
         if (chosen.isEmpty()) return;
@@ -465,7 +466,7 @@ void frmgraphs::Print() {
         if (dialog.exec() != QDialog::Accepted) return;
     } else {
         m_printer->setOutputFormat(QPrinter::PdfFormat);
-        m_printer->setOutputFileName(QString::fromStdString(m_options.PrintTarget.string()));
+        m_printer->setOutputFileName(QtPath(m_options.PrintTarget));
     }
     if (NoDataShown()) {
         m_services.Notices.ShowMessage(m_panel->text(), this);

@@ -77,6 +77,8 @@ void DrillFrame::StartDrill(const DrillRunSettings& settings) {
     DrillRounds = 0;
     DrillErrors = 0;
     QuestionsPut = 0;
+    RoundsShown = 0;
+    m_droppedOnPause = false;
     AlarmArmed = true;
     m_usedUpShoe = false;
     m_flashDone = true;
@@ -255,6 +257,7 @@ void DrillFrame::PauseOrContinue() {
             DrillRounds = std::max(0, DrillRounds - 1);
             if (QuestionErrorCounted) DrillErrors = std::max(0, DrillErrors - 1);
         }
+        m_droppedOnPause = QuestionOpen;
         QuestionOpen = false;
         AnswerGiven = false;
         QuestionErrorCounted = false;
@@ -265,6 +268,8 @@ void DrillFrame::PauseOrContinue() {
         return;
     }
     Paused = false;
+    if (m_droppedOnPause) RoundsShown = std::max(0, RoundsShown - 1);
+    m_droppedOnPause = false;
     if (DrillStartTime && m_pausedAt) *DrillStartTime += m_waits.Time().SteadyNow() - *m_pausedAt;
     m_pausedAt.reset();
     DrillActive = true;
@@ -333,6 +338,7 @@ void DrillFrame::QuestionPut() {
     QuestionErrorCounted = false;
     NextEnabled = false;
     ++QuestionsPut;
+    ++RoundsShown;
     m_view.RunStateChanged();
 }
 
@@ -430,9 +436,10 @@ void DrillFrame::EndDrill() {
     run.ElapsedSeconds = DrillElapsed;
     run.Decks = m_settings.Decks;
     run.Rating = m_results.Rating;
+    const bool onShow = m_policy.ScriptCountsRoundOnShow;
     const bool mayAppend =
         (!m_policy.AppendOnlyNearShoeEnd || (m_policy.CardsLeft && m_policy.CardsLeft() < 3)) &&
-        (!m_policy.AppendOnlyScoredRuns || DrillRounds > 0);
+        (!m_policy.AppendOnlyScoredRuns || DrillRounds > 0) && (!onShow || RoundsShown > 0);
     if (mayAppend) {
         ++Appends;
         m_results.Appended = true;
@@ -440,7 +447,11 @@ void DrillFrame::EndDrill() {
             const PlayerFileStatus status = m_append(run);
             if (!status.Ok) m_view.AppendFailed(status);
         }
-        if (m_script && m_script->Running) m_script->Figures = FiguresOfRun(run);
+        if (m_script && m_script->Running) {
+            DrillRun scripted = run;
+            if (onShow) scripted.Rounds = RoundsShown;
+            m_script->Figures = FiguresOfRun(scripted);
+        }
     }
     if (m_script && m_script->Running && !m_script->ShowIntermediateResults) {
         m_view.CloseWindow();

@@ -83,6 +83,9 @@ struct DrillPolicy {
     bool AppendOnlyNearShoeEnd = true;
     // A run stopped before any question was scored leaves no statistics and no script result.
     bool AppendOnlyScoredRuns = false;
+    // The flash card drill counts the situation on show in the test script's rounds, and files a
+    // run once a situation was shown; its statistics and rating take the answered rounds.
+    bool ScriptCountsRoundOnShow = false;
     std::string AccuracySuffix = "%";
     // The counting drills start the clock before the countdown.
     bool ClockIncludesCountdown = true;
@@ -220,6 +223,9 @@ class DrillFrame {
     bool QuestionOpen = false;
     bool QuestionErrorCounted = false;
     int QuestionsPut = 0;
+    // Questions shown in this run, the one on show included; Continue takes back the one that
+    // Pause dropped.
+    int RoundsShown = 0;
     int Appends = 0;
     // The speed panel: none while blank.
     std::optional<double> SpeedShown;
@@ -254,6 +260,7 @@ class DrillFrame {
     bool m_flashDone = true;
     double m_flashFrom = 0;
     std::optional<Clock::SteadyPoint> m_pausedAt;
+    bool m_droppedOnPause = false;
 };
 
 }  // namespace ovanta

@@ -16,6 +16,7 @@ DrillPolicy FlashPolicy() {
     p.SubDrillFirst = 0;
     p.SubDrillLast = 6;
     p.AppendOnlyNearShoeEnd = false;
+    p.ScriptCountsRoundOnShow = true;
     p.ClockIncludesCountdown = false;
     p.RightAnswerPause = 0;
     p.RightTypedPause = 0;

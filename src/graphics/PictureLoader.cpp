@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/FileLookup.h"
+#include "platform/QtPath.h"
 
 namespace ovanta {
 
@@ -16,7 +17,7 @@ const QImage& PictureLoader::Load(const std::string& name, QSize placeholderSize
     for (const std::filesystem::path* folder : {&m_folder, &m_fallback}) {
         if (folder->empty()) continue;
         if (const auto path = FindFileNoCase(*folder, name)) {
-            image.load(QString::fromStdString(path->string()));
+            image.load(QtPath(*path));
             if (!image.isNull()) break;
         }
     }

@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <optional>
+#include <string_view>
 
 namespace ovanta {
 
@@ -46,6 +48,30 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
     for (const QString& argument : parser.positionalArguments()) {
         if (argument == QLatin1String("/DR")) result.m_drillsOnly = true;
         if (argument == QLatin1String("/JR")) result.m_journalOnly = true;
+    }
+    return result;
+}
+
+CommandLine CommandLine::ParseMain(int argc, const char* const* argv) {
+    CommandLine result = Parse(FromMain(argc, argv));
+    if (result.m_dataFolder.empty()) return result;
+    const QString parsed = QString::fromStdU16String(result.m_dataFolder.u16string());
+    // The last "--data" whose value reads as the parsed one gives the bytes.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") break;
+        std::optional<std::string_view> value;
+        for (const std::string_view option : {std::string_view("--data"), std::string_view("-data")}) {
+            if (argument == option && i + 1 < argc) {
+                value = argv[++i];
+            } else if (argument.size() > option.size() && argument.starts_with(option) &&
+                       argument[option.size()] == '=') {
+                value = argument.substr(option.size() + 1);
+            }
+            if (value) break;
+        }
+        if (value && QString::fromLocal8Bit(value->data(), static_cast<qsizetype>(value->size())) == parsed)
+            result.m_dataFolder = std::filesystem::path(std::string(*value));
     }
     return result;
 }

@@ -21,6 +21,9 @@ class CommandLine {
     static CommandLine Parse(const QStringList& arguments);
     // The arguments of main(), readable before any application object exists.
     static QStringList FromMain(int argc, const char* const* argv);
+    // Parse(FromMain(argc, argv)), with the data folder named by the very bytes given: a name that
+    // is not UTF-8 would come back from Qt as another folder's.
+    static CommandLine ParseMain(int argc, const char* const* argv);
 
     // The usage text; `program` is the name the program was started under.
     static QString Usage(const QString& program);

@@ -1,7 +1,9 @@
 #include "platform/DataFolder.h"
 
+#include <QFile>
 #include <QStandardPaths>
 #include <QString>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <system_error>
@@ -61,7 +63,19 @@ bool WriteSeedList(const fs::path& file, const std::set<std::string>& names) {
 }  // namespace
 
 fs::path DataFolder::DefaultPath() {
-    return fs::path(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdU16String());
+    const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Qt builds the place from $XDG_DATA_HOME or $HOME decoded as UTF-8; a folder named in another
+    // encoding would come back as another folder's name, so its own bytes are put back.
+    for (const char* variable : {"XDG_DATA_HOME", "HOME"}) {
+        const char* raw = std::getenv(variable);
+        if (raw == nullptr || raw[0] != '/') continue;
+        const QString decoded = QFile::decodeName(raw);
+        if (location.startsWith(decoded) && location.size() > decoded.size() &&
+            location[decoded.size()] == QLatin1Char('/')) {
+            return fs::path(raw) / QFile::encodeName(location.mid(decoded.size() + 1)).toStdString();
+        }
+    }
+    return fs::path(location.toStdU16String());
 }
 
 bool DataFolder::Fail(const std::string& message) {
@@ -79,6 +93,7 @@ bool DataFolder::Prepare(const fs::path& requested) {
     fs::path folder = requested.empty() ? DefaultPath() : requested;
     if (folder.empty()) return Fail("No folder for the user's data could be found.");
     folder = fs::absolute(folder, ec).lexically_normal();
+    if (!folder.has_filename() && folder.has_relative_path()) folder = folder.parent_path();  // "dir/."
     if (ec) return Fail("The data folder " + folder.string() + " cannot be used: " + ec.message());
     m_path = folder;
 

@@ -7,6 +7,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "platform/QtPath.h"
+
 namespace ovanta {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
@@ -51,7 +53,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void HelpWindow::ShowPage(const std::filesystem::path& page, const QString& notice) {
-    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(page.string()));
+    const QUrl url = QUrl::fromLocalFile(QtPath(page));
     if (m_browser->source() == url) m_browser->reload();
     m_browser->setSource(url);
     m_notice->setText(notice);

@@ -223,8 +223,15 @@ bool LogDatabase::PrepareSchema() {
     {
         // Also the first read of the file: a file that is no SQLite data base fails here.
         QSqlQuery wal(db);
-        if (!wal.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !wal.next())
-            return Fail(QStringLiteral("switching to WAL failed: %1").arg(wal.lastError().text()));
+        if (!wal.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !wal.next()) {
+            const QSqlError error = wal.lastError();
+            // SQLITE_CORRUPT and SQLITE_NOTADB: the bytes themselves are wrong, not the way to them.
+            if (error.nativeErrorCode() == QLatin1String("11") ||
+                error.nativeErrorCode() == QLatin1String("26"))
+                return Fail(
+                    QStringLiteral("the file is damaged or is no data base (%1)").arg(error.databaseText()));
+            return Fail(QStringLiteral("switching to WAL failed: %1").arg(error.text()));
+        }
         if (wal.value(0).toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0)
             return Fail(
                 QStringLiteral("the data base stays in journal mode %1").arg(wal.value(0).toString()));

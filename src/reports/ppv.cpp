@@ -283,7 +283,7 @@ void ppv::ExportHtml() {
         WriteReportHtml(doc, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 
     // QSaveFile writes a temporary file and renames it, so a failed write leaves no half page.
-    QSaveFile out(QString::fromStdString(file->string()));
+    QSaveFile out(QtPath(*file));
     const bool written =
         out.open(QIODevice::WriteOnly) &&
         out.write(html.data(), static_cast<qint64>(html.size())) == static_cast<qint64>(html.size()) &&

@@ -594,9 +594,11 @@ void frmwho::DoTran1(int page) {
 LogDamageChoice frmwho::AskAboutDamagedLog(const std::string& error) {
     MessageBox& boxes = m_notices.Boxes();
     const QString text =
-        Q(error) + QStringLiteral(
-                       "\n\nThe log data base may be damaged. Keep the damaged file aside (as "
-                       "logo.mdb.damaged- and the date and time) and start a new, empty log?");
+        Q(error) +
+        QStringLiteral(
+            "\n\nThe log data base may be damaged. Keep the damaged file aside (as "
+            "logo.mdb.damaged- and the date and time) and start a new, empty log?\n\nNo offers to play "
+            "this session without logging instead.");
     if (boxes.Ask(QStringLiteral("Log Data Base"), text, MessageBox::Buttons::YesNo,
                   MessageBox::Icon::Exclamation, this) == MessageBox::Answer::Yes)
         return LogDamageChoice::StartNewLog;

@@ -115,16 +115,21 @@ TrackedShoe TableShuffleTracker::NewShoe(const TrackedShoeRequest& request) {
     // The undealt rest of the old shoe, in shoe order, then the discards: together every card once.
     std::vector<std::int16_t> oldShoe(static_cast<std::size_t>(n), 0);
     const std::vector<std::int16_t> discards = m_discards.Cards();
-    std::vector<std::int16_t> undealt;
-    for (std::size_t i = static_cast<std::size_t>(std::max(request.CardsDealt, 0));
-         i < request.OldShoe.size(); ++i)
-        if (request.OldShoe[i] > 0) undealt.push_back(request.OldShoe[i]);
     const int c = static_cast<int>(discards.size());
     // A shuffle in the middle of a round: the cards on the table were dealt after the discards.
     std::vector<std::int16_t> onTable;
     for (std::size_t slot = 0; slot < m_env.Table.HandCardCodes.size(); ++slot)
         if (m_env.Table.HandCardCodes[slot] > 0 && m_env.Table.HandCardValues[slot] > 0)
             onTable.push_back(m_env.Table.HandCardCodes[slot]);
+    // A forced shuffle (the Settings, a new strategy, File > Shuffle) has dropped the dealt
+    // position: the cards gone from the front of the shoe are the discards and those on the table.
+    const int oldSize = static_cast<int>(request.OldShoe.size());
+    int dealt = request.CardsDealt;
+    if (dealt < 0 || dealt > oldSize) dealt = std::min(oldSize, c + static_cast<int>(onTable.size()));
+    std::vector<std::int16_t> undealt;
+    for (int i = dealt; i < oldSize; ++i)
+        if (request.OldShoe[static_cast<std::size_t>(i)] > 0)
+            undealt.push_back(request.OldShoe[static_cast<std::size_t>(i)]);
     undealt.insert(undealt.begin(), onTable.begin(), onTable.end());
     if (c == 0 && static_cast<int>(undealt.size()) == n) {
         // Nothing was played since the shuffle: the shoe stays as it was.

@@ -25,6 +25,7 @@ namespace {
 constexpr int kMapsHelp = 195;
 constexpr int kAcesHelp = 184;
 constexpr int kPreviousCards = 13;
+constexpr int kCellPadding = 6;
 
 QSpinBox* Spin(int index, int min, int max, QWidget* parent) {
     auto* box = new QSpinBox(parent);
@@ -207,7 +208,14 @@ void frmSTAnal::ChooseKind(int index) {
     }
     SSPanel2[0]->setVisible(kind == AnalysisKind::SegmentMaps);
     SSPanel2[2]->setVisible(kind == AnalysisKind::AceSequences);
+    SizeColumns();
+}
+
+void frmSTAnal::SizeColumns() {
     GA->resizeColumnsToContents();
+    // Room either side of the longest list, so that no number touches the cell's edge.
+    for (int c = 0; c < GA->columnCount(); ++c)
+        GA->setColumnWidth(c, GA->columnWidth(c) + 2 * kCellPadding);
 }
 
 void frmSTAnal::Analyze() {
@@ -283,7 +291,7 @@ void frmSTAnal::Finished(SegmentAnalysisResult result, std::shared_ptr<PileModel
     else
         FillAceSequences();
     GA->setUpdatesEnabled(true);
-    GA->resizeColumnsToContents();
+    SizeColumns();
     GA->setVisible(true);
 }
 
@@ -315,8 +323,16 @@ void frmSTAnal::MarkRows() {
     for (int r = 1; r <= static_cast<int>(m_highlight.size()); ++r) {
         const RowHighlight& h = m_highlight[static_cast<std::size_t>(r - 1)];
         for (int c = 1; c <= 2; ++c)
-            if (QTableWidgetItem* item = GA->item(r, c))
-                item->setBackground((c == 1 ? h.Goes : h.ComesFrom) ? QColor(0, 255, 0) : QColor(255, 0, 0));
+            if (QTableWidgetItem* item = GA->item(r, c)) {
+                // Green and red as ever; bold text in the colour that reads on each, black on green
+                // and white on red.
+                const bool above = c == 1 ? h.Goes : h.ComesFrom;
+                item->setBackground(above ? QColor(0, 255, 0) : QColor(255, 0, 0));
+                item->setForeground(above ? QColor(0, 0, 0) : QColor(255, 255, 255));
+                QFont bold = GA->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
     }
     GA->setUpdatesEnabled(true);
 }

@@ -56,6 +56,7 @@ class frmSTAnal : public QDialog {
     void FillSegmentMaps();
     void FillAceSequences();
     void MarkRows();
+    void SizeColumns();
     void Export();
     void StopWorker();
 

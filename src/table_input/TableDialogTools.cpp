@@ -190,10 +190,22 @@ StopAnswer StopTournament(const TableDialogPlace& p) {
     return answer;
 }
 
+void PrepareRelaunch(QProcess& process, const std::filesystem::path& dataFolder) {
+    const QString folder = QtPath(dataFolder);
+    if (folder.toStdString() == dataFolder.native()) {
+        process.setArguments({QStringLiteral("--data"), folder});
+        return;
+    }
+    // The alias names a descriptor of this process; the new one changes into the folder before its
+    // program starts, while the descriptor is still there.
+    process.setWorkingDirectory(folder);
+    process.setArguments({QStringLiteral("--data"), QStringLiteral(".")});
+}
+
 bool RelaunchAtPlayerScreen(const std::filesystem::path& dataFolder) {
     QProcess process;
     process.setProgram(QCoreApplication::applicationFilePath());
-    process.setArguments({QStringLiteral("--data"), QtPath(dataFolder)});
+    PrepareRelaunch(process, dataFolder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromUtf8(SingleInstance::kRelaunchVariable), QStringLiteral("1"));
     process.setProcessEnvironment(environment);

@@ -8,6 +8,7 @@
 #include "table_input/TableDialogs.h"
 #include "table_input/TournamentStop.h"
 
+class QProcess;
 class QWidget;
 
 namespace ovanta {
@@ -60,6 +61,9 @@ StopAnswer StopTournament(const TableDialogPlace& place);
 
 // Starts this program again with the same data folder, waiting for this instance to end.
 bool RelaunchAtPlayerScreen(const std::filesystem::path& dataFolder);
+// The relaunch's arguments and working folder (the program is left to the caller). A process's
+// arguments are passed as UTF-8, so a folder named otherwise goes as the working folder, "--data .".
+void PrepareRelaunch(QProcess& process, const std::filesystem::path& dataFolder);
 
 // Registers "keyboard", "limits" and "markers"; the round wiring fills in the hooks returned.
 std::shared_ptr<TableDialogHooks> RegisterTableDialogTools(TableTools& tools);

@@ -7,18 +7,22 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "ProgramRun.h"
 #include "drills/DrillAnswers.h"
 #include "drills/DrillsTools.h"
+#include "drills/frmChipsD.h"
 #include "drills/frmGenOpt.h"
 #include "drills/frmcount.h"
 #include "drills/frmdrills.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "graphics/TableSurfaces.h"
+#include "reports/ReportPages.h"
+#include "reports/ppv.h"
 #include "round/BetAmounts.h"
 #include "round/HandMoney.h"
 #include "shell/TableRound.h"
@@ -41,6 +45,21 @@ struct DrillsRun : test::ComposedRun {
               data, lock, [](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Drill Walker")); },
               choose) {}
 };
+
+// The table's drills tool; `shown` gets the drills screen once it is up, and the screen then
+// closes back to the table.
+void DrillsFromTheTable(DrillsRun& run, const std::function<void(frmdrills&)>& shown) {
+    QTimer::singleShot(0, [&] {
+        frmdrills* screen = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            screen = qobject_cast<frmdrills*>(QApplication::activeModalWidget());
+            return screen != nullptr;
+        }));
+        shown(*screen);
+        screen->Exit->click();
+    });
+    emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("drills"));
+}
 
 // "/DR": User Setup starts the listed player by itself, the drills screen comes up alone, the
 // table is never shown, the player's decks stay as they were and the program ends with the drills
@@ -191,12 +210,8 @@ TEST_F(DrillsProgram, ACountingRunFromTheTableAndBack) {
         } countAfterRun;
         int errors = -1;
         bool results = false;
-        QTimer::singleShot(0, [&] {
-            frmdrills* screen = nullptr;
-            ASSERT_TRUE(QTest::qWaitFor([&] {
-                screen = qobject_cast<frmdrills*>(QApplication::activeModalWidget());
-                return screen != nullptr;
-            }));
+        DrillsFromTheTable(run, [&](frmdrills& drills) {
+            frmdrills* screen = &drills;
             EXPECT_FALSE(run.table.isVisible());
             EXPECT_TRUE(controls.cmdlimit->isHidden());
             TableSurfaces& surfaces = run.services.Surfaces;
@@ -242,9 +257,7 @@ TEST_F(DrillsProgram, ACountingRunFromTheTableAndBack) {
             };
             screen->Options->click();
             screen->DrillButtons[2]->click();
-            screen->Exit->click();
         });
-        emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("drills"));
         EXPECT_TRUE(optionsSet);
         EXPECT_EQ(player.DrillInputMode, typed ? 3 : 0);
         EXPECT_GT(rounds, 3);
@@ -286,6 +299,46 @@ TEST_F(DrillsProgram, ACountingRunFromTheTableAndBack) {
             EXPECT_NE(surfaces.frmtableX.pixel(stack.X, stack.Y), paint) << stack.X << "," << stack.Y;
         EXPECT_EQ(PixelsOf(surfaces.frmtableX, paint), 0);
     }
+}
+
+// The chip drill's Print opens the program's print preview over the flash card drill report.
+TEST_F(DrillsProgram, TheChipDrillPrintsTheFlashCardReport) {
+    DrillsRun run(m_data, m_lock);
+    ASSERT_TRUE(run.StartTable());
+    std::vector<std::string> report;
+    int pages = 0;
+    bool chipShown = false;
+    DrillsFromTheTable(run, [&](frmdrills& screen) {
+        screen.DialogShown = [&](QDialog& dialog) {
+            auto* chips = qobject_cast<frmChipsD*>(&dialog);
+            ASSERT_NE(chips, nullptr);
+            chipShown = true;
+            QTimer::singleShot(0, [&] {
+                ppv* preview = nullptr;
+                EXPECT_TRUE(QTest::qWaitFor([&] {
+                    preview = qobject_cast<ppv*>(QApplication::activeModalWidget());
+                    return preview != nullptr && preview->BuildCount() > 0;
+                }));
+                if (preview == nullptr) return;
+                report = preview->Document().Dump();
+                pages = preview->Pages().PageCount();
+                preview->reject();
+            });
+            chips->Print->click();
+            chips->ExitOptions->click();
+        };
+        screen.DrillButtons[4]->click();
+    });
+    EXPECT_TRUE(chipShown);
+    EXPECT_GE(pages, 1);
+    const auto has = [&report](const std::string& text) {
+        for (const std::string& line : report)
+            if (line.find(text) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(has("Flash Card Drills"));
+    EXPECT_TRUE(has("Error List"));
+    EXPECT_TRUE(run.table.isVisible());
 }
 
 }  // namespace

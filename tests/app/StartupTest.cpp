@@ -13,9 +13,11 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <random>
+#include <set>
 
 #include "ProgramRun.h"
 #include "base/FileLookup.h"
@@ -31,6 +33,7 @@
 #include "graphics/ShoeTray.h"
 #include "platform/DataFolder.h"
 #include "platform/HelpWindow.h"
+#include "platform/LogDatabase.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
 #include "shell/PeekPanels.h"
@@ -691,6 +694,114 @@ TEST_F(StartupTest, ADamagedCasinoDataBaseIsToldAtUserSetup) {
     }
     std::error_code ec;
     std::filesystem::remove_all(casinos, ec);
+}
+
+// A log data base of random bytes: the player goes back to User Setup, plays without logging, or
+// keeps the damaged file aside and starts a new log; the last two reach the table.
+TEST_F(StartupTest, ADamagedLogDataBaseStillLetsThePlayerPlay) {
+    {
+        StartRun run(m_data, m_lock);
+        ASSERT_TRUE(run.StartNewUser(QStringLiteral("Alice")));
+    }
+    const std::filesystem::path log = m_data / "logo.mdb";
+    std::vector<char> damaged(4096);
+    std::mt19937 rng(57);
+    for (char& b : damaged)
+        b = static_cast<char>(rng());
+    const auto read = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto keptCopies = [&] {
+        std::vector<std::filesystem::path> kept;
+        for (const auto& entry : std::filesystem::directory_iterator(m_data)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with("logo.mdb.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm"))
+                kept.push_back(entry.path());
+        }
+        return kept;
+    };
+    struct Case {
+        const char* what;
+        std::vector<MessageBox::Answer> answers;
+        bool table;
+        bool newLog;
+    };
+    using A = MessageBox::Answer;
+    const Case cases[] = {
+        {"back to User Setup", {A::No, A::No}, false, false},
+        {"without logging", {A::No, A::Yes}, true, false},
+        {"a new log", {A::Yes}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* side : {"logo.mdb-wal", "logo.mdb-shm"})
+            std::filesystem::remove(m_data / side);
+        std::ofstream(log, std::ios::binary | std::ios::trunc)
+            .write(damaged.data(), static_cast<std::streamsize>(damaged.size()));
+        StartRun run(m_data, m_lock);
+        for (const A answer : c.answers)
+            run.services.Messages.SetNextAnswer(answer);
+        const Startup::Outcome outcome = run.Start([&](frmwho& who) {
+            TypeName(who, QStringLiteral("Alice"));
+            Click(who, "cmdPlay");
+            if (!c.table) who.reject();
+        });
+        EXPECT_EQ(outcome.Continue, c.table);
+        EXPECT_EQ(run.services.Messages.PendingAnswers(), 0U);
+        const auto& shown = run.services.Messages.ShownBoxes();
+        ASSERT_FALSE(shown.empty());
+        const auto asked = std::find_if(shown.begin(), shown.end(), [](const MessageBox::Shown& box) {
+            return box.text.contains(QStringLiteral("The log data base could not be opened"));
+        });
+        ASSERT_NE(asked, shown.end());
+        EXPECT_TRUE(asked->text.contains(QStringLiteral("start a new, empty log")))
+            << asked->text.toStdString();
+        if (c.table) {
+            run.Activate();
+            EXPECT_TRUE(run.game.Table.GameStarted);
+            for (const MessageBox::Shown& box : run.services.Messages.ShownBoxes())
+                EXPECT_FALSE(box.text.contains(QStringLiteral("could not be written")))
+                    << box.text.toStdString();
+        }
+        const auto kept = keptCopies();
+        if (!c.newLog) {
+            EXPECT_EQ(read(log), damaged);
+            EXPECT_TRUE(kept.empty());
+            continue;
+        }
+        ASSERT_EQ(kept.size(), 1U);
+        EXPECT_EQ(read(kept[0]), damaged);
+        const QString keptName = QString::fromStdString(kept[0].filename().string());
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                                [&](const MessageBox::Shown& box) { return box.text.contains(keptName); }));
+        EXPECT_GT(LogCount("1=1"), 0);  // the new session's rows
+    }
+}
+
+// A data folder whose name is not UTF-8 holds the player's log and files like any other.
+TEST_F(StartupTest, ADataFolderNamedInLatin1HoldsEverything) {
+    const std::filesystem::path data = m_folder / std::string("d\xE9j\xE0");
+    DataFolder folder;
+    ASSERT_TRUE(folder.Open(data, ProgramFolder::StarterData(ProgramFolder::Locate()))) << folder.LastError();
+    {
+        StartRun run(data, m_lock);
+        ASSERT_TRUE(run.StartNewUser(QStringLiteral("Alice")));
+        run.Activate();
+        EXPECT_TRUE(run.game.Table.GameStarted);
+        for (const MessageBox::Shown& box : run.services.Messages.ShownBoxes())
+            ADD_FAILURE() << box.text.toStdString();
+    }
+    LogDatabase log;
+    ASSERT_TRUE(log.Open(data / "logo.mdb")) << log.LastError();
+    bool any = false;
+    ASSERT_TRUE(log.HasRows(any));
+    EXPECT_TRUE(any);
+    // Nothing went to a folder of another name.
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path()))
+        names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"data", "lock", std::string("d\xE9j\xE0")}));
 }
 
 // The help window asked for from User Setup belongs to it, takes clicks and closes; the picture

@@ -13,9 +13,11 @@
 #include <memory>
 
 #include "ProgramRun.h"
+#include "TableDeals.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "layout/ShoeTrackPlaces.h"
+#include "settings/frmenvopt.h"
 #include "shell/SwitchTableFormat.h"
 #include "shell/TableCanvas.h"
 #include "shell/TableRound.h"
@@ -27,6 +29,7 @@
 #include "shuffle/frmstrip.h"
 #include "strategies/StrategyTools.h"
 #include "support/Screenshot.h"
+#include "support/frmtableProbe.h"
 #include "table_input/TableInput.h"
 
 namespace ovanta {
@@ -45,7 +48,7 @@ struct ShuffleRun : test::ComposedRun {
             if (window == nullptr || !window->isVisible() || qobject_cast<frmstrip*>(window) != nullptr)
                 return;
             if (Answer) Answer(*window);
-            window->reject();
+            if (window->isVisible()) window->reject();
         });
     }
     bool Start() {
@@ -241,6 +244,68 @@ TEST_F(TableShuffleTest, AShuffleForOtherDecksKeepsTheGameOnNo) {
 
 TEST_F(TableShuffleTest, AShuffleForOtherDecksChangesTheGameOnYes) {
     LeaveOVShuffleWithOtherDecks(m_data, m_lock, true);
+}
+
+// The way: a 2-deck game, OVShuffle left with its 6-deck shuffle and Yes to its question,
+// rounds, Settings > OK, more rounds and a shuffle: the shoe is tracked from the 6 decks' discards
+// and no shuffle fails its check.
+TEST_F(TableShuffleTest, AfterTheDeckQuestionSettingsAndShufflesKeepTheShoeWhole) {
+    ShuffleRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    ASSERT_TRUE(test::PlainTopTable(run.game, run.services, run.table));
+    ASSERT_TRUE(run.game.CurrentShuffle.has_value());
+    PlayerRecord& player = run.game.Player();
+    SetOption(player, Opt::DealerPointsOutStupidPlays, false);
+    TableModel& t = run.game.Table;
+    const int shuffleDecks = ShuffleRecord::At(run.game.CurrentShuffle->Amount, 1);
+    const std::int16_t gameDecks = shuffleDecks == 2 ? 6 : 2;
+    player.Decks = gameDecks;
+    t.DecksInPlay = gameDecks;
+    player.TrackingOn = -1;
+    run.services.Messages.SetNextAnswer(MessageBox::Answer::Yes);
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, &run.table, [&poll] {
+        auto* window = qobject_cast<frmstrip*>(QApplication::activeModalWidget());
+        if (window == nullptr) return;
+        poll.stop();
+        window->RunTool(QStringLiteral("Exit"));
+    });
+    poll.start();
+    emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("ovshuffle"));
+    ASSERT_EQ(player.Decks, shuffleDecks);
+
+    const int user = t.UserSpots.First;
+    ASSERT_GT(user, 0);
+    const auto rounds = [&](int count, bool shuffleFirst) {
+        for (int r = 0; r < count; ++r) {
+            if (shuffleFirst && r == 0) t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+            test::StakeUser(t, user, Money::FromWhole(10));
+            run.round->DealRequested();
+            if (t.UserToPlay) QTest::mouseClick(frmtableProbe::Controls(run.table).cmdstand, Qt::LeftButton);
+            ASSERT_FALSE(t.HandInProgress) << r;
+        }
+    };
+    rounds(8, true);
+    EXPECT_EQ(static_cast<int>(t.ShoeState.ShoeCards.size()), shuffleDecks * 52);
+
+    bool settingsSeen = false;
+    run.Answer = [&settingsSeen](QDialog& window) {
+        if (auto* settings = qobject_cast<frmenvopt*>(&window)) {
+            settingsSeen = true;
+            test::Click(*settings, "cmdOptOK");
+        }
+    };
+    emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("settings"));
+    EXPECT_TRUE(settingsSeen);
+    run.Answer = {};
+    EXPECT_EQ(player.Decks, shuffleDecks);
+    rounds(8, false);
+    rounds(1, true);
+    EXPECT_TRUE(run.tracking->Tracker().IsTrackedShoe());
+    EXPECT_EQ(static_cast<int>(t.ShoeState.ShoeCards.size()), shuffleDecks * 52);
+    for (const auto& box : run.services.Messages.ShownBoxes())
+        EXPECT_NE(box.text.toStdString(), "Shuffle integrity check failed. Cards randomized.");
 }
 
 // A tracked shuffle at the table: the run's shuffle becomes the current one, the discards feed

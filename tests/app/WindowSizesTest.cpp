@@ -53,6 +53,11 @@ TEST_F(WindowSizesChild, EveryMenuWindowFitsAndStaysPut) {
     WindowsRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start());
     const bool large = test::ScreenName() == QStringLiteral("1280x1024");
+    // The pictures the issue names at 1280x1024, the same with the screen's size at 1024x768.
+    const auto picture = [large](const char* name) {
+        if (name == nullptr) return QString();
+        return large ? QString::fromLatin1(name) : QString::fromLatin1(name) + QStringLiteral("-1024x768");
+    };
     const struct {
         const char* Tool;
         const char* Window;
@@ -65,8 +70,9 @@ TEST_F(WindowSizesChild, EveryMenuWindowFitsAndStaysPut) {
         {"markers", "frmmarkers", nullptr},
         {"normal bonuses", "frmBonus", nullptr},
         {"select casino", "frmcasinos", nullptr},
-        {"city maps", "frmmaps", "casinos/city-map-steady"},
+        {"city maps", "frmmaps", nullptr},
         {"state maps", "frmmapst", nullptr},
+        {"tabscout load rules", "frmTabscout", nullptr},
         {"view casino data base", "frmflex1", nullptr},
         {"edit casino", "frmupd", nullptr},
         {"search casino data base", "frmsearch", nullptr},
@@ -92,11 +98,21 @@ TEST_F(WindowSizesChild, EveryMenuWindowFitsAndStaysPut) {
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.Tool);
-        const QString picture = large && w.Picture != nullptr ? QString::fromLatin1(w.Picture) : QString();
         const QString opened =
-            test::CheckNextModal([&] { run.Open(QString::fromLatin1(w.Tool)); }, {}, picture);
+            test::CheckNextModal([&] { run.Open(QString::fromLatin1(w.Tool)); }, {}, picture(w.Picture));
         EXPECT_EQ(opened, QString::fromLatin1(w.Window));
     }
+    // Casino DB > Select Casino > Display City Maps: the map over the Casinos dialog.
+    const QString casinos = test::CheckNextModal(
+        [&] { run.Open(QStringLiteral("select casino")); },
+        [&](QDialog& dialog) {
+            auto* button = dialog.findChild<QPushButton*>(QStringLiteral("cmdMap(1)"));
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(
+                test::CheckNextModal([button] { button->click(); }, {}, picture("casinos/city-map-steady")),
+                QStringLiteral("frmmaps"));
+        });
+    EXPECT_EQ(casinos, QStringLiteral("frmcasinos"));
     // The statistics tables stay open beside the table.
     run.Open(QStringLiteral("statistics tables"));
     QWidget* stats = nullptr;
@@ -117,8 +133,20 @@ TEST_F(WindowSizesChild, EveryMenuWindowFitsAndStaysPut) {
                     EXPECT_EQ(test::CheckNextModal([analyze] { analyze->click(); }),
                               QStringLiteral("frmSTAnal"));
                 },
-                large ? QStringLiteral("shuffle/map-default-size") : QString());
+                picture("shuffle/map-default-size"));
             EXPECT_EQ(map, QStringLiteral("frmstan"));
+            // The rest of OVShuffle's windows.
+            const std::pair<const char*, const char*> tools[] = {{"open", "frmSTSel"},
+                                                                 {"defaults", "frmstd"},
+                                                                 {"editor", "frmstdef"},
+                                                                 {"nicknames", "frmSTNick"},
+                                                                 {"cut analysis", "frmstcut"}};
+            for (const auto& [tool, window] : tools) {
+                SCOPED_TRACE(tool);
+                EXPECT_EQ(test::CheckNextModal(
+                              [&] { static_cast<frmstrip&>(strip).RunTool(QString::fromLatin1(tool)); }),
+                          QString::fromLatin1(window));
+            }
         });
     EXPECT_EQ(shuffle, QStringLiteral("frmstrip"));
 }

@@ -2,7 +2,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QValueAxis>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 #include "ChartsWindowFixture.h"
 #include "stats/StatsToolState.h"
@@ -130,6 +132,39 @@ TEST_F(ChartsWindow, TipsAndBankrollCharts) {
     w->ClickTool("Current Session");
     EXPECT_FALSE(w->View().Data().Stacked);
     test::SaveScreenshot(*w, "charts/tips-bankroll-below-zero");
+}
+
+// The left axis of a shown chart: its lowest value.
+double LowestOnTheRateAxis(const ChartView& view) {
+    for (QAbstractAxis* a : view.Chart()->axes(Qt::Vertical))
+        if (a->alignment() == Qt::AlignLeft)
+            if (auto* axis = qobject_cast<QValueAxis*>(a)) return axis->min();
+    ADD_FAILURE() << "no rate axis";
+    return 0;
+}
+
+// A session in which every hand was lost: the win rate reads -100 % and the axis reaches it, on
+// the screen and on paper.
+TEST_F(ChartsWindow, ASessionOfOnlyLostHandsIsDrawnWhole) {
+    std::vector<LogRow> rows{Row('C', 1000, 0, 3), Row('N', 1000, 0, 3)};
+    for (int i = 1; i <= 20; ++i)
+        rows.push_back(Row('N', 1000 - 10 * i, 10, 3));
+    ASSERT_TRUE(services.Database.AppendRows(rows));
+    game.Player().SessionCounter = 3;
+    auto w = Open();
+    double lowest = 0;
+    for (const auto& cell : w->View().Data().Series[0].Cells)
+        if (cell) lowest = std::min(lowest, *cell);
+    EXPECT_LE(lowest, -0.9);
+    EXPECT_LE(LowestOnTheRateAxis(w->View()), lowest);
+    test::SaveScreenshot(*w, "charts/win-rate-all-lost");
+    w->ClickTool("Print");
+    EXPECT_LE(LowestOnTheRateAxis(w->View()), lowest);
+    // The paper look, as printed.
+    ChartView paper;
+    paper.resize(1024, 700);
+    paper.Show(w->View().Data(), PrintLook(w->View().Look()), 6);
+    EXPECT_LE(LowestOnTheRateAxis(paper), lowest);
 }
 
 TEST_F(ChartsWindow, PrintWritesAPdfAndTheScreenLookComesBack) {

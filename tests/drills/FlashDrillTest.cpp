@@ -51,6 +51,12 @@ struct HeadlessFlash {
         ASSERT_EQ(Drill->Prepare(), "");
         Drill->Start();
     }
+    // A test script step that shows its results.
+    void StartScripted() {
+        Script.Running = true;
+        Script.ShowIntermediateResults = true;
+        Start();
+    }
 
     RandomEngine Random{21};
     ImmediateWaits Pauses;
@@ -90,14 +96,12 @@ TEST(FlashDrillTest, ButtonRunEndsByItselfAfterItsRounds) {
 }
 
 // Stopped with the seventh situation on show after six answers and one error: the statistics and
-// the test script both get the six answered rounds (83 %); the one on show was never answered.
-TEST(FlashDrillTest, StopCountsTheAnsweredRoundsForStatisticsAndScriptAlike) {
+// the rating take the six answered rounds (83 %), the test script the seven shown (86 %).
+TEST(FlashDrillTest, StopGivesTheScriptTheSituationOnShow) {
     FlashDrillOptions o = CountUp(20);
     o.Testing = 1;
     HeadlessFlash h(o);
-    h.Script.Running = true;
-    h.Script.ShowIntermediateResults = true;
-    h.Start();
+    h.StartScripted();
     for (int i = 0; i < 6; ++i)
         h.Drill->Answer(i == 2 ? h.WrongAnswer() : h.Right());
     ASSERT_TRUE(h.Drill->Frame().QuestionOpen);
@@ -106,8 +110,38 @@ TEST(FlashDrillTest, StopCountsTheAnsweredRoundsForStatisticsAndScriptAlike) {
     EXPECT_EQ(h.Runs[0].Rounds, 6);
     EXPECT_EQ(h.Runs[0].Errors, 1);
     EXPECT_EQ(FiguresOfRun(h.Runs[0]).AccuracyPercent, 83);
+    EXPECT_EQ(h.Drill->Frame().Results().Accuracy, 83);
     ASSERT_TRUE(h.Script.Figures.has_value());
-    EXPECT_EQ(h.Script.Figures->AccuracyPercent, 83);
+    EXPECT_EQ(h.Script.Figures->AccuracyPercent, 86);
+    EXPECT_EQ(h.Script.Figures->Rating, h.Runs[0].Rating);
+}
+
+// Stopped before the first answer, the situation on show still files the run (rating 0); a
+// situation dropped by Pause is not counted again after Continue.
+TEST(FlashDrillTest, ShownRoundsFileTheRunAndPauseDropsOne) {
+    HeadlessFlash first(CountUp(20));
+    first.StartScripted();
+    first.Drill->Frame().EndDrill();
+    ASSERT_EQ(first.Runs.size(), 1u);
+    EXPECT_EQ(first.Runs[0].Rounds, 0);
+    EXPECT_EQ(first.Runs[0].Rating, 0);
+    ASSERT_TRUE(first.Script.Figures.has_value());
+    EXPECT_EQ(first.Script.Figures->AccuracyPercent, 100);
+
+    FlashDrillOptions o = CountUp(20);
+    o.Testing = 1;
+    HeadlessFlash h(o);
+    h.StartScripted();
+    h.Drill->Answer(h.WrongAnswer());
+    h.Drill->PauseOrContinue();
+    h.Drill->PauseOrContinue();
+    h.Drill->Answer(h.Right());
+    h.Drill->Frame().EndDrill();
+    // Shown: the answered one, the one Pause dropped (taken back), its replacement, the one on
+    // show at Stop.
+    ASSERT_TRUE(h.Script.Figures.has_value());
+    EXPECT_EQ(h.Drill->Frame().RoundsShown, 3);
+    EXPECT_EQ(h.Script.Figures->AccuracyPercent, 67);
 }
 
 TEST(FlashDrillTest, WarnOnErrorKeepsTheRoundAndCountsOneError) {

@@ -32,5 +32,18 @@ TEST(PictureLoaderTest, AUsersPictureReplacesTheProgramsAndTheProgramsFillsTheGa
     EXPECT_EQ(messages.size(), 1U);
 }
 
+// A user's picture in a data folder named in Latin-1 is that folder's, not a gap.
+TEST(PictureLoaderTest, AFolderNamedInLatin1Loads) {
+    testing::TempFolder root;
+    SavePicture(root.Path() / "back4a.bmp", Qt::red);
+    const std::filesystem::path data = root.Path() / std::string("d\xE9j\xE0");
+    std::filesystem::create_directory(data);
+    std::filesystem::rename(root.Path() / "back4a.bmp", data / "back4a.bmp");
+    std::vector<std::string> messages;
+    PictureLoader loader(data, [&](const std::string& m) { messages.push_back(m); });
+    EXPECT_EQ(loader.Load("back4a.bmp").pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_TRUE(messages.empty());
+}
+
 }  // namespace
 }  // namespace ovanta

@@ -126,8 +126,17 @@ TEST(JournalDatabase, FilesThatAreNoJournalAreRefusedUntouched) {
     RawSql(folder / "nocolumn.mdb", {QStringLiteral("ALTER TABLE Data DROP COLUMN won")});
     RawSql(folder / "other.db", {QStringLiteral("CREATE TABLE Log (x INTEGER)")});
     folder.WriteFile("empty.mdb", {});
+    std::vector<std::uint8_t> random(4096);
+    std::uint32_t x = 57;
+    for (auto& b : random)
+        b = static_cast<std::uint8_t>((x = x * 1664525u + 1013904223u) >> 24);
+    folder.WriteFile("random.mdb", random);
+    const std::string header("SQLite format 3\0", 16);
+    std::copy(header.begin(), header.end(), random.begin());
+    folder.WriteFile("torn.mdb", random);
     const std::pair<const char*, const char*> cases[] = {
-        {"text.mdb", "it is no data base"}, {"noversion.mdb", "Version has no row"},
+        {"text.mdb", "it is no data base"}, {"random.mdb", "it is no data base"},
+        {"torn.mdb", "it is no data base"}, {"noversion.mdb", "Version has no row"},
         {"nocolumn.mdb", "no column won"},  {"other.db", "no table Data"},
         {"empty.mdb", "no table Data"},
     };
@@ -138,6 +147,7 @@ TEST(JournalDatabase, FilesThatAreNoJournalAreRefusedUntouched) {
         EXPECT_FALSE(db.IsOpen());
         EXPECT_NE(db.LastError().find("is no journal"), std::string::npos) << db.LastError();
         EXPECT_NE(db.LastError().find(reason), std::string::npos) << db.LastError();
+        EXPECT_EQ(db.LastError().find("Parameter count"), std::string::npos) << db.LastError();
         EXPECT_EQ(folder.ReadFile(name), before) << name;
     }
     JournalDatabase db;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/CommandLine.h"
 
 namespace ovanta {
@@ -57,6 +60,26 @@ TEST(CommandLine, StartSwitchesCountOnlyAsWholeCapitalArguments) {
         EXPECT_EQ(commandLine.Error(), "");
         EXPECT_EQ(commandLine.DrillsOnly(), c.drills);
         EXPECT_EQ(commandLine.JournalOnly(), c.journal);
+    }
+}
+
+// A folder named in Latin-1 is the folder of those bytes, not of what Qt decodes them to.
+TEST(CommandLine, TheDataFolderKeepsTheBytesItWasGiven) {
+    struct Case {
+        std::vector<const char*> argv;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {{"ovanta", "--data", "/tmp/d\xE9j\xE0"}, "/tmp/d\xE9j\xE0"},
+        {{"ovanta", "--data=/tmp/\xFF", "/DR"}, "/tmp/\xFF"},
+        {{"ovanta", "--data", "/tmp/\xE9", "--data", "/tmp/caf\xC3\xA9"}, "/tmp/caf\xC3\xA9"},
+        {{"ovanta", "/DR"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const CommandLine line = CommandLine::ParseMain(static_cast<int>(c.argv.size()), c.argv.data());
+        EXPECT_EQ(line.Error(), "");
+        EXPECT_EQ(line.DataFolder().native(), c.folder);
     }
 }
 

@@ -61,27 +61,41 @@ TEST_F(DataFolderTest, ARelativeFolderIsTakenFromTheCurrentFolder) {
     ASSERT_TRUE(opened) << folder.LastError();
     EXPECT_EQ(folder.Path(), m_root / "relative");
     EXPECT_TRUE(fs::exists(m_root / "relative" / "back3b.rle"));
+
+    // "." names the current folder itself, as a relaunch into a folder named in Latin-1 gives it.
+    const fs::path latin1 = m_root / std::string("d\xE9j\xE0");
+    fs::create_directory(latin1);
+    fs::current_path(latin1);
+    DataFolder here;
+    const bool hereOpened = here.Prepare(".");
+    fs::current_path(before);
+    ASSERT_TRUE(hereOpened) << here.LastError();
+    EXPECT_EQ(here.Path().native(), latin1.native());
 }
 
+// Also under a data home whose name is not UTF-8: the very folder the system named.
 TEST_F(DataFolderTest, WithoutAFolderUsesThePerUserApplicationFolder) {
-    const bool homeWasSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
-    const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
-    const QString savedName = QCoreApplication::applicationName();
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((m_root / "xdg").string()));
-    QCoreApplication::setApplicationName(QStringLiteral("Casino Ovanta"));
+    for (const std::string home : {"xdg", "xd\xE9g"}) {
+        SCOPED_TRACE(home);
+        const bool homeWasSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+        const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
+        const QString savedName = QCoreApplication::applicationName();
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString((m_root / home).string()));
+        QCoreApplication::setApplicationName(QStringLiteral("Casino Ovanta"));
 
-    DataFolder folder;
-    const bool opened = folder.Open({}, m_starter);
+        DataFolder folder;
+        const bool opened = folder.Open({}, m_starter);
 
-    QCoreApplication::setApplicationName(savedName);
-    if (homeWasSet) {
-        qputenv("XDG_DATA_HOME", savedHome);
-    } else {
-        qunsetenv("XDG_DATA_HOME");
+        QCoreApplication::setApplicationName(savedName);
+        if (homeWasSet) {
+            qputenv("XDG_DATA_HOME", savedHome);
+        } else {
+            qunsetenv("XDG_DATA_HOME");
+        }
+        ASSERT_TRUE(opened) << folder.LastError();
+        EXPECT_EQ(folder.Path(), m_root / home / "Casino Ovanta");
+        EXPECT_TRUE(fs::exists(m_root / home / "Casino Ovanta" / "defush.dat"));
     }
-    ASSERT_TRUE(opened) << folder.LastError();
-    EXPECT_EQ(folder.Path(), m_root / "xdg" / "Casino Ovanta");
-    EXPECT_TRUE(fs::exists(m_root / "xdg" / "Casino Ovanta" / "defush.dat"));
 }
 
 TEST_F(DataFolderTest, NeverOverwritesTheUsersFiles) {

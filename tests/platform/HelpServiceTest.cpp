@@ -55,28 +55,46 @@ TEST(HelpPagesTest, EveryNamedContextHasAPageAndEveryLinkLeadsToOne) {
     EXPECT_GT(links, 0);
 }
 
-// Every help topic a window of the program names (a help constant or a literal ShowHelp) and
-// every Settings folder's topic has its page.
+// Every help topic the program asks for has its page: the topics its sources name (a help
+// constant or member, a literal ShowHelp, the topic handed to a window kit's help button, a
+// window's choice between two topics), every Settings folder's topics and the betting
+// configurator's page topics, which it computes.
 TEST(HelpPagesTest, EveryTopicTheWindowsAskForHasAPage) {
     const HelpService help(kHelpPages);
     const std::filesystem::path sources = std::filesystem::path(OVANTA_SOURCE_ASSETS).parent_path() / "src";
-    const QRegularExpression named(
-        QStringLiteral(R"(\b\w*Help(?:Context|Topic|DuringRun|AfterRun)?\s*(?:=|\{)\s*(\d+))"));
-    const QRegularExpression literal(QStringLiteral(R"(ShowHelp\((\d+)\))"));
+    const QRegularExpression forms[] = {
+        QRegularExpression(QStringLiteral(
+            R"(\b\w*[Hh]elp(?:Context|Topic|DuringRun|AfterRun)?\s*(?:=|\{)\s*(\d+)(?:\s*;|\s*\}|\s*,))")),
+        QRegularExpression(QStringLiteral(R"(ShowHelp\((\d+)\))")),
+        QRegularExpression(QStringLiteral(R"(MakeHelpButtons\([^,;]+,[^,;]+,\s*(\d+)\))")),
+        QRegularExpression(QStringLiteral(R"(PageFooter\((\d+),)")),
+        QRegularExpression(QStringLiteral(R"(HelpTopic\(\)\s*\{\s*return[^;?]*\?\s*(\d+)\s*:\s*(\d+)\s*;)")),
+        QRegularExpression(QStringLiteral(R"(ShowHelp\([^;]*\?\s*(\d+)\s*:)")),
+    };
     std::set<int> topics;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
         const std::string ext = entry.path().extension().string();
         if (ext != ".cpp" && ext != ".h") continue;
         const QString text = QString::fromStdString(SourceText(entry.path()));
-        for (const QRegularExpression* re : {&named, &literal})
-            for (auto match = re->globalMatch(text); match.hasNext();)
-                topics.insert(match.next().captured(1).toInt());
+        for (const QRegularExpression& re : forms)
+            for (auto match = re.globalMatch(text); match.hasNext();) {
+                const QRegularExpressionMatch m = match.next();
+                for (int group = 1; group <= m.lastCapturedIndex(); ++group)
+                    topics.insert(m.captured(group).toInt());
+            }
     }
-    for (int folder = 0; folder < kSettingsFolders; ++folder)
+    for (int folder = 0; folder < kSettingsFolders; ++folder) {
         topics.insert(FolderHelpContext(folder));
+        topics.insert(FolderHelpTopic(folder));
+    }
+    // The betting configurator's help is its page's index plus 30, for the pages with a help of
+    // their own (basic, last hand, advanced, wonging).
+    for (const int page : {0, 1, 2, 5})
+        topics.insert(page + 30);
     topics.erase(0);
     EXPECT_GT(topics.size(), 50u);
-    for (const int topic : {178, 242, 243, 248, 204, 13})
+    // One of each form: a constant, a member, a kit's button, a footer, a choice, a computed one.
+    for (const int topic : {178, 242, 243, 248, 204, 13, 41, 212, 177, 6, 211, 219, 21, 35})
         EXPECT_TRUE(topics.contains(topic)) << topic;
     for (const int topic : topics)
         EXPECT_FALSE(help.PageFor(topic).empty()) << "no help page for topic " << topic;

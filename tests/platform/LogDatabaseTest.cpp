@@ -340,6 +340,7 @@ TEST_F(LogDatabaseTest, FileThatIsNoDataBaseIsReportedAndLeftAlone) {
     LogDatabase db;
     EXPECT_FALSE(db.Open(File()));
     EXPECT_NE(db.LastError().find("log data base"), std::string::npos) << db.LastError();
+    EXPECT_NE(db.LastError().find("damaged or is no data base"), std::string::npos) << db.LastError();
     EXPECT_FALSE(db.IsOpen());
     std::ifstream in(File(), std::ios::binary);
     std::ostringstream stored;

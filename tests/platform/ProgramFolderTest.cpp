@@ -37,6 +37,8 @@ TEST_F(ProgramFolderTest, IsTheAssetFolderBesideTheProgram) {
 TEST_F(ProgramFolderTest, TheEnvironmentNamesAnotherFolder) {
     qputenv("OVANTA_ASSETS", "/opt/ovanta assets");
     EXPECT_EQ(ProgramFolder::Locate(), std::filesystem::path("/opt/ovanta assets"));
+    qputenv("OVANTA_ASSETS", "/opt/ovanta d\xE9j\xE0");
+    EXPECT_EQ(ProgramFolder::Locate().native(), "/opt/ovanta d\xE9j\xE0");
 }
 
 }  // namespace

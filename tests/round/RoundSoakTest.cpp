@@ -70,6 +70,9 @@ TEST(RoundSoak, TenThousandDealsKeepEveryCardAndDollar) {
             ASSERT_EQ(h.Table.HandCardValues[0] > 0, true);
         }
         h.SweepTableToTray();
+        // The recordings would grow by some 2 KB a round; a long soak must show only the program's.
+        h.View.Clear();
+        h.Waits.ClearCalls();
     }
     EXPECT_GT(dealt, 7000);
     EXPECT_GT(refused, 2000);  // the user's 2.00 bets, below the minimum

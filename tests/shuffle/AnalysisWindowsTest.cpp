@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <atomic>
+#include <cmath>
 #include <future>
 
 #include "base/ImmediateWaits.h"
@@ -68,6 +69,34 @@ struct Fixture {
 
 QRgb Pixel(const QImage& image, int x, int y) {
     return image.pixel(x, y) & 0xFFFFFF;
+}
+
+// The contrast ratio of two colours as the readability guidelines reckon it (1 to 21).
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Every coloured list of the segment map reads: bold text that stands out from its green or red,
+// wholly inside its cell with room at both ends.
+void ExpectListsReadable(const QTableWidget& grid) {
+    for (int r = 1; r < grid.rowCount(); ++r)
+        for (int c = 1; c <= 2; ++c) {
+            const QTableWidgetItem* item = grid.item(r, c);
+            ASSERT_NE(item, nullptr);
+            const QColor back = item->background().color();
+            EXPECT_TRUE(back == QColor(0, 255, 0) || back == QColor(255, 0, 0)) << r << "," << c;
+            EXPECT_GE(Contrast(back, item->foreground().color()), 3.9) << r << "," << c;
+            EXPECT_TRUE(item->font().bold());
+            const int text = QFontMetrics(item->font()).horizontalAdvance(item->text());
+            EXPECT_GE(grid.columnWidth(c), text + 8) << item->text().toStdString();
+        }
 }
 
 TEST(frmstan, ShuffleAnalOpensItAfterTheChecks) {
@@ -268,10 +297,12 @@ TEST(frmSTAnal, AnalysesRecoloursAndExports) {
     EXPECT_TRUE(w.Highlights()[0].Goes);
     auto* grid = Child<QTableWidget>(w, "GA");
     EXPECT_EQ(grid->item(1, 1)->background().color(), QColor(0, 255, 0));
+    ExpectListsReadable(*grid);
     // A higher threshold recolours at once.
     Child<QSpinBox>(w, "SP(0)")->setValue(60);
     EXPECT_FALSE(w.Highlights()[0].Goes);
     EXPECT_EQ(grid->item(1, 1)->background().color(), QColor(255, 0, 0));
+    ExpectListsReadable(*grid);
     // "(Auto)": the highest percentage less one.
     Click(w, "OptA");
     Click(w, "DoAn");
@@ -286,6 +317,36 @@ TEST(frmSTAnal, AnalysesRecoloursAndExports) {
     Click(w, "cmdExit");
     EXPECT_EQ(f.host.Record.AnalysisSetting2, 53);
     EXPECT_EQ(f.host.Record.AnalysisSetting3, -1);
+}
+
+// The default threshold of 25 over six decks: a list is green exactly when one of its percentages
+// is above 25, red otherwise, and both read.
+TEST(frmSTAnal, SixDecksAtTheDefaultThreshold) {
+    Fixture f;
+    f.host.Record.AnalysisSetting2 = 25;
+    frmSTAnal w(f.host, Script(kSixDeck), 6, false, 20);
+    w.show();
+    Click(w, "DoAn");
+    QTRY_VERIFY_WITH_TIMEOUT(!w.Running(), 60000);
+    auto* grid = Child<QTableWidget>(w, "GA");
+    const auto cells = w.GridCells();
+    ASSERT_EQ(cells.size(), 17u);
+    int green = 0;
+    for (std::size_t r = 1; r < cells.size(); ++r)
+        for (int c = 1; c <= 2; ++c) {
+            bool above = false;
+            for (const QString& p :
+                 QString::fromStdString(cells[r][static_cast<std::size_t>(c)]).split(QLatin1Char(',')))
+                above = above || p.toInt() > 25;
+            green += above ? 1 : 0;
+            EXPECT_EQ(grid->item(static_cast<int>(r), c)->background().color(),
+                      above ? QColor(0, 255, 0) : QColor(255, 0, 0))
+                << r << "," << c;
+        }
+    EXPECT_GT(green, 0);
+    EXPECT_LT(green, 32);
+    ExpectListsReadable(*grid);
+    test::SaveScreenshot(w, QStringLiteral("shuffle/frmSTAnal-six-decks"));
 }
 
 TEST(frmSTAnal, AceSequences) {

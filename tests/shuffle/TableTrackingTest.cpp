@@ -10,6 +10,7 @@
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/ShuffleFiles.h"
+#include "round/Shoe.h"
 #include "shuffle/ShuffleScript.h"
 #include "shuffle/TableShuffleTracker.h"
 #include "shuffle/TrackedShuffle.h"
@@ -201,6 +202,26 @@ TEST(TableTracking, ADeckChangeGivesANewShoeWithoutAnIntegrityFailure) {
         {.Decks = 2, .OldShoe = oldShoe, .CardsDealt = t.h.Table.ShoeState.CardsDealt});
     EXPECT_TRUE(shoe.Ordered);
     EXPECT_EQ(shoe.ShoeCards.size(), 104u);
+    EXPECT_EQ(
+        std::count(t.messages.begin(), t.messages.end(), "Shuffle integrity check failed. Cards randomized."),
+        0);
+}
+
+// A forced shuffle (Settings > OK, File > Shuffle) has no dealt position: the shoe is still shuffled
+// from its discards and its undealt rest, every card kept.
+TEST(TableTracking, AForcedShuffleKeepsEveryCard) {
+    TrackedTable t;
+    t.Play(40);
+    ASSERT_TRUE(t.tracker.IsTrackedShoe());
+    t.messages.clear();
+    const Cards oldShoe = t.h.Table.ShoeState.ShoeCards;
+    const TrackedShoe shoe =
+        t.tracker.Hooks().NewShoe({.Decks = 6, .OldShoe = oldShoe, .CardsDealt = Shoe::kForceShuffle});
+    EXPECT_TRUE(shoe.Ordered);
+    std::map<std::int16_t, int> sixDecks;
+    for (std::int16_t card = 1; card <= 52; ++card)
+        sixDecks[card] = 6;
+    EXPECT_EQ(Tally(shoe.ShoeCards), sixDecks);
     EXPECT_EQ(
         std::count(t.messages.begin(), t.messages.end(), "Shuffle integrity check failed. Cards randomized."),
         0);

@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "base/ImmediateWaits.h"
 #include "game/Game.h"
@@ -101,6 +104,34 @@ TEST_F(TableDialogToolsTest, KeyboardToolStoresTheKeys) {
     OnDialog<frmKeys>([](frmKeys& d) { d.Box(1)->setEditText(QStringLiteral("J")); });
     Trigger(QStringLiteral("keyboard"));
     EXPECT_EQ(game.Player().KeyMap.At(1), 'J');
+}
+
+// The relaunched program finds the data folder whatever its name: a UTF-8 name as the argument,
+// another as its working folder.
+TEST(Relaunch, TheNewProcessReachesTheDataFolder) {
+    testing::TempFolder root;
+    const std::filesystem::path script = root / "show.sh";
+    std::ofstream(script) << "#!/bin/sh\npwd -P > \"$0.out\"\necho \"$@\" >> \"$0.out\"\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    for (const std::string name : {"caf\xC3\xA9", "d\xE9j\xE0"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path folder = root / name;
+        std::filesystem::create_directory(folder);
+        QProcess process;
+        PrepareRelaunch(process, folder);
+        process.setProgram(QString::fromStdString(script.string()));
+        process.start();
+        ASSERT_TRUE(process.waitForFinished(10000));
+        std::ifstream out(root / "show.sh.out", std::ios::binary);
+        std::string where, arguments;
+        std::getline(out, where);
+        std::getline(out, arguments);
+        const bool utf8 = name.starts_with("caf");
+        EXPECT_EQ(arguments, utf8 ? "--data " + folder.string() : std::string("--data ."));
+        if (!utf8) {
+            EXPECT_EQ(where, folder.native());
+        }
+    }
 }
 
 }  // namespace
