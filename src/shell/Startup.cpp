@@ -108,6 +108,9 @@ Startup::Outcome Startup::Run() {
             return End(0);
         }
         m_game.Files = who.StartupFiles();
+        // A strategy that could not be loaded (a damaged file kept aside, say) is told at the start.
+        if (!m_host->StrategyMessage().empty())
+            m_services.Notices.ShowMessage(QString::fromStdString(m_host->StrategyMessage()));
         m_game.CountIn.OverUnder = OverUnderCountRuleOf(m_game.Files.OverUnderStrategy);
         m_backdrop.ShowFor(player);
         startup.SetupShown = true;
