@@ -79,8 +79,9 @@ TEST_P(MultipleActionRunTest, TheUsersHandStaysForEveryDealerHand) {
             // The dealer holds his up card alone: a dealer hand begins.
             QImage& shot = d == 1 ? againstFirst : againstSecond;
             if (d < 3 && shot.isNull()) shot = surfaces.frmtableX.copy(hand);
-            cardsHeld[static_cast<std::size_t>(d - 1)] = t.HandCardValues[static_cast<std::size_t>(first)] +
-                                                         t.HandCardValues[static_cast<std::size_t>(first + 1)];
+            cardsHeld[static_cast<std::size_t>(d - 1)] =
+                t.HandCardValues[static_cast<std::size_t>(first)] +
+                t.HandCardValues[static_cast<std::size_t>(first + 1)];
         }
         // The last such wait ends the user's settlement against the second hand, its label shown.
         if (d == 2 && t.CurrentHand == user && t.HandCardValues[1] == 10)
