@@ -13,11 +13,6 @@ bool IsAceTen(int v1, int v2) {
 
 }  // namespace
 
-int DealerHandCount(const OptionFlags& options) {
-    if (!options.On(Opt::MultipleAction)) return 1;
-    return options.On(Opt::MultipleAction1Or2Bets) ? 2 : 3;
-}
-
 int DealerHandKindOf(int dealerHandNumber) {
     if (dealerHandNumber == 2) return BetsTable::kActionBetKinds[0];
     if (dealerHandNumber == 3) return BetsTable::kActionBetKinds[1];

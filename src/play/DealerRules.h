@@ -10,8 +10,6 @@ namespace ovanta {
 
 struct TableModel;
 
-// Dealer hands of the round: 1; 3 under Multiple Action; 2 with "Multiple Action 1 or 2 bets".
-int DealerHandCount(const OptionFlags& options);
 // BetsTable kind offset of dealer hand 1..3: 0, 10, 14.
 int DealerHandKindOf(int dealerHandNumber);
 // 21, or 15 (half points) under Seven and 1/2.

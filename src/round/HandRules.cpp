@@ -87,4 +87,9 @@ int SpecialSevensFactor(const TableModel& table, int slot) {
     return SpecialSevensFactor(codes[0], codes[1], codes[2]);
 }
 
+int DealerHandCount(const OptionFlags& options) {
+    if (!options.On(Opt::MultipleAction)) return 1;
+    return options.On(Opt::MultipleAction1Or2Bets) ? 2 : 3;
+}
+
 }  // namespace ovanta

@@ -46,4 +46,7 @@ bool MaySplit(const TableModel& table, int slot, const OptionFlags& options);
 int SpecialSevensFactor(std::int16_t code1, std::int16_t code2, std::int16_t code3);
 int SpecialSevensFactor(const TableModel& table, int slot);
 
+// Dealer hands of the round: 1; 3 under Multiple Action; 2 with "Multiple Action 1 or 2 bets".
+int DealerHandCount(const OptionFlags& options);
+
 }  // namespace ovanta

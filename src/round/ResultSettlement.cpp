@@ -10,6 +10,8 @@ bool IsWinningText(std::string_view text) {
 }
 
 bool RemoveAtSettlement(const ResultFacts& facts, const OptionFlags& options) {
+    // Every hand plays against each of the dealer's hands: it leaves with the last one's result.
+    if (facts.DealerHandsToCome) return false;
     const bool multiple = options.On(Opt::MultipleAction);
     const bool discardNow = facts.Seat1DiscardedLast || (!facts.FinalSettlement && facts.Text == " Bust ");
     const bool noPending =

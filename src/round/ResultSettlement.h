@@ -23,6 +23,8 @@ struct ResultFacts {
     bool UnpeekedHoleCard = false;
     bool Seat1DiscardedLast = false;  // the setting "Cards in Seat 1 discarded last" is on
     Money HandMainBet;                // the main bet taken before the settlement
+    // Multiple Action: settled against a dealer hand that is not the round's last.
+    bool DealerHandsToCome = false;
 };
 
 struct ResultPlan {

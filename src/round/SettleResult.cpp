@@ -233,8 +233,11 @@ bool SettleHandResult(RoundContext& c, SettleEnvironment& env, std::string_view 
     facts.Text = text;
     facts.SeatSplitCount = splits;
     facts.FinalSettlement = finalSettlement;
+    facts.UnpeekedHoleCard = t.DealerMayHaveBlackjack;
     facts.Seat1DiscardedLast = env.Seat1DiscardedLast;
     facts.HandMainBet = t.HandMainBet;
+    facts.DealerHandsToCome =
+        finalSettlement && t.DealerHandNumber > 0 && t.DealerHandNumber < DealerHandCount(c.Options);
     const ResultPlan plan = PlanResult(t, facts, c.Options);
     if (plan.RackToHand > Money()) {
         c.View.MoveChips(ChipPlace::Rack, hand, plan.RackToHand, 0, 0);

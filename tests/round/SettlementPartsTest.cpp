@@ -246,6 +246,17 @@ TEST(ResultSettlement, KeepOrRemove) {
         facts.UnpeekedHoleCard = c.unpeeked;
         EXPECT_EQ(RemoveAtSettlement(facts, options), c.remove) << "case " << (&c - cases.data());
     }
+    {
+        // Multiple Action: a hand settled against an earlier dealer hand stays for the next one.
+        ResultFacts facts;
+        facts.Hand = 6;
+        facts.Text = " Win ";
+        facts.Seat1DiscardedLast = facts.FinalSettlement = true;
+        const OptionFlags options = OptionFlags().Set(Opt::MultipleAction);
+        EXPECT_TRUE(RemoveAtSettlement(facts, options));
+        facts.DealerHandsToCome = true;
+        EXPECT_FALSE(RemoveAtSettlement(facts, options));
+    }
     TableModel t;
     t.Bets(1, 6) = D(5);
     t.Bets(3, 6) = D(10);
