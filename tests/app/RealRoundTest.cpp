@@ -14,6 +14,7 @@
 #include "engine/Options.h"
 #include "engine/TableSettings.h"
 #include "graphics/ChipDrawing.h"
+#include "graphics/ChipSplit.h"
 #include "graphics/HandMoneyDrawing.h"
 #include "graphics/SurfaceOps.h"
 #include "round/HandMoney.h"
@@ -89,13 +90,14 @@ class RealRun {
     int DealerRowsRelaid() const { return m_relaid; }
     int BetsTakenBack() const { return m_betsTakenBack; }
 
-    // The user's places hold two chips each, as won money left riding on them leaves them.
+    // The user's places as a won round leaves them when the winnings ride: two chips on each and
+    // as much won money beside them.
     void RideWinnings() {
         TableModel& t = Table();
         const Money chips = ChipOfStack(BetStack()) * 2;
-        std::vector<int> kinds{2};
+        std::vector<int> kinds{2, 3};
         if (GetOption(m_run.game.Player(), Opt::MultipleAction))
-            kinds.push_back(BetsTable::kActionBetKinds[0] + 2);
+            kinds.insert(kinds.end(), {BetsTable::kActionBetKinds[0] + 2, BetsTable::kActionBetKinds[0] + 3});
         for (const int kind : kinds) {
             t.Bankroll -= chips - t.Bets(kind, t.UserSpots.First);
             t.Bets(kind, t.UserSpots.First) = chips;
@@ -270,18 +272,25 @@ class RealRun {
         const int count = m_run.services.Chips.BankChipCounts[static_cast<std::size_t>(stack)];
         const Point16 rack = l.BankPos[static_cast<std::size_t>(stack)];
         const QPoint top(rack.X + l.ChipSize.Width / 2, rack.Y - (count - 1) * l.ChipStep + 2);
-        // The bottom chip of the place's stack: a grown bet is taken by its right side, chips are
-        // set down on its middle. A release within a few pixels of where a bet was last lifted is
-        // a click that sends the chips in hand home, so the two points lie apart.
+        // Chips carried home are dropped on the stack's bottom chip: a tall stack's top may reach
+        // into the betting circle's drop zone where the rack lies under the circle.
+        const QPoint home(top.x(), rack.Y + l.ChipSize.Height / 2);
+        // Chips are set down on the middle of the place's bottom chip; a grown bet is taken by the
+        // right side of its top chip, as low presses near the rack reach the rack. A release within a
+        // few pixels of where a bet was last lifted is a click that sends the chips in hand home, so
+        // the two points lie apart.
         const Point16 circle = l.BetPos(t.UserSpots.First);
         const int y =
             kind == 2 ? circle.Y : l.ActionBetPos[static_cast<std::size_t>(SeatOfHand(t.UserSpots.First))][1];
         const QPoint place(circle.X + l.ChipSize.Width * 3 / 2, y + l.ChipSize.Height / 2);
-        const QPoint lift(circle.X + l.ChipSize.Width * 19 / 10, place.y());
+        const ChipTable& chips = m_run.services.Chips;
+        const int height =
+            CountChips(t.Bets(kind, t.UserSpots.First), chips.ChipValue, chips.Options.TwoFiftyChips);
+        const QPoint lift(circle.X + l.ChipSize.Width * 19 / 10, y - (height - 1) * l.ChipStep + 2);
         const bool grown = t.Bets(kind, t.UserSpots.First) >= t.TableMinimum;
         if (grown) ++m_betsTakenBack;
         const QPoint from = grown ? lift : top;
-        const QPoint to = grown ? top : place;
+        const QPoint to = grown ? home : place;
         QTest::mousePress(&Canvas(), Qt::LeftButton, {}, from);
         QTest::mouseMove(&Canvas(), (from + to) / 2);
         QTest::mouseMove(&Canvas(), to);
@@ -381,9 +390,9 @@ class RealRun {
                     bets += " " + std::to_string(hand) + "/" + std::to_string(kind) + ":" +
                             FormatNumber(t.Bets(kind, hand), "0.00");
         std::string rack;
-        for (std::size_t k = 0; k < 7; ++k)
-            rack += " " + std::to_string(m_run.services.Chips.BankChipCounts[k]) + "x" +
-                    FormatNumber(m_run.services.Chips.ChipValue[6 - k], "0.00");
+        for (int k = 0; k < 7; ++k)
+            rack += " " + std::to_string(m_run.services.Chips.BankChipCounts[static_cast<std::size_t>(k)]) +
+                    "x" + FormatNumber(ChipOfStack(k), "0.00");
         return "round " + std::to_string(m_roundsDealt) + ", bankroll " + FormatNumber(t.Bankroll, "0.00") +
                ", bets (hand/kind:amount)" + bets + ", rack" + rack + ", phase " +
                std::to_string(static_cast<int>(t.Phase)) + ", hand in progress " +
