@@ -49,6 +49,15 @@ struct FixedText {
         return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == ' ' || c == '\0'; });
     }
 
+    // Stored text is padded with blanks or zero bytes; control bytes mean the bytes were never
+    // text of ours (a damaged or torn record).
+    bool HoldsText() const {
+        return std::none_of(bytes.begin(), bytes.end(), [](char c) {
+            const auto b = static_cast<unsigned char>(c);
+            return (b >= 0x01 && b < 0x20) || b == 0x7F;
+        });
+    }
+
     friend bool operator==(const FixedText&, const FixedText&) = default;
 };
 

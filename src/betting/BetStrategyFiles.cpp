@@ -70,7 +70,14 @@ bool ReadBetStrategyFile(const std::filesystem::path& path, BetStrategyRecord& r
             return false;
         }
     }
-    return ReadWhatIsThere(path, record, error);
+    if (!ReadWhatIsThere(path, record, error)) return false;
+    if (const std::string damage = BetStrategyValueDamage(record); !damage.empty()) {
+        record = BetStrategyRecord{};
+        error = KeepDamagedFile(path, "The betting strategy file " + path.filename().string(), damage,
+                                "it was not opened.");
+        return false;
+    }
+    return true;
 }
 
 bool WriteBetStrategyFile(const std::filesystem::path& path, const BetStrategyRecord& record,

@@ -52,16 +52,17 @@ struct ToolSpec {
     const char* Caption;
     const char* Tip;
 };
+// Results and Help take letters of their own: S and H answer Std Dev and Hands.
 constexpr ToolSpec kBarTools[] = {
     {"Load", "Load", "Load Player"},
     {"Risk", "&Risk", "Solve for Risk"},
     {"Bankroll", "&Bankroll", "Bankroll"},
     {"Hands", "&Hands", "Solve for Hands"},
-    {"Goal", "Re&sults", "Solve for Goal"},
+    {"Goal", "Res&ults", "Solve for Goal"},
     {"Win Rate", "&Win Rate", "Solve for Win Rate"},
     {"Std Dev", "&Std Dev", "Solve for Std Dev"},
     {"Charts", "Charts", "Display Charts"},
-    {"Help", "&Help", "Help"},
+    {"Help", "He&lp", "Help"},
     {"Exit", "E&xit", "Exit"},
 };
 

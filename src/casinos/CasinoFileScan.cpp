@@ -52,10 +52,28 @@ CasinoFileScan ScanCasinoFile(const std::filesystem::path& dataFolder, const Cas
         !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
         bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
     scan.Records = DecodeCasinoRecords(bytes);
-    if (bytes.size() % CasinoRecord::kSize != 0) {
+    // Records whose texts no save of ours writes are blanked where they stand, so that the others
+    // keep their numbers; a blank record is not shown.
+    std::size_t unreadable = 0;
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < scan.Records.size(); ++i) {
+        const CasinoRecord& record = scan.Records[i];
+        if (record.CasinoTitle.HoldsText() && record.CasinoCity.HoldsText() &&
+            record.CasinoRuleFlags.HoldsText() && record.PenetrationClass.HoldsText())
+            continue;
+        if (unreadable++ == 0) first = i + 1;
+        scan.Records[i] = CasinoRecord{};
+    }
+    std::string recordDamage;
+    if (unreadable != 0)
+        recordDamage = std::to_string(unreadable) + " record(s) cannot be read (the first is record " +
+                       std::to_string(first) + ")";
+    if (bytes.size() % CasinoRecord::kSize != 0)
+        recordDamage += std::string(recordDamage.empty() ? "" : " and ") + "it ends in a damaged record";
+    if (!recordDamage.empty()) {
         scan.Damaged = true;
-        scan.Message =
-            KeepDamagedFile(path, what, "it ends in a damaged record", "the damaged record is not shown.");
+        in.close();
+        scan.Message = KeepDamagedFile(path, what, recordDamage, "the damaged records are not shown.");
     }
     return scan;
 }

@@ -214,8 +214,10 @@ void RegisterCasinoTools(TableTools& tools, CasinoToolHooks hooks) {
 }
 
 void ConnectCasinoSetup(Services& services, CasinoToolHooks hooks) {
-    services.CasinoWindows.FillSetupTree = [](QTreeWidget& tree, PlayerStartState& state) {
+    services.CasinoWindows.FillSetupTree = [&services](QTreeWidget& tree, PlayerStartState& state) {
         const CasinoFileScan scan = ScanCasinoFile(state.DataFolder, state.Casino);
+        // A damaged data base is told where it is first read, naming the copy kept of it.
+        if (scan.Damaged) services.Notices.ShowMessage(QString::fromStdString(scan.Message));
         const CasinoTree nodes = BuildCasinoTree(scan.Records, CasinoTreeWords::UserSetup);
         FillCasinoTree(tree, nodes);
         state.Casino.CasinoCursor = nodes.RecordsRead;

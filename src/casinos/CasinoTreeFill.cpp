@@ -1,10 +1,14 @@
 #include "casinos/CasinoTreeFill.h"
 
+#include <algorithm>
+
+#include <QEvent>
 #include <QHeaderView>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <vector>
@@ -12,6 +16,45 @@
 #include "casinos/CasinoTree.h"
 
 namespace ovanta {
+
+namespace {
+
+// Long game names wrap onto more lines within the tree's width rather than being cut or making the
+// user scroll sideways: each row is as tall as its text needs at its depth.
+class WrappingTreeDelegate : public QStyledItemDelegate {
+  public:
+    explicit WrappingTreeDelegate(QTreeWidget& tree) : QStyledItemDelegate(&tree), m_tree(tree) {
+        tree.viewport()->installEventFilter(this);
+    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        int depth = m_tree.rootIsDecorated() ? 1 : 0;
+        for (QModelIndex p = index.parent(); p.isValid(); p = p.parent())
+            ++depth;
+        QStyleOptionViewItem wrapped(option);
+        wrapped.rect =
+            QRect(0, 0, std::max(40, m_tree.viewport()->width() - depth * m_tree.indentation()), 1);
+        wrapped.features |= QStyleOptionViewItem::WrapText;
+        return QStyledItemDelegate::sizeHint(wrapped, index);
+    }
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        // A figure such as "(-.32)" stays whole: no line break after its sign or point.
+        option->text.replace(QStringLiteral("-"), QStringLiteral("-\u2060"));
+        option->text.replace(QStringLiteral("."), QStringLiteral(".\u2060"));
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Another width wraps the names anew.
+        if (event->type() == QEvent::Resize) emit sizeHintChanged(QModelIndex());
+        return QStyledItemDelegate::eventFilter(watched, event);
+    }
+
+  private:
+    QTreeWidget& m_tree;
+};
+
+}  // namespace
 
 QIcon CasinoTreeIcon(int image) {
     QPixmap pixmap(16, 16);
@@ -54,9 +97,13 @@ void FillCasinoTree(QTreeWidget& tree, const CasinoTree& nodes) {
     tree.setUpdatesEnabled(false);
     tree.clear();
     tree.setHeaderHidden(true);
-    // A long game name scrolls sideways rather than being cut short.
-    tree.header()->setStretchLastSection(false);
-    tree.header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    tree.header()->setStretchLastSection(true);
+    tree.header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    tree.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    tree.setWordWrap(true);
+    tree.setUniformRowHeights(false);
+    if (dynamic_cast<WrappingTreeDelegate*>(tree.itemDelegate()) == nullptr)
+        tree.setItemDelegate(new WrappingTreeDelegate(tree));
     const QIcon folder = CasinoTreeIcon(4);
     const QIcon heart = CasinoTreeIcon(12);
     std::vector<QTreeWidgetItem*> items(nodes.Nodes.size(), nullptr);

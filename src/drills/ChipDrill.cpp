@@ -21,6 +21,7 @@ DrillPolicy ChipPolicy() {
     p.FirstStepAfter = 0;
     p.NextAfterAnswer = true;
     p.PauseStopsClock = true;
+    p.RoundsCountOnShow = true;
     return p;
 }
 

@@ -48,7 +48,8 @@ void DrillFrame::WaitTill(double seconds) {
 }
 
 std::string DrillFrame::AccuracyText() const {
-    if (DrillRounds <= 0) return "0" + m_policy.AccuracySuffix;
+    // Counted on show, the first question is open until the second one is shown.
+    if (DrillRounds < (m_policy.RoundsCountOnShow ? 2 : 1)) return "0" + m_policy.AccuracySuffix;
     const DrillScore score{DrillRounds, DrillErrors, AnswerGiven};
     return std::to_string(AccuracyPercent(score)) + m_policy.AccuracySuffix;
 }
@@ -123,8 +124,10 @@ void DrillFrame::TickDrillClock() {
     if (Paused && m_policy.PauseStopsClock) return;
     const double elapsed =
         std::chrono::duration<double>(m_waits.Time().SteadyNow() - *DrillStartTime).count();
+    // The speed counts answered questions: without the one on show when rounds count on show.
+    const int answered = m_policy.RoundsCountOnShow ? std::max(0, DrillRounds - 1) : DrillRounds;
     const DrillClockReading reading =
-        ReadDrillClock(m_settings.TimerMode, elapsed, m_settings.TestSpeed, DrillRounds);
+        ReadDrillClock(m_settings.TimerMode, elapsed, m_settings.TestSpeed, answered);
     if (ShoeDone) return;
     ClockSeconds = reading.Shown;
     DrillElapsed = reading.Elapsed;
@@ -254,7 +257,7 @@ void DrillFrame::PauseOrContinue() {
         DealingOn = false;
         DrillActive = false;
         if (QuestionOpen && AnswerGiven) {
-            DrillRounds = std::max(0, DrillRounds - 1);
+            if (!m_policy.RoundsCountOnShow) DrillRounds = std::max(0, DrillRounds - 1);
             if (QuestionErrorCounted) DrillErrors = std::max(0, DrillErrors - 1);
         }
         m_droppedOnPause = QuestionOpen;
@@ -268,7 +271,10 @@ void DrillFrame::PauseOrContinue() {
         return;
     }
     Paused = false;
-    if (m_droppedOnPause) RoundsShown = std::max(0, RoundsShown - 1);
+    if (m_droppedOnPause) {
+        RoundsShown = std::max(0, RoundsShown - 1);
+        if (m_policy.RoundsCountOnShow) DrillRounds = std::max(0, DrillRounds - 1);
+    }
     m_droppedOnPause = false;
     if (DrillStartTime && m_pausedAt) *DrillStartTime += m_waits.Time().SteadyNow() - *m_pausedAt;
     m_pausedAt.reset();
@@ -339,12 +345,13 @@ void DrillFrame::QuestionPut() {
     NextEnabled = false;
     ++QuestionsPut;
     ++RoundsShown;
+    if (m_policy.RoundsCountOnShow) ++DrillRounds;
     m_view.RunStateChanged();
 }
 
 void DrillFrame::AcceptRightAnswer(bool typed) {
     if (!Live() || !QuestionOpen) return;
-    if (!AnswerGiven) ++DrillRounds;
+    if (!AnswerGiven && !m_policy.RoundsCountOnShow) ++DrillRounds;
     AnswerGiven = true;
     m_view.AnswerFeedback(AnswerVerdict::Right, false);
     m_view.PlaySound(1);
@@ -396,7 +403,7 @@ void DrillFrame::MissedAnswer(AnswerVerdict verdict, bool timedOut) {
 }
 
 void DrillFrame::ScoreMissedAnswer() {
-    if (!AnswerGiven) ++DrillRounds;
+    if (!AnswerGiven && !m_policy.RoundsCountOnShow) ++DrillRounds;
     AnswerGiven = true;
     ShowDrillAccuracy();
 }

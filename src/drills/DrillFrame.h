@@ -86,6 +86,10 @@ struct DrillPolicy {
     // The flash card drill counts the situation on show in the test script's rounds, and files a
     // run once a situation was shown; its statistics and rating take the answered rounds.
     bool ScriptCountsRoundOnShow = false;
+    // The chip drill's DrillRounds counts the question on show: every figure of the run (rounds
+    // readout, accuracy, speed, statistics, rating) reads it, and Continue takes back the question
+    // that Pause dropped.
+    bool RoundsCountOnShow = false;
     std::string AccuracySuffix = "%";
     // The counting drills start the clock before the countdown.
     bool ClockIncludesCountdown = true;

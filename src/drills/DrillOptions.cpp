@@ -1,7 +1,10 @@
 #include "drills/DrillOptions.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "base/NumberParse.h"
+#include "base/Rounding.h"
 #include "engine/Options.h"
 
 namespace ovanta {
@@ -91,6 +94,26 @@ void StoreCountOptions(const CountDrillOptions& o, PlayerRecord& record) {
 
 double DealIntervalSeconds(int dealSpeed) {
     return 20.0 / (204 - std::clamp(dealSpeed, 4, 200));
+}
+
+std::optional<int> TypedBarValue(std::string_view text, DrillBarUnit unit, int low, int high) {
+    const std::optional<double> typed = ParseNumber<double>(text);
+    if (!typed || !std::isfinite(*typed)) return std::nullopt;
+    double value = *typed;
+    switch (unit) {
+        case DrillBarUnit::DealInterval:
+            // No interval is 0 or below; a long one reads as the slowest speed.
+            if (value <= 0) return std::nullopt;
+            value = 204.0 - 20.0 / value;
+            break;
+        case DrillBarUnit::Tenths:
+            value *= 10.0;
+            break;
+        case DrillBarUnit::Whole:
+            break;
+    }
+    return static_cast<int>(
+        RoundHalfEven(std::clamp(value, static_cast<double>(low), static_cast<double>(high))));
 }
 
 GeneralDrillOptions LoadGeneralDrillOptions(const PlayerRecord& record) {

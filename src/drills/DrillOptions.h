@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "engine/PlayerRecord.h"
 
@@ -47,6 +49,16 @@ void StoreCountOptions(const CountDrillOptions& options, PlayerRecord& record);
 
 // Seconds between deals shown under "Deal Speed"; the bar's range keeps the divisor above 0.
 double DealIntervalSeconds(int dealSpeed);
+
+// The unit a bar's number box shows its value in.
+enum class DrillBarUnit {
+    DealInterval,  // seconds between deals, 20 / (204 - value)
+    Tenths,        // seconds, value / 10
+    Whole,         // the value itself
+};
+// A number typed into a bar's box, as the bar's value: beyond the bar's ends it takes the nearer
+// end; none when the text is not a number or no value can show it.
+std::optional<int> TypedBarValue(std::string_view text, DrillBarUnit unit, int low, int high);
 
 // The general drill options, clamped to their controls.
 struct GeneralDrillOptions {

@@ -36,6 +36,10 @@ std::string Text(const QLabel* label) {
     return label ? label->text().toStdString() : std::string();
 }
 
+std::string Text(const QLineEdit* box) {
+    return box ? box->text().toStdString() : std::string();
+}
+
 // The timer group and the frame's displays, which both drill windows show alike.
 template <typename Window>
 void ReadTimerAndDisplays(const Window& w, ReportTimerMode& timer, DrillDisplaysSnapshot& d) {

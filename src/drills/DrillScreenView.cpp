@@ -16,6 +16,7 @@
 #include "base/Waits.h"
 #include "drills/DrillFormKit.h"
 #include "drills/DrillsHost.h"
+#include "shell/StyleForm.h"
 
 namespace ovanta {
 
@@ -74,13 +75,19 @@ DrillResultsPage::DrillResultsPage(const QColor& back, bool withText, QWidget* p
                       .arg(back.name(), text));
     auto* layout = new QGridLayout(this);
     int row = 0;
+    // The captions lie on the page's own colour: the window's look must not give them panels.
+    const auto caption = [](const QString& words) {
+        auto* label = new QLabel(words);
+        SetControlKind(*label, ControlKind::Other);
+        return label;
+    };
     if (withText) {
-        Text = new QLabel;
+        Text = caption(QString());
         layout->addWidget(Text, row++, 0, 1, 4);
     }
     const char* captions[] = {"Rounds", "Accuracy", "Rating", "Speed"};
     for (int i = 0; i < 4; ++i) {
-        layout->addWidget(new QLabel(QString::fromLatin1(captions[i])), row, i, Qt::AlignHCenter);
+        layout->addWidget(caption(QString::fromLatin1(captions[i])), row, i, Qt::AlignHCenter);
         auto*& led = Leds[static_cast<std::size_t>(i)];
         led = DrillOdometer(6);
         led->setStyleSheet(QStringLiteral("background: black; color: lime;"));

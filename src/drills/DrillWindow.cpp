@@ -16,6 +16,7 @@
 
 #include "drills/DepthOptions.h"
 #include "drills/DrillFormKit.h"
+#include "drills/DrillNumberBox.h"
 #include "drills/DrillScreenView.h"
 #include "drills/DrillsHost.h"
 #include "drills/frmcust.h"
@@ -252,16 +253,13 @@ void DrillWindow::ShowOptionPage() {
 }
 
 QLabel* DrillWindow::Bar(QGridLayout& layout, int column, const QString& caption, int lo, int hi,
-                         QSlider*& slider, QLabel*& box) {
+                         QSlider*& slider, DrillNumberBox*& box) {
     auto* label = new QLabel(caption);
     label->setAlignment(Qt::AlignCenter);
     slider = new QSlider(Qt::Vertical);
     slider->setRange(lo, hi);
     slider->setMinimumHeight(120);
-    box = new QLabel;
-    box->setAlignment(Qt::AlignCenter);
-    box->setFrameShape(QFrame::Panel);
-    box->setFrameShadow(QFrame::Sunken);
+    box = new DrillNumberBox;
     layout.addWidget(label, 0, column, Qt::AlignHCenter);
     layout.addWidget(slider, 1, column, Qt::AlignHCenter);
     layout.addWidget(box, 2, column);

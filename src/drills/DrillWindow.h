@@ -31,6 +31,7 @@ class QVBoxLayout;
 namespace ovanta {
 
 class DrillResultsPage;
+class DrillNumberBox;
 struct DrillScreenParts;
 struct DrillsHost;
 class frmcust;
@@ -130,7 +131,7 @@ class DrillWindow : public QDialog, public DrillGaugeFields {
     void ShowOptionPage();
     // A vertical bar of the option page with its caption above and its number box below.
     static QLabel* Bar(QGridLayout& layout, int column, const QString& caption, int lo, int hi,
-                       QSlider*& slider, QLabel*& box);
+                       QSlider*& slider, DrillNumberBox*& box);
 
     // A notice through the program's notice box.
     void Say(const QString& text);

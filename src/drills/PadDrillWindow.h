@@ -21,6 +21,7 @@
 #include "drills/DrillCardImages.h"
 #include "drills/DrillControlsFit.h"
 #include "drills/DrillFormKit.h"
+#include "drills/DrillNumberBox.h"
 #include "drills/DrillWindow.h"
 
 namespace ovanta {
@@ -44,9 +45,9 @@ class PadDrillWindow : public DrillScreenWindow<> {
     std::map<int, QCheckBox*> SideCards;
     QSlider* TestSpeed = nullptr;
     QSlider* Decks = nullptr;
-    QLabel* TestText = nullptr;
+    DrillNumberBox* TestText = nullptr;
     QLabel* TestLabel = nullptr;
-    QLabel* DecksText = nullptr;
+    DrillNumberBox* DecksText = nullptr;
 
   protected:
     PadDrillWindow(DrillsHost& host, const QString& name, const QString& title, QWidget* parent)
@@ -154,6 +155,13 @@ class PadDrillWindow : public DrillScreenWindow<> {
         PadPanel->setFixedSize(Pad->width() + 8, Pad->height() + 8);
     }
 
+    // "&Next" takes the focus whenever it comes on, so Enter or Space moves the run on.
+    void ShowNextButton(bool enabled) {
+        Next->setEnabled(enabled);
+        if (enabled && !m_nextOn) Next->setFocus();
+        m_nextOn = enabled;
+    }
+
     bool TypedInput() const {
         return m_drill->Setup().General.InputMode == static_cast<int>(DrillInput::Numeric);
     }
@@ -226,12 +234,17 @@ class PadDrillWindow : public DrillScreenWindow<> {
             PeekPanel->hide();
         }
         this->RunStateChanged();
+        // Continue hands "&Next" the focus outside Automatic, unless the shoe is done.
+        if (!f.Paused && f.Running && f.Settings().TimerMode != DrillTimerMode::Automatic && !f.ShoeDone &&
+            Next->isEnabled())
+            Next->setFocus();
     }
 
     RandomEngine m_random;
     std::unique_ptr<Drill> m_drill;
     std::unique_ptr<DrillCardImages> m_cardImages;
     QPushButton* m_screenHelp = nullptr;
+    bool m_nextOn = false;
 };
 
 }  // namespace ovanta

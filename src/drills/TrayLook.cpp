@@ -57,13 +57,6 @@ int ThicknessSlider(float thickness) {
     return std::clamp(Round((static_cast<double>(ValidTrayThickness(thickness)) - 1.0) / 0.02), 0, 5);
 }
 
-std::optional<int> TrayPhotoNumberAt(int style, double p) {
-    const TrayPhotoStyle s = PhotoStyleOf(style);
-    p = std::clamp(p, 0.0, 100.0);
-    if (p < s.Lowest) return std::nullopt;
-    return s.Base + static_cast<int>(std::floor((100 - p) / 3.125));
-}
-
 CustomizeTrayState LoadCustomizeTray(const CustomizeTrayInputs& in) {
     CustomizeTrayState s;
     s.Style = in.EditsTable ? kDrawnTrayStyle : ValidTrayStyle(in.SavedTrayStyle);

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 #include "graphics/TrayMath.h"
 
@@ -34,10 +33,6 @@ std::int32_t PackTrayLook(const TrayLookButtons& look, std::int32_t hiddenBits);
 float ValidTrayThickness(float stored);
 float SliderThickness(int slider);
 int ThicknessSlider(float thickness);
-
-// Photo number for p percent empty in a style (0..3): one photo per 3.125 %; none below the
-// style's limit.
-std::optional<int> TrayPhotoNumberAt(int style, double p);
 
 // The "Customize Discard Tray" dialog as values.
 struct CustomizeTrayInputs {

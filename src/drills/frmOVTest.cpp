@@ -1,5 +1,6 @@
 #include "drills/frmOVTest.h"
 
+#include "base/RecordFile.h"
 #include "drills/DrillFormKit.h"
 
 #include <QAction>
@@ -65,8 +66,8 @@ QLabel* Text(const QString& text) {
     return label;
 }
 
-// Copies the chosen file into target through a temporary file; the target appears only whole and
-// flushed. The failure's text, empty when copied.
+// Copies the chosen file into target through a synced temporary file; the target appears only
+// whole. The failure's text, empty when copied.
 QString CopyWhole(const fs::path& from, const fs::path& target) {
     std::ifstream in(from, std::ios::binary);
     if (!in)
@@ -74,28 +75,11 @@ QString CopyWhole(const fs::path& from, const fs::path& target) {
     const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad())
         return QStringLiteral("The file %1 could not be read.").arg(QString::fromStdString(from.string()));
-    fs::path temp = target;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            std::error_code ignored;
-            fs::remove(temp, ignored);
-            return QStringLiteral("The script could not be copied to %1.")
-                .arg(QString::fromStdString(target.string()));
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
+    std::string error;
+    if (!RecordFile::ReplaceWhole(
+            target, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), error))
         return QStringLiteral("The script could not be copied to %1: %2")
-            .arg(QString::fromStdString(target.string()), QString::fromStdString(ec.message()));
-    }
+            .arg(QString::fromStdString(target.string()), QString::fromStdString(error));
     return {};
 }
 

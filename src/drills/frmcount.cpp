@@ -134,6 +134,14 @@ QWidget* frmcount::BuildOptionPage() {
     Bar(*controlsLayout, 2, QStringLiteral("Decks"), 1, 8, Decks, DecksText);
     for (QSlider* s : {DealSpeed, TestSpeed, Decks})
         connect(s, &QSlider::valueChanged, this, [this] { UpdateBarTexts(); });
+    const auto texts = [this] { UpdateBarTexts(); };
+    DealText->Follow(
+        DealSpeed, [] { return DrillBarUnit::DealInterval; }, texts);
+    TestText->Follow(
+        TestSpeed, [this] { return TimerMode[0]->isChecked() ? DrillBarUnit::Tenths : DrillBarUnit::Whole; },
+        texts);
+    DecksText->Follow(
+        Decks, [] { return DrillBarUnit::Whole; }, texts);
     auto* column3 = new QVBoxLayout;
     column3->addWidget(controls);
     column3->addWidget(OptionGroup<3>(QStringLiteral("Timer Mode"), TimerMode,
@@ -228,7 +236,9 @@ void frmcount::ApplyEnabling() {
         b->setEnabled(!quick);
     const bool automatic = TimerMode[0]->isChecked();
     DealSpeed->setEnabled(automatic);
+    DealText->setEnabled(automatic);
     TestSpeed->setEnabled(!automatic || !quick);
+    TestText->setEnabled(!automatic || !quick);
 }
 
 void frmcount::UpdateBarTexts() {
@@ -242,6 +252,8 @@ void frmcount::UpdateBarTexts() {
 }
 
 void frmcount::LaunchClicked() {
+    for (DrillNumberBox* box : {DealText, TestText, DecksText})
+        box->Commit();
     m_drill->SetOptions(ReadOptions());
     ShowDrillScreen();
     DoResizeF();
@@ -313,9 +325,10 @@ void frmcount::DoResizeF() {
     StartClock->move((areaW - StartClock->width()) / 2, (areaH - StartClock->height()) / 2);
     ShowGroup();
     if (m_drill->Frame().Running) {
+        const bool trayShown = !Tray->isHidden();
         Tray->Picture().State.FillLevel = -99;
         Tray->DrawForShoe(tray);
-        if (m_drill->Frame().QuestionOpen) Tray->ShowTray();
+        if (m_drill->Frame().QuestionOpen || trayShown) Tray->ShowTray();
     }
 }
 
@@ -346,7 +359,7 @@ void frmcount::StoreOptions() {
 
 void frmcount::RunStateShown() {
     const DrillFrame& f = m_drill->Frame();
-    Next->setEnabled(f.Running && f.NextEnabled);
+    ShowNextButton(f.Running && f.NextEnabled);
     Peek->setEnabled(f.Running && f.PeekEnabled && !f.QuestionOpen);
     if (f.Running) {
         BigFrame->show();
@@ -371,6 +384,8 @@ void frmcount::RoundDealt() {
     ShowGroup();
     Cards->repaint();
     Tray->DrawForShoe(TrayContext());
+    // Left on show by a typed answer, the tray follows the deal.
+    if (!Tray->isHidden()) Tray->ShowTray();
 }
 
 void frmcount::QuestionShown() {
@@ -381,7 +396,8 @@ void frmcount::QuestionShown() {
 
 void frmcount::QuestionHidden(bool typed) {
     PadDrillWindow::QuestionHidden(typed);
-    Tray->HideTray();
+    // A typed answer leaves the tray on show; a pad or key answer puts it away.
+    if (!typed) Tray->HideTray();
     LayOutAnswerPad();
 }
 

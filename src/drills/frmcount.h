@@ -46,7 +46,7 @@ class frmcount : public PadDrillWindow<CountingDrill, 9> {
     std::array<QRadioButton*, 3> Orientation{};
     std::array<QRadioButton*, 5> CardsMode{};
     QSlider* DealSpeed = nullptr;
-    QLabel* DealText = nullptr;
+    DrillNumberBox* DealText = nullptr;
     // Drill screen.
     DrillCardsView* Cards = nullptr;
     DrillTrayPanel* Tray = nullptr;

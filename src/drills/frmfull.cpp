@@ -134,6 +134,14 @@ QWidget* frmfull::BuildOptionPage() {
         slider->setObjectName(QStringLiteral("VScroll1_%1").arg(index));
         connect(slider, &QSlider::valueChanged, this, [this] { UpdateBarTexts(); });
     }
+    const auto texts = [this] { UpdateBarTexts(); };
+    FlashText->Follow(
+        FlashSpeed, [] { return DrillBarUnit::Tenths; }, texts);
+    TestText->Follow(
+        TestSpeed, [this] { return TimerMode[0]->isChecked() ? DrillBarUnit::Tenths : DrillBarUnit::Whole; },
+        texts);
+    DecksText->Follow(
+        Decks, [] { return DrillBarUnit::Whole; }, texts);
     auto* column2 = new QVBoxLayout;
     column2->addWidget(bars);
     column2->addWidget(OptionGroup<3>(QStringLiteral("Timer Mode"), TimerMode,
@@ -219,6 +227,8 @@ void frmfull::UpdateBarTexts() {
 }
 
 void frmfull::LaunchClicked() {
+    for (DrillNumberBox* box : {FlashText, TestText, DecksText})
+        box->Commit();
     m_drill->SetOptions(ReadOptions());
     ShowDrillScreen();
     DoResizeF();
@@ -276,7 +286,7 @@ void frmfull::StoreOptions() {
 
 void frmfull::RunStateShown() {
     const DrillFrame& f = m_drill->Frame();
-    Next->setEnabled(f.Running && f.NextEnabled);
+    ShowNextButton(f.Running && f.NextEnabled);
     Peek->setEnabled(f.Running && f.PeekEnabled && !f.QuestionOpen);
     if (f.Running) {
         BigFrame->show();

@@ -40,7 +40,7 @@ class frmfull : public PadDrillWindow<FullTableDrill, 8> {
     std::array<QRadioButton*, 3> Hands{};
     QSpinBox* Scatter = nullptr;
     QSlider* FlashSpeed = nullptr;
-    QLabel* FlashText = nullptr;
+    DrillNumberBox* FlashText = nullptr;
     // Drill screen.
     DrillCardsView* PicBack = nullptr;
 

@@ -40,6 +40,12 @@ EntryRead ReadBetStrategy(const std::filesystem::path& dataFolder, std::int32_t 
         return {BetLoadStatus::Damaged,
                 "The betting strategy file " + name + " is damaged: it is too short."};
     out = DecodeRecord<BetStrategyRecord>(bytes);
+    if (const std::string damage = BetStrategyValueDamage(out); !damage.empty()) {
+        out = BetStrategyRecord{};
+        file.Close();
+        return {BetLoadStatus::Damaged, KeepDamagedFile(path, "The betting strategy file " + name, damage,
+                                                        "the betting strategy was not loaded.")};
+    }
     return {};
 }
 

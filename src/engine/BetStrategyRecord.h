@@ -101,4 +101,12 @@ struct BetStrategyRecord {
     }
 };
 
+// Texts no save of ours writes (a file of random bytes, or a record torn by an older version: the
+// description lies at the record's end); empty when the record reads as ours.
+inline const char* BetStrategyValueDamage(const BetStrategyRecord& record) {
+    if (!record.BetShortName.HoldsText() || !record.BetName.HoldsText() || !record.BetText.HoldsText())
+        return "its name or description cannot be read";
+    return "";
+}
+
 }  // namespace ovanta

@@ -1,5 +1,7 @@
 #include "engine/PlayerCompanionFiles.h"
 
+#include <chrono>
+#include <span>
 #include <vector>
 
 #include "base/DamagedFile.h"
@@ -28,6 +30,42 @@ PlayerFileStatus CheckShape(const std::filesystem::path& path, std::uint64_t rec
                                    "its values are not used.")};
 }
 
+// Values no save of ours writes: a record of random bytes, or one torn by an older version.
+std::string ValueDamage(const BonusRecord& record) {
+    // The flags of the three bonus sets, 16 rows by 5 columns of int16 at 864: -1 or 0.
+    constexpr std::size_t kFlagsAt = 864;
+    constexpr std::size_t kFlags = 3 * 5 * 16;
+    for (std::size_t i = 0; i < kFlags; ++i) {
+        const std::uint8_t low = record.Bytes.bytes[kFlagsAt + 2 * i];
+        const std::uint8_t high = record.Bytes.bytes[kFlagsAt + 2 * i + 1];
+        if (low != high || (low != 0 && low != 0xFF)) return "a bonus flag is neither on nor off";
+    }
+    return {};
+}
+
+std::string ValueDamage(const ErrorTablesRecord& record) {
+    // Error counts only grow from 0 and stop at 32000.
+    for (const std::int16_t count : record.Tables)
+        if (count < 0 || count > 32000)
+            return "an error count (" + std::to_string(count) + ") is out of range";
+    return {};
+}
+
+// A drill statistics record: the next slot of each of 13 sub-drills (0..99), then speeds, times,
+// accuracies and ratings of 100 runs each; a rating lies in 0..9999.
+bool DrillStatsParse(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t kSubDrills = 13;
+    constexpr std::size_t kRuns = 13 * 100;
+    const auto word = [&bytes](std::size_t i) {
+        return static_cast<std::int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+    };
+    for (std::size_t i = 0; i < kSubDrills; ++i)
+        if (word(i) < 0 || word(i) >= 100) return false;
+    for (std::size_t i = kSubDrills + 3 * kRuns; i < kSubDrills + 4 * kRuns; ++i)
+        if (word(i) < 0 || word(i) > 9999) return false;
+    return true;
+}
+
 template <typename Record>
 PlayerFileStatus ReadRecord(const std::filesystem::path& dataFolder, const char* name, int number,
                             Record& record) {
@@ -40,7 +78,16 @@ PlayerFileStatus ReadRecord(const std::filesystem::path& dataFolder, const char*
     if (!file.Open(path, Record::kSize, RecordFile::OpenMode::ReadOnly)) return Failed(file, path, "opened");
     std::vector<std::uint8_t> bytes(Record::kSize);
     // A record past the end is an empty one.
-    if (file.Read(number, bytes)) record = DecodeRecord<Record>(bytes);
+    if (!file.Read(number, bytes)) return {};
+    record = DecodeRecord<Record>(bytes);
+    if (const std::string damage = ValueDamage(record); !damage.empty()) {
+        record = Record{};
+        file.Close();
+        return {false, KeepDamagedFile(path, "The file " + path.filename().string(),
+                                       FileDamage{FileDamage::Kind::TooShort,
+                                                  damage + " in record " + std::to_string(number)},
+                                       "its values are not used.")};
+    }
     return {};
 }
 
@@ -48,11 +95,16 @@ template <typename Record>
 PlayerFileStatus WriteRecord(const std::filesystem::path& dataFolder, const char* name, int number,
                              const Record& record) {
     const std::filesystem::path path = ResolveFileNoCase(dataFolder, name);
+    // A damaged file is kept as it was before the first write to it; the write then goes ahead.
+    std::error_code error;
+    std::string kept;
+    if (std::filesystem::exists(path, error))
+        kept = CheckShape(path, Record::kSize, kMaxPlayerRecords).Message;
     RecordFile file;
     if (!file.Open(path, Record::kSize, RecordFile::OpenMode::CreateIfMissing))
         return Failed(file, path, "opened");
     if (!file.Write(number, EncodeRecord(record))) return Failed(file, path, "written");
-    return {};
+    return {true, kept};
 }
 
 }  // namespace
@@ -105,18 +157,57 @@ PlayerFileStatus InitErrorTables(const std::filesystem::path& dataFolder, int la
 
 PlayerFileStatus PrepareDrillStats(const std::filesystem::path& dataFolder, int playerNumber) {
     const std::filesystem::path path = ResolveFileNoCase(dataFolder, DrillStatsName(playerNumber));
+    const std::string what = "The drill statistics file " + path.filename().string();
     std::error_code error;
-    if (std::filesystem::exists(path, error))
-        if (PlayerFileStatus shape = CheckShape(path, kDrillStatsLength, kDrillStatsRecords); !shape.Ok)
-            return shape;
+    std::string mended;
+    std::vector<int> damaged;  // records to clear
+    if (std::filesystem::exists(path, error)) {
+        // Kept as it was, then mended so that the player's drills go on: a file too large is moved
+        // aside and a new one made; an incomplete last record is dropped and records holding values
+        // no save of ours writes are cleared.
+        using Kind = FileDamage::Kind;
+        const FileDamage shape =
+            SizeDamage(path, 0, std::uint64_t{kDrillStatsLength} * kDrillStatsRecords, kDrillStatsLength);
+        if (shape.What == Kind::Folder || shape.What == Kind::Unreadable)
+            return {false, KeepDamagedFile(path, what, shape, "")};
+        if (shape.What == Kind::TooLarge) {
+            mended = KeepDamagedFile(path, what, shape, "a new one was started.");
+            if (std::filesystem::exists(path, error)) return {false, mended};
+        } else {
+            RecordFile file;
+            if (!file.Open(path, kDrillStatsLength, RecordFile::OpenMode::ReadOnly))
+                return Failed(file, path, "opened");
+            std::vector<std::uint8_t> bytes(kDrillStatsLength);
+            for (int n = 1; n <= file.RecordCount(); ++n)
+                if (file.Read(n, bytes) && !DrillStatsParse(bytes)) damaged.push_back(n);
+            file.Close();
+            std::string found = shape.empty() ? std::string() : shape.Text;
+            if (!damaged.empty())
+                found += (found.empty() ? "" : "; ") + std::string("record ") +
+                         std::to_string(damaged.front()) + " holds values out of range";
+            if (!found.empty()) {
+                const FileDamage damage{Kind::TooShort, found};
+                if (std::string copyError;
+                    KeepDamagedCopy(path, std::chrono::system_clock::now(), copyError).empty())
+                    return {false, KeepDamagedFile(path, what, damage, "")};
+                mended = KeepDamagedFile(path, what, damage, "its damaged records were cleared.");
+                if (shape.What == Kind::PartialRecord) {
+                    const std::uint64_t size = std::filesystem::file_size(path, error);
+                    std::filesystem::resize_file(path, size - size % kDrillStatsLength, error);
+                }
+            }
+        }
+    }
     RecordFile file;
     if (!file.Open(path, kDrillStatsLength, RecordFile::OpenMode::CreateIfMissing))
         return Failed(file, path, "opened");
-    if (file.ByteLength() > 0) return {};
     const std::vector<std::uint8_t> empty(kDrillStatsLength, 0);
-    for (int n = 1; n <= kDrillStatsRecords; ++n)
+    if (file.ByteLength() == 0)
+        for (int n = 1; n <= kDrillStatsRecords; ++n)
+            damaged.push_back(n);
+    for (const int n : damaged)
         if (!file.Write(n, empty)) return Failed(file, path, "written");
-    return {};
+    return {true, mended};
 }
 
 }  // namespace ovanta::CompanionFiles

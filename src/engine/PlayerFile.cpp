@@ -10,14 +10,24 @@ namespace ovanta {
 
 namespace {
 
-// Stored names are Windows-1252 text padded with blanks or zero bytes; control bytes mean the
-// bytes were never a name.
-template <std::size_t N>
-bool TextParses(const std::array<char, N>& bytes) {
-    return std::none_of(bytes.begin(), bytes.end(), [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return (b >= 0x01 && b < 0x20) || b == 0x7F;
-    });
+// A record is taken as torn or damaged when a text field the player typed holds bytes no save of
+// ours writes. These fields lie from the record's start to past its middle, so that a record cut
+// off by an older version's save (its first 4096 bytes new, the rest something else) shows here.
+// `mend` blanks each such field, so that the mended record is found sound on the next open.
+bool TextFieldsParse(PlayerRecord& r, bool mend) {
+    bool sound = true;
+    const auto check = [&sound, mend](auto& text) {
+        if (text.HoldsText()) return;
+        sound = false;
+        if (mend) text.Assign("");
+    };
+    check(r.PlayerName);
+    check(r.OnlineLogin.User);
+    for (auto& name : r.SeatPlayers.Name)
+        check(name);
+    for (auto& nickname : r.Nicknames)
+        check(nickname);
+    return sound;
 }
 
 }  // namespace
@@ -98,17 +108,27 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
             std::filesystem::resize_file(
                 path, length < kRecordLength ? NamesHeaderRecord::kSize : length - length % kRecordLength,
                 ec);
-        for (const int n : unreadable)
-            RemovePlayer(n);
+        // An unreadable record stays in its place, removed, its unreadable texts blanked.
+        for (const int n : unreadable) {
+            PlayerRecord record;
+            if (!ReadPlayer(n, record).Ok) continue;
+            TextFieldsParse(record, true);
+            record.PlayerName.Assign("");
+            record.PlayerRemoved = -1;
+            WritePlayer(n, record);
+        }
         if (headerDamaged && !m_header.Write(1, EncodeRecord(NewHeader()))) {
             const std::string writeError = m_header.LastError();
             Close();
             return Fail("The player file " + name + " could not be written (" + writeError + ").");
         }
         m_damagedCopy = copy;
+        std::vector<PlayerListEntry> kept;
+        ListPlayers(kept);
         m_warning = "The player file " + name + " is damaged: " + damage +
-                    ". The file as it was is kept as " + copy.filename().string() +
-                    " beside it; the players that could be read are kept.";
+                    ". The file as it was is kept as " + copy.filename().string() + " beside it; " +
+                    (kept.empty() ? "no player could be read from it, so the player list is empty."
+                                  : "the players that could be read are kept.");
     }
     return {true, m_warning};
 }
@@ -124,7 +144,7 @@ bool PlayerFile::HeaderParses() {
     std::array<std::uint8_t, NamesHeaderRecord::kSize> bytes{};
     if (!m_header.Read(1, bytes)) return false;
     const auto header = DecodeRecord<NamesHeaderRecord>(bytes);
-    return TextParses(header.LastPlayerName.bytes) && header.LastUserStrategyNumber >= 0 &&
+    return header.LastPlayerName.HoldsText() && header.LastUserStrategyNumber >= 0 &&
            header.LastTestScriptNumber >= 0 && header.LastBetStrategyNumber >= 0 &&
            header.LastShuffleNumber >= 0 && header.LastMultiStrategyNumber >= 0;
 }
@@ -142,7 +162,7 @@ std::vector<int> PlayerFile::UnreadablePlayers() {
     const int last = LastCompletePlayer();
     PlayerRecord record;
     for (int n = kFirstPlayer; n <= last; ++n) {
-        if (!ReadPlayer(n, record).Ok || !TextParses(record.PlayerName.bytes)) numbers.push_back(n);
+        if (!ReadPlayer(n, record).Ok || !TextFieldsParse(record, false)) numbers.push_back(n);
     }
     return numbers;
 }
@@ -237,7 +257,7 @@ PlayerFileStatus PlayerFile::ListPlayers(std::vector<PlayerListEntry>& players) 
         if (!status.Ok) return status;
         // An unreadable name belongs to a damaged record; it cannot be chosen anyway.
         // An all-zero record (a gap, or one never written) is no player.
-        if (record.PlayerRemoved != -1 && TextParses(record.PlayerName.bytes) &&
+        if (record.PlayerRemoved != -1 && record.PlayerName.HoldsText() &&
             !record.PlayerName.Trimmed().empty())
             players.push_back({n, record.PlayerName.Trimmed()});
     }

@@ -32,7 +32,17 @@ std::optional<ShuffleRecord> LoadShuffleFile(const fs::path& file, std::string* 
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
         return std::nullopt;
-    return ReadShuffleBytes(bytes);
+    std::optional<ShuffleRecord> record = ReadShuffleBytes(bytes);
+    // Texts no save of ours writes: random bytes, never to be converted or saved over.
+    if (record && (!record->ShuffleName.HoldsText() || !record->LegacyText.HoldsText() ||
+                   !record->StepType.HoldsText())) {
+        in.close();
+        const std::string message = KeepDamagedFile(file, "The shuffle file " + file.filename().string(),
+                                                    "its name or steps cannot be read", "it was not loaded.");
+        if (damage != nullptr) *damage = message;
+        return std::nullopt;
+    }
+    return record;
 }
 
 bool SaveShuffleFile(const fs::path& file, const ShuffleRecord& shuffle) {

@@ -1,5 +1,6 @@
 #include "engine/StrategyFiles.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -19,21 +20,18 @@ std::filesystem::path PlayStrategyPath(const std::filesystem::path& folder, int 
 
 namespace {
 
-// Stored text is Windows-1252 padded with blanks or zeros; control bytes were never a name.
-template <std::size_t N>
-bool TextParses(const std::array<char, N>& bytes) {
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if ((b >= 0x01 && b < 0x20) || b == 0x7F) return false;
-    }
-    return true;
-}
-
 // A record that no version of the program wrote; upgrading it would save nonsense over it.
 std::string ValueDamage(const PlayStrategyRecord& record) {
     if (record.RecordVersion < 0 || record.RecordVersion > 3)
         return "its version (" + std::to_string(record.RecordVersion) + ") is unknown";
-    if (!TextParses(record.StrategyName.bytes) || !TextParses(record.StrategyText.bytes))
+    // The upgrade to version 3 fills the insurance indexes for 1..8 decks, so an older record never
+    // holds them: a version below 3 beside them is a damaged version, and upgrading it would
+    // multiply the count tags or overwrite the indexes.
+    if (record.RecordVersion < 3 &&
+        std::any_of(record.InsuranceByDecks.begin(), record.InsuranceByDecks.end(),
+                    [](std::int16_t index) { return index != 0; }))
+        return "its version (" + std::to_string(record.RecordVersion) + ") does not match its contents";
+    if (!record.StrategyName.HoldsText() || !record.StrategyText.HoldsText())
         return "its name or description cannot be read";
     return {};
 }

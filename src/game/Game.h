@@ -53,6 +53,10 @@ struct Game {
     PlayerRecord& Player() { return Start.Player; }
     const PlayerRecord& Player() const { return Start.Player; }
     int PlayerNumber() const { return Start.PlayerNumber; }
+    // The accuracy panels' own colours, chosen by the layout of the table in force.
+    PanelColors ErrorPanelColors() const {
+        return {Layout.Controls.ErrorPanelBackColor, Layout.Controls.ErrorPanelForeColor};
+    }
 };
 
 }  // namespace ovanta

@@ -24,7 +24,6 @@ struct StartupState {
     bool SetupCancelled = false;
     std::uint32_t UltraRealPanelColor = 0x000080;  // RGB(128, 0, 0)
     int CascadeOffset = 28;                        // pixels right and down of the opening window
-    PanelColors ErrorPanelColors = {0x000000, 0xFFFFFF};
     std::int16_t AnimSteps = 3;
     ChipValues ChipValue = StandardChipValues(false);
 

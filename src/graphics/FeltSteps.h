@@ -24,7 +24,8 @@ void DrawBankPlate(FeltCanvas& felt);
 
 // The Head-On hub picture, 164 x 123, kept with the program rather than in a file.
 QImage HubPicture();
-// The dealer's rule printed on the Ultra-Real felt.
+// The rule lines printed on the Ultra-Real felt: the blackjack payout and the dealer's rule.
+QString BlackjackPayText(bool pays2To1, bool pays6To5);
 QString DealerRuleText(bool hitsSoft17);
 
 }  // namespace ovanta

@@ -47,14 +47,21 @@ void DrawInsurance(FeltCanvas& f) {
     }
 }
 
-// The felt's rule line under "BLACKJACK PAYS 3 TO 2", as the dealer plays at this game.
-void DrawDealerRule(FeltCanvas& f, int w, int h) {
+// The felt's rule lines, as this game pays a blackjack and as its dealer plays.
+void DrawRuleLines(FeltCanvas& f, int w, int h) {
     QPainter p(&f.Image());
     p.setRenderHint(QPainter::Antialiasing);
-    QFont font(QStringLiteral("DejaVu Serif"));
-    font.setPixelSize(std::max(8, h * 4 / 130));
-    p.setFont(font);
     p.setPen(QColor(235, 215, 150));
+    QFont font(QStringLiteral("DejaVu Serif"));
+    // The size the felt picture printed it at: points at 96 dots per inch.
+    font.setPixelSize(std::max(8, h / 28) * 4 / 3);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRectF(0, h * 0.405, w, h * 0.06), Qt::AlignCenter,
+               BlackjackPayText(f.Option(O::BlackjackPays2To1), f.Option(O::BlackjackPays6To5)));
+    font.setPixelSize(std::max(8, h * 4 / 130));
+    font.setBold(false);
+    p.setFont(font);
     p.drawText(QRectF(0, h * 0.47, w, h * 0.05), Qt::AlignCenter,
                DealerRuleText(f.Option(O::DealerHitsSoft17)));
 }
@@ -71,7 +78,7 @@ void DrawUltraReal(FeltCanvas& f) {
 
     const QImage pic = f.Picture(table);
     f.Blit(0, 0, blockWidth / d, blockHeight / d, pic, blockWidth, blockHeight, Rop::Copy);
-    if (!pic.isNull()) DrawDealerRule(f, blockWidth / d, blockHeight / d);
+    if (!pic.isNull()) DrawRuleLines(f, blockWidth / d, blockHeight / d);
 
     const QImage wedgePic = f.Picture(wedge);
     if (wedgePic.isNull() || f.Option(O::HelperHidden)) return;
@@ -82,6 +89,12 @@ void DrawUltraReal(FeltCanvas& f) {
 }
 
 }  // namespace
+
+QString BlackjackPayText(bool pays2To1, bool pays6To5) {
+    // 2 to 1 wins over 6 to 5, as the settlement pays it.
+    if (pays2To1) return QStringLiteral("BLACKJACK PAYS 2 TO 1");
+    return pays6To5 ? QStringLiteral("BLACKJACK PAYS 6 TO 5") : QStringLiteral("BLACKJACK PAYS 3 TO 2");
+}
 
 QString DealerRuleText(bool hitsSoft17) {
     return hitsSoft17 ? QStringLiteral("Dealer must draw to 16 and hit soft 17")

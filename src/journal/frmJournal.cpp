@@ -134,7 +134,10 @@ frmJournal::frmJournal(JournalHost& host, QWidget* parent) : QDialog(parent), m_
 
     auto* panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("SSPanel1"));
-    panel->setFixedHeight(50);
+    // At least the design's height, taller where a narrow window wraps the instructions onto more
+    // lines.
+    panel->setMinimumHeight(50);
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* panelLayout = new QHBoxLayout(panel);
     auto* instruction =
         new QLabel(QStringLiteral("Click Fields to customize your data. Click Add to add a session. "

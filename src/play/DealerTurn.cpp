@@ -103,7 +103,9 @@ void RepositionDealerCards(RoundContext& c, RoundFlow& flow) {
         MoveDealerPlaces(c, flow, DealerPlaceMove::MultipleAction);
     }
     ShowCard(c.Table, c.Counting, 1, 1);
-    if (!c.SkipDrawing) RedrawDealerCards(c, false);
+    // The turned hole card lies over the up card, as the animated turn leaves it: under the up
+    // card, the dealer's third card would hide the rest of it.
+    if (!c.SkipDrawing) RedrawDealerCards(c, true);
 }
 
 // The dealer's row would run out of room: the cards go onto the compact row, sliding there when

@@ -59,6 +59,7 @@ FullRound::FullRound(RoundContext& context, RoundEngine& engine, HandPlayHost& h
         return MissedErrorReport{missed.Hand, missed.Message};
     };
     deal.CheckBetStrategy = [this] {
+        if (m_refreshDealChecks) m_refreshDealChecks();
         BetCheckHooks hooks = m_betChecks;
         hooks.HelperSay = [this](const std::string& text) { m_host.HelperSay(text); };
         hooks.HelperShown = m_host.HelperShown();
@@ -67,6 +68,7 @@ FullRound::FullRound(RoundContext& context, RoundEngine& engine, HandPlayHost& h
         return RunDealBetCheck(m_context, *m_plan, m_tallies, hooks, m_engine.Settings().Tournament);
     };
     deal.CheckOverUnder = [this] {
+        if (m_refreshDealChecks) m_refreshDealChecks();
         OverUnderHooks hooks = m_overUnderChecks;
         hooks.SaveDecisionTallies = [this](const PlayCheckTallies& t) { m_host.SaveDecisionTallies(t); };
         RunOverUnderCheck(m_context, m_tallies, m_context.Table.BetCheck.AdvicePause, hooks);

@@ -36,6 +36,9 @@ class FullRound {
     // one) and the player's settings they read; the helper and the tallies' saving come from the
     // host when the check runs.
     void SetBetPlan(BetPlan& plan) { m_plan = &plan; }
+    // Runs at each deal before the bet and Over/Under checks, so they read the unit and options in
+    // force (a betting dialog may have changed them since the last round).
+    void SetRefreshDealChecks(std::function<void()> refresh) { m_refreshDealChecks = std::move(refresh); }
     BetCheckHooks& BetChecks() { return m_betChecks; }
     // How the tournament's computer seats play (read while Flow().Tournament is set).
     TournamentPlaySettings& TournamentSeats() { return m_tournamentSeats; }
@@ -63,6 +66,7 @@ class FullRound {
     HandPlay m_play;
     std::function<void()> m_nextBetting;
     std::function<void(const std::string&)> m_showMessage;
+    std::function<void()> m_refreshDealChecks;
     long m_roundsEnded = 0;
 };
 

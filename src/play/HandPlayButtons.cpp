@@ -41,9 +41,11 @@ void TableHandPlayHost::ColorAdvicePanel(AdvicePanel look) {
     switch (look) {
         case AdvicePanel::Unchanged:
             return;
-        case AdvicePanel::Normal:
-            m_table->ShowAccuracyPanel(0, m_services.NormalBack, m_services.NormalFore, nullptr);
+        case AdvicePanel::Normal: {
+            const PanelColors own = m_services.NormalColors ? m_services.NormalColors() : PanelColors{};
+            m_table->ShowAccuracyPanel(0, own.Back, own.Fore, nullptr);
             return;
+        }
         case AdvicePanel::Error:
             m_table->ShowAccuracyPanel(0, kRed, kBlack, nullptr);
             return;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "game/StartupState.h"
 #include "play/HandPlay.h"
 
 namespace ovanta {
@@ -20,8 +21,9 @@ class TableHandPlayHost : public HandPlayHost {
         MessageBox& Boxes;
         std::filesystem::path DataFolder;
         int PlayerNumber = 1;
-        std::uint32_t NormalBack = 0xFFFFFF;  // the accuracy panel's own colours (0xBBGGRR)
-        std::uint32_t NormalFore = 0x000000;
+        // The accuracy panel's own colours, asked at each use: the table's layout chooses them,
+        // after the host is made.
+        std::function<PanelColors()> NormalColors;
         std::function<void(std::int16_t)> PlaySoundEffect;
         std::function<void(const std::string&)> HelperSay;  // unset: no helper, the checker buzzes
         std::function<void(const PlayCheckTallies&)> SaveTallies;

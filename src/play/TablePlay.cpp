@@ -28,8 +28,7 @@ TablePlay::TablePlay(Game& game, Services& services, frmtable& table, TableRound
     TableHandPlayHost::Services hostServices{services.Messages,
                                              services.DataFolder,
                                              game.PlayerNumber(),
-                                             game.Startup.ErrorPanelColors.Back,
-                                             game.Startup.ErrorPanelColors.Fore,
+                                             [&game] { return game.ErrorPanelColors(); },
                                              {},
                                              {},
                                              {},
@@ -60,6 +59,7 @@ TablePlay::TablePlay(Game& game, Services& services, frmtable& table, TableRound
     m_round->SetShowMessage(
         [&services](const std::string& text) { services.Notices.ShowMessage(QString::fromStdString(text)); });
     m_round->SetBetPlan(game.Plan);
+    m_round->SetRefreshDealChecks([this] { RefreshDealChecks(); });
     round.Context().PickCard = [this, &table] {
         if (!m_picker) m_picker = new frmtest(&table);
         return m_picker->PickCard();
@@ -190,8 +190,9 @@ void TablePlay::RefreshDealChecks() {
     bet.CountPivot = m_game.Strategy.Pivot;
     bet.AdviceOnPanelB =
         GetOption(p, Opt::UltraReal) && !GetOption(p, Opt::HeadOn) && m_game.Layout.DealerSide == 0;
-    bet.PanelBack = m_game.Startup.ErrorPanelColors.Back;
-    bet.PanelFore = m_game.Startup.ErrorPanelColors.Fore;
+    const PanelColors own = m_game.ErrorPanelColors();
+    bet.PanelBack = own.Back;
+    bet.PanelFore = own.Fore;
     OverUnderHooks& overUnder = m_round->OverUnderChecks();
     overUnder.Thresholds = OverUnderThresholdsOf(m_game.Files.OverUnderStrategy);
     overUnder.PanelBack = bet.PanelBack;

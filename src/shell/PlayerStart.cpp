@@ -144,9 +144,15 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
     if (player.PlayStrategyNumber == 4) player.PlayStrategyNumber = 6;
 
     const std::int32_t session = player.SessionCounter;
+    // Every file found damaged (and mended) on the way is told, each naming the copy kept of it.
+    std::string notes;
+    const auto note = [&notes](const std::string& text) {
+        if (!text.empty()) notes += (notes.empty() ? "" : "\n\n") + text;
+    };
     if (mode == PlayerStartMode::Reset) {
         const PlayerFileStatus reset = ResetPlayerDefaults(state, services, player.PlayerName.Trimmed());
         if (!reset.Ok) return Failed(reset.Message);
+        note(reset.Message);
     }
     // Refused before anything is written back or sized from it (a reset has mended it by now);
     // User Setup stays up for another choice.
@@ -215,22 +221,25 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
     if (const PlayerFileStatus header = players.WriteHeader(state.NamesHeader); !header.Ok)
         return Failed(header.Message);
 
+    PlayerFileStatus errorTables;
     if (player.ErrorTablesSetting > 0)
-        CompanionFiles::ReadErrorTables(state.DataFolder, state.PlayerNumber, state.ErrorTables);
+        errorTables =
+            CompanionFiles::ReadErrorTables(state.DataFolder, state.PlayerNumber, state.ErrorTables);
     ApplySizeClass(state);
     SwitchOnSmallScreenOption(player, state.ScreenWidth);
     if (!GetOption(player, Opt::MultipleAction1To3Bets) && !GetOption(player, Opt::MultipleAction1Or2Bets) &&
         !GetOption(player, Opt::MultipleAction2Or3Bets))
         SetOption(player, Opt::MultipleAction2Or3Bets, true);
 
-    if (player.NewPlayerFlags.At(1) == 'Y') return {PlayerStartOutcome::TableFormatPage, {}};
-    if (player.NewPlayerFlags.At(0) == 'Y') return {PlayerStartOutcome::CasinoPage, {}};
+    if (player.NewPlayerFlags.At(1) == 'Y') return {PlayerStartOutcome::TableFormatPage, notes};
+    if (player.NewPlayerFlags.At(0) == 'Y') return {PlayerStartOutcome::CasinoPage, notes};
 
     ReadPlayersCasino(state);
-    if (const PlayerFileStatus prepared = PreparePlayerFiles(state, services); !prepared.Ok)
-        return {PlayerStartOutcome::Ready, prepared.Message};
-    if (!bonuses.Ok) return {PlayerStartOutcome::Ready, bonuses.Message};
-    if (!logNote.empty()) return {PlayerStartOutcome::Ready, logNote};
+    note(PreparePlayerFiles(state, services).Message);
+    if (!bonuses.Ok) note(bonuses.Message);
+    if (!errorTables.Ok) note(errorTables.Message);
+    note(logNote);
+    if (!notes.empty()) return {PlayerStartOutcome::Ready, notes};
     return {};
 }
 

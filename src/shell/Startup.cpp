@@ -108,6 +108,9 @@ Startup::Outcome Startup::Run() {
             return End(0);
         }
         m_game.Files = who.StartupFiles();
+        // A strategy that could not be loaded (a damaged file kept aside, say) is told at the start.
+        if (!m_host->StrategyMessage().empty())
+            m_services.Notices.ShowMessage(QString::fromStdString(m_host->StrategyMessage()));
         m_game.CountIn.OverUnder = OverUnderCountRuleOf(m_game.Files.OverUnderStrategy);
         m_backdrop.ShowFor(player);
         startup.SetupShown = true;
@@ -241,7 +244,7 @@ void Startup::PrepareTable() {
 
 // The accuracy panels show the player's record so far; with no decisions they keep their text.
 void Startup::ShowAccuracy() {
-    const PanelColors colors = m_game.Startup.ErrorPanelColors;
+    const PanelColors colors = m_game.ErrorPanelColors();
     const auto& totals = m_game.WorkingTallies.SessionTotals;
     const auto show = [&](int panel, std::int32_t decisions, std::int32_t errors) {
         const auto text = AccuracyText(decisions, errors);

@@ -33,6 +33,11 @@ void SetColours(QWidget* control, std::uint32_t back, std::uint32_t fore) {
 
 }  // namespace
 
+void ColorAccuracyPanel(QLabel* panel, std::uint32_t back, std::uint32_t fore) {
+    panel->setStyleSheet(QStringLiteral("background: %1; color: %2;")
+                             .arg(FromColorRef(back).name(), FromColorRef(fore).name()));
+}
+
 QString IndexedName(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
@@ -199,7 +204,7 @@ void TableControls::Place(const ControlLayout& l, bool tournament) {
     cmdChipsx->setGeometry(0, rowHeight, cmdChips->width(), cmdChips->height() - rowHeight);
     SetFontSize(cmdChipsx, 10);
     for (QLabel* panel : {pnlerr, PnlErrB})
-        SetColours(panel, l.ErrorPanelBackColor, l.ErrorPanelForeColor);
+        ColorAccuracyPanel(panel, l.ErrorPanelBackColor, l.ErrorPanelForeColor);
     if (!tournament) return;
     cmdStopP->setFocus();
     if (pnlt1[2]->isVisible()) {

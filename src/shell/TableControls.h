@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRect>
 #include <array>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,9 @@ QRect ScreenRect(const ControlRect& place);
 // The window's name of a member of a control array: "pnltour(3)".
 QString IndexedName(const char* name, int index);
 void SetFontSize(QWidget* control, double points);
+// An accuracy panel's colours (0xBBGGRR). One way for the layout and the checkers alike: a style
+// sheet would hide a later palette.
+void ColorAccuracyPanel(QLabel* panel, std::uint32_t back, std::uint32_t fore);
 
 // The table window's controls that the layout places (all but the peek panels), created on the
 // table picture with the window's own names and placed from a ControlLayout.

@@ -16,7 +16,10 @@ PlayerFileStatus UserSetupModel::LoadPlayerList(PlayerFile& players, const std::
         if (!opened.Ok) return opened;
     }
     const bool headerRead = players.ReadHeader(m_header).Ok;
-    if (!headerRead || players.NextPlayerNumber() == PlayerFile::kFirstPlayer) {
+    // A file just found damaged and kept (or moved) aside is no first use, even when no player could
+    // be kept: its players are in the copy, and the first-use work would write over what is left.
+    const bool keptDamaged = !players.Warning().empty();
+    if (!headerRead || (players.NextPlayerNumber() == PlayerFile::kFirstPlayer && !keptDamaged)) {
         m_firstUse = true;
         if (!headerRead) {
             m_header = PlayerFile::NewHeader();

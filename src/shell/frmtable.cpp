@@ -6,7 +6,10 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include "graphics/FeltCanvas.h"
 #include "graphics/TableSurfaces.h"
@@ -38,8 +41,14 @@ void SetForeBack(QWidget& widget, std::int32_t fore, std::int32_t back) {
 frmtable::frmtable(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmtable"));
     setWindowTitle(QStringLiteral("Casino Ovanta"));
-    m_canvas = new TableCanvas(this);
-    setCentralWidget(m_canvas);
+    // The table picture sits at the top-left of the window's area; a larger window (maximised on a
+    // small screen) shows the window's back colour around it and keeps the bar at its bottom.
+    auto* area = new QWidget(this);
+    m_canvas = new TableCanvas(area);
+    auto* place = new QVBoxLayout(area);
+    place->setContentsMargins(0, 0, 0, 0);
+    place->addWidget(m_canvas, 0, Qt::AlignLeft | Qt::AlignTop);
+    setCentralWidget(area);
     m_controls = std::make_unique<TableControls>(*m_canvas);
     m_peeks = std::make_unique<PeekPanels>(*m_canvas);
     m_tools = new ToolBands(*this);
@@ -76,8 +85,7 @@ TableView& frmtable::View() {
 
 void frmtable::ShowAccuracyPanel(int panel, std::uint32_t back, std::uint32_t fore, const std::string* text) {
     QLabel* label = panel == 0 ? m_controls->pnlerr : m_controls->PnlErrB;
-    label->setStyleSheet(QStringLiteral("background: %1; color: %2;")
-                             .arg(FromColorRef(back).name(), FromColorRef(fore).name()));
+    ColorAccuracyPanel(label, back, fore);
     if (text) label->setText(QString::fromStdString(*text));
 }
 
@@ -141,6 +149,10 @@ void frmtable::ApplyLayout(const TableLayout& layout, const LayoutInputs& reques
     m_dealerErrors = inputs.Option(Opt::DealerErrors);
     const Size16 inner = layout.WindowInnerSize.Width > 0 ? layout.WindowInnerSize : layout.TableSize;
     m_canvas->setFixedSize(inner.Width, inner.Height);
+    // The window's back colour shows wherever the table picture does not reach.
+    m_backColor = FromColorRef(layout.TableBackColor);
+    m_canvas->SetFillColor(m_backColor);
+    update();
     QFont font = this->font();
     font.setPointSize(layout.Controls.TableFont);
     setFont(font);
@@ -180,10 +192,13 @@ void frmtable::TrayChanged() {
     m_controls->destpic->update();
 }
 
+void frmtable::paintEvent(QPaintEvent* event) {
+    if (!m_backColor.isValid()) return;
+    QPainter painter(this);
+    painter.fillRect(event->rect(), m_backColor);
+}
+
 void frmtable::SetTableColors(const PlayerRecord& player) {
-    // The felt colour shows wherever the table picture does not reach; the canvas's palette is left
-    // alone, as every control on it would inherit it.
-    m_canvas->SetFillColor(FromColorRef(player.FeltColor));
     SetForeBack(*m_controls->cmdcont, player.DealControlForeColor, player.DealControlBackColor);
 }
 

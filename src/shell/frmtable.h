@@ -62,7 +62,7 @@ class frmtable : public QMainWindow {
     void PlaceTray(const RealTrayPlaces& places, const QImage* trayPicture);
     // The tray picture was drawn anew.
     void TrayChanged();
-    // The window's text and felt colours and the deal control's, from the player's table colours.
+    // The deal control's colours, from the player's table colours.
     void SetTableColors(const PlayerRecord& player);
 
     // What the peek panels show; owned by the caller and read whenever a panel opens, after
@@ -168,6 +168,7 @@ class frmtable : public QMainWindow {
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     friend class frmtableView;
@@ -182,6 +183,8 @@ class frmtable : public QMainWindow {
     const PeekPanelData* FreshPeekData();
 
     TableCanvas* m_canvas = nullptr;
+    // The window's back colour, around the table picture in a window larger than the table.
+    QColor m_backColor;
     std::unique_ptr<TableControls> m_controls;
     std::unique_ptr<PeekPanels> m_peeks;
     ToolBands* m_tools = nullptr;

@@ -621,9 +621,11 @@ void frmwho::FollowStart(const PlayerStartResult& result) {
             QMetaObject::invokeMethod(this, &QDialog::accept, Qt::QueuedConnection);
             return;
         case PlayerStartOutcome::TableFormatPage:
+            if (!result.Message.empty()) ShowMessage(result.Message);
             DoTran1(kFormatPage);
             return;
         case PlayerStartOutcome::CasinoPage:
+            if (!result.Message.empty()) ShowMessage(result.Message);
             DoTran1(kCasinoPage);
             return;
         case PlayerStartOutcome::NoPlayer:

@@ -91,14 +91,16 @@ TrackedShoe TableShuffleTracker::NewShoe(const TrackedShoeRequest& request) {
     }
     const int decks = std::clamp(request.Decks, 1, 8);
     const int n = decks * 52;
-    const auto main = LoadShuffleFile(ShuffleFilePath(m_env.DataFolder, p.ShuffleNumber));
+    std::string damage;  // names the copy kept of a damaged shuffle file
+    const auto main = LoadShuffleFile(ShuffleFilePath(m_env.DataFolder, p.ShuffleNumber), &damage);
     if (!main || !ShuffleMatchesDecks(*main, decks)) {
         p.TrackingOn = 0;
         if (m_env.SavePlayer) m_env.SavePlayer();
         Say(main ? "The selected shuffle does not match the number of decks. Random shuffle will be used "
                    "until a new shuffle is selected."
                  : "The selected shuffle could not be read. Random shuffle will be used until a new "
-                   "shuffle is selected.");
+                   "shuffle is selected." +
+                       (damage.empty() ? std::string() : "\n\n" + damage));
         m_discards.Restart(true);
         m_trackedShoe = m_shoeRandomized = false;
         return {};

@@ -64,7 +64,7 @@ bool ProgramStrategyHost::ResetErrorTables(QWidget* over) {
     ovanta::ResetErrorTables(m_game.Start.ErrorTables, m_game.Player(), m_game.WorkingTallies,
                              m_game.Start.SessionTallies);
     if (auto* table = qobject_cast<frmtable*>(m_table.data())) {
-        const PanelColors colors = m_game.Startup.ErrorPanelColors;
+        const PanelColors colors = m_game.ErrorPanelColors();
         const std::string full = "100%";
         table->ShowAccuracyPanel(0, colors.Back, colors.Fore, &full);
         table->ShowAccuracyPanel(1, colors.Back, colors.Fore, &full);

@@ -642,7 +642,7 @@ void TableCommands::SessionSteps(bool resetMoney, bool writeLog, bool startBetti
     m_game.Start.SessionTallies = PlayCheckTallies{};
     // The session's bankroll figures start from the money of the last hand completed.
     t.LastNetMoney = t.LastHandLogRecord.currentmoney;
-    const PanelColors colors = m_game.Startup.ErrorPanelColors;
+    const PanelColors colors = m_game.ErrorPanelColors();
     const std::string full = "100%";
     m_table.ShowAccuracyPanel(0, colors.Back, colors.Fore, &full);
     m_table.ShowAccuracyPanel(1, colors.Back, colors.Fore, &full);

@@ -123,12 +123,14 @@ TableDialogPlan PlanTableDialog(PlayerRecord& p, const TableSnapshot& before, co
     if (AnyOn(p, {Opt::RedBlack, Opt::TwentyOneMadness, Opt::RoyalMatch, Opt::Super7s, Opt::OverUnder13,
                   Opt::MultipleAction}))
         SetOption(p, Opt::CardsDealtFaceDown, false);
-    if (!plan.Rebuild && (AnyChanged(p, before,
-                                     {Opt::TwentyOneMadness, Opt::TippingAllowed, Opt::RedBlack,
-                                      Opt::RoyalMatch, Opt::Super7s, Opt::OverUnder13}) ||
-                          facts.Code == TableDialogCode::Seats ||
-                          // the Ultra-Real felt prints the dealer's soft-17 rule
-                          (Changed(p, before, Opt::DealerHitsSoft17) && GetOption(p, Opt::UltraReal))))
+    if (!plan.Rebuild &&
+        (AnyChanged(p, before,
+                    {Opt::TwentyOneMadness, Opt::TippingAllowed, Opt::RedBlack, Opt::RoyalMatch, Opt::Super7s,
+                     Opt::OverUnder13}) ||
+         facts.Code == TableDialogCode::Seats ||
+         // the Ultra-Real felt prints the blackjack payout and the soft-17 rule
+         (AnyChanged(p, before, {Opt::DealerHitsSoft17, Opt::BlackjackPays2To1, Opt::BlackjackPays6To5}) &&
+          GetOption(p, Opt::UltraReal))))
         plan.Rebuild = true;
 
     plan.ShowPlayButtons = GetOption(p, Opt::PlayButtons);

@@ -22,8 +22,8 @@ constexpr int TrackingChanged = 100;
 
 // The settings that shape the table, as they were before the dialog.
 struct TableSnapshot {
-    static constexpr std::array<int, 19> kOptions = {11,  20,  38,  39,  54,  55,  56,  64,  66, 97,
-                                                     101, 106, 110, 123, 124, 128, 130, 149, 197};
+    static constexpr std::array<int, 22> kOptions = {6,  11, 20,  30,  38,  39,  54,  55,  56,  64,  66,
+                                                     97, 99, 101, 106, 110, 123, 124, 128, 130, 149, 197};
     std::int16_t Decks = 0;
     // Codes 8 and 100 set it to -1 so that it always differs: those always rebuild.
     std::int16_t RebuildDecks = 0;

@@ -20,8 +20,8 @@
 namespace ovanta::test {
 
 // New User `name` walks the format (the table picture `picture`), expertise and casino pages,
-// taking the first casino offered.
-inline void WalkNewUser(frmwho& who, const QString& name, int picture = 9) {
+// taking the first game of the casino `casino` (the first casino offered when empty).
+inline void WalkNewUser(frmwho& who, const QString& name, int picture = 9, const QString& casino = {}) {
     auto* names = Child<QLineEdit>(who, "optNames");
     names->selectAll();
     QTest::keyClicks(names, name);
@@ -48,7 +48,9 @@ inline void WalkNewUser(frmwho& who, const QString& name, int picture = 9) {
     auto* tree = Child<QTreeWidget>(who, "SST4");
     QTreeWidgetItem* game = nullptr;
     for (QTreeWidgetItemIterator it(tree); *it != nullptr && game == nullptr; ++it)
-        if ((*it)->childCount() == 0 && (*it)->data(0, Qt::UserRole).toString().toInt() > 0) game = *it;
+        if ((*it)->childCount() == 0 && (*it)->data(0, Qt::UserRole).toString().toInt() > 0 &&
+            (casino.isEmpty() || (*it)->parent()->text(0) == casino))
+            game = *it;
     if (game == nullptr) {
         ADD_FAILURE() << "no casino game in User Setup's tree";
         who.reject();  // the start then ends instead of waiting for a choice

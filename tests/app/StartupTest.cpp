@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -21,8 +22,12 @@
 #include "ProgramRun.h"
 #include "base/FileLookup.h"
 #include "base/ImmediateWaits.h"
+#include "engine/CasinoRecord.h"
+#include "engine/CasinoState.h"
 #include "engine/LogEncoding.h"
 #include "engine/Options.h"
+#include "engine/PlayerCompanionFiles.h"
+#include "engine/StrategyFiles.h"
 #include "game/Game.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/ShoeTray.h"
@@ -37,6 +42,7 @@
 #include "shell/SwitchTableFormat.h"
 #include "shell/TableControls.h"
 #include "shell/TableRound.h"
+#include "shell/UserSetupModel.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
 #include "support/RecordingSoundOutput.h"
@@ -498,6 +504,11 @@ TEST_F(StartupTest, ADamagedPlayerFileIsKeptAsideAndUserSetupStaysUp) {
     std::mt19937 rng(11);
     for (char& b : random)
         b = static_cast<char>(rng());
+    // Alice's record cut off after its first 4096 bytes by an older version's save, the rest of the
+    // slot holding bytes of no record of ours.
+    std::vector<char> torn = sound;
+    for (std::size_t i = PlayerRecord::kSize + 4096; i < 2 * PlayerRecord::kSize; ++i)
+        torn[i] = static_cast<char>(rng());
     std::vector<char> outOfRange = sound;
     outOfRange[PlayerRecord::kSize + 452] = 42;  // Alice's TableFormat, int16 little-endian
     outOfRange[PlayerRecord::kSize + 453] = 0;
@@ -508,7 +519,9 @@ TEST_F(StartupTest, ADamagedPlayerFileIsKeptAsideAndUserSetupStaysUp) {
     };
     const Case cases[] = {
         {"truncated", std::vector<char>(sound.begin(), sound.end() - 500), true},
+        {"shorter than one record", std::vector<char>(sound.begin(), sound.begin() + 1000), true},
         {"random", random, true},
+        {"torn", torn, true},
         {"table format out of range", outOfRange, false},
     };
     for (const Case& c : cases) {
@@ -521,13 +534,23 @@ TEST_F(StartupTest, ADamagedPlayerFileIsKeptAsideAndUserSetupStaysUp) {
         StartRun run(m_data, m_lock);
         EXPECT_EQ(run.services.Players.DamagedCopy().empty(), !c.damagedAtOpen);
         if (c.damagedAtOpen) {
-            EXPECT_NE(
-                run.services.Players.Warning().find(run.services.Players.DamagedCopy().filename().string()),
-                std::string::npos);
+            const std::string copyName = run.services.Players.DamagedCopy().filename().string();
+            EXPECT_NE(run.services.Players.Warning().find(copyName), std::string::npos);
+            // Told in a message box before User Setup shows, the copy the file as it was.
+            const auto& shown = run.services.Messages.ShownBoxes();
+            EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const auto& box) {
+                return box.text.contains(QString::fromStdString(copyName));
+            }));
+            std::ifstream kept(run.services.Players.DamagedCopy(), std::ios::binary);
+            EXPECT_EQ(std::vector<char>(std::istreambuf_iterator<char>(kept), {}), c.bytes);
         }
         int pageAfterPlay = -1;
         std::filesystem::path copy;
         const Startup::Outcome outcome = run.Start([&](frmwho& who) {
+            // Never taken for a new file: no first-use text, Play still offered.
+            EXPECT_EQ(Child<QLabel>(who, "text1_3")->text(),
+                      QString::fromLatin1(UserSetupModel::kInstructions));
+            EXPECT_TRUE(Child<QPushButton>(who, "cmdPlay")->isEnabled());
             TypeName(who, QStringLiteral("Alice"));
             Click(who, "cmdPlay");
             pageAfterPlay = who.CurrentPage();
@@ -548,6 +571,129 @@ TEST_F(StartupTest, ADamagedPlayerFileIsKeptAsideAndUserSetupStaysUp) {
                 << text.toStdString();
         }
     }
+}
+
+// Damaged files a player's start reads (custom bonuses, error tables, the playing strategy with a
+// flipped version byte): each is kept as a dated copy, byte for byte, and told in a message box
+// naming the copy; the player still reaches the table and the strategy is not upgraded over.
+TEST_F(StartupTest, DamagedFilesOfAPlayersStartAreKeptAsideAndTold) {
+    std::int16_t strategy = 0;
+    {
+        StartRun run(m_data, m_lock);
+        ASSERT_TRUE(run.StartNewUser(QStringLiteral("Alice")));
+        strategy = run.game.Player().PlayStrategyNumber;
+    }
+    const auto readAll = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto writeAll = [](const std::filesystem::path& file, const std::vector<char>& bytes) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    };
+    std::mt19937 rng(57);
+    // Player 2's record of each companion file made random bytes; record 1 stays.
+    const auto randomSecond = [&](const char* name, std::size_t length) {
+        const std::filesystem::path file = ResolveFileNoCase(m_data, name);
+        std::vector<char> bytes = readAll(file);
+        bytes.resize(2 * length);
+        for (std::size_t i = length; i < bytes.size(); ++i)
+            bytes[i] = static_cast<char>(rng());
+        writeAll(file, bytes);
+        return bytes;
+    };
+    const std::vector<char> bonuses = randomSecond("bonuses.dat", BonusRecord::kSize);
+    const std::vector<char> errors = randomSecond("errs.dat", ErrorTablesRecord::kSize);
+    const std::filesystem::path usp = PlayStrategyPath(m_data, strategy);
+    ASSERT_TRUE(std::filesystem::exists(usp)) << usp;
+    std::vector<char> flipped = readAll(usp);
+    ASSERT_EQ(flipped.size(), PlayStrategyRecord::kSize);
+    ASSERT_EQ(flipped[13736], 3);  // a version-3 record
+    flipped[13736] ^= 2;           // now claims version 1: its tags would be multiplied by 10
+    writeAll(usp, flipped);
+
+    StartRun run(m_data, m_lock);
+    {
+        PlayerRecord stored;
+        ASSERT_TRUE(run.services.Players.ReadPlayer(2, stored).Ok);
+        stored.ErrorTablesSetting = 1;  // the start reads the error tables
+        ASSERT_TRUE(SavePlayer(run.services.Players, stored, 2).Ok);
+    }
+    EXPECT_TRUE(run.Start([](frmwho& who) { Click(who, "cmdPlay"); }).Continue);
+    EXPECT_EQ(readAll(usp), flipped);
+    const auto& shown = run.services.Messages.ShownBoxes();
+    const std::string strategyName = usp.filename().string();
+    const std::pair<std::string, const std::vector<char>*> damaged[] = {
+        {"bonuses.dat", &bonuses}, {"errs.dat", &errors}, {strategyName, &flipped}};
+    for (const auto& [name, bytes] : damaged) {
+        SCOPED_TRACE(name);
+        std::filesystem::path copy;
+        for (const auto& entry : std::filesystem::directory_iterator(m_data))
+            if (entry.path().filename().string().starts_with(name + ".damaged-")) copy = entry.path();
+        ASSERT_FALSE(copy.empty());
+        EXPECT_EQ(readAll(copy), *bytes);
+        EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const auto& box) {
+            return box.text.contains(QString::fromStdString(copy.filename().string()));
+        }));
+    }
+}
+
+// A casino data base that is a folder, too large for its format, or cut inside a record: User
+// Setup still comes up and a message says so, naming the copy kept (or the file moved aside
+// unread when too large).
+TEST_F(StartupTest, ADamagedCasinoDataBaseIsToldAtUserSetup) {
+    const std::filesystem::path casinos = m_data / kCasinoFileDefault;
+    const struct {
+        const char* what;
+        const char* says;
+    } cases[] = {{"folder", "folder"}, {"oversized", "too large"}, {"cut", "damaged record"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::error_code ec;
+        std::filesystem::remove_all(casinos, ec);
+        for (const auto& entry : std::filesystem::directory_iterator(m_data))
+            if (entry.path().filename().string().starts_with(std::string(kCasinoFileDefault) + ".damaged-"))
+                std::filesystem::remove(entry.path());
+        std::vector<char> bytes(CasinoRecord::kSize * 3 / 2, 'x');
+        if (std::string(c.what) == "folder") {
+            std::filesystem::create_directory(casinos);
+        } else {
+            std::ofstream(casinos, std::ios::binary)
+                .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            if (std::string(c.what) == "oversized")  // sparse, past 32,767 records
+                std::filesystem::resize_file(casinos, std::uint64_t{3} << 30);
+        }
+        StartRun run(m_data, m_lock);
+        bool setupShown = false;
+        run.Start([&](frmwho& who) {
+            setupShown = who.isVisible();
+            who.reject();
+        });
+        EXPECT_TRUE(setupShown);
+        const auto& shown = run.services.Messages.ShownBoxes();
+        ASSERT_FALSE(shown.empty());
+        const QString text = shown.front().text;
+        EXPECT_TRUE(text.contains(QString::fromLatin1(kCasinoFileDefault))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.says))) << text.toStdString();
+        if (std::string(c.what) == "folder") {
+            EXPECT_TRUE(std::filesystem::is_directory(casinos));
+            continue;
+        }
+        std::filesystem::path copy;
+        for (const auto& entry : std::filesystem::directory_iterator(m_data))
+            if (entry.path().filename().string().starts_with(std::string(kCasinoFileDefault) + ".damaged-"))
+                copy = entry.path();
+        ASSERT_FALSE(copy.empty());
+        EXPECT_TRUE(text.contains(QString::fromStdString(copy.filename().string()))) << text.toStdString();
+        std::ifstream kept(copy, std::ios::binary);
+        std::vector<char> head(bytes.size());
+        kept.read(head.data(), static_cast<std::streamsize>(head.size()));
+        EXPECT_EQ(head, bytes);
+        EXPECT_EQ(std::filesystem::file_size(copy),
+                  std::string(c.what) == "oversized" ? std::uint64_t{3} << 30 : bytes.size());
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(casinos, ec);
 }
 
 // A log data base of random bytes: the player goes back to User Setup, plays without logging, or

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -153,6 +154,77 @@ QRect Difference(const QImage& a, const QImage& b) {
     return box;
 }
 
+// A table window taller than its table (maximised on a small screen) shows the table's back colour
+// from the table's bottom edge down to the bar at the window's bottom: no empty strip between them.
+// It is the felt's on the plain table and the dark green of the Ultra-Real one.
+TEST_F(TableDrawingRunTest, ATallerWindowShowsFeltDownToTheBar) {
+    DrawingRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    frmtable& window = run.table;
+    QWidget* area = window.centralWidget();
+    ASSERT_NE(area, nullptr);
+    const auto* bar = window.findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    struct Look {
+        std::int16_t Format;
+        bool UltraReal;
+        QRgb Back;
+    };
+    for (const Look& look : {Look{0, true, qRgb(0, 32, 0)}, Look{3, false, qRgb(0, 128, 0)}}) {
+        SCOPED_TRACE(look.Format);
+        SetOption(run.game.Player(), Opt::UltraReal, look.UltraReal);
+        std::int16_t format = look.Format;
+        ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+        QApplication::processEvents();
+        const QSize table = run.table.frmtableX().size();
+        window.resize(window.width(), window.height() + 60);
+        QApplication::processEvents();
+        EXPECT_EQ(run.table.frmtableX().size(), table);
+        EXPECT_EQ(area->height(), table.height() + 60);
+        EXPECT_EQ(bar->geometry().top(), area->geometry().bottom() + 1);
+        const QImage shot = window.grab(area->geometry()).toImage();
+        for (int y : {table.height(), table.height() + 30, table.height() + 59})
+            for (int x : {0, table.width() / 2, table.width() - 1})
+                EXPECT_EQ(shot.pixel(x, y), look.Back) << x << "," << y;
+        if (look.UltraReal) test::SaveScreenshot(window, "app/table-taller-window");
+        window.adjustSize();
+        QApplication::processEvents();
+        EXPECT_EQ(area->size(), table);
+    }
+}
+
+// Without card animation the turned hole card lies over the up card, as the animated turn leaves
+// it: the dealer's third card then covers only its left part, and its right part with its index
+// stays in sight. A red hole card between two black cards shows red there.
+TEST_F(TableDrawingRunTest, TheTurnedHoleCardStaysInSightBesideTheDealersThirdCard) {
+    DrawingRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    ASSERT_FALSE(GetOption(run.game.Player(), Opt::AnimateCards));
+    TableModel& t = run.game.Table;
+    QImage shown;
+    run.waits->SetDuringWait([&](const ImmediateWaits::Call&) {
+        if (shown.isNull() && t.HandCardValues[2] != 0) shown = run.services.Surfaces.frmtableX.copy();
+    });
+    // 10 and 9 against the dealer's 10 of spades over the 6 of hearts; the dealer draws the 2 of
+    // clubs.
+    ASSERT_TRUE(run.Deal({23, 10, 22, 32, 15}));
+    run.Play({});
+    run.waits->SetDuringWait(nullptr);
+    ASSERT_FALSE(shown.isNull());
+    const QRect hole = CardRect(run.game, 1);
+    const QRect third = CardRect(run.game, 2);
+    ASSERT_LT(third.right(), hole.right());
+    const QRect strip(third.right() + 1, hole.top(), hole.right() - third.right(), hole.height());
+    int red = 0;
+    for (int y = strip.top(); y <= strip.bottom(); ++y)
+        for (int x = strip.left(); x <= strip.right(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 90 && c.blue() < 90) ++red;
+        }
+    EXPECT_GT(red, 20) << "no red of the hole card right of the third card";
+    test::SaveImage(shown.copy(third.united(CardRect(run.game, 0))), "round/dealer-hole-in-sight");
+}
+
 // With a computer seat beside the user and chips flying, the visible table is the back buffer at
 // every pause outside a draw batch, round after round: no card is missing, left over, cut to the
 // column a chip stack crossed, or shown as it lay in the round before.
@@ -260,28 +332,40 @@ TEST_F(TableDrawingRunTest, TheCirclesMoneyTextFollowsTheMoneyThroughDoubleAndSp
 }
 
 // A wrong hit on hard 19 turns the accuracy panel red for the error; afterwards the panel takes
-// back its own colours, never a white box.
+// back the colours of the table in force (never a white box, never the other table's colour),
+// and both panels show them from the table's layout on.
 TEST_F(TableDrawingRunTest, AfterAPlayingErrorTheAccuracyPanelKeepsItsColours) {
     DrawingRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start());
-    SetOption(run.game.Player(), Opt::WarningOnStrategyError, true);  // as a new player has it
-    QLabel* panel = run.Controls().pnlerr;
-    const PanelColors own = run.game.Startup.ErrorPanelColors;
-    bool red = false;
-    run.waits->SetDuringWait([&](const ImmediateWaits::Call&) {
-        red = red || panel->styleSheet().contains(FromColorRef(0x0000FF).name());
-    });
-    // 19 against the dealer's 6; the hit draws a 2.
-    ASSERT_TRUE(run.Deal({10, 6, 9, 12, 2, 3}));
-    run.Play({run.Controls().cmdhit});
-    run.waits->SetDuringWait(nullptr);
-    EXPECT_FALSE(run.game.Table.HandInProgress);
-    EXPECT_TRUE(red);
-    const QString sheet = panel->styleSheet();
-    EXPECT_TRUE(sheet.contains(QStringLiteral("background: ") + FromColorRef(own.Back).name()))
-        << sheet.toStdString();
-    EXPECT_TRUE(sheet.contains(QStringLiteral("color: ") + FromColorRef(own.Fore).name()))
-        << sheet.toStdString();
+    struct Table {
+        std::int16_t Format;
+        bool UltraReal;
+        std::uint32_t Back;
+    };
+    // Ultra-Real first: the classic table after it must lose the dark red.
+    for (const Table& look : {Table{0, true, 0x000080}, Table{3, false, 0x000000}}) {
+        SCOPED_TRACE(look.Format);
+        SetOption(run.game.Player(), Opt::UltraReal, look.UltraReal);
+        std::int16_t format = look.Format;
+        ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+        SetOption(run.game.Player(), Opt::WarningOnStrategyError, true);  // as a new player has it
+        const QString own =
+            QStringLiteral("background: %1; color: #ffffff;").arg(FromColorRef(look.Back).name());
+        QLabel* panel = run.Controls().pnlerr;
+        EXPECT_EQ(panel->styleSheet(), own);
+        EXPECT_EQ(run.Controls().PnlErrB->styleSheet(), own);
+        bool red = false;
+        run.waits->SetDuringWait([&](const ImmediateWaits::Call&) {
+            red = red || panel->styleSheet().contains(FromColorRef(0x0000FF).name());
+        });
+        // 19 against the dealer's 6; the hit draws a 2.
+        ASSERT_TRUE(run.Deal({10, 6, 9, 12, 2, 3}));
+        run.Play({run.Controls().cmdhit});
+        run.waits->SetDuringWait(nullptr);
+        EXPECT_FALSE(run.game.Table.HandInProgress);
+        EXPECT_TRUE(red);
+        EXPECT_EQ(panel->styleSheet(), own);
+    }
 }
 
 // Standing on 10 is wrong and odd: the checker's pause for the error lets input run, and a second

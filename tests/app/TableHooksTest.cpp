@@ -131,6 +131,50 @@ TEST_F(TableHooksTest, ARoundAndTheUltraRealShuffleAreHeard) {
         EXPECT_TRUE(played.Wait);
 }
 
+// File > Shuffle asked for while a hand is on the table is refused: the hand's cards and the shoe
+// stay and no riffle is heard until a shuffle is made. Between hands it riffles at once.
+TEST_F(TableHooksTest, AShuffleAskedForDuringAHandIsRefusedAndRiffledAfterIt) {
+    HookedRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    PlayerRecord& player = run.game.Player();
+    SetOption(player, Opt::SoundOn, true);
+    SetOption(player, Opt::SoundDevice, true);
+    SetOption(player, Opt::UltraReal, true);
+    SetOption(player, Opt::DealerPointsOutStupidPlays, false);
+    std::int16_t format = 0;
+    ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+    TableModel& t = run.game.Table;
+    const auto riffles = [&run] {
+        const std::vector<std::string> files = run.Sounds();
+        return std::count(files.begin(), files.end(), std::string("shuf.wav"));
+    };
+    // Two rounds, so the tray holds cards: the user's 20 against the dealer's 17, each time.
+    for (int round = 0; round < 2; ++round) {
+        if (round == 0) run.NewRound({10, 10, 10, 7, 10, 10, 10, 7});
+        run.Key('0');
+        run.Key('B');
+        run.Deal();
+        ASSERT_TRUE(t.UserToPlay) << round;
+        if (round == 1) break;
+        run.Key('S');
+        ASSERT_FALSE(t.HandInProgress);
+    }
+    ASSERT_GT(t.TrayCards, 0);
+    const auto before = riffles();
+    const int dealt = t.ShoeState.CardsDealt;
+    const int firstCard = t.HandCardValues[static_cast<std::size_t>(t.UserSpots.First) * 10];
+    emit run.table.Tools().ToolTriggered(QStringLiteral("File"), QStringLiteral("Shuffle"));
+    EXPECT_TRUE(run.Told(QStringLiteral("You cannot do that while a hand is in progress.")));
+    EXPECT_EQ(riffles(), before);
+    EXPECT_EQ(t.ShoeState.CardsDealt, dealt);
+    EXPECT_EQ(t.HandCardValues[static_cast<std::size_t>(t.UserSpots.First) * 10], firstCard);
+    ASSERT_TRUE(t.UserToPlay);
+    run.Key('S');
+    ASSERT_FALSE(t.HandInProgress);
+    emit run.table.Tools().ToolTriggered(QStringLiteral("File"), QStringLiteral("Shuffle"));
+    EXPECT_EQ(riffles(), before + 2);
+}
+
 // A win by one point over the dealer's 18 left unpaid: the round end offers the Foul claim, the F
 // key pays the winnings and switches the claim off until the next round ends.
 TEST_F(TableHooksTest, TheFoulKeyClaimsAnUnpaidWin) {

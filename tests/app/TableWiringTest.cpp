@@ -569,8 +569,9 @@ TEST_F(ComposedTableTest, EveryHelpTopicAskedForHasAPage) {
 }
 
 // On a computer with a sound device, a new player's table plays its sounds through the program's
-// sound output: a dealt card's click, a card's turn and a settlement ask for their files. The rounds
-// run with the real waits at a new player's speeds; the deadline only guards against a hang.
+// sound output: a dealt card's click, a card's turn, a settlement and the Ultra-Real shuffle ask for
+// their files. The rounds run with the real waits at a new player's speeds; the deadline only guards
+// against a hang.
 TEST_F(ComposedTableTest, TheTableIsHeardThroughTheSoundOutput) {
     ASSERT_TRUE(Start(9, {test::kTestScreen, true}));
     TableModel& t = m_run->game.Table;
@@ -636,7 +637,18 @@ TEST_F(ComposedTableTest, TheTableIsHeardThroughTheSoundOutput) {
         kDeadline))
         << "a dealt card " << heard("cl1.wav") << ", a card's turn " << heard("fl4.wav") << ", a settlement "
         << settled() << state();
-    // The Ultra-Real shuffle's riffles are checked in the table hooks' test.
+    // Asked for between hands (during a hand it is refused), the Ultra-Real shuffle riffles at once.
+    // The hand on the table is played out first.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (betting() && t.TrayCards > 0) return true;
+            play();
+            return false;
+        },
+        kDeadline))
+        << state();
+    emit table.Tools().ToolTriggered(QStringLiteral("File"), QStringLiteral("Shuffle"));
+    EXPECT_TRUE(heard("shuf.wav")) << state();
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST(RiskCalculator, EachCalculatorAnswersInItsKindsBoxAndListsTheOthersInOrder)
         EXPECT_EQ(a->Focus, a->Rows[0]) << tools[kind];
     }
     // Captions and the other bands' tools are not calculators.
-    for (const char* name : {"Re&sults", "Results", "Charts", "Player 3", "Goal/Risk", ""})
+    for (const char* name : {"Res&ults", "Results", "Charts", "Player 3", "Goal/Risk", ""})
         EXPECT_EQ(FindCalculator(name), nullptr) << name;
     EXPECT_TRUE(IsPlayerTool("Player 7"));
     EXPECT_FALSE(IsPlayerTool("Load"));

@@ -154,9 +154,17 @@ TEST(CasinoTreeFill, LongNamesAreNotCut) {
     FillCasinoTree(tree, nodes);
     tree.show();
     QApplication::processEvents();
-    const QTreeWidgetItem* game = tree.topLevelItem(0)->child(0);
-    const int textWidth = tree.fontMetrics().horizontalAdvance(QString::fromStdString(longName));
-    EXPECT_GE(tree.columnWidth(0), textWidth);
+    QTreeWidgetItem* game = tree.topLevelItem(0)->child(0);
+    tree.expandAll();
+    QApplication::processEvents();
+    // The whole name, wrapped onto as many lines as the tree's width needs, no sideways scrolling.
+    const QRect row = tree.visualItemRect(game);
+    EXPECT_LE(row.right(), tree.viewport()->width());
+    const int room = row.width() - tree.iconSize().width() - 8;
+    const QRect needed = tree.fontMetrics().boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap,
+                                                         QString::fromStdString(longName));
+    EXPECT_GE(row.height(), needed.height());
+    EXPECT_GT(needed.height(), 2 * tree.fontMetrics().height()) << "the name takes several lines";
     EXPECT_EQ(game->text(0).toStdString(), longName);
 }
 

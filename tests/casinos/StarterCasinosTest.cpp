@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QStyle>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <cmath>
 #include <fstream>
 
@@ -71,6 +73,37 @@ TEST_F(StarterCasinos, InsuranceAsTheRoomsOfferIt) {
     ASSERT_FALSE(m_records.empty());
     for (const CasinoRecord& c : m_records)
         EXPECT_EQ(c.RuleOn(Opt::Insurance), !c.RuleOn(Opt::DoubleExposure)) << c.CasinoTitle.Trimmed();
+}
+
+// Every game of the tree shows its whole name inside the tree, however deep it sits: long names
+// wrap onto a taller row rather than being cut at the tree's edge.
+TEST_F(StarterCasinos, EveryGameNameShowsWholeInTheTree) {
+    CasinoChain& chain = Chain(ProgramFolder::Locate());
+    frmcasinos dialog(chain);
+    auto* tree = dialog.findChild<QTreeWidget*>(QStringLiteral("SST4"));
+    ASSERT_NE(tree, nullptr);
+    tree->expandAll();
+    for (const int width : {714, 560}) {
+        SCOPED_TRACE(width);
+        dialog.resize(width, 550);
+        Show(dialog);
+        const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+        int games = 0;
+        for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it) {
+            const QRect row = tree->visualItemRect(*it);
+            const QString text = (*it)->text(0);
+            EXPECT_LE(row.right(), tree->viewport()->width()) << text.toStdString();
+            const int room = row.width() - tree->iconSize().width() - 4 * margin;
+            const QRect needed =
+                tree->fontMetrics().boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap, text);
+            EXPECT_LE(needed.width(), room) << text.toStdString();
+            EXPECT_GE(row.height(), needed.height()) << text.toStdString();
+            games += (*it)->childCount() == 0 ? 1 : 0;
+        }
+        EXPECT_GT(games, 40);
+        tree->scrollToItem(tree->topLevelItem(0));
+        test::SaveScreenshot(dialog, QStringLiteral("casinos/tree-names-%1").arg(width));
+    }
 }
 
 TEST_F(StarterCasinos, WindowPictures) {

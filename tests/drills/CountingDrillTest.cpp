@@ -86,20 +86,29 @@ TEST(CountingDrillPeek, OverUnderLineIsTheQuestionsAnswer) {
     CountDrillOptions o = Options(10, 0, 6);
     o.Resolution = 0;  // a question after every card
     o.CardsMode = 0;
-    HeadlessDrill h(HeadlessDrill::Setup(o), 11);
+    CountingDrillSetup setup = HeadlessDrill::Setup(o);
+    // An over/under count per half deck, so the values compared are not all 0.
+    setup.Table.OverUnder.CountMode = 0;
+    for (int v = 2; v <= 6; ++v)
+        setup.Table.OverUnder.Points[static_cast<std::size_t>(v)] = 1;
+    setup.Table.OverUnder.Points[1] = setup.Table.OverUnder.Points[10] = -1;
+    HeadlessDrill h(std::move(setup), 11);
     CountingDrill& d = *h.Drill;
     int compared = 0;
+    int nonZero = 0;
     h.Waiter.SetDuringWait([&] {
         if (!d.Frame().QuestionOpen || d.Frame().AnswerGiven) return;
         if (d.CardsLeft() % 23 == 0 || d.CardsLeft() == 120) {
             EXPECT_EQ(d.PeekLines()[7], "O/U count: " + d.ShownAnswer()) << d.CardsLeft() << " cards left";
             ++compared;
+            nonZero += d.ShownAnswer() != "0" ? 1 : 0;
         }
         h.AnswerRight();
         if (d.CardsLeft() <= 120) d.Frame().Close();
     });
     d.StartOrStop();
     EXPECT_GT(compared, 3);
+    EXPECT_GT(nonZero, 0);
 }
 
 // The full-table panel shows lines 5 to 7 only with the side counts and options they belong to.

@@ -137,5 +137,35 @@ TEST(GeneralDrillOptions, StoredValuesAreClamped) {
     }
 }
 
+// A number typed under a bar, read in the box's own unit, gives the bar's value; beyond the bar's
+// ends the nearer end; text that is no number, or an interval of 0, gives nothing.
+TEST(TypedBarValues, ReadInTheBoxUnitAndKeptOnTheBar) {
+    struct Case {
+        const char* Text;
+        DrillBarUnit Unit;
+        int Low, High;
+        std::optional<int> Value;
+    };
+    const Case cases[] = {
+        {"1", DrillBarUnit::Whole, 1, 8, 1},              // Decks
+        {"12", DrillBarUnit::Whole, 1, 8, 8},             //
+        {"0", DrillBarUnit::Whole, 1, 8, 1},              //
+        {"1", DrillBarUnit::DealInterval, 4, 200, 184},   // a card a second
+        {"0.10", DrillBarUnit::DealInterval, 4, 200, 4},  // the fastest
+        {"0.05", DrillBarUnit::DealInterval, 4, 200, 4},  //
+        {"60", DrillBarUnit::DealInterval, 4, 200, 200},  //
+        {"0", DrillBarUnit::DealInterval, 4, 200, {}},    //
+        {"2.5", DrillBarUnit::Tenths, 5, 400, 25},        // Test Speed in Automatic
+        {"45", DrillBarUnit::Whole, 5, 400, 45},          // Alarm Time
+        {"abc", DrillBarUnit::Whole, 1, 8, {}},           //
+        {"", DrillBarUnit::Tenths, 5, 400, {}},           //
+        {"1e999", DrillBarUnit::Whole, 1, 8, {}},         //
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        EXPECT_EQ(TypedBarValue(c.Text, c.Unit, c.Low, c.High), c.Value);
+    }
+}
+
 }  // namespace
 }  // namespace ovanta

@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <cstdlib>
 
 #include "DrillRunSupport.h"
@@ -238,6 +239,44 @@ TEST(DrillWindowsMinimise, TheNoteComesOncePerPlayer) {
     EXPECT_EQ(saves, 1);
 }
 
+// Types into a bar's number box as a user does, with or without Enter.
+void TypeInto(QLineEdit* box, const QString& text, bool enter) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+    if (enter) QTest::keyClick(box, Qt::Key_Return);
+}
+
+// The number boxes under the bars take typed numbers: "1" under "Decks" and under "Deal Speed"
+// give a run of one deck at a card a second, also when Launch follows the typing at once.
+TEST(frmcountWindow, TypedBarNumbersSetTheBars) {
+    Host h;
+    CountWindow c(h);
+    frmcount& w = c.Window;
+    w.Drills[0]->setChecked(true);
+    ASSERT_EQ(w.Decks->value(), 4);
+    TypeInto(w.DecksText, QStringLiteral("1"), true);
+    EXPECT_EQ(w.Decks->value(), 1);
+    EXPECT_EQ(w.Drill().Frame().Appends, 0) << "Enter in the box sets the bar, it launches nothing";
+    // Quick Count has no test time: its box is shut like its bar.
+    EXPECT_FALSE(w.TestText->isEnabled());
+    w.Drills[3]->setChecked(true);
+    TypeInto(w.TestText, QStringLiteral("fast"), true);
+    EXPECT_EQ(w.TestSpeed->value(), 10);
+    EXPECT_EQ(w.TestText->text(), QStringLiteral("1.0"));
+    w.Drills[0]->setChecked(true);
+    TypeInto(w.DealText, QStringLiteral("1"), false);
+    w.Launch->click();
+    const DrillFrame& f = w.Drill().Frame();
+    EXPECT_EQ(w.DealSpeed->value(), 184);
+    EXPECT_EQ(w.DealText->text(), QStringLiteral("1.00"));
+    EXPECT_DOUBLE_EQ(f.Settings().StepSeconds, 1.0);
+    EXPECT_EQ(f.Settings().Decks, 1);
+    EXPECT_EQ(w.Drill().ShoeDecks(), 1);
+    EXPECT_EQ(w.Drill().CardsLeft(), 0);
+    EXPECT_EQ(f.Appends, 1);
+}
+
 TEST(frmcountWindow, TypedAnswersRunToTheResultsAndTheRunIsKept) {
     Host h;
     h.Player.DrillInputMode = 3;
@@ -249,8 +288,15 @@ TEST(frmcountWindow, TypedAnswersRunToTheResultsAndTheRunIsKept) {
     c.Window.Resolution[1]->setChecked(true);
     frmcount& w = c.Window;
     int wrong = 0;
+    int dealsWithTray = 0;
+    int dealsWithoutTray = 0;
     h.DuringWait = [&] {
         DrillFrame& f = w.Drill().Frame();
+        if (!f.QuestionOpen && f.QuestionsPut > 0) {
+            // A typed answer leaves the tray on show, and it follows the deal.
+            ++(w.Tray->isVisible() ? dealsWithTray : dealsWithoutTray);
+            EXPECT_TRUE(w.Tray->Shown() == w.Tray->Picture().backpic);
+        }
         if (!f.QuestionOpen || f.AnswerGiven) return;
         // One wrong answer first, then right ones through the box and Enter.
         w.AnswerBox->setText(wrong++ == 0 ? QStringLiteral("x")
@@ -267,6 +313,9 @@ TEST(frmcountWindow, TypedAnswersRunToTheResultsAndTheRunIsKept) {
         }
     }
     ASSERT_FALSE(w.Drill().Frame().Running);
+    EXPECT_GT(dealsWithTray, 3);
+    EXPECT_EQ(dealsWithoutTray, 0);
+    EXPECT_FALSE(w.Tray->isVisible());
     EXPECT_EQ(helperHidden, 1);  // once, as the run started
     EXPECT_TRUE(
         QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(w.Tape->StartMark()).hasMatch())
@@ -306,6 +355,10 @@ TEST(frmcountWindow, PadAnswersByMouseAndTheKeypadDuringARun) {
         bool shot = false;
         h.DuringWait = [&] {
             DrillFrame& f = w.Drill().Frame();
+            // A pad or key answer puts the tray away until the next question.
+            if (!f.QuestionOpen && f.QuestionsPut > 0) {
+                EXPECT_FALSE(w.Tray->isVisible());
+            }
             if (!f.QuestionOpen || f.AnswerGiven) return;
             if (!shot) {
                 shot = true;
@@ -355,56 +408,124 @@ int GreenCells(AnswerPadView& pad) {
     return green;
 }
 
-// Running Count as a user runs it with the pad: the answer is not shown before the user answers
-// or the time runs out; a miss shows it and keeps the question open until it is given; the
-// accuracy follows the answers.
+// Running Count as a user runs it with the pad, by mouse and by keypad: the answer is not shown
+// before the user answers or the time runs out; a miss shows it and keeps the question open until
+// it is given; the accuracy follows the answers.
 TEST(frmcountWindow, RunningCountShowsTheAnswerOnlyAfterAMiss) {
+    for (int mode : {0, 1}) {  // Mouse, NumPad
+        SCOPED_TRACE(mode);
+        Host h;
+        h.Player.DrillInputMode = static_cast<std::int16_t>(mode);
+        CountWindow c(h);
+        frmcount& w = c.Window;
+        c.Choose(3);
+        w.Resolution[1]->setChecked(true);  // a question every 8 cards or so
+        int questions = 0;
+        int shownBeforeAnswer = 0;
+        // The cell at (x, y) of the pad, clicked or pressed as its keypad digit.
+        const auto click = [&](int x, int y) {
+            if (mode == 0)
+                QTest::mouseClick(w.Pad, Qt::LeftButton, {}, QPoint(x + 20, y + 17));
+            else
+                QTest::keyClick(&w, "789456123"[(y / 34) * 3 + x / 42]);
+        };
+        // While the program waits for an answer: the second is missed, the third left to time out.
+        h.DuringWait = [&] {
+            DrillFrame& f = w.Drill().Frame();
+            if (!f.QuestionOpen || f.AnswerGiven) return;
+            ++questions;
+            shownBeforeAnswer += GreenCells(*w.Pad);
+            const PlacedAnswer& a = w.Drill().Answer();
+            if (questions == 2) {
+                click(a.X[0], a.Y[0] >= 34 ? a.Y[0] - 34 : a.Y[0] + 34);  // one row off
+            } else if (questions != 3) {
+                click(a.X[0], a.Y[0]);
+            }
+        };
+        w.Launch->click();
+        const DrillFrame& f = w.Drill().Frame();
+        // After a miss or a time-out the run waits, the answer shown, until the right cell is pressed.
+        std::vector<int> accuracyShown;
+        for (int guard = 0; guard < 20 && f.Running; ++guard) {
+            ASSERT_TRUE(f.QuestionOpen && f.AnswerGiven);
+            EXPECT_EQ(GreenCells(*w.Pad), 1);
+            accuracyShown.push_back(w.AccuracyPanel->text().chopped(1).toInt());
+            QTest::keyClick(&w, Qt::Key_Return);
+            QTest::keyClick(&w, Qt::Key_Space);
+            EXPECT_TRUE(f.QuestionOpen) << "only the answer moves on";
+            click(w.Drill().Answer().X[0], w.Drill().Answer().Y[0]);
+        }
+        EXPECT_FALSE(f.Running);
+        EXPECT_GT(questions, 4);
+        EXPECT_EQ(shownBeforeAnswer, 0);
+        EXPECT_EQ(f.DrillErrors, 2);
+        EXPECT_EQ(f.DrillRounds, questions);
+        // Right after the miss 1 of 2 rounds was right; after the time-out 1 of 3.
+        EXPECT_EQ(accuracyShown, (std::vector<int>{50, 33}));
+        EXPECT_EQ(w.ResultLeds[1]->intValue(),
+                  static_cast<int>(std::lround((1.0 - 2.0 / f.DrillRounds) * 100.0)));
+    }
+}
+
+// Outside Automatic "&Next" takes the focus at the start and after each right answer, so Enter
+// and Space deal on; while a question is open they do nothing.
+TEST(frmcountWindow, EnterAndSpaceDealOnWhereNextHasTheFocus) {
     Host h;
     h.Player.DrillInputMode = 0;  // Mouse
     CountWindow c(h);
     frmcount& w = c.Window;
     c.Choose(3);
-    w.Resolution[1]->setChecked(true);  // a question every 8 cards or so
-    int questions = 0;
-    int shownBeforeAnswer = 0;
-    const auto click = [&](int x, int y) {
-        QTest::mouseClick(w.Pad, Qt::LeftButton, {}, QPoint(x + 20, y + 17));
-    };
-    // While the program waits for an answer: the second is missed, the third left to time out.
-    h.DuringWait = [&] {
-        DrillFrame& f = w.Drill().Frame();
-        if (!f.QuestionOpen || f.AnswerGiven) return;
-        ++questions;
-        shownBeforeAnswer += GreenCells(*w.Pad);
-        const PlacedAnswer& a = w.Drill().Answer();
-        if (questions == 2) {
-            click(a.X[0], a.Y[0] >= 34 ? a.Y[0] - 34 : a.Y[0] + 34);  // one row off
-        } else if (questions != 3) {
-            click(a.X[0], a.Y[0]);
-        }
-    };
+    w.Resolution[0]->setChecked(true);  // a question after every card
+    w.TimerMode[2]->setChecked(true);   // Count Up
     w.Launch->click();
     const DrillFrame& f = w.Drill().Frame();
-    // After a miss or a time-out the run waits, the answer shown, until the right cell is pressed.
-    std::vector<int> accuracyShown;
-    for (int guard = 0; guard < 20 && f.Running; ++guard) {
-        ASSERT_TRUE(f.QuestionOpen && f.AnswerGiven);
-        EXPECT_EQ(GreenCells(*w.Pad), 1);
-        accuracyShown.push_back(w.AccuracyPanel->text().chopped(1).toInt());
-        QTest::keyClick(&w, Qt::Key_Return);
-        QTest::keyClick(&w, Qt::Key_Space);
-        EXPECT_TRUE(f.QuestionOpen) << "only the answer moves on";
-        click(w.Drill().Answer().X[0], w.Drill().Answer().Y[0]);
+    ASSERT_TRUE(f.Running);
+    ASSERT_EQ(w.Drill().CardsLeft(), 51);  // the first card comes at once
+    ASSERT_EQ(w.focusWidget(), w.Next);
+    const auto key = [&](Qt::Key k) { QTest::keyClick(w.focusWidget(), k); };
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Return}) {
+        // Each step either deals the card or puts its question.
+        if (f.QuestionsPut > 0) {
+            const int left = w.Drill().CardsLeft();
+            key(k);
+            ASSERT_EQ(w.Drill().CardsLeft(), left - 1) << "the key dealt on";
+        }
+        key(k);
+        ASSERT_TRUE(f.QuestionOpen) << "the key put the question";
+        key(Qt::Key_Return);
+        key(Qt::Key_Space);
+        EXPECT_TRUE(f.QuestionOpen) << "an open question waits for its answer";
+        const PlacedAnswer& a = w.Drill().Answer();
+        QTest::mouseClick(w.Pad, Qt::LeftButton, {}, QPoint(a.X[0] + 20, a.Y[0] + 17));
+        ASSERT_FALSE(f.QuestionOpen);
+        ASSERT_EQ(w.focusWidget(), w.Next);
     }
-    EXPECT_FALSE(f.Running);
-    EXPECT_GT(questions, 4);
-    EXPECT_EQ(shownBeforeAnswer, 0);
-    EXPECT_EQ(f.DrillErrors, 2);
-    EXPECT_EQ(f.DrillRounds, questions);
-    // Right after the miss 1 of 2 rounds was right; after the time-out 1 of 3.
-    EXPECT_EQ(accuracyShown, (std::vector<int>{50, 33}));
-    EXPECT_EQ(w.ResultLeds[1]->intValue(),
-              static_cast<int>(std::lround((1.0 - 2.0 / f.DrillRounds) * 100.0)));
+    EXPECT_EQ(f.DrillRounds, 3);
+    EXPECT_EQ(w.AccuracyPanel->text(), QStringLiteral("100%"));
+    w.Start->click();
+}
+
+// Quick Count outside Automatic: Continue after a Peek gives "&Next" the focus again.
+TEST(frmcountWindow, ContinueGivesNextTheFocus) {
+    Host h;
+    CountWindow c(h);
+    frmcount& w = c.Window;
+    c.Choose(0);
+    w.TimerMode[2]->setChecked(true);  // Count Up
+    w.Launch->click();
+    const DrillFrame& f = w.Drill().Frame();
+    ASSERT_TRUE(f.Running);
+    ASSERT_EQ(w.focusWidget(), w.Next);
+    w.Peek->setFocus();
+    w.Peek->click();
+    ASSERT_TRUE(f.Paused);
+    w.Peek->click();
+    ASSERT_FALSE(f.Paused);
+    EXPECT_EQ(w.focusWidget(), w.Next);
+    const int left = w.Drill().CardsLeft();
+    QTest::keyClick(w.focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(w.Drill().CardsLeft(), left - 1);
+    w.Start->click();
 }
 
 // Quick Count puts no question during the shoe; with "Deal Until" "1 Card" the counts panel opens
@@ -429,11 +550,46 @@ TEST(frmcountWindow, QuickCountAsksWithTheCountsPanelAtTheFinalStop) {
     EXPECT_TRUE(
         QRegularExpression(QStringLiteral("^O/U count: -?\\d+$")).match(w.PeekLines[7]->text()).hasMatch())
         << w.PeekLines[7]->text().toStdString();
-    test::SaveScreenshot(*w.PeekPanel, "drills/peek-ou");
     w.Peek->click();
     EXPECT_FALSE(f.Running);
     EXPECT_EQ(w.Drill().CardsLeft(), 0);
     EXPECT_EQ(w.Drill().Frame().QuestionsPut, 0);
+}
+
+// Peek in Quick Count at 120 cards left of 6 decks: the "O/U count" line is the over/under count
+// of the cards dealt per remaining deck (192 dealt, 120/52 decks left at exact resolution), not
+// what the counting engine left behind from cards left taken as cards dealt (312 - 120 dealt).
+TEST(frmcountWindow, PeekShowsTheOverUnderOfTheCardsDealt) {
+    Host h;
+    h.Player.TrueCountSettings.Resolution = 3;
+    OverUnderCountRule& rule = h.H.CountIn.OverUnder;
+    rule.CountMode = 1;  // per deck
+    for (int v = 2; v <= 6; ++v)
+        rule.Points[static_cast<std::size_t>(v)] = 1;
+    rule.Points[1] = rule.Points[10] = -1;
+    CountWindow c(h);
+    frmcount& w = c.Window;
+    c.Choose(0, 6);
+    bool peeked = false;
+    h.DuringWait = [&] {
+        if (peeked || w.Drill().CardsLeft() > 120) return;
+        peeked = true;
+        w.Peek->click();
+    };
+    w.Launch->click();
+    ASSERT_TRUE(w.Drill().Frame().Paused);
+    ASSERT_EQ(w.Drill().CardsLeft(), 120);
+    ASSERT_TRUE(w.PeekPanel->isVisible());
+    const int points = w.Drill().Count().OverUnderCount;
+    const auto perDeck = [points](double decksLeft) {
+        return static_cast<int>(std::nearbyint(points / decksLeft));
+    };
+    const int expected = perDeck(120.0 / 52.0);
+    EXPECT_EQ(w.PeekLines[7]->text(), QStringLiteral("O/U count: %1").arg(expected));
+    EXPECT_NE(expected, perDeck((312.0 - 120.0) / 52.0)) << "the fixture tells the two apart";
+    test::SaveScreenshot(*w.PeekPanel, "drills/peek-ou");
+    w.Peek->click();
+    EXPECT_FALSE(w.Drill().Frame().Running);
 }
 
 TEST(frmcountWindow, TripleDiagonalGroupPeekAndSizeClasses) {

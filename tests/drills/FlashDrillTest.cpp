@@ -325,5 +325,64 @@ TEST(ChipDrillTest, AutoTimeOutJudgesTheBoxByTheToleranceOnly) {
     EXPECT_EQ(tolerant.Runs[0].Errors, 0);
 }
 
+// The rounds readout counts the question on show, and every figure of the run reads that count:
+// a run stopped on an unanswered question keeps it as a round.
+TEST(ChipDrillTest, RoundsCountTheQuestionOnShow) {
+    ChipDrillOptions o = UnpackChipOptions(0);
+    o.TimerMode = 2;
+    o.Testing = 1;
+    o.TestCount = 10;
+    HeadlessChips h(o);
+    DrillFrame& f = h.Drill->Frame();
+    h.Drill->Start();
+    EXPECT_EQ(f.DrillRounds, 1);
+    EXPECT_EQ(f.AccuracyText(), "0%");
+    h.Drill->Answer(std::to_string(h.Drill->Question().Total));
+    EXPECT_EQ(f.DrillRounds, 2);
+    EXPECT_EQ(f.AccuracyText(), "100%");
+    h.Drill->Answer("abc");
+    EXPECT_EQ(f.DrillRounds, 3);
+    EXPECT_EQ(f.AccuracyText(), "67%");
+    // Two answered in a minute: the speed leaves out the question on show.
+    h.Pauses.TestClock().Advance(std::chrono::seconds(60));
+    f.TickDrillClock();
+    EXPECT_EQ(f.SpeedShown, 2.0);
+    // Continue takes back the question Pause dropped; the new one counts itself.
+    h.Drill->PauseOrContinue();
+    EXPECT_EQ(f.DrillRounds, 3);
+    h.Drill->PauseOrContinue();
+    EXPECT_EQ(f.DrillRounds, 3);
+    f.EndDrill();
+    ASSERT_EQ(h.Runs.size(), 1u);
+    EXPECT_EQ(h.Runs[0].Rounds, 3);
+    EXPECT_EQ(h.Runs[0].Errors, 1);
+    EXPECT_EQ(f.Results().Rounds, 3);
+    EXPECT_EQ(f.Results().Accuracy, 67);
+    EXPECT_EQ(h.Runs[0].Rating, DrillRating(2.0, 1, 3, 400, 2));
+}
+
+// A pause during the review of a wrong answer takes its error back, and the question it dropped.
+TEST(ChipDrillTest, PauseInTheReviewTakesTheErrorBack) {
+    ChipDrillOptions o = UnpackChipOptions(0);
+    o.TimerMode = 2;
+    o.TestCount = 10;
+    HeadlessChips h(o);
+    DrillFrame& f = h.Drill->Frame();
+    h.Drill->Start();
+    h.Drill->Answer(std::to_string(h.Drill->Question().Total));
+    h.Pauses.SetDuringWait([&h](const ImmediateWaits::Call& call) {
+        if (call.Seconds == 1.5) h.Drill->PauseOrContinue();
+    });
+    h.Drill->Answer("abc");
+    h.Pauses.SetDuringWait({});
+    ASSERT_TRUE(f.Paused);
+    EXPECT_EQ(f.DrillErrors, 0);
+    h.Drill->PauseOrContinue();
+    EXPECT_FALSE(f.Paused);
+    EXPECT_TRUE(h.Drill->HasQuestion());
+    EXPECT_EQ(f.DrillRounds, 2);
+    EXPECT_EQ(f.DrillErrors, 0);
+}
+
 }  // namespace
 }  // namespace ovanta

@@ -47,6 +47,29 @@ void FromDrillsScreen(Host& h, const std::function<void(frmfull&)>& body) {
     EXPECT_TRUE(opened);
 }
 
+// The full-table page's number boxes take typed numbers in their own units: seconds of flash
+// time, the alarm's whole seconds outside "Auto", and decks.
+TEST(frmfullWindow, TypedBarNumbersSetTheBars) {
+    Host h;
+    frmfull w(h.H);
+    w.show();
+    const auto type = [](QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    };
+    type(w.FlashText, QStringLiteral("2.5"));
+    EXPECT_EQ(w.FlashSpeed->value(), 25);
+    w.TimerMode[1]->setChecked(true);
+    type(w.TestText, QStringLiteral("45"));
+    EXPECT_EQ(w.TestSpeed->value(), 45);
+    type(w.DecksText, QStringLiteral("9"));
+    EXPECT_EQ(w.Decks->value(), 8);
+    EXPECT_EQ(w.DecksText->text(), QStringLiteral("8"));
+    EXPECT_EQ(w.ReadOptions().Decks, 8);
+}
+
 TEST(frmfullWindow, TypedAnswersFromTheDrillsScreenToTheResults) {
     Host h;
     h.Player.DrillInputMode = 3;

@@ -145,7 +145,7 @@ TEST(TrayPhotos, NumbersAndLimits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Style * 1000 + c.P);
-        EXPECT_EQ(TrayPhotoNumberAt(c.Style, c.P), c.Number);
+        EXPECT_EQ(DrillTrayPhotoNumber(c.Style, c.P, TrayPhotoRule::DiscardTray), c.Number);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -83,7 +84,7 @@ const Kind kKinds[] = {
      }},
 };
 
-enum class Shape { Truncated, ShortOfHeader, Random, Folder, Oversized };
+enum class Shape { Truncated, ShortOfHeader, Random, RandomRecords, Folder, Oversized };
 
 Bytes RandomBytes(std::size_t size, unsigned seed) {
     std::mt19937 random(seed);
@@ -114,6 +115,7 @@ TEST(DamagedFiles, AreKeptAsADatedCopyWithAMessageNamingIt) {
     } shapes[] = {{Shape::Truncated, "truncated"},
                   {Shape::ShortOfHeader, "too short for a header"},
                   {Shape::Random, "random"},
+                  {Shape::RandomRecords, "random whole records"},
                   {Shape::Folder, "a folder"},
                   {Shape::Oversized, "oversized"}};
     for (const Kind& kind : kKinds) {
@@ -134,6 +136,9 @@ TEST(DamagedFiles, AreKeptAsADatedCopyWithAMessageNamingIt) {
                     break;
                 case Shape::Random:
                     bytes = RandomBytes(kind.Record + 17, 2);
+                    break;
+                case Shape::RandomRecords:  // of a length that fits: only its values tell
+                    bytes = RandomBytes(kind.Record == kind.Header ? kind.Record : 2 * kind.Record, 4);
                     break;
                 case Shape::Folder:
                     fs::create_directory(file);
@@ -180,22 +185,134 @@ TEST(DamagedFiles, AreKeptAsADatedCopyWithAMessageNamingIt) {
     }
 }
 
-// A strategy of the right length whose values no version wrote is not upgraded over.
-TEST(DamagedFiles, AStrategyOfUnknownVersionIsKeptAndNotRewritten) {
-    testing::TempFolder folder;
+// A strategy of the right length whose version byte was flipped is not upgraded over: below
+// version 2 the upgrade would multiply its count tags by 10, below 3 overwrite its insurance indexes.
+TEST(DamagedFiles, AStrategyWithAFlippedVersionIsKeptAndNotRewritten) {
     PlayStrategyRecord record;
     record.StrategyName.Assign("Good");
     record.RecordVersion = 3;
     record.TagValues[1] = 10;
-    Bytes bytes = EncodeRecord(record);
-    bytes[13736 + 1] ^= 0x01;  // one flipped bit in the version
-    folder.WriteFile("USP7.dat", bytes);
+    record.InsuranceByDecks[0] = 14;
+    record.InsuranceByDecks[5] = 30;
+    const Bytes good = EncodeRecord(record);
+    constexpr std::size_t kVersionAt = 13736;
+    const struct {
+        std::size_t Byte;
+        std::uint8_t Flip;
+        const char* Says;
+    } flips[] = {{kVersionAt + 1, 0x01, "unknown"},
+                 {kVersionAt, 0x02, "does not match"},  // 3 -> 1
+                 {kVersionAt, 0x01, "does not match"},  // 3 -> 2
+                 {kVersionAt, 0x03, "does not match"},  // 3 -> 0
+                 {kVersionAt, 0x04, "unknown"}};        // 3 -> 7
+    for (const auto& flip : flips) {
+        SCOPED_TRACE(std::to_string(flip.Byte) + " ^ " + std::to_string(flip.Flip));
+        testing::TempFolder folder;
+        Bytes bytes = good;
+        bytes[flip.Byte] ^= flip.Flip;
+        folder.WriteFile("USP7.dat", bytes);
+        PlayStrategyRecord read;
+        std::string error;
+        EXPECT_FALSE(ReadPlayStrategyFile(folder / "USP7.dat", read, error));
+        EXPECT_NE(error.find(flip.Says), std::string::npos) << error;
+        EXPECT_EQ(folder.ReadFile("USP7.dat"), bytes);
+        const std::vector<fs::path> copies = KeptCopies(folder.Path(), "USP7.dat");
+        ASSERT_EQ(copies.size(), 1U);
+        EXPECT_NE(error.find(copies[0].filename().string()), std::string::npos) << error;
+        EXPECT_EQ(ReadAll(copies[0]), bytes);
+    }
+    // A true version-1 record (no insurance indexes yet) still loads for its upgrade.
+    testing::TempFolder folder;
+    PlayStrategyRecord old;
+    old.StrategyName.Assign("Old");
+    old.RecordVersion = 1;
+    old.TagValues[1] = 1;
+    folder.WriteFile("USP8.dat", EncodeRecord(old));
     PlayStrategyRecord read;
     std::string error;
-    EXPECT_FALSE(ReadPlayStrategyFile(folder / "USP7.dat", read, error));
-    EXPECT_NE(error.find("version"), std::string::npos) << error;
-    EXPECT_EQ(folder.ReadFile("USP7.dat"), bytes);
-    ASSERT_EQ(KeptCopies(folder.Path(), "USP7.dat").size(), 1U);
+    EXPECT_TRUE(ReadPlayStrategyFile(folder / "USP8.dat", read, error)) << error;
+}
+
+// A record cut off by an older version's save (its first stdio buffers new, the rest what the slot
+// held before: here bytes of no record of ours), or a whole record of random bytes. Each loader
+// finds it, keeps the file and says so.
+TEST(TornRecords, AreFoundOnLoadAndKeptAside) {
+    PlayerRecord player;
+    player.PlayerName.Assign("Torn");
+    player.Decks = 6;
+    PlayStrategyRecord strategy;
+    strategy.StrategyName.Assign("Torn");
+    strategy.RecordVersion = 3;
+    BetStrategyRecord bet;
+    bet.BetName.Assign("Torn");
+    ErrorTablesRecord errors;
+    errors.Tables[5] = 3;
+    const struct {
+        const char* Name;
+        Bytes Whole;
+        std::size_t NewPart;  // where the save was cut off
+        std::size_t At;       // the record's offset in its file
+        std::function<std::string(const fs::path&)> Load;
+    } cases[] = {
+        {"names.dat", EncodeRecord(player), 4096, PlayerRecord::kSize,
+         [](const fs::path& folder) {
+             PlayerFile file;
+             const PlayerFileStatus opened = file.Open(folder / "names.dat");
+             std::vector<PlayerListEntry> players;
+             file.ListPlayers(players);
+             return players.empty() ? opened.Message : std::string("listed");
+         }},
+        {"USP5.dat", EncodeRecord(strategy), 8192, 0,
+         [](const fs::path& folder) {
+             PlayStrategyRecord record;
+             std::string error;
+             ReadPlayStrategyFile(folder / "USP5.dat", record, error);
+             return error;
+         }},
+        {"dazazu20.ov", EncodeRecord(bet), 4096, 0,
+         [](const fs::path& folder) {
+             BetPlan plan;
+             PlayerRecord p;
+             p.BetStrategyNumber = 20;
+             BetStrategyContext context;
+             context.DataFolder = folder;
+             return LoadBetStrategy(plan, p, context).message;
+         }},
+        {"errs.dat", EncodeRecord(errors), 0, 0,
+         [](const fs::path& folder) {
+             ErrorTablesRecord record;
+             return CompanionFiles::ReadErrorTables(folder, 1, record).Message;
+         }},
+        {"stata.102", Bytes(CompanionFiles::kDrillStatsLength, 0), 0, 0,
+         [](const fs::path& folder) { return CompanionFiles::PrepareDrillStats(folder, 2).Message; }},
+        {"bonuses.dat", Bytes(BonusRecord::kSize, 0), 0, 0,
+         [](const fs::path& folder) {
+             BonusRecord record;
+             return CompanionFiles::ReadBonuses(folder, 1, record).Message;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        testing::TempFolder folder;
+        Bytes bytes(c.At, 0);
+        if (c.At != 0) {
+            const Bytes header = EncodeRecord(PlayerFile::NewHeader());
+            std::copy(header.begin(), header.end(), bytes.begin());
+        }
+        Bytes record = c.Whole;
+        const Bytes old = RandomBytes(record.size() - c.NewPart, 5);
+        std::copy(old.begin(), old.end(), record.begin() + static_cast<std::ptrdiff_t>(c.NewPart));
+        bytes.insert(bytes.end(), record.begin(), record.end());
+        folder.WriteFile(c.Name, bytes);
+
+        const std::string message = c.Load(folder.Path());
+        EXPECT_NE(message.find(c.Name), std::string::npos) << message;
+        EXPECT_NE(message.find("damaged"), std::string::npos) << message;
+        const std::vector<fs::path> copies = KeptCopies(folder.Path(), c.Name);
+        ASSERT_EQ(copies.size(), 1U) << message;
+        EXPECT_NE(message.find(copies[0].filename().string()), std::string::npos) << message;
+        EXPECT_EQ(ReadAll(copies[0]), bytes);
+    }
 }
 
 }  // namespace

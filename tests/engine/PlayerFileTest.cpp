@@ -118,7 +118,9 @@ TEST_F(PlayerFileTest, SavePlayerWritesTheWholeRecordByteForByteButNotThePasswor
     Bytes fixture(kLen);
     for (std::size_t i = 0; i < kLen; ++i)
         fixture[i] = static_cast<std::uint8_t>(i * 31 + i / 251 + 1);
-    // A name of letters: control bytes there would make the record unreadable.
+    // No control bytes (in a text field they would make the record unreadable); a name of letters.
+    for (std::uint8_t& b : fixture)
+        if (b < 0x20 || b == 0x7F) b = static_cast<std::uint8_t>(b ^ 0x40);
     for (std::size_t i = 0; i < 30; ++i)
         fixture[i] = static_cast<std::uint8_t>('A' + i);
     Bytes bytes = FileWith({Named("Ann")});

@@ -147,6 +147,24 @@ TEST_F(JournalWindowTest, ANewJournalShowsTheNewPlayersColumns) {
     test::SaveScreenshot(window, QStringLiteral("journal/frmJournal"));
 }
 
+// The instructions stay whole when the window is not maximised: the panel grows with the lines.
+TEST_F(JournalWindowTest, InstructionsFitAtEveryWidth) {
+    frmJournal window(m_host);
+    ASSERT_TRUE(window.OpenJournal());
+    window.show();
+    auto* instruction = Child<QLabel>(window, "Panel3D3");
+    for (const int width : {713, 560, 1024}) {
+        SCOPED_TRACE(width);
+        window.setWindowState(Qt::WindowNoState);
+        window.resize(width, 392);
+        QApplication::processEvents();
+        EXPECT_GE(instruction->height() + 2, instruction->heightForWidth(instruction->width()));
+    }
+    window.resize(713, 392);
+    QApplication::processEvents();
+    test::SaveScreenshot(window, QStringLiteral("journal/instructions-713"));
+}
+
 TEST_F(JournalWindowTest, AddTwoSessionsThenEditOne) {
     // Min Bet is not kept: an edit must leave its stored value, decimals and all.
     JournalRow stored = Session("2004-12-01 21:30:00", "Old Place", 5);

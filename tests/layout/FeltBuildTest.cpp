@@ -237,6 +237,35 @@ TEST(FeltBuild, UltraRealRuleLineFollowsTheSoft17Rule) {
     EXPECT_EQ(DealerRuleText(true), QStringLiteral("Dealer must draw to 16 and hit soft 17"));
 }
 
+// The payout line says what a blackjack pays at this game; 2 to 1 wins over 6 to 5, as paid.
+TEST(FeltBuild, UltraRealPayoutLineFollowsTheBlackjackPayout) {
+    const std::filesystem::path folder = ProgramPictureFolder();
+    if (folder.empty()) GTEST_SKIP() << "no program pictures";
+    const auto payoutBand = [&](bool twoToOne, bool sixToFive) {
+        LayoutInputs in = InputsOf({"ultra-real", 3, {O::UltraReal, O::Insurance}}, 3);
+        in.SetOption(O::BlackjackPays2To1, twoToOne);
+        in.SetOption(O::BlackjackPays6To5, sixToFive);
+        RecordedPictures built(folder);
+        TableLayout layout;
+        Drawing drawing;
+        EXPECT_EQ(Build(in, layout, built.Pictures, drawing), "");
+        RecordedPictures pictures(folder);
+        const QImage felt = ComposeFelt(in, layout, pictures.Pictures);
+        EXPECT_FALSE(felt.isNull());
+        return felt.copy(0, static_cast<int>(825 * 0.40), felt.width(), static_cast<int>(825 * 0.07));
+    };
+    const QImage threeToTwo = payoutBand(false, false);
+    const QImage sixToFive = payoutBand(false, true);
+    const QImage twoToOne = payoutBand(true, false);
+    EXPECT_NE(threeToTwo, sixToFive);
+    EXPECT_NE(threeToTwo, twoToOne);
+    EXPECT_NE(sixToFive, twoToOne);
+    EXPECT_EQ(payoutBand(true, true), twoToOne);
+    EXPECT_EQ(BlackjackPayText(false, false), QStringLiteral("BLACKJACK PAYS 3 TO 2"));
+    EXPECT_EQ(BlackjackPayText(false, true), QStringLiteral("BLACKJACK PAYS 6 TO 5"));
+    EXPECT_EQ(BlackjackPayText(true, true), QStringLiteral("BLACKJACK PAYS 2 TO 1"));
+}
+
 }  // namespace
 
 }  // namespace ovanta

@@ -215,7 +215,10 @@ TEST_F(PlayerStartTest, ResetRestoresTheDefaultsAndContinuesTheSessionNumber) {
         RecordFile stats;
         ASSERT_TRUE(stats.Open(m_folder / "stata.102", CompanionFiles::kDrillStatsLength,
                                RecordFile::OpenMode::ExistingOnly));
-        std::vector<std::uint8_t> bytes(CompanionFiles::kDrillStatsLength, 5);
+        // Every word 5: runs the reset must leave as they are.
+        std::vector<std::uint8_t> bytes(CompanionFiles::kDrillStatsLength, 0);
+        for (std::size_t i = 0; i < bytes.size(); i += 2)
+            bytes[i] = 5;
         ASSERT_TRUE(stats.Write(1, bytes));
     }
 
@@ -229,6 +232,27 @@ TEST_F(PlayerStartTest, ResetRestoresTheDefaultsAndContinuesTheSessionNumber) {
     EXPECT_EQ(record.NewPlayerFlags.At(0), 'Y');
     EXPECT_EQ(record.NewPlayerFlags.At(1), 'Y');
     EXPECT_EQ(m_folder.ReadFile("stata.102").front(), 5);
+}
+
+// Drill statistics cut inside a record: kept as they were, told, and mended so that a reset (and
+// the table after it) goes on.
+TEST_F(PlayerStartTest, ADamagedDrillStatisticsFileIsKeptToldAndMendedOnReset) {
+    const int alice = NewPlayer("Alice");
+    FinishSetup(alice);
+    std::vector<std::uint8_t> damaged = m_folder.ReadFile("stata.102");
+    damaged.resize(2 * CompanionFiles::kDrillStatsLength + 500);
+    damaged[2 * CompanionFiles::kDrillStatsLength] = 0x5A;
+    m_folder.WriteFile("stata.102", damaged);
+
+    const PlayerStartResult result = Start(PlayerStartMode::Reset, "Alice");
+    EXPECT_EQ(result.Outcome, Outcome::TableFormatPage);
+    std::filesystem::path copy;
+    for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path()))
+        if (entry.path().filename().string().starts_with("stata.102.damaged-")) copy = entry.path();
+    ASSERT_FALSE(copy.empty());
+    EXPECT_NE(result.Message.find(copy.filename().string()), std::string::npos) << result.Message;
+    EXPECT_EQ(m_folder.ReadFile(copy.filename().string()), damaged);
+    EXPECT_EQ(std::filesystem::file_size(m_folder / "stata.102") % CompanionFiles::kDrillStatsLength, 0U);
 }
 
 TEST_F(PlayerStartTest, StrategyFourStartsAsSix) {

@@ -265,6 +265,25 @@ TEST(TableTracking, AShuffleForOtherDecksSwitchesTrackingOff) {
               "new shuffle is selected.");
 }
 
+// A damaged shuffle file is kept as a dated copy, and the table's message names it.
+TEST(TableTracking, ADamagedShuffleFileIsKeptAndNamedInTheTablesMessage) {
+    TrackedTable t;
+    const std::vector<std::uint8_t> damaged(ShuffleRecord::kSize - 100, 0x07);
+    t.folder.WriteFile("USH2005.dat", damaged);
+    t.h.Player.ShuffleNumber = 2005;
+    t.Play(5);
+    EXPECT_EQ(t.h.Player.TrackingOn, 0);
+    ASSERT_FALSE(t.messages.empty());
+    const std::string& said = t.messages.front();
+    EXPECT_TRUE(said.starts_with("The selected shuffle could not be read.")) << said;
+    std::filesystem::path copy;
+    for (const auto& entry : std::filesystem::directory_iterator(t.folder.Path()))
+        if (entry.path().filename().string().starts_with("USH2005.dat.damaged-")) copy = entry.path();
+    ASSERT_FALSE(copy.empty());
+    EXPECT_NE(said.find(copy.filename().string()), std::string::npos) << said;
+    EXPECT_EQ(t.folder.ReadFile(copy.filename().string()), damaged);
+}
+
 // The table shows the first tracked shuffle (mode 0) until the shuffle window closes, every one
 // (mode 1) or none (mode 2), from the real piles: the discards and the undealt rest.
 TEST(TableTracking, TrackedShufflesAreAnimatedAsTheModeAsks) {

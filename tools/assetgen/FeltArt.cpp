@@ -197,13 +197,8 @@ QImage UltraRealTable(int w, int h) {
     p.setPen(QPen(QColor(200, 160, 70), std::max(1.5, h / 260.0)));
     p.drawArc(line, 180 * 16, 180 * 16);
     p.drawArc(line.adjusted(h * 0.014, h * 0.014, -h * 0.014, -h * 0.014), 180 * 16, 180 * 16);
-    QFont font("DejaVu Serif", std::max(8, h / 28));
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(QColor(235, 215, 150));
-    // The rule texts sit below the dealer's cards and inside the arc.
-    p.drawText(QRectF(0, h * 0.405, w, h * 0.06), Qt::AlignCenter, "BLACKJACK PAYS 3 TO 2");
-    // The dealer's rule line below it follows the rules in force: the table draws it.
+    // The rule lines below the dealer's cards and inside the arc follow the rules in force: the
+    // table draws them.
     p.setPen(QPen(QColor(235, 215, 150), std::max(1.0, h / 400.0)));
     p.drawArc(QRectF(w * 0.12, -h * 0.35, w * 0.76, h * 0.95), 200 * 16, 140 * 16);
     return img;
