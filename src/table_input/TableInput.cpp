@@ -119,9 +119,15 @@ ChipInputContext TableInput::Context() {
     c.Tournament = Tournament();
     c.StackTop = [this](int hand, int place) {
         const TableModel& t = m_game.Table;
+        const TableLayout& l = m_game.Layout;
         const int kind = place == 1 ? 2 : BetsTable::kActionBetKinds[static_cast<std::size_t>(place - 2)] + 2;
         const int count = std::max(1, CountChips(t.Bets(kind, hand), m_services.Chips.ChipValue, false));
-        return m_game.Layout.BetPos(hand).Y - (count - 1) * m_game.Layout.ChipStep;
+        // A Multiple Action place's chips stand on that place, above the circle.
+        const int base = place == 1
+                             ? l.BetPos(hand).Y
+                             : l.ActionBetPos[static_cast<std::size_t>(std::clamp(SeatOfHand(hand), 0, 7))]
+                                             [static_cast<std::size_t>(place - 1)];
+        return base - (count - 1) * l.ChipStep;
     };
     return c;
 }

@@ -14,6 +14,7 @@
 #include "engine/Options.h"
 #include "engine/TableSettings.h"
 #include "graphics/ChipDrawing.h"
+#include "graphics/ChipSplit.h"
 #include "graphics/HandMoneyDrawing.h"
 #include "graphics/SurfaceOps.h"
 #include "round/HandMoney.h"
@@ -87,6 +88,23 @@ class RealRun {
         m_size = size;
     }
     int DealerRowsRelaid() const { return m_relaid; }
+    int BetsTakenBack() const { return m_betsTakenBack; }
+
+    // The user's places as a won round leaves them when the winnings ride: two chips on each and
+    // as much won money beside them.
+    void RideWinnings() {
+        TableModel& t = Table();
+        const Money chips = ChipOfStack(BetStack()) * 2;
+        std::vector<int> kinds{2, 3};
+        if (GetOption(m_run.game.Player(), Opt::MultipleAction))
+            kinds.insert(kinds.end(), {BetsTable::kActionBetKinds[0] + 2, BetsTable::kActionBetKinds[0] + 3});
+        for (const int kind : kinds) {
+            t.Bankroll -= chips - t.Bets(kind, t.UserSpots.First);
+            t.Bets(kind, t.UserSpots.First) = chips;
+        }
+        m_run.table.View().DrawHandMoney(t.Bets, t.UserSpots.First, 0);
+        m_run.table.View().DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+    }
 
     bool Start() {
         if (!m_run.Start()) return false;
@@ -135,6 +153,17 @@ class RealRun {
                                      QStringLiteral("round/realrun-%1-fault").arg(m_format.Name));
                 return fault + " at " + State();
             }
+            // A step acted on again and again while the round and its cards stay put is a livelock;
+            // the bets may go round in a cycle, so they do not count as progress.
+            const Progress now{step, Table().RoundEpoch, Table().HandCardValues};
+            m_sameSteps = now == m_lastProgress ? m_sameSteps + 1 : 0;
+            m_lastProgress = now;
+            if (m_sameSteps >= kMostSameSteps) {
+                test::SaveScreenshot(m_run.table,
+                                     QStringLiteral("round/realrun-%1-fault").arg(m_format.Name));
+                return "step " + std::to_string(static_cast<int>(step)) + " acted on " +
+                       std::to_string(m_sameSteps) + " times without the round moving on: " + State();
+            }
             if (step == Step::Decide && !m_pictureSaved) {
                 test::SaveScreenshot(m_run.table, QStringLiteral("round/realrun-%1").arg(m_format.Name));
                 m_pictureSaved = true;
@@ -146,6 +175,14 @@ class RealRun {
 
   private:
     enum class Step { None, Bet, Deal, Decide, Insure };
+    struct Progress {
+        Step Now = Step::None;
+        std::uint32_t Epoch = 0;
+        decltype(TableModel::HandCardValues) Cards{};
+        bool operator==(const Progress&) const = default;
+    };
+    // A betting phase takes a few drags, a hand a few hits.
+    static constexpr int kMostSameSteps = 30;
 
     TableModel& Table() { return m_run.game.Table; }
     const TableLayout& Layout() const { return m_run.game.Layout; }
@@ -174,7 +211,7 @@ class RealRun {
     int PlaceToSet() {
         const TableModel& t = Table();
         const bool action = GetOption(m_run.game.Player(), Opt::MultipleAction);
-        const Money chip = m_run.services.Chips.ChipValue[static_cast<std::size_t>(BetStack())];
+        const Money chip = ChipOfStack(BetStack());
         for (const int kind : {2, BetsTable::kActionBetKinds[0] + 2}) {
             const Money bet = t.Bets(kind, t.UserSpots.First);
             if (bet < t.TableMinimum || bet == Money() || bet > std::max(chip, t.TableMinimum)) return kind;
@@ -183,12 +220,15 @@ class RealRun {
         return -1;
     }
 
+    // Rack stack k holds the chips of the k-th smallest value.
+    Money ChipOfStack(int k) const { return m_run.services.Chips.ChipValue[static_cast<std::size_t>(6 - k)]; }
+
     // The smallest rack stack whose chip covers the minimum.
     int BetStack() const {
         const ChipTable& chips = m_run.services.Chips;
         for (int k = 0; k < 7; ++k)
             if (chips.BankChipCounts[static_cast<std::size_t>(k)] > 0 &&
-                chips.ChipValue[static_cast<std::size_t>(k)] >= m_run.game.Table.TableMinimum)
+                ChipOfStack(k) >= m_run.game.Table.TableMinimum)
                 return k;
         return 0;
     }
@@ -232,15 +272,25 @@ class RealRun {
         const int count = m_run.services.Chips.BankChipCounts[static_cast<std::size_t>(stack)];
         const Point16 rack = l.BankPos[static_cast<std::size_t>(stack)];
         const QPoint top(rack.X + l.ChipSize.Width / 2, rack.Y - (count - 1) * l.ChipStep + 2);
-        // The bottom chip of the place's stack.
+        // Chips carried home are dropped on the stack's bottom chip: a tall stack's top may reach
+        // into the betting circle's drop zone where the rack lies under the circle.
+        const QPoint home(top.x(), rack.Y + l.ChipSize.Height / 2);
+        // Chips are set down on the middle of the place's bottom chip; a grown bet is taken by the
+        // right side of its top chip, as low presses near the rack reach the rack. A release within a
+        // few pixels of where a bet was last lifted is a click that sends the chips in hand home, so
+        // the two points lie apart.
         const Point16 circle = l.BetPos(t.UserSpots.First);
-        QPoint place(circle.X + l.ChipSize.Width * 3 / 2, circle.Y + l.ChipSize.Height / 2);
-        if (kind != 2)
-            place.setY(l.ActionBetPos[static_cast<std::size_t>(SeatOfHand(t.UserSpots.First))][1] +
-                       l.ChipSize.Height / 2);
+        const int y =
+            kind == 2 ? circle.Y : l.ActionBetPos[static_cast<std::size_t>(SeatOfHand(t.UserSpots.First))][1];
+        const QPoint place(circle.X + l.ChipSize.Width * 3 / 2, y + l.ChipSize.Height / 2);
+        const ChipTable& chips = m_run.services.Chips;
+        const int height =
+            CountChips(t.Bets(kind, t.UserSpots.First), chips.ChipValue, chips.Options.TwoFiftyChips);
+        const QPoint lift(circle.X + l.ChipSize.Width * 19 / 10, y - (height - 1) * l.ChipStep + 2);
         const bool grown = t.Bets(kind, t.UserSpots.First) >= t.TableMinimum;
-        const QPoint from = grown ? place : top;
-        const QPoint to = grown ? top : place;
+        if (grown) ++m_betsTakenBack;
+        const QPoint from = grown ? lift : top;
+        const QPoint to = grown ? home : place;
         QTest::mousePress(&Canvas(), Qt::LeftButton, {}, from);
         QTest::mouseMove(&Canvas(), (from + to) / 2);
         QTest::mouseMove(&Canvas(), to);
@@ -330,9 +380,21 @@ class RealRun {
                                                           : QStringLiteral("round/ultra-relay-1024"));
     }
 
+    // The round, the user's money on his places (kind:amount) and the rack's stacks.
     std::string State() {
         const TableModel& t = Table();
-        return "round " + std::to_string(m_roundsDealt) + ", phase " +
+        std::string bets;
+        for (int hand = t.UserSpots.First; hand > 0 && hand < t.UserSpots.First + 5; ++hand)
+            for (int kind = 0; kind < BetsTable::kKinds; ++kind)
+                if (t.Bets(kind, hand) != Money())
+                    bets += " " + std::to_string(hand) + "/" + std::to_string(kind) + ":" +
+                            FormatNumber(t.Bets(kind, hand), "0.00");
+        std::string rack;
+        for (int k = 0; k < 7; ++k)
+            rack += " " + std::to_string(m_run.services.Chips.BankChipCounts[static_cast<std::size_t>(k)]) +
+                    "x" + FormatNumber(ChipOfStack(k), "0.00");
+        return "round " + std::to_string(m_roundsDealt) + ", bankroll " + FormatNumber(t.Bankroll, "0.00") +
+               ", bets (hand/kind:amount)" + bets + ", rack" + rack + ", phase " +
                std::to_string(static_cast<int>(t.Phase)) + ", hand in progress " +
                std::to_string(t.HandInProgress) + ", user to play " + std::to_string(t.UserToPlay) +
                ", waits " + std::to_string(m_run.services.TableWaits->Depth()) + ", modal " +
@@ -353,6 +415,9 @@ class RealRun {
     int m_relaid = 0;
     int m_relaidRound = -1;
     bool m_gatherSaved = false;
+    int m_betsTakenBack = 0;
+    Progress m_lastProgress;
+    int m_sameSteps = 0;
 };
 
 class RealRoundTest : public test::ProgramTest, public ::testing::WithParamInterface<Format> {};
@@ -364,6 +429,17 @@ TEST_P(RealRoundTest, EveryStepShowsWhatTheModelHolds) {
     RealRun run(m_data, m_lock, GetParam());
     ASSERT_TRUE(run.Start());
     EXPECT_EQ(run.Play(kRounds), "");
+}
+
+// Bets grown by won money left on the places are taken back by mouse and set again before the
+// next deal.
+TEST_P(RealRoundTest, GrownBetsAreTakenBackByMouse) {
+    if (!test::InScreenChild()) GTEST_SKIP() << "runs inside RealRounds.EveryFormatSideBySide";
+    RealRun run(m_data, m_lock, GetParam());
+    ASSERT_TRUE(run.Start());
+    run.RideWinnings();
+    EXPECT_EQ(run.Play(1), "");
+    EXPECT_GT(run.BetsTakenBack(), 0);
 }
 
 std::string FormatName(const ::testing::TestParamInfo<Format>& param) {

@@ -167,6 +167,42 @@ TEST_F(TableInputWindowTest, ALiftedBetClickedFliesHome) {
     EXPECT_EQ(run.UserMoney(), before);
 }
 
+// At a Multiple Action table a bet grown on the second place is lifted off that place by mouse and
+// carried back to the rack, as the main bet is off its circle.
+TEST_F(TableInputWindowTest, AGrownSecondBetIsLiftedOffItsPlace) {
+    InputRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    std::int16_t format = 6;
+    ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+    ASSERT_TRUE(GetOption(run.game.Player(), Opt::MultipleAction));
+    TableModel& t = run.game.Table;
+    const TableLayout& l = run.game.Layout;
+    run.NewRound({});
+    const int user = t.UserSpots.First;
+    ASSERT_GT(user, 0);
+    const int second = BetsTable::kActionBetKinds[0] + 2;
+    const Money before = run.UserMoney();
+    t.Bankroll -= SetBet(t.Bets, 2, user, Money::FromWhole(5));
+    t.Bankroll -= SetBet(t.Bets, second, user, Money::FromWhole(10));
+    run.table.View().DrawHandMoney(t.Bets, user, 0);
+    run.table.View().DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+    // The bottom chip of the second place's stack.
+    const int placeY = l.ActionBetPos[static_cast<std::size_t>(SeatOfHand(user))][1];
+    const QPoint onPlace(l.BetPos(user).X + l.ChipSize.Width * 3 / 2, placeY + l.ChipSize.Height / 2);
+    QTest::mousePress(&run.Canvas(), Qt::LeftButton, {}, onPlace);
+    ASSERT_EQ(run.input->Held().HeldFrom, HeldSource::LiftedBet);
+    EXPECT_EQ(run.input->Held().HeldValue, Money::FromWhole(10));
+    EXPECT_EQ(t.Bets(second, user), Money());
+    EXPECT_EQ(t.Bets(2, user), Money::FromWhole(5)) << "the main bet stays";
+    const Point16 rack = l.BankPos[2];
+    const QPoint onRack(rack.X + l.ChipSize.Width / 2, rack.Y + l.ChipSize.Height / 2);
+    QTest::mouseMove(&run.Canvas(), onRack);
+    QTest::mouseRelease(&run.Canvas(), Qt::LeftButton, {}, onRack);
+    EXPECT_EQ(run.input->Held().HeldFrom, HeldSource::Nothing);
+    EXPECT_EQ(run.UserMoney(), before);
+    EXPECT_EQ(t.Bets(2, user) + t.Bets(second, user), Money::FromWhole(5));
+}
+
 // A round played by keys: the minimum bet, Enter deals, the Stand key stands.
 TEST_F(TableInputWindowTest, ARoundPlayedByKeys) {
     InputRun run(m_data, m_lock);
