@@ -16,17 +16,6 @@
 namespace ovanta {
 namespace {
 
-// Share of `box` where the visible table differs from the clean felt.
-double Covered(const QImage& visible, const QImage& felt, QRect box) {
-    box &= visible.rect();
-    if (box.isEmpty()) return 0.0;
-    int covered = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            if (visible.pixel(x, y) != felt.pixel(x, y)) ++covered;
-    return static_cast<double>(covered) / (box.width() * box.height());
-}
-
 using HandPickUpRunTest = test::ProgramTest;
 
 // The realistic table with Animate Cards: the user's five-card hand, lost at the round's end, is
@@ -75,7 +64,7 @@ TEST_F(HandPickUpRunTest, TheDealerPicksUpTheHandAndLeavesTheFeltAsTheModelSays)
         if (steps == 42) test::SaveScreenshot(run.table, QStringLiteral("round/pickup-carry"));
         for (int slot = 0; slot < kCardSlots; ++slot) {
             if (t.HandCardValues[static_cast<std::size_t>(slot)] == 0 || slot / 10 == user) continue;
-            if (Covered(surfaces.frmtableX, felt, test::CardRect(run.game, slot)) < 0.5)
+            if (test::ShareOffFelt(surfaces.frmtableX, felt, test::CardRect(run.game, slot)) < 0.5)
                 fault = "card slot " + std::to_string(slot) + " is not drawn at pick-up step " +
                         std::to_string(steps);
         }
@@ -97,16 +86,16 @@ TEST_F(HandPickUpRunTest, TheDealerPicksUpTheHandAndLeavesTheFeltAsTheModelSays)
     EXPECT_GT(steps, 13 + 20);
     // After the last drop only the first card lies there: the rest of the hand's places are felt.
     ASSERT_FALSE(lastStep.isNull());
-    EXPECT_GT(Covered(lastStep, felt, places[0]), 0.5);
+    EXPECT_GT(test::ShareOffFelt(lastStep, felt, places[0]), 0.5);
     for (const QRect& part : (QRegion(places[4]) - QRegion(places[0])))
-        EXPECT_LT(Covered(lastStep, felt, part), 0.05);
+        EXPECT_LT(test::ShareOffFelt(lastStep, felt, part), 0.05);
     // The model holds none of the hand, and the table shows none.
     for (int k = 0; k < 10; ++k)
         EXPECT_EQ(t.HandCardValues[static_cast<std::size_t>(first + k)], 0);
     QRect hand;
     for (const QRect& place : places)
         hand |= place;
-    EXPECT_LT(Covered(surfaces.frmtableX, felt, hand), 0.02);
+    EXPECT_LT(test::ShareOffFelt(surfaces.frmtableX, felt, hand), 0.02);
     EXPECT_TRUE(surfaces.frmtableX == surfaces.theback);
 }
 

@@ -13,17 +13,6 @@
 namespace ovanta {
 namespace {
 
-// Share of `box` where the visible table differs from the clean felt.
-double ShareOffFelt(const QImage& visible, const QImage& felt, QRect box) {
-    box &= visible.rect();
-    if (box.isEmpty()) return 0.0;
-    int covered = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            if (visible.pixel(x, y) != felt.pixel(x, y)) ++covered;
-    return static_cast<double>(covered) / (box.width() * box.height());
-}
-
 // "Cards in Seat 1 discarded last" ticked or not.
 class MultipleActionRunTest : public test::ProgramTest, public ::testing::WithParamInterface<bool> {};
 
@@ -98,7 +87,7 @@ TEST_P(MultipleActionRunTest, TheUsersHandStaysForEveryDealerHand) {
     // On the screen the user's cards look against the second hand as they did against the first.
     ASSERT_FALSE(againstFirst.isNull());
     ASSERT_FALSE(againstSecond.isNull());
-    EXPECT_GT(ShareOffFelt(againstFirst, felt.copy(hand), againstFirst.rect()), 0.5);
+    EXPECT_GT(test::ShareOffFelt(againstFirst, felt.copy(hand), againstFirst.rect()), 0.5);
     EXPECT_TRUE(againstSecond == againstFirst);
     // Each of the three bets won against its own dealer hand.
     EXPECT_EQ(t.Bets(3, user), bet);
@@ -107,7 +96,7 @@ TEST_P(MultipleActionRunTest, TheUsersHandStaysForEveryDealerHand) {
     // The round took the hand away, in the model and on the screen.
     EXPECT_EQ(t.HandCardValues[static_cast<std::size_t>(first)], 0);
     EXPECT_EQ(t.HandCardValues[static_cast<std::size_t>(first + 1)], 0);
-    EXPECT_LT(ShareOffFelt(surfaces.frmtableX, felt, hand), 0.02);
+    EXPECT_LT(test::ShareOffFelt(surfaces.frmtableX, felt, hand), 0.02);
 }
 
 std::string PickupName(const ::testing::TestParamInfo<bool>& param) {

@@ -60,17 +60,6 @@ double MismatchShare(const QImage& visible, const QImage& expected, const QImage
     return drawn == 0 ? 0.0 : static_cast<double>(wrong) / drawn;
 }
 
-// Share of `box` where the visible table differs from the clean felt.
-double CoveredShare(const QImage& visible, const QImage& felt, QRect box) {
-    box &= visible.rect();
-    if (box.isEmpty()) return 0.0;
-    int covered = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x)
-            if (visible.pixel(x, y) != felt.pixel(x, y)) ++covered;
-    return static_cast<double>(covered) / (box.width() * box.height());
-}
-
 // One new player's run of the program on one format, played through its mouse and keys.
 class RealRun {
   public:
@@ -324,7 +313,7 @@ class RealRun {
             if (t.HandCardValues[static_cast<std::size_t>(slot)] == 0) continue;
             const Point16 at = l.CardPos(slot);
             const QRect place(at.X, at.Y, l.CardSize.Width, l.CardSize.Height);
-            if (CoveredShare(visible, m_felt, place) < 0.5)
+            if (test::ShareOffFelt(visible, m_felt, place) < 0.5)
                 return "card slot " + std::to_string(slot) + " is not drawn";
         }
         // The labels as the drawing would show them for the model's money, on a scratch copy.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QImage>
 #include <QRect>
 #include <QTimer>
 #include <algorithm>
@@ -19,6 +20,17 @@
 #include "shell/frmtest.h"
 
 namespace ovanta::test {
+
+// Share of `box` where the visible table differs from the clean felt.
+inline double ShareOffFelt(const QImage& visible, const QImage& felt, QRect box) {
+    box &= visible.rect();
+    if (box.isEmpty()) return 0.0;
+    int covered = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (visible.pixel(x, y) != felt.pixel(x, y)) ++covered;
+    return static_cast<double>(covered) / (box.width() * box.height());
+}
 
 // Where the layout puts a card slot's card on the table.
 inline QRect CardRect(const Game& g, int slot) {

@@ -197,6 +197,29 @@ TEST_F(TableShuffleTest, CtrlTShowsFileNamesInTheShuffleLibrary) {
 
 // Leaving OVShuffle with tracking on and a shuffle for another deck count asks before the game's
 // decks change; No keeps the game's decks and turns tracking off with a word saying why.
+// Gives the game the other deck count than the current tracked shuffle's, tracking on, and opens
+// and leaves OVShuffle with `answer` to its deck question. Returns the shuffle's deck count.
+int LeaveOVShuffleForOtherDecks(ShuffleRun& run, MessageBox::Answer answer) {
+    PlayerRecord& player = run.game.Player();
+    const int shuffleDecks = ShuffleRecord::At(run.game.CurrentShuffle->Amount, 1);
+    const std::int16_t gameDecks = shuffleDecks == 2 ? 6 : 2;
+    player.Decks = gameDecks;
+    run.game.Table.DecksInPlay = gameDecks;
+    player.TrackingOn = -1;
+    run.services.Messages.SetNextAnswer(answer);
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, &run.table, [&poll] {
+        auto* window = qobject_cast<frmstrip*>(QApplication::activeModalWidget());
+        if (window == nullptr) return;
+        poll.stop();
+        window->RunTool(QStringLiteral("Exit"));
+    });
+    poll.start();
+    emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("ovshuffle"));
+    return shuffleDecks;
+}
+
 void LeaveOVShuffleWithOtherDecks(const std::filesystem::path& data, const std::filesystem::path& lock,
                                   bool yes) {
     {
@@ -204,22 +227,9 @@ void LeaveOVShuffleWithOtherDecks(const std::filesystem::path& data, const std::
         ASSERT_TRUE(run.Start());
         ASSERT_TRUE(run.game.CurrentShuffle.has_value());
         PlayerRecord& player = run.game.Player();
-        const int shuffleDecks = ShuffleRecord::At(run.game.CurrentShuffle->Amount, 1);
+        const int shuffleDecks =
+            LeaveOVShuffleForOtherDecks(run, yes ? MessageBox::Answer::Yes : MessageBox::Answer::No);
         const std::int16_t gameDecks = shuffleDecks == 2 ? 6 : 2;
-        player.Decks = gameDecks;
-        run.game.Table.DecksInPlay = gameDecks;
-        player.TrackingOn = -1;
-        run.services.Messages.SetNextAnswer(yes ? MessageBox::Answer::Yes : MessageBox::Answer::No);
-        QTimer poll;
-        poll.setInterval(0);
-        QObject::connect(&poll, &QTimer::timeout, &run.table, [&poll] {
-            auto* window = qobject_cast<frmstrip*>(QApplication::activeModalWidget());
-            if (window == nullptr) return;
-            poll.stop();
-            window->RunTool(QStringLiteral("Exit"));
-        });
-        poll.start();
-        emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("ovshuffle"));
         EXPECT_EQ(run.services.Messages.PendingAnswers(), 0u);
         const QString said = run.services.Notices.MessageText();
         if (yes) {
@@ -246,7 +256,7 @@ TEST_F(TableShuffleTest, AShuffleForOtherDecksChangesTheGameOnYes) {
     LeaveOVShuffleWithOtherDecks(m_data, m_lock, true);
 }
 
-// The way: a 2-deck game, OVShuffle left with its 6-deck shuffle and Yes to its question,
+// A 2-deck game, OVShuffle left with its 6-deck shuffle and Yes to its question,
 // rounds, Settings > OK, more rounds and a shuffle: the shoe is tracked from the 6 decks' discards
 // and no shuffle fails its check.
 TEST_F(TableShuffleTest, AfterTheDeckQuestionSettingsAndShufflesKeepTheShoeWhole) {
@@ -257,22 +267,7 @@ TEST_F(TableShuffleTest, AfterTheDeckQuestionSettingsAndShufflesKeepTheShoeWhole
     PlayerRecord& player = run.game.Player();
     SetOption(player, Opt::DealerPointsOutStupidPlays, false);
     TableModel& t = run.game.Table;
-    const int shuffleDecks = ShuffleRecord::At(run.game.CurrentShuffle->Amount, 1);
-    const std::int16_t gameDecks = shuffleDecks == 2 ? 6 : 2;
-    player.Decks = gameDecks;
-    t.DecksInPlay = gameDecks;
-    player.TrackingOn = -1;
-    run.services.Messages.SetNextAnswer(MessageBox::Answer::Yes);
-    QTimer poll;
-    poll.setInterval(0);
-    QObject::connect(&poll, &QTimer::timeout, &run.table, [&poll] {
-        auto* window = qobject_cast<frmstrip*>(QApplication::activeModalWidget());
-        if (window == nullptr) return;
-        poll.stop();
-        window->RunTool(QStringLiteral("Exit"));
-    });
-    poll.start();
-    emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("ovshuffle"));
+    const int shuffleDecks = LeaveOVShuffleForOtherDecks(run, MessageBox::Answer::Yes);
     ASSERT_EQ(player.Decks, shuffleDecks);
 
     const int user = t.UserSpots.First;

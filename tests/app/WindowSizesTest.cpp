@@ -53,7 +53,7 @@ TEST_F(WindowSizesChild, EveryMenuWindowFitsAndStaysPut) {
     WindowsRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start());
     const bool large = test::ScreenName() == QStringLiteral("1280x1024");
-    // The pictures the issue names at 1280x1024, the same with the screen's size at 1024x768.
+    // Pictures at 1280x1024 take plain names; at 1024x768 the screen's size is added to them.
     const auto picture = [large](const char* name) {
         if (name == nullptr) return QString();
         return large ? QString::fromLatin1(name) : QString::fromLatin1(name) + QStringLiteral("-1024x768");
