@@ -1,6 +1,7 @@
 #include "shell/frmtableView.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <vector>
 
@@ -309,21 +310,68 @@ void frmtableView::ClearHandCards(int hand) {
     pin.H = h;
     pin.DealerSide = cards->Layout.DealerSide;
     pin.CardDrift = cards->Layout.CardDrift;
+    QRegion erased;
     for (int k = 0; k < 8; ++k) {
         const int slot = 10 * hand + k;
         if (slot >= kCardSlots) break;
         const Point16 at = cards->Layout.CardPos(slot);
         EraseShow(cards->Surfaces, at.X, at.Y, w, h);
+        erased += QRect(at.X, at.Y, w, h);
         // A card lying sideways (an end seat's, a doubled hand's third) reaches past its place.
         pin.Slot = slot;
         pin.X = at.X;
         pin.Y = at.Y;
         const CardPlace place = PlaceCard(pin);
-        if (place.Sideways || place.Doubled)
+        if (place.Sideways || place.Doubled) {
             EraseShow(cards->Surfaces, place.Rect.X, place.Rect.Y, place.Rect.W, place.Rect.H);
+            erased += QRect(place.Rect.X, place.Rect.Y, place.Rect.W, place.Rect.H);
+        }
     }
+    RedrawCardsUnder(hand, erased);
     for (const QRect& area : labels)
         EraseLabel(area);
+}
+
+void frmtableView::RedrawCardsUnder(int hand, const QRegion& erased) {
+    DrawCardContext* cards = m_cards ? m_cards() : nullptr;
+    if (cards == nullptr || m_window.m_model == nullptr) return;
+    // The empty places of a hand reach into the seat beside it: its cards still on the table come
+    // back, the whole hand in dealing order so that its cards lie on one another as before.
+    const TableModel& model = *m_window.m_model;
+    // The other seats' chips first: the cards were dealt onto the table after the bets.
+    if (m_surfaces != nullptr && m_chips != nullptr) {
+        for (int other = kFirstSeatHand; other <= kLastSeatHand; ++other) {
+            const int seat = SeatOfHand(other);
+            if (other == hand || m_surfaces->SeatBoxes.IsEmpty(seat)) continue;
+            const DrawRect box = m_surfaces->SeatBoxes.Box(seat);
+            if (!erased.intersects(QRect(box.X, box.Y, box.W, box.H))) continue;
+            m_money.BetsDrawn[static_cast<std::size_t>(other)].fill(0);
+            m_money.StackTop[static_cast<std::size_t>(other)] = 0;
+            ovanta::DrawHandMoney(*m_surfaces, *m_chips, m_window.m_layout, m_money, model.Bets, other, 1);
+        }
+    }
+    const int w = cards->Face.CardSize.Width;
+    const int h = cards->Face.CardSize.Height;
+    for (int other = 0; other * 10 < kCardSlots; ++other) {
+        if (other == hand) continue;
+        const int first = 10 * other;
+        const int last = std::min(first + 10, kCardSlots);
+        bool under = false;
+        for (int slot = first; slot < last && !under; ++slot) {
+            const auto at = static_cast<std::size_t>(slot);
+            if (model.HandCardValues[at] == 0 || model.HandCardCodes[at] == 0) continue;
+            const Point16 pos = cards->Layout.CardPos(slot);
+            // A sideways card reaches past its upright place.
+            const QRect near = QRect(pos.X, pos.Y, w, h).adjusted(-h, -h, h, h);
+            under = erased.intersects(near);
+        }
+        if (!under) continue;
+        for (int slot = first; slot < last; ++slot) {
+            const auto at = static_cast<std::size_t>(slot);
+            if (model.HandCardValues[at] == 0 || model.HandCardCodes[at] == 0) continue;
+            DrawCard(slot, model.HandCardCodes[at], model.CardFaceUp[at] != 0, CardAnimation::None);
+        }
+    }
 }
 
 void frmtableView::RestoreDirtyAreas() {

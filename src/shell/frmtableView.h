@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <array>
 #include <optional>
 #include <vector>
@@ -115,6 +116,7 @@ class frmtableView : public TableView {
     void KeepLabelsOnTop(const QRect& card);
     // Takes a label off the table: the felt under it, then the cards it covered.
     void EraseLabel(const QRect& area);
+    void RedrawCardsUnder(int hand, const QRegion& erased);
     QWidget* Button(ActionButton button) const;
     // One step of a flight: the felt under the stack's last place back, the stack drawn at (x, y)
     // with what it covers saved, both shown.
