@@ -30,17 +30,20 @@ namespace {
 // The table formats as User Setup offers them: the seven classic tables by the format they set
 // (1..7 for the formats 0..6) and the four-seat Ultra-Real table. User Setup offers the classic
 // tables only on screens up to 1024 wide, so their player has such a screen.
+// A Multiple Action round (format 7) plays three dealer hands, so its 30 rounds run as two
+// programs of 15 side by side.
 struct Format {
     const char* Name;
     int Picture;  // User Setup's table picture
     QSize Screen;
+    int Rounds = 30;
 };
 const QSize kClassicScreen(1024, 768);
-const Format kFormats[] = {{"1", 0, kClassicScreen}, {"2", 2, kClassicScreen},
-                           {"3", 4, kClassicScreen}, {"4", 3, kClassicScreen},
-                           {"5", 1, kClassicScreen}, {"6", 5, kClassicScreen},
-                           {"7", 6, kClassicScreen}, {"ultra-real", 9, test::kTestScreen}};
-constexpr int kRounds = 30;
+const Format kFormats[] = {{"1", 0, kClassicScreen},      {"2", 2, kClassicScreen},
+                           {"3", 4, kClassicScreen},      {"4", 3, kClassicScreen},
+                           {"5", 1, kClassicScreen},      {"6", 5, kClassicScreen},
+                           {"7", 6, kClassicScreen, 15},  {"ultra-real", 9, test::kTestScreen},
+                           {"7-b", 6, kClassicScreen, 15}};
 
 // Pixels of `box` where the visible table differs from what `expected` shows, against the pixels
 // either of them draws over the clean felt; a box with nothing drawn in either has no share.
@@ -417,7 +420,7 @@ TEST_P(RealRoundTest, EveryStepShowsWhatTheModelHolds) {
     if (!test::InScreenChild()) GTEST_SKIP() << "runs inside RealRounds.EveryFormatSideBySide";
     RealRun run(m_data, m_lock, GetParam());
     ASSERT_TRUE(run.Start());
-    EXPECT_EQ(run.Play(kRounds), "");
+    EXPECT_EQ(run.Play(GetParam().Rounds), "");
 }
 
 // Bets grown by won money left on the places are taken back by mouse and set again before the
