@@ -112,12 +112,9 @@ TEST(DamagedFiles, AreKeptAsADatedCopyWithAMessageNamingIt) {
     const struct {
         Shape What;
         const char* Text;
-    } shapes[] = {{Shape::Truncated, "truncated"},
-                  {Shape::ShortOfHeader, "too short for a header"},
-                  {Shape::Random, "random"},
-                  {Shape::RandomRecords, "random whole records"},
-                  {Shape::Folder, "a folder"},
-                  {Shape::Oversized, "oversized"}};
+    } shapes[] = {{Shape::Truncated, "truncated"}, {Shape::ShortOfHeader, "too short for a header"},
+                  {Shape::Random, "random"},       {Shape::RandomRecords, "random whole records"},
+                  {Shape::Folder, "a folder"},     {Shape::Oversized, "oversized"}};
     for (const Kind& kind : kKinds) {
         for (const auto& shape : shapes) {
             SCOPED_TRACE(std::string(kind.Name) + ", " + shape.Text);
