@@ -38,9 +38,7 @@ TEST_F(HandPickUpRunTest, TheDealerPicksUpTheHandAndLeavesTheFeltAsTheModelSays)
 
     TableModel& t = run.game.Table;
     const TableSurfaces& surfaces = run.services.Surfaces;
-    TableSurfaces clean = surfaces;
-    RestoreFelt(clean, 0, 0, clean.theback.width(), clean.theback.height());
-    const QImage felt = clean.theback.copy();
+    const QImage felt = test::CleanFelt(surfaces);
     const int user = t.UserSpots.First;
     ASSERT_GT(user, 0);
     t.ShoeState.CardsDealt = Shoe::kForceShuffle;

@@ -46,9 +46,7 @@ TEST_F(NeighbourCardsRunTest, ABustHandsPlacesLeaveTheSeatBesideItDrawn) {
 
     TableModel& t = run.game.Table;
     const TableSurfaces& surfaces = run.services.Surfaces;
-    TableSurfaces clean = surfaces;
-    RestoreFelt(clean, 0, 0, clean.theback.width(), clean.theback.height());
-    const QImage felt = clean.theback.copy();
+    const QImage felt = test::CleanFelt(surfaces);
     const int user = t.UserSpots.First;
     ASSERT_EQ(user, 18);
     t.ShoeState.CardsDealt = Shoe::kForceShuffle;

@@ -116,9 +116,7 @@ class RealRun {
         player.PlayerSpeed = 2;
         ApplyTableSettings(player, m_run.game.Start.Run);
         m_run.Activate();
-        TableSurfaces clean = m_run.services.Surfaces;
-        RestoreFelt(clean, 0, 0, clean.theback.width(), clean.theback.height());
-        m_felt = clean.theback.copy();
+        m_felt = test::CleanFelt(m_run.services.Surfaces);
         return m_run.game.Table.GameStarted;
     }
 

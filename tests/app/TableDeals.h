@@ -13,6 +13,8 @@
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "game/Game.h"
+#include "graphics/SurfaceOps.h"
+#include "graphics/TableSurfaces.h"
 #include "round/BetAmounts.h"
 #include "round/ShoeRules.h"
 #include "shell/SwitchTableFormat.h"
@@ -30,6 +32,13 @@ inline double ShareOffFelt(const QImage& visible, const QImage& felt, QRect box)
         for (int x = box.left(); x <= box.right(); ++x)
             if (visible.pixel(x, y) != felt.pixel(x, y)) ++covered;
     return static_cast<double>(covered) / (box.width() * box.height());
+}
+
+// The table's back picture with nothing on the felt.
+inline QImage CleanFelt(const TableSurfaces& surfaces) {
+    TableSurfaces clean = surfaces;
+    RestoreFelt(clean, 0, 0, clean.theback.width(), clean.theback.height());
+    return clean.theback.copy();
 }
 
 // Where the layout puts a card slot's card on the table.
