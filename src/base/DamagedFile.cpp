@@ -5,6 +5,8 @@
 #include <system_error>
 #include <vector>
 
+#include "base/RecordFile.h"
+
 namespace ovanta {
 
 namespace fs = std::filesystem;
@@ -74,6 +76,13 @@ FileDamage SizeDamage(const fs::path& file, std::uint64_t minSize, std::uint64_t
                       std::uint64_t recordLength) {
     using Kind = FileDamage::Kind;
     std::error_code ec;
+    // A save cut off after its write-ahead copy was synced is finished first: the file's size
+    // before that (a new file is still empty) says nothing of damage. A copy that cannot be
+    // applied here (a read-only file) is left for the open that writes.
+    if (fs::is_regular_file(file, ec)) {
+        std::string pendingError;
+        RecordFile::RecoverPending(file, pendingError);
+    }
     const fs::file_status status = fs::status(file, ec);
     if (ec) return {Kind::Unreadable, "it cannot be read (" + ec.message() + ")"};
     if (fs::is_directory(status)) return {Kind::Folder, "it is a folder, not a file"};

@@ -18,7 +18,8 @@ struct FileDamage {
 };
 
 // None when the size fits: at least minSize and at most maxSize bytes, and (when recordLength is
-// not 0) whole records.
+// not 0) whole records. A whole write-ahead copy of a cut-off save is applied before the size is
+// judged.
 FileDamage SizeDamage(const std::filesystem::path& file, std::uint64_t minSize, std::uint64_t maxSize,
                       std::uint64_t recordLength = 0);
 

@@ -25,7 +25,8 @@ struct DepthPad {
     bool AceDelta = false;
     // Labels in UTF-8 by row and column; an empty label with Drawn false is no button.
     std::array<std::array<bool, kDepthPadColumns>, kDepthPadMaxRows> Drawn{};
-    std::array<std::array<std::string, kDepthPadColumns>, kDepthPadMaxRows> Labels{};
+    // Strings start empty by themselves; an explicit {} here crashes clang 14.
+    std::array<std::array<std::string, kDepthPadColumns>, kDepthPadMaxRows> Labels;
 
     // The width and height in pixels of the drawn buttons' block.
     int Width() const;

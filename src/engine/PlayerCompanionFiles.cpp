@@ -142,9 +142,12 @@ PlayerFileStatus WriteErrorTables(const std::filesystem::path& dataFolder, int p
 PlayerFileStatus InitErrorTables(const std::filesystem::path& dataFolder, int lastRecord) {
     const std::filesystem::path path = ResolveFileNoCase(dataFolder, kErrorTables);
     std::error_code error;
-    if (std::filesystem::exists(path, error))
+    if (std::filesystem::exists(path, error)) {
         if (PlayerFileStatus shape = CheckShape(path, ErrorTablesRecord::kSize, kMaxPlayerRecords); !shape.Ok)
             return shape;
+        // Records past the end read as empty ones: a file with records needs no write at the start.
+        if (std::filesystem::file_size(path, error) > 0 && !error) return {};
+    }
     RecordFile file;
     if (!file.Open(path, ErrorTablesRecord::kSize, RecordFile::OpenMode::CreateIfMissing))
         return Failed(file, path, "opened");
@@ -198,6 +201,10 @@ PlayerFileStatus PrepareDrillStats(const std::filesystem::path& dataFolder, int 
             }
         }
     }
+    // A whole, sound file is only read, so a read-only one does not stop the start.
+    if (damaged.empty() && std::filesystem::exists(path, error) &&
+        std::filesystem::file_size(path, error) > 0 && !error)
+        return {true, mended};
     RecordFile file;
     if (!file.Open(path, kDrillStatsLength, RecordFile::OpenMode::CreateIfMissing))
         return Failed(file, path, "opened");

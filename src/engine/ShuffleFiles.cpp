@@ -64,9 +64,13 @@ ShuffleConversion ConvertOldShuffleFiles(const fs::path& folder) {
         if (!entry.is_regular_file(sizeError) || entry.file_size(sizeError) != ShuffleRecordOld::kSize ||
             sizeError)
             continue;
-        const auto shuffle = LoadShuffleFile(entry.path());
+        std::string damage;
+        const auto shuffle = LoadShuffleFile(entry.path(), &damage);
         if (shuffle && SaveShuffleFile(entry.path(), *shuffle))
             ++result.Converted;
+        else if (!shuffle && !damage.empty())
+            result.Damaged.push_back(
+                damage);  // never converted, so asking again each start would only repeat it
         else
             result.Failed.push_back(name);
     }

@@ -23,10 +23,11 @@ bool SaveShuffleFile(const std::filesystem::path& file, const ShuffleRecord& shu
 
 struct ShuffleConversion {
     int Converted = 0;
-    std::vector<std::string> Failed;  // file names left as they were
+    std::vector<std::string> Failed;   // file names left as they were
+    std::vector<std::string> Damaged;  // messages naming the copy kept of each damaged file
 };
-// Rewrites every 4696-byte "USH*.dat" of the folder in the 6080-byte layout. The caller marks the
-// conversion done only when nothing failed.
+// Rewrites every 4696-byte "USH*.dat" of the folder in the 6080-byte layout. A damaged file is kept
+// aside and left out. The caller marks the conversion done only when nothing failed.
 ShuffleConversion ConvertOldShuffleFiles(const std::filesystem::path& folder);
 
 }  // namespace ovanta

@@ -20,9 +20,15 @@ StrategyMaskFileStatus Failed(const std::string& what, const RecordFile& file) {
 
 StrategyMaskFileStatus ReadStrategyMasks(const std::filesystem::path& dataFolder,
                                          StrategyMaskRecord& indexMask, StrategyMaskRecord& drillCellMask) {
+    const std::filesystem::path path = ResolveFileNoCase(dataFolder, kMaskFile);
+    std::error_code error;
+    // Only a missing or empty file is written; one with masks is only read, so a read-only file
+    // does not stop the start.
+    const bool holdsMasks = std::filesystem::is_regular_file(path, error) &&
+                            std::filesystem::file_size(path, error) > 0 && !error;
     RecordFile file;
-    if (!file.Open(ResolveFileNoCase(dataFolder, kMaskFile), StrategyMaskRecord::kSize,
-                   RecordFile::OpenMode::CreateIfMissing))
+    if (!file.Open(path, StrategyMaskRecord::kSize,
+                   holdsMasks ? RecordFile::OpenMode::ReadOnly : RecordFile::OpenMode::CreateIfMissing))
         return Failed("opened", file);
     if (file.ByteLength() == 0) {
         const auto first = EncodeRecord(indexMask);

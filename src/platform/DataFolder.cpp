@@ -44,20 +44,27 @@ std::set<std::string> ReadSeedList(const fs::path& file) {
     return names;
 }
 
-// Written to a side file first, so a crash never leaves a half-written list.
-bool WriteSeedList(const fs::path& file, const std::set<std::string>& names) {
+// Written to a side file first, so a crash never leaves a half-written list. Empty, or what went wrong.
+std::string WriteSeedList(const fs::path& file, const std::set<std::string>& names) {
     fs::path partial = file;
     partial += ".new";
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) return "it is a folder, not a file";
     {
         std::ofstream out(partial, std::ios::trunc);
+        if (!out) return "its new copy " + partial.filename().string() + " cannot be made";
         for (const std::string& name : names)
             out << name << '\n';
         out.flush();
-        if (!out) return false;
+        if (!out) return "its new copy " + partial.filename().string() + " cannot be written";
     }
-    std::error_code ec;
     fs::rename(partial, file, ec);
-    return !ec;
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(partial, ignored);
+        return ec.message();
+    }
+    return {};
 }
 
 }  // namespace
@@ -107,8 +114,24 @@ bool DataFolder::Prepare(const fs::path& requested) {
     return true;
 }
 
+void DataFolder::ClearLeftovers() const {
+    std::error_code ec;
+    for (fs::directory_iterator it(m_path, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::string lower = name;
+        for (char& c : lower)
+            c = LowerAscii(c);
+        const bool wholeFileCopy =
+            (lower.starts_with("ush") || lower.starts_with("ust")) && lower.ends_with(".dat.tmp");
+        if (!wholeFileCopy && lower != "ovanta.ini.lock") continue;
+        std::error_code removeError;
+        if (it->is_regular_file(removeError)) fs::remove(it->path(), removeError);
+    }
+}
+
 bool DataFolder::Seed(const fs::path& starterData) {
     std::error_code ec;
+    ClearLeftovers();
     if (starterData.empty() || !fs::is_directory(starterData, ec)) return true;
 
     const fs::path listFile = m_path / kSeedListName;
@@ -148,8 +171,9 @@ bool DataFolder::Seed(const fs::path& starterData) {
     if (failure.empty() && ec) {
         failure = "The starter data in " + starterData.string() + " cannot be read: " + ec.message();
     }
-    if (seeded.size() != seededBefore && !WriteSeedList(listFile, seeded) && failure.empty()) {
-        failure = "The data folder " + m_path.string() + " cannot be written.";
+    if (seeded.size() != seededBefore) {
+        if (const std::string cause = WriteSeedList(listFile, seeded); !cause.empty() && failure.empty())
+            failure = "The list of starter files " + listFile.string() + " cannot be written: " + cause + ".";
     }
     return failure.empty() ? true : Fail(failure);
 }

@@ -81,6 +81,7 @@ std::vector<std::string> ConvertOldShuffles(PlayerFile& players, const std::file
     if (const PlayerFileStatus read = players.ReadHeader(header); !read.Ok || header.ShufflesConverted != 0)
         return messages;
     const ShuffleConversion done = ConvertOldShuffleFiles(dataFolder);
+    messages.insert(messages.end(), done.Damaged.begin(), done.Damaged.end());
     for (const std::string& name : done.Failed)
         messages.push_back("The shuffle file " + name + " could not be converted; it is kept as it was.");
     if (!done.Failed.empty()) return messages;

@@ -47,7 +47,8 @@ std::vector<ShuffleFileEntry> ListShuffleFiles(const fs::path& folder) {
         entries.push_back({*number, name, {}});
     }
     for (ShuffleFileEntry& e : entries)
-        if (const auto record = LoadShuffleFile(folder / e.FileName)) e.Name = record->ShuffleName.Trimmed();
+        if (const auto record = LoadShuffleFile(folder / e.FileName, &e.Damage))
+            e.Name = record->ShuffleName.Trimmed();
     std::sort(entries.begin(), entries.end(),
               [](const ShuffleFileEntry& a, const ShuffleFileEntry& b) { return a.Number < b.Number; });
     return entries;

@@ -23,6 +23,7 @@ struct ShuffleFileEntry {
     int Number = 0;
     std::string FileName;  // as spelt on disk
     std::string Name;      // ShuffleName without surrounding blanks; empty when unreadable
+    std::string Damage;    // for a damaged file: the message naming the copy kept of it
 };
 // Every "USH<n>.dat" of the folder (any case) whose n is a number 0..32767, by number.
 std::vector<ShuffleFileEntry> ListShuffleFiles(const std::filesystem::path& folder);

@@ -116,7 +116,11 @@ void frmSTSel::LoadSST3() {
     m_user = new QTreeWidgetItem(root, {QStringLiteral("User Shuffles")});
     m_user->setData(0, kKeyRole, QStringLiteral("User Shuffles"));
     const bool names = m_host.ShowFileNames();
-    for (const ShuffleFileEntry& e : ListShuffleFiles(m_host.DataFolder())) {
+    const std::vector<ShuffleFileEntry> entries = ListShuffleFiles(m_host.DataFolder());
+    for (const ShuffleFileEntry& e : entries)
+        if (!e.Damage.empty() && m_damageTold.insert(e.FileName).second)
+            m_host.ShowMessage(QString::fromStdString(e.Damage), this);
+    for (const ShuffleFileEntry& e : entries) {
         auto* node = new QTreeWidgetItem(IsStandardShuffle(e.Number) ? m_standard : m_user,
                                          {QString::fromStdString(ShuffleNodeText(e, names))});
         node->setData(0, kKeyRole, QString::number(e.Number));

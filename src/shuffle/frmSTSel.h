@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <optional>
+#include <set>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -50,6 +52,7 @@ class frmSTSel : public QDialog {
     QLineEdit* optname = nullptr;
     QLabel* m_current = nullptr;
     QLabel* m_alternate = nullptr;
+    std::set<std::string> m_damageTold;  // each damaged file is named once a window
     QPushButton* cmdRename = nullptr;
     bool m_saved = false;
 };

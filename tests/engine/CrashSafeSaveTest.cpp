@@ -10,6 +10,7 @@
 
 #include "base/RecordCodec.h"
 #include "betting/BetStrategyFiles.h"
+#include "engine/PlayerCompanionFiles.h"
 #include "engine/PlayerFile.h"
 #include "engine/StrategyFiles.h"
 #include "support/TempFolder.h"
@@ -140,6 +141,77 @@ TEST(CrashSafeSaves, EveryRecordReadsWhollyOldOrWhollyNewAfterAKill) {
     // Nothing was taken for damage.
     for (const auto& entry : fs::directory_iterator(folder.Path()))
         EXPECT_EQ(entry.path().filename().string().find(".damaged-"), std::string::npos) << entry.path();
+}
+
+// A new file's first save, cut off at a random instant: an empty file with a whole write-ahead
+// copy beside it is a save to finish, never a damaged file.
+TEST(CrashSafeSaves, AKillDuringANewFilesFirstSaveNeverReadsAsDamage) {
+    testing::TempFolder folder;
+    const Files files{{}, folder / "USP1000.dat", folder / "dazazu21.ov"};
+    BonusRecord bonuses;
+    bonuses.Bytes.bytes.fill(0);
+    bonuses.Bytes.bytes[0] = 7;
+    // Kills spread over the time a whole first save takes here.
+    const auto timed = Clock::now();
+    if (const pid_t child = fork(); child == 0) {
+        std::string error;
+        folder.WriteFile("USP1000.dat", {});
+        _exit(WritePlayStrategyFile(files.Strategy, StrategyVersion(1), error) ? 0 : 4);
+    } else {
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const auto spanUs = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - timed).count();
+    std::mt19937 random(65);
+    std::uniform_int_distribution<long> delayUs(0, 3 * spanUs);
+    int finished = 0;
+    const auto stop = Clock::now() + std::chrono::seconds(20);
+    for (int kills = 0; kills < 150 && Clock::now() < stop; ++kills) {
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            fs::remove(entry.path());
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // As the program makes a new strategy: the empty file first, then its one record.
+            std::string error;
+            folder.WriteFile("USP1000.dat", {});
+            if (!WritePlayStrategyFile(files.Strategy, StrategyVersion(1), error)) _exit(4);
+            folder.WriteFile("dazazu21.ov", {});
+            if (!WriteBetStrategyFile(files.Bet, BetVersion(1), error)) _exit(5);
+            if (!CompanionFiles::WriteBonuses(folder.Path(), 3, bonuses).Ok) _exit(6);
+            _exit(0);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        // A kill cuts a write-ahead copy short but never garbles what reached the file: one of
+        // full length (its 32-byte header and the record) is whole.
+        const auto whole = [](const fs::path& file, std::size_t size) {
+            std::error_code ec;
+            return fs::file_size(RecordFile::PendingPath(file), ec) == 32 + size && !ec;
+        };
+        std::string error;
+        if (whole(files.Strategy, PlayStrategyRecord::kSize)) {
+            ++finished;
+            PlayStrategyRecord strategy;
+            ASSERT_TRUE(ReadPlayStrategyFile(files.Strategy, strategy, error)) << error;
+            EXPECT_EQ(strategy.StrategyName.Trimmed(), "Kill 1");
+        }
+        if (whole(files.Bet, BetStrategyRecord::kSize)) {
+            ++finished;
+            BetStrategyRecord bet;
+            ASSERT_TRUE(ReadBetStrategyFile(files.Bet, bet, error)) << error;
+            EXPECT_EQ(bet.BetName.Trimmed(), "Kill 1");
+        }
+        BonusRecord read;
+        const PlayerFileStatus bonusRead = CompanionFiles::ReadBonuses(folder.Path(), 3, read);
+        EXPECT_TRUE(bonusRead.Ok) << bonusRead.Message << " after kill " << kills;
+    }
+    // Some kills fell between the write-ahead copy and the write in place.
+    EXPECT_GT(finished, 0);
 }
 
 }  // namespace

@@ -150,5 +150,31 @@ TEST_F(DataFolderTest, AStarterFileThatCannotBeCopiedGivesAMessage) {
     EXPECT_EQ(ReadText(Data() / "defush.dat"), "shuffle");
 }
 
+TEST_F(DataFolderTest, AFolderInPlaceOfTheSeedListIsNamedWithItsCause) {
+    fs::create_directories(Data() / DataFolder::kSeedListName);
+    DataFolder folder;
+    EXPECT_FALSE(folder.Open(Data(), m_starter));
+    EXPECT_NE(folder.LastError().find(std::string(DataFolder::kSeedListName) +
+                                      " cannot be written: it is a folder"),
+              std::string::npos)
+        << folder.LastError();
+    EXPECT_EQ(ReadText(Data() / "back3b.rle"), "casinos");
+}
+
+TEST_F(DataFolderTest, WhatAKillLeftBehindIsClearedAtTheNextStart) {
+    WriteText(Data() / "USH12.dat.tmp", "half a shuffle");
+    WriteText(Data() / "ust3.DAT.tmp", "half a script");
+    WriteText(Data() / "ovanta.ini.lock", "4242");
+    WriteText(Data() / "USH12.dat", "the shuffle");
+    WriteText(Data() / "notes.tmp", "the user's own");
+    DataFolder folder;
+    ASSERT_TRUE(folder.Open(Data(), m_starter)) << folder.LastError();
+    EXPECT_FALSE(fs::exists(Data() / "USH12.dat.tmp"));
+    EXPECT_FALSE(fs::exists(Data() / "ust3.DAT.tmp"));
+    EXPECT_FALSE(fs::exists(Data() / "ovanta.ini.lock"));
+    EXPECT_EQ(ReadText(Data() / "USH12.dat"), "the shuffle");
+    EXPECT_EQ(ReadText(Data() / "notes.tmp"), "the user's own");
+}
+
 }  // namespace
 }  // namespace ovanta

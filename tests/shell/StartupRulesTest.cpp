@@ -176,5 +176,23 @@ TEST(StartupFiles, OldShufflesAreConvertedOncePerPlayerFile) {
     EXPECT_EQ(std::filesystem::file_size(data.Path() / "USH8.dat"), ShuffleRecordOld::kSize);
 }
 
+// A damaged old shuffle is kept aside and named once; it does not hold the conversion open, so the
+// message does not come back at the next start.
+TEST(StartupFiles, ADamagedOldShuffleIsNamedWithItsCopyOnce) {
+    testing::TempFolder data;
+    PlayerFile players;
+    ASSERT_TRUE(players.Open(data.Path() / PlayerFile::kFileName).Ok);
+    ASSERT_TRUE(players.WriteHeader(PlayerFile::NewHeader()).Ok);
+    {
+        std::ofstream out(data.Path() / "USH9.dat", std::ios::binary);
+        const std::vector<char> bytes(ShuffleRecordOld::kSize, 1);  // control bytes in its name
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    const std::vector<std::string> first = ConvertOldShuffles(players, data.Path());
+    ASSERT_EQ(first.size(), 1U);
+    EXPECT_NE(first[0].find("USH9.dat.damaged-"), std::string::npos) << first[0];
+    EXPECT_TRUE(ConvertOldShuffles(players, data.Path()).empty());
+}
+
 }  // namespace
 }  // namespace ovanta

@@ -6,6 +6,7 @@
 #include "shell/ShellTestFixture.h"
 #include "shell/StartupFiles.h"
 #include "shell/UserSetupModel.h"
+#include "support/ReadOnlyPath.h"
 
 namespace ovanta::testing {
 namespace {
@@ -203,6 +204,21 @@ TEST_F(UserSetupModelTest, StartupFilesAreReadOrCreated) {
     StartupFileState shortFile;
     LoadStartupFiles(m_folder.Path(), m_folder.Path(), 3, shortFile);
     EXPECT_EQ(EncodeRecord(shortFile.OverUnderStrategy), EncodeRecord(OverUnderRecord{}));
+}
+
+// Files the start only reads do not stop it when they cannot be written.
+TEST_F(UserSetupModelTest, ReadOnlyCompanionFilesOnlyReadAtTheStartDoNotStopIt) {
+    StartupFileState first;
+    ASSERT_TRUE(LoadStartupFiles(m_folder.Path(), m_folder.Path(), 3, first).empty());
+    ASSERT_TRUE(CompanionFiles::PrepareDrillStats(m_folder.Path(), 2).Ok);
+    const test::ReadOnlyPath errors(m_folder / "errs.dat");
+    const test::ReadOnlyPath masks(m_folder / "PMask.dat");
+    const test::ReadOnlyPath drills(m_folder / CompanionFiles::DrillStatsName(2));
+    StartupFileState again;
+    const std::vector<std::string> messages = LoadStartupFiles(m_folder.Path(), m_folder.Path(), 3, again);
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    const PlayerFileStatus drillStats = CompanionFiles::PrepareDrillStats(m_folder.Path(), 2);
+    EXPECT_TRUE(drillStats.Ok) << drillStats.Message;
 }
 
 }  // namespace
