@@ -57,6 +57,11 @@ DealOutcome RoundEngine::DealOpening() {
         return DealOutcome::TournamentGrace;
     }
     t.DealDeferred = false;
+    if (m_c.Options.On(Opt::DealerErrors) && draw) {
+        // The claim for the last round's dealer error closes with the new deal.
+        view.SetFoulTools(false);
+        view.EnableControl(TableControl::DealerError, false);
+    }
     t.DealerHandNumber = 0;
     ShowTurnMarker(0);
 

@@ -223,6 +223,15 @@ void frmtableView::SetDealTools(bool between) {
     }
 }
 
+void frmtableView::SetFoulTools(bool open) {
+    if (QAction* foul = m_window.m_tools->Tool(QStringLiteral("Controls"), QStringLiteral("Foul"))) {
+        foul->setEnabled(open);
+        foul->setText(open ? QStringLiteral("&Foul") : QStringLiteral(" "));
+    }
+    if (QAction* foul = m_window.m_tools->Tool(QStringLiteral("PopB"), QStringLiteral("Foul")))
+        foul->setEnabled(open);
+}
+
 void frmtableView::ShowActionButton(ActionButton button, bool shown) {
     Button(button)->setVisible(shown);
 }

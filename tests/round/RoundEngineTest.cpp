@@ -411,6 +411,20 @@ TEST(DealRound, MissedDealerErrorRedrawsOnlyHeldPlaces) {
     EXPECT_EQ(messages, std::vector<std::string>{"You missed a dealer error: Busted a good hand"});
 }
 
+// With simulated dealer errors on, the deal closes the claim for the last round's error: the Foul
+// tools and button go off before the round is dealt. Without them the deal leaves them alone.
+TEST(DealRound, TheDealClosesTheFoulClaimWhileDealerErrorsAreOn) {
+    for (const bool errors : {true, false}) {
+        RoundHarness h;
+        h.Options.Set(Opt::InsurancePayoffErrors, errors);
+        h.SeatUser(3, Dollars(10));
+        h.View.Clear();
+        EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);
+        EXPECT_EQ(Has(h.View.Calls(), "SetFoulTools off"), errors);
+        EXPECT_EQ(Has(h.View.Calls(), "EnableControl cmderror 0 off"), errors);
+    }
+}
+
 TEST(DealRound, ShuffleAtTheDealWithBetChangeAllowed) {
     RoundHarness h;
     h.Options.Set(Opt::AllowBetChangeAfterShuffle);

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+
+#include "ProgramRun.h"
+#include "TableDeals.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "engine/TableSettings.h"
+#include "layout/TableLayout.h"
+#include "shell/SwitchTableFormat.h"
+#include "shell/TableCanvas.h"
+#include "shell/ToolBands.h"
+#include "shell/frmtableView.h"
+#include "shuffle/ShuffleTableWiring.h"
+#include "shuffle/TableShuffleTracker.h"
+#include "support/Screenshot.h"
+#include "support/SystemInput.h"
+#include "support/frmtableProbe.h"
+#include "table_input/TableCommands.h"
+#include "table_input/TableDialogPlan.h"
+#include "table_input/TableInput.h"
+
+namespace ovanta {
+namespace {
+
+namespace person = test::SystemInput;
+using PartsFaultsRunTest = test::ProgramTest;
+
+// A new player's program at the table with the real waits; keys and the mouse arrive through the
+// window system's queue, as a person's do.
+class PersonAtTable {
+  public:
+    PersonAtTable(const std::filesystem::path& data, const std::filesystem::path& lock, const QString& name)
+        : m_run(data, lock, [name](frmwho& who) { test::WalkNewUser(who, name); }) {}
+
+    // User Setup walked; `adjust` changes the player's options before the table opens for play.
+    bool Start(const std::function<void(Game&)>& adjust) {
+        if (!m_run.Start()) return false;
+        PlayerRecord& player = m_run.game.Player();
+        // No modal windows of their own in the way: the checkers' warnings and the insurance offer.
+        SetOption(player, Opt::WarningOnStrategyError, false);
+        SetOption(player, Opt::WarningOnBettingError, false);
+        SetOption(player, Opt::Insurance, false);
+        if (adjust) adjust(m_run.game);
+        ApplyTableSettings(player, m_run.game.Start.Run);
+        m_run.Activate();
+        m_run.table.activateWindow();
+        return QTest::qWaitForWindowActive(&m_run.table) && Table().GameStarted;
+    }
+
+    TableModel& Table() { return m_run.game.Table; }
+    test::WholeProgram& Run() { return m_run; }
+    QWidget& Canvas() { return m_run.table.frmtableX(); }
+
+    // Nothing runs: no wait, no chips in the air.
+    bool Still() {
+        return m_run.services.TableWaits->Depth() == 0 &&
+               !m_run.table.ViewAdapter().FlyingStack().ChipsMoving;
+    }
+    // The user's hand waits for a decision and nothing else runs.
+    bool Deciding() { return Table().HandInProgress && Table().UserToPlay && Still(); }
+
+    // A minimum bet by its key when the first circle is empty, then the deal key; true once the
+    // round has been taken (its bets accepted).
+    bool Deal() {
+        const int user = Table().UserSpots.First;
+        if (!QTest::qWaitFor([this] { return !Table().HandInProgress && Still(); }, 20000)) return false;
+        if (Table().Bets(2, user) == Money()) {
+            person::Tap(QLatin1Char('b'));
+            if (!QTest::qWaitFor([&] { return Table().Bets(2, user) > Money(); }, 5000)) return false;
+        }
+        person::Tap(QLatin1Char('g'));
+        return QTest::qWaitFor([this] { return Table().HandInProgress; }, 20000);
+    }
+    // Stands on every decision until the round has ended.
+    bool StandToTheEnd() {
+        return QTest::qWaitFor(
+            [this] {
+                if (Deciding()) person::Tap(QLatin1Char('s'));
+                return !Table().HandInProgress && Still();
+            },
+            60000);
+    }
+
+    // A point of the table where the card of `slot` is the top one under the pointer.
+    QPoint OnCard(int slot) {
+        const TableLayout& l = m_run.game.Layout;
+        const auto covers = [&](int k, QPoint p) {
+            const Point16 at = l.CardPos(k);
+            return Table().HandCardValues[static_cast<std::size_t>(k)] > 0 && at.X < p.x() &&
+                   p.x() < at.X + l.CardSize.Width && at.Y < p.y() && p.y() < at.Y + l.CardSize.Height;
+        };
+        const Point16 at = l.CardPos(slot);
+        for (int dy = 3; dy < l.CardSize.Height; dy += 3)
+            for (int dx = 3; dx < l.CardSize.Width; dx += 3) {
+                const QPoint p(at.X + dx, at.Y + dy);
+                bool top = true;
+                for (int k = slot + 1; k < kCardSlots && top; ++k)
+                    top = !covers(k, p);
+                if (top) return p;
+            }
+        return {};
+    }
+    // The menu a right click at `p` opens, once it is up.
+    QMenu* RightClick(QPoint p) {
+        person::Click(Canvas(), p, Qt::RightButton);
+        QMenu* menu = nullptr;
+        QTest::qWaitFor(
+            [&] {
+                menu = m_run.program.Input().Popup();
+                return menu != nullptr && menu->isVisible();
+            },
+            3000);
+        return menu != nullptr && menu->isVisible() ? menu : nullptr;
+    }
+    static QAction* Entry(QMenu& menu, const QString& name) {
+        for (QAction* a : menu.actions())
+            if (a->objectName() == menu.objectName() + QLatin1Char('.') + name) return a;
+        return nullptr;
+    }
+
+  private:
+    test::WholeProgram m_run;
+};
+
+// With simulated dealer errors on, the Foul claim is open between rounds; the next deal closes it:
+// its tool on both bands, its button and the F key do nothing in the next round.
+TEST_F(PartsFaultsRunTest, TheNextDealClosesTheFoulClaim) {
+    PersonAtTable at(m_data, m_lock, QStringLiteral("Foul Claim"));
+    ASSERT_TRUE(at.Start([](Game& g) { SetOption(g.Player(), Opt::InsurancePayoffErrors, true); }));
+    ToolBands& tools = at.Run().table.Tools();
+    QAction* foul = tools.Tool(QStringLiteral("Controls"), QStringLiteral("Foul"));
+    QAction* popFoul = tools.Tool(QStringLiteral("PopB"), QStringLiteral("Foul"));
+    QPushButton* button = frmtableProbe::Controls(at.Run().table).cmderror;
+    ASSERT_NE(foul, nullptr);
+    ASSERT_NE(popFoul, nullptr);
+
+    ASSERT_TRUE(at.Deal());
+    ASSERT_TRUE(at.StandToTheEnd());
+    // The round's end opens the claim.
+    EXPECT_TRUE(foul->isEnabled());
+    EXPECT_TRUE(popFoul->isEnabled());
+
+    ASSERT_TRUE(at.Deal());
+    EXPECT_FALSE(foul->isEnabled());
+    EXPECT_EQ(foul->text(), QStringLiteral(" "));
+    EXPECT_FALSE(popFoul->isEnabled());
+    EXPECT_FALSE(button->isEnabled());
+    if (QTest::qWaitFor([&] { return at.Deciding(); }, 20000)) {
+        person::Tap(QLatin1Char('f'));
+        // A claim would say so in the status box for a second and more.
+        person::Settle(400);
+        const QLabel* status = frmtableProbe::Controls(at.Run().table).statbox;
+        EXPECT_FALSE(status->isVisible() && status->text().contains(QStringLiteral("No dealer errors")));
+    }
+    ASSERT_TRUE(at.StandToTheEnd());
+    EXPECT_TRUE(foul->isEnabled());  // open again for this round's errors
+}
+
+}  // namespace
+}  // namespace ovanta
