@@ -106,6 +106,8 @@ class frmtableView : public TableView {
     void SetTournamentClock(bool running) override;
 
   private:
+    // The model's facts that put a marker chip on a bet.
+    HandMoneyMarks MoneyMarks() const;
     void BeginBatchDraw() override;
     void EndBatchDraw() override;
     QWidget* Control(TableControl control, int index) const;

@@ -165,5 +165,47 @@ TEST_F(PartsFaultsRunTest, TheNextDealClosesTheFoulClaim) {
     EXPECT_TRUE(foul->isEnabled());  // open again for this round's errors
 }
 
+// A pending surrender lays the marker chip on top of the user's stake, and the marker goes with the
+// surrender; a tournament player's secret bet shows the marker in place of its chips.
+TEST_F(PartsFaultsRunTest, MarkerChipsOnAPendingSurrenderAndOverASecretBet) {
+    PersonAtTable at(m_data, m_lock, QStringLiteral("Marker Chips"));
+    ASSERT_TRUE(at.Start({}));
+    TableModel& t = at.Table();
+    TableView& view = at.Run().table.View();
+    const TableSurfaces& surfaces = at.Run().services.Surfaces;
+    const TableLayout& l = at.Run().game.Layout;
+    const QImage felt = test::CleanFelt(surfaces);
+    const int hand = t.UserSpots.First;
+    const int seat = SeatOfHand(hand);
+    ASSERT_GE(hand, 12);  // the secret bet's seats: 2 to 6
+    ASSERT_LE(hand, 41);
+    const int w = l.ChipSize.Width;
+    const Point16 bet = l.BetPos(hand);
+    // Three $25 chips: the stake is three chips tall, the marker lies one step above its top.
+    t.Bets(2, hand) = Money::FromWhole(75);
+    view.DrawHandMoney(t.Bets, hand, 0);
+    const QRect onTop(bet.X + w, bet.Y - 3 * l.ChipStep, w, l.ChipStep);
+    const QRect upperChips(bet.X + w, bet.Y - 2 * l.ChipStep, w, 2 * l.ChipStep);
+    const QImage open = surfaces.frmtableX.copy();
+    EXPECT_GT(test::ShareOffFelt(open, felt, upperChips), 0.3);
+
+    t.SeatSurrendered[static_cast<std::size_t>(seat - 1)] = true;
+    view.DrawHandMoney(t.Bets, hand, 0);
+    EXPECT_NE(surfaces.frmtableX.copy(onTop), open.copy(onTop));
+    QApplication::processEvents();
+    test::SaveScreenshot(at.Run().table, QStringLiteral("round/surrender-marker"));
+    t.SeatSurrendered[static_cast<std::size_t>(seat - 1)] = false;
+    view.DrawHandMoney(t.Bets, hand, 0);
+    EXPECT_EQ(surfaces.frmtableX.copy(onTop), open.copy(onTop));
+
+    t.SecretBetThisRound[static_cast<std::size_t>(seat - 1)] = true;
+    view.DrawHandMoney(t.Bets, hand, 0);
+    EXPECT_LT(test::ShareOffFelt(surfaces.frmtableX, felt, upperChips), 0.02);
+    EXPECT_GT(test::ShareOffFelt(surfaces.frmtableX, felt, QRect(bet.X + w, bet.Y, w, l.ChipSize.Height)),
+              0.3);
+    QApplication::processEvents();
+    test::SaveScreenshot(at.Run().table, QStringLiteral("round/secret-bet-cover"));
+}
+
 }  // namespace
 }  // namespace ovanta
