@@ -165,6 +165,76 @@ TEST_F(PartsFaultsRunTest, TheNextDealClosesTheFoulClaim) {
     EXPECT_TRUE(foul->isEnabled());  // open again for this round's errors
 }
 
+// Shuffle tracking: a card the user marked goes to the tray with the cards discarded before it; the
+// tracked shuffle puts them into the new shoe as a marked card and key cards. Dealt again, a right
+// click on each names it.
+TEST_F(PartsFaultsRunTest, ARightClickNamesAMarkedCardAndAKeyCard) {
+    PersonAtTable at(m_data, m_lock, QStringLiteral("Card Marks"));
+    ASSERT_TRUE(at.Start([](Game& g) {
+        PlayerRecord& p = g.Player();
+        ASSERT_TRUE(g.CurrentShuffle.has_value());
+        p.Decks = static_cast<std::int16_t>(ShuffleRecord::At(g.CurrentShuffle->Amount, 1));
+        p.TrackingOn = -1;
+        p.AnimationMode = 2;  // no shuffle animation
+        p.Players = 0;
+        SetOption(p, Opt::BurnCardBeforeEachRound, false);
+        p.BurnCards = 0;
+        g.Table.ShoeState.CardsDealt = Shoe::kForceShuffle;
+    }));
+    TableModel& t = at.Table();
+    // The real cut of a tracked shoe is left uncut: the shoe is dealt as shuffled.
+    QTimer cut;
+    QObject::connect(&cut, &QTimer::timeout, [] {
+        if (auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget())) window->reject();
+    });
+    cut.start(20);
+    const int user = t.UserSpots.First;
+    ASSERT_GT(user, 0);
+
+    // The user marks his first card; his second goes to the tray just before it.
+    ASSERT_TRUE(at.Deal());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return at.Deciding(); }, 20000));
+    QMenu* pop = at.RightClick(at.OnCard(10 * user));
+    ASSERT_NE(pop, nullptr);
+    QAction* mark = PersonAtTable::Entry(*pop, QStringLiteral("mark"));
+    ASSERT_NE(mark, nullptr);
+    person::Click(*pop, pop->actionGeometry(mark).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return at.Run().program.Input().SlotMarks()[10 * user] == 1; }, 3000));
+    ASSERT_TRUE(at.StandToTheEnd());
+
+    emit at.Run().table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("shuffle"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return at.Still(); }, 20000));
+    TableShuffleTracker& tracker = at.Run().program.ShuffleTracking().Tracker();
+    ASSERT_TRUE(tracker.IsTrackedShoe());
+    const std::vector<std::int16_t>& marks = tracker.ShoeMarks();
+
+    struct Case {
+        std::int16_t mark;
+        const char* entry;
+        const char* caption;
+    };
+    for (const Case& c :
+         {Case{1, "marked", "This is a Marked Card"}, Case{2, "keycard", "This is a Key Card"}}) {
+        const auto found = std::find(marks.begin(), marks.end(), c.mark);
+        ASSERT_NE(found, marks.end()) << c.entry;
+        const int position = static_cast<int>(found - marks.begin());
+        // The user's first card comes from the marked place of the shoe.
+        t.ShoeState.CardsDealt = static_cast<std::int16_t>(position);
+        t.CutCardOut = false;
+        ASSERT_TRUE(at.Deal());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return at.Deciding(); }, 20000)) << c.entry;
+        ASSERT_EQ(t.HandCardShoePos[static_cast<std::size_t>(10 * user)], position);
+        QMenu* menu = at.RightClick(at.OnCard(10 * user));
+        ASSERT_NE(menu, nullptr) << c.entry;
+        QAction* info = PersonAtTable::Entry(*menu, QString::fromLatin1(c.entry));
+        ASSERT_NE(info, nullptr) << c.entry;
+        EXPECT_EQ(info->text(), QString::fromLatin1(c.caption));
+        if (c.mark == 1) test::SaveScreenshot(*menu, QStringLiteral("table_input/popup-marked-card"));
+        menu->close();
+        ASSERT_TRUE(at.StandToTheEnd());
+    }
+}
+
 // A pending surrender lays the marker chip on top of the user's stake, and the marker goes with the
 // surrender; a tournament player's secret bet shows the marker in place of its chips.
 TEST_F(PartsFaultsRunTest, MarkerChipsOnAPendingSurrenderAndOverASecretBet) {
