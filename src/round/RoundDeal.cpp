@@ -177,6 +177,19 @@ void RoundEngine::RoundBookkeeping() {
     }
 }
 
+void RoundEngine::StampDealFacts() {
+    TableModel& t = m_c.Table;
+    t.DealTrueCount = m_c.Counting.Count.TrueCount;
+    t.DealRunningCount = static_cast<std::int16_t>(RoundHalfEven(m_c.Counting.Count.RunningCount));
+    const HandLogRecord fresh = PreparedHandLogRecord(m_c.Counting.Count.TrueCount, t.ShoeState.CardsDealt,
+                                                      m_settings.Shoe.Decks, t.ShoeState.ShoeRound);
+    for (int hand = kFirstSeatHand; hand <= kLastSeatHand; ++hand) {
+        HandLogRecord& record = t.HandLogRecords[At(hand)];
+        record.logcounttrue_before = fresh.logcounttrue_before;
+        record.logdepth = fresh.logdepth;
+    }
+}
+
 DealOutcome RoundEngine::InitialDeal() {
     TableModel& t = m_c.Table;
     const OptionFlags& o = m_c.Options;
@@ -191,6 +204,7 @@ DealOutcome RoundEngine::InitialDeal() {
             RestoreDealTools();
             return DealOutcome::ShuffledForBetChange;
         }
+        StampDealFacts();
     }
     if (BurnBeforeRound(o, t.ShoeState.CardsDealt, shoe.BurnCards)) ShowBurnCards(m_c, shoe, 1);
     const Money charge = HandChargeTotal(t, m_settings.Tournament, m_settings.HandCharge);
