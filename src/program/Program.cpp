@@ -142,6 +142,7 @@ void Program::WireTable() {
     TableCommandHooks commandHooks;
     commandHooks.ChooseNewTrip = NewTripQuestion(game, services, table, m_statsTools);
     commandHooks.Introduce = IntroducerOf(helper);
+    commandHooks.FollowBackdrop = [this] { m_backdrop.ShowFor(m_game.Player()); };
     m_commands = std::make_unique<TableCommands>(game, services, table, *m_round, commandHooks);
     TableCommands& commands = *m_commands;
     m_startCommands = &commands;

@@ -277,5 +277,32 @@ TEST_F(PartsFaultsRunTest, MarkerChipsOnAPendingSurrenderAndOverASecretBet) {
     test::SaveScreenshot(at.Run().table, QStringLiteral("round/secret-bet-cover"));
 }
 
+// The Settings' backdrop switch takes effect when the Settings close; the photo alignment read at
+// start reaches the shoe and tray drawing of the table built.
+TEST_F(PartsFaultsRunTest, BackdropFollowsTheSettingsAndThePhotoAlignmentReachesTheDrawing) {
+    PersonAtTable at(m_data, m_lock, QStringLiteral("Backdrop"));
+    ASSERT_TRUE(at.Start({}));
+    QWidget* backdrop = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("frmBlack")) backdrop = w;
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_TRUE(backdrop->isVisible());
+    PlayerRecord& p = at.Run().game.Player();
+    TableCommands& commands = at.Run().program.Commands();
+    commands.ApplyTableDialog(TableDialogCode::Settings,
+                              [&p] { SetOption(p, Opt::DontBlackoutWindows, true); });
+    EXPECT_FALSE(backdrop->isVisible());
+    commands.ApplyTableDialog(TableDialogCode::Settings,
+                              [&p] { SetOption(p, Opt::DontBlackoutWindows, false); });
+    EXPECT_TRUE(backdrop->isVisible());
+
+    at.Run().game.Files.TrayAdjustTable.fill(5);
+    std::int16_t format = 0;
+    ASSERT_EQ(SwitchTableFormat(format, at.Run().game, at.Run().services, at.Run().table), "");
+    const TrayAdjustTable& adjust = at.Run().services.Shoe.Adjust;
+    EXPECT_EQ(adjust.Horizontal(PhotoSet::St, PhotoObject::Tray, 484), 5);
+    EXPECT_EQ(adjust.Vertical(PhotoSet::Xt, PhotoObject::Shoe, 484), 5);
+}
+
 }  // namespace
 }  // namespace ovanta
