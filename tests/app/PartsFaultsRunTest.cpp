@@ -87,7 +87,7 @@ class PersonAtTable {
                 if (Deciding()) person::Tap(QLatin1Char('s'));
                 return !Table().HandInProgress && Still();
             },
-            60000);
+            120000);
     }
 
     // A point of the table where the card of `slot` is the top one under the pointer.
@@ -113,13 +113,13 @@ class PersonAtTable {
     QMenu* RightClick(QPoint p) {
         person::Click(Canvas(), p, Qt::RightButton);
         QMenu* menu = nullptr;
-        QTest::qWaitFor(
+        const bool up = QTest::qWaitFor(
             [&] {
                 menu = m_run.program.Input().Popup();
                 return menu != nullptr && menu->isVisible();
             },
             3000);
-        return menu != nullptr && menu->isVisible() ? menu : nullptr;
+        return up ? menu : nullptr;
     }
     static QAction* Entry(QMenu& menu, const QString& name) {
         for (QAction* a : menu.actions())
@@ -175,6 +175,8 @@ TEST_F(PartsFaultsRunTest, ARightClickNamesAMarkedCardAndAKeyCard) {
         ASSERT_TRUE(g.CurrentShuffle.has_value());
         p.Decks = static_cast<std::int16_t>(ShuffleRecord::At(g.CurrentShuffle->Amount, 1));
         p.TrackingOn = -1;
+        p.TrackingDisplayFlags[6] = -1;  // show the marked cards
+        p.KeyCardSpan = 3;
         p.AnimationMode = 2;  // no shuffle animation
         p.Players = 0;
         SetOption(p, Opt::BurnCardBeforeEachRound, false);
@@ -201,10 +203,15 @@ TEST_F(PartsFaultsRunTest, ARightClickNamesAMarkedCardAndAKeyCard) {
     person::Click(*pop, pop->actionGeometry(mark).center());
     ASSERT_TRUE(QTest::qWaitFor([&] { return at.Run().program.Input().SlotMarks()[10 * user] == 1; }, 3000));
     ASSERT_TRUE(at.StandToTheEnd());
+    // A tracked shuffle wants ten cards played at least.
+    TableShuffleTracker& tracker = at.Run().program.ShuffleTracking().Tracker();
+    for (int round = 0; round < 6 && tracker.Discards().Count() < 10; ++round) {
+        ASSERT_TRUE(at.Deal());
+        ASSERT_TRUE(at.StandToTheEnd());
+    }
 
     emit at.Run().table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("shuffle"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return at.Still(); }, 20000));
-    TableShuffleTracker& tracker = at.Run().program.ShuffleTracking().Tracker();
     ASSERT_TRUE(tracker.IsTrackedShoe());
     const std::vector<std::int16_t>& marks = tracker.ShoeMarks();
 
@@ -230,8 +237,11 @@ TEST_F(PartsFaultsRunTest, ARightClickNamesAMarkedCardAndAKeyCard) {
         ASSERT_NE(info, nullptr) << c.entry;
         EXPECT_EQ(info->text(), QString::fromLatin1(c.caption));
         if (c.mark == 1) test::SaveScreenshot(*menu, QStringLiteral("table_input/popup-marked-card"));
-        menu->close();
-        ASSERT_TRUE(at.StandToTheEnd());
+        // Esc closes the menu and gives the keys back to the table.
+        person::TapKey(Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }, 3000));
+        at.Run().table.activateWindow();
+        ASSERT_TRUE(at.StandToTheEnd()) << c.entry;
     }
 }
 
