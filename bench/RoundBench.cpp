@@ -32,6 +32,7 @@ class NullTableView final : public TableView {
     void ShowActionButton(ActionButton, bool) override {}
     void SetInsureTool(bool) override {}
     void SetDealTools(bool) override {}
+    void SetFoulTools(bool) override {}
     void ShowStatus(const std::string&, std::uint32_t) override {}
     void ShowLimitSign(const std::string&, std::uint32_t, std::uint32_t) override {}
     void DrawCard(int, int, bool, CardAnimation) override {}

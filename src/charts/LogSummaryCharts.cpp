@@ -160,6 +160,19 @@ ChartData BuildTournamentSummaryChart(const LogChartColumns& rows) {
     return d;
 }
 
+namespace {
+
+// The first row's net bankroll plus a cent; without that row's money and markers it cannot be
+// formed and stays 0, so "Won/Lost" shows the net bankroll itself.
+Money CountsChartStart(const LogChartColumns& rows) {
+    if (rows.Rows() == 0 || rows.currentmoney[0] == LogChartColumns::kNoValue ||
+        rows.logmarkers[0] == LogChartColumns::kNoValue)
+        return Money();
+    return StartingBankroll(rows);
+}
+
+}  // namespace
+
 ChartData BuildCountsVsBankrollChart(const LogChartColumns& rows, const LogChartSwitches& switches) {
     const ChartGrouping g = GroupingFor(CountedRows(rows));
     ChartData d = DefaultChartData("Counts vs. Bankroll");
@@ -172,7 +185,7 @@ ChartData BuildCountsVsBankrollChart(const LogChartColumns& rows, const LogChart
     d.SecondaryShown = true;
     d.SecondaryFormat = "$#,##0_);[RED]-$#,##0";
     d.GrowCategories(static_cast<int>(g.P));
-    const Money start = StartingBankroll(rows);
+    const Money start = CountsChartStart(rows);
     Money won;
     int k = 0;
     WalkCounted(rows, g, [&](std::size_t i, bool, bool closes) {

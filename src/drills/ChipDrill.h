@@ -38,6 +38,8 @@ class ChipDrill : private DrillFrameView {
     ChipVerdict LastVerdict() const { return m_verdict; }
 
     std::function<void(const std::string&)> Message;
+    // An answer while paused: the "Warning" box (unset: Message).
+    std::function<void(const std::string&)> PausedWarning;
     // What the answer box holds when the time runs out.
     std::function<std::string()> BoxText;
 

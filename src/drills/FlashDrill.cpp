@@ -124,7 +124,12 @@ void FlashDrill::Answer(int answer, std::string_view typed) {
     DrillFrame& f = m_frame;
     if (!f.Running || m_busy) return;
     if (f.Paused) {
-        if (Message) Message("You are Paused. Hit the Continue button");
+        const std::string paused = "You are Paused. Hit the Continue button";
+        if (PausedWarning) {
+            PausedWarning(paused);
+        } else if (Message) {
+            Message(paused);
+        }
         return;
     }
     if (!f.QuestionOpen || !m_hasHand) return;

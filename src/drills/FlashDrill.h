@@ -65,6 +65,8 @@ class FlashDrill : private DrillFrameView {
 
     // Shown with the window's message box.
     std::function<void(const std::string&)> Message;
+    // An answer while paused: the "Warning" box (unset: Message).
+    std::function<void(const std::string&)> PausedWarning;
     // After each wrong answer the error tables are written whole.
     std::function<void(const ErrorTablesRecord&)> ErrorsChanged;
 

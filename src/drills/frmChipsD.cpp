@@ -8,6 +8,7 @@
 #include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -53,6 +54,10 @@ frmChipsD::frmChipsD(DrillsHost& host, QWidget* parent)
                                           *m_host.Pauses, *m_waiter, view);
     FileRuns(m_drill->Frame(), false);
     m_drill->Message = [this](const std::string& text) { Say(QString::fromStdString(text)); };
+    Warn = [this](const QString& title, const QString& text) { QMessageBox::warning(this, title, text); };
+    m_drill->PausedWarning = [this](const std::string& text) {
+        if (Warn) Warn(QStringLiteral("Warning"), QString::fromStdString(text));
+    };
     m_drill->BoxText = [this] { return AnswerBox->text().toStdString(); };
 
     QWidget* options = BuildOptionPage();

@@ -31,6 +31,8 @@ class frmChipsD : public DrillScreenWindow<> {
     void ShowOptions(const ChipDrillOptions& options);
     void DoResizeF() override;
     void LaunchClicked(bool fromPage);
+    // Message boxes with a title ("Input Error", "Warning"); tests answer them.
+    std::function<void(const QString& title, const QString& text)> Warn;
 
     std::array<QCheckBox*, 7> Sizes{};  // [1..6]
     QCheckBox* Mixed = nullptr;

@@ -8,6 +8,7 @@
 #include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -68,6 +69,10 @@ frmflash::frmflash(DrillsHost& host, QWidget* parent)
     m_drill = std::make_unique<FlashDrill>(std::move(setup), m_random, *m_host.Pauses, *m_waiter, view);
     FileRuns(m_drill->Frame());
     m_drill->Message = [this](const std::string& text) { Say(QString::fromStdString(text)); };
+    Warn = [this](const QString& title, const QString& text) { QMessageBox::warning(this, title, text); };
+    m_drill->PausedWarning = [this](const std::string& text) {
+        if (Warn) Warn(QStringLiteral("Warning"), QString::fromStdString(text));
+    };
     m_drill->ErrorsChanged = [this](const ErrorTablesRecord& tables) {
         if (m_host.ErrorTables) *m_host.ErrorTables = tables;
         const PlayerFileStatus written =
@@ -408,13 +413,13 @@ void frmflash::LaunchClicked(bool fromPage) {
     if (m_drill->Frame().Running) return;
     // The boxes are checked before the drill screen shows: a failure keeps the page.
     if (!IsNumeric(SetTo->text().toStdString())) {
-        Say(QStringLiteral("Non-numeric character found in Set to box"));
+        Warn(QStringLiteral("Input Error"), QStringLiteral("Non-numeric character found in Set to box"));
         SetTo->setFocus();
         return;
     }
     if (RoundsBox->text().trimmed().isEmpty()) RoundsBox->setText(QStringLiteral("50"));
     if (!IsNumeric(RoundsBox->text().toStdString())) {
-        Say(QStringLiteral("Non-numeric character found in Auto box"));
+        Warn(QStringLiteral("Input Error"), QStringLiteral("Non-numeric character found in Auto box"));
         RoundsBox->setFocus();
         return;
     }

@@ -35,6 +35,8 @@ class frmflash : public DrillScreenWindow<> {
     const FlashSizeClass& SizeClass() const { return m_size; }
     // "&Launch" (fromPage) or "&Start".
     void LaunchClicked(bool fromPage);
+    // Message boxes with a title ("Input Error", "Warning"); tests answer them.
+    std::function<void(const QString& title, const QString& text)> Warn;
 
     // Option page.
     std::array<QRadioButton*, 7> Hands{};

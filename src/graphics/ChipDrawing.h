@@ -60,6 +60,9 @@ struct ChipTable {
 // The chip table's sizes from the sprite build.
 void SetChipMetrics(ChipTable& chips, const CardSetMetrics& m, int sizeClass, double layoutScale);
 
+// The marker chip's place in the chip sheet, drawn through DrawChip as a stack index.
+inline constexpr int kMarkerChip = 9;
+
 // Draws one chip of bankroll stack index `stack` (0..6; 7 = the half-dollar piece always) with
 // its top-left corner at (x, y); layer 0 is the top chip of a stack.
 void DrawChip(TableSurfaces& t, const ChipTable& chips, int x, int y, int stack, int layer);

@@ -110,7 +110,7 @@ Base StackBase(const TableLayout& layout, const ChipTable& chips, int hand, int 
 }
 
 void DrawOneHand(TableSurfaces& t, const ChipTable& chips, const TableLayout& layout, HandMoneyState& state,
-                 const BetsTable& bets, int hand, int mode) {
+                 const BetsTable& bets, const HandMoneyMarks& marks, int hand, int mode) {
     const int w = chips.ChipSize.Width;
     const int h = chips.ChipSize.Height;
     const int seat = SeatOfHand(hand);
@@ -138,6 +138,8 @@ void DrawOneHand(TableSurfaces& t, const ChipTable& chips, const TableLayout& la
         GrowSeatBox(t, seat, areaX, top, areaW, bottom - top);
     }
 
+    const std::size_t si = static_cast<std::size_t>(std::clamp(seat, 0, 7));
+    const bool secret = hand >= 12 && hand <= 41 && marks.SecretBet[si];
     int highest = bet.Y;
     int mainTop = bet.Y;
     for (int k = firstKind; k <= lastKind; ++k) {
@@ -145,6 +147,7 @@ void DrawOneHand(TableSurfaces& t, const ChipTable& chips, const TableLayout& la
         auto& drawn = state.BetsDrawn[hi][static_cast<std::size_t>(k)];
         if (amount <= Money() && drawn == Twice(amount)) continue;
         drawn = Twice(amount);
+        if (secret) continue;  // the amount stays hidden under the cover
         const Base base = StackBase(layout, chips, hand, k, mainTop);
         if (!base.Ok) continue;
         int y = base.Y;
@@ -162,6 +165,18 @@ void DrawOneHand(TableSurfaces& t, const ChipTable& chips, const TableLayout& la
             if (mode != 3) ShowRect(t, base.X, stackTop, w, base.Y - stackTop + h);
         }
     }
+    // The marker lies on the stake, one chip right of the circle: on its top chip for a pending
+    // surrender, in its place for a secret bet. Worked out from the amount, as mode 1 may not have
+    // redrawn the stack.
+    const Money stake = bets(2, hand);
+    const bool surrender = marks.SurrenderPending[si] && mode != 5 && mode != 8 && mode != 9;
+    if (hand == FirstHandOfSeat(seat) && stake > Money() && (secret || surrender)) {
+        const int chipsInStake =
+            static_cast<int>(HandStackChips(stake, chips.ChipValue, chips.Options.TwoFiftyChips).size());
+        const int y = secret ? bet.Y : bet.Y - chipsInStake * chips.ChipStep;
+        DrawChip(t, chips, bet.X + w, y, kMarkerChip, 0);
+        highest = std::min(highest, y);
+    }
     state.StackTop[hi] = static_cast<std::int16_t>(std::min(highest, top));
     if (mode == 3) return;
     top = std::min(top, highest);
@@ -173,12 +188,12 @@ void DrawOneHand(TableSurfaces& t, const ChipTable& chips, const TableLayout& la
 }  // namespace
 
 void DrawHandMoney(TableSurfaces& t, const ChipTable& chips, const TableLayout& layout, HandMoneyState& state,
-                   const BetsTable& bets, int hand, int mode) {
+                   const BetsTable& bets, const HandMoneyMarks& marks, int hand, int mode) {
     if (hand == 0) return;
     const int first = state.MultipleAction ? 12 : kFirstSeatHand;
     const int last = state.MultipleAction ? 41 : layout.SeatCount * 6 + 5;
     for (int h = first; h <= std::min(last, kLastSeatHand); ++h) {
-        if (hand == -1 || hand == h) DrawOneHand(t, chips, layout, state, bets, h, mode);
+        if (hand == -1 || hand == h) DrawOneHand(t, chips, layout, state, bets, marks, h, mode);
     }
 }
 
@@ -229,7 +244,7 @@ void DrawSeatMoney(TableSurfaces& t, const ChipTable& chips, const TableLayout& 
 }
 
 void RestoreDirtyAreas(TableSurfaces& t, const ChipTable& chips, const TableLayout& layout,
-                       HandMoneyState& state, const BetsTable& bets) {
+                       HandMoneyState& state, const BetsTable& bets, const HandMoneyMarks& marks) {
     for (int i = 0; i < SeatBox::kSeats; ++i) {
         if (t.SeatBoxes.IsEmpty(i)) continue;
         DrawRect box = t.SeatBoxes.Box(i);
@@ -239,7 +254,7 @@ void RestoreDirtyAreas(TableSurfaces& t, const ChipTable& chips, const TableLayo
             for (int h = 6 * i; h <= 6 * i + 4; ++h) {
                 state.BetsDrawn[static_cast<std::size_t>(h)].fill(0);
                 state.StackTop[static_cast<std::size_t>(h)] = 0;
-                DrawOneHand(t, chips, layout, state, bets, h, 3);
+                DrawOneHand(t, chips, layout, state, bets, marks, h, 3);
             }
         }
         ShowRect(t, box.X, box.Y, box.W, box.H);

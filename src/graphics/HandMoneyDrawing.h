@@ -20,11 +20,17 @@ struct HandMoneyState {
     bool MultipleAction = false;                             // option 38
 };
 
+// The round's facts that lay a marker chip on a seat's bet, by seat 1..7.
+struct HandMoneyMarks {
+    std::array<bool, 8> SecretBet{};         // a tournament player's secret bet: a cover, no chips
+    std::array<bool, 8> SurrenderPending{};  // surrendered, not yet settled
+};
+
 // Draws the chip stacks of one hand (hand -1 every hand, 0 none) at their places by bet kind.
 // mode 0 erases the hand's chip area first and shows it, 2 collects the shown area for a batched
 // show, 3 leaves it on the back buffer, 5, 8 and 9 only the insurance or that side bet.
 void DrawHandMoney(TableSurfaces& t, const ChipTable& chips, const TableLayout& layout, HandMoneyState& state,
-                   const BetsTable& bets, int hand, int mode);
+                   const BetsTable& bets, const HandMoneyMarks& marks, int hand, int mode);
 
 // A seat's money text under its first circle ("$##,##0", with cents when it has a fraction).
 void DrawSeatMoney(TableSurfaces& t, const ChipTable& chips, const TableLayout& layout, int seat,
@@ -36,6 +42,6 @@ void EraseSeatMoney(TableSurfaces& t, const ChipTable& chips, const TableLayout&
 // Between rounds: the felt under every seat box comes back, the stacks are redrawn on the back
 // buffer and each box is shown and emptied.
 void RestoreDirtyAreas(TableSurfaces& t, const ChipTable& chips, const TableLayout& layout,
-                       HandMoneyState& state, const BetsTable& bets);
+                       HandMoneyState& state, const BetsTable& bets, const HandMoneyMarks& marks);
 
 }  // namespace ovanta

@@ -1,6 +1,7 @@
 #include "helper/QuickStartModel.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace ovanta {
 
@@ -21,7 +22,7 @@ const QuickStartStep kSteps[kQuickStartSteps] = {
      "selecting "
      "FILE then Quick Start Wizard from the menu."},
     {"GestureUp",
-     "The menu is normallly hidden. To use it, simply move the cursor to the top of the screen. Alt-M can "
+     "The menu is normally hidden. To use it, simply move the cursor to the top of the screen. Alt-M can "
      "also be "
      "used to call up a menu."},
     {"GestureLeft",
@@ -50,7 +51,7 @@ const QuickStartStep kSteps[kQuickStartSteps] = {
      "the "
      "screen."},
     {"",
-     "Standing is performed by waving the hand. Push the mouse buton and move the mouse horizontally, once "
+     "Standing is performed by waving the hand. Push the mouse button and move the mouse horizontally, once "
      "or back "
      "and forth, and release the button."},
     {"GestureDown",
@@ -58,7 +59,7 @@ const QuickStartStep kSteps[kQuickStartSteps] = {
      "the "
      "bottom of the screen. There is no need to click."},
     {"RestPose",
-     "You can start the Deal by double-clicking the table, hitting D, clicking Deal on the control bar at "
+     "You can start the Deal by double-clicking the table, hitting G, clicking Deal on the control bar at "
      "the "
      "bottom, or just wait and I'll deal when the bets have been made."},
     {"", "DONE"},
@@ -68,6 +69,30 @@ const QuickStartStep kSteps[kQuickStartSteps] = {
 
 const QuickStartStep& QuickStartStepAt(int step) {
     return kSteps[std::clamp(step, 0, kQuickStartLastStep)];
+}
+
+std::string QuickStartPanelText(int step, char dealKey) {
+    std::string text = QuickStartStepAt(step).Text;
+    constexpr std::string_view kDefaultKey = "hitting G,";
+    const bool printable = dealKey > ' ' && dealKey < 127;
+    if (const auto at = text.find(kDefaultKey); at != std::string::npos && printable)
+        text[at + kDefaultKey.size() - 2] = dealKey;
+    return text;
+}
+
+ArrowPlace QuickArrowPlace(int step, int counter, int tableWidth, int tableHeight) {
+    if (step == 9)
+        return {static_cast<int>(0.42 * tableWidth), static_cast<int>(0.05 * tableHeight) + 2 * counter};
+    return {static_cast<int>(0.3 * tableWidth) + 2 * counter, static_cast<int>(0.2 * tableHeight)};
+}
+
+ArrowSweep QuickArrowTick(ArrowSweep sweep) {
+    // A sweep takes seven ticks each way, so the gesture is seen moving.
+    constexpr int kStride = 10;
+    sweep.Counter = std::clamp(sweep.Counter + (sweep.Up ? kStride : -kStride), 0, 70);
+    if (sweep.Counter == 70) sweep.Up = false;
+    if (sweep.Counter == 0) sweep.Up = true;
+    return sweep;
 }
 
 int QuickStartMove(int step, QuickButton button, bool headOn) {

@@ -19,6 +19,23 @@ struct QuickStartStep {
     const char* Text;
 };
 const QuickStartStep& QuickStartStepAt(int step);
+// The panel text of a step; the deal step names the player's own deal key.
+std::string QuickStartPanelText(int step, char dealKey);
+
+// The gesture arrows of steps 9 (hit: up and down) and 10 (stand: right and left): where the arrow
+// lies at a counter of 0 to 70 on a table of the given inner size.
+struct ArrowPlace {
+    int X = 0;
+    int Y = 0;
+};
+ArrowPlace QuickArrowPlace(int step, int counter, int tableWidth, int tableHeight);
+// One tick of an arrow's sweep: the counter moves toward 70 while `up`, toward 0 after; the
+// direction turns at either end.
+struct ArrowSweep {
+    int Counter = 0;
+    bool Up = true;
+};
+ArrowSweep QuickArrowTick(ArrowSweep sweep);
 
 enum class QuickButton { Next = 0, Back = 1, Exit = 2 };
 

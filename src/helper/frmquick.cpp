@@ -1,6 +1,10 @@
 #include "helper/frmquick.h"
 
+#include <algorithm>
+
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
 
@@ -9,6 +13,8 @@
 #include "game/Game.h"
 #include "helper/Helper.h"
 #include "shell/StyleForm.h"
+#include "shell/TableCanvas.h"
+#include "shell/ToolBands.h"
 #include "shell/frmtable.h"
 
 namespace ovanta {
@@ -22,6 +28,36 @@ constexpr std::uint32_t kBlack = 0x000000;
 // Design size 3585 x 2235 twips at 15 twips per pixel.
 constexpr int kWidth = 239;
 constexpr int kHeight = 149;
+
+// A double-headed arrow along its long side, yellow with a dark rim, on a clear ground.
+QPixmap ArrowPicture(bool vertical, int length) {
+    const int thick = std::max(12, length / 3);
+    QPixmap picture(vertical ? thick : length, vertical ? length : thick);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (vertical) {
+        p.translate(thick, 0);
+        p.rotate(90);
+    }
+    const double l = length, t = thick, head = t * 0.9, shaft = t * 0.36;
+    QPainterPath path;
+    path.moveTo(0, t / 2);
+    path.lineTo(head, 1);
+    path.lineTo(head, (t - shaft) / 2);
+    path.lineTo(l - head, (t - shaft) / 2);
+    path.lineTo(l - head, 1);
+    path.lineTo(l, t / 2);
+    path.lineTo(l - head, t - 1);
+    path.lineTo(l - head, (t + shaft) / 2);
+    path.lineTo(head, (t + shaft) / 2);
+    path.lineTo(head, t - 1);
+    path.closeSubpath();
+    p.setPen(QPen(QColor(60, 40, 0), 1.5));
+    p.setBrush(QColor(255, 214, 40));
+    p.drawPath(path);
+    return picture;
+}
 
 }  // namespace
 
@@ -107,7 +143,26 @@ void frmquick::PutTableBack() {
     view.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
     view.DrawHandMoney(t.Bets, -1, 0);
     view.HidePeekPanels();
+    HideArrows();
     m_table.ShowLimitSign(m_sign);
+}
+
+QLabel* frmquick::Arrow(int step) {
+    QPointer<QLabel>& arrow = step == 9 ? m_arrow2 : m_arrow1;
+    if (!arrow) {
+        QWidget& canvas = m_table.frmtableX();
+        arrow = new QLabel(&canvas);
+        arrow->setObjectName(step == 9 ? QStringLiteral("arrow2") : QStringLiteral("arrow1"));
+        arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+        arrow->setPixmap(ArrowPicture(step == 9, std::max(48, canvas.height() / 7)));
+        arrow->adjustSize();
+    }
+    return arrow;
+}
+
+void frmquick::HideArrows() {
+    for (QLabel* arrow : {m_arrow1.data(), m_arrow2.data()})
+        if (arrow) arrow->hide();
 }
 
 void frmquick::Click(int index) {
@@ -153,15 +208,29 @@ void frmquick::RunStep() {
         return;
     }
     m_pp->setFont(font());
-    m_pp->setText(QString::fromLatin1(step.Text));
+    const std::string text = QuickStartPanelText(m_step, m_game.Player().KeyMap.At(0));
+    m_pp->setText(QString::fromLatin1(text.c_str()));
     // The panel shows the step's text; a balloon would say it twice.
-    if (m_helper) m_helper->SpeakShownText(step.Text);
+    if (m_helper) m_helper->SpeakShownText(text);
     switch (m_step) {
         case 1:
         case 11: {
             // The menu band and the peek panels shown in turn; a click inside a wait moves on.
             m_waits.PausableWait(m_step == 1 ? 2.0 : 1.0);
             if (!self || m_closed || m_step != at) return;
+            if (at == 1) {
+                ToolBands& tools = m_table.Tools();
+                for (const bool shown : {true, false, true, false}) {
+                    tools.ShowMenuBand(shown);
+                    m_waits.PausableWait(1.0);
+                    if (!self) return;
+                    // Moved on inside the wait: the band does not stay out over the next step.
+                    if (m_closed || m_step != at) {
+                        tools.ShowMenuBand(false);
+                        return;
+                    }
+                }
+            }
             if (at == 11) {
                 for (int panel = 10; panel <= 13; ++panel) {
                     m_table.View().ShowPeekPanel(panel);
@@ -180,6 +249,18 @@ void frmquick::RunStep() {
             m_game.Table.Bankroll = Money();
             m_timer1.start();
             break;
+        case 9:
+        case 10: {
+            m_toggle = false;
+            QLabel* arrow = Arrow(m_step);
+            const QWidget& canvas = m_table.frmtableX();
+            const ArrowPlace place = QuickArrowPlace(m_step, 0, canvas.width(), canvas.height());
+            arrow->move(place.X, place.Y);
+            arrow->show();
+            arrow->raise();
+            m_timer1.start();
+            break;
+        }
         case 6:
         case 7:
         case 8:
@@ -224,6 +305,17 @@ void frmquick::Tick() {
             t.Bankroll = QuickBankrollTick(t.Bankroll);
             view.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
             break;
+        case 9:
+        case 10: {
+            // m_toggle set: the arrow is on its way back.
+            const ArrowSweep sweep = QuickArrowTick({m_counter, !m_toggle});
+            m_counter = sweep.Counter;
+            m_toggle = !sweep.Up;
+            const QWidget& canvas = m_table.frmtableX();
+            const ArrowPlace place = QuickArrowPlace(m_step, m_counter, canvas.width(), canvas.height());
+            Arrow(m_step)->move(place.X, place.Y);
+            break;
+        }
         case 6:
         case 7:
         case 8: {
@@ -267,6 +359,8 @@ void frmquick::done(int result) {
         m_closed = true;
         m_timer1.stop();
         PutTableBack();
+        delete m_arrow1;
+        delete m_arrow2;
         m_game.Player().Decks = m_saved.Decks;
         m_game.Table.DecksInPlay = m_saved.DecksInPlay;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <array>
 
@@ -44,6 +45,9 @@ class frmquick : public QDialog {
     void Place(QuickSide side);
     void RunStep();
     void FinishWizard();
+    // The table's gesture arrows ("arrow1" stand, "arrow2" hit), made on first use.
+    QLabel* Arrow(int step);
+    void HideArrows();
 
     Game& m_game;
     frmtable& m_table;
@@ -55,6 +59,7 @@ class frmquick : public QDialog {
     int m_step = -1;
     bool m_toggle = false;
     int m_counter = 0;
+    QPointer<QLabel> m_arrow1, m_arrow2;
     QuickStartSaved m_saved;
     LimitSignLook m_sign;
     bool m_closed = false;

@@ -33,7 +33,15 @@ std::int16_t HandPlay::SeatKindOf(int hand) const {
     return c.Table.SeatKinds.at(static_cast<std::size_t>(hand));
 }
 
+void HandPlay::ForgetDoubleForLess() {
+    const int seat = c.Table.CurrentSeat;
+    if (seat >= 1 && seat <= 7 && SeatKindOf(FirstHandOfSeat(seat)) == SeatKind::Human)
+        m_state.DoubleForLessAmount = Money();
+}
+
 void HandPlay::SetButton(ActionButton button, bool enabled) {
+    // A typed double-for-less amount belongs to the decision it was typed for.
+    if (enabled) ForgetDoubleForLess();
     ActionButtons& b = m_state.Buttons;
     switch (button) {
         case ActionButton::Hit:
@@ -84,6 +92,8 @@ void HandPlay::BeginUserHand(int hand, const ActionButtons& buttons) {
     StartHand(hand);
     // The play-out has shown these; the hand only keeps them.
     m_state.Buttons = buttons;
+    if (buttons.Hit || buttons.Stand || buttons.Double || buttons.Split || buttons.Surrender)
+        ForgetDoubleForLess();
     if (!c.SkipDrawing) c.View.ShowTurnMarker(c.Table.NextCardSlot);
 }
 

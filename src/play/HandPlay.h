@@ -140,6 +140,8 @@ class HandPlay {
     bool GatePlayCorrection(std::int16_t action);
     bool ConfirmOddPlay(const std::string& text);
     void SetButton(ActionButton button, bool enabled);
+    // Enabling a button for a human seat drops a typed double-for-less amount.
+    void ForgetDoubleForLess();
     void RefreshTotals();
     int HandCards() const { return c.Table.NextCardSlot % 10; }
     bool HitStep();  // one Hit; true when it asks for the automatic hit

@@ -72,17 +72,8 @@ TablePlay::TablePlay(Game& game, Services& services, frmtable& table, TableRound
         QObject::connect(foul, &QPushButton::clicked, &table, [this] { ClaimFoul(); });
 }
 
-void TablePlay::SetFoulTools(bool enabled) {
-    ToolBands& tools = m_window.Tools();
-    if (QAction* foul = tools.Tool(QStringLiteral("Controls"), QStringLiteral("Foul"))) {
-        foul->setEnabled(enabled);
-        foul->setText(enabled ? QStringLiteral("&Foul") : QStringLiteral(" "));
-    }
-    if (QAction* foul = tools.Tool(QStringLiteral("PopB"), QStringLiteral("Foul"))) foul->setEnabled(enabled);
-}
-
 void TablePlay::ClaimFoul() {
-    SetFoulTools(false);
+    m_table.Context().View.SetFoulTools(false);
     m_round->Play().ClaimFoul();
 }
 
@@ -91,7 +82,7 @@ void TablePlay::OfferFoulClaim() {
     const PlayerRecord& p = m_game.Player();
     if (!GetOption(p, 188) && !GetOption(p, 189) && !GetOption(p, 190) && !GetOption(p, 191)) return;
     m_table.Context().View.EnableControl(TableControl::DealerError, true);
-    SetFoulTools(true);
+    m_table.Context().View.SetFoulTools(true);
 }
 
 TablePlay::~TablePlay() {

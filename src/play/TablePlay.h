@@ -41,7 +41,6 @@ class TablePlay {
     void ClaimFoul();
     // Ordinary play's round end offers the claim while simulated dealer errors are on.
     void OfferFoulClaim();
-    void SetFoulTools(bool enabled);
     void RefreshSettings();
     void RefreshDealChecks();
     // The tournament's round end: chips back to the stacks, the round judged, the player saved and

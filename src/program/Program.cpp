@@ -27,6 +27,7 @@
 #include "shell/frmtableView.h"
 #include "shuffle/ShuffleRename.h"
 #include "shuffle/ShuffleTableWiring.h"
+#include "shuffle/TableShuffleTracker.h"
 #include "stats/StatsTools.h"
 #include "strategies/StrategyTools.h"
 #include "strategies/TableWarning.h"
@@ -141,6 +142,7 @@ void Program::WireTable() {
     TableCommandHooks commandHooks;
     commandHooks.ChooseNewTrip = NewTripQuestion(game, services, table, m_statsTools);
     commandHooks.Introduce = IntroducerOf(helper);
+    commandHooks.FollowBackdrop = [this] { m_backdrop.ShowFor(m_game.Player()); };
     m_commands = std::make_unique<TableCommands>(game, services, table, *m_round, commandHooks);
     TableCommands& commands = *m_commands;
     m_startCommands = &commands;
@@ -163,6 +165,12 @@ void Program::WireTable() {
     m_shuffleTracking =
         std::make_unique<TableShuffleTracking>(game, services, table, m_round->Context(), shuffleHooks);
     RegisterShuffleTools(services.Tools, *m_shuffleTracking);
+    input.SetShoeMarkAt([&tracking = *m_shuffleTracking](int position) {
+        const std::vector<std::int16_t>& marks = tracking.Tracker().ShoeMarks();
+        return position >= 0 && position < static_cast<int>(marks.size())
+                   ? marks[static_cast<std::size_t>(position)]
+                   : 0;
+    });
     // A chip flight yields to events between its steps: the table takes no input meanwhile.
     input.SetInputBlockedBy([&commands, &table] {
         return commands.InputPaused() || table.ViewAdapter().FlyingStack().ChipsMoving;

@@ -57,6 +57,11 @@ DealOutcome RoundEngine::DealOpening() {
         return DealOutcome::TournamentGrace;
     }
     t.DealDeferred = false;
+    if (m_c.Options.On(Opt::DealerErrors) && draw) {
+        // The claim for the last round's dealer error closes with the new deal.
+        view.SetFoulTools(false);
+        view.EnableControl(TableControl::DealerError, false);
+    }
     t.DealerHandNumber = 0;
     ShowTurnMarker(0);
 
@@ -172,6 +177,19 @@ void RoundEngine::RoundBookkeeping() {
     }
 }
 
+void RoundEngine::StampDealFacts() {
+    TableModel& t = m_c.Table;
+    t.DealTrueCount = m_c.Counting.Count.TrueCount;
+    t.DealRunningCount = static_cast<std::int16_t>(RoundHalfEven(m_c.Counting.Count.RunningCount));
+    const HandLogRecord fresh = PreparedHandLogRecord(m_c.Counting.Count.TrueCount, t.ShoeState.CardsDealt,
+                                                      m_settings.Shoe.Decks, t.ShoeState.ShoeRound);
+    for (int hand = kFirstSeatHand; hand <= kLastSeatHand; ++hand) {
+        HandLogRecord& record = t.HandLogRecords[At(hand)];
+        record.logcounttrue_before = fresh.logcounttrue_before;
+        record.logdepth = fresh.logdepth;
+    }
+}
+
 DealOutcome RoundEngine::InitialDeal() {
     TableModel& t = m_c.Table;
     const OptionFlags& o = m_c.Options;
@@ -186,6 +204,7 @@ DealOutcome RoundEngine::InitialDeal() {
             RestoreDealTools();
             return DealOutcome::ShuffledForBetChange;
         }
+        StampDealFacts();
     }
     if (BurnBeforeRound(o, t.ShoeState.CardsDealt, shoe.BurnCards)) ShowBurnCards(m_c, shoe, 1);
     const Money charge = HandChargeTotal(t, m_settings.Tournament, m_settings.HandCharge);

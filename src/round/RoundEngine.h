@@ -112,6 +112,9 @@ class RoundEngine {
     DealOutcome DealOpening();
     void GatherStakes();
     void RoundBookkeeping();
+    // The counts and depth the round logs, taken again after a shuffle at the deal: the rows
+    // describe the new shoe, not the one before it or the force-shuffle marker.
+    void StampDealFacts();
     DealOutcome InitialDeal();
     bool InsuranceAndPeek();
     void ShowTurnMarker(int slot);

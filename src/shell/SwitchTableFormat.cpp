@@ -80,6 +80,8 @@ void SetShoeTray(const LayoutInputs& in, const TableLayout& layout, const CardSe
     shoe.Options.UltraReal = layout.UltraReal;
     shoe.Options.SuppressShoe = in.Option(Opt::SuppressShoe);
     shoe.Options.SuppressTray = in.Option(Opt::SuppressDiscardTray);
+    // The photo alignment read at start (adjfile.bbb) lines up the Ultra-Real shoe and tray.
+    shoe.Adjust.Entries = game.Files.TrayAdjustTable;
     shoe.Box = ClassicTrayPlace(scale, layout.DealerSide, layout.TableSize.Width);
     shoe.TrayPicShown = 0;
     shoe.ShoePicShown = 0;

@@ -223,6 +223,15 @@ void frmtableView::SetDealTools(bool between) {
     }
 }
 
+void frmtableView::SetFoulTools(bool open) {
+    if (QAction* foul = m_window.m_tools->Tool(QStringLiteral("Controls"), QStringLiteral("Foul"))) {
+        foul->setEnabled(open);
+        foul->setText(open ? QStringLiteral("&Foul") : QStringLiteral(" "));
+    }
+    if (QAction* foul = m_window.m_tools->Tool(QStringLiteral("PopB"), QStringLiteral("Foul")))
+        foul->setEnabled(open);
+}
+
 void frmtableView::ShowActionButton(ActionButton button, bool shown) {
     Button(button)->setVisible(shown);
 }
@@ -347,7 +356,8 @@ void frmtableView::RedrawCardsUnder(int hand, const QRegion& erased) {
             if (!erased.intersects(QRect(box.X, box.Y, box.W, box.H))) continue;
             m_money.BetsDrawn[static_cast<std::size_t>(other)].fill(0);
             m_money.StackTop[static_cast<std::size_t>(other)] = 0;
-            ovanta::DrawHandMoney(*m_surfaces, *m_chips, m_window.m_layout, m_money, model.Bets, other, 1);
+            ovanta::DrawHandMoney(*m_surfaces, *m_chips, m_window.m_layout, m_money, model.Bets, MoneyMarks(),
+                                  other, 1);
         }
     }
     const int w = cards->Face.CardSize.Width;
@@ -376,7 +386,7 @@ void frmtableView::RedrawCardsUnder(int hand, const QRegion& erased) {
 
 void frmtableView::RestoreDirtyAreas() {
     if (m_surfaces == nullptr || m_chips == nullptr) return;
-    ovanta::RestoreDirtyAreas(*m_surfaces, *m_chips, m_window.m_layout, m_money, m_betsShown);
+    ovanta::RestoreDirtyAreas(*m_surfaces, *m_chips, m_window.m_layout, m_money, m_betsShown, MoneyMarks());
     // The felt came back under the money texts too; the money still on the table gets its text.
     m_seatLabels.fill(std::nullopt);
     SyncSeatMoneyLabels(-1);
@@ -403,10 +413,21 @@ void frmtableView::DrawBankroll(Money bankroll, int stack, DrawMode mode) {
     m_window.TableChanged(m_window.m_canvas->rect());
 }
 
+HandMoneyMarks frmtableView::MoneyMarks() const {
+    HandMoneyMarks marks;
+    if (m_window.m_model == nullptr) return marks;
+    const TableModel& model = *m_window.m_model;
+    for (std::size_t seat = 1; seat <= 7; ++seat) {
+        marks.SurrenderPending[seat] = model.SeatSurrendered[seat - 1];
+        if (seat <= 6) marks.SecretBet[seat] = model.SecretBetThisRound[seat - 1];
+    }
+    return marks;
+}
+
 void frmtableView::DrawHandMoney(const BetsTable& bets, int hand, int mode) {
     m_betsShown = bets;
     if (m_surfaces == nullptr || m_chips == nullptr) return;
-    ovanta::DrawHandMoney(*m_surfaces, *m_chips, m_window.m_layout, m_money, bets, hand, mode);
+    ovanta::DrawHandMoney(*m_surfaces, *m_chips, m_window.m_layout, m_money, bets, MoneyMarks(), hand, mode);
     SyncSeatMoneyLabels(hand);
     if (mode != static_cast<int>(DrawMode::BackOnly)) m_window.TableChanged(m_window.m_canvas->rect());
 }

@@ -73,6 +73,7 @@ class frmtableView : public TableView {
     void SetActionButton(ActionButton button, bool enabled) override;
     void SetInsureTool(bool open) override;
     void SetDealTools(bool between) override;
+    void SetFoulTools(bool open) override;
     void ShowActionButton(ActionButton button, bool shown) override;
     void ShowStatus(const std::string& text, std::uint32_t color) override;
     void ShowLimitSign(const std::string& caption, std::uint32_t backColor, std::uint32_t foreColor) override;
@@ -105,6 +106,8 @@ class frmtableView : public TableView {
     void SetTournamentClock(bool running) override;
 
   private:
+    // The model's facts that put a marker chip on a bet.
+    HandMoneyMarks MoneyMarks() const;
     void BeginBatchDraw() override;
     void EndBatchDraw() override;
     QWidget* Control(TableControl control, int index) const;

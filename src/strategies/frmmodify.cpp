@@ -77,6 +77,9 @@ class EditingStrategyHost : public StrategyHost {
         m_base.IntroduceScreenFor(window, screen);
     }
     CountPeek CountPeekLines() override { return m_base.CountPeekLines(); }
+    void OpenReport(QWidget* over, const ReportRequest& request) override {
+        m_base.OpenReport(over, request);
+    }
 
   private:
     StrategyHost& m_base;

@@ -507,7 +507,8 @@ void frmtabhn::showEvent(QShowEvent* event) {
 
 StrategyTableSnapshot frmtabhn::ReportSnapshotNow() const {
     StrategyTableSnapshot s;
-    s.Tab = m_request.TableKindShown;
+    s.Tab = m_tabs->currentIndex();  // the report counts tables in tab order, not by kind
+    s.ModifyTableShown = m_host.TableState().ModifyTableTab;
     for (const auto& row : m_view.Cells) {
         std::vector<StrategyTableSnapshot::Cell> cells;
         for (const GridCell& cell : row) {

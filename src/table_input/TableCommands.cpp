@@ -230,6 +230,8 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     m_game.Start.Casino.ShowCasinoRules = 0;
     m_state.RestartBetting = false;
     if (showDialog) showDialog();
+    // The backdrop follows the Settings at once, not at the next minimise or start.
+    if (code == TableDialogCode::Settings && m_hooks.FollowBackdrop) m_hooks.FollowBackdrop();
 
     TableDialogFacts facts;
     facts.Code = code;

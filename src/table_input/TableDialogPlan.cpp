@@ -10,6 +10,8 @@ namespace ovanta {
 namespace {
 
 constexpr int kOrdinaryPlay = 2;
+constexpr std::int32_t kGreenFelt = 0x008000;  // RGB(0, 128, 0) as 0xBBGGRR
+constexpr std::int32_t kRedText = 0x0000FF;    // RGB(255, 0, 0)
 
 void AllOff(PlayerRecord& player, std::initializer_list<int> options) {
     for (const int n : options)
@@ -71,6 +73,11 @@ TableDialogPlan PlanTableDialog(PlayerRecord& p, const TableSnapshot& before, co
         plan.DecksReducedForHeadOn = true;
     }
     plan.CheckpointRow = GetOption(p, Opt::LogAllHands) && p.CasinoNumber != before.CasinoNumber;
+    if (GetOption(p, Opt::HeadOn) && GetOption(p, Opt::WarpedTensAces)) {
+        // The Head-On table of warped cards: the green felt, its texts red.
+        p.FeltColor = kGreenFelt;
+        p.MoneyTextColor = kRedText;
+    }
     if (GetOption(p, Opt::SevenAndAHalf)) SetOption(p, Opt::AnimateCards, false);
     if (GetOption(p, Opt::DoubleExposure)) {
         SetOption(p, Opt::DealerPeeksOn10, true);

@@ -43,6 +43,9 @@ class TableInput : public QObject, public TableInputSink {
     void SetInputBlocked(bool blocked) { m_inputBlocked = blocked; }
     // A fact owned elsewhere that also blocks input (the table commands' pause).
     void SetInputBlockedBy(std::function<bool()> blocked) { m_blockedBy = std::move(blocked); }
+    // The tracked shoe's mark at a shoe position (1 marked card, 2 key card, 0 none), owned by the
+    // shuffle tracking; the card menu names it.
+    void SetShoeMarkAt(std::function<int(int shoePosition)> markAt) { m_shoeMarkAt = std::move(markAt); }
 
     void TableMousePress(QMouseEvent& event) override;
     void TableMouseMove(QMouseEvent& event) override;
@@ -132,6 +135,7 @@ class TableInput : public QObject, public TableInputSink {
     QLabel* m_pickUpCount = nullptr;
     bool m_inputBlocked = false;
     std::function<bool()> m_blockedBy;
+    std::function<int(int)> m_shoeMarkAt;
     bool InputBlocked() const { return m_inputBlocked || (m_blockedBy && m_blockedBy()); }
     bool m_returning = false;  // chips fly back: presses and releases wait
     bool m_tableReady = false;

@@ -424,7 +424,11 @@ void TableInput::RightRelease(double x, double y) {
     s.SurrenderShown = Open(ActionButton::Surrender);
     s.FoulShown = !caption("Foul").isEmpty() && caption("Foul") != QStringLiteral(" ");
     s.MarkedSlot = m_markedSlot;
-    if (m_markedSlot >= 0) s.CardRank = GetCardRank(t.HandCardCodes[static_cast<std::size_t>(m_markedSlot)]);
+    if (m_markedSlot >= 0) {
+        const auto slot = static_cast<std::size_t>(m_markedSlot);
+        s.CardRank = GetCardRank(t.HandCardCodes[slot]);
+        if (m_shoeMarkAt) s.ShoeMark = m_shoeMarkAt(t.HandCardShoePos[slot]);
+    }
     // The bet menu's amounts come from the attached betting strategy.
     std::vector<std::vector<BetCodeRow>> tables;
     for (const auto* plan : {&m_game.Plan.BetPlanFirst, &m_game.Plan.BetPlanSecond}) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -163,6 +164,62 @@ TEST_F(HelperWindowTest, QuickStartWizardPutsTheTableBack) {
     EXPECT_EQ(MakeLimitSign(player, player.LimitChoice, run.game.Layout.DealerSide).BackColor,
               sign.BackColor);
     EXPECT_FALSE(run.table.StepTimer().isActive());  // not restarted by the wizard
+}
+
+// Step 1 flashes the menu band twice and leaves it hidden; steps 9 and 10 sweep the hit and stand
+// arrows over the table, and the next step takes them off.
+TEST_F(HelperWindowTest, QuickStartFlashesTheMenuBandAndSweepsTheGestureArrows) {
+    HelperRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.show();
+    auto* waits = dynamic_cast<ImmediateWaits*>(run.services.TableWaits.get());
+    ASSERT_NE(waits, nullptr);
+    ToolBands& tools = run.table.Tools();
+    std::vector<bool> band;
+    waits->SetDuringWait([&](const ImmediateWaits::Call& call) {
+        if (call.Kind == Waits::WaitKind::Pausable) band.push_back(tools.MenuBandShown());
+    });
+    frmquick wizard(run.game, run.table, nullptr, *waits);
+    wizard.Click(0);
+    waits->SetDuringWait(nullptr);
+    ASSERT_EQ(wizard.Step(), 1);
+    EXPECT_TRUE(wizard.PanelText().startsWith("The menu is normally hidden."));
+    EXPECT_EQ(band, (std::vector<bool>{false, true, false, true, false}));
+    EXPECT_FALSE(tools.MenuBandShown());
+
+    for (int i = 0; i < 8; ++i)
+        wizard.Click(0);
+    ASSERT_EQ(wizard.Step(), 9);
+    auto* hit = run.table.frmtableX().findChild<QLabel*>(QStringLiteral("arrow2"));
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->isVisible());
+    const QPoint start = hit->pos();
+    wizard.Tick();
+    wizard.Tick();
+    EXPECT_EQ(hit->x(), start.x());
+    EXPECT_GT(hit->y(), start.y());
+    QApplication::processEvents();
+    test::SaveScreenshot(run.table, QStringLiteral("helper/quick-start-hit-arrow"));
+
+    wizard.Click(0);
+    ASSERT_EQ(wizard.Step(), 10);
+    EXPECT_FALSE(hit->isVisible());
+    EXPECT_TRUE(wizard.PanelText().contains("Push the mouse button and"));
+    auto* stand = run.table.frmtableX().findChild<QLabel*>(QStringLiteral("arrow1"));
+    ASSERT_NE(stand, nullptr);
+    EXPECT_TRUE(stand->isVisible());
+    const QPoint across = stand->pos();
+    wizard.Tick();
+    EXPECT_GT(stand->x(), across.x());
+    EXPECT_EQ(stand->y(), across.y());
+
+    wizard.Click(0);
+    wizard.Click(0);
+    ASSERT_EQ(wizard.Step(), 12);
+    EXPECT_FALSE(stand->isVisible());
+    EXPECT_TRUE(wizard.PanelText().contains("hitting G,"));
+    wizard.Click(2);
+    EXPECT_EQ(run.table.frmtableX().findChild<QLabel*>(QStringLiteral("arrow1")), nullptr);
 }
 
 TEST_F(HelperWindowTest, ExitMidWayLeavesTheTableAsFound) {

@@ -224,6 +224,14 @@ TEST(CountsVsBankrollChart, SetUpAndPoints) {
     EXPECT_THAT(test::Cells(d, 2),
                 ::testing::Pointwise(::testing::DoubleNear(1e-9),
                                      std::vector<double>{24.99, -0.01, -0.01, -0.01, -200.01, -0.01}));
+
+    // A first row without its money or markers forms no start: the net bankroll itself shows.
+    for (const bool moneyMissing : {true, false}) {
+        LogChartColumns columns = ChartColumns({Row('C', 1000), Counted(1025)});
+        (moneyMissing ? columns.currentmoney : columns.logmarkers)[0] = LogChartColumns::kNoValue;
+        const ChartData unset = BuildCountsVsBankrollChart(columns, {});
+        EXPECT_THAT(test::Cells(unset, 2), ElementsAre(1025)) << moneyMissing;
+    }
 }
 
 }  // namespace

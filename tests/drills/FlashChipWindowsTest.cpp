@@ -239,6 +239,8 @@ TEST(frmflashWindow, StrategyWindowsAndBadInput) {
     // errs.dat that cannot be written: said once, and the run goes on.
     std::filesystem::create_directory(h.Data.Path() / "errs.dat");
     FromDrillsScreen<frmflash>(h, 0, [&](frmflash& w) {
+        std::vector<std::pair<QString, QString>> boxes;  // title, text
+        w.Warn = [&](const QString& title, const QString& text) { boxes.emplace_back(title, text); };
         w.SetMask->click();
         ASSERT_EQ(requests.size(), 1u);
         EXPECT_TRUE(requests[0].DrillCellEditing);
@@ -252,13 +254,16 @@ TEST(frmflashWindow, StrategyWindowsAndBadInput) {
         for (const char* bad : {"1e9", "abc"}) {
             w.SetTo->setText(QString::fromLatin1(bad));
             w.Launch->click();
-            EXPECT_EQ(h.Notices.back(), QStringLiteral("Non-numeric character found in Set to box"));
+            ASSERT_FALSE(boxes.empty());
+            EXPECT_EQ(boxes.back(), std::pair(QStringLiteral("Input Error"),
+                                              QStringLiteral("Non-numeric character found in Set to box")));
             EXPECT_EQ(w.Pages->currentIndex(), 0);
         }
         w.SetTo->setText(QStringLiteral("99999999999"));
         w.RoundsBox->setText(QStringLiteral("abc"));
         w.Launch->click();
-        EXPECT_EQ(h.Notices.back(), QStringLiteral("Non-numeric character found in Auto box"));
+        EXPECT_EQ(boxes.back(), std::pair(QStringLiteral("Input Error"),
+                                          QStringLiteral("Non-numeric character found in Auto box")));
         EXPECT_EQ(w.SetTo->text(), QStringLiteral("99999999999"));
         w.RoundsBox->setText(QStringLiteral("99999999999"));
         w.TimerMode[2]->setChecked(true);
@@ -271,6 +276,12 @@ TEST(frmflashWindow, StrategyWindowsAndBadInput) {
         w.AnswerButtons[static_cast<std::size_t>(right == kActionHit ? kActionStand : kActionHit)]->click();
         w.AnswerButtons[static_cast<std::size_t>(right == kActionHit ? kActionStand : kActionHit)]->click();
         EXPECT_EQ(h.Notices.size(), notices + 1);
+        // An answer while paused is refused with a "Warning" box.
+        w.Pause->click();
+        ASSERT_TRUE(w.Drill().Frame().Paused);
+        w.AnswerButtons[static_cast<std::size_t>(right)]->click();
+        EXPECT_EQ(boxes.back(), std::pair(QStringLiteral("Warning"),
+                                          QStringLiteral("You are Paused. Hit the Continue button")));
         w.Stop->click();
     });
     EXPECT_EQ(h.Player.IndexSet, 0);
@@ -416,6 +427,18 @@ TEST(frmChipsDWindow, ChipRunToItsEnd) {
         w.Launch->click();
         ASSERT_TRUE(w.Drill().Frame().Running);
         test::SaveScreenshot(w, "drills/frmChipsD-question");
+        // An answer while paused is refused with a "Warning" box.
+        std::vector<std::pair<QString, QString>> boxes;  // title, text
+        w.Warn = [&](const QString& title, const QString& text) { boxes.emplace_back(title, text); };
+        w.Pause->click();
+        ASSERT_TRUE(w.Drill().Frame().Paused);
+        w.AnswerBox->setText(QString::number(w.Drill().Question().Total));
+        QTest::keyClick(w.AnswerBox, Qt::Key_Return);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes.back(), std::pair(QStringLiteral("Warning"),
+                                          QStringLiteral("You are Paused. Hit the Continue button")));
+        w.Pause->click();
+        ASSERT_FALSE(w.Drill().Frame().Paused);
         w.AnswerBox->setText(QString::number(w.Drill().Question().Total));
         QTest::keyClick(w.AnswerBox, Qt::Key_Return);
         h.Pauses.SetDuringWait([&](const ImmediateWaits::Call& call) {

@@ -51,6 +51,30 @@ TEST(QuickStartTicks, BankrollCountsToTwelveThousand) {
     EXPECT_EQ(seen, "1 2 3 4 5 6 7 8 9 10 11 12 1 ");
 }
 
+// The deal step names the deal key in force (G by default; D is the double key).
+TEST(QuickStartSteps, TheDealStepNamesThePlayersDealKey) {
+    EXPECT_NE(QuickStartPanelText(12, 'G').find("double-clicking the table, hitting G, clicking Deal"),
+              std::string::npos);
+    EXPECT_NE(QuickStartPanelText(12, 'K').find("hitting K,"), std::string::npos);
+    EXPECT_NE(QuickStartPanelText(12, '\0').find("hitting G,"), std::string::npos);
+    EXPECT_EQ(QuickStartPanelText(3, 'K'), QuickStartStepAt(3).Text);
+}
+
+// The gesture arrows sweep 0..70 and back, turning at either end.
+TEST(QuickStartTicks, ArrowsSweepAndTurn) {
+    ArrowSweep sweep;
+    std::string seen;
+    for (int i = 0; i < 16; ++i) {
+        sweep = QuickArrowTick(sweep);
+        seen += std::to_string(sweep.Counter) + " ";
+    }
+    EXPECT_EQ(seen, "10 20 30 40 50 60 70 60 50 40 30 20 10 0 10 20 ");
+    EXPECT_EQ(QuickArrowPlace(9, 70, 1000, 500).Y, 25 + 140);  // the hit arrow runs down
+    EXPECT_EQ(QuickArrowPlace(9, 70, 1000, 500).X, 420);
+    EXPECT_EQ(QuickArrowPlace(10, 70, 1000, 500).X, 300 + 140);  // the stand arrow runs across
+    EXPECT_EQ(QuickArrowPlace(10, 70, 1000, 500).Y, 100);
+}
+
 TEST(QuickStartSteps, FourteenWithTheirTexts) {
     EXPECT_STREQ(QuickStartStepAt(0).Gesture, "GestureDown");
     EXPECT_STREQ(QuickStartStepAt(13).Text, "DONE");

@@ -176,8 +176,8 @@ TEST(HandPlayCheck, PlayCorrectionHoldsTheFirstWrongPress) {
 TEST(HandPlayDouble, DoubleForLessTakesTheTypedAmountOnce) {
     HandPlayTable t;
     t.Deal({5, 6}, {kTen});
-    t.state.DoubleForLessAmount = Money::FromWhole(5);
     t.Begin();
+    t.state.DoubleForLessAmount = Money::FromWhole(5);
     t.Play().Double();
     EXPECT_EQ(t.table.Bets(0, kHand), Money::FromWhole(5));
     EXPECT_EQ(t.table.Bankroll, Money::FromWhole(95));
@@ -189,6 +189,31 @@ TEST(HandPlayDouble, DoubleForLessTakesTheTypedAmountOnce) {
     EXPECT_NE(t.view.CallsOf("DrawCard 182")[0].find(" down"), std::string::npos);
     EXPECT_EQ(t.playOuts, 1);
     EXPECT_EQ(t.host.ErrorTableWrites, 0);  // doubling 11 is right
+}
+
+// An amount typed for a double the user then declines ("Double Down?" No) is not staked at a later
+// double: the hand's buttons coming on again drop it, whether the hand or the play-out shows them.
+TEST(HandPlayDouble, DeclinedDoubleForLessDoesNotOutliveItsDecision) {
+    for (const bool playOutButtons : {false, true}) {
+        HandPlayTable t;
+        t.options.Set(Opt::DealerPointsOutStupidPlays);
+        t.options.Set(Opt::AllowPartialDoubleDown);
+        t.options.Set(Opt::WarningOnStrategyError, false);
+        t.Deal({7, 5}, {kTen, 4});
+        t.Begin();
+        t.state.DoubleForLessAmount = Money::FromWhole(5);
+        t.Play().Double();
+        EXPECT_TRUE(t.host.Said("want to Double Down?"));
+        EXPECT_EQ(t.table.Bets(0, kHand), Money());
+        // The next decision of this seat, as the next round's play-out or the hand shows it.
+        if (playOutButtons)
+            t.Play().BeginUserHand(kHand, ActionButtons{true, true, true, false, false});
+        else
+            t.Begin();
+        t.host.Answers.push_back(true);
+        t.Play().Double();
+        EXPECT_EQ(t.table.Bets(0, kHand), Money::FromWhole(10)) << playOutButtons;
+    }
 }
 
 TEST(HandPlayDouble, SoftMarkAndTournamentRefusal) {

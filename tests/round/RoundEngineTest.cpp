@@ -411,6 +411,20 @@ TEST(DealRound, MissedDealerErrorRedrawsOnlyHeldPlaces) {
     EXPECT_EQ(messages, std::vector<std::string>{"You missed a dealer error: Busted a good hand"});
 }
 
+// With simulated dealer errors on, the deal closes the claim for the last round's error: the Foul
+// tools and button go off before the round is dealt. Without them the deal leaves them alone.
+TEST(DealRound, TheDealClosesTheFoulClaimWhileDealerErrorsAreOn) {
+    for (const bool errors : {true, false}) {
+        RoundHarness h;
+        h.Options.Set(Opt::InsurancePayoffErrors, errors);
+        h.SeatUser(3, Dollars(10));
+        h.View.Clear();
+        EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);
+        EXPECT_EQ(Has(h.View.Calls(), "SetFoulTools off"), errors);
+        EXPECT_EQ(Has(h.View.Calls(), "EnableControl cmderror 0 off"), errors);
+    }
+}
+
 TEST(DealRound, ShuffleAtTheDealWithBetChangeAllowed) {
     RoundHarness h;
     h.Options.Set(Opt::AllowBetChangeAfterShuffle);
@@ -423,6 +437,33 @@ TEST(DealRound, ShuffleAtTheDealWithBetChangeAllowed) {
     EXPECT_EQ(h.Table.ShoeState.CardsDealt, 0);
     EXPECT_EQ(h.CardsInShoe(), h.CardsExpected());
     EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);
+}
+
+// The first hand of a new shoe is logged from that shoe: its depth is the cards dealt since the
+// shuffle (never the force-shuffle marker) and its counts start afresh, whether the shuffle was
+// forced (a strategy, settings or seat change) or the cut card came out.
+TEST(DealRound, FirstHandOfANewShoeLogsTheNewShoesDepthAndCounts) {
+    for (const bool forced : {true, false}) {
+        RoundHarness h;
+        h.SeatUser(3, Dollars(10));
+        h.StackShoe({});
+        if (forced) {
+            h.Table.ShoeState.CardsDealt = Shoe::kForceShuffle;
+        } else {
+            h.Table.ShoeState.CardsDealt = 240;
+            for (int i = 0; i < 240; ++i)
+                h.Table.ShoeState.ShoeCards[static_cast<std::size_t>(i)] = 0;
+            h.Table.CutCardOut = true;
+        }
+        h.Count.RunningCount = -35;
+        h.Count.TrueCount = -8;
+        EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Dealt) << forced;
+        const HandLogRecord& record = h.Table.HandLogRecords[18];
+        EXPECT_EQ(record.logdepth, 0) << forced;
+        EXPECT_EQ(record.logcounttrue_before, 100) << forced;  // a true count of 0
+        EXPECT_EQ(h.Table.DealRunningCount, 0) << forced;
+        EXPECT_EQ(h.Table.DealTrueCount, 0) << forced;
+    }
 }
 
 // "Delay Shuffle": the cut card no longer ends the shoe; the deal goes on from it.

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "DefineWizardFixture.h"
+#include "reports/ReportBuilders.h"
 #include "strategies/ModifyTablesModel.h"
 #include "strategies/frmmodify.h"
 #include "strategies/frmtabhn.h"
@@ -53,6 +54,30 @@ TEST_F(frmmodifyTest, ATableOpensTheEditViewTurnsGreenAndIsSaved) {
     // The engine plays on with the tables it loaded.
     EXPECT_EQ(m_game.Strategy.IndexTables, engineTables);
     EXPECT_EQ(m_state.ModifyTableTab, 0);
+}
+
+// The table opened from Modify Tables prints under its own title.
+TEST_F(frmmodifyTest, PrintFromTheOpenedTableNamesThatTable) {
+    std::vector<ReportRequest> requests;
+    m_services->Reports = [&requests](QWidget*, const ReportRequest& r) { requests.push_back(r); };
+    frmdefine wizard(*m_define, DefineOpening{});
+    MakeAdvanced(wizard);
+    std::string title;
+    Answer<frmmodify>([&](frmmodify& dialog) {
+        Answer<frmtabhn>([&](frmtabhn& window) {
+            Click(window, "cmdPrint");
+            ASSERT_EQ(requests.size(), 1u);
+            const ReportDocument doc = BuildReport(requests[0].Type, requests[0].Snapshot(), ReportContext{});
+            for (const std::string& line : doc.Dump())
+                if (line == "Paragraph Soft Hit/Stand" || line == "Paragraph Split") title = line;
+            Click(window, "cmdexit");
+        });
+        const QPoint at = Centre(1, 3);  // soft hit/stand
+        dialog.ReleaseAt(at.x(), at.y());
+        Click(dialog, "cmdcancel");
+    });
+    wizard.DoFlip(QStringLiteral("Tables"));
+    EXPECT_EQ(title, "Paragraph Soft Hit/Stand");
 }
 
 TEST_F(frmmodifyTest, CopyDeckSplitAndDeadButtons) {

@@ -8,6 +8,8 @@
 #include "StrategyWindowFixture.h"
 #include "engine/IndexCodes.h"
 #include "engine/PlayerCompanionFiles.h"
+#include "reports/ReportPages.h"
+#include "reports/ppv.h"
 #include "shell/ToolBands.h"
 #include "shell/frmtable.h"
 #include "strategies/StrategyTools.h"
@@ -64,6 +66,59 @@ TEST_F(frmtabhnTest, PrintAsksForTheTableShownButNotOnInsuranceCounts) {
     Child<QTabBar>(hard, "vtab2")->setCurrentIndex(6);
     Child<QPushButton>(hard, "cmdPrint")->click();
     EXPECT_EQ(requests.size(), 1u);
+}
+
+// History > Error Tables > Print on each tab, through the real preview: the report names the
+// tab's table and words its blank cells by that table's actions.
+TEST_F(frmtabhnTest, ErrorTablesPrintTheTableOfEveryTab) {
+    std::vector<std::string> dump;
+    m_services->Reports = [this, &dump](QWidget* over, const ReportRequest& r) {
+        ppv preview(m_game, *m_services, r, over);
+        preview.show();
+        dump = preview.Document().Dump();
+        if (std::find(dump.begin(), dump.end(), "Paragraph Soft Hit/Stand") != dump.end())
+            SaveImage(preview.Pages().PageImage(0, 100),
+                      QStringLiteral("reports/strategy-table-soft-hit-stand"));
+    };
+    frmtable table;
+    ProgramStrategyHost host(m_game, *m_services, m_state, &table);
+    StrategyTableRequest request;
+    request.TableWindowMode = 2;
+    request.ErrorTablesShown = true;
+    frmtabhn window(host, request);
+    window.show();
+    Click(window, "cmdShow");  // the strategy's own colours, not the error counts
+
+    struct Case {
+        const char* title;
+        std::vector<const char*> words;  // in the body
+        std::vector<const char*> foreign;
+    };
+    const Case cases[] = {
+        {"Hard Hit/Stand", {"|Hit|", "|Stand"}, {"Double", "Split", "Surr."}},
+        {"Soft Hit/Stand", {"|Hit|", "|Stand"}, {"Double", "Split", "Surr."}},
+        {"Hard Double Down", {"|Double"}, {"Hit", "Stand", "Split", "Surr."}},
+        {"Soft Double Down", {"|Double"}, {"Hit", "Stand", "Split", "Surr."}},
+        {"Split", {"|Split"}, {"Hit", "Stand", "Double", "Surr."}},
+        {"Surrender", {}, {"Hit", "Stand", "Double", "Split"}},
+    };
+    for (int tab = 0; tab < 6; ++tab) {
+        const Case& c = cases[tab];
+        Child<QTabBar>(window, "vtab2")->setCurrentIndex(tab);
+        dump.clear();
+        Click(window, "cmdPrint");
+        EXPECT_NE(std::find(dump.begin(), dump.end(), std::string("Paragraph ") + c.title), dump.end())
+            << tab;
+        std::string body;  // the second table: the grid rows
+        int tables = 0;
+        for (const std::string& line : dump)
+            if (line.rfind("Table ", 0) == 0 && ++tables == 2) body = line;
+        ASSERT_FALSE(body.empty()) << tab;
+        for (const char* word : c.words)
+            EXPECT_NE(body.find(word), std::string::npos) << c.title << ": " << word;
+        for (const char* word : c.foreign)
+            EXPECT_EQ(body.find(word), std::string::npos) << c.title << ": " << word;
+    }
 }
 
 // The drills' custom cells: a click switches the drill-cell mask, never the index mask.

@@ -241,6 +241,24 @@ TEST(TableDialogPlan, OptionRules) {
     EXPECT_TRUE(plan.FoulShown);
 }
 
+// Head-On with warped tens and aces: the green felt with red texts; either option alone keeps the
+// player's colours.
+TEST(TableDialogPlan, HeadOnWithWarpedCardsTakesTheGreenFeltAndRedTexts) {
+    for (const auto& [headOn, warped] :
+         {std::pair{true, true}, std::pair{true, false}, std::pair{false, true}}) {
+        PlayerRecord p = OrdinaryPlayer();
+        p.FeltColor = 0x123456;
+        p.MoneyTextColor = 0x654321;
+        const TableSnapshot before = TakeTableSnapshot(p, 3);
+        SetOption(p, Opt::HeadOn, headOn);
+        SetOption(p, Opt::WarpedTensAces, warped);
+        PlanTableDialog(p, before, {.TablePictureWidth = 1024});
+        const bool both = headOn && warped;
+        EXPECT_EQ(p.FeltColor, both ? 0x008000 : 0x123456) << headOn << warped;
+        EXPECT_EQ(p.MoneyTextColor, both ? 0x0000FF : 0x654321) << headOn << warped;
+    }
+}
+
 TEST(TableDialogPlan, HeadOnKeepsEightDecksOnlyOnTheWideTable) {
     for (const auto& [width, decks] : {std::pair{1024, 8}, std::pair{800, 6}}) {
         PlayerRecord p = OrdinaryPlayer();

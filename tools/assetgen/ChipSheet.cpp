@@ -18,8 +18,8 @@ struct ChipLook {
     bool coin;
 };
 
-// Faces 0..6 are the stacks 0.5, 1, 5, 25, 100, 500, 1000; 10 is the $2.50 chip,
-// 11 the silver dollar, 12 the white $100 chip.
+// Faces 0..6 are the stacks 0.5, 1, 5, 25, 100, 500, 1000; 9 is the marker laid on a pending
+// surrender or over a secret bet; 10 is the $2.50 chip, 11 the silver dollar, 12 the white $100 chip.
 ChipLook LookOf(int face) {
     switch (face) {
         case 0:
@@ -36,6 +36,8 @@ ChipLook LookOf(int face) {
             return {QColor(110, 40, 160), QColor(255, 230, 90), QColor(255, 255, 255), "500", false};
         case 6:
             return {QColor(245, 160, 20), QColor(40, 40, 40), QColor(40, 20, 0), "1000", false};
+        case 9:
+            return {QColor(250, 214, 40), QColor(30, 30, 30), QColor(30, 30, 30), "M", false};
         case 10:
             return {QColor(240, 130, 180), QColor(40, 40, 40), QColor(60, 0, 30), "2\u00BD", false};
         case 11:
@@ -150,19 +152,15 @@ QImage MakeChipSheet(const ChipGeometry& c) {
         const int y = row == 0 ? 1 : c.rowB;
         const bool turned = row == 1;
         for (int face = 0; face <= 12; ++face) {
-            if (face == 7 || face == 8 || face == 9) continue;
+            if (face == 7 || face == 8) continue;
             const QImage mask = ShapeMask(c, face == 0);
             const QImage image = ApplyMask(DrawChip(c, face, turned, face == 0), mask, LookOf(face).body);
             Blit(sheet, {face * (c.w + 1) + 1, y}, image);
             if (face == 1) Blit(sheet, {7 * (c.w + 1) + 1, y}, mask);
             if (face == 0) Blit(sheet, {8 * (c.w + 1) + 1, y}, mask);
         }
-        // Face 9 is not used: a blank mask, so a stray read draws nothing.
-        QImage blank(c.w, c.h, QImage::Format_RGB32);
-        blank.fill(Qt::white);
-        Blit(sheet, {9 * (c.w + 1) + 1, y}, blank);
         // The rows above and below each mask row stay transparent for the one-row-higher read.
-        for (int f : {7, 8, 9}) {
+        for (int f : {7, 8}) {
             QImage white(c.w, 1, QImage::Format_RGB32);
             white.fill(Qt::white);
             Blit(sheet, {f * (c.w + 1) + 1, y - 1}, white);
