@@ -287,7 +287,7 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     }
     if (plan.Rebuild) {
         if (plan.ResetFormat) p.TableFormat = 0;
-        ResetTableAfterChange();
+        ResetTableAfterChange(!plan.KeepShoe);
     }
     for (const ActionButton b :
          {ActionButton::Stand, ActionButton::Hit, ActionButton::Split, ActionButton::Double})
@@ -324,7 +324,7 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     if (plan.TeamPlayOn) ShuffleNow();
 }
 
-void TableCommands::ResetTableAfterChange() {
+void TableCommands::ResetTableAfterChange(bool newShoe) {
     PlayerRecord& p = m_game.Player();
     TableModel& t = m_game.Table;
     TableView& view = m_table.View();
@@ -347,7 +347,7 @@ void TableCommands::ResetTableAfterChange() {
         return;
     }
     if (!GetOption(p, Opt::TeamPlay) && !GetOption(p, Opt::TeamPlayShowsCount)) {
-        ShuffleShoeNow();
+        if (newShoe) ShuffleShoeNow();
         if (p.TournamentMode == kOrdinaryPlay) {
             view.ShowStatus(kPlaceBets, kWhite);
             m_state.RestartBetting = true;
@@ -438,7 +438,6 @@ void TableCommands::EnterDrills(const std::function<void()>& showDrills) {
     ApplyTableDialog(TableDialogCode::Drills, showDrills);
     m_table.update();
     t.TableAway = false;
-    t.CutCardPending = false;
     if (m_drillsDepth == 1) {
         t.StepDepth = 0;
         t.ReseatRequested = true;
