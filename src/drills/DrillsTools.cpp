@@ -156,7 +156,6 @@ void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly, 
         in.Panels.DealerSide = game.Layout.DealerSide;
         in.Panels.UltraReal = GetOption(player, Opt::UltraReal);
         in.Panels.HeadOn = GetOption(player, Opt::HeadOn);
-        in.Panels.ErrorHeld = tableHooks.ErrorHeld && tableHooks.ErrorHeld();
         in.UserSpots = game.Table.UserSpots;
         in.Bankroll = game.Table.Bankroll;
         ResumeTable(tableWindow->View(), in, steps);

@@ -20,8 +20,6 @@ struct DrillsTableHooks {
     // What the strategy-table window keeps for the run: its mode decides the accuracy panel on the
     // way back, and the drills' openings of the window share it. Null: a fresh one each opening.
     std::shared_ptr<StrategyTableState> StrategyTable;
-    // Whether the play checker holds an error that "?" explains.
-    std::function<bool()> ErrorHeld;
 };
 
 // The drills screen over the table (the table is hidden meanwhile) or, under "/DR", alone.

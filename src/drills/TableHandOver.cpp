@@ -7,7 +7,7 @@ ResumePanels PanelsAfterDrills(const ResumePanelInputs& in) {
     p.ErrorPanel = !in.Option113 && in.ErrorTableSet != 1 && in.TableWindowMode != 0;
     if (in.Option113 || in.Option119) {
         p.ErrorPanel = true;
-        p.QuestionPanel = in.ErrorHeld;
+        p.QuestionPanel = true;
         p.SecondErrorPanel = in.DealerSide == 0 && in.UltraReal && !in.HeadOn;
     }
     return p;

@@ -17,9 +17,6 @@ struct ResumePanelInputs {
     int DealerSide = 0;
     bool UltraReal = false;  // option 184
     bool HeadOn = false;     // option 150
-    // The play checker still holds an error for "?"; the drills keep the shoe and the round's
-    // state, so the question panel comes back only then.
-    bool ErrorHeld = false;
 };
 
 struct ResumePanels {

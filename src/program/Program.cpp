@@ -126,7 +126,6 @@ void Program::RegisterTools() {
     DrillsTableHooks drillsHooks;
     drillsHooks.DrawHandMoney = [this](int hand, int mode) { DrawHandMoney(m_round->Context(), hand, mode); };
     drillsHooks.StrategyTable = m_strategyTable;
-    drillsHooks.ErrorHeld = [this] { return !m_play->CheckState().LastErrorText.empty(); };
     RegisterDrillsTools(services.Tools, helper, drillsHooks);
     RegisterTrayTools(services.Tools);
     RegisterReportTools(game, services);

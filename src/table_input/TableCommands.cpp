@@ -436,6 +436,8 @@ void TableCommands::EnterDrills(const std::function<void()>& showDrills) {
     // A betting phase or wait further up ends at its next check; no shoe is made meanwhile.
     t.TableAway = true;
     ApplyTableDialog(TableDialogCode::Drills, showDrills);
+    // The explanation of the last wrong play ends with the drills, as the next card would end it.
+    m_table.View().ShowControl(TableControl::Question, false);
     m_table.update();
     t.TableAway = false;
     if (m_drillsDepth == 1) {

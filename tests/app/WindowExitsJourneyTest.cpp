@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ProgramRun.h"
@@ -270,10 +271,15 @@ class TableJourney {
                 20000))
             return "a click on the deal control dealt no cards: " + State();
         bool pictured = false;
+        int tries = 0;
+        std::pair<std::int16_t, decltype(t.HandCardValues)> last{-1, {}};
         QElapsedTimer clock;
         clock.start();
         while (t.HandInProgress || t.Phase != RoundPhase::Betting) {
-            if (clock.elapsed() > 60000) return "the round never ended: " + State();
+            if (clock.elapsed() > 60000) {
+                test::SaveScreenshot(m_run.table, QStringLiteral("journeys/round-never-ended"));
+                return "the round never ended: " + State();
+            }
             const bool idle = m_run.services.TableWaits->Depth() == 0 &&
                               !m_run.table.ViewAdapter().FlyingStack().ChipsMoving;
             if (t.InsuranceOfferOpen || (t.UserToPlay && t.HandInProgress && idle)) {
@@ -285,10 +291,23 @@ class TableJourney {
                             return "the user's card " + std::to_string(slot) + " is not drawn";
                     if (!picture.isEmpty()) test::SaveScreenshot(m_run.table, picture);
                 }
-                // A stroke sideways over the felt stands (or passes the insurance).
+                // The same decision still open: the last play was held as a wrong one (the new
+                // player's play correction), so the next way is tried.
+                const auto now = std::make_pair(t.CurrentHand, t.HandCardValues);
+                tries = now == last ? tries + 1 : 0;
+                last = now;
                 const QPoint from(Canvas().width() / 2 - 60, Canvas().height() / 3);
-                Input::Drag(Canvas(), from, from + QPoint(120, 0), 6, 15);
-                Input::Settle(100);
+                if (t.InsuranceOfferOpen || tries % 5 == 0) {
+                    // A stroke sideways over the felt stands (or passes the insurance).
+                    Input::Drag(Canvas(), from, from + QPoint(120, 0), 6, 15);
+                } else if (tries % 5 == 1) {
+                    // A stroke down hits.
+                    Input::Drag(Canvas(), from, from + QPoint(0, 120), 6, 15);
+                } else {
+                    // Double, split or surrender have no stroke: their keys.
+                    Input::Tap(QLatin1String("dpr").at(tries % 5 - 2));
+                }
+                Input::Settle(300);
             } else {
                 Input::Settle(10);
             }

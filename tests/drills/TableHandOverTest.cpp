@@ -19,11 +19,10 @@ TEST(PanelsAfterDrills, OptionsAndTheStrategyTableWindowDecide) {
         {{false, false, 0, 1, 0, false, false}, true, false, false},
         {{false, false, 1, 1, 0, false, false}, false, false, false},  // error set 1
         {{false, false, 0, 0, 0, false, false}, false, false, false},  // window mode 0
-        {{true, false, 1, 0, 0, false, false, true}, true, true, false},
-        {{true, false, 1, 0, 0, false, false, false}, true, false, false},  // no error held for "?"
-        {{false, true, 1, 0, 0, true, false, true}, true, true, true},      // dealer at the top, Ultra-Real
-        {{false, true, 1, 0, 0, true, true, true}, true, true, false},      // Head-On hides the second panel
-        {{false, true, 1, 0, 1, true, false, true}, true, true, false},
+        {{true, false, 1, 0, 0, false, false}, true, true, false},
+        {{false, true, 1, 0, 0, true, false}, true, true, true},  // dealer at the top, Ultra-Real
+        {{false, true, 1, 0, 0, true, true}, true, true, false},  // Head-On hides the second panel
+        {{false, true, 1, 0, 1, true, false}, true, true, false},
     };
     for (const Case& c : cases) {
         const ResumePanels p = PanelsAfterDrills(c.In);
