@@ -111,11 +111,15 @@ void ChipDrill::Answer(std::string_view typed) {
         return;
     }
     f.MissedAnswer(m_verdict == ChipVerdict::Near ? AnswerVerdict::Near : AnswerVerdict::Wrong, false);
-    m_busy = false;
+    // Still busy while the true total is on show: the Enter a person types to go on is no answer.
     if (Warn()) {
         m_waits.Delay(1.5);
-        if (!f.Running) return;
+        if (!f.Running) {
+            m_busy = false;
+            return;
+        }
     }
+    m_busy = false;
     f.MoveOnAfterAnswer(true);
 }
 

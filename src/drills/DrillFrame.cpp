@@ -345,7 +345,11 @@ void DrillFrame::QuestionPut() {
     NextEnabled = false;
     ++QuestionsPut;
     ++RoundsShown;
-    if (m_policy.RoundsCountOnShow) ++DrillRounds;
+    if (m_policy.RoundsCountOnShow) {
+        ++DrillRounds;
+        // The readouts count the question on show, as the results will.
+        ShowDrillAccuracy();
+    }
     m_view.RunStateChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include "drills/DrillFormKit.h"
 
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -184,7 +185,13 @@ void RunDrillsScreen(DrillsHost& host, QWidget* table, const std::function<void(
     {
         frmdrills screen(host, table);
         if (shown) QTimer::singleShot(0, &screen, [&screen, &shown] { shown(screen); });
-        screen.exec();
+        // Its own loop, not exec(): the screen hides while a drill runs, and hiding would end exec().
+        // The loop ends only when the screen is left (Exit, Esc, its close box, Exit Casino Ovanta).
+        QEventLoop loop;
+        QObject::connect(&screen, &QDialog::finished, &loop, &QEventLoop::quit);
+        screen.setWindowModality(Qt::ApplicationModal);
+        screen.show();
+        loop.exec(QEventLoop::DialogExec);
     }
     if (tableWasVisible) table->show();
 }

@@ -100,6 +100,9 @@ std::shared_ptr<StatsToolState> RegisterStatsTools(TableTools& tools) {
         SavePlayer(c.Svc.Players, c.Run.Player(), c.Run.PlayerNumber());
     });
     tools.Register(QStringLiteral("display playing logs"), [](const TableToolContext& c) {
+        // The charts opened from Maintain Logs leave the custom scope behind; from the table it has
+        // no selection to read.
+        if (c.Run.Player().CurrentLogScope == 100) c.Run.Player().CurrentLogScope = 0;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         frmss sheet(c.Run, c.Svc, &c.Table);
         QApplication::restoreOverrideCursor();

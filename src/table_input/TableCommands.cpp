@@ -289,7 +289,7 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     }
     if (plan.Rebuild) {
         if (plan.ResetFormat) p.TableFormat = 0;
-        ResetTableAfterChange();
+        ResetTableAfterChange(!plan.KeepShoe);
     }
     for (const ActionButton b :
          {ActionButton::Stand, ActionButton::Hit, ActionButton::Split, ActionButton::Double})
@@ -326,7 +326,7 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     if (plan.TeamPlayOn) ShuffleNow();
 }
 
-void TableCommands::ResetTableAfterChange() {
+void TableCommands::ResetTableAfterChange(bool newShoe) {
     PlayerRecord& p = m_game.Player();
     TableModel& t = m_game.Table;
     TableView& view = m_table.View();
@@ -349,7 +349,7 @@ void TableCommands::ResetTableAfterChange() {
         return;
     }
     if (!GetOption(p, Opt::TeamPlay) && !GetOption(p, Opt::TeamPlayShowsCount)) {
-        ShuffleShoeNow();
+        if (newShoe) ShuffleShoeNow();
         if (p.TournamentMode == kOrdinaryPlay) {
             view.ShowStatus(kPlaceBets, kWhite);
             m_state.RestartBetting = true;
@@ -438,9 +438,10 @@ void TableCommands::EnterDrills(const std::function<void()>& showDrills) {
     // A betting phase or wait further up ends at its next check; no shoe is made meanwhile.
     t.TableAway = true;
     ApplyTableDialog(TableDialogCode::Drills, showDrills);
+    // The explanation of the last wrong play ends with the drills, as the next card would end it.
+    m_table.View().ShowControl(TableControl::Question, false);
     m_table.update();
     t.TableAway = false;
-    t.CutCardPending = false;
     if (m_drillsDepth == 1) {
         t.StepDepth = 0;
         t.ReseatRequested = true;

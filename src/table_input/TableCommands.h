@@ -80,8 +80,9 @@ class TableCommands : public QObject {
     // restarts only what changed. Refused while a hand is in progress.
     void ApplyTableDialog(int code, const std::function<void()>& showDialog);
     // The table rebuilt after a rules, strategy or casino change, the user's stakes back in the
-    // bankroll, and once it is ready a new shoe.
-    void ResetTableAfterChange();
+    // bankroll, and once it is ready a new shoe unless `newShoe` is false (nothing the shoe is made
+    // of changed).
+    void ResetTableAfterChange(bool newShoe = true);
     // The table format dialog, then the record written, the table rebuilt for the stored format
     // (format 7 goes to the tournament set-up) and a new shoe.
     void OpenTableFormat(const std::function<void()>& showDialog);

@@ -148,6 +148,7 @@ TableDialogPlan PlanTableDialog(PlayerRecord& p, const TableSnapshot& before, co
                         Opt::BustOn21OrLess}));
     plan.FoulShown = GetOption(p, Opt::DealerErrors);
     plan.ShuffleDue = p.Decks != before.Decks;
+    plan.KeepShoe = facts.Code == TableDialogCode::Drills && !plan.ShuffleDue;
     if (!facts.HandInProgress) {
         plan.ReseatPlayers = true;
         plan.StepAllowed = true;

@@ -59,6 +59,8 @@ struct TableDialogPlan {
     bool ShowPlayButtons = false;
     bool FoulShown = false;
     bool ShuffleDue = false;  // the decks changed: the next deal makes a new shoe
+    // The drills only redraw the table: the shoe stays as it was unless the decks changed.
+    bool KeepShoe = false;
     bool ReseatPlayers = false;
     bool StepAllowed = false;
     bool RestartBetting = false;

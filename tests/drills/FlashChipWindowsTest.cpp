@@ -463,5 +463,34 @@ TEST(frmChipsDWindow, ChipRunToItsEnd) {
     EXPECT_EQ(stored.TimerMode, 2);
 }
 
+// The Enter a person types to go on while a missed total is on show answers nothing: the run's
+// results agree with the live counters.
+TEST(frmChipsDWindow, TheEnterAfterAMissIsNoAnswer) {
+    Host h;
+    FromDrillsScreen<frmChipsD>(h, 4, [&](frmChipsD& w) {
+        w.TestCountBox->setText(QStringLiteral("2"));
+        w.TimerMode[2]->click();  // Count Up: the next total comes after the answer
+        w.Launch->click();
+        ASSERT_TRUE(w.Drill().Frame().Running);
+        h.Pauses.SetDuringWait([&](const ImmediateWaits::Call& call) {
+            if (call.Seconds == 1.5) QTest::keyClick(w.AnswerBox, Qt::Key_Return);
+        });
+        w.AnswerBox->setText(QString::number(w.Drill().Question().Total + 7));
+        QTest::keyClick(w.AnswerBox, Qt::Key_Return);
+        h.Pauses.SetDuringWait({});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.Drill().Frame().QuestionOpen; }));
+        EXPECT_EQ(w.Rounds->intValue(), 2);
+        w.AnswerBox->setText(QString::number(w.Drill().Question().Total));
+        QTest::keyClick(w.AnswerBox, Qt::Key_Return);
+        ASSERT_FALSE(w.Drill().Frame().Running);
+        const DrillResults& results = w.Drill().Frame().Results();
+        EXPECT_EQ(results.Rounds, 2);
+        EXPECT_EQ(results.Errors, 1);
+        EXPECT_EQ(results.Accuracy.value_or(-1), 50);
+        EXPECT_EQ(w.Rounds->intValue(), results.Rounds);
+        EXPECT_EQ(w.AccuracyPanel->text(), QStringLiteral("50%"));
+    });
+}
+
 }  // namespace
 }  // namespace ovanta

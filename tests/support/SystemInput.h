@@ -44,6 +44,9 @@ void Click(QWidget& widget, QPoint point, Qt::MouseButton button = Qt::LeftButto
 // Press at `from`, move in `steps` steps with `stepMs` between them, release at `to`.
 void Drag(QWidget& widget, QPoint from, QPoint to, int steps = 8, int stepMs = 15);
 
+// The window system's request to close the top-level window of `widget` (its close box, Alt+F4).
+void CloseRequest(QWidget& widget);
+
 // Lets the event loop deliver what is queued and run for at least `ms`.
 void Settle(int ms = 0);
 

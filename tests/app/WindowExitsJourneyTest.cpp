@@ -1,0 +1,505 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QWindow>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "SetupWalk.h"
+#include "TableDeals.h"
+#include "charts/frmgraphs.h"
+#include "drills/DrillWindow.h"
+#include "drills/frmOVTest.h"
+#include "drills/frmdrills.h"
+#include "engine/TableSettings.h"
+#include "settings/frmenvopt.h"
+#include "shell/TableCanvas.h"
+#include "shell/TableControls.h"
+#include "shell/ToolBands.h"
+#include "shell/frmtableView.h"
+#include "shuffle/frmstrip.h"
+#include "stats/LogTree.h"
+#include "stats/frmlogs.h"
+#include "stats/frmss.h"
+#include "support/Screenshot.h"
+#include "support/SystemInput.h"
+#include "support/frmtableProbe.h"
+
+namespace ovanta {
+namespace {
+
+namespace Input = test::SystemInput;
+
+// Leaves windows the way a person does while they are modal: a timer looks at the screen between
+// events (inside whatever loop the program runs) and, once a step's window is up, queues that
+// step's input through the window system and goes on to the next step.
+class ExitDriver {
+  public:
+    using Find = std::function<QWidget*()>;
+
+    // Waits for the window `find` gives to be the visible, active modal window.
+    ExitDriver& Await(std::string what, Find find) {
+        m_steps.push_back({"wait for " + what, [find] {
+                               QWidget* w = find();
+                               return w != nullptr && w->isVisible() &&
+                                      QApplication::activeModalWidget() == w;
+                           }});
+        return *this;
+    }
+    // A click on the button `find` gives, once it is shown and enabled.
+    ExitDriver& Click(std::string what, std::function<QWidget*()> find) {
+        m_steps.push_back({"click " + what, [find] {
+                               QWidget* button = find();
+                               if (button == nullptr || !button->isVisible() || !button->isEnabled())
+                                   return false;
+                               const QPoint at = button->rect().center();
+                               Input::MouseMove(*button, at);
+                               Input::MousePress(*button, at);
+                               Input::MouseRelease(*button, at);
+                               return true;
+                           }});
+        return *this;
+    }
+    // A key tapped into the active modal window once the keyboard's focus is there.
+    ExitDriver& Key(std::string what, Qt::Key key) {
+        m_steps.push_back({"key " + what, [key] {
+                               QWidget* modal = QApplication::activeModalWidget();
+                               if (modal == nullptr ||
+                                   QGuiApplication::focusWindow() != modal->windowHandle())
+                                   return false;
+                               Input::TapKey(key);
+                               return true;
+                           }});
+        return *this;
+    }
+    // The window system's close request to the active modal window.
+    ExitDriver& CloseBox() {
+        m_steps.push_back({"close box", [] {
+                               QWidget* modal = QApplication::activeModalWidget();
+                               if (modal == nullptr) return false;
+                               Input::CloseRequest(*modal);
+                               return true;
+                           }});
+        return *this;
+    }
+    // Something to note once the steps before it are done.
+    ExitDriver& Then(std::string what, std::function<void()> act) {
+        m_steps.push_back({std::move(what), [act] {
+                               act();
+                               return true;
+                           }});
+        return *this;
+    }
+
+    void Start() {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { Tick(); });
+        m_clock.start();
+        m_timer.start();
+    }
+    bool Done() const { return m_next == m_steps.size(); }
+    // The step that did not come about, empty when all did.
+    const std::string& Fault() const { return m_fault; }
+
+  private:
+    struct Step {
+        std::string What;
+        std::function<bool()> Act;
+    };
+    static constexpr int kStepMs = 20000;
+
+    void Tick() {
+        if (!m_fault.empty()) {
+            // Unwinds what is still open so that the test can end and say why.
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+            return;
+        }
+        if (Done()) {
+            m_timer.stop();
+            return;
+        }
+        if (m_steps[m_next].Act()) {
+            ++m_next;
+            m_clock.restart();
+        } else if (m_clock.elapsed() > kStepMs) {
+            QWidget* modal = QApplication::activeModalWidget();
+            m_fault = "never came to \"" + m_steps[m_next].What +
+                      "\" (modal: " + (modal ? modal->objectName().toStdString() : std::string("none")) + ")";
+        }
+    }
+
+    std::vector<Step> m_steps;
+    std::size_t m_next = 0;
+    std::string m_fault;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+};
+
+template <class Window>
+ExitDriver::Find Modal() {
+    return [] { return dynamic_cast<Window*>(QApplication::activeModalWidget()); };
+}
+
+frmdrills* Screen() {
+    return qobject_cast<frmdrills*>(QApplication::activeModalWidget());
+}
+
+// The drill button of `index` on the drills screen.
+ExitDriver::Find DrillButton(int index) {
+    return [index]() -> QWidget* {
+        frmdrills* screen = Screen();
+        return screen ? screen->DrillButtons[static_cast<std::size_t>(index)] : nullptr;
+    };
+}
+
+// A drill's own Exit: the option page's Exit of a drill window, OVTest's Exit tool.
+ExitDriver::Find DrillExit() {
+    return []() -> QWidget* {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* drill = dynamic_cast<DrillWindow*>(modal)) return drill->ExitOptions;
+        if (auto* tests = qobject_cast<frmOVTest*>(modal))
+            return tests->BBar->widgetForAction(tests->Tool(QStringLiteral("exit2")));
+        return nullptr;
+    };
+}
+
+// The button, or the tool bar's button of the action, of that name in the active modal window.
+ExitDriver::Find Named(const char* name) {
+    return [name]() -> QWidget* {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) return nullptr;
+        const QString objectName = QString::fromLatin1(name);
+        if (auto* button = modal->findChild<QAbstractButton*>(objectName)) return button;
+        for (QToolBar* bar : modal->findChildren<QToolBar*>())
+            for (QAction* action : bar->actions())
+                if (action->objectName() == objectName) return bar->widgetForAction(action);
+        return nullptr;
+    };
+}
+
+ExitDriver::Find ScreenExit() {
+    return []() -> QWidget* { return Screen() ? Screen()->Exit : nullptr; };
+}
+
+// The drills screen back and usable after the drill: up, modal and its buttons enabled.
+void DrillAndBack(ExitDriver& d, int index) {
+    d.Await("the drills screen", Modal<frmdrills>())
+        .Click("the drill's button", DrillButton(index))
+        .Await("the drill",
+               [] {
+                   QWidget* modal = QApplication::activeModalWidget();
+                   return modal != nullptr && qobject_cast<frmdrills*>(modal) == nullptr ? modal : nullptr;
+               })
+        .Click("the drill's own Exit", DrillExit())
+        .Await("the drills screen back", Modal<frmdrills>());
+}
+
+// The shoe as the table holds it.
+struct ShoeFacts {
+    std::vector<std::int16_t> Cards;
+    std::int16_t Dealt = 0;
+    bool operator==(const ShoeFacts&) const = default;
+};
+
+// A new player's program at the table, played by mouse through the window system.
+class TableJourney {
+  public:
+    TableJourney(const std::filesystem::path& data, const std::filesystem::path& lock,
+                 const test::WholeProgram::Choose& choose = {})
+        : m_run(
+              data, lock, [](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Journey Walker")); },
+              nullptr, choose) {}
+
+    test::WholeProgram& Run() { return m_run; }
+    TableModel& Table() { return m_run.game.Table; }
+    ShoeFacts Shoe() { return {Table().ShoeState.ShoeCards, Table().ShoeState.CardsDealt}; }
+
+    bool Start() {
+        if (!m_run.Start()) return false;
+        // The fastest speeds of the Settings' bars; the waits stay real.
+        PlayerRecord& player = m_run.game.Player();
+        player.DealerSpeeds = {100, 100, 100, 100};
+        player.PlayerSpeed = 2;
+        ApplyTableSettings(player, m_run.game.Start.Run);
+        m_run.Activate();
+        m_felt = test::CleanFelt(m_run.services.Surfaces);
+        return Table().GameStarted;
+    }
+
+    // Bets one chip by dragging it from the rack to the circle, deals by a click on the deal control
+    // and stands by strokes sideways until the round is over. Returns the first fault, empty if none.
+    std::string BetAndDealByMouse(const QString& picture = {}) {
+        if (!WaitFor([this] { return Betting(); }, 30000)) return "the table never took a bet: " + State();
+        TableModel& t = Table();
+        const TableLayout& l = m_run.game.Layout;
+        const ChipTable& chips = m_run.services.Chips;
+        const int user = t.UserSpots.First;
+        int stack = 0;
+        for (int k = 0; k < 7; ++k)
+            if (chips.BankChipCounts[static_cast<std::size_t>(k)] > 0 &&
+                chips.ChipValue[static_cast<std::size_t>(6 - k)] >= t.TableMinimum) {
+                stack = k;
+                break;
+            }
+        const int count = chips.BankChipCounts[static_cast<std::size_t>(stack)];
+        const Point16 rack = l.BankPos[static_cast<std::size_t>(stack)];
+        const QPoint top(rack.X + l.ChipSize.Width / 2, rack.Y - (count - 1) * l.ChipStep + 2);
+        const Point16 circle = l.BetPos(user);
+        const QPoint place(circle.X + l.ChipSize.Width * 3 / 2, circle.Y + l.ChipSize.Height / 2);
+        Input::Drag(Canvas(), top, place);
+        if (!WaitFor([&] { return t.Bets(2, user) > Money() && t.DragState == DragStates::Idle; }, 5000))
+            return "the chip dragged to the circle made no bet: " + State();
+        const std::uint32_t epoch = t.RoundEpoch;
+        TableCanvas& deal = *frmtableProbe::Controls(m_run.table).cmdcont;
+        Input::Click(deal, deal.rect().center());
+        if (!WaitFor(
+                [&] {
+                    return t.RoundEpoch != epoch &&
+                           t.HandCardValues[static_cast<std::size_t>(10 * user)] != 0;
+                },
+                20000))
+            return "a click on the deal control dealt no cards: " + State();
+        bool pictured = false;
+        int tries = 0;
+        std::pair<std::int16_t, decltype(t.HandCardValues)> last{-1, {}};
+        QElapsedTimer clock;
+        clock.start();
+        while (t.HandInProgress || t.Phase != RoundPhase::Betting) {
+            if (clock.elapsed() > 60000) {
+                test::SaveScreenshot(m_run.table, QStringLiteral("journeys/round-never-ended"));
+                return "the round never ended: " + State();
+            }
+            const bool idle = m_run.services.TableWaits->Depth() == 0 &&
+                              !m_run.table.ViewAdapter().FlyingStack().ChipsMoving;
+            if (t.InsuranceOfferOpen || (t.UserToPlay && t.HandInProgress && idle)) {
+                if (t.UserToPlay && !pictured) {
+                    pictured = true;
+                    for (int slot : {10 * user, 10 * user + 1})
+                        if (test::ShareOffFelt(m_run.services.Surfaces.frmtableX, m_felt,
+                                               test::CardRect(m_run.game, slot)) < 0.5)
+                            return "the user's card " + std::to_string(slot) + " is not drawn";
+                    if (!picture.isEmpty()) test::SaveScreenshot(m_run.table, picture);
+                }
+                // The same decision still open: the last play was held as a wrong one (the new
+                // player's play correction), so the next way is tried.
+                const auto now = std::make_pair(t.CurrentHand, t.HandCardValues);
+                tries = now == last ? tries + 1 : 0;
+                last = now;
+                const QPoint from(Canvas().width() / 2 - 60, Canvas().height() / 3);
+                if (t.InsuranceOfferOpen || tries % 5 == 0) {
+                    // A stroke sideways over the felt stands (or passes the insurance).
+                    Input::Drag(Canvas(), from, from + QPoint(120, 0), 6, 15);
+                } else if (tries % 5 == 1) {
+                    // A stroke down hits.
+                    Input::Drag(Canvas(), from, from + QPoint(0, 120), 6, 15);
+                } else {
+                    // Double, split or surrender have no stroke: their keys.
+                    Input::Tap(QLatin1String("dpr").at(tries % 5 - 2));
+                }
+                Input::Settle(300);
+            } else {
+                Input::Settle(10);
+            }
+        }
+        return {};
+    }
+
+    std::string State() {
+        const TableModel& t = Table();
+        QWidget* modal = QApplication::activeModalWidget();
+        return "phase " + std::to_string(static_cast<int>(t.Phase)) + ", hand in progress " +
+               std::to_string(t.HandInProgress) + ", user to play " + std::to_string(t.UserToPlay) +
+               ", waits " + std::to_string(m_run.services.TableWaits->Depth()) + ", table away " +
+               std::to_string(t.TableAway) + ", table shown " + std::to_string(m_run.table.isVisible()) +
+               ", modal " + (modal ? modal->objectName().toStdString() : std::string("none"));
+    }
+
+  private:
+    QWidget& Canvas() { return m_run.table.frmtableX(); }
+
+    bool Betting() {
+        const TableModel& t = Table();
+        return m_run.table.isVisible() && QApplication::activeModalWidget() == nullptr &&
+               t.Phase == RoundPhase::Betting && !t.HandInProgress && !t.ComputerBetWait && !t.TableAway &&
+               t.DragState == DragStates::Idle && m_run.services.TableWaits->Depth() == 0 &&
+               !m_run.table.ViewAdapter().FlyingStack().ChipsMoving;
+    }
+
+    static bool WaitFor(const std::function<bool()>& done, int ms) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done()) {
+            if (clock.elapsed() > ms) return false;
+            Input::Settle(10);
+        }
+        return true;
+    }
+
+    test::WholeProgram m_run;
+    QImage m_felt;
+};
+
+// One way out of one window opened from the table.
+struct ExitRow {
+    const char* Sentence;
+    const char* Tool;  // the table's tool that opens the window
+    std::function<void(ExitDriver&)> Leave;
+    const char* Picture = nullptr;
+    std::function<void(PlayerRecord&)> Before = {};  // what the player had set before
+};
+
+void PrintTo(const ExitRow& row, std::ostream* out) {
+    *out << row.Sentence;
+}
+
+const ExitRow kTableRows[] = {
+    {"The drills screen left by Exit back to Game.", "drills",
+     [](ExitDriver& d) {
+         d.Await("the drills screen", Modal<frmdrills>()).Click("Exit back to Game", ScreenExit());
+     }},
+    {"The drills screen left by Esc.", "drills",
+     [](ExitDriver& d) { d.Await("the drills screen", Modal<frmdrills>()).Key("Esc", Qt::Key_Escape); }},
+    {"The drills screen left by its close box.", "drills",
+     [](ExitDriver& d) { d.Await("the drills screen", Modal<frmdrills>()).CloseBox(); }},
+    {"The Flash Card drill left by its own Exit, then the drills screen by Exit back to Game.", "drills",
+     [](ExitDriver& d) {
+         DrillAndBack(d, 0);
+         d.Click("Exit back to Game", ScreenExit());
+     }},
+    {"The Counting drill left by its own Exit, then the drills screen by Exit back to Game.", "drills",
+     [](ExitDriver& d) {
+         DrillAndBack(d, 2);
+         d.Click("Exit back to Game", ScreenExit());
+     },
+     "journeys/after-drill-exit"},
+    {"Every drill left by its own Exit in turn, then the drills screen by its close box.", "drills",
+     [](ExitDriver& d) {
+         for (const int drill : {1, 3, 4, 5, 6})
+             DrillAndBack(d, drill);
+         d.CloseBox();
+     }},
+    {"Settings left by OK without a change.", "settings",
+     [](ExitDriver& d) { d.Await("Settings", Modal<frmenvopt>()).Click("OK", Named("cmdOptOK")); }},
+    {"Settings left by Esc.", "settings",
+     [](ExitDriver& d) { d.Await("Settings", Modal<frmenvopt>()).Key("Esc", Qt::Key_Escape); }},
+    {"Settings left by its close box.", "settings",
+     [](ExitDriver& d) { d.Await("Settings", Modal<frmenvopt>()).CloseBox(); }},
+    {"OVShuffle left by its Exit while tracking stays on.", "ovshuffle",
+     [](ExitDriver& d) { d.Await("OVShuffle", Modal<frmstrip>()).Click("Exit", Named("Exit")); }, nullptr,
+     [](PlayerRecord& p) { p.TrackingOn = -1; }},
+    {"OVShuffle left by its close box while tracking stays on.", "ovshuffle",
+     [](ExitDriver& d) { d.Await("OVShuffle", Modal<frmstrip>()).CloseBox(); }, nullptr,
+     [](PlayerRecord& p) { p.TrackingOn = -1; }},
+    {"Maintain Logs left by its close box.", "maintain logs",
+     [](ExitDriver& d) { d.Await("Maintain Logs", Modal<frmlogs>()).CloseBox(); }},
+    {"Display Playing Logs left by its close box.", "display playing logs",
+     [](ExitDriver& d) { d.Await("the spread sheet", Modal<frmss>()).CloseBox(); }},
+};
+
+class WindowExits : public test::ProgramTest, public ::testing::WithParamInterface<ExitRow> {};
+
+// The window opened from the table between rounds and left by one of its exits: the table takes
+// a bet and deals a round by mouse, from the shoe it had.
+TEST_P(WindowExits, TheTableDealsOnFromTheSameShoe) {
+    const ExitRow& row = GetParam();
+    TableJourney journey(m_data, m_lock);
+    ASSERT_TRUE(journey.Start());
+    if (row.Before) row.Before(journey.Run().game.Player());
+    // A round first, so that the shoe is a dealt one.
+    ASSERT_EQ(journey.BetAndDealByMouse(), "");
+    const ShoeFacts before = journey.Shoe();
+    ExitDriver driver;
+    row.Leave(driver);
+    driver.Start();
+    emit journey.Run().table.Tools().ToolTriggered(QStringLiteral("Controls"), QString::fromLatin1(row.Tool));
+    EXPECT_EQ(driver.Fault(), "");
+    EXPECT_TRUE(driver.Done());
+    EXPECT_TRUE(journey.Run().table.isVisible());
+    EXPECT_TRUE(journey.Shoe() == before) << "the shoe was made afresh";
+    EXPECT_EQ(journey.BetAndDealByMouse(row.Picture ? QString::fromLatin1(row.Picture) : QString()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Journeys, WindowExits, ::testing::ValuesIn(kTableRows));
+
+// "/DR": every drill left by its own Exit brings the drills screen back, still usable, and only its
+// own Exit ends the program.
+using LogJourney = test::ProgramTest;
+
+// Maintain Logs' Graphs on the current session, the charts and Maintain Logs left by their close
+// boxes; then Display Playing Logs from the table lists the session's hands and is left by its
+// close box, and the table deals on.
+TEST_F(LogJourney, DisplayPlayingLogsAfterTheChartsOfMaintainLogs) {
+    TableJourney journey(m_data, m_lock);
+    ASSERT_TRUE(journey.Start());
+    ASSERT_EQ(journey.BetAndDealByMouse(), "");
+    ToolBands& tools = journey.Run().table.Tools();
+    ExitDriver logs;
+    logs.Await("Maintain Logs", Modal<frmlogs>())
+        .Then("select the session",
+              [] {
+                  auto* window = qobject_cast<frmlogs*>(QApplication::activeModalWidget());
+                  for (const LogTreeNode& node : window->Tree().Nodes)
+                      if (node.Key.Which == LogTreeKey::Level::Session) window->Select({node.Key});
+              })
+        .Click("Graphs",
+               [] {
+                   return QApplication::activeModalWidget()->findChild<QPushButton*>(
+                       QStringLiteral("cmdgraphit"));
+               })
+        .Await("the charts", Modal<frmgraphs>())
+        .CloseBox()
+        .Await("Maintain Logs back", Modal<frmlogs>())
+        .CloseBox();
+    logs.Start();
+    emit tools.ToolTriggered(QStringLiteral("Controls"), QStringLiteral("maintain logs"));
+    ASSERT_EQ(logs.Fault(), "");
+    QString caption;
+    ExitDriver sheet;
+    sheet.Await("the spread sheet", Modal<frmss>())
+        .Then("read its scope",
+              [&caption] { caption = qobject_cast<frmss*>(QApplication::activeModalWidget())->Caption(); })
+        .CloseBox();
+    sheet.Start();
+    emit tools.ToolTriggered(QStringLiteral("Controls"), QStringLiteral("display playing logs"));
+    EXPECT_EQ(sheet.Fault(), "");
+    EXPECT_FALSE(caption.startsWith(QStringLiteral("Custom"))) << caption.toStdString();
+    EXPECT_FALSE(caption.endsWith(QStringLiteral("through 0)"))) << caption.toStdString();
+    EXPECT_EQ(journey.BetAndDealByMouse(), "");
+}
+
+using DrillsOnlyJourney = test::ProgramTest;
+
+TEST_F(DrillsOnlyJourney, EveryDrillExitBringsTheScreenBack) {
+    {
+        TableJourney first(m_data, m_lock);
+        ASSERT_TRUE(first.Run().Start());
+    }
+    TableJourney journey(m_data, m_lock, [](ProgramChoices& choices) { choices.Start.DrillsOnly = true; });
+    ExitDriver driver;
+    int backs = 0;
+    for (const int drill : {0, 1, 2, 3, 4, 5, 6}) {
+        DrillAndBack(driver, drill);
+        driver.Then("count the screen back", [&backs] { ++backs; });
+    }
+    driver.Click("the drills screen's Exit", ScreenExit());
+    driver.Start();
+    const Startup::Outcome outcome = journey.Run().Start([](frmwho&) {});
+    EXPECT_EQ(driver.Fault(), "");
+    EXPECT_EQ(backs, 7);
+    EXPECT_FALSE(outcome.Continue);
+    EXPECT_FALSE(journey.Run().table.isVisible());
+}
+
+}  // namespace
+}  // namespace ovanta
