@@ -21,7 +21,7 @@ const QuickStartStep kSteps[kQuickStartSteps] = {
      "selecting "
      "FILE then Quick Start Wizard from the menu."},
     {"GestureUp",
-     "The menu is normallly hidden. To use it, simply move the cursor to the top of the screen. Alt-M can "
+     "The menu is normally hidden. To use it, simply move the cursor to the top of the screen. Alt-M can "
      "also be "
      "used to call up a menu."},
     {"GestureLeft",
@@ -50,7 +50,7 @@ const QuickStartStep kSteps[kQuickStartSteps] = {
      "the "
      "screen."},
     {"",
-     "Standing is performed by waving the hand. Push the mouse buton and move the mouse horizontally, once "
+     "Standing is performed by waving the hand. Push the mouse button and move the mouse horizontally, once "
      "or back "
      "and forth, and release the button."},
     {"GestureDown",
