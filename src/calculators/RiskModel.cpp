@@ -79,14 +79,19 @@ SearchResult Search(int kind, RiskState& state, double target, bool secondPass) 
     double lower = 0.0;
     double upper = (kind == kSolveWinRate ? 700.0 : kind == kSolveStdDev ? 10000.0 : 100000000.0) / scale;
     const double precision = SearchPrecision(kind);
+    // Whether the search saw the target from both sides.
+    bool sawTooBig = false;
+    bool sawTooSmall = false;
     for (int evaluation = 1; evaluation <= kMaxEvaluations; ++evaluation) {
         const RiskEvaluation e = DoubleBarrierRisk(state);
         if (!e.Finite) return SearchResult::Failed;
         const double p = e.Settled ? e.P : 0.0;
         if (TooBig(kind, secondPass, p, target)) {
             upper = v;
+            sawTooBig = true;
         } else {
             lower = v;
+            sawTooSmall = true;
         }
         if (upper - lower <= precision) {
             v = (lower + upper) / 2.0;
@@ -94,6 +99,9 @@ SearchResult Search(int kind, RiskState& state, double target, bool secondPass) 
         }
         v = v == upper ? (lower + v) / 2.0 : 2.0 * v < upper && v > 0.0 ? 2.0 * v : (upper + v) / 2.0;
     }
+    // The deviation moves P either way: a search that never passed the target went the wrong way
+    // (the second pass then tries the other), or no deviation reaches it.
+    if (kind == kSolveStdDev && (!sawTooBig || !sawTooSmall)) return SearchResult::Failed;
     if (!std::isfinite(v) || !RoundTo32(v * scale)) return SearchResult::Failed;
     if (kind == kSolveStdDev && state.S2 > kMaxVariance) return SearchResult::Failed;
     return SearchResult::Done;
@@ -192,44 +200,115 @@ double SeriesRate(const RiskState& s, double k) {
     return 0.5 * (k * k * kPi * kPi * s.S2 / (s.L * s.L) + s.Mu * s.Mu / s.S2);
 }
 
-RiskEvaluation DoubleBarrierRisk(const RiskState& s) {
+namespace {
+
+// log of the standard normal distribution at z, accurate far into the lower tail where the
+// distribution itself underflows.
+double LogPhi(double z) {
+    if (z > -5.0) return std::log(0.5 * std::erfc(-z / std::sqrt(2.0)));
+    // Mills ratio by its continued fraction: Phi(-t) = phi(t) / (t + 1/(t + 2/(t + 3/(t + ...)))).
+    const double t = -z;
+    double fraction = t;
+    for (int k = 60; k >= 1; --k)
+        fraction = t + k / fraction;
+    return -0.5 * t * t - 0.5 * std::log(2.0 * kPi) - std::log(fraction);
+}
+
+double LogSumExp(double a, double b) {
+    const double top = std::max(a, b);
+    if (top == -HUGE_VAL) return top;
+    return top + std::log(std::exp(a - top) + std::exp(b - top));
+}
+
+// log of the chance that a Brownian motion with drift m and variance s2 per unit of time first
+// reaches a level d > 0 above its start within time n (the inverse Gaussian distribution).
+double LogFirstPassage(double d, double m, double s2, double n) {
+    const double spread = std::sqrt(s2 * n);
+    return LogSumExp(LogPhi((m * n - d) / spread), 2.0 * m * d / s2 + LogPhi(-(m * n + d) / spread));
+}
+
+// The probability of reaching the goal without the hands' limit: the gambler's-ruin odds with drift,
+// written so that no large exponential is formed.
+double UnlimitedOdds(const RiskState& s) {
+    const double a = s.Mu / s.S2;
+    if (std::abs(2.0 * a * s.L) < 1e-12) return s.X0 / s.L;
+    return std::expm1(-2.0 * a * s.X0) / std::expm1(-2.0 * a * s.L);
+}
+
+constexpr int kMaxImages = 1000;
+
+// Long trips against the barriers' distance: the eigenfunction series, each term with the
+// exponential of the drift folded into its own exponent, so that no term exceeds the probability's
+// own size and nothing cancels.
+RiskEvaluation EigenSeries(const RiskState& s) {
     RiskEvaluation result;
-    double e = 1.0;
-    double r = 0.0;
-    if (s.Mu == 0.0) {
-        // The limit of the first part as the drift goes to 0 (the gambler's-ruin odds).
-        r = s.X0 / s.L;
-    } else {
-        const double a = s.Mu / s.S2;
-        e = std::exp(a * (s.L - s.X0));
-        r = CalcSinh(a * s.X0) / CalcSinh(a * s.L);
-    }
+    const double a = s.Mu / s.S2;
     const double c = s.S2 / (s.L * s.L);
     const double phase = kPi * (s.L - s.X0) / s.L;
+    const double drift = a * (s.L - s.X0);
+    const double base = UnlimitedOdds(s);
     double sum = 0.0;
-    double value = r * e;
-    if (!std::isfinite(value) || !std::isfinite(c) || !std::isfinite(phase)) {
-        result.Finite = false;
-        return result;
-    }
-    // Summed until a term's bound (the sine taken as 1) is negligible in the probability:
-    // partial values agreeing to three decimals can still be far from the limit on short trips.
     for (int m = 1; m <= kMaxTerms; ++m) {
         const double k = m;
         const double rate = SeriesRate(s, k);
-        const double bound = std::exp(-rate * s.N) / rate * k * kPi;
+        const double bound = c * std::exp(drift - rate * s.N) / rate * k * kPi;
         sum += bound * std::sin(k * phase);
-        value = (r - c * sum) * e;
+        const double value = base - sum;
         if (!std::isfinite(value)) {
             result.Finite = false;
             return result;
         }
-        if (m >= 4 && c * bound * e <= kTermTolerance * std::max(1.0, std::abs(value))) {
+        if (m >= 4 && bound <= kTermTolerance * std::max(1.0, std::abs(value))) {
             result.Settled = true;
-            result.P = value < 0.0 ? 0.0 : value > 1.0 ? 1.0 : value;
+            result.P = value;
             return result;
         }
     }
+    return result;
+}
+
+// Short trips against the barriers' distance: the images of the first passage to the goal past the
+// floor, each the closed form of the inverse Gaussian distribution, summed in log space.
+RiskEvaluation ImageSeries(const RiskState& s) {
+    RiskEvaluation result;
+    const double y = s.L - s.X0;
+    double value = std::exp(LogFirstPassage(y, s.Mu, s.S2, s.N));
+    for (int n = 1; n <= kMaxImages; ++n) {
+        const double shift = 2.0 * n * s.L * s.Mu / s.S2;
+        const double above = std::exp(-shift + LogFirstPassage(y + 2.0 * n * s.L, s.Mu, s.S2, s.N));
+        const double below = std::exp(shift + LogFirstPassage(2.0 * n * s.L - y, -s.Mu, s.S2, s.N));
+        value += above - below;
+        if (!std::isfinite(value)) {
+            result.Finite = false;
+            return result;
+        }
+        if (std::max(above, below) <= kTermTolerance * std::max(1.0, std::abs(value))) {
+            result.Settled = true;
+            result.P = value;
+            return result;
+        }
+    }
+    return result;
+}
+
+}  // namespace
+
+RiskEvaluation DoubleBarrierRisk(const RiskState& s) {
+    RiskEvaluation result;
+    if (!(s.S2 > 0.0) || !(s.L > 0.0) || !(s.N >= 0.0) || !std::isfinite(s.Mu) || !std::isfinite(s.X0) ||
+        !std::isfinite(s.N) || !std::isfinite(s.L) || !std::isfinite(s.S2)) {
+        result.Finite = false;
+        return result;
+    }
+    // Started at or past a barrier, or with no hands left, the outcome is already known.
+    if (s.X0 >= s.L || s.X0 <= 0.0 || s.N == 0.0) {
+        result.Settled = true;
+        result.P = s.X0 >= s.L ? 1.0 : 0.0;
+        return result;
+    }
+    // The two series converge fast on either side of one spread of the trip across the barriers.
+    result = s.S2 * s.N >= s.L * s.L ? EigenSeries(s) : ImageSeries(s);
+    if (result.Settled) result.P = std::clamp(result.P, 0.0, 1.0);
     return result;
 }
 

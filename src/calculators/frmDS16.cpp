@@ -4,6 +4,8 @@
 #include <QChart>
 #include <QChartView>
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +28,19 @@
 namespace ovanta {
 
 namespace {
+
+void FitBoxText(QLineEdit& box) {
+    if (!box.property("basePixels").isValid())
+        box.setProperty("basePixels", QFontInfo(box.font()).pixelSize());
+    QFont font = box.font();
+    int pixels = box.property("basePixels").toInt();
+    font.setPixelSize(pixels);
+    // The frame and the edit's own margins take a few pixels on each side.
+    const int room = box.width() - 8;
+    while (pixels > 7 && QFontMetrics(font).horizontalAdvance(box.text()) > room)
+        font.setPixelSize(--pixels);
+    box.setFont(font);
+}
 
 constexpr int kHelpTopic = 91;
 constexpr int kIntroScreen = 122;
@@ -211,6 +226,8 @@ void frmDS16::BuildRows(QWidget* area) {
         box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Place(box, 5175, top, 1000, 285);
         box->installEventFilter(this);
+        // A long number (100000000 hands) shows whole in a smaller font, never cut at its left.
+        connect(box, &QLineEdit::textChanged, box, [box] { FitBoxText(*box); });
         m_boxes[static_cast<std::size_t>(i)] = box;
     }
     QPalette grey = m_boxes[kBoxPercent]->palette();

@@ -17,6 +17,8 @@ QLabel* TitleStrip(const QString& text, const QString& name) {
     strip->setFont(font);
     strip->setMargin(3);
     strip->setAutoFillBackground(true);
+    // One line high whatever room the window has to spare.
+    strip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     return strip;
 }
 

@@ -105,6 +105,9 @@ std::string frmmaps::HoverText(QPoint at) const {
 
 void frmmaps::ShowMap(int mapType) {
     m_chain.Casino().MapType = static_cast<std::int16_t>(mapType);
+    // The caption names the map shown, not the first one.
+    const char* titles[] = {"Las Vegas Downtown Map", "Las Vegas Strip Map", "Atlantic City Map"};
+    if (mapType >= 0 && mapType < 3) setWindowTitle(QString::fromLatin1(titles[mapType]));
     LoadCityMap();
 }
 

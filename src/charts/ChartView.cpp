@@ -450,6 +450,11 @@ void ChartView::AddSeries(QChart* chart, const ChartData& d, QAbstractAxis* xAxi
             line->setPen(QPen(colour, s.PenPoints > 0 ? s.PenPoints : m_penWidth));
             line->setName(QString::fromStdString(s.Name));
             line->setProperty("secondary", secondary);
+            // A line through one point has no length: the point itself is drawn.
+            if (line->count() == 1) {
+                line->setPointsVisible(true);
+                line->setMarkerSize(3.0 * line->pen().widthF() + 4.0);
+            }
             lines.push_back(line);
         } else {
             auto* upper = new QLineSeries;
@@ -472,6 +477,10 @@ void ChartView::AddSeries(QChart* chart, const ChartData& d, QAbstractAxis* xAxi
             area->setBrush(fill);
             area->setPen(QPen(colour.darker(), 2));
             area->setName(QString::fromStdString(s.Name));
+            if (upper->count() == 1) {
+                upper->setPointsVisible(true);
+                area->setPointsVisible(true);
+            }
             area->setProperty("secondary", secondary);
             areas.push_back(area);
             if (d.Stacked)

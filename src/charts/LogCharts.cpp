@@ -113,8 +113,9 @@ ChartData BuildWinRateChart(const LogChartColumns& rows, const LogChartSwitches&
         ++k;
         if (const std::optional<Money> net = NetBankroll(rows, i)) won = SatSub(*net, start);
         double rate = 0;
-        // The whole rate: a cap at a quarter showed a player who lost every bet at -25 %.
-        if (bets > Money() && k >= 2) rate = won.ToDouble() / bets.ToDouble();
+        // Capped at a quarter either way, as the help tells: one lucky or unlucky start would
+        // otherwise flatten the rest of the line.
+        if (bets > Money() && k >= 2) rate = std::clamp(won.ToDouble() / bets.ToDouble(), -0.25, 0.25);
         d.SetCell(k, 2, won.ToDouble());
         d.SetCell(k, 1, rate);
     });

@@ -1,6 +1,7 @@
 #include "charts/frmgraphs.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -8,7 +9,7 @@
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPainter>
-#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QShowEvent>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -30,6 +31,15 @@
 namespace ovanta {
 
 namespace {
+
+// The hourglass while the chart is drawn for paper: a large page takes seconds.
+class BusyCursor {
+  public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
 
 QString Q(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<int>(s.size()));
@@ -461,29 +471,38 @@ void frmgraphs::PrintSetup() {
 }
 
 void frmgraphs::Print() {
-    if (m_options.PrintTarget.empty()) {
-        QPrintDialog dialog(m_printer.get(), this);
-        if (dialog.exec() != QDialog::Accepted) return;
-    } else {
-        m_printer->setOutputFormat(QPrinter::PdfFormat);
-        m_printer->setOutputFileName(QtPath(m_options.PrintTarget));
-    }
     if (NoDataShown()) {
         m_services.Notices.ShowMessage(m_panel->text(), this);
         return;
     }
+    if (!m_options.PrintTarget.empty()) {
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+        m_printer->setOutputFileName(QtPath(m_options.PrintTarget));
+    }
+    // The page as it will print, from which the user prints or goes back.
+    QPrintPreviewDialog preview(m_printer.get(), this);
+    preview.setObjectName(QStringLiteral("ChartPrintPreview"));
+    preview.setWindowTitle(QStringLiteral("Print Preview"));
+    preview.resize(900, 700);
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, &frmgraphs::PaintPage);
+    preview.exec();
+    BuildChart();
+}
+
+void frmgraphs::PaintPage(QPrinter* printer) {
+    BusyCursor busy;
     m_view->Show(m_data, PrintLook(ScreenLook()), m_penWidth);
     QPainter painter;
-    if (!painter.begin(m_printer.get())) {
+    if (!painter.begin(printer)) {
         m_services.Notices.ShowMessage(QStringLiteral("The chart could not be printed."), this);
     } else {
-        const QRectF page = m_printer->pageLayout().paintRectPixels(m_printer->resolution());
+        const QRectF page = printer->pageLayout().paintRectPixels(printer->resolution());
         const QSizeF own = m_view->size().isEmpty() ? QSizeF(1024, 768) : QSizeF(m_view->size());
         const double scale = std::min(page.width() / own.width(), page.height() / own.height());
         m_view->Render(painter, QRectF(QPointF(0, 0), own * scale));
         painter.end();
     }
-    BuildChart();
+    m_view->Show(m_data, ScreenLook(), m_penWidth);
 }
 
 bool frmgraphs::DoExport(const std::string& group, const std::filesystem::path& folder) {

@@ -95,6 +95,7 @@ class frmgraphs : public QDialog {
     void ApplySwitchChecks();
     void SavePlayerRecord();
     void Print();
+    void PaintPage(QPrinter* printer);
     void ExportPicture();
     void PrintSetup();
     ChartLook ScreenLook();

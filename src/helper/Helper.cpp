@@ -1,9 +1,14 @@
 #include "helper/Helper.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 #include "base/Waits.h"
 #include "engine/Options.h"
@@ -22,9 +27,63 @@ constexpr int kUltraReal = 184;
 }  // namespace
 
 Helper::Helper(PlayerRecord& player, Waits& waits, Settings settings)
-    : m_player(player), m_waits(waits), m_settings(std::move(settings)) {}
+    : m_player(player), m_waits(waits), m_settings(std::move(settings)) {
+    if (qApp != nullptr) qApp->installEventFilter(this);
+}
 
-Helper::~Helper() = default;
+Helper::~Helper() {
+    if (qApp != nullptr) qApp->removeEventFilter(this);
+}
+
+bool Helper::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize && type != QEvent::Hide)
+        return false;
+    // Every widget's moves pass here: only top-level dialogs count, checked cheapest first.
+    if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow()) return false;
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (dialog == nullptr) return false;
+    if (type == QEvent::Hide) {
+        // Back at the table with no dialog left: "Explain (repeat)" has no screen in front to repeat.
+        const QList<QWidget*> windows = QApplication::topLevelWidgets();
+        const bool dialogLeft = std::any_of(windows.begin(), windows.end(), [dialog](QWidget* w) {
+            return w != dialog && w->isVisible() && qobject_cast<QDialog*>(w) != nullptr;
+        });
+        if (!dialogLeft) ForgetLastScreen();
+        return false;
+    }
+    if (m_clearPending) return false;
+    // Once the window system has placed it: a dialog is centred after its Show.
+    m_clearPending = true;
+    QTimer::singleShot(0, this, [this, guarded = QPointer<QDialog>(dialog)] {
+        m_clearPending = false;
+        KeepClear(guarded && guarded->isVisible() ? guarded.data() : nullptr);
+    });
+    return false;
+}
+
+void Helper::KeepClear(const QWidget* first) {
+    if (m_state.Missing || !m_figure || !m_figure->isVisible() || m_figure->x() < -1) return;
+    if (first == nullptr) first = QApplication::activeModalWidget();
+    std::vector<HelperBox> dialogs;
+    const auto boxOf = [](const QWidget& w) {
+        const QRect r = w.frameGeometry();
+        return HelperBox{r.x(), r.y(), r.width(), r.height()};
+    };
+    if (first != nullptr && first->isVisible()) dialogs.push_back(boxOf(*first));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != first && w->isVisible() && !w->isMinimized() && qobject_cast<QDialog*>(w) != nullptr)
+            dialogs.push_back(boxOf(*w));
+    const QRect at = m_figure->geometry();
+    const QSize screen = ScreenSize();
+    const std::optional<HelperPlace> place =
+        HelperClearPlace({at.x(), at.y(), at.width(), at.height()}, dialogs, screen.width(), screen.height());
+    if (!place) {
+        m_figure->move(-m_figure->width(), m_figure->y());
+        return;
+    }
+    if (place->X != at.x() || place->Y != at.y()) m_figure->move(place->X, place->Y);
+}
 
 bool Helper::Load(int size) {
     m_state.Size = static_cast<std::int16_t>(size);
@@ -77,6 +136,9 @@ void Helper::PlaceBeside(const QWidget& window) {
     const bool maximised = window.isMaximized();
     const int x = HelperBesideX(screen.width(), window.frameGeometry().width(), m_figure->width(), maximised);
     m_figure->move(x, HelperBesideY(screen.height(), m_figure->height()));
+    // Windows introduce themselves through the table too: only a dialog is stood beside.
+    const bool dialog = qobject_cast<const QDialog*>(&window) != nullptr && window.isVisible();
+    KeepClear(dialog ? &window : nullptr);
 }
 
 void Helper::IntroduceScreen(QWidget* window, int id) {
@@ -157,6 +219,7 @@ void Helper::MoveGenie(const QRect& tableFrame, int sizeClass, bool startingUp) 
     if (size != m_state.Size && !Load(size)) return;
     m_figure->move(tableFrame.left() + (tableFrame.width() - m_figure->width()) / 2,
                    tableFrame.top() - HelperRaise(size));
+    KeepClear();
 }
 
 void Helper::Play(const char* gesture) {

@@ -11,6 +11,7 @@
 
 #include "helper/HelperModel.h"
 
+class QEvent;
 class QWidget;
 
 namespace ovanta {
@@ -79,8 +80,15 @@ class Helper : public QObject {
     // "Options" was picked: the Settings dialog on the helper's folder.
     void OptionsRequested();
 
+  protected:
+    // Dialogs shown, moved or resized: the figure steps out of their way.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     QSize ScreenSize() const;
+    // Moves the figure clear of every dialog on the screen, `first` (or the active modal) the one it
+    // stands beside; off screen when no place is clear.
+    void KeepClear(const QWidget* first = nullptr);
     void PlaceBeside(const QWidget& window);
 
     PlayerRecord& m_player;
@@ -89,6 +97,7 @@ class Helper : public QObject {
     HelperState m_state;
     std::unique_ptr<HelperFigure> m_figure;
     QPointer<QWidget> m_lastWindow;
+    bool m_clearPending = false;
 };
 
 }  // namespace ovanta

@@ -1,5 +1,6 @@
 #include "helper/HelperModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -39,6 +40,39 @@ int HelperBesideX(int screenWidth, int windowWidth, int helperWidth, bool maximi
 
 int HelperBesideY(int screenHeight, int helperHeight) {
     return (screenHeight - helperHeight) / 2;
+}
+
+namespace {
+
+bool Overlap(const HelperBox& a, const HelperBox& b) {
+    return a.X < b.X + b.W && b.X < a.X + a.W && a.Y < b.Y + b.H && b.Y < a.Y + a.H;
+}
+
+}  // namespace
+
+std::optional<HelperPlace> HelperClearPlace(const HelperBox& figure, const std::vector<HelperBox>& dialogs,
+                                            int screenW, int screenH) {
+    const auto clear = [&](const HelperBox& at) {
+        if (at.X < 0 || at.Y < 0 || at.X + at.W > screenW || at.Y + at.H > screenH) return false;
+        return std::none_of(dialogs.begin(), dialogs.end(),
+                            [&](const HelperBox& d) { return Overlap(at, d); });
+    };
+    // Where it stands now may be partly off the screen (a table near the top): only the dialogs count.
+    if (std::none_of(dialogs.begin(), dialogs.end(), [&](const HelperBox& d) { return Overlap(figure, d); }))
+        return HelperPlace{figure.X, figure.Y};
+    if (dialogs.empty()) return std::nullopt;
+    const HelperBox& d = dialogs.front();
+    const int y = std::clamp(figure.Y, 0, std::max(0, screenH - figure.H));
+    const int x = std::clamp(figure.X, 0, std::max(0, screenW - figure.W));
+    const HelperBox tries[] = {
+        {d.X + d.W, y, figure.W, figure.H},
+        {d.X - figure.W, y, figure.W, figure.H},
+        {x, d.Y + d.H, figure.W, figure.H},
+        {x, d.Y - figure.H, figure.W, figure.H},
+    };
+    for (const HelperBox& at : tries)
+        if (clear(at)) return HelperPlace{at.X, at.Y};
+    return std::nullopt;
 }
 
 std::int16_t HelperSizeForClass(int sizeClass) {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace ovanta {
 
@@ -34,6 +36,26 @@ IntroductionPlan PlanIntroduction(HelperState& state, std::array<std::int16_t, 3
 // Left edge beside a window of windowWidth centred on the screen (pixels).
 int HelperBesideX(int screenWidth, int windowWidth, int helperWidth, bool maximised);
 int HelperBesideY(int screenHeight, int helperHeight);
+
+// A rectangle on the screen, in pixels.
+struct HelperBox {
+    int X = 0;
+    int Y = 0;
+    int W = 0;
+    int H = 0;
+};
+struct HelperPlace {
+    int X = 0;
+    int Y = 0;
+    friend bool operator==(const HelperPlace&, const HelperPlace&) = default;
+};
+
+// Where the figure stands clear of every dialog on a screen of screenW x screenH: where it stands
+// when that is clear, else beside the first dialog (right, left, below, above) at a place clear of
+// all of them; none when no place is clear (the figure then goes off screen). A dialog's controls
+// are never covered: the figure would take their clicks.
+std::optional<HelperPlace> HelperClearPlace(const HelperBox& figure, const std::vector<HelperBox>& dialogs,
+                                            int screenW, int screenH);
 
 // The figure's size for the table's size class (1..3), and how far it stands above the table.
 std::int16_t HelperSizeForClass(int sizeClass);

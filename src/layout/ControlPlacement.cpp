@@ -316,6 +316,11 @@ void LayoutControls(const LayoutInputs& in, const ControlDesign& d, TableLayout&
             c.cmdlimitback.Width = c.cmdlimitback.Height = 71;
         }
     }
+    // The Foul button stands right under the limit sign at its edge, never over it.
+    if (!(t.DealerSide > 0 && in.Option(O::DiscardTrayShown))) {
+        c.cmderror.Left = c.cmdlimitback.Left;
+        c.cmderror.Top = c.cmdlimitback.Top + c.cmdlimitback.Height;
+    }
     if (in.Option(O::HeadOn)) c.cmdCam.Left = c.cmdq.Left + c.cmdq.Width + 1;
     ToolBands(t, c);
     t.Controls = c;

@@ -24,7 +24,7 @@ namespace {
 
 const char* const kNotes[kSettingsFolders] = {
     "On this folder, you will find the more common Blackjack variations.  If your Expertise level "
-    "is not Maven, some options will be whited out. You can change you Expertise level at the "
+    "is not Maven, some options will be whited out. You can change your Expertise level at the "
     "bottom of the screen.",
     "You will find that dealers act very differently from casino to casino and sometimes even at "
     "different tables in the same casino. ",
@@ -35,7 +35,7 @@ const char* const kNotes[kSettingsFolders] = {
     "to create your own.",
     "",
     "",
-    "It is better to use the standard Windows options for sound volumes if you know how. The "
+    "It is better to use the system's own sound settings for volumes if you know how. The "
     "options on the right can be used to customize the way True Count calculations are performed.",
     "The options on this folder support expert casino play. \nNote: Many expert methods like "
     "Wonging, Multi-Parameter tables, Counting by Inference and different strategies by deck "

@@ -198,6 +198,17 @@ void frmenvopt::Load() {
 
     LoadTournament();
     LoadControls();
+    // A casino's rules are shown, not changed: OK keeps the player's own, so the boxes take no click.
+    const bool rulesReadOnly = casinoMode && !m_request.KeepRules;
+    for (int n = 0; n < 100; ++n)
+        if (QCheckBox* box = OptionBox(n)) {
+            box->setAttribute(Qt::WA_TransparentForMouseEvents, rulesReadOnly);
+            box->setFocusPolicy(rulesReadOnly ? Qt::NoFocus : Qt::StrongFocus);
+        }
+    for (QWidget* doubles : {static_cast<QWidget*>(m_hardDouble), static_cast<QWidget*>(m_softDouble)}) {
+        doubles->setAttribute(Qt::WA_TransparentForMouseEvents, rulesReadOnly);
+        doubles->setFocusPolicy(rulesReadOnly ? Qt::NoFocus : Qt::StrongFocus);
+    }
     ShowFolder(0);
     if (m_request.HelperOptionsRequest) {
         ShowFolder(6);

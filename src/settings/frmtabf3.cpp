@@ -118,6 +118,7 @@ frmtabf3::frmtabf3(Game& game, Services& services, QWidget* parent, TableFormatS
     StyleForm(*this, services.Look, player);
     SetControlKind(*balloons, ControlKind::PictureButton);
     ColorBalloonButton(*balloons, player);
+    adjustSize();  // the size its pictures give it, before it is centred
     CenterForm(*this);
 }
 

@@ -37,6 +37,7 @@
 #include "shell/SetupPictures.h"
 #include "shell/StyleForm.h"
 #include "shell/ToggleBalloons.h"
+#include "shell/frmabout.h"
 #include "shell/frmwhoHost.h"
 
 namespace ovanta {
@@ -180,7 +181,9 @@ QWidget* frmwho::BuildIntroPage() {
     picture->setObjectName(QStringLiteral("SSPanel7"));
     picture->setPixmap(SetupPictures::Intro(QSize(640, 420)));
     layout->addWidget(picture);
-    auto* version = new QLabel(QStringLiteral("V3.0"));
+    // The build's version, as --version and About show it.
+    const frmabout::Version v = frmabout::ProgramVersion();
+    auto* version = new QLabel(QStringLiteral("V%1.%2.%3").arg(v.Major).arg(v.Minor).arg(v.Revision));
     version->setObjectName(QStringLiteral("SSPanel8"));
     version->setAlignment(Qt::AlignCenter);
     layout->addWidget(version);
@@ -295,7 +298,7 @@ QWidget* frmwho::BuildExpertisePage() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 8);
-    layout->addWidget(TitleStrip(QStringLiteral("     Select Casino Table")));
+    layout->addWidget(TitleStrip(QStringLiteral("     Select Your Expertise")));
     auto* body = new QVBoxLayout;
     body->setContentsMargins(48, 0, 48, 0);
     body->addStretch();

@@ -34,6 +34,8 @@ namespace ovanta {
 
 namespace {
 
+constexpr const char* kDesignCaption = "Casino Ovanta Define Playing Strategy";
+
 constexpr int kKeyRole = Qt::UserRole;
 constexpr int kQuickPrimerHelp = 89;
 
@@ -83,7 +85,7 @@ frmdefine::frmdefine(DefineHost& host, DefineOpening opening, QWidget* parent)
       m_host(host),
       m_opening(opening) {
     setObjectName(QStringLiteral("frmdefine"));
-    setWindowTitle(QStringLiteral("Casino Ovanta Define Playing Strategy"));
+    setWindowTitle(QString::fromLatin1(kDesignCaption));
     setModal(true);
     BuildFrame();
     // Only the set-up windows offer the hand table: the table's menu greys it.
@@ -442,6 +444,12 @@ void frmdefine::DeleteClicked() {
         std::error_code ec;
         std::filesystem::remove(*path, ec);  // a file already gone is no failure
     }
+    // The strategy open here is gone: its name leaves the caption.
+    if (m_strategyOpen && selection->Source != DefineSelection::Kind::Inference &&
+        selection->Number == m_host.DefineStrategyNumber()) {
+        m_strategyOpen = false;
+        setWindowTitle(QString::fromLatin1(kDesignCaption));
+    }
     LoadSST();
 }
 
@@ -460,7 +468,9 @@ void frmdefine::RenameClicked() {
         selection->Source == DefineSelection::Kind::Inference ? -selection->Number : selection->Number;
     RunRenameDialog(RenameKind::PlayStrategy, QString::number(number), services, this);
     LoadSST();
+    // Renaming closes the strategy open here; the caption no longer names it.
     m_strategyOpen = false;
+    setWindowTitle(QString::fromLatin1(kDesignCaption));
 }
 
 void frmdefine::OpenModifyTables() {

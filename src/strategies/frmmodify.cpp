@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 #include "strategies/DefineFiles.h"
@@ -225,9 +226,10 @@ frmmodify::frmmodify(DefineHost& host, PlayStrategyRecord& record, TableStatus& 
     buttons->addWidget(help);
     layout->addLayout(buttons);
 
+    m_host.Strategies().StyleForm(*this);
+    // After the styling: the deck captions are sized to their text in the window's font.
     ChooseDeckSplit(m_record.VariantDeckSplit == 1 ? 1 : 0);
     DrawTableButtons();
-    m_host.Strategies().StyleForm(*this);
     // Its own width, with the whole row zone, rather than a share of the screen; the window fit
     // narrows it on a small screen.
     resize(sizeHint());
@@ -239,8 +241,14 @@ frmmodify::~frmmodify() = default;
 void frmmodify::ChooseDeckSplit(int split) {
     m_split[static_cast<std::size_t>(split)]->setChecked(true);
     m_record.VariantDeckSplit = static_cast<std::int16_t>(split);
-    for (int c = 0; c < 6; ++c)
-        m_deckCaptions[static_cast<std::size_t>(c)]->setText(QString::fromStdString(DeckCaption(c, split)));
+    for (int c = 0; c < 6; ++c) {
+        QLabel* caption = m_deckCaptions[static_cast<std::size_t>(c)];
+        caption->setText(QString::fromStdString(DeckCaption(c, split)));
+        // Centred over its button, as wide as its text needs, and never past the captions' left edge.
+        const int width = std::max(49, caption->fontMetrics().horizontalAdvance(caption->text()) + 6);
+        const int left = std::max(0, TableButtonX(c) + kTableButtonSize / 2 - width / 2);
+        caption->setGeometry(left, caption->y(), width, caption->height());
+    }
 }
 
 QString frmmodify::DeckCaptionText(int column) const {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -32,9 +33,13 @@
 #include "shell/frmtable.h"
 #include "shell/frmtableView.h"
 #include "shell/frmwho.h"
+#include "strategies/frmMultP.h"
+#include "strategies/frmsystems.h"
 #include "support/RecordingSoundOutput.h"
 #include "support/Screenshot.h"
+#include "support/SystemInput.h"
 #include "support/TempFolder.h"
+#include "support/WindowFitCheck.h"
 
 namespace ovanta {
 namespace {
@@ -375,6 +380,127 @@ TEST_F(HelperWindowTest, FirstActivationShowsTheWizardOnce) {
     QApplication::processEvents();
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(opened, (std::vector<bool>{false, true, false, false}));
+}
+
+// Back at the table, "Explain (repeat)" has no closed dialog's introduction to repeat.
+TEST_F(HelperWindowTest, ExplainAtTheTableRepeatsNoClosedDialog) {
+    HelperRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.show();
+    run.whole.Activate();
+    bool seen = false;
+    test::WhenShown<QDialog>(
+        [&](QDialog& tabscout) {
+            EXPECT_EQ(run.helper->State().State[1], 182);
+            tabscout.reject();
+        },
+        &seen);
+    run.services.Tools.Open(QStringLiteral("tabscout load rules"), {run.table, run.game, run.services});
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(run.helper->State().State[1], 0);
+    const QStringList before = run.helper->Figure()->RequestLog();
+    emit run.helper->Figure()->ExplainRequested();
+    const QStringList after = run.helper->Figure()->RequestLog();
+    EXPECT_FALSE(after.mid(before.size()).join("|").contains("subscriber")) << after.join("|").toStdString();
+}
+
+using HelperBesideDialogsChild = test::ProgramTest;
+
+// Runs `act` on the modal of type Dialog once it is up, looked for between events: a window that
+// opens inside a click's own events is not waited for from within them.
+template <class Dialog>
+std::unique_ptr<QTimer> WhenUp(std::function<void(Dialog&)> act, bool* seen) {
+    auto poll = std::make_unique<QTimer>();
+    poll->setInterval(10);
+    QTimer* timer = poll.get();
+    QObject::connect(timer, &QTimer::timeout, [timer, act, seen] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) return;
+        timer->stop();
+        *seen = true;
+        act(*dialog);
+    });
+    timer->start();
+    return poll;
+}
+
+// The figure stands clear of the dialog: none of its enabled controls lies under the figure.
+void ExpectClearOf(const HelperFigure& figure, const QWidget& dialog) {
+    if (!figure.isVisible() || figure.x() < -1) return;  // off the screen it covers nothing
+    const QRect at = figure.frameGeometry();
+    QStringList covered;
+    for (const QWidget* control : dialog.findChildren<QWidget*>())
+        if (control->isVisible() && control->isEnabled() &&
+            at.intersects(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())) &&
+            control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+            covered << control->objectName() + "/" + control->metaObject()->className();
+    EXPECT_TRUE(covered.isEmpty()) << dialog.objectName().toStdString() << " under the figure at " << at.x()
+                                   << "," << at.y() << ": " << covered.join(", ").toStdString();
+}
+
+// Run at 1280x1024 by HelperBesideDialogs below: the Ultra-Real table's figure steps aside for every
+// dialog, and a click where she stood reaches the dialog's button.
+TEST_F(HelperBesideDialogsChild, NeverCoversADialogsControls) {
+    if (!test::InScreenChild()) GTEST_SKIP() << "runs inside HelperBesideDialogs.AtTheLargeScreen";
+    HelperRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.show();
+    run.whole.Activate();
+    ASSERT_FALSE(run.helper->Missing());
+    HelperFigure& figure = *run.helper->Figure();
+    ASSERT_TRUE(run.helper->OnScreen());
+    const auto open = [&](const char* tool, const std::function<void(QDialog&)>& inside) {
+        SCOPED_TRACE(tool);
+        bool seen = false;
+        test::WhenShown<QDialog>(
+            [&](QDialog& dialog) {
+                test::SystemInput::Settle(300);  // her introduction, the window placed
+                ExpectClearOf(figure, dialog);
+                if (inside) inside(dialog);
+                dialog.reject();
+            },
+            &seen);
+        run.services.Tools.Open(QString::fromLatin1(tool), {run.table, run.game, run.services});
+        EXPECT_TRUE(seen);
+    };
+    for (const char* tool : {"playing strategy", "error tables", "view casino data base", "city maps"})
+        open(tool, {});
+    // Complex Strategies > Assemble Multi-Strategy > Attach, clicked where the figure stood.
+    bool attached = false;
+    open("playing strategies (complex)", [&](QDialog& hub) {
+        bool multi = false;
+        std::unique_ptr<QTimer> facilityWatch = WhenUp<frmMultP>(
+            [&](frmMultP& facility) {
+                const QRect before = figure.frameGeometry();
+                test::SystemInput::Settle(300);
+                ExpectClearOf(figure, facility);
+                auto* attach = facility.findChild<QAbstractButton*>(QStringLiteral("cmdAtt(0)"));
+                ASSERT_NE(attach, nullptr);
+                // A point of the button inside where she stood when the facility opened, else its centre.
+                const QRect button(attach->mapToGlobal(QPoint(0, 0)), attach->size());
+                const QRect shared = button.intersected(before);
+                const QPoint at = shared.isEmpty() ? button.center() : shared.center();
+                std::unique_ptr<QTimer> chooserWatch = WhenUp<frmsystems>(
+                    [&](frmsystems& chooser) {
+                        test::SystemInput::Settle(300);
+                        ExpectClearOf(figure, chooser);
+                        static_cast<QDialog&>(chooser).reject();
+                    },
+                    &attached);
+                EXPECT_EQ(test::SystemInput::ClickOnScreen(at), &facility);
+                test::SystemInput::Settle(200);
+                static_cast<QDialog&>(facility).reject();
+            },
+            &multi);
+        hub.findChild<QAbstractButton*>(QStringLiteral("cmdMultP"))->click();
+        EXPECT_TRUE(multi);
+    });
+    EXPECT_TRUE(attached) << "the click on Attach did not reach the button";
+}
+
+TEST(HelperBesideDialogs, AtTheLargeScreen) {
+    if (test::InScreenChild()) GTEST_SKIP();
+    test::RunAtScreens(QStringLiteral("HelperBesideDialogsChild.*"), {QSize(1280, 1024)});
 }
 
 }  // namespace

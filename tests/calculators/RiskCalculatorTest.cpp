@@ -239,7 +239,7 @@ TEST(RiskCalculator, AFailedRangeStepsNoPoint) {
         {"Bankroll/Hands", kBoxGoal, "95%%", "Non-numeric character in Goal", kBoxGoal},
         {"Goal/Bankroll/Risk", kBoxGoal, "abc", "Non-numeric character in Goal", kBoxGoal},
         {"Hands/Risk", kBoxStdDev, "0", "Numbers out of range.", -1},
-        {"Win Rate/Risk", kBoxBankroll, "99999999999", "Numbers out of range.", -1},
+        {"Win Rate/Risk", kBoxGoal, "0", "Numbers out of range.", -1},
     };
     for (const Case& c : cases) {
         RiskCall call = Call(Opened());

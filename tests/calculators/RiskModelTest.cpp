@@ -219,10 +219,7 @@ TEST(RiskModel, BadInputGivesAMessageNeverACrash) {
         {kSolveBankroll, kBoxPercent, "-5", "Numbers out of range.", -1},
         {kSolveRisk, kBoxStdDev, "0", "Numbers out of range.", -1},
         {kSolveRisk, kBoxGoal, "0", "Numbers out of range.", -1},
-        {kSolveRisk, kBoxHands, "0", "Numbers out of range.", -1},
-        {kSolveRisk, kBoxHands, "1", "Numbers out of range.", -1},
         {kSolveGoal, kBoxBankroll, "99999999999", "Numbers out of range.", -1},
-        {kSolveRisk, kBoxBankroll, "99999999999", "Numbers out of range.", -1},
     };
     for (const Case& c : cases) {
         RiskCall call = Defaults();
@@ -254,22 +251,63 @@ TEST(RiskModel, GoalBelowBankrollIsClippedNotRefused) {
     RiskCall call = RiskModelCall({"500", "1000", "2.15", "27.79", "50000", ""});
     CalcRisk(kSolveRisk, call);
     ASSERT_TRUE(call.CalcSucceeded) << call.Message;
-    const double p = Percent(call);
-    EXPECT_GE(p, 0.0);
-    EXPECT_LE(p, 1.0);
+    EXPECT_EQ(call.Text[kBoxPercent], "100.00%");  // the goal is reached already
+    RiskCall rich = RiskModelCall({"1400", "99999999999", "2.15", "27.79", "50000", ""});
+    CalcRisk(kSolveRisk, rich);
+    ASSERT_TRUE(rich.CalcSucceeded) << rich.Message;
+    EXPECT_EQ(rich.Text[kBoxPercent], "100.00%");
 }
 
-TEST(RiskModel, FewHandsFailForRiskButCountAsZeroInASearch) {
+// One hand cannot carry 1,000 units to 1,400: the chance is 0, not a failure to add up a series.
+TEST(RiskModel, FewHandsGiveNoChanceAndASearchGoesPastThem) {
     RiskState s;
     s.S2 = 27.79 * 27.79;
     s.X0 = 1000;
     s.L = 1400;
     s.N = 0.01;
-    EXPECT_FALSE(DoubleBarrierRisk(s).Settled);
-    // A hands search starting from few hands still finds an answer past them.
+    const RiskEvaluation e = DoubleBarrierRisk(s);
+    ASSERT_TRUE(e.Finite && e.Settled);
+    EXPECT_LT(e.P, 1e-12);
     RiskCall call = Defaults("10");
     CalcRisk(kSolveHands, call);
     EXPECT_TRUE(call.CalcSucceeded) << call.Message;
+    // No hands or one hand: no chance, shown as such.
+    for (const char* hands : {"0", "1"}) {
+        RiskCall few = Defaults();
+        few.Text[kBoxHands] = hands;
+        CalcRisk(kSolveRisk, few);
+        EXPECT_TRUE(few.CalcSucceeded) << hands << " " << few.Message;
+        EXPECT_EQ(few.Text[kBoxPercent], "0.00%") << hands;
+    }
+}
+
+// A goal far beyond what the hands can bring: the unlimited odds (about 0.74) must be taken away
+// almost whole, which a series under a factor of e^43.8 cannot do in doubles.
+TEST(RiskModel, AGoalOutOfReachShowsNoChance) {
+    RiskCall call = RiskModelCall({"20000", "300", "2", "30", "100000", ""});
+    CalcRisk(kSolveRisk, call);
+    ASSERT_TRUE(call.CalcSucceeded) << call.Message;
+    EXPECT_EQ(call.Text[kBoxPercent], "0.00%");
+}
+
+// The model changes its series where the trip's spread equals the goal: the answers on either side
+// of that line must join, for drifts up, down and none.
+TEST(RiskModel, TheTwoSeriesAgreeWhereTheyMeet) {
+    for (const double mu : {2.15, -1.0, 0.0, 6.0}) {
+        RiskState s;
+        s.Mu = mu;
+        s.S2 = 27.79 * 27.79;
+        s.L = 1400;
+        s.X0 = 900;
+        const double meet = s.L * s.L / s.S2;
+        s.N = meet * (1.0 - 1e-9);
+        const RiskEvaluation shortTrip = DoubleBarrierRisk(s);
+        s.N = meet * (1.0 + 1e-9);
+        const RiskEvaluation longTrip = DoubleBarrierRisk(s);
+        ASSERT_TRUE(shortTrip.Settled && longTrip.Settled) << mu;
+        EXPECT_NEAR(shortTrip.P, longTrip.P, 1e-9) << mu;
+        EXPECT_GT(shortTrip.P, 0.01) << mu;
+    }
 }
 
 // A trip of 10,000 hands at 0.0151 units a hand and E[x^2] 3.887 with 300 units: the ruin odds,

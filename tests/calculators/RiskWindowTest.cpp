@@ -79,6 +79,12 @@ void Walk(frmDS16& w, RiskBench& b) {
     EXPECT_EQ(Text(w, kBoxPercent), "95");
     EXPECT_GT(Number(Text(w, kBoxBankroll)), 0);
     test::SaveScreenshot(w, "calculators/frmDS16-bankroll");
+    // A hundred million hands show whole, not as their last eight digits.
+    w.Box(kBoxHands).setText("100000000");
+    const QLineEdit& hands = w.Box(kBoxHands);
+    EXPECT_LE(hands.fontMetrics().horizontalAdvance(hands.text()), hands.width() - 8);
+    test::SaveScreenshot(w, "calculators/frmDS16-long-hands");
+    w.Box(kBoxHands).setText("50000");
 
     // Every calculator answers in its own row; the answer then stays for the next.
     for (const char* tool : {"Risk", "Hands", "Goal", "Win Rate", "Std Dev", "Bankroll", "Risk"}) {

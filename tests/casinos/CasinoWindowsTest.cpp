@@ -96,6 +96,12 @@ TEST_F(CasinoWindows, AChoiceInTheTableSelectionClosesTheWholeChain) {
     Then([this](QDialog& window) {
         auto& map = dynamic_cast<frmmaps&>(window);
         EXPECT_EQ(m_state.Casino.MapType, 1);
+        EXPECT_EQ(map.windowTitle(), QStringLiteral("Las Vegas Strip Map"));
+        // The caption follows the map shown, and back.
+        Click(map, "cmdmap(2)");
+        EXPECT_EQ(map.windowTitle(), QStringLiteral("Atlantic City Map"));
+        Click(map, "cmdmap(1)");
+        EXPECT_EQ(map.windowTitle(), QStringLiteral("Las Vegas Strip Map"));
         ASSERT_EQ(map.Slots().size(), 2u);
         const MapCasino& star = map.Slots()[0];
         map.PressMap(QPoint(star.X, star.Y));

@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -108,6 +110,29 @@ class ChartsWindow : public ::testing::Test {
         w->show();
         QApplication::processEvents();
         return w;
+    }
+
+    // "Print" as a person uses it: the preview opens with the page drawn, its Print button prints to
+    // the window's printer (the PDF here), and the preview closes. The pages the preview showed.
+    int PrintThroughPreview(frmgraphs& w) {
+        int pages = -1;
+        QTimer::singleShot(0, [&pages] {
+            QPrintPreviewDialog* preview = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] {
+                preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+                return preview != nullptr && preview->isVisible();
+            }));
+            auto* page = preview->findChild<QPrintPreviewWidget*>();
+            ASSERT_NE(page, nullptr);
+            QApplication::processEvents();
+            pages = page->pageCount();
+            EXPECT_EQ(QApplication::overrideCursor(), nullptr);  // the hourglass went with the drawing
+            test::SaveScreenshot(*preview, QStringLiteral("charts/print-preview"));
+            page->print();
+            preview->reject();
+        });
+        w.ClickTool("Print");
+        return pages;
     }
 
     std::int16_t StoredWord(int offset) {

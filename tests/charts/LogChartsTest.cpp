@@ -110,19 +110,20 @@ TEST(WinRateChart, SetUpAndValues) {
     EXPECT_TRUE(d.SecondaryShown);
     ASSERT_EQ(d.Categories, 3);  // the checkpoint is not counted; the opening row with no bet is
     EXPECT_DOUBLE_EQ(*d.Series[1].Cells[0], -0.01);
-    EXPECT_DOUBLE_EQ(*d.Series[0].Cells[0], 0);      // the first point's rate is always 0
-    EXPECT_DOUBLE_EQ(*d.Series[0].Cells[1], 0.999);  // 9.99 won on 10 bet
+    EXPECT_DOUBLE_EQ(*d.Series[0].Cells[0], 0);     // the first point's rate is always 0
+    EXPECT_DOUBLE_EQ(*d.Series[0].Cells[1], 0.25);  // 9.99 won on 10 bet, capped at a quarter
     EXPECT_DOUBLE_EQ(*d.Series[1].Cells[2], -0.01);
     EXPECT_LT(*d.Series[0].Cells[2], 0);
     EXPECT_GT(*d.Series[0].Cells[2], -0.001);
 }
 
-TEST(WinRateChart, RateIsTheWholeWinPerDollarBetAndTheAxisCoversIt) {
+TEST(WinRateChart, RateIsCappedAtAQuarterEitherWayAndTheAxisCoversIt) {
     struct Case {
         double end, rate;
     };
     // Bets of 100 in all; the start is one cent above the first bankroll.
-    for (const Case& c : {Case{1025, 0.2499}, Case{1030, 0.2999}, Case{960, -0.4001}, Case{900, -1.0001}}) {
+    for (const Case& c : {Case{1025, 0.2499}, Case{1025.5, 0.25}, Case{1030, 0.25}, Case{960, -0.25},
+                          Case{900, -0.25}, Case{990, -0.1001}}) {
         const ChartData d = BuildWinRateChart(Rows({{'N', 50, 1000}, {'N', 50, c.end}}), {});
         EXPECT_NEAR(*d.Series[0].Cells[1], c.rate, 1e-9) << c.end;
         ChartView view;

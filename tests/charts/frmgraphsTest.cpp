@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -143,8 +144,8 @@ double LowestOnTheRateAxis(const ChartView& view) {
     return 0;
 }
 
-// A session in which every hand was lost: the win rate reads -100 % and the axis reaches it, on
-// the screen and on paper.
+// A session in which every hand was lost: the win rate reads its floor of -25 % and the axis reaches
+// it, on the screen and on paper.
 TEST_F(ChartsWindow, ASessionOfOnlyLostHandsIsDrawnWhole) {
     std::vector<LogRow> rows{Row('C', 1000, 0, 3), Row('N', 1000, 0, 3)};
     for (int i = 1; i <= 20; ++i)
@@ -155,10 +156,10 @@ TEST_F(ChartsWindow, ASessionOfOnlyLostHandsIsDrawnWhole) {
     double lowest = 0;
     for (const auto& cell : w->View().Data().Series[0].Cells)
         if (cell) lowest = std::min(lowest, *cell);
-    EXPECT_LE(lowest, -0.9);
+    EXPECT_DOUBLE_EQ(lowest, -0.25);
     EXPECT_LE(LowestOnTheRateAxis(w->View()), lowest);
     test::SaveScreenshot(*w, "charts/win-rate-all-lost");
-    w->ClickTool("Print");
+    PrintThroughPreview(*w);
     EXPECT_LE(LowestOnTheRateAxis(w->View()), lowest);
     // The paper look, as printed.
     ChartView paper;
@@ -170,7 +171,7 @@ TEST_F(ChartsWindow, ASessionOfOnlyLostHandsIsDrawnWhole) {
 TEST_F(ChartsWindow, PrintWritesAPdfAndTheScreenLookComesBack) {
     auto w = Open();
     const ChartLook screen = w->View().Look();
-    w->ClickTool("Print");
+    EXPECT_EQ(PrintThroughPreview(*w), 1);
     std::ifstream pdf(data.Path() / "chart.pdf", std::ios::binary);
     char head[5] = {};
     pdf.read(head, 4);
@@ -310,6 +311,30 @@ TEST_F(ChartsWindow, DrillChartsFromTheDrillsScreen) {
     EXPECT_EQ(w->NoDataText(), "No data for Quick Count");
     EXPECT_FALSE(w->Tool("True Count")->isChecked());
     test::SaveScreenshot(*w, "charts/no-data");
+}
+
+// A drill run once is one point on each line: the point is drawn, in the line's colour, inside the plot.
+TEST_F(ChartsWindow, ASinglePointIsDrawn) {
+    WriteDrillRuns(1);
+    auto w = Open(From(ChartsRequest::Origin::Drills));
+    ASSERT_EQ(w->View().Data().Categories, 1);
+    const QImage picture = const_cast<ChartView&>(w->View()).Picture();
+    QChart* chart = w->View().Chart();
+    const QRect plot = chart->plotArea().toRect().intersected(picture.rect());
+    int lines = 0;
+    for (QAbstractSeries* series : chart->series()) {
+        auto* line = qobject_cast<QLineSeries*>(series);
+        if (line == nullptr || line->count() != 1) continue;
+        ++lines;
+        const QColor colour = line->pen().color();
+        int inked = 0;
+        for (int y = plot.top(); y <= plot.bottom(); ++y)
+            for (int x = plot.left(); x <= plot.right(); ++x)
+                if (QColor(picture.pixel(x, y)) == colour) ++inked;
+        EXPECT_GT(inked, 20) << series->name().toStdString();
+    }
+    EXPECT_GT(lines, 0);
+    test::SaveScreenshot(*w, "charts/drill-one-run");
 }
 
 TEST_F(ChartsWindow, MissingOrDamagedDrillFilesAreOnlyRead) {

@@ -83,6 +83,31 @@ TEST(HelperPlace, BesideTheWindow) {
     EXPECT_EQ(HelperBesideY(768, 212), 278);
 }
 
+// Where the figure goes among dialogs on a 1280x1024 screen: it stays where it is clear, else it
+// stands beside the dialog in front, else off the screen.
+TEST(HelperPlace, ClearOfEveryDialog) {
+    const HelperBox figure{1030, 406, 212, 212};  // a wide window's "250 from the right edge"
+    struct Case {
+        const char* what;
+        std::vector<HelperBox> dialogs;
+        std::optional<HelperPlace> want;
+    };
+    const Case cases[] = {
+        {"no dialog", {}, HelperPlace{1030, 406}},
+        {"a dialog elsewhere", {{100, 100, 500, 400}}, HelperPlace{1030, 406}},
+        {"room on its right", {{800, 300, 250, 300}}, HelperPlace{1050, 406}},
+        {"room on its left", {{400, 200, 700, 600}}, HelperPlace{188, 406}},
+        {"room on its left only", {{240, 200, 1040, 600}}, HelperPlace{28, 406}},
+        {"room below only", {{0, 100, 1280, 600}}, HelperPlace{1030, 700}},
+        {"room above only", {{0, 300, 1280, 724}}, HelperPlace{1030, 88}},
+        {"the whole screen", {{0, 0, 1280, 1024}}, std::nullopt},
+        // Beside the front dialog but over the one under it: the next side is taken.
+        {"a second dialog on the right", {{800, 300, 250, 300}, {1050, 0, 230, 1024}}, HelperPlace{588, 406}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HelperClearPlace(figure, c.dialogs, 1280, 1024), c.want) << c.what;
+}
+
 TEST(HelperSize, BySizeClass) {
     EXPECT_EQ(HelperSizeForClass(1), 143);
     EXPECT_EQ(HelperSizeForClass(2), 179);

@@ -218,6 +218,25 @@ TEST(Controls, LimitSignPlacements) {
     EXPECT_FLOAT_EQ(rightTray.cmderror.Left, 0);
 }
 
+// The Foul button stands under the limit sign on every table, never over it.
+TEST(Controls, FoulButtonLeavesTheLimitSignClear) {
+    const auto apart = [](const ControlRect& a, const ControlRect& b) {
+        return a.Left + a.Width <= b.Left || b.Left + b.Width <= a.Left || a.Top + a.Height <= b.Top ||
+               b.Top + b.Height <= a.Top;
+    };
+    for (int format = 0; format <= 6; ++format)
+        for (int size = 0; size <= 3; ++size) {
+            for (const TableLayout& t : {BuildFresh(format, size, {O::DealerErrors}),
+                                         BuildFresh(format, size, {O::DealerErrors, O::DiscardTrayShown}),
+                                         BuildFresh(format, size, {O::DealerErrors, O::UltraReal})}) {
+                EXPECT_TRUE(apart(t.Controls.cmderror, t.Controls.cmdlimitback)) << format << " " << size;
+                EXPECT_FLOAT_EQ(t.Controls.cmderror.Top,
+                                t.Controls.cmdlimitback.Top + t.Controls.cmdlimitback.Height)
+                    << format << " " << size;
+            }
+        }
+}
+
 TEST(Controls, TournamentBoards) {
     LayoutInputs in = MakeInputs(3, 1, {O::SuppressChipCount});
     in.TournamentMode = 0;

@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <fstream>
 #include <iterator>
 
@@ -21,6 +22,7 @@
 #include "settings/frmenvopt.h"
 #include "settings/frmlocate.h"
 #include "support/Screenshot.h"
+#include "support/SystemInput.h"
 #include "support/TempFolder.h"
 
 namespace ovanta {
@@ -170,6 +172,20 @@ TEST_F(SettingsDialog, CasinoModeShowsTheCasinoRulesAndWritesNoFile) {
     EXPECT_FALSE(dialog.OptionBox(2)->isChecked());
     test::SaveScreenshot(dialog, "settings/casino-mode");
 
+    // The casino's rule boxes take no click: what OK would drop cannot be changed.
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    for (int n : {2, 17}) {
+        QCheckBox* box = dialog.OptionBox(n);
+        for (QWidget* page = box; page != nullptr; page = page->parentWidget())
+            if (dialog.Folders()->indexOf(page) >= 0) dialog.Folders()->setCurrentWidget(page);
+        test::SystemInput::Settle(20);
+        ASSERT_TRUE(box->isVisible()) << n;
+        test::SystemInput::Click(*box, box->rect().center());
+        test::SystemInput::Settle(50);
+    }
+    EXPECT_FALSE(dialog.OptionBox(2)->isChecked());
+    EXPECT_TRUE(dialog.OptionBox(17)->isChecked());
     const auto rulesBefore = player.RuleFlags;
     dialog.OptionBox(152)->setChecked(true);
     ASSERT_TRUE(dialog.ApplyOk());

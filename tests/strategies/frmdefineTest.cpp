@@ -267,6 +267,10 @@ TEST_F(frmdefineTest, OpenRenameAndDeleteFromTheTree) {
     wizard.RenameClicked();
     EXPECT_EQ(Messages().back(), QStringLiteral("Select a strategy from the list before hitting Rename."));
     ASSERT_TRUE(wizard.SelectKey(QStringLiteral("1200")));
+    wizard.InitClicked();  // open: the caption names it
+    ASSERT_TRUE(wizard.StrategyOpen());
+    EXPECT_TRUE(wizard.windowTitle().contains(QStringLiteral("Mine"))) << wizard.windowTitle().toStdString();
+    ASSERT_TRUE(wizard.SelectKey(QStringLiteral("1200")));
     Answer<frmRename>([](frmRename& dialog) {
         dialog.SetNameText(QStringLiteral("Renamed"));
         Click(dialog, "cmdinit");
@@ -277,6 +281,7 @@ TEST_F(frmdefineTest, OpenRenameAndDeleteFromTheTree) {
     ASSERT_TRUE(node.has_value());
     EXPECT_EQ(wizard.Tree().Nodes[static_cast<std::size_t>(*node)].Caption, "Renamed");
     EXPECT_FALSE(wizard.StrategyOpen());
+    EXPECT_FALSE(wizard.windowTitle().contains(QStringLiteral("Mine"))) << wizard.windowTitle().toStdString();
 
     // Opening a count-by-inference file opens no pages.
     ASSERT_TRUE(wizard.SelectKey(QStringLiteral("-300")));
@@ -286,8 +291,14 @@ TEST_F(frmdefineTest, OpenRenameAndDeleteFromTheTree) {
     wizard.DeleteClicked();  // the inference node is still selected; No keeps it
     EXPECT_TRUE(std::filesystem::exists(m_data / "USC300.dat"));
     ASSERT_TRUE(wizard.SelectKey(QStringLiteral("1200")));
+    wizard.InitClicked();
+    EXPECT_TRUE(wizard.windowTitle().contains(QStringLiteral("Renamed")))
+        << wizard.windowTitle().toStdString();
+    ASSERT_TRUE(wizard.SelectKey(QStringLiteral("1200")));
     m_services->Messages.SetNextAnswer(MessageBox::Answer::Yes);
     wizard.DeleteClicked();
+    EXPECT_FALSE(wizard.windowTitle().contains(QStringLiteral("Renamed")))
+        << wizard.windowTitle().toStdString();
     EXPECT_EQ(m_services->Messages.ShownBoxes().back().title, QStringLiteral("Delete Confirm"));
     EXPECT_FALSE(std::filesystem::exists(m_data / "USP1200.dat"));
     EXPECT_FALSE(wizard.Tree().FindKey("1200").has_value());

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 
@@ -90,6 +91,15 @@ TEST_F(frmmodifyTest, CopyDeckSplitAndDeadButtons) {
     TableStatus status = wizard.Status();
     frmmodify dialog(*m_define, record, status);
     EXPECT_EQ(dialog.DeckCaptionText(1), QStringLiteral("Mult."));
+    // Every deck caption shows whole, "Single" over the first column too.
+    dialog.show();
+    for (int c = 0; c < 6; ++c) {
+        const auto* caption =
+            Child<QLabel>(dialog, QStringLiteral("lblDeck(%1)").arg(c).toLatin1().constData());
+        EXPECT_GE(caption->x(), 0) << c;
+        EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(caption->text()) + 4) << c;
+    }
+    test::SaveScreenshot(dialog, QStringLiteral("strategies/modify-tables-captions"));
 
     // Copy into column 3 takes column 1; into column 2 the base tables.
     const QPoint copy3 = Centre(kCopyRow, 3);

@@ -115,6 +115,30 @@ void Click(QWidget& widget, QPoint point, Qt::MouseButton button) {
     MouseRelease(widget, point, button);
 }
 
+QWidget* ClickOnScreen(QPoint global, Qt::MouseButton button) {
+    const auto covers = [global](QWidget* w) {
+        if (!w->isVisible() || w->windowHandle() == nullptr || !w->frameGeometry().contains(global))
+            return false;
+        const QPoint local = w->mapFromGlobal(global);
+        return w->mask().isEmpty() || w->mask().contains(local);
+    };
+    QWidget* target = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if ((w->windowFlags() & Qt::WindowStaysOnTopHint) && covers(w)) target = w;
+    if (target == nullptr) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && covers(modal)) target = modal;
+    }
+    if (target == nullptr)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (covers(w)) target = w;
+    if (target == nullptr) return nullptr;
+    QWidget* inner = target->childAt(target->mapFromGlobal(global));
+    Click(inner != nullptr ? *inner : *target, (inner != nullptr ? inner : target)->mapFromGlobal(global),
+          button);
+    return target;
+}
+
 void Drag(QWidget& widget, QPoint from, QPoint to, int steps, int stepMs) {
     MouseMove(widget, from);
     Settle(10);

@@ -41,6 +41,10 @@ void MouseMove(QWidget& widget, QPoint point, Qt::MouseButtons held = Qt::NoButt
 void MouseRelease(QWidget& widget, QPoint point, Qt::MouseButton button = Qt::LeftButton);
 // Move there, press and release, with a person's few milliseconds between.
 void Click(QWidget& widget, QPoint point, Qt::MouseButton button = Qt::LeftButton);
+// A click at a point of the screen, delivered to the window a window system shows there: a window
+// kept on top (where its shape covers the point) before the active modal, before the others.
+// Returns the window that took it.
+QWidget* ClickOnScreen(QPoint global, Qt::MouseButton button = Qt::LeftButton);
 // Press at `from`, move in `steps` steps with `stepMs` between them, release at `to`.
 void Drag(QWidget& widget, QPoint from, QPoint to, int steps = 8, int stepMs = 15);
 

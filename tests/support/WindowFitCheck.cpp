@@ -75,6 +75,14 @@ void ExpectContentFits(QWidget& window) {
                     << " is cut: " << label->text().toStdString();
             }
         }
+        // A title strip across a window is one line, however much room the window has to spare
+        // (a strip down its side is tall by design).
+        if (label != nullptr && label->objectName().startsWith(QLatin1String("WebBar")) &&
+            !label->wordWrap() && label->width() >= label->height()) {
+            EXPECT_LE(label->height(), 2 * label->sizeHint().height())
+                << title << ": the title strip " << Describe(*child) << " is stretched to "
+                << label->height();
+        }
         if (const auto* button = qobject_cast<QAbstractButton*>(child);
             button != nullptr && !button->text().isEmpty() && button->icon().isNull()) {
             QString caption = button->text();
