@@ -230,6 +230,11 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     m_game.Start.Casino.ShowCasinoRules = 0;
     m_state.RestartBetting = false;
     if (showDialog) showDialog();
+    if (code == TableDialogCode::Seats && SeatingUnchanged(p, before)) {
+        // Nothing chosen anew: the players, their bets and the shoe stay; betting goes on.
+        ArmTimer();
+        return;
+    }
 
     TableDialogFacts facts;
     facts.Code = code;
