@@ -194,6 +194,10 @@ bool TablePlay::EndTournamentRoundAtTable() {
 
 void TablePlay::RefreshDealChecks() {
     const PlayerRecord& p = m_game.Player();
+    // Run at every deal: the hand's Log rows go to the session in force now, so that the rows a
+    // tournament's start opens are told from the player's own.
+    m_round->Flow().Settle.Who = {
+        static_cast<std::int16_t>(m_game.PlayerNumber()), p.SessionCounter, p.TripNumber, {}};
     BetCheckHooks& bet = m_round->BetChecks();
     bet.BetUnit = p.BetUnit;
     bet.ForceShuffleOnRaise = p.ForceShuffleOnRaise != 0;
