@@ -19,6 +19,9 @@ class LogStore {
         NotCheckpoint,
         // Checkpoint and tournament rows: logbj "C" or "X" (the bankroll in tournament play).
         CheckpointOrTournament,
+        // Hand and opening rows of sessions without a tournament row: the player's own money,
+        // never a tournament's chips.
+        OwnMoney,
     };
 
     // Deletes every Log row of one player. False with LastError() on a data base error.

@@ -491,12 +491,18 @@ bool LogDatabase::LastRowOfUser(std::int16_t loguser, RowKind kind, std::optiona
         case RowKind::CheckpointOrTournament:
             condition = QStringLiteral(" AND logbj IN ('C', 'X')");
             break;
+        case RowKind::OwnMoney:
+            condition = QStringLiteral(
+                " AND (logbj IS NULL OR logbj NOT IN ('C', 'X')) AND logsession NOT IN "
+                "(SELECT logsession FROM Log WHERE loguser = ? AND logbj = 'X')");
+            break;
     }
     QSqlQuery query(Database());
     query.setForwardOnly(true);
     query.prepare(SelectLogColumns() + QStringLiteral(" WHERE loguser = ?") + condition +
                   QStringLiteral(" ORDER BY IDNL DESC LIMIT 1"));
     query.addBindValue(loguser);
+    if (kind == RowKind::OwnMoney) query.addBindValue(loguser);
     if (!Exec(query, "reading the player's last row")) return false;
     if (query.next()) found = ReadLogRow(query);
     return true;

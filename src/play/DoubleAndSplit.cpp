@@ -123,14 +123,14 @@ SplitSlots PlanSplit(int currentHand, int nextCardSlot, int splitsBefore) {
     return slots;
 }
 
-bool SplitRefusedForMoney(Money mainBet, Money heldChips, Money bankroll, bool tournament) {
+bool SplitRefusedForMoney(Money stake, Money heldChips, Money bankroll, bool tournament) {
     if (!tournament) return false;
-    return heldChips > Money() ? mainBet > heldChips : mainBet > bankroll;
+    return heldChips > Money() ? stake > heldChips : stake > bankroll;
 }
 
-Money SplitBankrollDebit(Money mainBet, Money tip, Money heldChips, const OptionFlags& options) {
+Money SplitBankrollDebit(Money stake, Money tip, Money heldChips, const OptionFlags& options) {
     if (heldChips > Money()) return Money();
-    return mainBet + (options.On(Opt::TippingOnDoubleAndSplit) ? tip : Money());
+    return stake + (options.On(Opt::TippingOnDoubleAndSplit) ? tip : Money());
 }
 
 void ApplySplitSlots(TableModel& table, const SplitSlots& slots, const OptionFlags& options) {

@@ -61,12 +61,13 @@ struct SplitSlots {
 };
 SplitSlots PlanSplit(int currentHand, int nextCardSlot, int splitsBefore);
 // The money test of a human's split: in a tournament, too few dropped chips or a bankroll below the
-// main bet refuses it with this text (title "Error").
+// stake refuses it with this text (title "Error").
 inline constexpr const char* kNotEnoughMoneyLeft = "Not enough money left.";
-bool SplitRefusedForMoney(Money mainBet, Money heldChips, Money bankroll, bool tournament);
-// What a human's split by button takes from Bankroll: the main bet, and the tip under tipping on
-// splits; dropped chips were taken when they were picked up.
-Money SplitBankrollDebit(Money mainBet, Money tip, Money heldChips, const OptionFlags& options);
+bool SplitRefusedForMoney(Money stake, Money heldChips, Money bankroll, bool tournament);
+// What a human's split by button takes from Bankroll: the stake the new hand copies (the main bet
+// and the Multiple Action bets), and the tip under tipping on splits; dropped chips were taken
+// when they were picked up.
+Money SplitBankrollDebit(Money stake, Money tip, Money heldChips, const OptionFlags& options);
 // Moves the cards and stakes: the earlier split hand a slot on when asked, the second card to the
 // new hand (marked seen, so it is not counted again), the stakes copied (the tip too under
 // tipping on splits), seat kinds 2 for a human's seat, 4 for a computer's.

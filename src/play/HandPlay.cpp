@@ -9,6 +9,7 @@
 #include "round/DealCard.h"
 #include "round/HandRules.h"
 #include "round/RoundGuards.h"
+#include "round/SettleResult.h"
 #include "round/TableView.h"
 
 namespace ovanta {
@@ -353,7 +354,13 @@ void HandPlay::SettleSurrender(int hand) {
         c.Table.SeatSurrendered.at(s) = true;
         for (int d = 1; d <= 3; ++d)
             pending.at(static_cast<std::size_t>(d)).at(s) = true;
-        if (!c.SkipDrawing) c.View.DrawHandMoney(bets, hand, 1);
+        if (!c.SkipDrawing) {
+            c.View.DrawHandMoney(bets, hand, 1);
+            // The Multiple Action hand keeps its cards and bets through every dealer hand: its sign
+            // is all that tells the surrender was taken.
+            if (c.Options.On(Opt::MultipleAction) && !c.Options.On(Opt::SuppressResultSigns))
+                c.View.ShowResult(hand, " Surrender ", ResultColor(" Surrender "));
+        }
     } else {
         c.Table.SeatSurrendered.at(s) = true;
         const auto due = [&](int d) {

@@ -92,10 +92,12 @@ void HandPlay::Split() {
     const int base = FirstHandOfSeat(seat);
     if (m_hooks.SettleSpecialSevens) m_hooks.SettleSpecialSevens(hand);
     if (!c.SkipDrawing) c.View.ShowTurnMarker(0);
-    const Money mainBet = t.Bets(2, hand);
+    // The new hand takes a copy of every stake of the hand, the Multiple Action bets too.
+    const Money stake = t.Bets(2, hand) + t.Bets(BetsTable::kActionBetKinds[0] + 2, hand) +
+                        t.Bets(BetsTable::kActionBetKinds[1] + 2, hand);
     const bool computerSeatHand = SeatKindOf(hand) == SeatKind::Computer;
     if (HumanHand(SeatKindOf(hand))) {
-        if (SplitRefusedForMoney(mainBet, held, t.Bankroll, m_state.Tournament)) {
+        if (SplitRefusedForMoney(stake, held, t.Bankroll, m_state.Tournament)) {
             m_host.ShowMessage(kNotEnoughMoneyLeft, kErrorTitle, true);
             if (held > Money()) {
                 t.Bankroll += held;
@@ -104,11 +106,11 @@ void HandPlay::Split() {
             }
             return;
         }
-        t.Bankroll -= SplitBankrollDebit(mainBet, t.Bets(6, hand), held, c.Options);
+        t.Bankroll -= SplitBankrollDebit(stake, t.Bets(6, hand), held, c.Options);
         if (held == Money() && !c.SkipDrawing) c.View.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
     }
     m_state.HeldChips = Money();
-    if (seat >= 1 && seat <= 7) t.SeatBankrolls.at(static_cast<std::size_t>(seat - 1)) -= mainBet;
+    if (seat >= 1 && seat <= 7) t.SeatBankrolls.at(static_cast<std::size_t>(seat - 1)) -= stake;
     CheckPlay(kActionSplit, kCountDecision);
 
     if (c.Table.CurrentSplitCount == 0) ExposeHeldCards(FirstCardSlotOf(base), "U");
@@ -128,7 +130,7 @@ void HandPlay::Split() {
     if (!c.SkipDrawing) {
         // Dropped chips are already on the table; a computer player's stake has no bankroll stacks.
         if (held == Money() && !computerSeatHand)
-            c.View.MoveChips(ChipPlace::Bankroll, slots.NewHand, mainBet, 0, 0);
+            c.View.MoveChips(ChipPlace::Bankroll, slots.NewHand, stake, 0, 0);
         {
             const BatchDrawGuard batch(c.View);
             if (slots.MovesFirstSplitHand) {

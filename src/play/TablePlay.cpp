@@ -14,6 +14,7 @@
 #include "play/PlayCheck.h"
 #include "play/TournamentResults.h"
 #include "round/HandLog.h"
+#include "round/HandMoney.h"
 #include "shell/Services.h"
 #include "shell/TableRound.h"
 #include "shell/TableTools.h"
@@ -142,12 +143,22 @@ bool TablePlay::EndTournamentRoundAtTable() {
     standing.ReentryUsed = GetOption(p, 146);
     for (std::size_t k = 0; k < standing.SeatNames.size(); ++k)
         standing.SeatNames[k] = p.SeatPlayers.Name[k].Trimmed();
-    const TournamentVerdict verdict = EndTournamentRound(m_game.Table, standing, m_game.Table.HumanSeatBets);
+    TableModel& t = m_game.Table;
+    // What each human seat has on the table now, winnings included, is the bet its stack gives up.
+    for (int seat = 3; seat <= 5; ++seat)
+        if (t.SeatKinds[static_cast<std::size_t>(FirstHandOfSeat(seat))] == SeatKind::Human)
+            t.HumanSeatBets[static_cast<std::size_t>(seat - 3)] = SeatMoneyOnTable(t, seat);
+    const TournamentVerdict verdict = EndTournamentRound(t, standing, t.HumanSeatBets);
     p.MinutesPlayed = static_cast<std::int16_t>(std::clamp(standing.MinutesPlayed, 0, 32767));
     if (verdict.TournamentEnds) p.TournamentRound = 0;
     if (verdict.UseReentry) SetOption(p, 146, true);
 
     TableView& view = m_table.Context().View;
+    // The standings as the round left them, and the hand (or minute) the round has reached.
+    for (std::size_t k = 0; k < standing.SeatChips.size(); ++k)
+        view.SetCaption(TableControl::TournamentBoard, std::to_string(standing.SeatChips[k].TruncatedWhole()),
+                        static_cast<int>(k));
+    view.SetCaption(TableControl::TournamentBoard, std::to_string(p.MinutesPlayed), 7);
     if (!verdict.Status.empty()) view.ShowStatus(verdict.Status, 0xFFFFFF);
     if (verdict.Go == GoCaption::Start) view.SetCaption(TableControl::Go, "Start");
     if (verdict.Go == GoCaption::Next) view.SetCaption(TableControl::Go, "Next");
@@ -174,6 +185,10 @@ bool TablePlay::EndTournamentRoundAtTable() {
 
 void TablePlay::RefreshDealChecks() {
     const PlayerRecord& p = m_game.Player();
+    // Run at every deal: the hand's Log rows go to the session in force now, so that the rows a
+    // tournament's start opens are told from the player's own.
+    m_round->Flow().Settle.Who = {
+        static_cast<std::int16_t>(m_game.PlayerNumber()), p.SessionCounter, p.TripNumber, {}};
     BetCheckHooks& bet = m_round->BetChecks();
     bet.BetUnit = p.BetUnit;
     bet.ForceShuffleOnRaise = p.ForceShuffleOnRaise != 0;

@@ -103,15 +103,17 @@ TournamentVerdict JudgeTournamentRound(const TournamentStanding& s) {
 TournamentVerdict EndTournamentRound(TableModel& t, TournamentStanding& s,
                                      const std::array<Money, 3>& humanSeatBets) {
     t.PendingBetTurn = 0;
-    const bool oneStack = !t.TurnTaking;
-    if (oneStack) t.SeatBankrolls[kUserSeat] = t.Bankroll;
+    if (!t.TurnTaking) t.SeatBankrolls[kUserSeat] = t.Bankroll;
     for (int seat = 1; seat <= 6; ++seat) {
         Money& stack = t.SeatBankrolls[static_cast<std::size_t>(seat - 1)];
         const int first = FirstHandOfSeat(seat);
+        // A human's money stays on the circle and rides, as at the ordinary table; it counts in the
+        // seat's chips. A computer seat's goes back to its stack: its next bet is sized afresh.
+        const bool human = t.SeatKinds[static_cast<std::size_t>(first)] == SeatKind::Human;
         for (int hand = first; hand <= first + 4; ++hand) {
             for (int kind = 0; kind <= 4; ++kind) {
                 stack += t.Bets(kind, hand);
-                t.Bets(kind, hand) = Money();
+                if (!human) t.Bets(kind, hand) = Money();
             }
         }
     }
@@ -119,7 +121,6 @@ TournamentVerdict EndTournamentRound(TableModel& t, TournamentStanding& s,
     s.SeatChips = {t.SeatBankrolls[0], t.SeatBankrolls[1], t.SeatBankrolls[2],
                    t.SeatBankrolls[3], t.SeatBankrolls[4], t.SeatBankrolls[5]};
     const TournamentVerdict v = JudgeTournamentRound(s);
-    if (oneStack) t.Bankroll = t.SeatBankrolls[kUserSeat];
     if (v.TakeHumanSeatBets) {
         for (int seat = 3; seat <= 5; ++seat) {
             const auto k = static_cast<std::size_t>(seat - 1);

@@ -52,10 +52,11 @@ TournamentVerdict JudgeTournamentRound(const TournamentStanding& s);
 struct TableModel;
 
 // The round end of a tournament on the table: the user's seat takes the bankroll (unless turns are
-// taken), every seat's chips on its hands 6s..6s+4 go back to its stack (off the table, so the
-// next bets start from the stacks), a fixed-hands round counts the hand, and the round is judged.
-// The standing's SeatChips and MinutesPlayed are updated; a round that goes on takes the human
-// seats' shown bets (seats 3..5) off their stacks, and one human's bankroll is the stack again.
+// taken) and every seat's chips on its hands 6s..6s+4 count in its stack; a computer seat's leave
+// the table, a human's stay on the circle to ride. A fixed-hands round counts the hand, and the
+// round is judged. The standing's SeatChips and MinutesPlayed are updated; a round that goes on
+// takes the human seats' shown bets (seats 3..5) off their stacks again. Bankroll stays the rack's
+// money until a judged round clears it.
 TournamentVerdict EndTournamentRound(TableModel& table, TournamentStanding& standing,
                                      const std::array<Money, 3>& humanSeatBets);
 

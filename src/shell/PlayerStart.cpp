@@ -71,7 +71,8 @@ bool ResumeFromLog(PlayerStartMode mode, PlayerStartState& state, PlayerStartSer
 
     if (player.TournamentMode == kTournamentOff) {
         std::optional<LogRow> hand;
-        if (!log.LastRowOfUser(user, PlayerStartLog::RowKind::NotCheckpoint, hand)) return false;
+        // A tournament's hands played with its chips are not the player's money.
+        if (!log.LastRowOfUser(user, PlayerStartLog::RowKind::OwnMoney, hand)) return false;
         if (!hand) return WriteOpeningRow(state, services, user, current);
         state.Bankroll = FromDoubledMoney(hand->currentmoney);
         current = hand;

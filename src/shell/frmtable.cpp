@@ -147,6 +147,8 @@ void frmtable::ApplyLayout(const TableLayout& layout, const LayoutInputs& reques
     m_layout = layout;
     m_tournament = inputs.TournamentMode != 2;
     m_dealerErrors = inputs.Option(Opt::DealerErrors);
+    // The second and third bets have boxes of their own only on the Multiple Action table.
+    m_view->SetMultipleAction(inputs.Option(Opt::MultipleAction));
     const Size16 inner = layout.WindowInnerSize.Width > 0 ? layout.WindowInnerSize : layout.TableSize;
     m_canvas->setFixedSize(inner.Width, inner.Height);
     // The window's back colour shows wherever the table picture does not reach.

@@ -5,6 +5,9 @@
 #include <QProcessEnvironment>
 #include <QWidget>
 
+#include "engine/LogEncoding.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
 #include "engine/PlayerFile.h"
 #include "game/Game.h"
 #include "platform/QtPath.h"
@@ -145,6 +148,13 @@ StopAnswer StopTournament(const TableDialogPlace& p) {
     state.TableReady = true;
     state.StartingMoney = player.StartingMoney;
     state.StartingMoneyWhole = player.StartingMoneyWhole;
+    if (GetOption(player, Opt::LogAllHands)) {
+        std::optional<LogRow> own;
+        if (p.Svc.Log.LastRowOfUser(static_cast<std::int16_t>(p.Run.PlayerNumber()),
+                                    LogStore::RowKind::OwnMoney, own) &&
+            own)
+            state.OwnBankroll = FromDoubledMoney(own->currentmoney);
+    }
     StopHooks hooks;
     hooks.OpenSettings = p.Hooks.OpenSettings;
     hooks.Relaunch = p.Hooks.Relaunch;

@@ -52,7 +52,8 @@ void LeaveTournamentMode(StopTable& table, StopEffects& effects) {
         table.TableFormat = kSevenSeatFormat;
         effects.FormatSwitched = true;
     }
-    table.Bankroll = table.StartingMoney;
+    // The tournament's chips were never the player's: the own money comes back.
+    table.Bankroll = table.OwnBankroll.value_or(table.StartingMoney);
     table.StartingMoneyWhole = WholeStartingMoney(table.StartingMoney);
     table.TableReady = true;
     effects.LeftTournament = true;

@@ -42,6 +42,8 @@ struct StopTable {
     bool TableReady = false;
     Money StartingMoney;
     std::int32_t StartingMoneyWhole = 0;
+    // The player's own money from before the tournament, when the log knows it.
+    std::optional<Money> OwnBankroll;
 };
 
 // What the window does besides the state above, in the order of the flags.
@@ -68,7 +70,8 @@ StopEffects ApplyStopAnswer(StopTable& table, StopAnswer answer, const StopHooks
 
 // Stakes of every seat hand cleared, timers stopped, bankroll and round 0.
 void ResetTournamentTable(StopTable& table, StopEffects& effects);
-// Ordinary play again: the starting bankroll on a seven-seat table unless the table was rebuilt.
+// Ordinary play again, on a seven-seat table unless the table was rebuilt: the player's own money
+// from before the tournament, else the starting money.
 void LeaveTournamentMode(StopTable& table, StopEffects& effects);
 
 // The starting money as the record's whole-number copy: rounded half to even, held in 32 bits.

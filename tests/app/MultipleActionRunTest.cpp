@@ -6,6 +6,7 @@
 #include "ProgramRun.h"
 #include "TableDeals.h"
 #include "engine/TableSettings.h"
+#include "graphics/HandMoneyDrawing.h"
 #include "graphics/SurfaceOps.h"
 #include "shell/frmtableView.h"
 #include "support/Screenshot.h"
@@ -94,7 +95,13 @@ TEST_P(MultipleActionRunTest, TheUsersHandStaysForEveryDealerHand) {
     // The round took the hand away, in the model and on the screen.
     EXPECT_EQ(t.HandCardValues[static_cast<std::size_t>(first)], 0);
     EXPECT_EQ(t.HandCardValues[static_cast<std::size_t>(first + 1)], 0);
-    EXPECT_LT(test::ShareOffFelt(surfaces.frmtableX, felt, hand), 0.02);
+    // The winnings ride in the boxes, whose chips reach into the cards' place: the felt with them.
+    TableSurfaces expected = surfaces;
+    RestoreFelt(expected, 0, 0, expected.theback.width(), expected.theback.height());
+    HandMoneyState money;
+    money.MultipleAction = true;
+    DrawHandMoney(expected, run.services.Chips, run.game.Layout, money, t.Bets, user, 3);
+    EXPECT_LT(test::ShareOffFelt(surfaces.frmtableX, expected.theback, hand), 0.02);
 }
 
 std::string PickupName(const ::testing::TestParamInfo<bool>& param) {

@@ -142,12 +142,15 @@ TEST_F(TurnTakingRunTest, TwoHumansBetInsureAndPlayInTurn) {
     EXPECT_EQ(t.Bankroll, Money::FromWhole(500));
     EXPECT_EQ(t.SeatBankrolls[2], Money::FromWhole(550));
 
-    // Both soft 18s push against the dealer's 18: the stakes go home to their own stacks.
+    // Both soft 18s push against the dealer's 18: the stakes ride on their circles, the stacks
+    // stay as they were.
     run.play->Round().Play().Stand();
     EXPECT_FALSE(t.HandInProgress);
     EXPECT_EQ(run.play->Round().RoundsEnded(), 1);
-    EXPECT_EQ(t.SeatBankrolls[2], Money::FromWhole(600));
-    EXPECT_EQ(t.SeatBankrolls[3], Money::FromWhole(600));
+    EXPECT_EQ(t.SeatBankrolls[2], Money::FromWhole(550));
+    EXPECT_EQ(t.SeatBankrolls[3], Money::FromWhole(500));
+    EXPECT_EQ(t.Bets(2, FirstHandOfSeat(3)), Money::FromWhole(50));
+    EXPECT_EQ(t.Bets(2, FirstHandOfSeat(4)), Money::FromWhole(100));
 }
 
 // A split hand's tip comes back into the shown bankroll when the dealer turns up a blackjack

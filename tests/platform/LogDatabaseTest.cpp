@@ -205,16 +205,19 @@ TEST_F(LogDatabaseTest, LastRowIsThePlayersOwnAndHonoursTheRowKind) {
         ASSERT_TRUE(db.AppendRow(row));
     };
     add(2, 'N', 5);
+    add(2, 'N', 6);  // a hand of the tournament session 6
     add(2, 'X', 6);
     add(2, 'C', 7);
     add(3, 'N', 40);  // another player wrote last
+    add(3, 'X', 5);   // and played a tournament in a session of that number
 
     struct Case {
         LogDatabase::RowKind kind;
         std::int32_t session;
     };
-    for (const Case c : {Case{LogDatabase::RowKind::AnyRow, 7}, Case{LogDatabase::RowKind::NotCheckpoint, 5},
-                         Case{LogDatabase::RowKind::CheckpointOrTournament, 7}}) {
+    for (const Case c :
+         {Case{LogDatabase::RowKind::AnyRow, 7}, Case{LogDatabase::RowKind::NotCheckpoint, 6},
+          Case{LogDatabase::RowKind::CheckpointOrTournament, 7}, Case{LogDatabase::RowKind::OwnMoney, 5}}) {
         std::optional<LogRow> last;
         ASSERT_TRUE(db.LastRowOfUser(2, c.kind, last));
         ASSERT_TRUE(last.has_value());

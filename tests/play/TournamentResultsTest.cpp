@@ -210,12 +210,13 @@ TEST(TournamentRound, EliminationsBeforeTheEnd) {
     }
 }
 
-// The chips on the hands go back to the stacks once: nothing stays on the table to be bet again,
-// and the user's bankroll is the user's stack while the round goes on.
-TEST(TournamentRoundEnd, ChipsReturnToTheStacksAndTheHandCounts) {
+// The chips on the hands count in the seats' stacks once: a computer seat's leave the table, the
+// user's ride on the circle while the bankroll stays the rack's.
+TEST(TournamentRoundEnd, ChipsCountInTheStacksAndTheUsersRide) {
     TableModel t;
     const std::array<Money, 6> stacks = Chips({100, 200, 0, 0, 50, 0});
     std::copy(stacks.begin(), stacks.end(), t.SeatBankrolls.begin());
+    t.SeatKinds[24] = SeatKind::Human;
     t.Bankroll = Money::FromWhole(300);
     t.Bets(2, 6) = Money::FromWhole(10);  // seat 1 won: stake and winnings
     t.Bets(3, 6) = Money::FromWhole(10);
@@ -225,22 +226,26 @@ TEST(TournamentRoundEnd, ChipsReturnToTheStacksAndTheHandCounts) {
     t.Bets(2, 11) = Money::FromWhole(99);  // the sixth hand of a seat is not counted
     TournamentStanding s = Judged({});
     s.MinutesPlayed = 5;
-    const TournamentVerdict v = EndTournamentRound(t, s, {});
+    const std::array<Money, 3> shown = {Money(), Money::FromWhole(50), Money()};
+    const TournamentVerdict v = EndTournamentRound(t, s, shown);
     EXPECT_FALSE(v.RoundOver);
     EXPECT_EQ(s.MinutesPlayed, 6);
     EXPECT_EQ(s.SeatChips, Chips({120, 220, 0, 350, 50, 0}));
-    EXPECT_TRUE(std::equal(s.SeatChips.begin(), s.SeatChips.end(), t.SeatBankrolls.begin()));
-    EXPECT_EQ(t.Bankroll, Money::FromWhole(350));
-    EXPECT_EQ(t.Bets(2, 6) + t.Bets(3, 6) + t.Bets(2, 14) + t.Bets(2, 24) + t.Bets(3, 24), Money());
+    EXPECT_EQ(t.SeatBankrolls[0], Money::FromWhole(120));
+    EXPECT_EQ(t.SeatBankrolls[3], Money::FromWhole(300));
+    EXPECT_EQ(t.Bankroll, Money::FromWhole(300));
+    EXPECT_EQ(t.Bets(2, 6) + t.Bets(3, 6) + t.Bets(2, 14), Money());
+    EXPECT_EQ(t.Bets(2, 24) + t.Bets(3, 24), Money::FromWhole(50));
     EXPECT_EQ(t.Bets(2, 11), Money::FromWhole(99));
     const LogRow row = TournamentLogRow(s.SeatChips, RowIdentity{3, 12, 4, {}});
     EXPECT_EQ(row.logbj, 'X');
     EXPECT_EQ(row.loguser, 3);
     EXPECT_EQ(row.logseatsmoney, (std::array<std::int64_t, 6>{240, 440, 0, 700, 100, 0}));
 
-    // The last hand of the round: judged, and the bankroll is cleared for the next round.
+    // The last hand of the round: judged with the user's money on the circle, and the bankroll is
+    // cleared for the next round.
     s.MinutesPlayed = 60;
-    const TournamentVerdict last = EndTournamentRound(t, s, {});
+    const TournamentVerdict last = EndTournamentRound(t, s, shown);
     EXPECT_TRUE(last.RoundOver);
     EXPECT_EQ(last.Status, " Round complete, you have been promoted to the next round.");
     EXPECT_EQ(t.Bankroll, Money());
