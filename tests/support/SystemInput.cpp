@@ -128,6 +128,11 @@ void Drag(QWidget& widget, QPoint from, QPoint to, int steps, int stepMs) {
     MouseRelease(widget, to, Qt::LeftButton);
 }
 
+void RequestClose(QWidget& widget) {
+    if (QWindow* window = widget.window()->windowHandle())
+        QWindowSystemInterface::handleCloseEvent<Async>(window);
+}
+
 void Settle(int ms) {
     QElapsedTimer clock;
     clock.start();

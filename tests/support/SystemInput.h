@@ -44,6 +44,10 @@ void Click(QWidget& widget, QPoint point, Qt::MouseButton button = Qt::LeftButto
 // Press at `from`, move in `steps` steps with `stepMs` between them, release at `to`.
 void Drag(QWidget& widget, QPoint from, QPoint to, int steps = 8, int stepMs = 15);
 
+// The window manager's close request for the top-level window of `widget` (its title bar's close
+// button), queued like the rest.
+void RequestClose(QWidget& widget);
+
 // Lets the event loop deliver what is queued and run for at least `ms`.
 void Settle(int ms = 0);
 
