@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <functional>
@@ -123,10 +124,8 @@ class Journey {
     // One chip of the bet stack dragged onto the user's circle.
     void BetByMouse() { input::Drag(Canvas(), RackTop(), Circle()); }
 
-    void ClickDeal() {
-        QWidget* deal = m_run.table.DealControl();
-        input::Click(*deal, deal->rect().center());
-    }
+    // The Deal key, as a person types it.
+    static void Deal() { Key('g'); }
     // A key as a person types it: pressed, held a moment, released.
     static void Key(QChar key) { input::Hold(key, 120); }
 
@@ -145,7 +144,7 @@ class Journey {
     // The next deal's cards: `user` to the user's first hand, `dealer` to the dealer, a ten to
     // every other hand with a bet, in dealing order (first cards, the up card, second cards, the
     // hole card).
-    void StackDeal(std::array<int, 2> user, std::array<int, 2> dealer) {
+    void StackDeal(std::array<int, 2> user, std::array<int, 2> dealer, std::vector<int> next = {}) {
         TableModel& t = Table();
         std::vector<int> cards;
         const int tens[] = {kTen,        kJack,       kQueen,     kKing,     kTen + 13,
@@ -159,6 +158,7 @@ class Journey {
             }
             cards.push_back(dealer[pass]);
         }
+        cards.insert(cards.end(), next.begin(), next.end());
         test::StackNext(t, cards);
     }
 
@@ -217,7 +217,7 @@ TEST_F(RoundFlowJourneyTest, SplitOnTheSevenSeatTableLeavesTheUpCardReadable) {
         // Eights against a six: the right play is the split.
         j.StackDeal({kEight, kEight2}, {kSix, kTen});
         const auto dealt = j.Deals();
-        j.ClickDeal();
+        Journey::Deal();
         for (;;) {
             ASSERT_TRUE(Journey::WaitUntil(
                 [&] { return j.Deciding() || j.Insuring() || (j.Betting() && j.Deals() != dealt); }, 60000))
@@ -272,7 +272,7 @@ TEST_F(RoundFlowJourneyTest, EverySettledHandsLogRowMatchesTheTable) {
         const Money before = LoggedMoney(t, j.User());
         const std::optional<LogRow> lastBefore = j.LastRow();
         const auto dealt = j.Deals();
-        j.ClickDeal();
+        Journey::Deal();
         int decisions = 0;
         for (;;) {
             ASSERT_TRUE(Journey::WaitUntil(
@@ -333,12 +333,12 @@ TEST_F(RoundFlowJourneyTest, WithTheDealerWaitingForBetsOnlyTheDealControlDeals)
     TableModel& t = j.Table();
     const double betTime = j.Run().program.Round().Engine().Settings().BetInsureTime;
     const int wait = static_cast<int>(betTime * 3000) + 1000;
-    // Twenty against seventeen: the winnings ride on the circle.
+    // Sixteen stands, the dealer's sixteen draws a ten: the winnings ride on the circle.
     j.BetByMouse();
     ASSERT_TRUE(Journey::WaitUntil([&] { return j.Betting() && t.Bets(2, j.User()) > Money(); }, 10000));
-    j.StackDeal({kTen, kKing}, {kTen + 13, 7});
+    j.StackDeal({kTen, kSix + 13}, {kSix + 26, kKing}, {kQueen});
     auto dealt = j.Deals();
-    j.ClickDeal();
+    Journey::Deal();
     ASSERT_TRUE(Journey::WaitUntil([&] { return j.Deciding(); }, 30000));
     Journey::Key('s');
     ASSERT_TRUE(Journey::WaitUntil([&] { return j.Betting() && j.Deals() != dealt; }, 30000));
@@ -354,7 +354,7 @@ TEST_F(RoundFlowJourneyTest, WithTheDealerWaitingForBetsOnlyTheDealControlDeals)
     t.Bets(2, j.User()) = Money();
     j.Run().table.View().DrawHandMoney(t.Bets, j.User(), 0);
     j.Run().table.View().DrawBankroll(t.Bankroll, -1, DrawMode::Show);
-    j.ClickDeal();
+    Journey::Deal();
     ASSERT_TRUE(Journey::WaitUntil([&] { return j.Betting(); }, 10000));
     EXPECT_EQ(j.Deals(), dealt);
     j.BetByMouse();
@@ -362,7 +362,7 @@ TEST_F(RoundFlowJourneyTest, WithTheDealerWaitingForBetsOnlyTheDealControlDeals)
     input::Settle(wait);
     EXPECT_EQ(j.Deals(), dealt) << "dealt by itself after \" Player must bet \"";
     EXPECT_FALSE(t.HandInProgress);
-    j.ClickDeal();
+    Journey::Deal();
     EXPECT_TRUE(Journey::WaitUntil([&] { return j.Deals() != dealt; }, 10000)) << "the deal control deals";
 }
 
@@ -430,9 +430,16 @@ TEST_P(CloseWhileDealingTest, TheCloseRequestEndsTheTable) {
     bool unloaded = false;
     QObject::connect(&j.Run().table, &frmtable::Unloading, &j.Run().table, [&unloaded] { unloaded = true; });
     const auto first = j.Deals();
-    ASSERT_TRUE(Journey::WaitUntil([&] { return j.Deals() >= first + 2 && t.HandInProgress; }, 60000))
-        << "the table deals by itself";
-    input::RequestClose(j.Run().table);
+    // A person clicks the close button while the third round is being dealt, inside its waits.
+    QTimer watch;
+    bool asked = false;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (asked || j.Deals() < first + 2 || !t.HandInProgress) return;
+        asked = true;
+        input::RequestClose(j.Run().table);
+    });
+    watch.start(20);
+    ASSERT_TRUE(Journey::WaitUntil([&] { return asked; }, 60000)) << "the table deals by itself";
     EXPECT_TRUE(Journey::WaitUntil([&] { return unloaded; }, 15000)) << "the close request was not taken";
     EXPECT_FALSE(j.Run().table.isVisible());
     const auto dealt = j.Deals();
