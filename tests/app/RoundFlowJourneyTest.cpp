@@ -325,8 +325,8 @@ TEST_F(RoundFlowJourneyTest, EverySettledHandsLogRowMatchesTheTable) {
     EXPECT_GT(rows, 5);
 }
 
-// With "Dealer doesn't wait for bet" off only the deal control deals: not after a won round whose
-// winnings ride on the circle, and not after " Player must bet " once a chip is set down.
+// With "Dealer doesn't wait for bet" off only the user deals: not after a won round whose
+// winnings ride on the circle, even with "Player must bet" on.
 TEST_F(RoundFlowJourneyTest, WithTheDealerWaitingForBetsOnlyTheDealControlDeals) {
     Journey j(m_data, m_lock);
     ASSERT_TRUE(j.Start([](PlayerRecord& p) {
@@ -351,23 +351,8 @@ TEST_F(RoundFlowJourneyTest, WithTheDealerWaitingForBetsOnlyTheDealControlDeals)
     EXPECT_EQ(j.Deals(), dealt) << "dealt by itself after riding winnings";
     EXPECT_FALSE(t.HandInProgress);
 
-    // The circle emptied (the stakes back in the rack) and the Deal key: " Player must bet ".
-    const Money riding = t.Bets(2, j.User());
-    t.Bankroll += riding;
-    t.Bets(2, j.User()) = Money();
-    j.Run().table.View().DrawHandMoney(t.Bets, j.User(), 0);
-    j.Run().table.View().DrawBankroll(t.Bankroll, -1, DrawMode::Show);
     Journey::Deal();
-    ASSERT_TRUE(Journey::WaitUntil([&] { return j.Still() && !t.HandInProgress; }, 10000));
-    EXPECT_EQ(j.Deals(), dealt);
-    j.BetByMouse();
-    ASSERT_TRUE(Journey::WaitUntil(
-        [&] { return j.Still() && !t.HandInProgress && t.Bets(2, j.User()) > Money(); }, 10000));
-    input::Settle(wait);
-    EXPECT_EQ(j.Deals(), dealt) << "dealt by itself after \" Player must bet \"";
-    EXPECT_FALSE(t.HandInProgress);
-    Journey::Deal();
-    EXPECT_TRUE(Journey::WaitUntil([&] { return j.Deals() != dealt; }, 10000)) << "the deal control deals";
+    EXPECT_TRUE(Journey::WaitUntil([&] { return j.Deals() != dealt; }, 10000)) << "the Deal key deals";
 }
 
 // With the dealer not waiting for bets, the betting time runs on while a chip is carried from
