@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "graphics/CardPlacement.h"
 #include "graphics/CardPut.h"
@@ -396,6 +397,20 @@ void DrawCard(DrawCardContext& c, int slot, int card, int face) {
     if (slot < 0 && c.CardAnim == 45) c.CardAnim = 0;
     Draw(c, slot, card, face);
     c.CardAnim = 0;
+    // The hole card lies under the up card: however it came to be drawn again, the up card goes
+    // back on top of it, so the user always sees it.
+    if (slot == 1 && face != 1) {
+        const TableModel& m = c.Table;
+        const int upCard = m.HandCardCodes[0];
+        if (m.HandCardValues[0] > 0 && upCard >= 1 && upCard <= 52) {
+            const Point16 up = c.Layout.CardPos(0);
+            const Point16 hole = c.Layout.CardPos(1);
+            const int w = c.Face.CardSize.Width;
+            const int h = c.Face.CardSize.Height;
+            if (std::abs(up.X - hole.X) < w && std::abs(up.Y - hole.Y) < h)
+                DrawCard(c, 0, upCard, m.CardFaceUp[0]);
+        }
+    }
 }
 
 }  // namespace ovanta

@@ -10,6 +10,7 @@
 #include "round/RoundEngine.h"
 #include "round/RoundGuards.h"
 #include "round/SettleResult.h"
+#include "round/StepTimers.h"
 #include "round/TableView.h"
 
 namespace ovanta {
@@ -53,7 +54,7 @@ DealOutcome RoundEngine::DealOpening() {
     t.ContinueRequested = false;
     if (DeferTournamentDeal(t, m_settings.Tournament, t.DealDeferred)) {
         t.DealDeferred = true;
-        if (draw) view.ArmStepTimer(static_cast<int>(m_settings.BetInsureTime * 1000));
+        if (draw) ArmStepTimer(m_c, true, static_cast<float>(m_settings.BetInsureTime));
         return DealOutcome::TournamentGrace;
     }
     t.DealDeferred = false;
@@ -97,7 +98,9 @@ DealOutcome RoundEngine::DealOpening() {
     if (const auto mustBet = CheckPlayerMustBet(t, m_c.Options)) {
         if (draw) {
             view.ShowStatus(mustBet->Text, mustBet->Colour);
-            view.ArmStepTimer(static_cast<int>(m_settings.BetInsureTime * 1000));
+            // Only a dealer who does not wait for bets comes back by himself; otherwise the
+            // user's deal control asks again.
+            ArmStepTimer(m_c, true, static_cast<float>(m_settings.BetInsureTime));
         }
         return DealOutcome::PlayerMustBet;
     }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "base/Speeds.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/OverUnderRecord.h"
@@ -191,6 +192,21 @@ void TableRound::DealRequested() {
 
 void TableRound::StepTimerFired() {
     const PlayerRecord& p = m_game.Player();
+    // The betting time is stretched while the user moves chips: a deal now would turn the drop
+    // into a stroke at his hand.
+    if (!m_game.Table.HandInProgress && m_chipsInHand && m_chipsInHand()) {
+        m_betTimeStretched = true;
+        m_table.StepTimer().start(Speeds::kChipsHeldPollMs);
+        return;
+    }
+    if (m_betTimeStretched) {
+        m_betTimeStretched = false;
+        if (!m_game.Table.HandInProgress) {
+            m_table.StepTimer().stop();
+            if (m_bettingHooks.ArmStepTimer) m_bettingHooks.ArmStepTimer();
+            return;
+        }
+    }
     const StepTimerTick tick = OnStepTimerTick(m_game.Table, p.TournamentMode != 2, p.RotateFirstBet != 0);
     if (tick == StepTimerTick::KeepTicking) return;
     m_table.StepTimer().stop();

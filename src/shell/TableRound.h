@@ -41,6 +41,8 @@ class TableRound : public QObject {
     void RefreshSettings();
     // A release on the deal control goes here instead of straight to DealRequested.
     void SetDealClick(std::function<void()> click) { m_dealClick = std::move(click); }
+    // Whether the user has chips in hand (the table input holds them).
+    void SetChipsInHand(std::function<bool()> inHand) { m_chipsInHand = std::move(inHand); }
     void StepTimerFired();
 
   protected:
@@ -63,6 +65,9 @@ class TableRound : public QObject {
     TournamentBetting m_tournament;
     BettingHooks m_bettingHooks;
     std::function<void()> m_dealClick;
+    std::function<bool()> m_chipsInHand;
+    // The betting time ran out while chips were in hand: it starts again once they are set down.
+    bool m_betTimeStretched = false;
     std::vector<std::int16_t> m_ignoredEdits;
 };
 

@@ -417,6 +417,12 @@ void frmtable::closeEvent(QCloseEvent* event) {
     m_timer1.stop();
     m_timer2.stop();
     m_timer3.stop();
+    if (m_model != nullptr) {
+        // The round under way is abandoned: its waits and betting phase end at their next check
+        // and nothing arms another deal. Its stakes were never logged as lost.
+        m_model->TableAway = true;
+        ++m_model->RoundEpoch;
+    }
     emit Unloading();
     event->accept();
 }

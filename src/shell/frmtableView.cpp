@@ -634,6 +634,8 @@ void frmtableView::PlaySound(const std::string& file) {
 }
 
 void frmtableView::ArmStepTimer(int milliseconds) {
+    // A closed table deals no more.
+    if (m_window.m_model != nullptr && m_window.m_model->TableAway && !m_window.isVisible()) return;
     m_window.m_timer1.start(milliseconds);
 }
 

@@ -65,6 +65,7 @@ TableInput::TableInput(Game& game, Services& services, frmtable& table, TableRou
     m_pickUpCount->setStyleSheet(QStringLiteral("background: #ffffc0; color: black;"));
     m_pickUpCount->hide();
     table.SetInputSink(this);
+    round.SetChipsInHand([this] { return m_held.HeldFrom != HeldSource::Nothing; });
     connect(&table.Tools(), &ToolBands::ToolHovered, this, &TableInput::ToolHover);
     // Help: "Suggested Play" shows the correct play while the user's hand is being played.
     QPointer<TableInput> self(this);
@@ -86,6 +87,7 @@ TableInput::TableInput(Game& game, Services& services, frmtable& table, TableRou
 
 TableInput::~TableInput() {
     m_table.SetInputSink(nullptr);
+    m_round.SetChipsInHand({});
 }
 
 OptionFlags TableInput::Options() const {

@@ -1,0 +1,446 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "SetupWalk.h"
+#include "TableDeals.h"
+#include "base/Format.h"
+#include "base/ImmediateWaits.h"
+#include "engine/LogEncoding.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "engine/TableSettings.h"
+#include "graphics/ChipDrawing.h"
+#include "graphics/DrawCard.h"
+#include "round/HandLog.h"
+#include "round/HandMoney.h"
+#include "shell/TableRound.h"
+#include "shell/frmtableView.h"
+#include "support/Screenshot.h"
+#include "support/SystemInput.h"
+#include "support/frmtableProbe.h"
+#include "table_input/TableCommands.h"
+
+namespace ovanta {
+namespace {
+
+namespace input = test::SystemInput;
+
+const QSize kJourneyScreen(1024, 768);
+// User Setup's picture of the seven-seat table with the dealer at the top.
+constexpr int kSevenSeatPicture = 3;
+
+// Card codes: suit x 13 + rank.
+constexpr int kEight = 8, kEight2 = 21, kSix = 6, kTen = 10, kJack = 11, kQueen = 12, kKing = 13;
+
+// A new player's program on one table, played through the window system's queue as a person
+// plays: chips dragged from the rack, the deal control clicked, keys held as a person types.
+class Journey {
+  public:
+    Journey(const std::filesystem::path& data, const std::filesystem::path& lock,
+            int picture = kSevenSeatPicture, QSize screen = kJourneyScreen,
+            std::unique_ptr<Waits> waits = nullptr)
+        : m_run(data, lock,
+                [picture](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Journey"), picture); },
+                std::move(waits), {}, {screen}) {}
+
+    // User Setup walked and the table activated; `choose` changes the new player's options first.
+    // The Settings' fastest speeds keep the run short; the waits stay real.
+    bool Start(const std::function<void(PlayerRecord&)>& choose = {}) {
+        if (!m_run.Start()) return false;
+        PlayerRecord& p = m_run.game.Player();
+        p.DealerSpeeds = {100, 100, 100, 100};
+        p.PlayerSpeed = 2;
+        if (choose) choose(p);
+        ApplyTableSettings(p, m_run.game.Start.Run);
+        m_run.Activate();
+        // The table has the keyboard, as after a person's click on it.
+        m_run.table.activateWindow();
+        QApplication::setActiveWindow(&m_run.table);
+        return Table().GameStarted && WaitUntil([this] { return Betting(); }, 30000);
+    }
+
+    test::WholeProgram& Run() { return m_run; }
+    TableModel& Table() { return m_run.game.Table; }
+    const TableLayout& Layout() const { return m_run.game.Layout; }
+    QWidget& Canvas() { return m_run.table.frmtableX(); }
+    int User() { return Table().UserSpots.First; }
+    // Deals accepted so far: the round's bookkeeping counts them.
+    std::int64_t Deals() { return m_run.program.Round().Engine().BetStats().Rounds; }
+
+    // Lets the program run until `what` holds, at most `ms`.
+    static bool WaitUntil(const std::function<bool()>& what, int ms) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!what()) {
+            if (clock.elapsed() > ms) return false;
+            input::Settle(5);
+        }
+        return true;
+    }
+
+    // Nothing moves: no wait runs, no chips fly, none are held.
+    bool Still() {
+        return m_run.services.TableWaits->Depth() == 0 &&
+               !m_run.table.ViewAdapter().FlyingStack().ChipsMoving &&
+               Table().DragState == DragStates::Idle && QApplication::activeModalWidget() == nullptr;
+    }
+    bool Betting() {
+        const TableModel& t = Table();
+        return Still() && t.Phase == RoundPhase::Betting && !t.HandInProgress && !t.ComputerBetWait &&
+               t.StepAllowed;
+    }
+    bool Deciding() { return Still() && Table().UserToPlay && Table().HandInProgress; }
+    bool Insuring() { return Table().InsuranceOfferOpen && QApplication::activeModalWidget() == nullptr; }
+
+    // The rack's smallest stack whose chip covers the table minimum.
+    int BetStack() const {
+        const ChipTable& chips = m_run.services.Chips;
+        for (int k = 0; k < 7; ++k)
+            if (chips.BankChipCounts[static_cast<std::size_t>(k)] > 0 &&
+                ChipOfStack(k) >= m_run.game.Table.TableMinimum)
+                return k;
+        return 0;
+    }
+    Money ChipOfStack(int k) const { return m_run.services.Chips.ChipValue[static_cast<std::size_t>(6 - k)]; }
+    QPoint RackTop() const {
+        const TableLayout& l = m_run.game.Layout;
+        const int stack = BetStack();
+        const int count = m_run.services.Chips.BankChipCounts[static_cast<std::size_t>(stack)];
+        const Point16 rack = l.BankPos[static_cast<std::size_t>(stack)];
+        return {rack.X + l.ChipSize.Width / 2, rack.Y - (count - 1) * l.ChipStep + 2};
+    }
+    QPoint Circle() {
+        const TableLayout& l = Layout();
+        const Point16 circle = l.BetPos(User());
+        return {circle.X + l.ChipSize.Width * 3 / 2, circle.Y + l.ChipSize.Height / 2};
+    }
+    // One chip of the bet stack dragged onto the user's circle.
+    void BetByMouse() { input::Drag(Canvas(), RackTop(), Circle()); }
+
+    // The Deal key, as a person types it.
+    static void Deal() { Key('g'); }
+    // A key as a person types it: pressed, held a moment, released.
+    static void Key(QChar key) { input::Hold(key, 120); }
+
+    int HandTotal(int hand) {
+        const TableModel& t = Table();
+        int total = 0;
+        bool ace = false;
+        for (int i = 0; i < 10; ++i) {
+            const int value = t.HandCardValues[static_cast<std::size_t>(10 * hand + i)];
+            total += value;
+            ace = ace || value == 1;
+        }
+        return ace && total + 10 <= 21 ? total + 10 : total;
+    }
+
+    // The next deal's cards: `user` to the user's first hand, `dealer` to the dealer, a ten to
+    // every other hand with a bet, in dealing order (first cards, the up card, second cards, the
+    // hole card).
+    void StackDeal(std::array<int, 2> user, std::array<int, 2> dealer, std::vector<int> next = {}) {
+        TableModel& t = Table();
+        std::vector<int> cards;
+        const int tens[] = {kTen,        kJack,       kQueen,     kKing,     kTen + 13,
+                            kJack + 13,  kQueen + 13, kKing + 13, kTen + 26, kJack + 26,
+                            kQueen + 26, kKing + 26,  kTen + 39,  kJack + 39};
+        int ten = 0;
+        for (std::size_t pass = 0; pass < 2; ++pass) {
+            for (int hand = 6; hand <= 6 * t.SeatCount; hand += 6) {
+                if (t.SeatKinds[static_cast<std::size_t>(hand)] <= 0 || t.Bets(2, hand) <= Money()) continue;
+                cards.push_back(hand == User() ? user[pass] : tens[ten++ % 14]);
+            }
+            cards.push_back(dealer[pass]);
+        }
+        cards.insert(cards.end(), next.begin(), next.end());
+        test::StackNext(t, cards);
+    }
+
+    // The table shows the dealer's up card as it is drawn alone at its place.
+    std::string UpCardFault() {
+        const TableModel& t = Table();
+        if (t.HandCardValues[0] == 0) return {};
+        if (t.CardFaceUp[0] == 0) return "the up card is face down in the model";
+        DrawCardContext& real = *m_run.services.CardDrawing;
+        TableSurfaces scratch = real.Surfaces;
+        scratch.BatchDepth = 0;
+        CardFaceLayout face = real.Face;
+        ImmediateWaits waits;
+        DrawCardContext alone{scratch,      face, real.Layout, real.Table,      waits,
+                              real.Options, 0,    {},          real.FaceInputs, {}};
+        DrawCard(alone, 0, t.HandCardCodes[0], 1);
+        const Point16 at = Layout().CardPos(0);
+        const QRect place = QRect(at.X, at.Y, Layout().CardSize.Width, Layout().CardSize.Height) &
+                            real.Surfaces.frmtableX.rect();
+        int wrong = 0;
+        for (int y = place.top(); y <= place.bottom(); ++y)
+            for (int x = place.left(); x <= place.right(); ++x)
+                if (real.Surfaces.frmtableX.pixel(x, y) != scratch.frmtableX.pixel(x, y)) ++wrong;
+        const double share = static_cast<double>(wrong) / (place.width() * place.height());
+        if (share > 0.02)
+            return "the up card is covered at " + std::to_string(static_cast<int>(share * 100)) + "%";
+        return {};
+    }
+
+    // The player's last hand row in the Log.
+    std::optional<LogRow> LastRow() {
+        std::optional<LogRow> row;
+        const auto user = static_cast<std::int16_t>(m_run.game.PlayerNumber());
+        EXPECT_TRUE(m_run.services.Database.LastRowOfUser(user, LogStore::RowKind::NotCheckpoint, row));
+        return row;
+    }
+
+  private:
+    test::WholeProgram m_run;
+};
+
+class RoundFlowJourneyTest : public test::ProgramTest {};
+
+// A split on the seven-seat table leaves the dealer's up card readable at every decision after it.
+TEST_F(RoundFlowJourneyTest, SplitOnTheSevenSeatTableLeavesTheUpCardReadable) {
+    Journey j(m_data, m_lock);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) { SetOption(p, Opt::DealerDoesntWaitForBet, false); }));
+    TableModel& t = j.Table();
+    bool split = false;
+    bool pictured = false;
+    int decisions = 0;
+    for (int round = 0; round < 3; ++round) {
+        j.BetByMouse();
+        ASSERT_TRUE(Journey::WaitUntil([&] { return j.Betting() && t.Bets(2, j.User()) > Money(); }, 10000))
+            << "round " << round;
+        // Eights against a six: the right play is the split.
+        j.StackDeal({kEight, kEight2}, {kSix, kTen});
+        const auto dealt = j.Deals();
+        Journey::Deal();
+        for (;;) {
+            ASSERT_TRUE(Journey::WaitUntil(
+                [&] { return j.Deciding() || j.Insuring() || (j.Betting() && j.Deals() != dealt); }, 60000))
+                << "round " << round;
+            if (j.Insuring()) {
+                Journey::Key('n');
+                continue;
+            }
+            if (!j.Deciding()) break;
+            ++decisions;
+            EXPECT_EQ(j.UpCardFault(), "") << "round " << round << ", decision " << decisions;
+            const int hand = t.CurrentHand;
+            const int first = 10 * hand;
+            if (!split && t.HandCardValues[first] == 8 && t.HandCardValues[first + 1] == 8 &&
+                t.HandCardValues[first + 2] == 0) {
+                split = true;
+                Journey::Key('p');
+                continue;
+            }
+            if (split && !pictured) {
+                test::SaveScreenshot(j.Run().table, QStringLiteral("journeys/split-upcard"));
+                pictured = true;
+            }
+            Journey::Key(j.HandTotal(hand) < 12 ? 'h' : 's');
+        }
+    }
+    EXPECT_TRUE(split);
+    EXPECT_GT(decisions, 3);
+}
+
+// Rounds of every kind played by keys (hits, stands, doubles, splits, surrenders, insurance taken
+// and declined, even money): after each one the Log's last hand row holds the money the table
+// holds for the user, and its result went the way the money went.
+TEST_F(RoundFlowJourneyTest, EverySettledHandsLogRowMatchesTheTable) {
+    Journey j(m_data, m_lock, kSevenSeatPicture, kJourneyScreen, std::make_unique<ImmediateWaits>());
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) { SetOption(p, Opt::DealerDoesntWaitForBet, false); }));
+    TableModel& t = j.Table();
+    int rows = 0;
+    for (int round = 0; round < 60; ++round) {
+        const int seat = SeatOfHand(j.User());
+        const Money chip = j.ChipOfStack(j.BetStack());
+        if (SeatMoneyOnTable(t, seat) > chip * 4) {
+            // Winnings that rode too long go back to the rack before the table maximum refuses them.
+            test::ReturnUserStakes(t, j.User());
+            j.Run().table.View().DrawHandMoney(t.Bets, j.User(), 0);
+            j.Run().table.View().DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+        }
+        if (SeatMoneyOnTable(t, seat) == Money()) j.BetByMouse();
+        ASSERT_TRUE(
+            Journey::WaitUntil([&] { return j.Betting() && SeatMoneyOnTable(t, seat) > Money(); }, 10000))
+            << "round " << round;
+        const Money before = LoggedMoney(t, j.User());
+        const std::optional<LogRow> lastBefore = j.LastRow();
+        const auto dealt = j.Deals();
+        Journey::Deal();
+        int decisions = 0;
+        for (;;) {
+            ASSERT_TRUE(Journey::WaitUntil(
+                [&] { return j.Deciding() || j.Insuring() || (j.Betting() && j.Deals() != dealt); }, 60000))
+                << "round " << round;
+            if (j.Insuring()) {
+                Journey::Key(round % 2 == 0 ? 'y' : 'n');
+                continue;
+            }
+            if (!j.Deciding()) break;
+            const int hand = t.CurrentHand;
+            const int first = 10 * hand;
+            const bool two = t.HandCardValues[first + 2] == 0;
+            const bool pair = two && t.HandCardValues[first] == t.HandCardValues[first + 1];
+            const int total = j.HandTotal(hand);
+            QChar key = total < 12 ? 'h' : 's';
+            if (decisions++ == 0 && two) {
+                if (pair && round % 2 == 0)
+                    key = 'p';
+                else if (total >= 9 && total <= 11 && round % 3 != 2)
+                    key = 'd';
+                else if (total >= 15 && total <= 16 && round % 3 == 0)
+                    key = 'r';
+            }
+            Journey::Key(key);
+        }
+        const std::optional<LogRow> row = j.LastRow();
+        ASSERT_TRUE(row);
+        if (lastBefore && row->IDNL == lastBefore->IDNL) continue;
+        ++rows;
+        const Money after = LoggedMoney(t, j.User());
+        EXPECT_EQ(row->currentmoney, DoubledMoney(after))
+            << "round " << round << ": the row's bankroll against the table's, result "
+            << row->logstat.value_or('?');
+        if (t.SeatSplitCount[static_cast<std::size_t>(SeatOfHand(j.User()))] > 0 || row->logins == 'W' ||
+            row->logins == 'L')
+            continue;
+        const char stat = row->logstat.value_or('?');
+        if (stat == 'W' || stat == '2' || stat == 'X') {
+            EXPECT_GT(after, before) << "round " << round << " " << stat;
+        } else if (stat == 'P') {
+            EXPECT_EQ(after, before) << "round " << round;
+        } else if (stat == 'L' || stat == 'B' || stat == 'S') {
+            EXPECT_LT(after, before) << "round " << round << " " << stat;
+        }
+    }
+    EXPECT_GT(rows, 5);
+}
+
+// With "Dealer doesn't wait for bet" off only the user deals: not after a won round whose
+// winnings ride on the circle, even with "Player must bet" on.
+TEST_F(RoundFlowJourneyTest, WithTheDealerWaitingForBetsOnlyTheDealControlDeals) {
+    Journey j(m_data, m_lock);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) {
+        SetOption(p, Opt::DealerDoesntWaitForBet, false);
+        SetOption(p, Opt::PlayerMustBet, true);
+    }));
+    TableModel& t = j.Table();
+    const double betTime = j.Run().program.Round().Engine().Settings().BetInsureTime;
+    const int wait = static_cast<int>(betTime * 3000) + 1000;
+    // Sixteen stands, the dealer's sixteen draws a ten: the winnings ride on the circle.
+    j.BetByMouse();
+    ASSERT_TRUE(Journey::WaitUntil([&] { return j.Betting() && t.Bets(2, j.User()) > Money(); }, 10000));
+    j.StackDeal({kTen, kSix + 13}, {kSix + 26, kKing}, {kQueen});
+    auto dealt = j.Deals();
+    Journey::Deal();
+    ASSERT_TRUE(Journey::WaitUntil([&] { return j.Deciding(); }, 30000));
+    Journey::Key('s');
+    ASSERT_TRUE(Journey::WaitUntil([&] { return j.Betting() && j.Deals() != dealt; }, 30000));
+    EXPECT_GT(SeatMoneyOnTable(t, SeatOfHand(j.User())), Money()) << "the winnings ride";
+    dealt = j.Deals();
+    input::Settle(wait);
+    EXPECT_EQ(j.Deals(), dealt) << "dealt by itself after riding winnings";
+    EXPECT_FALSE(t.HandInProgress);
+
+    Journey::Deal();
+    EXPECT_TRUE(Journey::WaitUntil([&] { return j.Deals() != dealt; }, 10000)) << "the Deal key deals";
+}
+
+// With the dealer not waiting for bets, the betting time runs on while a chip is carried from
+// the rack: it lands on the circle as the bet, and the deal follows.
+TEST_F(RoundFlowJourneyTest, AChipCarriedWhenTheBettingTimeEndsBecomesTheBet) {
+    Journey j(m_data, m_lock);
+    ASSERT_TRUE(j.Start());
+    TableModel& t = j.Table();
+    ASSERT_TRUE(GetOption(j.Run().game.Player(), Opt::DealerDoesntWaitForBet));
+    const double betTime = j.Run().program.Round().Engine().Settings().BetInsureTime;
+    ASSERT_TRUE(
+        Journey::WaitUntil([&] { return j.Betting() && j.Run().table.StepTimer().isActive(); }, 30000));
+    const auto dealt = j.Deals();
+    const Money chip = j.ChipOfStack(j.BetStack());
+    const QPoint from = j.RackTop();
+    const QPoint to = j.Circle();
+    input::MouseMove(j.Canvas(), from);
+    input::Settle(10);
+    input::MousePress(j.Canvas(), from);
+    // Carried about for twice the betting time.
+    QElapsedTimer held;
+    held.start();
+    for (int step = 0; held.elapsed() < static_cast<qint64>(betTime * 2000); ++step) {
+        input::MouseMove(j.Canvas(), from + (to - from) * (step % 20) / 20, Qt::LeftButton);
+        input::Settle(40);
+        ASSERT_EQ(j.Deals(), dealt) << "dealt while a chip was carried";
+    }
+    input::MouseMove(j.Canvas(), to, Qt::LeftButton);
+    input::Settle(20);
+    input::MouseRelease(j.Canvas(), to);
+    input::Settle(50);
+    EXPECT_EQ(t.Bets(2, j.User()), chip) << "the carried chip is the bet";
+    ASSERT_TRUE(
+        Journey::WaitUntil([&] { return j.Deals() != dealt; }, static_cast<int>(betTime * 2000) + 5000))
+        << "the deal follows the drop";
+    EXPECT_TRUE(Journey::WaitUntil([&] { return j.Deciding() || j.Insuring() || !t.HandInProgress; }, 30000));
+    if (j.Deciding()) {
+        EXPECT_EQ(t.HandCardValues[10 * j.User() + 2], 0) << "the drop played no stroke";
+    }
+}
+
+struct CloseCase {
+    const char* Name;
+    bool Tournament;
+};
+
+class CloseWhileDealingTest : public test::ProgramTest, public ::testing::WithParamInterface<CloseCase> {};
+
+// The seven-seat table dealing by itself: a close request in the middle of a round ends the
+// table, and nothing more is dealt.
+TEST_P(CloseWhileDealingTest, TheCloseRequestEndsTheTable) {
+    Journey j(m_data, m_lock);
+    ASSERT_TRUE(j.Start());
+    TableModel& t = j.Table();
+    if (GetParam().Tournament) {
+        PlayerRecord& p = j.Run().game.Player();
+        p.TournamentMode = 1;
+        p.TournamentSettings.BuyIn = 600;
+        p.RoundLength = 10;
+        j.Run().program.Commands().SeatTournament();
+        j.Run().program.Commands().SetupTournament();
+        j.Run().table.GoButton()->click();
+    }
+    bool unloaded = false;
+    QObject::connect(&j.Run().table, &frmtable::Unloading, &j.Run().table, [&unloaded] { unloaded = true; });
+    const auto first = j.Deals();
+    // A person clicks the close button while the third round is being dealt, inside its waits.
+    QTimer watch;
+    bool asked = false;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (asked || j.Deals() < first + 2 || !t.HandInProgress) return;
+        asked = true;
+        input::CloseRequest(j.Run().table);
+    });
+    watch.start(20);
+    ASSERT_TRUE(Journey::WaitUntil([&] { return asked; }, 60000)) << "the table deals by itself";
+    EXPECT_TRUE(Journey::WaitUntil([&] { return unloaded; }, 15000)) << "the close request was not taken";
+    EXPECT_FALSE(j.Run().table.isVisible());
+    const auto dealt = j.Deals();
+    input::Settle(4000);
+    EXPECT_EQ(j.Deals(), dealt) << "dealt after the close";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, CloseWhileDealingTest,
+                         ::testing::Values(CloseCase{"Ordinary", false}, CloseCase{"Tournament", true}),
+                         [](const ::testing::TestParamInfo<CloseCase>& info) {
+                             return std::string(info.param.Name);
+                         });
+
+}  // namespace
+}  // namespace ovanta
