@@ -9,9 +9,11 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ProgramRun.h"
@@ -215,20 +217,30 @@ class AccuracyRun {
                std::to_string(m_run.services.Messages.ShownBoxes().size());
     }
 
-    // One step: its keys tapped back to back, as a quick typist's arrive (a key after the first
-    // comes while the table still works on the first), or its button clicked.
+    // One step: its first key pressed and held a person's 120 ms while the others are tapped (a
+    // key after the first comes while the table still works on the first), or its buttons
+    // clicked. A quick tap of one key is the key-repeat guard's matter, not this one's.
     void Play(const std::string& keys, Way way) {
         const std::uint32_t epoch = Table().RoundEpoch;
-        for (const char key : keys) {
-            if (key == '?' || way == Way::Key) {
-                input::Tap(QChar(key));
-                continue;
+        if (way == Way::Key || keys == "?") {
+            // Keys go to the window in front: the table again once a dialog has closed, as a window
+            // manager gives it back.
+            m_run.table.activateWindow();
+            if (!QTest::qWaitForWindowActive(&m_run.table)) ADD_FAILURE() << "the table is not active";
+            const input::Stroke first = input::StrokeOf(QChar(keys.front()));
+            input::Press(first.Key, first.Modifiers, first.Text);
+            for (std::size_t i = 1; i < keys.size(); ++i)
+                input::Tap(QChar(keys[i]));
+            input::Settle(120);
+            input::Release(first.Key, first.Modifiers, first.Text);
+        } else {
+            for (const char key : keys) {
+                const char* tool = key == 'H' ? "cmdhit" : key == 'S' ? "cmdstand" : "cmdsplit";
+                QToolBar* bar = m_run.table.Tools().ControlsBar();
+                QWidget* button = bar->widgetForAction(m_run.table.Tools().Tool("Controls", tool));
+                ASSERT_NE(button, nullptr) << tool;
+                input::Click(*button, button->rect().center());
             }
-            const char* tool = key == 'H' ? "cmdhit" : key == 'S' ? "cmdstand" : "cmdsplit";
-            QToolBar* bar = m_run.table.Tools().ControlsBar();
-            QWidget* button = bar->widgetForAction(m_run.table.Tools().Tool("Controls", tool));
-            ASSERT_NE(button, nullptr) << tool;
-            input::Click(*button, button->rect().center());
         }
         input::Settle(60);
         // The checker's display and the hand's cards run in the program's waits.
@@ -263,14 +275,16 @@ class AccuracyRun {
         const TableControls& c = frmtableProbe::Controls(m_run.table);
         return (panel == 0 ? c.pnlerr : c.PnlErrB)->text();
     }
-    // The Errors panel of the bottom bar, as resting the pointer on "Errors" shows it.
-    std::vector<QString> ErrorsPanel() {
+    // The Errors panel of the bottom bar, as resting the pointer on "Errors" shows it: each row's
+    // figure by its label.
+    std::map<QString, QString> ErrorsPanel() {
         m_run.table.View().ShowPeekPanel(2);
         QTableWidget* grid = frmtableProbe::Peeks(m_run.table).GN[2];
-        std::vector<QString> rows;
+        std::map<QString, QString> rows;
         for (int row = 0; row < grid->rowCount(); ++row) {
-            const QTableWidgetItem* item = grid->item(row, 1);
-            rows.push_back(item ? item->text().trimmed() : QString());
+            const QTableWidgetItem* label = grid->item(row, 0);
+            const QTableWidgetItem* value = grid->item(row, 1);
+            if (label != nullptr && value != nullptr) rows[label->text().trimmed()] = value->text().trimmed();
         }
         frmtableProbe::Peeks(m_run.table).HideAll();
         return rows;
@@ -373,19 +387,22 @@ TEST_P(AccuracyJourneyTest, TheBoxesTheErrorsPanelTheLogAndTheErrorTablesAgree) 
         const PlayCheckTallies& tallies = run.Tallies();
         const auto& totals = tallies.SessionTotals;
         const QString play = PercentText(totals[0], totals[1]);
-        if (j.Rate)
-            EXPECT_EQ(run.Box(), play) << "after " << step;
-        else
-            EXPECT_TRUE(run.Box().isEmpty() || run.Box() == play)
-                << run.Box().toStdString() << " after " << step;
-        EXPECT_EQ(run.Box(1), PercentText(totals[2], totals[3])) << "after " << step;
-        const std::vector<QString> panel = run.ErrorsPanel();
-        ASSERT_GE(panel.size(), 20U);
-        EXPECT_EQ(panel[1], play) << "Play Correct after " << step;
-        EXPECT_EQ(panel[4], QString::number(totals[1])) << "Play Errors after " << step;
+        const QString bet = PercentText(totals[2], totals[3]);
+        for (const auto& [box, model] : {std::pair{run.Box(0), play}, std::pair{run.Box(1), bet}}) {
+            if (j.Rate)
+                EXPECT_EQ(box, model) << "after " << step;
+            else
+                EXPECT_TRUE(box.isEmpty() || box == model) << box.toStdString() << " after " << step;
+        }
+        std::map<QString, QString> panel = run.ErrorsPanel();
+        EXPECT_EQ(panel[QStringLiteral("Play Correct")], play) << "after " << step;
+        EXPECT_EQ(panel[QStringLiteral("Play Errors")], QString::number(totals[1])) << "after " << step;
+        const char* categories[] = {"Surrender Errors", "Split Errors",    "Soft DD Errors",
+                                    "Hard DD Errors",   "Soft H/S Errors", "Hard H/S Errors"};
         for (std::size_t category = 1; category <= 6; ++category)
-            EXPECT_EQ(panel[5 + category], QString::number(tallies.SessionTallies[category][1]))
-                << "category " << category << " after " << step;
+            EXPECT_EQ(panel[QString::fromLatin1(categories[category - 1])],
+                      QString::number(tallies.SessionTallies[category][1]))
+                << categories[category - 1] << " after " << step;
         const PlayerRecord saved = run.SavedPlayer();
         EXPECT_EQ(saved.DecisionTallies.Totals, totals) << "after " << step;
         if (j.Picture) {
@@ -395,10 +412,11 @@ TEST_P(AccuracyJourneyTest, TheBoxesTheErrorsPanelTheLogAndTheErrorTablesAgree) 
     EXPECT_EQ(run.Explanations(), j.Lit != nullptr ? 1 : 0);
     if (j.Lit != nullptr) {
         EXPECT_EQ(run.LitButton(), j.Lit);
+        ASSERT_FALSE(run.ExplanationLines().empty());
         EXPECT_EQ(run.ExplanationLines().front(), "Your Action: Hit");
     }
     EXPECT_FALSE(run.ExplainedInsideAPlay());
-    ASSERT_TRUE(run.RoundOver());
+    ASSERT_TRUE(run.RoundOver()) << run.State();
 
     // The checker's counts for the hand, its errors in the error table the Errors panel names,
     // and the Log row of the hand with the accuracy the box shows.

@@ -163,11 +163,14 @@ TEST_F(PlayCheckTest, AnErrorIsChargedToTheTableTheUserWentAgainst) {
         EXPECT_EQ(state.DecidedStep, c.step) << c.what;
         EXPECT_EQ(tallies.SessionTallies[static_cast<std::size_t>(c.step)][1], 1) << c.what;
         // No other table takes the error (a double of 16 has no cell in the double table).
-        for (int table = 0; table < 6; ++table)
+        for (int other = 0; other < 6; ++other) {
+            if (other == c.table) continue;
             for (int cell = 0; cell < 100; ++cell)
-                if (table != c.table)
-                    EXPECT_EQ(errors.Tables[static_cast<std::size_t>(table * 100 + cell)], 0) << c.what;
-        if (c.pair) EXPECT_EQ(errors.Tables[300 + IndexCell(kColumnOfEights, kRowOfTen)], 1) << c.what;
+                EXPECT_EQ(errors.Tables[static_cast<std::size_t>(other * 100 + cell)], 0) << c.what;
+        }
+        if (c.pair) {
+            EXPECT_EQ(errors.Tables[300 + IndexCell(kColumnOfEights, kRowOfTen)], 1) << c.what;
+        }
     }
 }
 
