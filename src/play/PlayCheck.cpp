@@ -189,17 +189,19 @@ PlayCheckResult CheckPlay(const PlayCheckRequest& request, const PlayCheckHand& 
         return result;
     }
 
-    // The tally row: the user's step, or a later step that decided instead. An insurance or Bust
-    // Out answer counts in its own row.
-    std::int16_t step = state.UserStep;
-    std::int16_t column = v.Trace.TraceUserColumn;
+    // The step charged, for the tallies, the error tables and the warning alike: the step that
+    // decided, unless the engine decided after the table of the user's own action, which is then
+    // the table the user went against (a double where the hard table says hit). A split that was
+    // right is charged to the split table even when the user hit. An insurance or Bust Out answer
+    // counts in its own row.
+    std::int16_t step = v.Trace.TraceStep;
+    std::int16_t column = v.Trace.TraceColumn;
     if (q.QuestionKind == -1) {
-        step = v.Trace.TraceStep;
         column = -1;
-    } else if (v.Trace.TraceStep > step && v.Trace.TraceStep != kStepBustOut &&
+    } else if (v.Trace.TraceStep > state.UserStep && v.Trace.TraceStep != kStepBustOut &&
                v.Trace.TraceStep != kStepInsurance) {
-        step = v.Trace.TraceStep;
-        column = v.Trace.TraceColumn;
+        step = state.UserStep;
+        column = v.Trace.TraceUserColumn;
     }
     if (column < 0) column = StandStepColumn(step, q);
     state.DecidedStep = step;

@@ -64,6 +64,9 @@ struct PlayCheckState {
     std::string LastErrorText;
     bool LastErrorBustOut = false;
     bool PlayCorrectionPending = false;
+    // The two seconds an error is shown: the table takes no keys, mouse or "?" meanwhile, as the
+    // play it belongs to (and its odd-play question) has not finished.
+    bool CheckerPause = false;
     std::int16_t SuggestedAction = 0;
     std::int16_t UserStep = kStepHardStand;
     // The last checked decision as the warning explains it: the step whose table decided, and the

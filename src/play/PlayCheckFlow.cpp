@@ -79,6 +79,12 @@ void HandPlay::ShowAdvice(const PlayCheckResult& result) {
     if (result.PauseForError) {
         c.View.ShowControl(TableControl::ErrorPanel, true);
         if (c.Options.On(Opt::AllowPlayCorrection)) c.View.ShowControl(TableControl::Question, true);
+        // A "?" or another action typed meanwhile would run inside this play and its question.
+        struct Pause {
+            bool& On;
+            ~Pause() { On = false; }
+        } pause{m_records.State.CheckerPause};
+        pause.On = true;
         c.RoundWaits.Delay(2);
         if (!c.Options.On(Opt::DisplayErrorRate)) {
             c.View.SetCaption(TableControl::ErrorPanel, "");

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "base/Clock.h"
+#include "engine/DecisionTallies.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/PlayerFile.h"
@@ -35,7 +36,15 @@ TablePlay::TablePlay(Game& game, Services& services, frmtable& table, TableRound
                                              {},
                                              {},
                                              [&game] { return game.PlayerNumber(); }};
-    hostServices.SaveTallies = [&game](const PlayCheckTallies& tallies) { game.WorkingTallies = tallies; };
+    // Every counted decision goes into the player's record at once, so a restart reads the figures
+    // the table showed.
+    hostServices.SaveTallies = [&game, &services](const PlayCheckTallies& tallies) {
+        game.WorkingTallies = tallies;
+        if (game.PlayerNumber() <= 0) return;
+        const PlayerFileStatus saved =
+            SaveDecisionTallies(tallies, game.Player(), services.Players, game.PlayerNumber());
+        if (!saved.Ok) services.Notices.ShowMessage(QString::fromStdString(saved.Message));
+    };
     // The play-correction tip is shown once per player.
     hostServices.SaveCorrectionTipShown = [&game, &services] {
         game.Player().CorrectionHintShown.Assign("Y");

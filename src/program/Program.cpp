@@ -172,8 +172,10 @@ void Program::WireTable() {
                    : 0;
     });
     // A chip flight yields to events between its steps: the table takes no input meanwhile.
-    input.SetInputBlockedBy([&commands, &table] {
-        return commands.InputPaused() || table.ViewAdapter().FlyingStack().ChipsMoving;
+    // So does the play checker's error display.
+    input.SetInputBlockedBy([&commands, &table, checks = &m_play->CheckState()] {
+        return commands.InputPaused() || table.ViewAdapter().FlyingStack().ChipsMoving ||
+               checks->CheckerPause;
     });
     ConnectHelperAtTable(helper, *m_round, *m_play);
     if (helper) {

@@ -56,6 +56,8 @@ void ConnectStrategyWarning(frmtable& table, TablePlay& play, Game& game, Servic
     // The checker's state is read at the click, so the window explains the latest error.
     const PlayCheckState* check = &play.CheckState();
     const auto open = [&table, &game, &services, check, tableState] {
+        // Not while the checker shows an error: the play it belongs to is still running.
+        if (check->CheckerPause) return;
         if (!GetOption(game.Player(), Opt::AllowPlayCorrection)) {
             services.Notices.ShowMessage(QString::fromLatin1(kPlayCorrectionTip), &table);
             return;

@@ -134,6 +134,46 @@ TEST_F(PlayCheckTest, TheRightPlayCountsNoError) {
     EXPECT_EQ(tallies.SessionTotals[1], 0);
 }
 
+// An error is charged to the table that decided, unless the user's own action has a table the
+// engine passed first (a double where the hard table says stand): the tally row, the error table
+// and the step the warning lights up are that one table.
+TEST_F(PlayCheckTest, AnErrorIsChargedToTheTableTheUserWentAgainst) {
+    constexpr int kColumnOfEights = 3;
+    strategy.IndexTables[kSplitKind][IndexCell(kColumnOfEights, kRowOfTen)] = kAlwaysAct;
+    const struct {
+        const char* what;
+        std::int16_t action;
+        bool pair;
+        std::int16_t step;
+        int table;  // the errs.dat table
+    } cases[] = {
+        {"a hit where the split was right", kActionHit, true, kStepSplit, 3},
+        {"a stand where the split was right", kActionStand, true, kStepSplit, 3},
+        {"a double where the stand was right", kActionDouble, false, kStepHardDouble, 1},
+    };
+    for (const auto& c : cases) {
+        tallies = {};
+        errors = {};
+        hand.CardValues = c.pair ? std::array<std::int16_t, 2>{8, 8} : std::array<std::int16_t, 2>{10, 6};
+        hand.CardCodes = c.pair ? std::array<std::int16_t, 2>{8, 21} : std::array<std::int16_t, 2>{10, 6};
+        hand.SplitEnabled = c.pair;
+        hand.DoubleEnabled = true;
+        const PlayCheckResult r = Check(c.action, kCountDecision, 0);
+        EXPECT_TRUE(r.Wrong) << c.what;
+        EXPECT_EQ(state.DecidedStep, c.step) << c.what;
+        EXPECT_EQ(tallies.SessionTallies[static_cast<std::size_t>(c.step)][1], 1) << c.what;
+        // No other table takes the error (a double of 16 has no cell in the double table).
+        for (int other = 0; other < 6; ++other) {
+            if (other == c.table) continue;
+            for (int cell = 0; cell < 100; ++cell)
+                EXPECT_EQ(errors.Tables[static_cast<std::size_t>(other * 100 + cell)], 0) << c.what;
+        }
+        if (c.pair) {
+            EXPECT_EQ(errors.Tables[300 + IndexCell(kColumnOfEights, kRowOfTen)], 1) << c.what;
+        }
+    }
+}
+
 TEST_F(PlayCheckTest, ErrorRateAloneBuzzesAndCountsWithoutAdvice) {
     options = OptionFlags{}.Set(Opt::DisplayErrorRate);
     helperVisible = false;
