@@ -518,20 +518,26 @@ bool Journey::BetByMouse() {
     const TableLayout& l = m_run.game.Layout;
     const int first = t.UserSpots.First;
     if (first <= 0) return false;
-    std::vector<QPoint> places{Circle()};
+    // The main bet, and at a Multiple Action table the second place too, which it requires.
+    std::vector<std::pair<QPoint, int>> places{{Circle(), 2}};
     if (GetOption(Player(), Opt::MultipleAction)) {
         const Point16 circle = l.BetPos(first);
         places.emplace_back(
-            circle.X + l.ChipSize.Width * 3 / 2,
-            l.ActionBetPos[static_cast<std::size_t>(SeatOfHand(first))][1] + l.ChipSize.Height / 2);
+            QPoint(circle.X + l.ChipSize.Width * 3 / 2,
+                   l.ActionBetPos[static_cast<std::size_t>(SeatOfHand(first))][1] + l.ChipSize.Height / 2),
+            BetsTable::kActionBetKinds[0] + 2);
     }
-    for (const QPoint& place : places) {
+    for (const auto& [place, kind] : places) {
         const Money before = MoneyOfUser();
-        const Money bankroll = t.Bankroll;
+        const Money bet = t.Bets(kind, first);
         Drag(RackTop(BetStack()), place);
-        if (!Until([&] { return t.Bankroll < bankroll && Quiet(); }, 5000, "the bet on the circle"))
+        if (!Until([&, kind = kind] { return t.Bets(kind, first) > bet && Quiet(); }, 5000,
+                   "the bet on its place"))
             return false;
-        if (MoneyOfUser() != before) return false;
+        if (MoneyOfUser() != before) {
+            ADD_FAILURE() << "the bet by mouse did not conserve money: " << State();
+            return false;
+        }
     }
     return true;
 }
