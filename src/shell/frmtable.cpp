@@ -441,8 +441,16 @@ bool frmtable::eventFilter(QObject* watched, QEvent* event) {
             m_lastKey = event;
             m_lastKeyType = type;
             m_lastKeyReceiver = widget;
+            const QPointer<QWidget> receiver(widget);
             auto* key = static_cast<QKeyEvent*>(event);
-            return type == QEvent::KeyPress ? m_input->TableKeyPress(*key) : m_input->TableKeyRelease(*key);
+            const bool used =
+                type == QEvent::KeyPress ? m_input->TableKeyPress(*key) : m_input->TableKeyRelease(*key);
+            // A key handled inside this one's waits (a quick tap's release arrives during the hit)
+            // must not make this key look new to the parents it goes on to: it would act again.
+            m_lastKey = event;
+            m_lastKeyType = type;
+            m_lastKeyReceiver = receiver;
+            return used;
         }
         if (watched == m_canvas) {
             const auto mouse = [event] { return static_cast<QMouseEvent*>(event); };

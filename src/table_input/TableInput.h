@@ -81,6 +81,8 @@ class TableInput : public QObject, public TableInputSink {
     ChipInputContext Context();
     OptionFlags Options() const;
     bool Tournament() const;
+    // The character is one of the player's seventeen table keys.
+    bool IsTableKey(int charCode) const;
     void Deal();
     void ArmStepTimer();
     void Redraw(const PressResult& result);

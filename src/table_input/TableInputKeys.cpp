@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "base/Rounding.h"
 #include "engine/CardCounting.h"
@@ -89,14 +90,24 @@ bool TableInput::TableKeyPress(QKeyEvent& e) {
     // Keys typed into a dialog's box on the table are the box's own.
     if (QApplication::focusWidget() != nullptr && QApplication::focusWidget()->inherits("QLineEdit"))
         return false;
-    KeyPress(c);
-    // Enter and the table's own keys go no further.
-    return c == 13 || m_betBox->isVisible();
+    // A held key's repeats act no more: one press, one action.
+    if (!e.isAutoRepeat()) KeyPress(c);
+    // Enter, "+" and the table's own keys go no further: a control that ignores them hands them to
+    // its parents, and the table would see the press again.
+    return c == 13 || c == '+' || m_betBox->isVisible() || IsTableKey(c);
+}
+
+bool TableInput::IsTableKey(int c) const {
+    const std::array<char, 17> keys = TableKeysOf(m_game.Player().KeyMap);
+    const int upper = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+    return std::find(keys.begin(), keys.end(), static_cast<char>(upper)) != keys.end();
 }
 
 bool TableInput::TableKeyRelease(QKeyEvent& e) {
     const int vk = VirtualKeyOf(e);
     const bool boxOpen = m_betBox->isVisible();
+    // A held F4 rebets once.
+    if (e.isAutoRepeat() && !boxOpen) return false;
     KeyUp(vk);
     return boxOpen;
 }

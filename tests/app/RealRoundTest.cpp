@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <string>
 
+#include "Journey.h"
 #include "ProgramRun.h"
 #include "SetupWalk.h"
 #include "TableDeals.h"
@@ -44,24 +45,6 @@ const Format kFormats[] = {{"1", 0, kClassicScreen},      {"2", 2, kClassicScree
                            {"5", 1, kClassicScreen},      {"6", 5, kClassicScreen},
                            {"7", 6, kClassicScreen, 15},  {"ultra-real", 9, test::kTestScreen},
                            {"7-b", 6, kClassicScreen, 15}};
-
-// Pixels of `box` where the visible table differs from what `expected` shows, against the pixels
-// either of them draws over the clean felt; a box with nothing drawn in either has no share.
-double MismatchShare(const QImage& visible, const QImage& expected, const QImage& felt, QRect box) {
-    box &= visible.rect();
-    int drawn = 0;
-    int wrong = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x) {
-            const QRgb v = visible.pixel(x, y);
-            const QRgb e = expected.pixel(x, y);
-            const QRgb f = felt.pixel(x, y);
-            if (v == f && e == f) continue;
-            ++drawn;
-            if (v != e) ++wrong;
-        }
-    return drawn == 0 ? 0.0 : static_cast<double>(wrong) / drawn;
-}
 
 // One new player's run of the program on one format, played through its mouse and keys.
 class RealRun {
@@ -303,55 +286,10 @@ class RealRun {
     // places drawn at its place, every human circle's label, the bankroll and its rack's stacks as
     // the model has them, and no modal window open.
     std::string CheckTable(Step step) {
-        const TableModel& t = Table();
-        const TableSurfaces& surfaces = m_run.services.Surfaces;
-        const QImage& visible = surfaces.frmtableX;
-        const TableLayout& l = Layout();
         if (step != Step::Insure && QApplication::activeModalWidget() != nullptr)
             return "a modal window is open: " +
                    QApplication::activeModalWidget()->windowTitle().toStdString();
-        for (int slot = 0; slot < kCardSlots; ++slot) {
-            if (t.HandCardValues[static_cast<std::size_t>(slot)] == 0) continue;
-            const Point16 at = l.CardPos(slot);
-            const QRect place(at.X, at.Y, l.CardSize.Width, l.CardSize.Height);
-            if (test::ShareOffFelt(visible, m_felt, place) < 0.5)
-                return "card slot " + std::to_string(slot) + " is not drawn";
-        }
-        // The labels as the drawing would show them for the model's money, on a scratch copy.
-        TableSurfaces scratch = surfaces;
-        ChipTable chips = m_run.services.Chips;
-        for (int seat = 1; seat <= 7; ++seat) {
-            const std::int16_t kind = t.SeatKinds[static_cast<std::size_t>(FirstHandOfSeat(seat))];
-            if (kind != SeatKind::Human && kind != SeatKind::HumanSplit) continue;
-            const Money money = SeatMoneyOnTable(t, seat);
-            // No money, no text.
-            if (money > Money())
-                DrawSeatMoney(scratch, chips, l, seat, money);
-            else
-                EraseSeatMoney(scratch, chips, l, seat);
-            const Point16 bet = l.BetPos(FirstHandOfSeat(seat));
-            const QRect box(bet.X - chips.ChipSize.Width / 4, bet.Y + chips.ChipSize.Height,
-                            chips.ChipSize.Width * 22 / 10, chips.ChipSize.Height * 65 / 100);
-            if (MismatchShare(visible, scratch.frmtableX, m_felt, box) > 0.1)
-                return "seat " + std::to_string(seat) + "'s label does not show " +
-                       FormatNumber(money, "$##,##0.00");
-        }
-        // Every rack stack drawn afresh.
-        chips.BankChipsShown.fill(-1);
-        DrawBankroll(scratch, chips, t.Bankroll, t.TableMinimum, -1, 0);
-        const QRect strip(chips.BankTextPos.X - 3 * chips.ChipSize.Width, chips.BankTextPos.Y,
-                          chips.ChipSize.Width * 54 / 10, chips.ChipSize.Height * 6 / 10);
-        if (MismatchShare(visible, scratch.frmtableX, m_felt, strip) > 0.1)
-            return "the bankroll does not show " + FormatNumber(t.Bankroll, "$##,##0.00");
-        for (std::size_t k = 0; k < 7; ++k) {
-            const int count = std::max(chips.BankChipCounts[k], 1);
-            const QRect stack(chips.BankPos[k].X, chips.BankPos[k].Y - (count - 1) * chips.ChipStep,
-                              chips.ChipSize.Width, chips.ChipSize.Height + (count - 1) * chips.ChipStep);
-            if (MismatchShare(visible, scratch.theback, m_felt, stack) > 0.1)
-                return "the rack's stack " + std::to_string(k) + " does not show " +
-                       std::to_string(chips.BankChipCounts[k]) + " chips";
-        }
-        return {};
+        return test::TableShowsModel(m_run.game, m_run.services, m_felt);
     }
 
     // The dealer's fifth card on the compact row; the first one seen is kept as a picture.

@@ -19,10 +19,11 @@ QWindow* KeyWindow() {
     return nullptr;
 }
 
-void Key(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) {
+void Key(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text,
+         bool repeat = false) {
     QWindow* window = KeyWindow();
     if (window == nullptr) return;
-    QWindowSystemInterface::handleKeyEvent<Async>(window, type, key, modifiers, text);
+    QWindowSystemInterface::handleKeyEvent<Async>(window, type, key, modifiers, text, repeat);
 }
 
 void Mouse(QWidget& widget, QPoint point, Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type) {
@@ -85,6 +86,18 @@ void Hold(QChar character, int holdMs) {
     const Stroke s = StrokeOf(character);
     Press(s.Key, s.Modifiers, s.Text);
     Settle(holdMs);
+    Release(s.Key, s.Modifiers, s.Text);
+}
+
+void HoldRepeating(QChar character, int repeats, int gapMs) {
+    const Stroke s = StrokeOf(character);
+    Press(s.Key, s.Modifiers, s.Text);
+    for (int i = 0; i < repeats; ++i) {
+        Settle(gapMs);
+        Key(QEvent::KeyRelease, s.Key, s.Modifiers, s.Text, true);
+        Key(QEvent::KeyPress, s.Key, s.Modifiers, s.Text, true);
+    }
+    Settle(gapMs);
     Release(s.Key, s.Modifiers, s.Text);
 }
 

@@ -31,6 +31,9 @@ void Tap(QChar character);
 void TapKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {});
 // Press, hold for `holdMs` of event processing, release.
 void Hold(QChar character, int holdMs);
+// Press, then `repeats` of the keyboard's auto-repeat (a release and a press, both marked as
+// repeats, `gapMs` apart, as xcb delivers them), then the release.
+void HoldRepeating(QChar character, int repeats, int gapMs = 35);
 // Each character tapped with `gapMs` of event processing between taps.
 void Type(const QString& text, int gapMs = 60);
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}, const QString& text = {});

@@ -1,0 +1,181 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "base/Money.h"
+
+class QPushButton;
+class QTimer;
+class QToolButton;
+
+namespace ovanta::test {
+
+// The table families a new player can choose in User Setup, each on the screen it is offered on.
+enum class TableFamily { UltraReal, DealerAtTop, DealerAtSide, MultipleAction, Tournament };
+const char* FamilyName(TableFamily family);
+
+// The ways a person gives the table an action.
+enum class InputWay {
+    Key,          // the table key, tapped (press and release back to back)
+    BarButton,    // the tool of the bottom bar, clicked
+    TableButton,  // the action button on the felt, or the deal control, clicked
+    Stroke,       // a stroke with the left button over the felt
+    RightMenu,    // the right-click menu's entry
+    ChipDrag,     // chips carried with the mouse to the place (or a click on the bet)
+};
+const char* WayName(InputWay way);
+
+enum class TableAction {
+    Deal,
+    Hit,
+    Stand,
+    Double,
+    Split,
+    Surrender,
+    Insure,
+    Pass,
+    Rebet,
+    ClearBets,
+    Foul,
+    ErrorInfo,
+};
+const char* ActionName(TableAction action);
+
+// A new player's whole program on one table family, played through the window system's queue as a
+// person plays: User Setup walked, the new player's options (animations on, real waits; only the
+// speed bars at their fastest), and the table's points, input ways, waits and checks.
+class Journey {
+  public:
+    Journey(const std::filesystem::path& data, const std::filesystem::path& lock, TableFamily family,
+            const WholeProgram::Choose& choose = {});
+    ~Journey();
+
+    // User Setup walked and the table's first activation; a tournament is started.
+    bool Start();
+
+    WholeProgram& Run() { return m_run; }
+    Game& TheGame() { return m_run.game; }
+    TableModel& Table();
+    PlayerRecord& Player();
+    frmtable& Window() { return m_run.table; }
+    QWidget& Canvas();
+    TableFamily Family() const { return m_family; }
+
+    // --- Points of the table picture (canvas coordinates) ---
+    // The smallest rack stack whose chip covers the minimum, and a press on its top chip.
+    int BetStack() const;
+    Money ChipOfStack(int stack) const;
+    QPoint RackTop(int stack) const;
+    // Where carried chips drop onto the user's first circle (its main bet).
+    QPoint Circle() const;
+    // A press on the user's first main bet's top chip (it lifts the bet, or a click surrenders).
+    QPoint BetTop() const;
+    // The insurance line of the user's first hand.
+    QPoint InsuranceLine() const;
+    // Felt away from the rack and the controls, for strokes and the right button.
+    QPoint OpenFelt() const;
+    // The bottom bar's button of tool `name` ("cmdhit", "Foul"...), nullptr when it has none shown.
+    QToolButton* BarButton(const QString& name) const;
+    QPushButton* TableButton(TableAction action) const;
+
+    // --- Input through the window system's queue ---
+    void Tap(QChar key);
+    void Hold(QChar key, int ms);
+    void ClickCanvas(QPoint at, Qt::MouseButton button = Qt::LeftButton);
+    void Drag(QPoint from, QPoint to);
+    void StrokeDown();
+    void StrokeSideways();
+    // Clicks the tool's button on the bottom bar; false when it is not shown and enabled.
+    bool ClickBar(const QString& name);
+    // Opens the right-click menu over the felt and clicks its entry `name` ("cmdhit", "pass"...);
+    // false when the menu or the entry is not there.
+    bool ChooseFromMenu(const QString& name);
+    // The action by the way; false when the way has no such action on this table.
+    bool Do(TableAction action, InputWay way);
+
+    // --- Bets and the shoe ---
+    // The bet stack's chip carried to the user's circle by mouse (every Multiple Action place too).
+    bool BetByMouse();
+    // The next round's first cards (values 1..10): the user's first hand, the dealer's up card and
+    // hole card (none at a Multiple Action table), the rest of the shoe as it lies. Stacked when the
+    // deal starts, its bets final; false when the shoe is due for a shuffle.
+    bool StackDeal(std::vector<int> userCards, int dealerUp, int dealerHole);
+    // The next cards out of the shoe (values 1..10) in the order drawn.
+    void StackNext(const std::vector<int>& values);
+
+    // --- Waits (false after `ms` without it; the fault is kept for Fault()) ---
+    // The betting phase, nothing moving, the computer players' bets down.
+    bool UntilBet(int ms = 30000);
+    // The user's hand waits for an action.
+    bool UntilDecision(int ms = 30000);
+    // " Insurance? " waits for the user's answer.
+    bool UntilInsurance(int ms = 30000);
+    // The round is over and the next betting phase waits.
+    bool UntilRoundOver(int ms = 60000);
+    // Lets the table run for `ms` (events delivered, waits running).
+    void Settle(int ms);
+    // Waits until `ready`; false after `ms` (a failure is added, naming `what`).
+    bool Until(const std::function<bool()>& ready, int ms, const char* what);
+
+    // --- Checks ---
+    // What the model holds is what the window shows; empty when it does, else the first fault.
+    std::string TableShowsModel();
+    // The bankroll, every place of the user's seats and the chips in hand.
+    Money MoneyOfUser() const;
+    // Cards in all of the user's hands.
+    int UserCards() const;
+    int UserHands() const;
+    // The most the user held since the last Watch(), looked at every millisecond, also inside the
+    // program's waits (cards and hands leave the table at the round's end).
+    void Watch();
+    int MostUserCards() const { return m_mostCards; }
+    int MostUserHands() const { return m_mostHands; }
+    Money MostInsurance() const { return m_mostInsurance; }
+    // The message boxes shown so far.
+    std::size_t MessagesShown() const;
+    std::string LastMessage() const;
+    // The round, money and places, as one line for failure messages.
+    std::string State();
+    // A picture of the table under journeys/<name>.png in the tests' output.
+    void Picture(const QString& name);
+
+    // A person ends the journey: the table takes a bet by mouse and deals a round to the user's
+    // decision (or to its end). Empty when it did, else what went wrong.
+    std::string TakesABetAndDeals();
+
+    // Nothing moving and no wait of the program running.
+    bool Quiet() const;
+
+  private:
+    void Look();
+    void StackWishedDeal();
+    struct DealWish {
+        std::vector<int> User;
+        int Up = 0;
+        int Hole = 0;
+    };
+    std::optional<DealWish> m_dealWish;
+
+    TableFamily m_family;
+    WholeProgram m_run;
+    QImage m_felt;
+    QTimer* m_watch = nullptr;
+    int m_mostCards = 0;
+    int m_mostHands = 0;
+    Money m_mostInsurance;
+};
+
+// What the model holds is what the table shows: every card of a hand, the dealer and the burn places
+// drawn at its place, every human circle's label, the bankroll and its rack's stacks as the model has
+// them. `felt` is the clean felt (CleanFelt). Empty when it does, else the first fault.
+std::string TableShowsModel(const Game& game, const Services& services, const QImage& felt);
+
+}  // namespace ovanta::test

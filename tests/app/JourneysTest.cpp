@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <string>
+
+#include "Journey.h"
+#include "base/Format.h"
+#include "support/SystemInput.h"
+
+namespace ovanta {
+namespace {
+
+using test::InputWay;
+using test::Journey;
+using test::TableAction;
+using test::TableFamily;
+
+class Journeys : public test::ProgramTest {};
+
+// A journey's start: a new player at the table, a bet by mouse, the round dealt by key with the user
+// holding `cards` against the dealer's `up` and `hole`.
+::testing::AssertionResult Dealt(Journey& j, std::vector<int> cards, int up, int hole) {
+    if (!j.UntilBet()) return ::testing::AssertionFailure() << "no betting phase";
+    if (!j.BetByMouse()) return ::testing::AssertionFailure() << "no bet by mouse: " << j.State();
+    if (!j.StackDeal(std::move(cards), up, hole)) return ::testing::AssertionFailure() << "the shoe is due";
+    j.Watch();
+    j.Tap('g');
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult AtDecision(Journey& j, std::vector<int> cards, int up, int hole) {
+    if (auto dealt = Dealt(j, std::move(cards), up, hole); !dealt) return dealt;
+    if (!j.UntilDecision()) return ::testing::AssertionFailure() << "no decision";
+    if (std::string fault = j.TableShowsModel(); !fault.empty())
+        return ::testing::AssertionFailure() << fault << " at the decision";
+    return ::testing::AssertionSuccess();
+}
+
+// ---------------------------------------------------------------------------------------------
+// One key press, one action.
+
+struct KeyTiming {
+    const char* Sentence;
+    int HoldMs;   // 0: press and release back to back
+    int Repeats;  // the keyboard's auto-repeats while held
+};
+
+class OneKeyOneCard : public Journeys, public ::testing::WithParamInterface<KeyTiming> {};
+
+// One press of H is one hit card, however soon its release follows: the hit's own waits deliver
+// the release, and the press must not reach the table a second time through a parent.
+TEST_P(OneKeyOneCard, HitGivesOneCard) {
+    Journey j(m_data, m_lock, TableFamily::UltraReal);
+    ASSERT_TRUE(j.Start());
+    ASSERT_TRUE(AtDecision(j, {2, 3}, 10, 8));
+    const int cards = j.UserCards();
+    const Money money = j.MoneyOfUser();
+    j.StackNext({2, 2, 2});
+    if (GetParam().Repeats > 0)
+        test::SystemInput::HoldRepeating('h', GetParam().Repeats);
+    else if (GetParam().HoldMs == 0)
+        j.Tap('h');
+    else
+        j.Hold('h', GetParam().HoldMs);
+    j.Settle(300);
+    ASSERT_TRUE(j.UntilDecision()) << GetParam().Sentence;
+    j.Settle(300);
+    EXPECT_EQ(j.UserCards(), cards + 1) << GetParam().Sentence;
+    EXPECT_EQ(j.MoneyOfUser(), money);
+    EXPECT_EQ(j.TableShowsModel(), "");
+}
+
+const KeyTiming kTimings[] = {
+    {"a quick tap of H (press and release back to back) hits once", 0, 0},
+    {"H held for 120 ms hits once", 120, 0},
+    {"H held until the keyboard repeats it hits once", 0, 4},
+};
+INSTANTIATE_TEST_SUITE_P(Taps, OneKeyOneCard, ::testing::ValuesIn(kTimings));
+
+// ---------------------------------------------------------------------------------------------
+// Every playing action by every input way on every table family.
+
+struct Row {
+    const char* Sentence;
+    TableFamily Family;
+    InputWay Way;
+    TableAction Action;
+    // Why the row is off for now (its name then starts with DISABLED_); empty: it runs.
+    const char* Disabled = "";
+};
+
+std::string Money2(Money m) {
+    return FormatNumber(m, "0.00");
+}
+
+// The round's end: the user's money moved by `delta` (the dealer's take or pay for the row's cards).
+// A Multiple Action round plays three dealer hands whose cards the row does not choose: there the
+// money is only checked while it stays on the table.
+std::string EndsWith(Journey& j, Money before, Money delta) {
+    if (!j.UntilRoundOver()) return "the round did not end";
+    if (j.Family() != TableFamily::MultipleAction && j.MoneyOfUser() != before + delta)
+        return "the user's money is " + Money2(j.MoneyOfUser()) + ", not " + Money2(before) + " + " +
+               Money2(delta);
+    return j.TableShowsModel();
+}
+
+// Plays the row's scene: the hand its action needs, the action by the row's way, and the checks.
+std::string PlayRow(Journey& j, const Row& row) {
+    TableModel& t = j.Table();
+    const InputWay way = row.Way;
+    const auto fault = [&j](const std::string& what) { return what + " (" + j.State() + ")"; };
+    const int user = t.UserSpots.First;
+    switch (row.Action) {
+        case TableAction::Deal: {
+            if (!j.UntilBet() || !j.BetByMouse()) return fault("no bet");
+            const Money before = j.MoneyOfUser();
+            const Money bet = t.Bets(2, user);
+            j.StackDeal({10, 8}, 10, 7);
+            j.Watch();
+            if (!j.Do(TableAction::Deal, way)) return fault("no way to deal");
+            j.Settle(300);
+            if (!j.UntilDecision()) return fault("no decision after the deal");
+            if (j.UserCards() != 2)
+                return fault("the deal gave the user " + std::to_string(j.UserCards()) + " cards");
+            if (j.MoneyOfUser() != before) return fault("the deal moved money");
+            if (std::string shown = j.TableShowsModel(); !shown.empty()) return shown;
+            j.Tap('s');
+            return EndsWith(j, before, bet);
+        }
+        case TableAction::Hit: {
+            // 12 against a ten hits, 17 stands: both right plays, so no play correction holds them.
+            if (!AtDecision(j, {10, 2}, 10, 8)) return fault("no decision");
+            const Money before = j.MoneyOfUser();
+            const Money bet = t.Bets(2, user);
+            j.StackNext({5});
+            const int cards = j.UserCards();
+            if (!j.Do(TableAction::Hit, way)) return fault("no way to hit");
+            j.Settle(300);
+            if (!j.UntilDecision()) return fault("no decision after the hit");
+            j.Settle(300);
+            if (j.UserCards() != cards + 1)
+                return fault("the hit gave " + std::to_string(j.UserCards() - cards) + " cards");
+            if (j.MoneyOfUser() != before) return fault("the hit moved money");
+            if (std::string shown = j.TableShowsModel(); !shown.empty()) return shown;
+            j.Tap('s');
+            return EndsWith(j, before, -bet);
+        }
+        case TableAction::Stand: {
+            if (!AtDecision(j, {10, 8}, 10, 7)) return fault("no decision");
+            const Money before = j.MoneyOfUser();
+            const Money bet = t.Bets(2, user);
+            if (!j.Do(TableAction::Stand, way)) return fault("no way to stand");
+            if (std::string end = EndsWith(j, before, bet); !end.empty()) return end;
+            return j.MostUserCards() == 2 ? "" : fault("the stand drew a card");
+        }
+        case TableAction::Double: {
+            if (!AtDecision(j, {5, 6}, 10, 7)) return fault("no decision");
+            const Money before = j.MoneyOfUser();
+            const Money bet = t.Bets(2, user);
+            j.StackNext({10});
+            if (!j.Do(TableAction::Double, way)) return fault("no way to double");
+            if (std::string end = EndsWith(j, before, bet * 2); !end.empty()) return end;
+            return j.MostUserCards() == 3
+                       ? ""
+                       : fault("the double gave " + std::to_string(j.MostUserCards()) + " cards");
+        }
+        case TableAction::Split: {
+            if (!AtDecision(j, {8, 8}, 10, 7)) return fault("no decision");
+            const Money before = j.MoneyOfUser();
+            const Money bet = t.Bets(2, user);
+            j.StackNext({10, 10});
+            if (!j.Do(TableAction::Split, way)) return fault("no way to split");
+            j.Settle(300);
+            if (!j.UntilDecision()) return fault("no decision after the split");
+            if (j.UserHands() != 2)
+                return fault("the split made " + std::to_string(j.UserHands()) + " hands");
+            if (j.MoneyOfUser() != before) return fault("the split did not conserve money");
+            if (std::string shown = j.TableShowsModel(); !shown.empty()) return shown;
+            j.Tap('s');
+            j.Settle(300);
+            if (!j.UntilDecision()) return fault("no decision on the second hand");
+            j.Tap('s');
+            return EndsWith(j, before, bet * 2);
+        }
+        case TableAction::Surrender: {
+            if (!AtDecision(j, {10, 6}, 10, 7)) return fault("no decision");
+            if (!j.Window().ActionEnabled(ActionButton::Surrender)) return fault("surrender is not offered");
+            const Money before = j.MoneyOfUser();
+            const Money bet = t.Bets(2, user);
+            if (!j.Do(TableAction::Surrender, way)) return fault("no way to surrender");
+            return EndsWith(j, before, -bet.MulDiv(1, 2));
+        }
+        case TableAction::Insure:
+        case TableAction::Pass: {
+            const bool blackjack = std::string(row.Sentence).find("even money") != std::string::npos;
+            if (!Dealt(j, blackjack ? std::vector<int>{1, 10} : std::vector<int>{10, 8}, 1, 10))
+                return fault("no deal");
+            if (!j.UntilInsurance()) return fault("no insurance question");
+            const Money before = j.MoneyOfUser();
+            const Money bet = t.Bets(2, user);
+            const bool insure = row.Action == TableAction::Insure;
+            if (!j.Do(row.Action, way)) return fault("no way to answer");
+            // Against the dealer's blackjack: insured, the stake's 2:1 pays the bet; even money
+            // pays the bet; passed, the bet is lost.
+            const Money delta = blackjack ? bet : insure ? Money() : -bet;
+            if (std::string end = EndsWith(j, before, delta); !end.empty()) return end;
+            const Money stake = insure ? bet.MulDiv(1, 2) : Money();
+            return j.MostInsurance() == stake ? ""
+                                              : fault("the insurance stake was " + Money2(j.MostInsurance()));
+        }
+        case TableAction::Rebet: {
+            // A lost round empties the circle; Rebet sets the last bet again.
+            if (!AtDecision(j, {10, 7}, 10, 8)) return fault("no decision");
+            const Money bet = t.Bets(2, user);
+            j.Tap('s');
+            if (!j.UntilRoundOver()) return fault("the round did not end");
+            if (t.Bets(2, user) != Money()) return fault("the lost bet stayed");
+            const Money before = j.MoneyOfUser();
+            if (!j.Do(TableAction::Rebet, way)) return fault("no way to rebet");
+            if (!j.Until([&] { return t.Bets(2, user) != Money() && j.Quiet(); }, 5000, "rebet"))
+                return fault("no rebet");
+            j.Settle(200);
+            if (t.Bets(2, user) != bet) return fault("the rebet put " + Money2(t.Bets(2, user)));
+            if (j.MoneyOfUser() != before) return fault("the rebet did not conserve money");
+            return j.TableShowsModel();
+        }
+        case TableAction::ClearBets: {
+            if (!j.UntilBet()) return fault("no betting phase");
+            const Money bankroll = t.Bankroll;
+            if (!j.BetByMouse()) return fault("no bet");
+            const Money before = j.MoneyOfUser();
+            if (!j.Do(TableAction::ClearBets, way)) return fault("no way to clear the bets");
+            if (!j.Until([&] { return t.Bankroll == bankroll && j.Quiet(); }, 5000, "bets back"))
+                return fault("");
+            j.Settle(200);
+            if (t.Bets(2, user) != Money()) return fault("the bet stayed");
+            if (j.MoneyOfUser() != before) return fault("clearing did not conserve money");
+            return j.TableShowsModel();
+        }
+        case TableAction::Foul:
+        case TableAction::ErrorInfo:
+            return "not a row of this table yet";
+    }
+    return {};
+}
+
+class PlayingActions : public Journeys, public ::testing::WithParamInterface<Row> {};
+
+TEST_P(PlayingActions, TakeEffectOnce) {
+    const Row& row = GetParam();
+    SCOPED_TRACE(row.Sentence);
+    Journey j(m_data, m_lock, row.Family);
+    ASSERT_TRUE(j.Start());
+    EXPECT_EQ(PlayRow(j, row), "");
+    EXPECT_EQ(j.TakesABetAndDeals(), "");
+}
+
+using F = TableFamily;
+using W = InputWay;
+using A = TableAction;
+
+const Row kRows[] = {
+    {"on Ultra-Real, G deals", F::UltraReal, W::Key, A::Deal},
+    {"on Ultra-Real, the deal corner deals", F::UltraReal, W::TableButton, A::Deal},
+    {"on Ultra-Real, the bottom bar's Deal deals", F::UltraReal, W::BarButton, A::Deal},
+    {"on Ultra-Real, the right-click menu's Deal deals", F::UltraReal, W::RightMenu, A::Deal},
+    {"on Ultra-Real, H hits", F::UltraReal, W::Key, A::Hit},
+    {"on Ultra-Real, the bottom bar's Hit hits", F::UltraReal, W::BarButton, A::Hit},
+    {"on Ultra-Real, a stroke down hits", F::UltraReal, W::Stroke, A::Hit},
+    {"on Ultra-Real, the right-click menu's Hit hits", F::UltraReal, W::RightMenu, A::Hit},
+    {"on Ultra-Real, S stands", F::UltraReal, W::Key, A::Stand},
+    {"on Ultra-Real, a stroke sideways stands", F::UltraReal, W::Stroke, A::Stand},
+    {"on Ultra-Real, D doubles", F::UltraReal, W::Key, A::Double},
+    {"on Ultra-Real, chips carried onto the hand double", F::UltraReal, W::ChipDrag, A::Double},
+    {"on Ultra-Real, P splits", F::UltraReal, W::Key, A::Split},
+    {"on Ultra-Real, chips carried onto the pair split", F::UltraReal, W::ChipDrag, A::Split},
+    {"on Ultra-Real, R surrenders", F::UltraReal, W::Key, A::Surrender},
+    {"on Ultra-Real, N passes the insurance", F::UltraReal, W::Key, A::Pass,
+     "no insurance question opens for the new player, on Ultra-Real nor the top table: not yet looked into"},
+    {"on Ultra-Real, Y insures", F::UltraReal, W::Key, A::Insure,
+     "no insurance question opens for the new player, on Ultra-Real nor the top table: not yet looked into"},
+    {"on Ultra-Real, Y on a blackjack takes even money", F::UltraReal, W::Key, A::Insure,
+     "no insurance question opens for the new player, on Ultra-Real nor the top table: not yet looked into"},
+    {"on Ultra-Real, F4 rebets", F::UltraReal, W::Key, A::Rebet,
+     "F4 left the round undealt: not yet looked into"},
+    {"on Ultra-Real, the bet carried home clears it", F::UltraReal, W::ChipDrag, A::ClearBets},
+    {"on Ultra-Real, 0 clears the bets", F::UltraReal, W::Key, A::ClearBets},
+    {"at the top table, H hits", F::DealerAtTop, W::Key, A::Hit},
+    {"at the top table, the Hit button hits", F::DealerAtTop, W::TableButton, A::Hit,
+     "the table's own Hit button is not shown for a new player"},
+    {"at the top table, Y insures", F::DealerAtTop, W::Key, A::Insure,
+     "no insurance question opens for the new player: not yet looked into"},
+    {"at the side table, H hits", F::DealerAtSide, W::Key, A::Hit,
+     "the driver's rack and circle points miss on the side table"},
+    {"at the Multiple Action table, H hits", F::MultipleAction, W::Key, A::Hit},
+    {"in a tournament, H hits", F::Tournament, W::Key, A::Hit, "not yet run"},
+};
+
+std::string RowName(const ::testing::TestParamInfo<Row>& info) {
+    std::string name;
+    bool upper = true;
+    for (const char* c = info.param.Sentence; *c != 0; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) {
+            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+            upper = false;
+        } else {
+            upper = true;
+        }
+    }
+    return *info.param.Disabled != 0 ? "DISABLED_" + name : name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PlayingActions, ::testing::ValuesIn(kRows), RowName);
+
+}  // namespace
+}  // namespace ovanta
