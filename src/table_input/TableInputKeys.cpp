@@ -240,6 +240,7 @@ void TableInput::InsureKey() {
         const Money stake = InsuranceStake(t.Bets(2, hand), t.BustOutOffered);
         t.Bets(5, hand) = stake;
         t.Bankroll -= stake;
+        RedrawBankroll(-1);
         RedrawHand(hand, 5);
         if (m_play) m_play->Play().CheckPlay(5, -1);
         t.DragState = DragStates::Answered;
@@ -250,6 +251,9 @@ void TableInput::InsureKey() {
         ShowMessage(r.Error, "Error", true);
         return;
     }
+    // The stakes have left the bankroll: the panel shows so before the chips fly and while the
+    // play checker's answer waits.
+    if (r.Total > Money()) RedrawBankroll(-1);
     const int spots[] = {t.UserSpots.First, t.UserSpots.Second, t.UserSpots.Third};
     for (int u = 0; u < 3; ++u) {
         const int s = spots[u];
@@ -262,7 +266,6 @@ void TableInput::InsureKey() {
         RedrawHand(s, 5);
     }
     if (r.Staked && m_play) m_play->Play().CheckPlay(5, -1);
-    if (r.Total > Money()) RedrawBankroll(-1);
 }
 
 void TableInput::PassKey() {
