@@ -472,7 +472,7 @@ class InsuranceRun {
             HandMoneyState state;
             state.MultipleAction = MultipleAction();
             RestoreRect(scratch, scratch.theback, place.x(), place.y(), place.width(), place.height());
-            DrawHandMoney(scratch, chips, Layout(), state, t.Bets, User(), 5);
+            DrawHandMoney(scratch, chips, Layout(), state, t.Bets, HandMoneyMarks{}, User(), 5);
             if (test::ShareOffFelt(visible, m_felt, place) < 0.5 ||
                 MismatchShare(visible, scratch.frmtableX, m_felt, place) > 0.1)
                 Fault("the insurance line does not show the " + Dollars(stake) + " bet");

@@ -100,7 +100,7 @@ TEST_P(MultipleActionRunTest, TheUsersHandStaysForEveryDealerHand) {
     RestoreFelt(expected, 0, 0, expected.theback.width(), expected.theback.height());
     HandMoneyState money;
     money.MultipleAction = true;
-    DrawHandMoney(expected, run.services.Chips, run.game.Layout, money, t.Bets, user, 3);
+    DrawHandMoney(expected, run.services.Chips, run.game.Layout, money, t.Bets, HandMoneyMarks{}, user, 3);
     EXPECT_LT(test::ShareOffFelt(surfaces.frmtableX, expected.theback, hand), 0.02);
 }
 

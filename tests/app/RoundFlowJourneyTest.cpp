@@ -37,20 +37,20 @@ namespace input = test::SystemInput;
 
 const QSize kJourneyScreen(1024, 768);
 // User Setup's picture of the seven-seat table with the dealer at the top.
-constexpr int kSevenSeatPicture = 3;
+constexpr int kFlowSevenSeatPicture = 3;
 
 // Card codes: suit x 13 + rank.
 constexpr int kEight = 8, kEight2 = 21, kSix = 6, kTen = 10, kJack = 11, kQueen = 12, kKing = 13;
 
 // A new player's program on one table, played through the window system's queue as a person
 // plays: chips dragged from the rack, the deal control clicked, keys held as a person types.
-class Journey {
+class FlowJourney {
   public:
-    Journey(const std::filesystem::path& data, const std::filesystem::path& lock,
-            int picture = kSevenSeatPicture, QSize screen = kJourneyScreen,
+    FlowJourney(const std::filesystem::path& data, const std::filesystem::path& lock,
+            int picture = kFlowSevenSeatPicture, QSize screen = kJourneyScreen,
             std::unique_ptr<Waits> waits = nullptr)
         : m_run(data, lock,
-                [picture](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Journey"), picture); },
+                [picture](frmwho& who) { test::WalkNewUser(who, QStringLiteral("FlowJourney"), picture); },
                 std::move(waits), {}, {screen}) {}
 
     // User Setup walked and the table activated; `choose` changes the new player's options first.
@@ -207,7 +207,7 @@ class RoundFlowJourneyTest : public test::ProgramTest {};
 
 // A split on the seven-seat table leaves the dealer's up card readable at every decision after it.
 TEST_F(RoundFlowJourneyTest, SplitOnTheSevenSeatTableLeavesTheUpCardReadable) {
-    Journey j(m_data, m_lock);
+    FlowJourney j(m_data, m_lock);
     ASSERT_TRUE(j.Start([](PlayerRecord& p) { SetOption(p, Opt::DealerDoesntWaitForBet, false); }));
     TableModel& t = j.Table();
     bool split = false;
@@ -215,18 +215,18 @@ TEST_F(RoundFlowJourneyTest, SplitOnTheSevenSeatTableLeavesTheUpCardReadable) {
     int decisions = 0;
     for (int round = 0; round < 3; ++round) {
         j.BetByMouse();
-        ASSERT_TRUE(Journey::WaitUntil([&] { return j.Betting() && t.Bets(2, j.User()) > Money(); }, 10000))
+        ASSERT_TRUE(FlowJourney::WaitUntil([&] { return j.Betting() && t.Bets(2, j.User()) > Money(); }, 10000))
             << "round " << round;
         // Eights against a six: the right play is the split.
         j.StackDeal({kEight, kEight2}, {kSix, kTen});
         const auto dealt = j.Deals();
-        Journey::Deal();
+        FlowJourney::Deal();
         for (;;) {
-            ASSERT_TRUE(Journey::WaitUntil(
+            ASSERT_TRUE(FlowJourney::WaitUntil(
                 [&] { return j.Deciding() || j.Insuring() || (j.Betting() && j.Deals() != dealt); }, 60000))
                 << "round " << round;
             if (j.Insuring()) {
-                Journey::Key('n');
+                FlowJourney::Key('n');
                 continue;
             }
             if (!j.Deciding()) break;
@@ -237,14 +237,14 @@ TEST_F(RoundFlowJourneyTest, SplitOnTheSevenSeatTableLeavesTheUpCardReadable) {
             if (!split && t.HandCardValues[first] == 8 && t.HandCardValues[first + 1] == 8 &&
                 t.HandCardValues[first + 2] == 0) {
                 split = true;
-                Journey::Key('p');
+                FlowJourney::Key('p');
                 continue;
             }
             if (split && !pictured) {
                 test::SaveScreenshot(j.Run().table, QStringLiteral("journeys/split-upcard"));
                 pictured = true;
             }
-            Journey::Key(j.HandTotal(hand) < 12 ? 'h' : 's');
+            FlowJourney::Key(j.HandTotal(hand) < 12 ? 'h' : 's');
         }
     }
     EXPECT_TRUE(split);
@@ -255,7 +255,7 @@ TEST_F(RoundFlowJourneyTest, SplitOnTheSevenSeatTableLeavesTheUpCardReadable) {
 // and declined, even money): after each one the Log's last hand row holds the money the table
 // holds for the user, and its result went the way the money went.
 TEST_F(RoundFlowJourneyTest, EverySettledHandsLogRowMatchesTheTable) {
-    Journey j(m_data, m_lock, kSevenSeatPicture, kJourneyScreen, std::make_unique<ImmediateWaits>());
+    FlowJourney j(m_data, m_lock, kFlowSevenSeatPicture, kJourneyScreen, std::make_unique<ImmediateWaits>());
     ASSERT_TRUE(j.Start([](PlayerRecord& p) { SetOption(p, Opt::DealerDoesntWaitForBet, false); }));
     TableModel& t = j.Table();
     int rows = 0;
@@ -270,19 +270,19 @@ TEST_F(RoundFlowJourneyTest, EverySettledHandsLogRowMatchesTheTable) {
         }
         if (SeatMoneyOnTable(t, seat) == Money()) j.BetByMouse();
         ASSERT_TRUE(
-            Journey::WaitUntil([&] { return j.Betting() && SeatMoneyOnTable(t, seat) > Money(); }, 10000))
+            FlowJourney::WaitUntil([&] { return j.Betting() && SeatMoneyOnTable(t, seat) > Money(); }, 10000))
             << "round " << round;
         const Money before = LoggedMoney(t, j.User());
         const std::optional<LogRow> lastBefore = j.LastRow();
         const auto dealt = j.Deals();
-        Journey::Deal();
+        FlowJourney::Deal();
         int decisions = 0;
         for (;;) {
-            ASSERT_TRUE(Journey::WaitUntil(
+            ASSERT_TRUE(FlowJourney::WaitUntil(
                 [&] { return j.Deciding() || j.Insuring() || (j.Betting() && j.Deals() != dealt); }, 60000))
                 << "round " << round;
             if (j.Insuring()) {
-                Journey::Key(round % 2 == 0 ? 'y' : 'n');
+                FlowJourney::Key(round % 2 == 0 ? 'y' : 'n');
                 continue;
             }
             if (!j.Deciding()) break;
@@ -300,7 +300,7 @@ TEST_F(RoundFlowJourneyTest, EverySettledHandsLogRowMatchesTheTable) {
                 else if (total >= 15 && total <= 16 && round % 3 == 0)
                     key = 'r';
             }
-            Journey::Key(key);
+            FlowJourney::Key(key);
         }
         const std::optional<LogRow> row = j.LastRow();
         ASSERT_TRUE(row);
@@ -328,7 +328,7 @@ TEST_F(RoundFlowJourneyTest, EverySettledHandsLogRowMatchesTheTable) {
 // With "Dealer doesn't wait for bet" off only the user deals: not after a won round whose
 // winnings ride on the circle, even with "Player must bet" on.
 TEST_F(RoundFlowJourneyTest, WithTheDealerWaitingForBetsOnlyTheDealControlDeals) {
-    Journey j(m_data, m_lock);
+    FlowJourney j(m_data, m_lock);
     ASSERT_TRUE(j.Start([](PlayerRecord& p) {
         SetOption(p, Opt::DealerDoesntWaitForBet, false);
         SetOption(p, Opt::PlayerMustBet, true);
@@ -338,33 +338,33 @@ TEST_F(RoundFlowJourneyTest, WithTheDealerWaitingForBetsOnlyTheDealControlDeals)
     const int wait = static_cast<int>(betTime * 3000) + 1000;
     // Sixteen stands, the dealer's sixteen draws a ten: the winnings ride on the circle.
     j.BetByMouse();
-    ASSERT_TRUE(Journey::WaitUntil([&] { return j.Betting() && t.Bets(2, j.User()) > Money(); }, 10000));
+    ASSERT_TRUE(FlowJourney::WaitUntil([&] { return j.Betting() && t.Bets(2, j.User()) > Money(); }, 10000));
     j.StackDeal({kTen, kSix + 13}, {kSix + 26, kKing}, {kQueen});
     auto dealt = j.Deals();
-    Journey::Deal();
-    ASSERT_TRUE(Journey::WaitUntil([&] { return j.Deciding(); }, 30000));
-    Journey::Key('s');
-    ASSERT_TRUE(Journey::WaitUntil([&] { return j.Betting() && j.Deals() != dealt; }, 30000));
+    FlowJourney::Deal();
+    ASSERT_TRUE(FlowJourney::WaitUntil([&] { return j.Deciding(); }, 30000));
+    FlowJourney::Key('s');
+    ASSERT_TRUE(FlowJourney::WaitUntil([&] { return j.Betting() && j.Deals() != dealt; }, 30000));
     EXPECT_GT(SeatMoneyOnTable(t, SeatOfHand(j.User())), Money()) << "the winnings ride";
     dealt = j.Deals();
     input::Settle(wait);
     EXPECT_EQ(j.Deals(), dealt) << "dealt by itself after riding winnings";
     EXPECT_FALSE(t.HandInProgress);
 
-    Journey::Deal();
-    EXPECT_TRUE(Journey::WaitUntil([&] { return j.Deals() != dealt; }, 10000)) << "the Deal key deals";
+    FlowJourney::Deal();
+    EXPECT_TRUE(FlowJourney::WaitUntil([&] { return j.Deals() != dealt; }, 10000)) << "the Deal key deals";
 }
 
 // With the dealer not waiting for bets, the betting time runs on while a chip is carried from
 // the rack: it lands on the circle as the bet, and the deal follows.
 TEST_F(RoundFlowJourneyTest, AChipCarriedWhenTheBettingTimeEndsBecomesTheBet) {
-    Journey j(m_data, m_lock);
+    FlowJourney j(m_data, m_lock);
     ASSERT_TRUE(j.Start());
     TableModel& t = j.Table();
     ASSERT_TRUE(GetOption(j.Run().game.Player(), Opt::DealerDoesntWaitForBet));
     const double betTime = j.Run().program.Round().Engine().Settings().BetInsureTime;
     ASSERT_TRUE(
-        Journey::WaitUntil([&] { return j.Betting() && j.Run().table.StepTimer().isActive(); }, 30000));
+        FlowJourney::WaitUntil([&] { return j.Betting() && j.Run().table.StepTimer().isActive(); }, 30000));
     const auto dealt = j.Deals();
     const Money chip = j.ChipOfStack(j.BetStack());
     const QPoint from = j.RackTop();
@@ -386,9 +386,9 @@ TEST_F(RoundFlowJourneyTest, AChipCarriedWhenTheBettingTimeEndsBecomesTheBet) {
     input::Settle(50);
     EXPECT_EQ(t.Bets(2, j.User()), chip) << "the carried chip is the bet";
     ASSERT_TRUE(
-        Journey::WaitUntil([&] { return j.Deals() != dealt; }, static_cast<int>(betTime * 2000) + 5000))
+        FlowJourney::WaitUntil([&] { return j.Deals() != dealt; }, static_cast<int>(betTime * 2000) + 5000))
         << "the deal follows the drop";
-    EXPECT_TRUE(Journey::WaitUntil([&] { return j.Deciding() || j.Insuring() || !t.HandInProgress; }, 30000));
+    EXPECT_TRUE(FlowJourney::WaitUntil([&] { return j.Deciding() || j.Insuring() || !t.HandInProgress; }, 30000));
     if (j.Deciding()) {
         EXPECT_EQ(t.HandCardValues[10 * j.User() + 2], 0) << "the drop played no stroke";
     }
@@ -404,7 +404,7 @@ class CloseWhileDealingTest : public test::ProgramTest, public ::testing::WithPa
 // The seven-seat table dealing by itself: a close request in the middle of a round ends the
 // table, and nothing more is dealt.
 TEST_P(CloseWhileDealingTest, TheCloseRequestEndsTheTable) {
-    Journey j(m_data, m_lock);
+    FlowJourney j(m_data, m_lock);
     ASSERT_TRUE(j.Start());
     TableModel& t = j.Table();
     if (GetParam().Tournament) {
@@ -428,8 +428,8 @@ TEST_P(CloseWhileDealingTest, TheCloseRequestEndsTheTable) {
         input::CloseRequest(j.Run().table);
     });
     watch.start(20);
-    ASSERT_TRUE(Journey::WaitUntil([&] { return asked; }, 60000)) << "the table deals by itself";
-    EXPECT_TRUE(Journey::WaitUntil([&] { return unloaded; }, 15000)) << "the close request was not taken";
+    ASSERT_TRUE(FlowJourney::WaitUntil([&] { return asked; }, 60000)) << "the table deals by itself";
+    EXPECT_TRUE(FlowJourney::WaitUntil([&] { return unloaded; }, 15000)) << "the close request was not taken";
     EXPECT_FALSE(j.Run().table.isVisible());
     const auto dealt = j.Deals();
     input::Settle(4000);
