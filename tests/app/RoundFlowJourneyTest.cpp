@@ -47,8 +47,8 @@ constexpr int kEight = 8, kEight2 = 21, kSix = 6, kTen = 10, kJack = 11, kQueen 
 class FlowJourney {
   public:
     FlowJourney(const std::filesystem::path& data, const std::filesystem::path& lock,
-            int picture = kFlowSevenSeatPicture, QSize screen = kJourneyScreen,
-            std::unique_ptr<Waits> waits = nullptr)
+                int picture = kFlowSevenSeatPicture, QSize screen = kJourneyScreen,
+                std::unique_ptr<Waits> waits = nullptr)
         : m_run(data, lock,
                 [picture](frmwho& who) { test::WalkNewUser(who, QStringLiteral("FlowJourney"), picture); },
                 std::move(waits), {}, {screen}) {}
@@ -215,7 +215,8 @@ TEST_F(RoundFlowJourneyTest, SplitOnTheSevenSeatTableLeavesTheUpCardReadable) {
     int decisions = 0;
     for (int round = 0; round < 3; ++round) {
         j.BetByMouse();
-        ASSERT_TRUE(FlowJourney::WaitUntil([&] { return j.Betting() && t.Bets(2, j.User()) > Money(); }, 10000))
+        ASSERT_TRUE(
+            FlowJourney::WaitUntil([&] { return j.Betting() && t.Bets(2, j.User()) > Money(); }, 10000))
             << "round " << round;
         // Eights against a six: the right play is the split.
         j.StackDeal({kEight, kEight2}, {kSix, kTen});
@@ -388,7 +389,8 @@ TEST_F(RoundFlowJourneyTest, AChipCarriedWhenTheBettingTimeEndsBecomesTheBet) {
     ASSERT_TRUE(
         FlowJourney::WaitUntil([&] { return j.Deals() != dealt; }, static_cast<int>(betTime * 2000) + 5000))
         << "the deal follows the drop";
-    EXPECT_TRUE(FlowJourney::WaitUntil([&] { return j.Deciding() || j.Insuring() || !t.HandInProgress; }, 30000));
+    EXPECT_TRUE(
+        FlowJourney::WaitUntil([&] { return j.Deciding() || j.Insuring() || !t.HandInProgress; }, 30000));
     if (j.Deciding()) {
         EXPECT_EQ(t.HandCardValues[10 * j.User() + 2], 0) << "the drop played no stroke";
     }
