@@ -13,6 +13,7 @@
 #include <limits>
 #include <string>
 
+#include "Journey.h"
 #include "ProgramRun.h"
 #include "SetupWalk.h"
 #include "TableDeals.h"
@@ -105,24 +106,6 @@ const Journey kJourneys[] = {
     {"At Multiple Action, the bottom bar's Insure on a blackjack takes even money", Family::MultipleAction, Way::BarInsure, true, true},
 };
 // clang-format on
-
-// Pixels of `box` where the visible table differs from what `expected` shows, against the pixels
-// either of them draws over the clean felt.
-double MismatchShare(const QImage& visible, const QImage& expected, const QImage& felt, QRect box) {
-    box &= visible.rect();
-    int drawn = 0;
-    int wrong = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x) {
-            const QRgb v = visible.pixel(x, y);
-            const QRgb e = expected.pixel(x, y);
-            const QRgb f = felt.pixel(x, y);
-            if (v == f && e == f) continue;
-            ++drawn;
-            if (v != e) ++wrong;
-        }
-    return drawn == 0 ? 0.0 : static_cast<double>(wrong) / drawn;
-}
 
 std::string Dollars(Money m) {
     return FormatNumber(m, "$##,##0.00");
@@ -474,7 +457,7 @@ class InsuranceRun {
             RestoreRect(scratch, scratch.theback, place.x(), place.y(), place.width(), place.height());
             DrawHandMoney(scratch, chips, Layout(), state, t.Bets, HandMoneyMarks{}, User(), 5);
             if (test::ShareOffFelt(visible, m_felt, place) < 0.5 ||
-                MismatchShare(visible, scratch.frmtableX, m_felt, place) > 0.1)
+                test::MismatchShare(visible, scratch.frmtableX, m_felt, place) > 0.1)
                 Fault("the insurance line does not show the " + Dollars(stake) + " bet");
         } else if (test::ShareOffFelt(visible, m_felt, place) > 0.2) {
             Fault("chips are drawn on the insurance line with no insurance bet");
@@ -484,7 +467,7 @@ class InsuranceRun {
         DrawBankroll(scratch, chips, t.Bankroll, t.TableMinimum, -1, 0);
         const QRect strip(chips.BankTextPos.X - 3 * chips.ChipSize.Width, chips.BankTextPos.Y,
                           chips.ChipSize.Width * 54 / 10, chips.ChipSize.Height * 6 / 10);
-        if (MismatchShare(visible, scratch.frmtableX, m_felt, strip) > 0.1)
+        if (test::MismatchShare(visible, scratch.frmtableX, m_felt, strip) > 0.1)
             Fault("the bankroll panel does not show " + Dollars(t.Bankroll));
     }
 

@@ -64,24 +64,6 @@ FamilyChoice ChoiceOf(TableFamily family) {
     return {"?", 9, kTestScreen};
 }
 
-// Pixels of `box` where the visible table differs from what `expected` shows, against the pixels
-// either of them draws over the clean felt; a box with nothing drawn in either has no share.
-double MismatchShare(const QImage& visible, const QImage& expected, const QImage& felt, QRect box) {
-    box &= visible.rect();
-    int drawn = 0;
-    int wrong = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x) {
-            const QRgb v = visible.pixel(x, y);
-            const QRgb e = expected.pixel(x, y);
-            const QRgb f = felt.pixel(x, y);
-            if (v == f && e == f) continue;
-            ++drawn;
-            if (v != e) ++wrong;
-        }
-    return drawn == 0 ? 0.0 : static_cast<double>(wrong) / drawn;
-}
-
 int ValueOfCode(int code) {
     return std::min((code - 1) % 13 + 1, 10);
 }
@@ -112,6 +94,24 @@ void PlaceCards(TableModel& t, const std::map<int, int>& wanted) {
 }
 
 }  // namespace
+
+// Pixels of `box` where the visible table differs from what `expected` shows, against the pixels
+// either of them draws over the clean felt; a box with nothing drawn in either has no share.
+double MismatchShare(const QImage& visible, const QImage& expected, const QImage& felt, QRect box) {
+    box &= visible.rect();
+    int drawn = 0;
+    int wrong = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb v = visible.pixel(x, y);
+            const QRgb e = expected.pixel(x, y);
+            const QRgb f = felt.pixel(x, y);
+            if (v == f && e == f) continue;
+            ++drawn;
+            if (v != e) ++wrong;
+        }
+    return drawn == 0 ? 0.0 : static_cast<double>(wrong) / drawn;
+}
 
 const char* FamilyName(TableFamily family) {
     return ChoiceOf(family).Name;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <filesystem>
 #include <functional>
@@ -17,6 +18,10 @@ class QTimer;
 class QToolButton;
 
 namespace ovanta::test {
+
+// The share of the pixels of `box` drawn over the clean `felt` in either image where the visible
+// table differs from what `expected` shows; a box with nothing drawn in either has no share.
+double MismatchShare(const QImage& visible, const QImage& expected, const QImage& felt, QRect box);
 
 // The table families a new player can choose in User Setup, each on the screen it is offered on.
 enum class TableFamily { UltraReal, DealerAtTop, DealerAtSide, MultipleAction, Tournament };

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "Journey.h"
 #include "ProgramRun.h"
 #include "SetupWalk.h"
 #include "TableDeals.h"
@@ -46,24 +47,6 @@ const QSize kTableScreen1024(1024, 768);
 constexpr int kMultipleActionPicture = 6;
 constexpr int kSevenSeatPicture = 3;
 constexpr int kUltraRealPicture = 9;
-
-// Pixels of `box` where the visible table differs from what `expected` shows, against the pixels
-// either of them draws over the clean felt.
-double ShareUnlikeModel(const QImage& visible, const QImage& expected, const QImage& felt, QRect box) {
-    box &= visible.rect();
-    int drawn = 0;
-    int wrong = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y)
-        for (int x = box.left(); x <= box.right(); ++x) {
-            const QRgb v = visible.pixel(x, y);
-            const QRgb e = expected.pixel(x, y);
-            const QRgb f = felt.pixel(x, y);
-            if (v == f && e == f) continue;
-            ++drawn;
-            if (v != e) ++wrong;
-        }
-    return drawn == 0 ? 0.0 : static_cast<double>(wrong) / drawn;
-}
 
 // Runs `act` once on the modal window of type Dialog when it is up, from the event loop, so that
 // a test waiting in its own loop can answer a dialog that holds the program in exec().
@@ -285,7 +268,7 @@ class Journey {
             const Point16 bet = L().BetPos(FirstHandOfSeat(seat));
             const QRect box(bet.X - chips.ChipSize.Width / 4, bet.Y + chips.ChipSize.Height,
                             chips.ChipSize.Width * 22 / 10, chips.ChipSize.Height * 65 / 100);
-            if (ShareUnlikeModel(surfaces.frmtableX, scratch.frmtableX, m_felt, box) > 0.1)
+            if (test::MismatchShare(surfaces.frmtableX, scratch.frmtableX, m_felt, box) > 0.1)
                 return "seat " + std::to_string(seat) + "'s label does not show " +
                        FormatNumber(money, "$##,##0.00");
         }
@@ -293,7 +276,7 @@ class Journey {
         DrawBankroll(scratch, chips, t.Bankroll, t.TableMinimum, -1, 0);
         const QRect strip(chips.BankTextPos.X - 3 * chips.ChipSize.Width, chips.BankTextPos.Y,
                           chips.ChipSize.Width * 54 / 10, chips.ChipSize.Height * 6 / 10);
-        if (ShareUnlikeModel(surfaces.frmtableX, scratch.frmtableX, m_felt, strip) > 0.1)
+        if (test::MismatchShare(surfaces.frmtableX, scratch.frmtableX, m_felt, strip) > 0.1)
             return "the bankroll does not show " + FormatNumber(t.Bankroll, "$##,##0.00");
         return {};
     }
