@@ -8,6 +8,7 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <sstream>
 
 #include "ProgramRun.h"
 #include "TableDeals.h"
@@ -15,6 +16,7 @@
 #include "engine/Options.h"
 #include "engine/TableSettings.h"
 #include "layout/TableLayout.h"
+#include "play/TablePlay.h"
 #include "shell/SwitchTableFormat.h"
 #include "shell/TableCanvas.h"
 #include "shell/ToolBands.h"
@@ -45,7 +47,9 @@ class PersonAtTable {
     bool Start(const std::function<void(Game&)>& adjust) {
         if (!m_run.Start()) return false;
         PlayerRecord& player = m_run.game.Player();
-        // No modal windows of their own in the way: the checkers' warnings and the insurance offer.
+        // No modal windows of their own in the way: the checkers' warnings, the insurance offer and
+        // the dealer's question on standing below 12 (answered No here, it would hold the hand).
+        SetOption(player, Opt::DealerPointsOutStupidPlays, false);
         SetOption(player, Opt::WarningOnStrategyError, false);
         SetOption(player, Opt::WarningOnBettingError, false);
         SetOption(player, Opt::Insurance, false);
@@ -70,24 +74,53 @@ class PersonAtTable {
 
     // A minimum bet by its key when the first circle is empty, then the deal key; true once the
     // round has been taken (its bets accepted).
-    bool Deal() {
+    ::testing::AssertionResult Deal() {
         const int user = Table().UserSpots.First;
-        if (!QTest::qWaitFor([this] { return !Table().HandInProgress && Still(); }, 20000)) return false;
+        if (!QTest::qWaitFor([this] { return !Table().HandInProgress && Still(); }, 20000))
+            return ::testing::AssertionFailure() << "the last round did not end: " << Describe();
         if (Table().Bets(2, user) == Money()) {
             person::Tap(QLatin1Char('b'));
-            if (!QTest::qWaitFor([&] { return Table().Bets(2, user) > Money(); }, 5000)) return false;
+            if (!QTest::qWaitFor([&] { return Table().Bets(2, user) > Money(); }, 5000))
+                return ::testing::AssertionFailure() << "B placed no bet: " << Describe();
         }
         person::Tap(QLatin1Char('g'));
-        return QTest::qWaitFor([this] { return Table().HandInProgress; }, 20000);
+        if (QTest::qWaitFor([this] { return Table().HandInProgress; }, 20000))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "G dealt no round: " << Describe();
     }
     // Stands on every decision until the round has ended.
-    bool StandToTheEnd() {
-        return QTest::qWaitFor(
-            [this] {
-                if (Deciding()) person::Tap(QLatin1Char('s'));
-                return !Table().HandInProgress && Still();
-            },
-            120000);
+    ::testing::AssertionResult StandToTheEnd() {
+        if (QTest::qWaitFor(
+                [this] {
+                    if (Deciding()) person::Tap(QLatin1Char('s'));
+                    return !Table().HandInProgress && Still();
+                },
+                120000))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "round still running: " << Describe();
+    }
+
+    // What the table holds, for a failure's message.
+    std::string Describe() {
+        const TableModel& t = Table();
+        const auto name = [](const QObject* o) {
+            return o == nullptr
+                       ? std::string("none")
+                       : std::string(o->metaObject()->className()) + " " + o->objectName().toStdString();
+        };
+        std::ostringstream out;
+        out << "phase " << static_cast<int>(t.Phase) << ", hand in progress " << t.HandInProgress
+            << ", user to play " << t.UserToPlay << ", insurance open " << t.InsuranceOfferOpen << ", waits "
+            << m_run.services.TableWaits->Depth() << ", chips moving "
+            << m_run.table.ViewAdapter().FlyingStack().ChipsMoving << ", stand open "
+            << m_run.table.ActionEnabled(ActionButton::Stand) << ", commands paused "
+            << m_run.program.Commands().InputPaused() << ", checker pause "
+            << m_run.program.Play().CheckState().CheckerPause << ", action busy "
+            << m_run.program.Play().Round().Play().State().ActionBusy << ", modal "
+            << name(QApplication::activeModalWidget()) << ", popup "
+            << name(QApplication::activePopupWidget()) << ", focus " << name(QApplication::focusWidget())
+            << ", focus window " << name(QGuiApplication::focusWindow());
+        return out.str();
     }
 
     // A point of the table where the card of `slot` is the top one under the pointer.
