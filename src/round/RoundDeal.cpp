@@ -46,6 +46,8 @@ DealOutcome RoundEngine::DealOpening() {
     t.DealRunningCount = static_cast<std::int16_t>(RoundHalfEven(m_c.Counting.Count.RunningCount));
     const OptionFlags& o = m_c.Options;
     m_c.Options.Set(Opt::DealerErrors, o.On(188) || o.On(189) || o.On(190) || o.On(191));
+    // The Foul button is there exactly while simulated dealer errors are on.
+    if (draw) view.ShowControl(TableControl::DealerError, m_c.Options.On(Opt::DealerErrors));
     HideDealTools();
     if (draw) view.HidePeekPanels();
     if (m_hooks.Minimised && m_hooks.Minimised()) return DealOutcome::Minimised;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -22,6 +23,7 @@
 #include "graphics/ChipDrawing.h"
 #include "graphics/ChipSplit.h"
 #include "graphics/HandMoneyDrawing.h"
+#include "play/TablePlay.h"
 #include "round/DealOrder.h"
 #include "round/HandMoney.h"
 #include "round/OptionFlags.h"
@@ -34,6 +36,7 @@
 #include "support/SystemInput.h"
 #include "support/frmtableProbe.h"
 #include "table_input/ChipDrag.h"
+#include "table_input/TableCommands.h"
 #include "table_input/TableInput.h"
 
 namespace ovanta::test {
@@ -367,11 +370,22 @@ QPushButton* Journey::TableButton(TableAction action) const {
 
 // --- Input ---
 
+// Keys go to the window in front: the table again once a dialog of its own has closed, as a window
+// manager gives it back (the offscreen platform has none).
+void Journey::Front() {
+    if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr) return;
+    if (QApplication::activeWindow() == &m_run.table) return;
+    m_run.table.activateWindow();
+    if (!QTest::qWaitForWindowActive(&m_run.table)) ADD_FAILURE() << "the table is not active";
+}
+
 void Journey::Tap(QChar key) {
+    Front();
     SystemInput::Tap(key);
 }
 
 void Journey::Hold(QChar key, int ms) {
+    Front();
     SystemInput::Hold(key, ms);
 }
 
@@ -428,6 +442,7 @@ bool Journey::Do(TableAction action, InputWay way) {
         case InputWay::Key: {
             static const char keys[] = {'g', 'h', 's', 'd', 'p', 'r', 'y', 'n', 0, '0', 'f', '?'};
             if (action == TableAction::Rebet) {
+                Front();
                 SystemInput::TapKey(Qt::Key_F4);
                 return true;
             }
@@ -453,6 +468,13 @@ bool Journey::Do(TableAction action, InputWay way) {
                 // The Ultra-Real table deals from its corner.
                 const ScaleFraction& s = m_run.game.Layout.LayoutScale;
                 ClickCanvas(QPoint(static_cast<int>(s(734) / 1.6) + 20, static_cast<int>(s(194) / 1.6) - 20));
+                return true;
+            }
+            if (action == TableAction::ErrorInfo) {
+                // The "?" beside the accuracy box.
+                QLabel* question = frmtableProbe::Controls(m_run.table).cmdq;
+                if (question == nullptr || !question->isVisible()) return false;
+                SystemInput::Click(*question, question->rect().center());
                 return true;
             }
             QPushButton* button = TableButton(action);
@@ -707,7 +729,12 @@ std::string Journey::State() {
            std::to_string(t.UserToPlay) + ", insurance open " + std::to_string(t.InsuranceOfferOpen) +
            ", drag " + std::to_string(t.DragState) + ", waits " +
            std::to_string(m_run.services.TableWaits->Depth()) + ", modal " +
-           (modal ? modal->windowTitle().toStdString() : std::string("none"));
+           (modal ? modal->windowTitle().toStdString() : std::string("none")) + ", input paused " +
+           std::to_string(m_run.program.Commands().InputPaused()) + ", checker pause " +
+           std::to_string(m_run.program.Play().CheckState().CheckerPause) + ", action busy " +
+           std::to_string(m_run.program.Play().Round().Play().State().ActionBusy) + ", focus " +
+           (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : std::string("none"));
 }
 
 void Journey::Picture(const QString& name) {

@@ -92,6 +92,8 @@ class Journey {
     QPushButton* TableButton(TableAction action) const;
 
     // --- Input through the window system's queue ---
+    // The table in front again once a dialog of its own has closed.
+    void Front();
     void Tap(QChar key);
     void Hold(QChar key, int ms);
     void ClickCanvas(QPoint at, Qt::MouseButton button = Qt::LeftButton);

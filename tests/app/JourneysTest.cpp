@@ -1,12 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <string>
 
 #include "Journey.h"
 #include "base/Format.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "shell/ToolBands.h"
+#include "shell/frmtable.h"
+#include "strategies/frmwarn.h"
 #include "support/SystemInput.h"
+#include "support/frmtableProbe.h"
 
 namespace ovanta {
 namespace {
@@ -126,7 +137,7 @@ std::string PlayRow(Journey& j, const Row& row) {
             if (j.MoneyOfUser() != before) return fault("the deal moved money");
             if (std::string shown = j.TableShowsModel(); !shown.empty()) return shown;
             j.Tap('s');
-            return EndsWith(j, before, bet);
+            return EndsWith(j, before, Money());  // 17 pushes 17
         }
         case TableAction::Hit: {
             // 12 against a ten hits, 17 stands: both right plays, so no play correction holds them.
@@ -238,9 +249,85 @@ std::string PlayRow(Journey& j, const Row& row) {
             if (j.MoneyOfUser() != before) return fault("clearing did not conserve money");
             return j.TableShowsModel();
         }
-        case TableAction::Foul:
-        case TableAction::ErrorInfo:
-            return "not a row of this table yet";
+        case TableAction::Foul: {
+            // Simulated insurance payoff errors on: the round's end opens the claim. No insurance
+            // was offered, so nothing is pending and the claim says so. The round is lost, so no
+            // bet rides into a round the table would deal by itself.
+            SetOption(j.Player(), Opt::InsurancePayoffErrors, true);
+            if (!AtDecision(j, {10, 7}, 10, 8)) return fault("no decision");
+            j.Tap('s');
+            if (!j.UntilRoundOver()) return fault("the round did not end");
+            QAction* tool = j.Window().Tools().Tool(QStringLiteral("Controls"), QStringLiteral("Foul"));
+            QPushButton* button = j.TableButton(TableAction::Foul);
+            if (!j.Until([&] { return tool->isEnabled() && button->isEnabled(); }, 5000, "the claim"))
+                return fault("the round's end opened no Foul claim");
+            const Money before = j.MoneyOfUser();
+            // The answer shows inside the claim's own wait: a timer looks in there.
+            const QLabel* status = frmtableProbe::Controls(j.Window()).statbox;
+            int answers = 0;
+            bool showing = false;
+            QTimer look;
+            QObject::connect(&look, &QTimer::timeout, [&] {
+                const bool now =
+                    status->isVisible() && status->text().contains(QStringLiteral("No dealer errors"));
+                if (now && !showing) ++answers;
+                showing = now;
+            });
+            look.start(1);
+            if (!j.Do(TableAction::Foul, way)) return fault("no way to claim");
+            if (!j.Until([&] { return answers > 0 && !showing && j.Quiet(); }, 10000, "the claim's answer"))
+                return fault("the claim said nothing");
+            j.Settle(300);
+            if (answers != 1) return fault("the claim answered " + std::to_string(answers) + " times");
+            // One claim a round: every way to it is closed until the next round ends.
+            if (tool->isEnabled() || button->isEnabled()) return fault("the claim stayed open");
+            if (j.MoneyOfUser() != before) return fault("the claim moved money");
+            return j.TableShowsModel();
+        }
+        case TableAction::ErrorInfo: {
+            // With play correction on, a stand on 12 against a ten is held as wrong; "?" explains it
+            // once, its Exit leads back, and the right play then goes on.
+            SetOption(j.Player(), Opt::AllowPlayCorrection, true);
+            if (!AtDecision(j, {10, 2}, 10, 7)) return fault("no decision");
+            const Money before = j.MoneyOfUser();
+            j.StackNext({5});
+            j.Tap('s');
+            const QLabel* question = frmtableProbe::Controls(j.Window()).cmdq;
+            if (!j.Until([&] { return question->isVisible() && j.Quiet(); }, 10000, "the held play"))
+                return fault("the wrong stand was not held");
+            // The checker's display holds the table for two seconds.
+            j.Settle(2500);
+            int opened = 0;
+            std::string action;
+            QPointer<frmwarn> last;
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                auto* warn = qobject_cast<frmwarn*>(QApplication::activeModalWidget());
+                if (warn == nullptr || !warn->isVisible() || warn == last) return;
+                last = warn;
+                ++opened;
+                if (auto* line = warn->findChild<QLabel*>(QStringLiteral("Act2")))
+                    action = line->text().toStdString();
+                QTimer::singleShot(300, warn, [warn] {
+                    if (auto* exit = warn->findChild<QPushButton*>(QStringLiteral("cmdExit")))
+                        test::SystemInput::Click(*exit, exit->rect().center());
+                });
+            });
+            watch.start(10);
+            if (!j.Do(TableAction::ErrorInfo, way)) return fault("no way to ask");
+            if (!j.Until([&] { return opened > 0 && QApplication::activeModalWidget() == nullptr; }, 10000,
+                         "the explanation and its Exit"))
+                return fault("no explanation came and went");
+            j.Settle(500);
+            if (opened != 1) return fault("the explanation opened " + std::to_string(opened) + " times");
+            if (action != "Your Action: Stand") return fault("the explanation was of \"" + action + "\"");
+            if (std::string shown = j.TableShowsModel(); !shown.empty()) return shown;
+            j.Tap('h');
+            j.Settle(300);
+            if (!j.UntilDecision()) return fault("no decision after the hit");
+            j.Tap('s');
+            return EndsWith(j, before, Money());  // 17 pushes 17
+        }
     }
     return {};
 }
@@ -295,6 +382,13 @@ const Row kRows[] = {
      "the driver's rack and circle points miss on the side table"},
     {"at the Multiple Action table, H hits", F::MultipleAction, W::Key, A::Hit},
     {"in a tournament, H hits", F::Tournament, W::Key, A::Hit, "not yet run"},
+    {"on Ultra-Real, F claims a dealer error", F::UltraReal, W::Key, A::Foul},
+    {"on Ultra-Real, the Foul button claims a dealer error", F::UltraReal, W::TableButton, A::Foul},
+    {"on Ultra-Real, the bottom bar's Foul claims a dealer error", F::UltraReal, W::BarButton, A::Foul},
+    {"on Ultra-Real, the right-click menu's Foul claims a dealer error", F::UltraReal, W::RightMenu, A::Foul},
+    {"on Ultra-Real, ? explains the last wrong play", F::UltraReal, W::Key, A::ErrorInfo},
+    {"on Ultra-Real, the ? beside the accuracy box explains the last wrong play", F::UltraReal,
+     W::TableButton, A::ErrorInfo},
 };
 
 std::string RowName(const ::testing::TestParamInfo<Row>& info) {
