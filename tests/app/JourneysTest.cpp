@@ -137,7 +137,7 @@ std::string PlayRow(Journey& j, const Row& row) {
             if (j.MoneyOfUser() != before) return fault("the deal moved money");
             if (std::string shown = j.TableShowsModel(); !shown.empty()) return shown;
             j.Tap('s');
-            return EndsWith(j, before, Money());  // 17 pushes 17
+            return EndsWith(j, before, bet);
         }
         case TableAction::Hit: {
             // 12 against a ten hits, 17 stands: both right plays, so no play correction holds them.
