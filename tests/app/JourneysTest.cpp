@@ -379,9 +379,12 @@ const Row kRows[] = {
     {"at the top table, Y insures", F::DealerAtTop, W::Key, A::Insure,
      "no insurance question opens for the new player: not yet looked into"},
     {"at the side table, H hits", F::DealerAtSide, W::Key, A::Hit,
-     "the driver's rack and circle points miss on the side table"},
+     "the side table's window shows 796 px of its felt at 1024x768 and the rack lies past it: the bet by "
+     "mouse misses; not yet looked into"},
     {"at the Multiple Action table, H hits", F::MultipleAction, W::Key, A::Hit},
-    {"in a tournament, H hits", F::Tournament, W::Key, A::Hit, "not yet run"},
+    {"in a tournament, H hits", F::Tournament, W::Key, A::Hit,
+     "hangs before its first decision: the tournament's start and Go are played in TableFamilyRows, not "
+     "yet by this row's deal"},
     {"on Ultra-Real, F claims a dealer error", F::UltraReal, W::Key, A::Foul},
     {"on Ultra-Real, the Foul button claims a dealer error", F::UltraReal, W::TableButton, A::Foul},
     {"on Ultra-Real, the bottom bar's Foul claims a dealer error", F::UltraReal, W::BarButton, A::Foul},
