@@ -204,7 +204,8 @@ void frmstdrills::PlacePicture(const StackRound& r) {
     } else {
         const int top = std::max(0, (areaH - fh - 8 - kPromptHeight) / 2);
         BigFrame->move((areaW - fw) / 2, top);
-        pnlDrillsc->move((areaW - stripW) / 2, top + fh + 8);
+        // A drill area shorter than the stack keeps the prompt on it, over the stack's foot.
+        pnlDrillsc->move((areaW - stripW) / 2, std::min(top + fh + 8, areaH - kPromptHeight));
     }
     txttestcount->setFixedWidth(r.Drill == StackDrillKind::Nicknames ? 200 : 73);
 }
