@@ -372,6 +372,53 @@ TEST_F(LogJourney, DisplayPlayingLogsAfterTheChartsOfMaintainLogs) {
     EXPECT_EQ(journey.BetAndDealByMouse(), "");
 }
 
+using PausedTableJourney = test::ProgramTest;
+
+// Z pauses the table between rounds; the drills from the menu, a counting run launched and stopped,
+// the drill's Exit and Exit back to Game: the table stays paused (it deals nothing by itself), its
+// menu opens Settings, and it deals again when the person bets and deals.
+TEST_F(PausedTableJourney, TheDrillsLeaveAPausedTablePausedAndItsMenuAtHand) {
+    TableJourney journey(m_data, m_lock);
+    ASSERT_TRUE(journey.Start());
+    ASSERT_EQ(journey.BetAndDealByMouse(), "");
+    TableModel& t = journey.Table();
+    frmtable& table = journey.Run().table;
+    table.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+    Input::Tap(QLatin1Char('z'));
+    Input::Settle(300);
+    const auto status = [&table] { return frmtableProbe::Controls(table).statbox->text(); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status().contains(QStringLiteral("Game Paused")); }, 3000))
+        << status().toStdString();
+    ExitDriver drills;
+    drills.Await("the drills screen", Modal<frmdrills>())
+        .Click("Counting Drills", DrillButton(2))
+        .Await("the counting drill", Modal<DrillWindow>())
+        .Click("Launch", [] { return dynamic_cast<DrillWindow*>(QApplication::activeModalWidget())->Launch; })
+        .Then("a moment of the run", [] { Input::Settle(1500); })
+        .Click("Stop", [] { return dynamic_cast<DrillWindow*>(QApplication::activeModalWidget())->Start; })
+        .Click("Exit of the drill screen",
+               [] { return dynamic_cast<DrillWindow*>(QApplication::activeModalWidget())->ExitDrill; })
+        .Click("the drill's own Exit", DrillExit())
+        .Await("the drills screen back", Modal<frmdrills>())
+        .Click("Exit back to Game", ScreenExit());
+    drills.Start();
+    emit table.Tools().ToolTriggered(QStringLiteral("Tools"), QStringLiteral("Drills"));
+    ASSERT_EQ(drills.Fault(), "");
+    ASSERT_TRUE(drills.Done());
+    const std::uint32_t epoch = t.RoundEpoch;
+    Input::Settle(6000);
+    EXPECT_EQ(t.RoundEpoch, epoch) << "the paused table dealt by itself: " << journey.State();
+    EXPECT_FALSE(t.HandInProgress) << journey.State();
+    ExitDriver settings;
+    settings.Await("Settings", Modal<frmenvopt>()).Key("Esc", Qt::Key_Escape);
+    settings.Start();
+    emit table.Tools().ToolTriggered(QStringLiteral("Options"), QStringLiteral("Settings"));
+    EXPECT_EQ(settings.Fault(), "");
+    EXPECT_TRUE(settings.Done()) << "Settings did not open: " << journey.State();
+    EXPECT_EQ(journey.BetAndDealByMouse(), "");
+}
+
 using DrillsOnlyJourney = test::ProgramTest;
 
 TEST_F(DrillsOnlyJourney, EveryDrillExitBringsTheScreenBack) {
