@@ -25,6 +25,7 @@
 #include "drills/DrillOptions.h"
 #include "drills/DrillWidgets.h"
 #include "drills/StackDrillPicture.h"
+#include "shell/StyleForm.h"
 
 namespace ovanta {
 
@@ -134,6 +135,9 @@ QWidget* frmstdrills::BuildDrillScreen() {
     txttestcount->setFont(big);
     txttestcount3->setFont(big);
     txttestcount3->setFixedSize(73, 44);
+    // The prompt keeps the drill area's colour under the window's look: its white words must read.
+    SetControlKind(*pnlDrillsc, ControlKind::Other);
+    SetControlKind(*Text1, ControlKind::Other);
     strip->addWidget(Text1);
     strip->addWidget(txttestcount);
     strip->addWidget(txttestcount3);
