@@ -24,6 +24,8 @@ DrillPolicy CountingPolicy() {
     p.SubDrillFirst = 0;
     p.SubDrillLast = 18;
     p.AppendOnlyNearShoeEnd = true;
+    // A run without a question (Quick Count) has nothing to rate.
+    p.AppendOnlyScoredRuns = true;
     p.AccuracySuffix = "%";
     p.ClockIncludesCountdown = true;
     p.RightAnswerPause = 0.1;

@@ -109,6 +109,15 @@ DrillResultsPage::DrillResultsPage(const QColor& back, bool withText, QWidget* p
     adjustSize();
 }
 
+void DrillResultsPage::MakeCompact() {
+    for (QLCDNumber* led : Leds)
+        led->setMinimumSize(60, 34);
+    for (DrillGauge* gauge : {AccuracyGauge, SpeedGauge})
+        gauge->setMinimumSize(125, 80);
+    if (Text) Text->setWordWrap(true);
+    adjustSize();
+}
+
 void DrillResultsPage::ShowFrame(const ResultsCountUpFrame& f) {
     Leds[0]->display(f.Rounds);
     Leds[1]->display(f.Accuracy);

@@ -50,6 +50,8 @@ class DrillResultsPage : public QFrame {
     DrillGauge* SpeedGauge = nullptr;
     QPushButton* NextDrill = nullptr;
 
+    // Smaller displays and gauges and a wrapped text line, for a page beside an option page.
+    void MakeCompact();
     void ShowFrame(const ResultsCountUpFrame& frame);
     // Counts the page up to the run's figures with a short pause after each step; stops early
     // (leaving the final figures) when `stop` says so after a pause.

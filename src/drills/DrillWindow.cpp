@@ -20,6 +20,7 @@
 #include "drills/DrillScreenView.h"
 #include "drills/DrillsHost.h"
 #include "drills/frmcust.h"
+#include "shell/WindowFit.h"
 
 namespace ovanta {
 
@@ -69,6 +70,12 @@ QWidget* DrillWindow::OptionPage() {
 void DrillWindow::ShowDrillScreen() {
     Pages->setCurrentIndex(1);
     Results->hide();
+}
+
+void DrillWindow::MaximiseForRun() {
+    if (!isVisible() || m_host.MakeWaiter) return;
+    SizeMaximised(*this);
+    FitToScreen(*this);
 }
 
 void DrillWindow::ClearDisplays() {

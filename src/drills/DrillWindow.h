@@ -92,6 +92,9 @@ class DrillWindow : public QDialog, public DrillGaugeFields {
     QWidget* OptionPage();
     // Shows the drill screen with the results put away.
     void ShowDrillScreen();
+    // The window takes the screen's free area for a run, also where no window manager maximises
+    // it (headless runs keep their size).
+    void MaximiseForRun();
     // The counters at 0, the seconds in white, the speed blank.
     void ClearDisplays();
     // The number box under a bar of the option page.

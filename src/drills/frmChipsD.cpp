@@ -289,7 +289,7 @@ void frmChipsD::LaunchClicked(bool fromPage) {
     o = ReadOptions();
     o.TestCount = std::max(1, o.TestCount);
     m_drill->SetOptions(o);
-    if (fromPage && isVisible() && !m_host.MakeWaiter) showMaximized();
+    if (fromPage) MaximiseForRun();
     ShowDrillScreen();
     ClearDisplays();
     AccuracyPanel->setVisible(o.Testing == 0);

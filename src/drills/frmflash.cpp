@@ -293,7 +293,7 @@ QWidget* frmflash::BuildDrillScreen() {
         QStringLiteral("You can hit or stand by scratching your cards vertically or horizontally."));
     Hint->setObjectName(QStringLiteral("Text1"));
     Hint->setWordWrap(true);
-    Hint->setMaximumWidth(220);
+    Hint->setFixedWidth(220);
     stripLayout->addWidget(Hint);
     Strip->setFixedHeight(kStripHeight + 12);
 
@@ -434,7 +434,7 @@ void frmflash::LaunchClicked(bool fromPage) {
         Say(QString::fromStdString(refused));
         return;
     }
-    if (fromPage && isVisible() && !m_host.MakeWaiter) showMaximized();
+    if (fromPage) MaximiseForRun();
     ShowDrillScreen();
     ClearDisplays();
     AccuracyPanel->setVisible(o.Testing == 0);
@@ -484,6 +484,12 @@ void frmflash::DoResizeF() {
     const int w = DrillArea->width();
     const int h = DrillArea->height();
     m_size = ChooseFlashSizeClass(w, h);
+    // The scratching hint wraps in its width: the strip is as high as its lines.
+    const QMargins margins = Strip->layout()->contentsMargins();
+    Strip->setFixedHeight(std::max(
+        kStripHeight + 12, Hint->isVisibleTo(Strip)
+                               ? Hint->heightForWidth(Hint->width()) + margins.top() + margins.bottom()
+                               : 0));
     const FlashPicture place = PlaceFlashPicture(m_size, w, h, CountPanel->height(), Strip->height());
     BigFrame->setGeometry(place.FrameLeft, place.FrameTop, place.FrameWidth, place.FrameHeight);
     Picture->setGeometry(place.FrameLeft + 4, place.FrameTop + 4, place.FrameWidth - 8,

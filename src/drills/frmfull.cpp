@@ -24,6 +24,7 @@
 #include "drills/CountingDrill.h"
 #include "drills/DrillCardImages.h"
 #include "drills/DrillFormKit.h"
+#include "drills/DrillScreenView.h"
 #include "drills/DrillScriptBanner.h"
 #include "drills/DrillWidgets.h"
 
@@ -56,6 +57,8 @@ frmfull::frmfull(DrillsHost& host, QWidget* parent)
     optionRow->addWidget(WithScriptBanner(BuildOptionPage(), m_host.Script), 1);
     MakePages(optionSide, BuildDrillScreen(), kDrillBack);
     optionRow->addWidget(Results, 0, Qt::AlignVCenter);
+    // Beside the option page the results must leave it the smallest screen's width.
+    static_cast<DrillResultsPage*>(Results)->MakeCompact();
 
     m_timer = MakeClockTimer();
 
@@ -230,6 +233,7 @@ void frmfull::LaunchClicked() {
     for (DrillNumberBox* box : {FlashText, TestText, DecksText})
         box->Commit();
     m_drill->SetOptions(ReadOptions());
+    MaximiseForRun();
     ShowDrillScreen();
     DoResizeF();
     m_timer->start();

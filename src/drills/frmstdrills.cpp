@@ -25,6 +25,7 @@
 #include "drills/DrillOptions.h"
 #include "drills/DrillWidgets.h"
 #include "drills/StackDrillPicture.h"
+#include "shell/StyleForm.h"
 
 namespace ovanta {
 
@@ -134,6 +135,9 @@ QWidget* frmstdrills::BuildDrillScreen() {
     txttestcount->setFont(big);
     txttestcount3->setFont(big);
     txttestcount3->setFixedSize(73, 44);
+    // The prompt keeps the drill area's colour under the window's look: its white words must read.
+    SetControlKind(*pnlDrillsc, ControlKind::Other);
+    SetControlKind(*Text1, ControlKind::Other);
     strip->addWidget(Text1);
     strip->addWidget(txttestcount);
     strip->addWidget(txttestcount3);
@@ -204,7 +208,8 @@ void frmstdrills::PlacePicture(const StackRound& r) {
     } else {
         const int top = std::max(0, (areaH - fh - 8 - kPromptHeight) / 2);
         BigFrame->move((areaW - fw) / 2, top);
-        pnlDrillsc->move((areaW - stripW) / 2, top + fh + 8);
+        // A drill area shorter than the stack keeps the prompt on it, over the stack's foot.
+        pnlDrillsc->move((areaW - stripW) / 2, std::min(top + fh + 8, areaH - kPromptHeight));
     }
     txttestcount->setFixedWidth(r.Drill == StackDrillKind::Nicknames ? 200 : 73);
 }

@@ -244,6 +244,7 @@ void frmstdrills::LaunchClicked() {
     const std::optional<int> rounds = ReadAutoRounds(*TxtSet2, Warn);
     if (!rounds) return;
     m_options.Rounds = *rounds;
+    MaximiseForRun();
     ShowDrillScreen();
     StartRun();
 }

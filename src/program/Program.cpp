@@ -24,6 +24,7 @@
 #include "shell/StyleForm.h"
 #include "shell/TableRound.h"
 #include "shell/TableTools.h"
+#include "shell/ToolBands.h"
 #include "shell/frmtableView.h"
 #include "shuffle/ShuffleRename.h"
 #include "shuffle/ShuffleTableWiring.h"
@@ -177,6 +178,8 @@ void Program::WireTable() {
         return commands.InputPaused() || table.ViewAdapter().FlyingStack().ChipsMoving ||
                checks->CheckerPause;
     });
+    // The display holds the menus and the tool bar too.
+    table.Tools().SetHeldBy([checks = &m_play->CheckState()] { return checks->CheckerPause; });
     ConnectHelperAtTable(helper, *m_round, *m_play);
     if (helper) {
         table.ViewAdapter().SetHelperShown([helper] { return !helper->Missing() && helper->OnScreen(); });

@@ -1,5 +1,6 @@
 #include "shell/ToolBands.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QToolButton>
 #include <algorithm>
@@ -158,6 +159,7 @@ ToolBands::ToolBands(QMainWindow& window) : QObject(&window) {
     m_menuBar->setObjectName(QStringLiteral("BBar.Menu2"));
     m_menuBar->setNativeMenuBar(false);
     m_menuBar->hide();
+    m_menuBar->installEventFilter(this);
     m_menuPopup = new QMenu(&window);
     m_menuPopup->setObjectName(QStringLiteral("BBar.Menu"));
     for (const ToolDesign& design : kMenus) {
@@ -239,7 +241,9 @@ QAction* ToolBands::AddTool(const QString& band, const QString& name, const QStr
                             QWidget* owner) {
     QAction* tool = new QAction(caption, owner);
     tool->setObjectName(band + QLatin1Char('.') + name);
-    connect(tool, &QAction::triggered, this, [this, band, name] { emit ToolTriggered(band, name); });
+    connect(tool, &QAction::triggered, this, [this, band, name] {
+        if (!Held()) emit ToolTriggered(band, name);
+    });
     connect(tool, &QAction::hovered, this, [this, band, name] { emit ToolHovered(band, name); });
     m_tools[{band, name}] = tool;
     return tool;
@@ -297,6 +301,7 @@ void ToolBands::SetToolState(const QString& name, const ToolState& state) {
 }
 
 void ToolBands::PopUpMenu(QAction* tool) {
+    if (Held()) return;
     QWidget* button = m_controls->widgetForAction(tool);
     if (!button || !button->isVisible()) return;
     // The tool bar sits under the table: the menu opens upward from the tool.
@@ -305,6 +310,7 @@ void ToolBands::PopUpMenu(QAction* tool) {
 }
 
 void ToolBands::ShowMenuBand(bool shown) {
+    if (shown && Held()) return;
     m_menuBandShown = shown;
     if (shown) {
         QWidget* table = m_menuBar->parentWidget();
@@ -312,6 +318,23 @@ void ToolBands::ShowMenuBand(bool shown) {
         m_menuBar->raise();
     }
     m_menuBar->setVisible(shown);
+}
+
+bool ToolBands::eventFilter(QObject* watched, QEvent* event) {
+    // The pop-in band's menus open by a click on a title or by their access keys.
+    if (watched != m_menuBar) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+        case QEvent::KeyPress:
+        case QEvent::Shortcut:
+            if (Held()) return true;
+            break;
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 int ToolBands::MenuPointSize(int tableFont) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QToolBar>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -56,6 +57,11 @@ class ToolBands : public QObject {
     void EndHighlight();
     bool Highlighted() const { return m_highlighted; }
 
+    // While `held` says so, a tool click does nothing and no menu opens (the play checker's error
+    // display holds them, as it holds the table's keys and mouse).
+    void SetHeldBy(std::function<bool()> held) { m_heldBy = std::move(held); }
+    bool Held() const { return m_heldBy && m_heldBy(); }
+
     // The menu bar's point size for a table font: three quarters of it, never below the tool
     // band's own size, so the menus neither dwarf the table's bar nor shrink past it.
     static int MenuPointSize(int tableFont);
@@ -64,6 +70,9 @@ class ToolBands : public QObject {
     void ToolTriggered(const QString& band, const QString& name);
     // The pointer came onto a tool (a button of the bands or an entry of their menus).
     void ToolHovered(const QString& band, const QString& name);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QAction* AddTool(const QString& band, const QString& name, const QString& caption, QWidget* owner);
@@ -82,6 +91,7 @@ class ToolBands : public QObject {
     std::uint32_t m_barFore = 0;
     bool m_barColored = false;
     bool m_highlighted = false;
+    std::function<bool()> m_heldBy;
 };
 
 }  // namespace ovanta

@@ -67,6 +67,7 @@ TableCommands::TableCommands(Game& game, Services& services, frmtable& table, Ta
       m_hooks(std::move(hooks)) {
     round.SetDealClick([this] { DealOrContinue(1); });
     connect(&table.KeepAliveTimer(), &QTimer::timeout, this, &TableCommands::KeepTableInView);
+    connect(&table.StepTimer(), &QTimer::timeout, this, [this] { m_paused = false; });
     // Counter's Nightmare draws the dealing habits anew before the dealer's places are set.
     RoundHooks& roundHooks = round.Engine().Hooks();
     roundHooks.PlaceDealerCards = [this, place = roundHooks.PlaceDealerCards] {
@@ -180,7 +181,10 @@ DealClickPlan TableCommands::ClickDealControl(int button) {
     if (plan.ClearStatus) m_table.View().ShowStatus({}, kWhite);
     if (plan.SetContinueRequested) t.ContinueRequested = true;
     if (plan.SetTableReady) m_state.TableReady = true;
-    if (plan.RunStep) m_round.DealRequested();
+    if (plan.RunStep) {
+        m_paused = false;
+        m_round.DealRequested();
+    }
     return plan;
 }
 
@@ -439,6 +443,7 @@ void TableCommands::EnterDrills(const std::function<void()>& showDrills) {
         return;
     }
     if (RefuseDuringHand()) return;
+    const bool paused = m_paused;
     ++m_drillsDepth;
     // A betting phase or wait further up ends at its next check; no shoe is made meanwhile.
     t.TableAway = true;
@@ -451,6 +456,8 @@ void TableCommands::EnterDrills(const std::function<void()>& showDrills) {
         t.StepDepth = 0;
         t.ReseatRequested = true;
         StartBettingPhase();
+        // A table paused before the drills comes back paused.
+        if (paused) PauseGame();
     }
     --m_drillsDepth;
 }
@@ -520,6 +527,7 @@ void TableCommands::ShuffleNow() {
 }
 
 void TableCommands::PauseGame() {
+    m_paused = true;
     m_table.View().StopStepTimer();
     m_table.View().ShowStatus(" Game Paused ", kYellow);
 }

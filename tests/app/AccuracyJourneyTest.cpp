@@ -57,6 +57,8 @@ struct Journey {
     int ErrorTable;             // the errs.dat table (0..5) that takes the errors, -1 none
     const char* Lit = nullptr;  // the table button the explanation lights up, when one opens
     bool Picture = false;       // the table after the play is kept as a picture
+    // While the checker's error display holds the play, the tool bar's Hit and Menu are clicked.
+    bool ToolsInDisplay = false;
 };
 
 const Journey kJourneys[] = {
@@ -144,6 +146,18 @@ const Journey kJourneys[] = {
      2,
      3,
      "cmdt(3)"},
+    {"Hit and Menu clicked on the tool bar while a wrong stand's error shows neither hit nor open a menu",
+     false,
+     false,
+     {10, 7, 6, 23, 5},
+     Way::Mouse,
+     {"S"},
+     1,
+     1,
+     0,
+     nullptr,
+     false,
+     true},
     {"A '?' typed while a confirmed wrong stand is checked opens nothing inside the play",
      true,
      false,
@@ -177,7 +191,10 @@ class AccuracyRun {
         if (!SwitchTableFormat(format, m_run.game, m_run.services, m_run.table).empty()) return false;
         // Explanations are looked at and left by their Exit; each opening is noted.
         auto* watch = new QTimer(&m_run.table);
-        QObject::connect(watch, &QTimer::timeout, watch, [this] { AnswerExplanation(); });
+        QObject::connect(watch, &QTimer::timeout, watch, [this, tools = j.ToolsInDisplay] {
+            AnswerExplanation();
+            if (tools) ToolsInDisplay();
+        });
         watch->start(5);
         m_run.Activate();
         return QTest::qWaitFor([this] { return Idle() && Table().Phase == RoundPhase::Betting; }, 20000);
@@ -266,6 +283,8 @@ class AccuracyRun {
     test::WholeProgram& Run() { return m_run; }
 
     int Explanations() const { return m_explanations; }
+    bool ToolsClickedInDisplay() const { return m_toolsClicked; }
+    bool MenuOpenedInDisplay() const { return m_menuInDisplay; }
     bool ExplainedInsideAPlay() const { return m_insideAPlay; }
     const std::vector<std::string>& ExplanationLines() const { return m_lines; }
     const std::string& LitButton() const { return m_lit; }
@@ -338,7 +357,40 @@ class AccuracyRun {
         });
     }
 
+    // Once the checker's error display is up, the tool bar's Hit and Menu clicked, Alt+M typed and
+    // the pointer taken to the table's top edge, as a person does. The display ignores them: a menu
+    // or the pop-in menu band up after them (they may be handled as the display ends) is noted.
+    void ToolsInDisplay() {
+        ToolBands& tools = m_run.table.Tools();
+        if (m_toolsClicked) {
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                m_menuInDisplay = true;
+                popup->close();
+            }
+            if (tools.PopInBand()->isVisible()) {
+                m_menuInDisplay = true;
+                tools.ShowMenuBand(false);
+            }
+        }
+        if (!Check().CheckerPause || m_toolsClicked) return;
+        m_toolsClicked = true;
+        for (const char* name : {"cmdhit", "Menu"}) {
+            QWidget* button = tools.ControlsBar()->widgetForAction(tools.Tool("Controls", name));
+            if (button == nullptr || !button->isVisible()) {
+                ADD_FAILURE() << "no " << name << " on the tool bar";
+                continue;
+            }
+            input::Click(*button, button->rect().center());
+        }
+        input::TapKey(Qt::Key_M, Qt::AltModifier);
+        QWidget& canvas = m_run.table.frmtableX();
+        input::MouseMove(canvas, QPoint(canvas.width() / 2, 40));
+        input::MouseMove(canvas, QPoint(canvas.width() / 2, 1));
+    }
+
     test::WholeProgram m_run;
+    bool m_toolsClicked = false;
+    bool m_menuInDisplay = false;
     QPointer<frmwarn> m_lastWarn;
     int m_explanations = 0;
     bool m_insideAPlay = false;
@@ -408,6 +460,12 @@ TEST_P(AccuracyJourneyTest, TheBoxesTheErrorsPanelTheLogAndTheErrorTablesAgree) 
         if (j.Picture) {
             test::SaveScreenshot(run.Run().table, QStringLiteral("journeys/accuracy-after-error"));
         }
+    }
+    if (j.ToolsInDisplay) {
+        EXPECT_TRUE(run.ToolsClickedInDisplay());
+        EXPECT_FALSE(run.MenuOpenedInDisplay());
+        EXPECT_EQ(t.HandCardValues[static_cast<std::size_t>(10 * user + 2)], 0)
+            << "the tool bar's Hit drew a card";
     }
     EXPECT_EQ(run.Explanations(), j.Lit != nullptr ? 1 : 0);
     if (j.Lit != nullptr) {

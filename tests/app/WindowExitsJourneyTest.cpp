@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "ExitDriver.h"
 #include "ProgramRun.h"
 #include "SetupWalk.h"
 #include "TableDeals.h"
@@ -41,115 +42,8 @@ namespace {
 
 namespace Input = test::SystemInput;
 
-// Leaves windows the way a person does while they are modal: a timer looks at the screen between
-// events (inside whatever loop the program runs) and, once a step's window is up, queues that
-// step's input through the window system and goes on to the next step.
-class ExitDriver {
-  public:
-    using Find = std::function<QWidget*()>;
-
-    // Waits for the window `find` gives to be the visible, active modal window.
-    ExitDriver& Await(std::string what, Find find) {
-        m_steps.push_back({"wait for " + what, [find] {
-                               QWidget* w = find();
-                               return w != nullptr && w->isVisible() &&
-                                      QApplication::activeModalWidget() == w;
-                           }});
-        return *this;
-    }
-    // A click on the button `find` gives, once it is shown and enabled.
-    ExitDriver& Click(std::string what, std::function<QWidget*()> find) {
-        m_steps.push_back({"click " + what, [find] {
-                               QWidget* button = find();
-                               if (button == nullptr || !button->isVisible() || !button->isEnabled())
-                                   return false;
-                               const QPoint at = button->rect().center();
-                               Input::MouseMove(*button, at);
-                               Input::MousePress(*button, at);
-                               Input::MouseRelease(*button, at);
-                               return true;
-                           }});
-        return *this;
-    }
-    // A key tapped into the active modal window once the keyboard's focus is there.
-    ExitDriver& Key(std::string what, Qt::Key key) {
-        m_steps.push_back({"key " + what, [key] {
-                               QWidget* modal = QApplication::activeModalWidget();
-                               if (modal == nullptr ||
-                                   QGuiApplication::focusWindow() != modal->windowHandle())
-                                   return false;
-                               Input::TapKey(key);
-                               return true;
-                           }});
-        return *this;
-    }
-    // The window system's close request to the active modal window.
-    ExitDriver& CloseBox() {
-        m_steps.push_back({"close box", [] {
-                               QWidget* modal = QApplication::activeModalWidget();
-                               if (modal == nullptr) return false;
-                               Input::CloseRequest(*modal);
-                               return true;
-                           }});
-        return *this;
-    }
-    // Something to note once the steps before it are done.
-    ExitDriver& Then(std::string what, std::function<void()> act) {
-        m_steps.push_back({std::move(what), [act] {
-                               act();
-                               return true;
-                           }});
-        return *this;
-    }
-
-    void Start() {
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { Tick(); });
-        m_clock.start();
-        m_timer.start();
-    }
-    bool Done() const { return m_next == m_steps.size(); }
-    // The step that did not come about, empty when all did.
-    const std::string& Fault() const { return m_fault; }
-
-  private:
-    struct Step {
-        std::string What;
-        std::function<bool()> Act;
-    };
-    static constexpr int kStepMs = 20000;
-
-    void Tick() {
-        if (!m_fault.empty()) {
-            // Unwinds what is still open so that the test can end and say why.
-            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-            return;
-        }
-        if (Done()) {
-            m_timer.stop();
-            return;
-        }
-        if (m_steps[m_next].Act()) {
-            ++m_next;
-            m_clock.restart();
-        } else if (m_clock.elapsed() > kStepMs) {
-            QWidget* modal = QApplication::activeModalWidget();
-            m_fault = "never came to \"" + m_steps[m_next].What +
-                      "\" (modal: " + (modal ? modal->objectName().toStdString() : std::string("none")) + ")";
-        }
-    }
-
-    std::vector<Step> m_steps;
-    std::size_t m_next = 0;
-    std::string m_fault;
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-};
-
-template <class Window>
-ExitDriver::Find Modal() {
-    return [] { return dynamic_cast<Window*>(QApplication::activeModalWidget()); };
-}
+using test::ExitDriver;
+using test::Modal;
 
 frmdrills* Screen() {
     return qobject_cast<frmdrills*>(QApplication::activeModalWidget());
@@ -475,6 +369,53 @@ TEST_F(LogJourney, DisplayPlayingLogsAfterTheChartsOfMaintainLogs) {
     EXPECT_EQ(sheet.Fault(), "");
     EXPECT_FALSE(caption.startsWith(QStringLiteral("Custom"))) << caption.toStdString();
     EXPECT_FALSE(caption.endsWith(QStringLiteral("through 0)"))) << caption.toStdString();
+    EXPECT_EQ(journey.BetAndDealByMouse(), "");
+}
+
+using PausedTableJourney = test::ProgramTest;
+
+// Z pauses the table between rounds; the drills from the menu, a counting run launched and stopped,
+// the drill's Exit and Exit back to Game: the table stays paused (it deals nothing by itself), its
+// menu opens Settings, and it deals again when the person bets and deals.
+TEST_F(PausedTableJourney, TheDrillsLeaveAPausedTablePausedAndItsMenuAtHand) {
+    TableJourney journey(m_data, m_lock);
+    ASSERT_TRUE(journey.Start());
+    ASSERT_EQ(journey.BetAndDealByMouse(), "");
+    TableModel& t = journey.Table();
+    frmtable& table = journey.Run().table;
+    table.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+    Input::Tap(QLatin1Char('z'));
+    Input::Settle(300);
+    const auto status = [&table] { return frmtableProbe::Controls(table).statbox->text(); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status().contains(QStringLiteral("Game Paused")); }, 3000))
+        << status().toStdString();
+    ExitDriver drills;
+    drills.Await("the drills screen", Modal<frmdrills>())
+        .Click("Counting Drills", DrillButton(2))
+        .Await("the counting drill", Modal<DrillWindow>())
+        .Click("Launch", [] { return dynamic_cast<DrillWindow*>(QApplication::activeModalWidget())->Launch; })
+        .Then("a moment of the run", [] { Input::Settle(1500); })
+        .Click("Stop", [] { return dynamic_cast<DrillWindow*>(QApplication::activeModalWidget())->Start; })
+        .Click("Exit of the drill screen",
+               [] { return dynamic_cast<DrillWindow*>(QApplication::activeModalWidget())->ExitDrill; })
+        .Click("the drill's own Exit", DrillExit())
+        .Await("the drills screen back", Modal<frmdrills>())
+        .Click("Exit back to Game", ScreenExit());
+    drills.Start();
+    emit table.Tools().ToolTriggered(QStringLiteral("Tools"), QStringLiteral("Drills"));
+    ASSERT_EQ(drills.Fault(), "");
+    ASSERT_TRUE(drills.Done());
+    const std::uint32_t epoch = t.RoundEpoch;
+    Input::Settle(6000);
+    EXPECT_EQ(t.RoundEpoch, epoch) << "the paused table dealt by itself: " << journey.State();
+    EXPECT_FALSE(t.HandInProgress) << journey.State();
+    ExitDriver settings;
+    settings.Await("Settings", Modal<frmenvopt>()).Key("Esc", Qt::Key_Escape);
+    settings.Start();
+    emit table.Tools().ToolTriggered(QStringLiteral("Options"), QStringLiteral("Settings"));
+    EXPECT_EQ(settings.Fault(), "");
+    EXPECT_TRUE(settings.Done()) << "Settings did not open: " << journey.State();
     EXPECT_EQ(journey.BetAndDealByMouse(), "");
 }
 

@@ -75,7 +75,7 @@ TEST(CountingDrillSoak, EveryRunEndsScoresOnceAndIsAppendedOnce) {
         EXPECT_EQ(d.CardsLeft(), 0) << "run " << run;
         EXPECT_LE(f.DrillErrors, f.DrillRounds) << "run " << run;
         EXPECT_EQ(f.DrillRounds, f.QuestionsPut) << "run " << run;
-        EXPECT_EQ(appends, 1) << "run " << run;
+        EXPECT_EQ(appends, f.DrillRounds > 0 ? 1 : 0) << "run " << run;
         EXPECT_TRUE(f.StatsWritten);
     }
 }
@@ -231,9 +231,28 @@ TEST(CountingDrillRun, StopWithThreeCardsLeftShowsResultsButAppendsNothing) {
     EXPECT_EQ(appends, 0);
 }
 
+// Quick Count puts no question: its run to the end of the shoe shows the results and keeps nothing.
+TEST(CountingDrillRun, QuickCountToTheEndShowsResultsButAppendsNothing) {
+    HeadlessDrill h(HeadlessDrill::Setup(Options(0)));
+    DrillFrame& f = h.Drill->Frame();
+    int appends = 0;
+    f.SetAppend([&](const DrillRun&) {
+        ++appends;
+        return PlayerFileStatus{};
+    });
+    h.Drill->StartOrStop();
+    h.Finish();
+    EXPECT_FALSE(f.Running);
+    EXPECT_EQ(h.Drill->CardsLeft(), 0);
+    EXPECT_EQ(f.DrillRounds, 0);
+    EXPECT_EQ(h.View.ResultsShown, 1);
+    EXPECT_EQ(appends, 0);
+    EXPECT_FALSE(f.Results().Appended);
+}
+
 TEST(CountingDrillRun, ScriptStepsCloseAfterTheRunOrShowIntermediateResults) {
     for (bool intermediate : {false, true}) {
-        HeadlessDrill h(HeadlessDrill::Setup(Options(0)));
+        HeadlessDrill h(HeadlessDrill::Setup(Options(3)));
         DrillScriptRun script;
         script.Running = true;
         script.ShowIntermediateResults = intermediate;

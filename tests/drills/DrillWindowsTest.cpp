@@ -274,7 +274,7 @@ TEST(frmcountWindow, TypedBarNumbersSetTheBars) {
     EXPECT_EQ(f.Settings().Decks, 1);
     EXPECT_EQ(w.Drill().ShoeDecks(), 1);
     EXPECT_EQ(w.Drill().CardsLeft(), 0);
-    EXPECT_EQ(f.Appends, 1);
+    EXPECT_EQ(f.Appends, 0);  // Quick Count asks nothing: there is no run to keep
 }
 
 TEST(frmcountWindow, TypedAnswersRunToTheResultsAndTheRunIsKept) {

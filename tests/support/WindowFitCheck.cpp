@@ -39,6 +39,8 @@ std::string Describe(const QWidget& widget) {
     return name.toStdString();
 }
 
+}  // namespace
+
 void ExpectContentFits(QWidget& window) {
     const std::string title = Describe(window);
     const QRect area = window.screen()->availableGeometry();
@@ -93,8 +95,6 @@ void ExpectContentFits(QWidget& window) {
         }
     }
 }
-
-}  // namespace
 
 QString ScreenName() {
     const QSize size = QGuiApplication::primaryScreen()->size();

@@ -16,6 +16,9 @@ namespace ovanta::test {
 // or caption) and that it keeps its size over a second of events. `picture`, when given, names
 // the screenshot saved of it.
 void ExpectOpensSteady(QWidget& window, const QString& picture = {});
+// The checks of ExpectOpensSteady on `window` as it stands: on its screen, every shown control
+// inside it, no text or caption cut.
+void ExpectContentFits(QWidget& window);
 
 // The screen this process runs on, as "1024x768".
 QString ScreenName();
