@@ -432,6 +432,9 @@ class InsuranceRun {
         if (UserMoney() != m_moneyBefore)
             Fault("the user's money went from " + Dollars(m_moneyBefore) + " to " + Dollars(UserMoney()));
         CheckShown(stake);
+        if (const std::string shown = test::TableShowsModel(m_run.game, m_run.services, m_felt);
+            !shown.empty())
+            Fault(shown + " after the answer");
         if (expected > Money() && m_journey.Table == Family::UltraReal && m_journey.Input == Way::KeyY &&
             !m_journey.UserBlackjack)
             test::SaveScreenshot(m_run.table, QStringLiteral("journeys/insurance-ultra-real"));
@@ -531,12 +534,8 @@ TEST_P(InsuranceJourneyTest, TheInsuranceBetIsTakenDrawnAndSettled) {
 // Held out of the runner while they still fail; each still runs when named.
 // - At Multiple Action a blackjack insured against the dealer's blackjack comes out $7.50 short
 //   after the round (not yet traced).
-// - On Ultra-Real the felt's gold line runs under the user's cards, far below the insurance place
-//   (which lies over the dealer's rule text), so a chip dropped on the line insures nothing; the
-//   place cannot simply move onto the line, where the cards would hide the chips.
 bool HeldOut(const Journey& j) {
-    return (j.Table == Family::MultipleAction && j.UserBlackjack && j.DealerBlackjack) ||
-           (j.Table == Family::UltraReal && j.Input == Way::ChipDrag);
+    return j.Table == Family::MultipleAction && j.UserBlackjack && j.DealerBlackjack;
 }
 
 std::string JourneyName(const ::testing::TestParamInfo<Journey>& param) {

@@ -216,6 +216,26 @@ void Journey::Look() {
     m_mostCards = std::max(m_mostCards, UserCards());
     m_mostHands = std::max(m_mostHands, UserHands());
     if (t.UserSpots.First > 0) m_mostInsurance = std::max(m_mostInsurance, t.Bets(5, t.UserSpots.First));
+    // The answer given as a person gives it, once the question shows and nothing moves; the way's
+    // own waits run the table on, and this look with it.
+    if (m_answer && !m_answering && t.InsuranceOfferOpen &&
+        !m_run.table.ViewAdapter().FlyingStack().ChipsMoving &&
+        QApplication::activeModalWidget() == nullptr) {
+        m_answering = true;
+        const auto [action, way] = *m_answer;
+        m_answer.reset();
+        m_answerClock.start();
+        m_answerGiven = Do(action, way) ? 1 : -1;
+        m_answering = false;
+    }
+    if (m_answerGiven == 1 && m_closedAfter < 0 && !t.InsuranceOfferOpen)
+        m_closedAfter = m_answerClock.elapsed();
+}
+
+void Journey::AnswerInsurance(TableAction action, InputWay way) {
+    m_answer = std::make_pair(action, way);
+    m_answerGiven = 0;
+    m_closedAfter = -1;
 }
 
 std::size_t Journey::MessagesShown() const {

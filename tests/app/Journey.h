@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ProgramRun.h"
@@ -123,6 +125,15 @@ class Journey {
     bool UntilDecision(int ms = 30000);
     // " Insurance? " waits for the user's answer.
     bool UntilInsurance(int ms = 30000);
+    // Answers " Insurance? " by `action` (Insure or Pass) and `way` once the table asks it. The
+    // question waits inside the program's own wait, where a person's answer reaches it and only a
+    // timer's step sees it open (the watch of Watch(), started by the deal): a wait at this level
+    // would find it closed again.
+    void AnswerInsurance(TableAction action, InputWay way);
+    // The answer was given: 0 not yet, 1 given, -1 the way has no such answer.
+    int InsuranceAnswer() const { return m_answerGiven; }
+    // Milliseconds from the answer to the question's close, -1 while it is open or unanswered.
+    qint64 InsuranceClosedAfter() const { return m_closedAfter; }
     // The round is over and the next betting phase waits.
     bool UntilRoundOver(int ms = 60000);
     // Lets the table run for `ms` (events delivered, waits running).
@@ -168,6 +179,11 @@ class Journey {
         int Hole = 0;
     };
     std::optional<DealWish> m_dealWish;
+    std::optional<std::pair<TableAction, InputWay>> m_answer;
+    bool m_answering = false;
+    int m_answerGiven = 0;
+    QElapsedTimer m_answerClock;
+    qint64 m_closedAfter = -1;
 
     TableFamily m_family;
     WholeProgram m_run;
