@@ -385,27 +385,7 @@ class InsuranceRun {
     // Where a person aims: the middle of the gold insurance line the clean felt shows in the
     // column of `place`, the band of it nearest `place`; `place` itself when the column shows none.
     QPoint LineOnFelt(QPoint place) const {
-        const auto gold = [this, &place](int y) {
-            const QColor c = m_felt.pixelColor(place.x(), y);
-            return c.red() > 170 && c.green() > 130 && c.blue() < 110 && c.red() - c.blue() > 90;
-        };
-        // Runs of gold down the column; the two lines of a double band lie a few pixels apart.
-        const int gap = std::max(4, Layout().ChipSize.Height / 3);
-        QPoint best = place;
-        int bestDistance = std::numeric_limits<int>::max();
-        for (int y = 0; y < m_felt.height(); ++y) {
-            if (!gold(y)) continue;
-            int last = y;
-            for (int next = y + 1; next < m_felt.height() && next <= last + gap; ++next)
-                if (gold(next)) last = next;
-            const int middle = (y + last) / 2;
-            if (std::abs(middle - place.y()) < bestDistance) {
-                bestDistance = std::abs(middle - place.y());
-                best = QPoint(place.x(), middle);
-            }
-            y = last;
-        }
-        return best;
+        return test::GoldLineNear(m_felt, place, std::max(4, Layout().ChipSize.Height / 3));
     }
 
     // Once the answer is in: the stake as the model holds it, drawn on the line, taken from the

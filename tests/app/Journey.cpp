@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 #include <map>
 
 #include "SetupWalk.h"
@@ -111,6 +113,28 @@ double MismatchShare(const QImage& visible, const QImage& expected, const QImage
             if (v != e) ++wrong;
         }
     return drawn == 0 ? 0.0 : static_cast<double>(wrong) / drawn;
+}
+
+QPoint GoldLineNear(const QImage& felt, QPoint place, int gap) {
+    const auto gold = [&felt, &place](int y) {
+        const QColor c = felt.pixelColor(place.x(), y);
+        return c.red() > 170 && c.green() > 130 && c.blue() < 110 && c.red() - c.blue() > 90;
+    };
+    QPoint best = place;
+    int bestDistance = std::numeric_limits<int>::max();
+    for (int y = 0; y < felt.height(); ++y) {
+        if (!gold(y)) continue;
+        int last = y;
+        for (int next = y + 1; next < felt.height() && next <= last + gap; ++next)
+            if (gold(next)) last = next;
+        const int middle = (y + last) / 2;
+        if (std::abs(middle - place.y()) < bestDistance) {
+            bestDistance = std::abs(middle - place.y());
+            best = QPoint(place.x(), middle);
+        }
+        y = last;
+    }
+    return best;
 }
 
 const char* FamilyName(TableFamily family) {
@@ -332,8 +356,11 @@ QPoint Journey::InsuranceLine() const {
     const TableLayout& l = m_run.game.Layout;
     const int first = m_run.game.Table.UserSpots.First;
     const int seat = SeatOfHand(first);
-    return {l.CardPos(10 * first).X + l.ChipSize.Width,
-            l.SeatBetY[static_cast<std::size_t>(seat - 1)] + l.ChipSize.Height};
+    const QPoint place(l.CardPos(10 * first).X + l.ChipSize.Width,
+                       l.SeatBetY[static_cast<std::size_t>(seat - 1)] + l.ChipSize.Height);
+    // The other felts' insurance pictures are not lines to aim at.
+    if (m_family != TableFamily::UltraReal) return place;
+    return GoldLineNear(m_felt, place, std::max(4, l.ChipSize.Height / 3));
 }
 
 QPoint Journey::OpenFelt() const {

@@ -25,6 +25,11 @@ namespace ovanta::test {
 // table differs from what `expected` shows; a box with nothing drawn in either has no share.
 double MismatchShare(const QImage& visible, const QImage& expected, const QImage& felt, QRect box);
 
+// Where a person aims at the gold insurance line the clean `felt` paints in the column of `place`:
+// the middle of the band nearest `place` (two lines up to `gap` pixels apart are one band);
+// `place` itself when the column shows none.
+QPoint GoldLineNear(const QImage& felt, QPoint place, int gap);
+
 // The table families a new player can choose in User Setup, each on the screen it is offered on.
 enum class TableFamily { UltraReal, DealerAtTop, DealerAtSide, MultipleAction, Tournament };
 const char* FamilyName(TableFamily family);
@@ -85,7 +90,7 @@ class Journey {
     QPoint Circle() const;
     // A press on the user's first main bet's top chip (it lifts the bet, or a click surrenders).
     QPoint BetTop() const;
-    // The insurance line of the user's first hand.
+    // The insurance place of the user's first hand; on Ultra-Real, where its felt paints the line.
     QPoint InsuranceLine() const;
     // Felt away from the rack and the controls, for strokes and the right button.
     QPoint OpenFelt() const;
