@@ -47,22 +47,22 @@ void DrawInsurance(FeltCanvas& f) {
     }
 }
 
-// The felt's rule lines, as this game pays a blackjack and as its dealer plays.
-void DrawRuleLines(FeltCanvas& f, int w, int h) {
+// The felt's rule lines, as this game pays a blackjack and as its dealer plays: between the
+// dealer's cards and the insurance line, and narrow enough to leave the insurance places free.
+void DrawRuleLines(FeltCanvas& f, int w) {
     QPainter p(&f.Image());
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QColor(235, 215, 150));
     QFont font(QStringLiteral("DejaVu Serif"));
-    // The size the felt picture printed it at: points at 96 dots per inch.
-    font.setPixelSize(std::max(8, h / 28) * 4 / 3);
+    font.setPixelSize(std::max(8, w / 40));
     font.setBold(true);
     p.setFont(font);
-    p.drawText(QRectF(0, h * 0.405, w, h * 0.06), Qt::AlignCenter,
+    p.drawText(QRectF(0, w * 0.254, w, w * 0.029), Qt::AlignCenter,
                BlackjackPayText(f.Option(O::BlackjackPays2To1), f.Option(O::BlackjackPays6To5)));
-    font.setPixelSize(std::max(8, h * 4 / 130));
+    font.setPixelSize(std::max(8, w / 66));
     font.setBold(false);
     p.setFont(font);
-    p.drawText(QRectF(0, h * 0.47, w, h * 0.05), Qt::AlignCenter,
+    p.drawText(QRectF(0, w * 0.285, w, w * 0.021), Qt::AlignCenter,
                DealerRuleText(f.Option(O::DealerHitsSoft17)));
 }
 
@@ -78,7 +78,7 @@ void DrawUltraReal(FeltCanvas& f) {
 
     const QImage pic = f.Picture(table);
     f.Blit(0, 0, blockWidth / d, blockHeight / d, pic, blockWidth, blockHeight, Rop::Copy);
-    if (!pic.isNull()) DrawRuleLines(f, blockWidth / d, blockHeight / d);
+    if (!pic.isNull()) DrawRuleLines(f, blockWidth / d);
 
     const QImage wedgePic = f.Picture(wedge);
     if (wedgePic.isNull() || f.Option(O::HelperHidden)) return;

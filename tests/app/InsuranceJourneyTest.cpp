@@ -385,27 +385,7 @@ class InsuranceRun {
     // Where a person aims: the middle of the gold insurance line the clean felt shows in the
     // column of `place`, the band of it nearest `place`; `place` itself when the column shows none.
     QPoint LineOnFelt(QPoint place) const {
-        const auto gold = [this, &place](int y) {
-            const QColor c = m_felt.pixelColor(place.x(), y);
-            return c.red() > 170 && c.green() > 130 && c.blue() < 110 && c.red() - c.blue() > 90;
-        };
-        // Runs of gold down the column; the two lines of a double band lie a few pixels apart.
-        const int gap = std::max(4, Layout().ChipSize.Height / 3);
-        QPoint best = place;
-        int bestDistance = std::numeric_limits<int>::max();
-        for (int y = 0; y < m_felt.height(); ++y) {
-            if (!gold(y)) continue;
-            int last = y;
-            for (int next = y + 1; next < m_felt.height() && next <= last + gap; ++next)
-                if (gold(next)) last = next;
-            const int middle = (y + last) / 2;
-            if (std::abs(middle - place.y()) < bestDistance) {
-                bestDistance = std::abs(middle - place.y());
-                best = QPoint(place.x(), middle);
-            }
-            y = last;
-        }
-        return best;
+        return test::GoldLineNear(m_felt, place, std::max(4, Layout().ChipSize.Height / 3));
     }
 
     // Once the answer is in: the stake as the model holds it, drawn on the line, taken from the
@@ -432,6 +412,9 @@ class InsuranceRun {
         if (UserMoney() != m_moneyBefore)
             Fault("the user's money went from " + Dollars(m_moneyBefore) + " to " + Dollars(UserMoney()));
         CheckShown(stake);
+        if (const std::string shown = test::TableShowsModel(m_run.game, m_run.services, m_felt);
+            !shown.empty())
+            Fault(shown + " after the answer");
         if (expected > Money() && m_journey.Table == Family::UltraReal && m_journey.Input == Way::KeyY &&
             !m_journey.UserBlackjack)
             test::SaveScreenshot(m_run.table, QStringLiteral("journeys/insurance-ultra-real"));
@@ -531,12 +514,8 @@ TEST_P(InsuranceJourneyTest, TheInsuranceBetIsTakenDrawnAndSettled) {
 // Held out of the runner while they still fail; each still runs when named.
 // - At Multiple Action a blackjack insured against the dealer's blackjack comes out $7.50 short
 //   after the round (not yet traced).
-// - On Ultra-Real the felt's gold line runs under the user's cards, far below the insurance place
-//   (which lies over the dealer's rule text), so a chip dropped on the line insures nothing; the
-//   place cannot simply move onto the line, where the cards would hide the chips.
 bool HeldOut(const Journey& j) {
-    return (j.Table == Family::MultipleAction && j.UserBlackjack && j.DealerBlackjack) ||
-           (j.Table == Family::UltraReal && j.Input == Way::ChipDrag);
+    return j.Table == Family::MultipleAction && j.UserBlackjack && j.DealerBlackjack;
 }
 
 std::string JourneyName(const ::testing::TestParamInfo<Journey>& param) {

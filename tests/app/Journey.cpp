@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 #include <map>
 
 #include "SetupWalk.h"
@@ -116,6 +118,28 @@ double MismatchShare(const QImage& visible, const QImage& expected, const QImage
     return drawn == 0 ? 0.0 : static_cast<double>(wrong) / drawn;
 }
 
+QPoint GoldLineNear(const QImage& felt, QPoint place, int gap) {
+    const auto gold = [&felt, &place](int y) {
+        const QColor c = felt.pixelColor(place.x(), y);
+        return c.red() > 170 && c.green() > 130 && c.blue() < 110 && c.red() - c.blue() > 90;
+    };
+    QPoint best = place;
+    int bestDistance = std::numeric_limits<int>::max();
+    for (int y = 0; y < felt.height(); ++y) {
+        if (!gold(y)) continue;
+        int last = y;
+        for (int next = y + 1; next < felt.height() && next <= last + gap; ++next)
+            if (gold(next)) last = next;
+        const int middle = (y + last) / 2;
+        if (std::abs(middle - place.y()) < bestDistance) {
+            bestDistance = std::abs(middle - place.y());
+            best = QPoint(place.x(), middle);
+        }
+        y = last;
+    }
+    return best;
+}
+
 const char* FamilyName(TableFamily family) {
     return ChoiceOf(family).Name;
 }
@@ -219,6 +243,26 @@ void Journey::Look() {
     m_mostCards = std::max(m_mostCards, UserCards());
     m_mostHands = std::max(m_mostHands, UserHands());
     if (t.UserSpots.First > 0) m_mostInsurance = std::max(m_mostInsurance, t.Bets(5, t.UserSpots.First));
+    // The answer given as a person gives it, once the question shows and nothing moves; the way's
+    // own waits run the table on, and this look with it.
+    if (m_answer && !m_answering && t.InsuranceOfferOpen &&
+        !m_run.table.ViewAdapter().FlyingStack().ChipsMoving &&
+        QApplication::activeModalWidget() == nullptr) {
+        m_answering = true;
+        const auto [action, way] = *m_answer;
+        m_answer.reset();
+        m_answerClock.start();
+        m_answerGiven = Do(action, way) ? 1 : -1;
+        m_answering = false;
+    }
+    if (m_answerGiven == 1 && m_closedAfter < 0 && !t.InsuranceOfferOpen)
+        m_closedAfter = m_answerClock.elapsed();
+}
+
+void Journey::AnswerInsurance(TableAction action, InputWay way) {
+    m_answer = std::make_pair(action, way);
+    m_answerGiven = 0;
+    m_closedAfter = -1;
 }
 
 std::size_t Journey::MessagesShown() const {
@@ -315,8 +359,11 @@ QPoint Journey::InsuranceLine() const {
     const TableLayout& l = m_run.game.Layout;
     const int first = m_run.game.Table.UserSpots.First;
     const int seat = SeatOfHand(first);
-    return {l.CardPos(10 * first).X + l.ChipSize.Width,
-            l.SeatBetY[static_cast<std::size_t>(seat - 1)] + l.ChipSize.Height};
+    const QPoint place(l.CardPos(10 * first).X + l.ChipSize.Width,
+                       l.SeatBetY[static_cast<std::size_t>(seat - 1)] + l.ChipSize.Height);
+    // The other felts' insurance pictures are not lines to aim at.
+    if (m_family != TableFamily::UltraReal) return place;
+    return GoldLineNear(m_felt, place, std::max(4, l.ChipSize.Height / 3));
 }
 
 QPoint Journey::OpenFelt() const {

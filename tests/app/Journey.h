@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -8,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ProgramRun.h"
@@ -22,6 +24,11 @@ namespace ovanta::test {
 // The share of the pixels of `box` drawn over the clean `felt` in either image where the visible
 // table differs from what `expected` shows; a box with nothing drawn in either has no share.
 double MismatchShare(const QImage& visible, const QImage& expected, const QImage& felt, QRect box);
+
+// Where a person aims at the gold insurance line the clean `felt` paints in the column of `place`:
+// the middle of the band nearest `place` (two lines up to `gap` pixels apart are one band);
+// `place` itself when the column shows none.
+QPoint GoldLineNear(const QImage& felt, QPoint place, int gap);
 
 // The table families a new player can choose in User Setup, each on the screen it is offered on.
 enum class TableFamily { UltraReal, DealerAtTop, DealerAtSide, MultipleAction, Tournament };
@@ -83,7 +90,7 @@ class Journey {
     QPoint Circle() const;
     // A press on the user's first main bet's top chip (it lifts the bet, or a click surrenders).
     QPoint BetTop() const;
-    // The insurance line of the user's first hand.
+    // The insurance place of the user's first hand; on Ultra-Real, where its felt paints the line.
     QPoint InsuranceLine() const;
     // Felt away from the rack and the controls, for strokes and the right button.
     QPoint OpenFelt() const;
@@ -125,6 +132,15 @@ class Journey {
     bool UntilDecision(int ms = 30000);
     // " Insurance? " waits for the user's answer.
     bool UntilInsurance(int ms = 30000);
+    // Answers " Insurance? " by `action` (Insure or Pass) and `way` once the table asks it. The
+    // question waits inside the program's own wait, where a person's answer reaches it and only a
+    // timer's step sees it open (the watch of Watch(), started by the deal): a wait at this level
+    // would find it closed again.
+    void AnswerInsurance(TableAction action, InputWay way);
+    // The answer was given: 0 not yet, 1 given, -1 the way has no such answer.
+    int InsuranceAnswer() const { return m_answerGiven; }
+    // Milliseconds from the answer to the question's close, -1 while it is open or unanswered.
+    qint64 InsuranceClosedAfter() const { return m_closedAfter; }
     // The round is over and the next betting phase waits.
     bool UntilRoundOver(int ms = 60000);
     // Lets the table run for `ms` (events delivered, waits running).
@@ -170,6 +186,11 @@ class Journey {
         int Hole = 0;
     };
     std::optional<DealWish> m_dealWish;
+    std::optional<std::pair<TableAction, InputWay>> m_answer;
+    bool m_answering = false;
+    int m_answerGiven = 0;
+    QElapsedTimer m_answerClock;
+    qint64 m_closedAfter = -1;
 
     TableFamily m_family;
     WholeProgram m_run;

@@ -13,6 +13,7 @@
 #include "base/Format.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "engine/TableSettings.h"
 #include "shell/ToolBands.h"
 #include "shell/frmtable.h"
 #include "strategies/frmwarn.h"
@@ -205,36 +206,67 @@ std::string PlayRow(Journey& j, const Row& row) {
         case TableAction::Insure:
         case TableAction::Pass: {
             const bool blackjack = std::string(row.Sentence).find("even money") != std::string::npos;
+            const bool insure = row.Action == TableAction::Insure;
+            // The new player's time to answer, so that an answer is told from the question's end.
+            j.Player().DealerSpeeds[2] = 50;
+            ApplyTableSettings(j.Player(), j.TheGame().Start.Run);
+            const qint64 window = static_cast<qint64>(j.TheGame().Start.Run.BetInsureTime * 1000);
+            j.AnswerInsurance(row.Action, way);
             if (!Dealt(j, blackjack ? std::vector<int>{1, 10} : std::vector<int>{10, 8}, 1, 10))
                 return fault("no deal");
-            if (!j.UntilInsurance()) return fault("no insurance question");
             const Money before = j.MoneyOfUser();
             const Money bet = t.Bets(2, user);
-            const bool insure = row.Action == TableAction::Insure;
-            if (!j.Do(row.Action, way)) return fault("no way to answer");
-            // Against the dealer's blackjack: insured, the stake's 2:1 pays the bet; even money
-            // pays the bet; passed, the bet is lost.
-            const Money delta = blackjack ? bet : insure ? Money() : -bet;
+            if (!j.Until([&j] { return j.InsuranceAnswer() != 0; }, 30000, "insurance question"))
+                return fault("no insurance question");
+            if (j.InsuranceAnswer() < 0) return fault("no way to answer");
+            // A dealer who does not peek shows his blackjack at the end: twenty stands.
+            if (!j.Until(
+                    [&] {
+                        return j.Quiet() && !t.InsuranceOfferOpen &&
+                               (t.UserToPlay || (t.Phase == RoundPhase::Betting && !t.HandInProgress));
+                    },
+                    30000, "decision or the round's end after the answer"))
+                return fault("the round stopped after the answer");
+            if (t.HandInProgress) j.Tap('s');
+            // Against the dealer's blackjack: insured, the stake's 2:1 pays the bet, and even money
+            // pays it; passed, the bet is lost, and a blackjack pushes.
+            const Money delta = blackjack ? (insure ? bet : Money()) : (insure ? Money() : -bet);
             if (std::string end = EndsWith(j, before, delta); !end.empty()) return end;
+            if (j.InsuranceClosedAfter() < 0 || j.InsuranceClosedAfter() > window / 2)
+                return fault("the answer did not close the question (" +
+                             std::to_string(j.InsuranceClosedAfter()) + " ms of " + std::to_string(window) +
+                             ")");
+            if (j.MostUserCards() != 2)
+                return fault("the user held " + std::to_string(j.MostUserCards()) + " cards");
             const Money stake = insure ? bet.MulDiv(1, 2) : Money();
             return j.MostInsurance() == stake ? ""
                                               : fault("the insurance stake was " + Money2(j.MostInsurance()));
         }
         case TableAction::Rebet: {
-            // A lost round empties the circle; Rebet sets the last bet again.
+            // A lost round empties the circle; Rebet sets the last bet again and deals.
             if (!AtDecision(j, {10, 7}, 10, 8)) return fault("no decision");
             const Money bet = t.Bets(2, user);
             j.Tap('s');
             if (!j.UntilRoundOver()) return fault("the round did not end");
             if (t.Bets(2, user) != Money()) return fault("the lost bet stayed");
             const Money before = j.MoneyOfUser();
+            const std::uint32_t epoch = t.RoundEpoch;
+            if (!j.StackDeal({10, 8}, 10, 7)) return fault("the shoe is due");
+            j.Watch();
             if (!j.Do(TableAction::Rebet, way)) return fault("no way to rebet");
-            if (!j.Until([&] { return t.Bets(2, user) != Money() && j.Quiet(); }, 5000, "rebet"))
-                return fault("no rebet");
+            if (!j.Until([&] { return t.RoundEpoch != epoch && t.HandInProgress; }, 20000,
+                         "deal after the rebet"))
+                return fault("the rebet did not deal");
+            if (!j.UntilDecision()) return fault("no decision after the rebet");
             j.Settle(200);
             if (t.Bets(2, user) != bet) return fault("the rebet put " + Money2(t.Bets(2, user)));
             if (j.MoneyOfUser() != before) return fault("the rebet did not conserve money");
-            return j.TableShowsModel();
+            if (j.MostUserCards() != 2)
+                return fault("the rebet's deal gave the user " + std::to_string(j.MostUserCards()) +
+                             " cards");
+            if (std::string shown = j.TableShowsModel(); !shown.empty()) return shown;
+            j.Tap('s');
+            return EndsWith(j, before, bet);
         }
         case TableAction::ClearBets: {
             if (!j.UntilBet()) return fault("no betting phase");
@@ -363,21 +395,28 @@ const Row kRows[] = {
     {"on Ultra-Real, P splits", F::UltraReal, W::Key, A::Split},
     {"on Ultra-Real, chips carried onto the pair split", F::UltraReal, W::ChipDrag, A::Split},
     {"on Ultra-Real, R surrenders", F::UltraReal, W::Key, A::Surrender},
-    {"on Ultra-Real, N passes the insurance", F::UltraReal, W::Key, A::Pass,
-     "no insurance question opens for the new player, on Ultra-Real nor the top table: not yet looked into"},
-    {"on Ultra-Real, Y insures", F::UltraReal, W::Key, A::Insure,
-     "no insurance question opens for the new player, on Ultra-Real nor the top table: not yet looked into"},
-    {"on Ultra-Real, Y on a blackjack takes even money", F::UltraReal, W::Key, A::Insure,
-     "no insurance question opens for the new player, on Ultra-Real nor the top table: not yet looked into"},
-    {"on Ultra-Real, F4 rebets", F::UltraReal, W::Key, A::Rebet,
-     "F4 left the round undealt: not yet looked into"},
+    {"on Ultra-Real, N passes the insurance", F::UltraReal, W::Key, A::Pass},
+    {"on Ultra-Real, Y insures", F::UltraReal, W::Key, A::Insure},
+    {"on Ultra-Real, the right-click menu's Insure insures", F::UltraReal, W::RightMenu, A::Insure},
+    {"on Ultra-Real, the right-click menu's Pass passes the insurance", F::UltraReal, W::RightMenu, A::Pass},
+    {"on Ultra-Real, a chip carried onto the insurance line insures", F::UltraReal, W::ChipDrag, A::Insure},
+    {"on Ultra-Real, Y on a blackjack takes even money", F::UltraReal, W::Key, A::Insure},
+    {"on Ultra-Real, N on a blackjack declines even money", F::UltraReal, W::Key, A::Pass},
+    {"on Ultra-Real, a stroke down on a blackjack takes even money", F::UltraReal, W::Stroke, A::Insure},
+    {"on Ultra-Real, the bottom bar's Insure on a blackjack takes even money", F::UltraReal, W::BarButton,
+     A::Insure},
+    {"on Ultra-Real, the right-click menu's Insure on a blackjack takes even money", F::UltraReal,
+     W::RightMenu, A::Insure},
+    {"on Ultra-Real, a chip carried onto the insurance line of a blackjack takes even money", F::UltraReal,
+     W::ChipDrag, A::Insure},
+    {"on Ultra-Real, F4 rebets and deals", F::UltraReal, W::Key, A::Rebet},
     {"on Ultra-Real, the bet carried home clears it", F::UltraReal, W::ChipDrag, A::ClearBets},
     {"on Ultra-Real, 0 clears the bets", F::UltraReal, W::Key, A::ClearBets},
     {"at the top table, H hits", F::DealerAtTop, W::Key, A::Hit},
     {"at the top table, the Hit button hits", F::DealerAtTop, W::TableButton, A::Hit,
      "the table's own Hit button is not shown for a new player"},
-    {"at the top table, Y insures", F::DealerAtTop, W::Key, A::Insure,
-     "no insurance question opens for the new player: not yet looked into"},
+    {"at the top table, Y insures", F::DealerAtTop, W::Key, A::Insure},
+    {"at the top table, N passes the insurance", F::DealerAtTop, W::Key, A::Pass},
     {"at the side table, H hits", F::DealerAtSide, W::Key, A::Hit,
      "the side table's window shows 796 px of its felt at 1024x768 and the rack lies past it: the bet by "
      "mouse misses; not yet looked into"},

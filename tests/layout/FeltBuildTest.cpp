@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <cstdlib>
 #include <random>
 
 #include "graphics/FeltBuild.h"
@@ -231,8 +232,8 @@ TEST(FeltBuild, UltraRealRuleLineFollowsTheSoft17Rule) {
     const auto band = [&](const QImage& image, double top, double bottom) {
         return image.copy(0, static_cast<int>(h * top), image.width(), static_cast<int>(h * (bottom - top)));
     };
-    EXPECT_NE(band(stands, 0.47, 0.52), band(hits, 0.47, 0.52));
-    EXPECT_EQ(band(stands, 0.1, 0.46), band(hits, 0.1, 0.46));
+    EXPECT_NE(band(stands, 0.44, 0.48), band(hits, 0.44, 0.48));
+    EXPECT_EQ(band(stands, 0.1, 0.438), band(hits, 0.1, 0.438));
     EXPECT_EQ(DealerRuleText(false), QStringLiteral("Dealer must draw to 16 and stand on all 17s"));
     EXPECT_EQ(DealerRuleText(true), QStringLiteral("Dealer must draw to 16 and hit soft 17"));
 }
@@ -267,5 +268,46 @@ TEST(FeltBuild, UltraRealPayoutLineFollowsTheBlackjackPayout) {
 }
 
 }  // namespace
+
+// The Ultra-Real felt's gold insurance line runs through every seat's insurance place at every
+// size: the chips of an insurance bet lie on it, and chips dropped on it land in the place.
+TEST(FeltBuild, UltraRealInsuranceLineRunsThroughTheInsurancePlaces) {
+    const std::filesystem::path folder = ProgramPictureFolder();
+    if (folder.empty()) GTEST_SKIP() << "no program pictures";
+    for (int sizeClass = 1; sizeClass <= 3; ++sizeClass) {
+        SCOPED_TRACE(sizeClass);
+        const LayoutInputs in = InputsOf({"ultra-real", 3, {O::UltraReal, O::Insurance}}, sizeClass);
+        RecordedPictures built(folder);
+        TableLayout layout;
+        Drawing drawing;
+        ASSERT_EQ(Build(in, layout, built.Pictures, drawing), "");
+        RecordedPictures pictures(folder);
+        const QImage felt = ComposeFelt(in, layout, pictures.Pictures);
+        ASSERT_FALSE(felt.isNull());
+        const auto gold = [&felt](int x, int y) {
+            const QColor c = felt.pixelColor(x, y);
+            return c.red() > 170 && c.green() > 130 && c.blue() < 110 && c.red() - c.blue() > 90;
+        };
+        const int w = layout.ChipSize.Width;
+        const int h = layout.ChipSize.Height;
+        for (int seat = 2; seat <= 6; ++seat) {
+            SCOPED_TRACE(seat);
+            // The middle of the place's bottom chip, and the place's rows.
+            const int x = layout.BetPos(6 * seat).X + w;
+            const int top = layout.SeatBetY[static_cast<std::size_t>(seat - 1)];
+            int first = -1, last = -1;
+            // Looked for a place's height above and below it, clear of the rail's gold trim.
+            for (int y = std::max(0, top - 2 * h); y < std::min(felt.height(), top + 4 * h); ++y)
+                if (gold(x, y)) {
+                    if (first < 0) first = y;
+                    last = y;
+                }
+            ASSERT_GE(first, 0) << "no line at x " << x;
+            EXPECT_GT(first, top);
+            EXPECT_LT(last, top + 2 * h);
+            EXPECT_LE(std::abs((first + last) / 2 - (top + h)), h / 4);
+        }
+    }
+}
 
 }  // namespace ovanta

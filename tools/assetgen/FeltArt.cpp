@@ -4,8 +4,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "SpriteImage.h"
 #include "SuitArt.h"
@@ -190,17 +192,44 @@ QImage UltraRealTable(int w, int h) {
     AddNoise(img, 6, 7u);
     p.begin(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    // A double gold line bowing above the players' betting spots; the padded rail itself is
-    // the bottom band laid over the picture.
-    const QRectF line(w * 0.5 - w * 0.865, -h * 0.2 - h * 0.98, w * 1.73, h * 1.96);
+    // The double gold insurance line runs through the table's insurance places, where the chips of
+    // an insurance bet lie and where a drop takes them: the middle of each seat's place, as a share
+    // of the width (the pictures of every size are drawn to the table's own proportions). The
+    // places are not level from end to end, so neither is the line.
+    const QPointF places[] = {
+        {0.0531, 0.2969}, {0.2766, 0.3203}, {0.5, 0.3516}, {0.7234, 0.3203}, {0.9469, 0.2109}};
+    std::vector<QPointF> points;
+    // Carried on past the end places to the picture's edges, as the end places lean.
+    const auto beyond = [](QPointF a, QPointF b, double x) {
+        return QPointF(x, b.y() + (x - b.x()) * (b.y() - a.y()) / (b.x() - a.x()));
+    };
+    points.push_back(beyond(places[1], places[0], -0.02));
+    for (const QPointF& place : places)
+        points.push_back(place);
+    points.push_back(beyond(places[3], places[4], 1.02));
+    // A smooth curve through every point (Catmull-Rom segments drawn as cubic curves).
+    const auto band = [&](double offset) {
+        QPainterPath path;
+        const auto at = [&](std::size_t i) {
+            const std::size_t k = std::min(i, points.size() - 1);
+            return QPointF(points[k].x() * w, points[k].y() * w + offset);
+        };
+        path.moveTo(at(0));
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            const QPointF p0 = at(i == 0 ? 0 : i - 1);
+            const QPointF p1 = at(i);
+            const QPointF p2 = at(i + 1);
+            const QPointF p3 = at(i + 2);
+            path.cubicTo(p1 + (p2 - p0) / 6.0, p2 - (p3 - p1) / 6.0, p2);
+        }
+        return path;
+    };
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(200, 160, 70), std::max(1.5, h / 260.0)));
-    p.drawArc(line, 180 * 16, 180 * 16);
-    p.drawArc(line.adjusted(h * 0.014, h * 0.014, -h * 0.014, -h * 0.014), 180 * 16, 180 * 16);
-    // The rule lines below the dealer's cards and inside the arc follow the rules in force: the
-    // table draws them.
-    p.setPen(QPen(QColor(235, 215, 150), std::max(1.0, h / 400.0)));
-    p.drawArc(QRectF(w * 0.12, -h * 0.35, w * 0.76, h * 0.95), 200 * 16, 140 * 16);
+    p.drawPath(band(-h * 0.007));
+    p.drawPath(band(h * 0.007));
+    // The rule lines between the dealer's cards and the insurance line follow the rules in force:
+    // the table draws them.
     return img;
 }
 
