@@ -529,14 +529,11 @@ TEST_P(InsuranceJourneyTest, TheInsuranceBetIsTakenDrawnAndSettled) {
 }
 
 // Held out of the runner while they still fail; each still runs when named.
-// - At Multiple Action a blackjack insured against the dealer's blackjack comes out $7.50 short
-//   after the round (not yet traced).
 // - On Ultra-Real the felt's gold line runs under the user's cards, far below the insurance place
 //   (which lies over the dealer's rule text), so a chip dropped on the line insures nothing; the
 //   place cannot simply move onto the line, where the cards would hide the chips.
 bool HeldOut(const Journey& j) {
-    return (j.Table == Family::MultipleAction && j.UserBlackjack && j.DealerBlackjack) ||
-           (j.Table == Family::UltraReal && j.Input == Way::ChipDrag);
+    return j.Table == Family::UltraReal && j.Input == Way::ChipDrag;
 }
 
 std::string JourneyName(const ::testing::TestParamInfo<Journey>& param) {

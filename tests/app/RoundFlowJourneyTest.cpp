@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -326,8 +327,9 @@ TEST_F(RoundFlowJourneyTest, EverySettledHandsLogRowMatchesTheTable) {
     EXPECT_GT(rows, 5);
 }
 
-// With "Dealer doesn't wait for bet" off only the user deals: not after a won round whose
-// winnings ride on the circle, even with "Player must bet" on.
+// With "Dealer doesn't wait for bet" off only the user deals: not once " Player must bet " has
+// refused a deal without a bet and the bet is then placed, and not after a won round whose winnings
+// ride on the circle.
 TEST_F(RoundFlowJourneyTest, WithTheDealerWaitingForBetsOnlyTheDealControlDeals) {
     FlowJourney j(m_data, m_lock);
     ASSERT_TRUE(j.Start([](PlayerRecord& p) {
@@ -337,11 +339,26 @@ TEST_F(RoundFlowJourneyTest, WithTheDealerWaitingForBetsOnlyTheDealControlDeals)
     TableModel& t = j.Table();
     const double betTime = j.Run().program.Round().Engine().Settings().BetInsureTime;
     const int wait = static_cast<int>(betTime * 3000) + 1000;
-    // Sixteen stands, the dealer's sixteen draws a ten: the winnings ride on the circle.
-    j.BetByMouse();
-    ASSERT_TRUE(FlowJourney::WaitUntil([&] { return j.Betting() && t.Bets(2, j.User()) > Money(); }, 10000));
-    j.StackDeal({kTen, kSix + 13}, {kSix + 26, kKing}, {kQueen});
+    ASSERT_EQ(t.Bets(2, j.User()), Money());
     auto dealt = j.Deals();
+    const auto status = [&j] {
+        auto* box = qobject_cast<QLabel*>(j.Run().table.StatusBox());
+        return box != nullptr && box->isVisible() ? box->text().toStdString() : std::string();
+    };
+    FlowJourney::Deal();
+    ASSERT_TRUE(FlowJourney::WaitUntil(
+        [&] { return j.Betting() && status().find("Player must bet") != std::string::npos; }, 10000))
+        << "the status box shows \"" << status() << "\"";
+    EXPECT_EQ(j.Deals(), dealt) << "dealt without a bet";
+    // The bet comes after the refusal, by its key (a press on the table would stop any timer): it
+    // waits for the deal control.
+    FlowJourney::Key('b');
+    ASSERT_TRUE(FlowJourney::WaitUntil([&] { return j.Betting() && t.Bets(2, j.User()) > Money(); }, 10000));
+    input::Settle(wait);
+    EXPECT_EQ(j.Deals(), dealt) << "dealt by itself after \" Player must bet \"";
+    ASSERT_FALSE(t.HandInProgress) << "dealt by itself after \" Player must bet \"";
+    // Sixteen stands, the dealer's sixteen draws a ten: the winnings ride on the circle.
+    j.StackDeal({kTen, kSix + 13}, {kSix + 26, kKing}, {kQueen});
     FlowJourney::Deal();
     ASSERT_TRUE(FlowJourney::WaitUntil([&] { return j.Deciding(); }, 30000));
     FlowJourney::Key('s');
