@@ -37,7 +37,8 @@ struct Work {
         e.Hand = static_cast<std::int16_t>(hand);
         e.Kind = kind;
         e.Shortfall = shortfall;
-        if (On(Opt::LogAllHands)) e.LogRowId = facts.CurrentLogRowId;
+        // The hand's own Log row is written after this settlement and attached then; the row
+        // written last is an earlier hand's, which a Foul claim must not correct.
         out.NewError = e;
     }
 

@@ -22,6 +22,8 @@
 #include "engine/TableSettings.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/DrawCard.h"
+#include "platform/LogDatabase.h"
+#include "platform/LogScopeStatement.h"
 #include "round/HandLog.h"
 #include "round/HandMoney.h"
 #include "shell/TableRound.h"
@@ -41,7 +43,8 @@ const QSize kJourneyScreen(1024, 768);
 constexpr int kFlowSevenSeatPicture = 3;
 
 // Card codes: suit x 13 + rank.
-constexpr int kEight = 8, kEight2 = 21, kSix = 6, kTen = 10, kJack = 11, kQueen = 12, kKing = 13;
+constexpr int kAce = 1, kSeven = 7, kEight = 8, kEight2 = 21, kSix = 6, kTen = 10, kJack = 11, kQueen = 12,
+              kKing = 13;
 
 // A new player's program on one table, played through the window system's queue as a person
 // plays: chips dragged from the rack, the deal control clicked, keys held as a person types.
@@ -325,6 +328,71 @@ TEST_F(RoundFlowJourneyTest, EverySettledHandsLogRowMatchesTheTable) {
         }
     }
     EXPECT_GT(rows, 5);
+}
+
+// Blackjacks against the dealer's seven while he pays some at even money by mistake: the Foul key
+// claims the error, and the claim corrects the mispaid hand's own Log row (marked, with the
+// table's money), never the row of the hand before it.
+TEST_F(RoundFlowJourneyTest, AFoulClaimCorrectsTheMispaidHandsOwnLogRow) {
+    FlowJourney j(m_data, m_lock);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) {
+        SetOption(p, Opt::DealerDoesntWaitForBet, false);
+        SetOption(p, Opt::LogAllHands, true);
+        SetOption(p, Opt::BlackjackPayoffErrors, true);
+        p.DealerErrorSetting = 100;
+    }));
+    TableModel& t = j.Table();
+    const int seat = SeatOfHand(j.User());
+    LogRowCondition mine;
+    mine.Which = LogRowCondition::Kind::User;
+    mine.User = j.Run().game.PlayerNumber();
+    const auto rows = [&j, &mine] {
+        std::vector<LogRow> all;
+        EXPECT_TRUE(j.Run().services.Database.ReadHands(mine, 0, 100000, all));
+        return all;
+    };
+    bool claimed = false;
+    for (int round = 0; round < 10 && !claimed; ++round) {
+        if (SeatMoneyOnTable(t, seat) > Money()) {
+            // The paid blackjack rides; the next round bets one chip again.
+            test::ReturnUserStakes(t, j.User());
+            j.Run().table.View().DrawHandMoney(t.Bets, j.User(), 0);
+            j.Run().table.View().DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+        }
+        j.BetByMouse();
+        ASSERT_TRUE(
+            FlowJourney::WaitUntil([&] { return j.Betting() && SeatMoneyOnTable(t, seat) > Money(); }, 10000))
+            << "round " << round;
+        // A twenty first, so that the Log holds a hand before the blackjacks.
+        j.StackDeal(round == 0 ? std::array<int, 2>{kTen, kKing} : std::array<int, 2>{kAce, kKing},
+                    {kSeven, kTen});
+        const auto dealt = j.Deals();
+        FlowJourney::Deal();
+        for (;;) {
+            ASSERT_TRUE(FlowJourney::WaitUntil(
+                [&] { return j.Deciding() || j.Insuring() || (j.Betting() && j.Deals() != dealt); }, 60000))
+                << "round " << round;
+            if (j.Insuring()) {
+                FlowJourney::Key('n');
+                continue;
+            }
+            if (!j.Deciding()) break;
+            FlowJourney::Key('s');
+        }
+        FlowJourney::Key('f');
+        ASSERT_TRUE(FlowJourney::WaitUntil([&] { return j.Betting(); }, 10000)) << "round " << round;
+        const std::vector<LogRow> all = rows();
+        ASSERT_FALSE(all.empty());
+        for (const LogRow& row : all)
+            claimed = claimed || row.logerror == 'C';
+        if (!claimed) continue;
+        EXPECT_GE(all.size(), 2U) << "round " << round;
+        EXPECT_EQ(all.back().logerror, 'C') << "the mispaid hand's row is not the corrected one";
+        EXPECT_EQ(all.back().currentmoney, DoubledMoney(LoggedMoney(t, j.User())));
+        for (std::size_t i = 0; i + 1 < all.size(); ++i)
+            EXPECT_NE(all[i].logerror, 'C') << "row " << all[i].IDNL << " of an earlier hand was corrected";
+    }
+    EXPECT_TRUE(claimed) << "no mispaid blackjack was claimed";
 }
 
 // With "Dealer doesn't wait for bet" off only the user deals: not once " Player must bet " has

@@ -183,5 +183,31 @@ TEST(FullRoundMultipleAction, ASurrenderHalvesEveryBox) {
     EXPECT_EQ(h.UserMoney(), before - Money::FromCents(750));
 }
 
+// A mispaid blackjack waits for the Foul claim with the Log row of its own hand, so the claim
+// corrects that row, not the row of the hand before it.
+TEST(FullRoundDealerErrors, AMispaidBlackjackKeepsItsOwnLogRow) {
+    FullRoundHarness h(11, 6);
+    SetOption(h.Player, Opt::LogAllHands, true);
+    SetOption(h.Player, Opt::BlackjackPayoffErrors, true);
+    h.ApplyPlayerOptions();
+    h.Engine.Settings().DealerErrorSetting = 100;
+    h.Engine.OpenTable();
+    constexpr int kSeat = 2;
+    h.SeatUser(kSeat, Money::FromWhole(10));
+    h.Decide = [] { return static_cast<std::int16_t>(kActionStand); };
+    bool mispaid = false;
+    for (int round = 0; round < 20 && !mispaid; ++round) {
+        h.BetAgain(kSeat, Money::FromWhole(10));
+        // The user's ace and king against the dealer's seven and ten.
+        h.StackShoe({1, 7, 13, 10});
+        ASSERT_EQ(h.PlayRound(), DealOutcome::Dealt) << "round " << round;
+        const PendingDealerError& pending = h.Round.Flow().PendingError;
+        if (!pending.Pending() || h.Log.Rows().size() < 2) continue;
+        mispaid = true;
+        EXPECT_EQ(pending.LogRowId, h.Log.Rows().back().IDNL) << "round " << round;
+    }
+    EXPECT_TRUE(mispaid);
+}
+
 }  // namespace
 }  // namespace ovanta
