@@ -327,7 +327,8 @@ TEST_F(RoundFlowJourneyTest, EverySettledHandsLogRowMatchesTheTable) {
             EXPECT_LT(after, before) << "round " << round << " " << stat;
         }
     }
-    EXPECT_GT(rows, 5);
+    EXPECT_GT(rows, 5) << "the Log's last error: " << j.Run().services.Database.LastError() << "; last row "
+                       << (j.LastRow() ? j.LastRow()->IDNL : 0);
 }
 
 // Blackjacks against the dealer's seven while he pays some at even money by mistake: the Foul key
