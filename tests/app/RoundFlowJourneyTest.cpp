@@ -264,11 +264,14 @@ TEST_F(RoundFlowJourneyTest, EverySettledHandsLogRowMatchesTheTable) {
     ASSERT_TRUE(j.Start([](PlayerRecord& p) { SetOption(p, Opt::DealerDoesntWaitForBet, false); }));
     TableModel& t = j.Table();
     int rows = 0;
+    std::string unlogged;
     for (int round = 0; round < 60; ++round) {
         const int seat = SeatOfHand(j.User());
         const Money chip = j.ChipOfStack(j.BetStack());
-        if (SeatMoneyOnTable(t, seat) > chip * 4) {
-            // Winnings that rode too long go back to the rack before the table maximum refuses them.
+        const Money riding = SeatMoneyOnTable(t, seat);
+        if (riding > chip * 4 || (riding > Money() && riding < t.TableMinimum)) {
+            // Winnings that rode too long go back to the rack before the table maximum refuses them,
+            // and so does a surrender's half below the table minimum.
             test::ReturnUserStakes(t, j.User());
             j.Run().table.View().DrawHandMoney(t.Bets, j.User(), 0);
             j.Run().table.View().DrawBankroll(t.Bankroll, -1, DrawMode::Show);
@@ -309,7 +312,18 @@ TEST_F(RoundFlowJourneyTest, EverySettledHandsLogRowMatchesTheTable) {
         }
         const std::optional<LogRow> row = j.LastRow();
         ASSERT_TRUE(row);
-        if (lastBefore && row->IDNL == lastBefore->IDNL) continue;
+        if (lastBefore && row->IDNL == lastBefore->IDNL) {
+            // No hand row: what the user's places held after the round.
+            if (unlogged.size() < 400) {
+                unlogged += " round " + std::to_string(round) + ":";
+                for (int hand = j.User(); hand < j.User() + 6; ++hand)
+                    for (int kind = 0; kind < BetsTable::kKinds; ++kind)
+                        if (t.Bets(kind, hand) != Money())
+                            unlogged += " " + std::to_string(hand) + "/" + std::to_string(kind) + "=" +
+                                        FormatNumber(t.Bets(kind, hand), "0.00");
+            }
+            continue;
+        }
         ++rows;
         const Money after = LoggedMoney(t, j.User());
         EXPECT_EQ(row->currentmoney, DoubledMoney(after))
@@ -327,8 +341,9 @@ TEST_F(RoundFlowJourneyTest, EverySettledHandsLogRowMatchesTheTable) {
             EXPECT_LT(after, before) << "round " << round << " " << stat;
         }
     }
-    EXPECT_GT(rows, 5) << "the Log's last error: " << j.Run().services.Database.LastError() << "; last row "
-                       << (j.LastRow() ? j.LastRow()->IDNL : 0);
+    EXPECT_GT(rows, 30) << "rounds without a row:" << unlogged
+                        << "; the Log's last error: " << j.Run().services.Database.LastError()
+                        << "; last row " << (j.LastRow() ? j.LastRow()->IDNL : 0);
 }
 
 // Blackjacks against the dealer's seven while he pays some at even money by mistake: the Foul key
