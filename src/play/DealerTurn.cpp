@@ -275,7 +275,6 @@ bool SettleDealerHand(RoundContext& c, RoundFlow& flow) {
             !c.Options.On(Opt::MultipleAction))
             continue;
         facts.ErrorPending = flow.PendingError.Pending();
-        facts.CurrentLogRowId = flow.Settle.LastLogRowId;
         const HandSettlement settled = SettleHand(t, hand, facts, c.Options, c.Random);
         if (!settled.Settled && settled.Changes.empty() && settled.BankrollChange == Money()) continue;
         t.SetCurrentHand(hand);

@@ -81,7 +81,10 @@ FullRound::FullRound(RoundContext& context, RoundEngine& engine, HandPlayHost& h
     HandPlayHooks hand;
     hand.PlayOutRound = [this] { PlayOut(); };
     hand.SettleHandResult = [this](const std::string& text, int h) {
-        SettleHandResult(m_context, m_flow.Settle, text, h, false);
+        // A surrender settled against one of the dealer's hands: under Multiple Action the hand
+        // stays on the table for the dealer's hands still to come.
+        const bool againstDealerHand = m_context.Table.Phase == RoundPhase::Settling;
+        SettleHandResult(m_context, m_flow.Settle, text, h, againstDealerHand);
     };
     hand.ArmStepTimer = [this] {
         ArmStepTimer(m_context, true, static_cast<float>(m_engine.Settings().BetInsureTime));

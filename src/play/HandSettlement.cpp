@@ -37,7 +37,8 @@ struct Work {
         e.Hand = static_cast<std::int16_t>(hand);
         e.Kind = kind;
         e.Shortfall = shortfall;
-        if (On(Opt::LogAllHands)) e.LogRowId = facts.CurrentLogRowId;
+        // The hand's own Log row is written after this settlement and attached then; the row
+        // written last is an earlier hand's, which a Foul claim must not correct.
         out.NewError = e;
     }
 
@@ -223,7 +224,10 @@ void Work::Compare(int d, int limit) {
         SettleLosingHand(true);
         return;
     }
-    if ((*this)[5] > Money() && facts.DealerHasBlackjack) {
+    // Under Multiple Action the stake left after this dealer hand's share was paid belongs to the
+    // dealer hands still to come: it is not lost here.
+    const bool insuranceWon = (*this)[5] > Money() && facts.DealerHasBlackjack;
+    if (insuranceWon) {
         out.logins = 'W';
         if (On(Opt::MultipleAction)) {
             (*this)[h + 3] += ActionShare().MulDiv(3, 2);
@@ -238,7 +242,7 @@ void Work::Compare(int d, int limit) {
     if (facts.DealerHasBlackjack && !blackjack &&
         !(p == 21 && facts.UpCardValue != 1 && On(Opt::Player21TiesDealer10UpBlackjack)))
         (*this)[h + 2] = Money();
-    if ((*this)[5] > Money()) {
+    if (!insuranceWon && (*this)[5] > Money()) {
         out.logins = 'L';
         ShrinkInsurance();
     }

@@ -38,8 +38,7 @@ struct DealerHandFacts {
     std::array<bool, 7> SeatSurrendered{};    // seat - 1
     std::array<int, 8> SeatSplitCount{};      // by seat
     double DealerErrorRate = 0;
-    bool ErrorPending = false;         // at most one simulated error at a time
-    std::int64_t CurrentLogRowId = 0;  // the Log's current row, recorded with an error under option 101
+    bool ErrorPending = false;  // at most one simulated error at a time
 };
 
 // The outcome of settling one hand against a dealer hand. The caller applies it

@@ -317,7 +317,6 @@ bool PayBlackjackNow(RoundContext& c, RoundFlow& flow, int hand) {
         facts.SeatSplitCount[At(s)] = t.SeatSplitCount[At(s)];
     facts.DealerErrorRate = flow.DealerErrorRate;
     facts.ErrorPending = flow.PendingError.Hand != 0;
-    facts.CurrentLogRowId = flow.Settle.LastLogRowId;
     const HandSettlement settled = SettleHand(t, hand, facts, c.Options, c.Random);
     if (!settled.Settled || settled.ResultText.empty()) return true;
     ApplyHandSettlement(t, settled);

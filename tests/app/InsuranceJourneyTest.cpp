@@ -511,16 +511,8 @@ TEST_P(InsuranceJourneyTest, TheInsuranceBetIsTakenDrawnAndSettled) {
     EXPECT_EQ(run.Run(), "") << j.Sentence;
 }
 
-// Held out of the runner while they still fail; each still runs when named.
-// - At Multiple Action a blackjack insured against the dealer's blackjack comes out $7.50 short
-//   after the round (not yet traced).
-bool HeldOut(const Journey& j) {
-    return j.Table == Family::MultipleAction && j.UserBlackjack && j.DealerBlackjack;
-}
-
 std::string JourneyName(const ::testing::TestParamInfo<Journey>& param) {
-    return std::string(LookOf(param.param.Table).Name) + "_" + std::to_string(param.index) +
-           (HeldOut(param.param) ? "_HeldOut" : "");
+    return std::string(LookOf(param.param.Table).Name) + "_" + std::to_string(param.index);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, InsuranceJourneyTest, ::testing::ValuesIn(kJourneys), JourneyName);
@@ -530,9 +522,9 @@ TEST(InsuranceJourneys, EveryFamilySideBySide) {
     if (test::InScreenChild()) GTEST_SKIP();
     std::vector<test::ChildRun> runs;
     for (const Family f : {Family::UltraReal, Family::DealerTop, Family::DealerSide, Family::MultipleAction})
-        runs.push_back({QStringLiteral("Journeys/InsuranceJourneyTest.*/%1_*-*_HeldOut")
-                            .arg(QString::fromLatin1(LookOf(f).Name)),
-                        LookOf(f).Screen});
+        runs.push_back(
+            {QStringLiteral("Journeys/InsuranceJourneyTest.*/%1_*").arg(QString::fromLatin1(LookOf(f).Name)),
+             LookOf(f).Screen});
     test::RunSideBySide(runs);
 }
 

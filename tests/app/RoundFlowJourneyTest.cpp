@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -21,6 +22,8 @@
 #include "engine/TableSettings.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/DrawCard.h"
+#include "platform/LogDatabase.h"
+#include "platform/LogScopeStatement.h"
 #include "round/HandLog.h"
 #include "round/HandMoney.h"
 #include "shell/TableRound.h"
@@ -40,7 +43,8 @@ const QSize kJourneyScreen(1024, 768);
 constexpr int kFlowSevenSeatPicture = 3;
 
 // Card codes: suit x 13 + rank.
-constexpr int kEight = 8, kEight2 = 21, kSix = 6, kTen = 10, kJack = 11, kQueen = 12, kKing = 13;
+constexpr int kAce = 1, kSeven = 7, kEight = 8, kEight2 = 21, kSix = 6, kTen = 10, kJack = 11, kQueen = 12,
+              kKing = 13;
 
 // A new player's program on one table, played through the window system's queue as a person
 // plays: chips dragged from the rack, the deal control clicked, keys held as a person types.
@@ -260,11 +264,14 @@ TEST_F(RoundFlowJourneyTest, EverySettledHandsLogRowMatchesTheTable) {
     ASSERT_TRUE(j.Start([](PlayerRecord& p) { SetOption(p, Opt::DealerDoesntWaitForBet, false); }));
     TableModel& t = j.Table();
     int rows = 0;
+    std::string unlogged;
     for (int round = 0; round < 60; ++round) {
         const int seat = SeatOfHand(j.User());
         const Money chip = j.ChipOfStack(j.BetStack());
-        if (SeatMoneyOnTable(t, seat) > chip * 4) {
-            // Winnings that rode too long go back to the rack before the table maximum refuses them.
+        const Money riding = SeatMoneyOnTable(t, seat);
+        if (riding > chip * 4 || (riding > Money() && riding < t.TableMinimum)) {
+            // Winnings that rode too long go back to the rack before the table maximum refuses them,
+            // and so does a surrender's half below the table minimum.
             test::ReturnUserStakes(t, j.User());
             j.Run().table.View().DrawHandMoney(t.Bets, j.User(), 0);
             j.Run().table.View().DrawBankroll(t.Bankroll, -1, DrawMode::Show);
@@ -305,7 +312,18 @@ TEST_F(RoundFlowJourneyTest, EverySettledHandsLogRowMatchesTheTable) {
         }
         const std::optional<LogRow> row = j.LastRow();
         ASSERT_TRUE(row);
-        if (lastBefore && row->IDNL == lastBefore->IDNL) continue;
+        if (lastBefore && row->IDNL == lastBefore->IDNL) {
+            // No hand row: what the user's places held after the round.
+            if (unlogged.size() < 400) {
+                unlogged += " round " + std::to_string(round) + ":";
+                for (int hand = j.User(); hand < j.User() + 6; ++hand)
+                    for (int kind = 0; kind < BetsTable::kKinds; ++kind)
+                        if (t.Bets(kind, hand) != Money())
+                            unlogged += " " + std::to_string(hand) + "/" + std::to_string(kind) + "=" +
+                                        FormatNumber(t.Bets(kind, hand), "0.00");
+            }
+            continue;
+        }
         ++rows;
         const Money after = LoggedMoney(t, j.User());
         EXPECT_EQ(row->currentmoney, DoubledMoney(after))
@@ -323,11 +341,79 @@ TEST_F(RoundFlowJourneyTest, EverySettledHandsLogRowMatchesTheTable) {
             EXPECT_LT(after, before) << "round " << round << " " << stat;
         }
     }
-    EXPECT_GT(rows, 5);
+    EXPECT_GT(rows, 30) << "rounds without a row:" << unlogged
+                        << "; the Log's last error: " << j.Run().services.Database.LastError()
+                        << "; last row " << (j.LastRow() ? j.LastRow()->IDNL : 0);
 }
 
-// With "Dealer doesn't wait for bet" off only the user deals: not after a won round whose
-// winnings ride on the circle, even with "Player must bet" on.
+// Blackjacks against the dealer's seven while he pays some at even money by mistake: the Foul key
+// claims the error, and the claim corrects the mispaid hand's own Log row (marked, with the
+// table's money), never the row of the hand before it.
+TEST_F(RoundFlowJourneyTest, AFoulClaimCorrectsTheMispaidHandsOwnLogRow) {
+    FlowJourney j(m_data, m_lock);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) {
+        SetOption(p, Opt::DealerDoesntWaitForBet, false);
+        SetOption(p, Opt::LogAllHands, true);
+        SetOption(p, Opt::BlackjackPayoffErrors, true);
+        p.DealerErrorSetting = 100;
+    }));
+    TableModel& t = j.Table();
+    const int seat = SeatOfHand(j.User());
+    LogRowCondition mine;
+    mine.Which = LogRowCondition::Kind::User;
+    mine.User = j.Run().game.PlayerNumber();
+    const auto rows = [&j, &mine] {
+        std::vector<LogRow> all;
+        EXPECT_TRUE(j.Run().services.Database.ReadHands(mine, 0, 100000, all));
+        return all;
+    };
+    bool claimed = false;
+    for (int round = 0; round < 10 && !claimed; ++round) {
+        if (SeatMoneyOnTable(t, seat) > Money()) {
+            // The paid blackjack rides; the next round bets one chip again.
+            test::ReturnUserStakes(t, j.User());
+            j.Run().table.View().DrawHandMoney(t.Bets, j.User(), 0);
+            j.Run().table.View().DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+        }
+        j.BetByMouse();
+        ASSERT_TRUE(
+            FlowJourney::WaitUntil([&] { return j.Betting() && SeatMoneyOnTable(t, seat) > Money(); }, 10000))
+            << "round " << round;
+        // A twenty first, so that the Log holds a hand before the blackjacks.
+        j.StackDeal(round == 0 ? std::array<int, 2>{kTen, kKing} : std::array<int, 2>{kAce, kKing},
+                    {kSeven, kTen});
+        const auto dealt = j.Deals();
+        FlowJourney::Deal();
+        for (;;) {
+            ASSERT_TRUE(FlowJourney::WaitUntil(
+                [&] { return j.Deciding() || j.Insuring() || (j.Betting() && j.Deals() != dealt); }, 60000))
+                << "round " << round;
+            if (j.Insuring()) {
+                FlowJourney::Key('n');
+                continue;
+            }
+            if (!j.Deciding()) break;
+            FlowJourney::Key('s');
+        }
+        FlowJourney::Key('f');
+        ASSERT_TRUE(FlowJourney::WaitUntil([&] { return j.Betting(); }, 10000)) << "round " << round;
+        const std::vector<LogRow> all = rows();
+        ASSERT_FALSE(all.empty());
+        for (const LogRow& row : all)
+            claimed = claimed || row.logerror == 'C';
+        if (!claimed) continue;
+        EXPECT_GE(all.size(), 2U) << "round " << round;
+        EXPECT_EQ(all.back().logerror, 'C') << "the mispaid hand's row is not the corrected one";
+        EXPECT_EQ(all.back().currentmoney, DoubledMoney(LoggedMoney(t, j.User())));
+        for (std::size_t i = 0; i + 1 < all.size(); ++i)
+            EXPECT_NE(all[i].logerror, 'C') << "row " << all[i].IDNL << " of an earlier hand was corrected";
+    }
+    EXPECT_TRUE(claimed) << "no mispaid blackjack was claimed";
+}
+
+// With "Dealer doesn't wait for bet" off only the user deals: not once " Player must bet " has
+// refused a deal without a bet and the bet is then placed, and not after a won round whose winnings
+// ride on the circle.
 TEST_F(RoundFlowJourneyTest, WithTheDealerWaitingForBetsOnlyTheDealControlDeals) {
     FlowJourney j(m_data, m_lock);
     ASSERT_TRUE(j.Start([](PlayerRecord& p) {
@@ -337,11 +423,26 @@ TEST_F(RoundFlowJourneyTest, WithTheDealerWaitingForBetsOnlyTheDealControlDeals)
     TableModel& t = j.Table();
     const double betTime = j.Run().program.Round().Engine().Settings().BetInsureTime;
     const int wait = static_cast<int>(betTime * 3000) + 1000;
-    // Sixteen stands, the dealer's sixteen draws a ten: the winnings ride on the circle.
-    j.BetByMouse();
-    ASSERT_TRUE(FlowJourney::WaitUntil([&] { return j.Betting() && t.Bets(2, j.User()) > Money(); }, 10000));
-    j.StackDeal({kTen, kSix + 13}, {kSix + 26, kKing}, {kQueen});
+    ASSERT_EQ(t.Bets(2, j.User()), Money());
     auto dealt = j.Deals();
+    const auto status = [&j] {
+        auto* box = qobject_cast<QLabel*>(j.Run().table.StatusBox());
+        return box != nullptr && box->isVisible() ? box->text().toStdString() : std::string();
+    };
+    FlowJourney::Deal();
+    ASSERT_TRUE(FlowJourney::WaitUntil(
+        [&] { return j.Betting() && status().find("Player must bet") != std::string::npos; }, 10000))
+        << "the status box shows \"" << status() << "\"";
+    EXPECT_EQ(j.Deals(), dealt) << "dealt without a bet";
+    // The bet comes after the refusal, by its key (a press on the table would stop any timer): it
+    // waits for the deal control.
+    FlowJourney::Key('b');
+    ASSERT_TRUE(FlowJourney::WaitUntil([&] { return j.Betting() && t.Bets(2, j.User()) > Money(); }, 10000));
+    input::Settle(wait);
+    EXPECT_EQ(j.Deals(), dealt) << "dealt by itself after \" Player must bet \"";
+    ASSERT_FALSE(t.HandInProgress) << "dealt by itself after \" Player must bet \"";
+    // Sixteen stands, the dealer's sixteen draws a ten: the winnings ride on the circle.
+    j.StackDeal({kTen, kSix + 13}, {kSix + 26, kKing}, {kQueen});
     FlowJourney::Deal();
     ASSERT_TRUE(FlowJourney::WaitUntil([&] { return j.Deciding(); }, 30000));
     FlowJourney::Key('s');

@@ -9,6 +9,7 @@
 #include "engine/LogEncoding.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "round/BetAmounts.h"
 #include "round/ComputerSeating.h"
 #include "round/HandSlots.h"
 #include "support/EdgeSimulation.h"
@@ -154,6 +155,58 @@ TEST(FullRoundSettlement, AFaceDownDoubleCardTurnsUpBeforeTheResult) {
     EXPECT_LT(down, up);
     EXPECT_LT(up, result);
     EXPECT_LT(result, std::ssize(calls));
+}
+
+// Multiple Action: $5 in each of the three boxes, sixteen surrendered against the dealer's seven,
+// whose three hands make seventeen: every box keeps half its stake and the other half is lost, also
+// when each hand leaves the table at its settlement.
+TEST(FullRoundMultipleAction, ASurrenderHalvesEveryBox) {
+    FullRoundHarness h(5, 6);
+    SetOption(h.Player, Opt::MultipleAction, true);
+    SetOption(h.Player, Opt::LateSurrender, true);
+    h.ApplyPlayerOptions();
+    h.Engine.Settings().Seat1DiscardedLast = true;
+    h.Engine.OpenTable();
+    constexpr int kSeat = 3;
+    const int hand = FirstHandOfSeat(kSeat);
+    const Money five = Money::FromWhole(5);
+    h.SeatUser(kSeat, five);
+    for (const int kind : {12, 16})
+        h.Table.Bankroll -= SetBet(h.Table.Bets, kind, hand, five);
+    const Money before = h.UserMoney();
+    h.StackShoe({10, 7, 6, 23, 24, 25});
+    h.Decide = [] { return static_cast<std::int16_t>(kActionSurrender); };
+    ASSERT_EQ(h.PlayRound(), DealOutcome::Dealt);
+    ASSERT_FALSE(h.Table.HandInProgress);
+    for (const int kind : {2, 12, 16})
+        EXPECT_EQ(h.Table.Bets(kind, hand), Money::FromCents(250)) << "kind " << kind;
+    EXPECT_EQ(h.UserMoney(), before - Money::FromCents(750));
+}
+
+// A mispaid blackjack waits for the Foul claim with the Log row of its own hand, so the claim
+// corrects that row, not the row of the hand before it.
+TEST(FullRoundDealerErrors, AMispaidBlackjackKeepsItsOwnLogRow) {
+    FullRoundHarness h(11, 6);
+    SetOption(h.Player, Opt::LogAllHands, true);
+    SetOption(h.Player, Opt::BlackjackPayoffErrors, true);
+    h.ApplyPlayerOptions();
+    h.Engine.Settings().DealerErrorSetting = 100;
+    h.Engine.OpenTable();
+    constexpr int kSeat = 2;
+    h.SeatUser(kSeat, Money::FromWhole(10));
+    h.Decide = [] { return static_cast<std::int16_t>(kActionStand); };
+    bool mispaid = false;
+    for (int round = 0; round < 20 && !mispaid; ++round) {
+        h.BetAgain(kSeat, Money::FromWhole(10));
+        // The user's ace and king against the dealer's seven and ten.
+        h.StackShoe({1, 7, 13, 10});
+        ASSERT_EQ(h.PlayRound(), DealOutcome::Dealt) << "round " << round;
+        const PendingDealerError& pending = h.Round.Flow().PendingError;
+        if (!pending.Pending() || h.Log.Rows().size() < 2) continue;
+        mispaid = true;
+        EXPECT_EQ(pending.LogRowId, h.Log.Rows().back().IDNL) << "round " << round;
+    }
+    EXPECT_TRUE(mispaid);
 }
 
 }  // namespace

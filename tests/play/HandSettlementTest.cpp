@@ -333,6 +333,28 @@ TEST(SettleHand, MultipleActionSettlesTheDealerHandsOwnKinds) {
     EXPECT_TRUE(s.RedrawMoney);
 }
 
+// An insured blackjack pushes each of the dealer's blackjacks: each dealer hand pays its own share
+// of the insurance and leaves the rest for the hands to come.
+TEST(SettleHand, MultipleActionInsuredBlackjackKeepsTheLaterShares) {
+    Table table;
+    table.options.Set(Opt::MultipleAction);
+    table.facts.DealerHandNumber = 1;
+    table.facts.DealerTotal = 21;
+    table.facts.DealerHasBlackjack = table.facts.DealerBlackjackCopy = true;
+    table.facts.DealerMayHaveBlackjack = true;
+    table.facts.ActionBetAmounts = {D(5), D(5), D(5)};
+    table.Cards(6, {AS, KS});
+    for (const int kind : {2, 12, 16})
+        table.t.Bets(kind, 6) = D(5);
+    table.t.Bets(5, 6) = D(7.50);
+    const HandSettlement s = table.Settle();
+    EXPECT_EQ(s.ResultText, " Win ");
+    EXPECT_EQ(s.logins, 'W');
+    EXPECT_EQ(table.t.Bets(3, 6), D(7.50));
+    EXPECT_EQ(table.t.Bets(2, 6), D(5));
+    EXPECT_EQ(table.t.Bets(5, 6), D(5));  // two shares still to settle
+}
+
 TEST(SettleHand, BlackjackOnSecondDealerHandRoundsItsOwnPayout) {
     Table table;
     table.options.Set(Opt::MultipleAction).Set(Opt::BlackjackRoundedUp);
