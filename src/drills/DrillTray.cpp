@@ -92,6 +92,7 @@ DrillTrayLayout SetDrillTrayLayout(const DrillTrayInputs& in) {
     if (t.Thickness > 1 && ValidTrayStyle(in.TrayStyle) == kDrawnTrayStyle && t.TrayDecks > 6)
         t.Thickness = 1.0F;
     t.TrayForm = decks > 2 || t.Look[kTrayFlag];
+    t.CardEdgeColor = in.CardEdgeColor;
     const int H = in.InnerHeight;
     if (t.TrayForm) {
         t.Top = DrillTrayTopFor(t.TrayDecks, t.Thickness, t.Look[kTopNone]);

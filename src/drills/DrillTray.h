@@ -55,6 +55,7 @@ struct DrillTrayInputs {
     // The counting drills take a set bit 3 as "Hand Held" (the holder, for one or two decks);
     // elsewhere "Tray" is always selected.
     bool HandHeldAllowed = false;
+    std::uint32_t CardEdgeColor = ColorRef(255, 0, 0);  // the player's colour of the stacked edges
 };
 
 struct DrillTrayBox {
@@ -75,6 +76,7 @@ struct DrillTrayLayout {
     int Top = 0;           // DrillTrayTop
     DrillTrayBox destpic;  // also the work picture's size
     DrillTrayBox picBox;
+    std::uint32_t CardEdgeColor = ColorRef(255, 0, 0);
 };
 
 // DrillTrayTop: the first row of the 448-row drawing that a tray of decks shows.

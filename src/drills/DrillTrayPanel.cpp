@@ -54,6 +54,7 @@ void DrillTrayPanel::SetDrillTrayLayout(const DrillTrayContext& c) {
     in.PictureWidth = c.PictureWidth;
     in.InnerHeight = c.InnerHeight;
     in.HandHeldAllowed = true;
+    if (m_host.Player) in.CardEdgeColor = static_cast<std::uint32_t>(m_host.Player->RedColor);
     m_layout = ovanta::SetDrillTrayLayout(in);
     setGeometry(m_layout.picBox.Left, m_layout.picBox.Top, m_layout.picBox.Width, m_layout.picBox.Height);
     m_dest->setGeometry(m_layout.destpic.Left, m_layout.destpic.Top, m_layout.destpic.Width,

@@ -1,5 +1,6 @@
 #include "drills/DrillTrayPicture.h"
 
+#include "graphics/FeltCanvas.h"
 #include "graphics/RasterOp.h"
 #include "platform/QtPath.h"
 
@@ -41,6 +42,7 @@ bool DrillTrayPicture::DrawDrawn(const DrillTrayLayout& layout, double p, int ca
         steps.Back = Qt::white;
         steps.TopCardX = 19;
         steps.TopCardWidth = 270;
+        steps.EdgeColor = FromColorRef(layout.CardEdgeColor);
         ComposeTrayForm(backpic, m_pieces, m_fill, m_mask, steps);
         return true;
     }
@@ -52,8 +54,9 @@ bool DrillTrayPicture::DrawDrawn(const DrillTrayLayout& layout, double p, int ca
         Blit(backpic, 0, 0, 285, 190, m_holder, 0, 216, Rop::Copy);
     // The top card of the deck, composed like the tray's, then the card that marks the level.
     QImage card = NewBitmap(272, 117);
-    Blit(card, 0, 0, 272, 117, m_mask, 1, 233, Rop::Copy);
-    Blit(card, 0, 0, 272, 117, m_mask, 1, 116, Rop::And);
+    BlitTwoColour(card, 0, 0, 272, 117, m_mask, 1, 233, Rop::Copy, FromColorRef(layout.CardEdgeColor),
+                  Qt::white);
+    BlitTwoColour(card, 0, 0, 272, 117, m_mask, 1, 116, Rop::And, Qt::black, Qt::white);
     if (twoDeckHolder) {
         Blit(backpic, 8, 16, 271, 117, m_mask, 0, 1, Rop::And);
         Blit(backpic, 7, 17, 270, 115, card, 1, 2, Rop::Invert);

@@ -191,6 +191,7 @@ void frmcust::DrawTrayPreview() {
         layout.Thickness = a.Layout.Thickness;
         layout.TrayForm = true;
         layout.Top = a.Layout.TrayTop;
+        if (m_host.Player) layout.CardEdgeColor = static_cast<std::uint32_t>(m_host.Player->RedColor);
         m_picture.DrawDrawn(layout, kPreviewEmpty, 0, false);
         m_dest->setGeometry(kPreviewLeft, 4, 293, 448 - layout.Top);
         m_dest->SetImage(m_picture.backpic);

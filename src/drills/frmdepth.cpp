@@ -368,6 +368,7 @@ void frmdepth::DrawDrillTray(double p) {
     // The geometry takes the player's thickness as it stands; only the dialog's slider limits it.
     in.Thickness = player.TrayThickness;
     in.TrayStyle = style;
+    in.CardEdgeColor = static_cast<std::uint32_t>(player.RedColor);
     const DrillTrayLayout layout = SetDrillTrayLayout(in);
     if (style == kDrawnTrayStyle) {
         m_picture.DrawDrawn(layout, p, 0, false);

@@ -107,6 +107,31 @@ void StretchBlit(QImage& dst, DrawRect d, const QImage& src, DrawRect s, Rop rop
          block.height(), block, 0, 0, rop);
 }
 
+void BlitTwoColour(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy, Rop rop,
+                   const QColor& fore, const QColor& back) {
+    if (src.isNull() || w <= 0 || h <= 0) return;
+    // Only the part inside the source is read; the copy starts where the clipped part does.
+    const int left = std::max(0, -sx);
+    const int top = std::max(0, -sy);
+    const int right = std::min(w, src.width() - sx);
+    const int bottom = std::min(h, src.height() - sy);
+    if (right <= left || bottom <= top) return;
+    QImage two = NewBitmap(right - left, bottom - top);
+    const auto mix = [](int dark, int light, int grey) {
+        return (dark * (255 - grey) + light * grey + 127) / 255;
+    };
+    for (int row = top; row < bottom; ++row) {
+        const auto* in = reinterpret_cast<const QRgb*>(src.constScanLine(sy + row));
+        auto* out = reinterpret_cast<QRgb*>(two.scanLine(row - top));
+        for (int col = left; col < right; ++col) {
+            const int grey = qGray(in[sx + col]);
+            out[col - left] = qRgb(mix(fore.red(), back.red(), grey), mix(fore.green(), back.green(), grey),
+                                   mix(fore.blue(), back.blue(), grey));
+        }
+    }
+    Blit(dst, x + left, y + top, right - left, bottom - top, two, 0, 0, rop);
+}
+
 QImage NewBitmap(int w, int h, const QColor& fill) {
     QImage image(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
     image.fill(fill);

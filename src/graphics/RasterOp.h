@@ -28,6 +28,12 @@ void Blit(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, in
 // picture's own pixels (the destination cut in proportion, next to the corner it grows from).
 void StretchBlit(QImage& dst, DrawRect d, const QImage& src, DrawRect s, Rop rop);
 
+// Copies (sx, sy, w, h) of src to (x, y) of dst as a one-bit picture goes onto a colour one: black
+// takes fore, white takes back, and a grey the share of each its darkness gives, so a picture
+// drawn in greys keeps its shading in the two colours.
+void BlitTwoColour(QImage& dst, int x, int y, int w, int h, const QImage& src, int sx, int sy, Rop rop,
+                   const QColor& fore, const QColor& back);
+
 // A new picture of the drawing format, at least 1 x 1, filled black or with the colour given.
 QImage NewBitmap(int w, int h, const QColor& fill = Qt::black);
 

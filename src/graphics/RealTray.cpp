@@ -4,6 +4,7 @@
 #include <QPolygon>
 #include <algorithm>
 
+#include "graphics/FeltCanvas.h"
 #include "graphics/PixelRound.h"
 #include "graphics/RasterOp.h"
 
@@ -152,8 +153,8 @@ void ComposeTrayForm(QImage& b, const RealTray& r, const QImage& fill, const QIm
         Blit(b, 118, RoundPixel(g + 112 - tt), 11, 10, r.set9p, 39, 111, Rop::Copy);
         // The top of the stack: edges and shading composed apart, then put through the mask.
         QImage edges = NewBitmap(272, 117);
-        Blit(edges, 0, 0, 272, 117, mask, 1, 233, Rop::Copy);
-        Blit(edges, 0, 0, 272, 117, mask, 2, 116, Rop::And);
+        BlitTwoColour(edges, 0, 0, 272, 117, mask, 1, 233, Rop::Copy, s.EdgeColor, Qt::white);
+        BlitTwoColour(edges, 0, 0, 272, 117, mask, 2, 116, Rop::And, Qt::black, Qt::white);
         Blit(b, s.TopCardX, RoundPixel(g + 6 - tt), s.TopCardWidth + 1, 117, mask, 0, 1, Rop::And);
         Blit(b, s.TopCardX, RoundPixel(g + 7 - tt), s.TopCardWidth, 115, edges, 1, 2, Rop::Invert);
     }
@@ -228,6 +229,7 @@ void DrawRealTray(TableSurfaces& t, RealTray& r, double percent, int cardsLeftIn
     steps.F = g;
     steps.HeightDecks = lay.HeightDecks;
     steps.Look = lay.Look;
+    steps.EdgeColor = FromColorRef(lay.CardEdgeColor);
     ComposeTrayForm(b, r, t.Slots[TrayFillDC], t.Slots[TrayMaskDC], steps);
 
     t.destpic = b.copy(0, 0, kTrayWidth, lay.PictureHeight);

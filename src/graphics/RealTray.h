@@ -55,6 +55,8 @@ struct TrayFormSteps {
     // The drills' top card sits one pixel further left and one pixel wider than the table's.
     int TopCardX = 20;
     int TopCardWidth = 269;
+    // The stacked cards' edges are drawn in the player's edge colour.
+    QColor EdgeColor = QColor(255, 0, 0);
 };
 void ComposeTrayForm(QImage& b, const RealTray& pieces, const QImage& fill, const QImage& mask,
                      const TrayFormSteps& steps);

@@ -47,12 +47,12 @@ TrayAdjustTable LoadTrayAdjustTable(const std::filesystem::path& programFolder, 
     const std::filesystem::path file = ResolveFileNoCase(programFolder, "adjfile.bbb");
     RecordFile f;
     if (!f.Open(file, TrayAdjustTable::kSize, RecordFile::OpenMode::ReadOnly)) {
-        if (error != nullptr) *error = f.LastError();
+        if (error != nullptr) *error = "The tray table adjfile.bbb could not be opened: " + f.LastError();
         return {};
     }
     std::vector<std::uint8_t> bytes(TrayAdjustTable::kSize);
     if (!f.Read(1, bytes)) {
-        if (error != nullptr) *error = "The photo alignment file " + file.string() + " is too short.";
+        if (error != nullptr) *error = "The tray table adjfile.bbb is incomplete.";
         return {};
     }
     return DecodeRecord<TrayAdjustTable>(bytes);

@@ -68,6 +68,7 @@ RealTrayLayout LayOutRealTray(const RealTrayLayoutInputs& in) {
     if (t.HeightDecks != 8 && !t.Look[kTopNone]) t.TrayTop -= 9;
     t.PictureHeight = 448 - t.TrayTop;
     t.PanelHeight = 470 - t.TrayTop;
+    t.CardEdgeColor = in.CardEdgeColor;
     return t;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ColorRef.h"
 #include "layout/ControlLayout.h"
 #include "round/Shoe.h"
 
@@ -50,6 +51,7 @@ struct RealTrayLayoutInputs {
     int TableWidth = 1024;
     int TrayStyle = 100;
     float SavedThickness = 1.0F;  // the player's TrayThickness, never written back
+    std::uint32_t CardEdgeColor = ColorRef(255, 0, 0);
 };
 
 struct RealTrayLayout {
@@ -60,6 +62,7 @@ struct RealTrayLayout {
     int TrayTop = 0;
     int PictureHeight = 448;  // the work and shown pictures: 448 - TrayTop
     int PanelHeight = 470;    // picBox: 470 - TrayTop
+    std::uint32_t CardEdgeColor = ColorRef(255, 0, 0);
 };
 
 RealTrayLayout LayOutRealTray(const RealTrayLayoutInputs& in);

@@ -42,7 +42,6 @@ frmFields::frmFields(JournalHost& host, JournalDatabase& database, QWidget* pare
     : QDialog(parent), m_host(host), m_database(database) {
     setObjectName(QStringLiteral("frmFields"));
     setWindowTitle(QStringLiteral("OVJournal Fields"));
-    resize(820, 660);
     auto* layout = new QVBoxLayout(this);
     auto* instruction = new QLabel(
         QStringLiteral(
@@ -71,7 +70,7 @@ frmFields::frmFields(JournalHost& host, JournalDatabase& database, QWidget* pare
         m_standard->setItem(row, 1, new QTableWidgetItem);
         m_standard->setItem(row, 2, new QTableWidgetItem);
     }
-    grids->addWidget(m_standard, 1, 0, 3, 1);
+    grids->addWidget(m_standard, 1, 0, 4, 1);
 
     grids->addWidget(Strip(QStringLiteral("     Custom Fields"), this), 0, 1);
     m_custom = new QTableWidget(10, 4, this);
@@ -115,6 +114,9 @@ frmFields::frmFields(JournalHost& host, JournalDatabase& database, QWidget* pare
     for (int i : {0, 3, 1, 2})
         boxes->addWidget(m_calculated[static_cast<std::size_t>(i)]);
     grids->addLayout(boxes, 3, 1);
+    grids->setRowStretch(4, 1);
+    grids->setColumnStretch(0, 1);
+    grids->setColumnStretch(1, 1);
     layout->addLayout(grids, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -134,15 +136,47 @@ frmFields::frmFields(JournalHost& host, JournalDatabase& database, QWidget* pare
     connect(m_custom, &QTableWidget::cellClicked, this, &frmFields::ClickCustom);
 
     StyleJournalWindow(*this, m_host);
+    // Every row of both grids shows at once: the grids are as tall as their rows.
+    const int rowHeight = fontMetrics().height() + 8;
     for (QTableWidget* grid : {m_standard, m_custom}) {
-        grid->setColumnWidth(0, 130);
-        grid->setColumnWidth(1, 60);
-        grid->setColumnWidth(2, 60);
-        grid->horizontalHeader()->setStretchLastSection(true);
-        grid->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+        grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+        grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        grid->setFixedHeight(grid->horizontalHeader()->sizeHint().height() + grid->rowCount() * rowHeight +
+                             2 * grid->frameWidth());
+        grid->setMinimumWidth(400);
     }
+    m_standard->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignCenter);
+    m_standard->horizontalHeaderItem(2)->setTextAlignment(Qt::AlignCenter);
+    m_custom->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_custom->horizontalHeaderItem(1)->setTextAlignment(Qt::AlignCenter);
+    m_custom->horizontalHeaderItem(2)->setTextAlignment(Qt::AlignCenter);
+    m_custom->horizontalHeaderItem(3)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    FitColumns();
     Recolor();
     if (m_host.IntroduceScreen) m_host.IntroduceScreen(*this, kScreen);
+}
+
+void frmFields::FitColumns() {
+    // The caption columns of both grids are 35 % of the standard grid's width; the cells after
+    // them share the rest.
+    const int caption = qRound(0.35 * m_standard->width());
+    const int standardRest = m_standard->width() - 2 * m_standard->frameWidth() - caption;
+    m_standard->setColumnWidth(0, caption);
+    m_standard->setColumnWidth(1, standardRest / 2);
+    m_standard->setColumnWidth(2, standardRest - standardRest / 2);
+    const int customRest = m_custom->width() - 2 * m_custom->frameWidth() - caption;
+    m_custom->setColumnWidth(0, caption);
+    m_custom->setColumnWidth(1, customRest / 3);
+    m_custom->setColumnWidth(2, customRest / 3);
+    m_custom->setColumnWidth(3, customRest - 2 * (customRest / 3));
+}
+
+void frmFields::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    FitColumns();
 }
 
 void frmFields::Recolor() {

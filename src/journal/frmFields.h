@@ -31,8 +31,10 @@ class frmFields : public QDialog {
 
   protected:
     void done(int result) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void FitColumns();
     void Recolor();
     void Store();
 

@@ -26,11 +26,13 @@ void MovePlace(TableModel& t, int from, int to) {
     t.HandCardCopy.at(d) = t.HandCardCopy.at(f);
     t.HandCardShoePos.at(d) = t.HandCardShoePos.at(f);
     t.CardFaceUp.at(d) = t.CardFaceUp.at(f);
+    t.SlotMarks.at(d) = t.SlotMarks.at(f);
     t.HandCardValues.at(f) = 0;
     t.HandCardCodes.at(f) = 0;
     t.HandCardSeen.at(f) = 'N';
     t.HandCardShoePos.at(f) = 0;
     t.CardFaceUp.at(f) = 0;
+    t.SlotMarks.at(f) = 0;
 }
 
 void MoveStake(BetsTable& bets, int kind, int from, int to) {

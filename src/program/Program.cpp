@@ -154,8 +154,8 @@ void Program::WireTable() {
     ShuffleTableHooks shuffleHooks;
     shuffleHooks.ApplyTableDialog = [&commands](int code) { commands.ApplyTableDialog(code, {}); };
     TableInput& input = *m_input;
-    shuffleHooks.SlotMarked = [&input](int slot) {
-        return slot >= 0 && slot < kCardSlots && input.SlotMarks()[static_cast<std::size_t>(slot)] == 1;
+    shuffleHooks.SlotMarked = [&table = game.Table](int slot) {
+        return slot >= 0 && slot < kCardSlots && table.SlotMarks[static_cast<std::size_t>(slot)] == 1;
     };
     shuffleHooks.ShowFileNames = [state = m_strategyTable] { return state->ShowFileNames; };
     if (helper) shuffleHooks.HideHelper = [helper] { helper->HideHelper(); };

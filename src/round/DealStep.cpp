@@ -35,6 +35,7 @@ bool PutCardInSlot(TableModel& table, CountInputs& inputs, int slot, int card, i
     table.HandCardValues[At(slot)] = static_cast<std::int16_t>(CardPointValue(card));
     table.HandCardCopy[At(slot)] = static_cast<std::int16_t>(card);
     table.HandCardShoePos[At(slot)] = static_cast<std::int16_t>(shoePos);
+    table.SlotMarks[At(slot)] = 0;
     const bool wasHidden = !wasEmpty && table.HandCardSeen[At(slot)] == 'N';
     table.HandCardSeen[At(slot)] = 'N';
     table.CardFaceUp[At(slot)] = 0;

@@ -110,6 +110,7 @@ void RemoveHandCards(RoundContext& c, int hand) {
         t.HandCardValues[At(s)] = 0;
         t.HandCardCodes[At(s)] = 0;
         t.CardFaceUp[At(s)] = 0;
+        t.SlotMarks[At(s)] = 0;
         ++moved;
     }
     t.TrayCards = static_cast<std::int16_t>(t.TrayCards + moved);
@@ -144,6 +145,7 @@ void SweepTable(RoundContext& c) {
         t.HandCardValues[At(s)] = 0;
         t.HandCardCodes[At(s)] = 0;
         t.CardFaceUp[At(s)] = 0;
+        t.SlotMarks[At(s)] = 0;
         ++moved;
     }
     t.TrayCards = static_cast<std::int16_t>(t.TrayCards + moved);

@@ -61,6 +61,8 @@ struct TableModel {
     std::array<std::int16_t, kCardSlots> HandCardShoePos{};
     // 1 while the card lies face up, 0 face down (set by the card drawing).
     std::array<std::int16_t, kCardSlots> CardFaceUp{};
+    // 1 where the user marked the card for shuffle tracking; it leaves the slot with the card.
+    std::array<std::int16_t, kCardSlots> SlotMarks{};
 
     // Per hand slot.
     std::array<std::int16_t, kHandSlots> SeatKinds{};

@@ -25,12 +25,14 @@ void ResetTableModelAtStart(TableModel& model) {
 
 void ClearTableCards(TableModel& model) {
     model.HandCardCodes.fill(0);
+    model.SlotMarks.fill(0);
     model.HandCardValues.fill(0);
     model.HandCardSeen.fill('N');
 }
 
 void ResetHandsForDeal(TableModel& model) {
     model.HandCardSeen.fill('N');
+    model.SlotMarks.fill(0);
     model.HandCardValues.fill(0);
     for (int hand = kFirstSeatHand; hand <= kLastSeatHand; ++hand) {
         const auto h = static_cast<std::size_t>(hand);
@@ -45,6 +47,7 @@ void ResetHandsForDeal(TableModel& model) {
 
 void ForgetTableCards(TableModel& model) {
     model.HandCardCodes.fill(0);
+    model.SlotMarks.fill(0);
     model.HandCardValues.fill(0);
     model.HandCardCopy.fill(0);
 }

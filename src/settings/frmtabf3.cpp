@@ -32,7 +32,9 @@ frmtabf3::frmtabf3(Game& game, Services& services, QWidget* parent, TableFormatS
     : QDialog(parent), m_game(game), m_services(services), m_screen(screen) {
     setObjectName(QStringLiteral("frmtabf3"));
     setWindowTitle(QStringLiteral("Table Format"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    // A close box and no minimise or maximise button; without the customize hint the window
+    // manager would add them.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     PlayerRecord& player = game.Player();
 

@@ -17,10 +17,11 @@ const std::vector<FormatPicture>& FormatPictures() {
         {9, 0, 0,
          "Click here for a four seat realistic looking table. You sit in the middle. This is a good place to "
          "start."},
-        {10, 0, 3, "Click here for a five seat realistic looking table. You sit in the middle of the table."},
+        {10, 0, 3, "Click here for a five seat realistic looking table. You sit at seats two and three."},
         {0, 1, 0,
          "Click here for a six seat table with the dealer at the top. You sit in the middle of the table."},
-        {3, 1, 3, "Click here for a seven seat table with the dealer at the top. You sit in the middle."},
+        {3, 1, 3,
+         "Click here for a seven seat table with the dealer at the top. You sit at seats three and four."},
         {1, 2, 4,
          "Click here for a seven seat table with the dealer at the left. You sit at seats six and seven."},
         {2, 2, 1,

@@ -129,6 +129,34 @@ QPixmap SetupPictures::Intro(QSize size) {
     return pixmap;
 }
 
+QList<int> SetupPictures::UserSeats(int picture) {
+    // The seats of the format's own seating, counted along the drawn arc (the Ultra-Real tables
+    // leave the first and the last seat of the layout empty, so their seat 1 is its seat 2).
+    switch (picture) {
+        case 9:
+        case 10:
+            return {2, 3};
+        case 0:
+        case 3:
+            return {3, 4};
+        case 1:
+            return {6, 7};
+        case 2:
+            return {5, 6};
+        case 4:
+        case 5:
+            return {1, 2};
+        case 8:
+            return {1};
+        case 6:
+            return {1, 2, 3};
+        case 7:
+            return {4};
+        default:
+            return {};
+    }
+}
+
 QPixmap SetupPictures::TableFormat(int picture, QSize size) {
     QPixmap pixmap(size);
     pixmap.fill(QColor(28, 44, 36));
@@ -137,47 +165,47 @@ QPixmap SetupPictures::TableFormat(int picture, QSize size) {
     const QRectF area(size.width() * 0.04, size.height() * 0.16, size.width() * 0.92, size.height() * 0.8);
     switch (picture) {
         case 9:
-            DrawArcTable(p, area, Dealer::Top, 4, {2, 3}, true);
+            DrawArcTable(p, area, Dealer::Top, 4, UserSeats(picture), true);
             DrawCaption(p, pixmap.rect(), QStringLiteral("Ultra-Real: four seats"));
             break;
         case 10:
-            DrawArcTable(p, area, Dealer::Top, 5, {3}, true);
+            DrawArcTable(p, area, Dealer::Top, 5, UserSeats(picture), true);
             DrawCaption(p, pixmap.rect(), QStringLiteral("Ultra-Real: five seats"));
             break;
         case 0:
-            DrawArcTable(p, area, Dealer::Top, 6, {3, 4}, false);
+            DrawArcTable(p, area, Dealer::Top, 6, UserSeats(picture), false);
             DrawCaption(p, pixmap.rect(), QStringLiteral("Six seats"));
             break;
         case 3:
-            DrawArcTable(p, area, Dealer::Top, 7, {4}, false);
+            DrawArcTable(p, area, Dealer::Top, 7, UserSeats(picture), false);
             DrawCaption(p, pixmap.rect(), QStringLiteral("Seven seats"));
             break;
         case 1:
-            DrawArcTable(p, area, Dealer::Left, 7, {6, 7}, false);
+            DrawArcTable(p, area, Dealer::Left, 7, UserSeats(picture), false);
             DrawCaption(p, pixmap.rect(), QStringLiteral("Seven seats"));
             break;
         case 2:
-            DrawArcTable(p, area, Dealer::Left, 6, {5, 6}, false);
+            DrawArcTable(p, area, Dealer::Left, 6, UserSeats(picture), false);
             DrawCaption(p, pixmap.rect(), QStringLiteral("Six seats"));
             break;
         case 4:
-            DrawArcTable(p, area, Dealer::Right, 6, {1, 2}, false);
+            DrawArcTable(p, area, Dealer::Right, 6, UserSeats(picture), false);
             DrawCaption(p, pixmap.rect(), QStringLiteral("Six seats"));
             break;
         case 5:
-            DrawArcTable(p, area, Dealer::Right, 7, {1, 2}, false);
+            DrawArcTable(p, area, Dealer::Right, 7, UserSeats(picture), false);
             DrawCaption(p, pixmap.rect(), QStringLiteral("Seven seats"));
             break;
         case 8:
-            DrawArcTable(p, area, Dealer::Top, 1, {1}, false);
+            DrawArcTable(p, area, Dealer::Top, 1, UserSeats(picture), false);
             DrawCaption(p, pixmap.rect(), QStringLiteral("Head-On"));
             break;
         case 6:
-            DrawArcTable(p, area, Dealer::Top, 3, {1, 2, 3}, false);
+            DrawArcTable(p, area, Dealer::Top, 3, UserSeats(picture), false);
             DrawCaption(p, pixmap.rect(), QStringLiteral("Multi-Action"));
             break;
         case 7:
-            DrawArcTable(p, area, Dealer::Top, 6, {4}, false);
+            DrawArcTable(p, area, Dealer::Top, 6, UserSeats(picture), false);
             DrawCaption(p, pixmap.rect(), QStringLiteral("Tournament"));
             break;
         default:

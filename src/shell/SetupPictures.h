@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPixmap>
 #include <QSize>
 
@@ -12,6 +13,8 @@ class SetupPictures {
     static QPixmap Intro(QSize size);
     // tab1pic(picture) of the table format page.
     static QPixmap TableFormat(int picture, QSize size);
+    // The seats the picture marks as the user's.
+    static QList<int> UserSeats(int picture);
 };
 
 }  // namespace ovanta

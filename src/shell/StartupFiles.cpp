@@ -8,6 +8,7 @@
 #include "engine/PlayerFile.h"
 #include "engine/ShuffleFiles.h"
 #include "engine/StrategyMaskRecord.h"
+#include "graphics/TrayAdjustTable.h"
 
 namespace ovanta {
 
@@ -19,18 +20,14 @@ void ReadTrayAdjust(const std::filesystem::path& programFolder, StartupFileState
     std::error_code error;
     // Without the file the tray is drawn with its plain loop counts.
     if (!std::filesystem::exists(path, error)) return;
-    RecordFile file;
-    const std::size_t length = StartupFileState::kTrayAdjustEntries * 2;
-    if (!file.Open(path, length, RecordFile::OpenMode::ReadOnly)) {
-        messages.push_back("The tray table adjfile.bbb could not be opened: " + file.LastError());
+    static_assert(StartupFileState::kTrayAdjustEntries == TrayAdjustTable::kEntries);
+    std::string failure;
+    const TrayAdjustTable table = LoadTrayAdjustTable(programFolder, &failure);
+    if (!failure.empty()) {
+        messages.push_back(failure);
         return;
     }
-    std::vector<std::uint8_t> bytes(length);
-    if (!file.Read(1, bytes)) {
-        messages.push_back("The tray table adjfile.bbb is incomplete.");
-        return;
-    }
-    codec::Load(bytes.data(), state.TrayAdjustTable);
+    state.TrayAdjustTable = table.Entries;
 }
 
 void ReadOverUnder(const std::filesystem::path& dataFolder, StartupFileState& state) {

@@ -318,6 +318,7 @@ void LayOutTableTray(Game& game, Services& services, int tableWidth) {
     tray.Decks = p.Decks;
     tray.TableWidth = tableWidth;
     tray.SavedThickness = p.TrayThickness;
+    tray.CardEdgeColor = static_cast<std::uint32_t>(p.RedColor);
     SetRealTrayLayout(services.Shoe.Real, LayOutRealTray(tray));
 }
 

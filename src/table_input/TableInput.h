@@ -72,8 +72,6 @@ class TableInput : public QObject, public TableInputSink {
     HeldStackOverlay& Overlay() const { return *m_overlay; }
     int BettingSeat() const { return m_bettingSeat; }
     std::array<std::int16_t, 15> BetMenuCodes() const { return m_betCodes; }
-    // Cards the user marked for the tracked shuffle, by card slot (1 marked).
-    const std::array<std::int16_t, kCardSlots>& SlotMarks() const { return m_slotMarks; }
 
   private:
     // An action button awaits a decision: between rounds Hit and Stand stand for Deal and Rebet.
@@ -147,7 +145,6 @@ class TableInput : public QObject, public TableInputSink {
     bool m_peeking = false;  // a peek waits its time out: moves meanwhile do not peek again
     int m_bettingSeat = 1;
     std::array<std::int16_t, 15> m_betCodes{};
-    std::array<std::int16_t, kCardSlots> m_slotMarks{};
 };
 
 }  // namespace ovanta

@@ -51,7 +51,7 @@ bool TableInput::RunTool(const std::string& toolName) {
     } else if (name == "pass") {
         KeyPress(key(TableKey::Pass));
     } else if (name == "mark") {
-        if (m_markedSlot >= 0) m_slotMarks[static_cast<std::size_t>(m_markedSlot)] = 1;
+        if (m_markedSlot >= 0) t.SlotMarks[static_cast<std::size_t>(m_markedSlot)] = 1;
     } else if (name == "marked" || name == "keycard") {
         // Information only.
     } else if (name == "deal") {

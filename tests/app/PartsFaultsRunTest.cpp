@@ -201,8 +201,7 @@ TEST_F(PartsFaultsRunTest, TheNextDealClosesTheFoulClaim) {
 // Shuffle tracking: a card the user marked goes to the tray with the cards discarded before it; the
 // tracked shuffle puts them into the new shoe as a marked card and key cards. Dealt again, a right
 // click on each names it.
-// Held out: a round before the tracked shuffle does not finish in time under real waits.
-TEST_F(PartsFaultsRunTest, DISABLED_ARightClickNamesAMarkedCardAndAKeyCard) {
+TEST_F(PartsFaultsRunTest, ARightClickNamesAMarkedCardAndAKeyCard) {
     PersonAtTable at(m_data, m_lock, QStringLiteral("Card Marks"));
     ASSERT_TRUE(at.Start([](Game& g) {
         PlayerRecord& p = g.Player();
@@ -235,7 +234,7 @@ TEST_F(PartsFaultsRunTest, DISABLED_ARightClickNamesAMarkedCardAndAKeyCard) {
     QAction* mark = PersonAtTable::Entry(*pop, QStringLiteral("mark"));
     ASSERT_NE(mark, nullptr);
     person::Click(*pop, pop->actionGeometry(mark).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return at.Run().program.Input().SlotMarks()[10 * user] == 1; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t.SlotMarks[static_cast<std::size_t>(10 * user)] == 1; }, 3000));
     ASSERT_TRUE(at.StandToTheEnd());
     // A tracked shuffle wants ten cards played at least.
     TableShuffleTracker& tracker = at.Run().program.ShuffleTracking().Tracker();
@@ -248,6 +247,13 @@ TEST_F(PartsFaultsRunTest, DISABLED_ARightClickNamesAMarkedCardAndAKeyCard) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return at.Still(); }, 20000));
     ASSERT_TRUE(tracker.IsTrackedShoe());
     const std::vector<std::int16_t>& marks = tracker.ShoeMarks();
+    // Each case deals from the shoe as the shuffle left it: a place an earlier case's round dealt
+    // would be spent, and a spent place reshuffles the shoe.
+    const std::vector<std::int16_t> shuffled = t.ShoeState.ShoeCards;
+    // The cut dialog the timer closed may leave no window active here: the table is made active
+    // again, as a person's click on it would.
+    at.Run().table.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&at.Run().table));
 
     struct Case {
         std::int16_t mark;
@@ -260,6 +266,7 @@ TEST_F(PartsFaultsRunTest, DISABLED_ARightClickNamesAMarkedCardAndAKeyCard) {
         ASSERT_NE(found, marks.end()) << c.entry;
         const int position = static_cast<int>(found - marks.begin());
         // The user's first card comes from the marked place of the shoe.
+        t.ShoeState.ShoeCards = shuffled;
         t.ShoeState.CardsDealt = static_cast<std::int16_t>(position);
         t.CutCardOut = false;
         ASSERT_TRUE(at.Deal());

@@ -393,7 +393,7 @@ TEST_F(TableInputWindowTest, RightClicksOpenThePopupMenus) {
     EXPECT_EQ(pop->actions().back()->text(), QStringLiteral("Mark 8"));
     test::SaveScreenshot(*pop, QStringLiteral("table_input/popup-pop"));
     pop->actions().back()->trigger();
-    EXPECT_EQ(run.input->SlotMarks()[static_cast<std::size_t>(10 * user + 1)], 1);
+    EXPECT_EQ(t.SlotMarks[static_cast<std::size_t>(10 * user + 1)], 1);
 
     // While the dealer plays, only a card's marking entries.
     bool markingSeen = false;
@@ -413,6 +413,8 @@ TEST_F(TableInputWindowTest, RightClicksOpenThePopupMenus) {
     run.Waits().SetDuringWait(nullptr);
     EXPECT_TRUE(markingSeen);
     EXPECT_FALSE(t.HandInProgress);
+    // The marked card went to the tray with its mark: the slot's next card is not marked.
+    EXPECT_EQ(t.SlotMarks[static_cast<std::size_t>(10 * user + 1)], 0);
 }
 
 // The bet menu's amounts are the betting strategy's codes in bet units, in the order the strategy

@@ -90,6 +90,35 @@ TEST(frmcust, DrillsLookPhotoAndDrawn) {
     EXPECT_GE(h.Saves, 1);
 }
 
+// Pixels of the picture whose green stands well above its red and blue.
+int TrayGreenPixels(const QImage& picture) {
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb c = picture.pixel(x, y);
+            n += qGreen(c) > qRed(c) + 60 && qGreen(c) > qBlue(c) + 60 ? 1 : 0;
+        }
+    return n;
+}
+
+TEST(frmcust, TheStackedEdgesTakeThePlayersEdgeColour) {
+    for (const bool green : {false, true}) {
+        SCOPED_TRACE(green ? "green edges" : "red edges");
+        Host h;
+        if (green) h.Player.RedColor = ColorRef(0, 160, 0);
+        frmcust w(FromDrills(h));
+        w.show();
+        w.optTR[4]->click();  // "Drawn Styles"
+        const int shown = TrayGreenPixels(w.Preview());
+        if (green) {
+            EXPECT_GT(shown, 500);
+            test::SaveScreenshot(w, "drills/frmcust-green-edges");
+        } else {
+            EXPECT_EQ(shown, 0);
+        }
+    }
+}
+
 TEST(frmcust, TheTablesLookLeavesTheDrillsAlone) {
     Host h;
     h.Player.TrayStyle = 2;

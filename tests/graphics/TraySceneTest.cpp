@@ -217,5 +217,42 @@ TEST(TraySceneTest, HeadOnRealTray) {
     }
 }
 
+TEST(TraySceneTest, HeadOnStackedEdgesInThePlayersEdgeColour) {
+    // Green edges show where the stack's top is; the default red leaves no green in the tray.
+    const auto greenPixels = [](const QImage& picture) {
+        int n = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb c = picture.pixel(x, y);
+                n += qGreen(c) > qRed(c) + 60 && qGreen(c) > qBlue(c) + 60 ? 1 : 0;
+            }
+        return n;
+    };
+    PictureLoader data(TrayAssets(), nullptr);
+    std::vector<QImage> crops;
+    for (const std::uint32_t edge : {ColorRef(255, 0, 0), ColorRef(0, 160, 0)}) {
+        TableSurfaces t = NewTable({3, 1024, 704, 1.6});
+        ShoeTray s;
+        s.SizeClass = 3;
+        s.Options.HeadOn = true;
+        RealTrayLayoutInputs in;
+        in.LookBits = LookBits({kMaterialSolid, kTwoSided, kTopNone});
+        in.CardEdgeColor = edge;
+        SetRealTrayLayout(s.Real, LayOutRealTray(in));
+        LoadTrayFill(t, data);
+        LoadTrayInside(s.Real, data);
+        ShoeCounts counts;
+        counts.CardsDealt = 156;
+        FillTray(t, s, counts, data, data, 0);
+        ASSERT_FALSE(t.destpic.isNull());
+        if (edge == ColorRef(255, 0, 0))
+            EXPECT_EQ(greenPixels(t.destpic), 0);
+        else
+            EXPECT_GT(greenPixels(t.destpic), 500);
+        crops.push_back(t.destpic);
+    }
+    SaveSheet(crops, "tray-headon-edge-colours.png");
+}
+
 }  // namespace
 }  // namespace ovanta

@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -370,6 +372,53 @@ TEST_F(JournalWindowTest, FieldsStoreVersionAndFlags) {
     EXPECT_EQ(version.Names[1], "Tips");
     EXPECT_EQ(version.Types[0], 0);
     EXPECT_EQ(version.Types[1], 3);
+}
+
+TEST_F(JournalWindowTest, FieldsShowEveryRowWithCaptionColumnsOfOneWidth) {
+    Seed({});
+    frmJournal window(m_host);
+    ASSERT_TRUE(window.OpenJournal());
+    WhenShown<frmFields>([](frmFields& fields) {
+        auto* standard = Child<QTableWidget>(fields, "G1");
+        auto* custom = Child<QTableWidget>(fields, "G2");
+        for (QTableWidget* grid : {standard, custom}) {
+            SCOPED_TRACE(grid->objectName().toStdString());
+            // Every field row in view, nothing to scroll, the cells filling the grid's width.
+            const QRect inside = grid->viewport()->rect();
+            for (int row = 0; row < grid->rowCount(); ++row)
+                EXPECT_TRUE(inside.contains(grid->visualItemRect(grid->item(row, 1))))
+                    << "row " << row << " of " << grid->rowCount();
+            EXPECT_EQ(grid->verticalScrollBar()->maximum(), 0);
+            int cells = 0;
+            for (int column = 0; column < grid->columnCount(); ++column)
+                cells += grid->columnWidth(column);
+            EXPECT_EQ(cells, inside.width());
+            // The caption column is 35 % of the standard grid's width in both grids.
+            EXPECT_EQ(grid->columnWidth(0), qRound(0.35 * standard->width()));
+        }
+        EXPECT_EQ(standard->columnWidth(1), standard->columnWidth(2));
+        EXPECT_EQ(custom->columnWidth(1), custom->columnWidth(2));
+        // Keep and Display headings centred; none over the standard captions.
+        EXPECT_EQ(standard->horizontalHeaderItem(0)->text(), QString());
+        for (QTableWidget* grid : {standard, custom})
+            for (int column : {1, 2})
+                EXPECT_EQ(grid->horizontalHeaderItem(column)->textAlignment(), Qt::AlignCenter);
+        for (int column : {0, 3})
+            EXPECT_EQ(custom->horizontalHeaderItem(column)->textAlignment() & Qt::AlignHorizontal_Mask,
+                      Qt::AlignLeft);
+        // The check boxes stand under the custom grid, in their screen order.
+        const auto top = [&](int i) {
+            return Child<QCheckBox>(fields, QStringLiteral("CFS(%1)").arg(i).toUtf8().constData())
+                ->mapTo(&fields, QPoint(0, 0))
+                .y();
+        };
+        EXPECT_GT(top(0), custom->mapTo(&fields, QPoint(0, custom->height())).y());
+        EXPECT_LT(top(0), top(3));
+        EXPECT_LT(top(3), top(1));
+        EXPECT_LT(top(1), top(2));
+        test::SaveScreenshot(fields, QStringLiteral("journal/frmFields-layout"));
+    });
+    window.OnTool(QStringLiteral("fields"));
 }
 
 TEST_F(JournalWindowTest, DeleteThreeRowsAfterAsking) {

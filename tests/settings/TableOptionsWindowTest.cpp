@@ -5,12 +5,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -197,6 +199,12 @@ TEST(TableFormatWindow, EveryPictureClickedAndTheCloseBoxWritesTheFlag) {
     b.Run.Player().TableFormat = 12;  // out of range: the dialog opens all the same
     frmtabf3 dialog(b.Run, b.Svc, nullptr, TableFormatScreen{1024, true});
     dialog.show();
+    // Centred, with a close box as its only way out besides a picture.
+    const QPoint offCentre = dialog.geometry().center() - dialog.screen()->availableGeometry().center();
+    EXPECT_LE(std::abs(offCentre.x()), 2);
+    EXPECT_LE(std::abs(offCentre.y()), 2);
+    EXPECT_TRUE(dialog.windowFlags().testFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     for (int tab = 0; tab < dialog.Tabs()->count(); ++tab) {
         dialog.Tabs()->setCurrentIndex(tab);
         test::SaveScreenshot(dialog, QStringLiteral("table-options/table-format-tab%1").arg(tab));

@@ -1,8 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <sstream>
+
+#include "engine/NewPlayerDefaults.h"
 #include "engine/Options.h"
 #include "engine/PlayerCompanionFiles.h"
+#include "layout/PlayerLayoutInputs.h"
+#include "layout/SeatModel.h"
+#include "settings/BalloonTexts.h"
+#include "settings/TableFormatChoice.h"
 #include "shell/SetupPages.h"
+#include "shell/SetupPictures.h"
 #include "shell/ShellTestFixture.h"
 #include "shell/StartupFiles.h"
 #include "shell/UserSetupModel.h"
@@ -102,6 +111,59 @@ TEST(SetupPagesTest, TableFormatPicturesAndTheirRefusals) {
         EXPECT_EQ(choice.Message.rfind(c.messageStart, 0), 0U) << choice.Message;
         EXPECT_EQ(player.TableFormat, c.format) << c.picture;
         EXPECT_EQ(player.NewPlayerFlags.At(1), c.accepted ? 'N' : 'Y');
+    }
+}
+
+// The seats a format text names ("You sit at seats two and three."): none when it names none.
+std::vector<int> SetupSeatsNamed(const std::string& text) {
+    static const std::map<std::string, int> kNumbers = {{"one", 1},  {"two", 2}, {"three", 3}, {"four", 4},
+                                                        {"five", 5}, {"six", 6}, {"seven", 7}};
+    const std::size_t at = text.find("sit at seats ");
+    if (at == std::string::npos) return {};
+    std::istringstream words(text.substr(at + 13));
+    std::string first, conjunction, second;
+    words >> first >> conjunction >> second;
+    if (!second.empty() && second.back() == '.') second.pop_back();
+    return {kNumbers.at(first), kNumbers.at(second)};
+}
+
+TEST(SetupPagesTest, CaptionsBalloonsAndPicturesSeatTheUserWhereTheTableDoes) {
+    for (const SetupPages::FormatPicture& format : SetupPages::FormatPictures()) {
+        if (format.Picture == 6 || format.Picture == 7 || format.Picture == 8) continue;  // no seats named
+        SCOPED_TRACE("picture " + std::to_string(format.Picture));
+        PlayerRecord player;
+        ApplyNewPlayerDefaults(player, "Ann", 3, false);
+        ASSERT_TRUE(SetupPages::ChooseTableFormat(player, format.Picture, 1024, true).Accepted);
+        const LayoutInputs in = LayoutInputsFromPlayer(player, 2, player.TableFormat);
+        const SeatAssignment seats = AssignSeats(in);
+        // The Ultra-Real tables leave the layout's first and last seat empty: seat 1 is its seat 2.
+        const bool ultraReal = format.Picture == 9 || format.Picture == 10;
+        const int shown = (player.TableFormat <= 2 ? 6 : 7) - (ultraReal ? 2 : 0);
+        std::vector<int> user;
+        for (int seat = 1; seat <= 7; ++seat)
+            if (seats.SeatKinds[static_cast<std::size_t>(6 * seat)] == 1)
+                user.push_back(seat - (ultraReal ? 1 : 0));
+        ASSERT_FALSE(user.empty());
+
+        const QList<int> drawn = SetupPictures::UserSeats(format.Picture);
+        EXPECT_EQ(std::vector<int>(drawn.begin(), drawn.end()), user) << "the picture";
+
+        std::string tableFormatCaption;
+        for (const TableFormatChoice::Picture& p : TableFormatChoice::Pictures())
+            if (p.Number == format.Picture) tableFormatCaption = p.Caption;
+        const std::string key = "tab1pic(" + std::to_string(format.Picture) + ")";
+        for (const std::string& text : {std::string(format.Caption), tableFormatCaption,
+                                        FindBalloonEntry(BalloonWindow::frmwho, key)->Text,
+                                        FindBalloonEntry(BalloonWindow::frmtabf3, key)->Text}) {
+            const std::vector<int> named = SetupSeatsNamed(text);
+            if (!named.empty()) {
+                EXPECT_EQ(named, user) << text;
+            } else {
+                // "In the middle": as many seats to the left of the user's as to the right.
+                ASSERT_NE(text.find("in the middle"), std::string::npos) << text;
+                EXPECT_EQ(user.front() - 1, shown - user.back()) << text;
+            }
+        }
     }
 }
 

@@ -98,7 +98,8 @@ QImage MakeTrayFill() {
 
 QImage MakeTrayEdges() {
     // Rows 1..117: the mask of the top of the discards; 116..233: shading ANDed into the
-    // image; 233..350: the card edges. The image ends up black wherever the mask is white.
+    // image; 233..350: the card edges, put on in the player's edge colour (black takes it), so the
+    // shading is black around the card to clear that colour there again.
     QImage img(276, 352, QImage::Format_RGB32);
     img.fill(Qt::white);
     QImage edges = NewCanvas(272, 117);
@@ -118,6 +119,13 @@ QImage MakeTrayEdges() {
     QImage shade(272, 117, QImage::Format_RGB32);
     shade.fill(Qt::white);
     Blit(img, {1, 116}, shade);
+    // Read from (2, 116) over the edges read from (1, 233), themselves one column and two rows in.
+    QImage around(274, 115, QImage::Format_RGB32);
+    around.fill(Qt::black);
+    QImage inside = sp.mask.copy(0, 0, 271, 115).convertToFormat(QImage::Format_RGB32);
+    inside.invertPixels();
+    Blit(around, {1, 0}, inside);
+    Blit(img, {2, 118}, around);
     // The image is read one column and one row further in than the mask.
     QImage image(272, 117, QImage::Format_RGB32);
     image.fill(Qt::black);
