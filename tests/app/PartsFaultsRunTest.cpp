@@ -271,8 +271,15 @@ TEST_F(PartsFaultsRunTest, ARightClickNamesAMarkedCardAndAKeyCard) {
         t.CutCardOut = false;
         ASSERT_TRUE(at.Deal());
         ASSERT_TRUE(QTest::qWaitFor([&] { return at.Deciding(); }, 20000)) << c.entry;
-        ASSERT_EQ(t.HandCardShoePos[static_cast<std::size_t>(10 * user)], position);
-        QMenu* menu = at.RightClick(at.OnCard(10 * user));
+        // The first card dealt comes from the marked place; whose hand it reached depends on the
+        // players seated before the user.
+        int slot = -1;
+        for (int k = 0; k < kCardSlots && slot < 0; ++k)
+            if (t.HandCardValues[static_cast<std::size_t>(k)] > 0 &&
+                t.HandCardShoePos[static_cast<std::size_t>(k)] == position)
+                slot = k;
+        ASSERT_GE(slot, 0) << c.entry << ": no card on the table came from the marked place";
+        QMenu* menu = at.RightClick(at.OnCard(slot));
         ASSERT_NE(menu, nullptr) << c.entry;
         QAction* info = PersonAtTable::Entry(*menu, QString::fromLatin1(c.entry));
         ASSERT_NE(info, nullptr) << c.entry;

@@ -166,8 +166,9 @@ TEST(CrashSafeSaves, AKillDuringANewFilesFirstSaveNeverReadsAsDamage) {
     std::mt19937 random(65);
     std::uniform_int_distribution<long> delayUs(0, 3 * spanUs);
     int finished = 0;
-    const auto stop = Clock::now() + std::chrono::seconds(20);
-    for (int kills = 0; kills < 150 && Clock::now() < stop; ++kills) {
+    // A loaded machine stretches the saves: kills go on until one fell inside a save.
+    const auto stop = Clock::now() + std::chrono::seconds(60);
+    for (int kills = 0; (kills < 150 || finished == 0) && Clock::now() < stop; ++kills) {
         for (const auto& entry : fs::directory_iterator(folder.Path()))
             fs::remove(entry.path());
         const pid_t child = fork();
