@@ -330,10 +330,11 @@ const Row kRows[] = {
      "the table's own Hit button is not shown for a new player"},
     {"at the top table, Y insures", F::DealerAtTop, W::Key, A::Insure},
     {"at the top table, N passes the insurance", F::DealerAtTop, W::Key, A::Pass},
-    {"at the side table, H hits", F::DealerAtSide, W::Key, A::Hit,
-     "the driver's rack and circle points miss on the side table"},
+    {"at the side table, H hits", F::DealerAtSide, W::Key, A::Hit},
+    {"at the side table, S stands", F::DealerAtSide, W::Key, A::Stand},
+    {"at the side table, chips carried onto the hand double", F::DealerAtSide, W::ChipDrag, A::Double},
     {"at the Multiple Action table, H hits", F::MultipleAction, W::Key, A::Hit},
-    {"in a tournament, H hits", F::Tournament, W::Key, A::Hit, "not yet run"},
+    {"in a tournament, H hits", F::Tournament, W::Key, A::Hit},
 };
 
 std::string RowName(const ::testing::TestParamInfo<Row>& info) {
