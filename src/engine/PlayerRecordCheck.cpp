@@ -26,7 +26,7 @@ std::string OutOfRange(const PlayerRecord& record, const std::string& label, con
 
 std::string CheckPlayerRecordRanges(const PlayerRecord& record) {
     const RangeRule rules[] = {
-        {"table format", "TableFormat", 0, 6, record.TableFormat},
+        {"table format", "TableFormat", 0, 7, record.TableFormat},  // 7: the tournament table
         {"table size", "SizeClass", 0, 3, record.SizeClass},
         {"number of decks", "Decks", 0, 8, record.Decks},
         {"number of players", "Players", 0, 7, record.Players},

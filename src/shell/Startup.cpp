@@ -173,7 +173,10 @@ Startup::Outcome Startup::Run() {
 
     ApplyMultipleActionFormat(player);
     std::int16_t format = player.TableFormat;
-    if (const std::string error = SwitchTableFormat(format, m_game, m_services, m_table); !error.empty()) {
+    TableFormatHooks formatHooks;
+    formatHooks.TournamentSetUp = m_hooks.TournamentSetUp;
+    if (const std::string error = SwitchTableFormat(format, m_game, m_services, m_table, formatHooks);
+        !error.empty()) {
         m_services.Notices.ShowMessage(QString::fromStdString(error));
         return End(1);
     }

@@ -24,6 +24,8 @@ struct StartupHooks {
     std::function<void()> RunDrills;
     std::function<void()> RunJournal;
     std::function<void()> SetupTournamentSeats;
+    // A player whose table is the tournament's: its set-up builds the table.
+    std::function<void()> TournamentSetUp;
     // The player starts each run with a new session ("FF").
     std::function<void()> StartNewSession;
     // The helper character follows the table.

@@ -807,6 +807,9 @@ void TableCommands::FillDialogHooks(TableDialogHooks& hooks) {
 
 void ConnectStartCommands(StartupHooks& hooks, Game& game, TableCommands* const& commands) {
     hooks.SetupTournamentSeats = [&game] { SetupTournamentSeats(game.Player(), game.Table); };
+    hooks.TournamentSetUp = [&commands] {
+        if (commands != nullptr) commands->SetupTournament();
+    };
     hooks.StartNewSession = [&commands] {
         if (commands != nullptr) commands->StartSessionAtEntry();
     };

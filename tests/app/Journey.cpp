@@ -300,6 +300,13 @@ bool Journey::Start() {
         if (check) check();
         StackWishedDeal();
     };
+    // The platform's screen is not the one the family is offered on: a table maximised on a small
+    // screen takes that screen's area, as its window system gives it, before a person aims at it.
+    Settle(200);
+    if (m_run.table.isMaximized()) {
+        m_run.table.setGeometry(QRect(QPoint(0, 0), ChoiceOf(m_family).Screen));
+        Settle(200);
+    }
     // The keyboard's keys go to the active window: a person has the table in front.
     m_run.table.activateWindow();
     Until([this] { return QGuiApplication::focusWindow() == m_run.table.windowHandle(); }, 5000,
@@ -307,7 +314,16 @@ bool Journey::Start() {
     m_felt = CleanFelt(m_run.services.Surfaces);
     if (!Table().GameStarted) return false;
     if (m_family == TableFamily::Tournament) {
-        // A person starts the tournament with its Go button.
+        // User Setup's tournament table opens in ordinary play: a fixed-hands tournament is set up
+        // as its settings do, and a person starts it with its Go button.
+        if (!UntilBet()) return false;
+        PlayerRecord& p = Player();
+        p.TournamentMode = 1;
+        p.TournamentSettings.BuyIn = 600;
+        p.RoundLength = 10;
+        m_run.program.Commands().SeatTournament();
+        m_run.program.Commands().SetupTournament();
+        m_felt = CleanFelt(m_run.services.Surfaces);
         QPushButton* go = m_run.table.GoButton();
         if (go == nullptr ||
             !Until([go] { return go->isVisible() && go->isEnabled(); }, 10000, "the Go button"))
@@ -683,10 +699,12 @@ bool Journey::Until(const std::function<bool()>& ready, int ms, const char* what
 
 bool Journey::UntilBet(int ms) {
     const TableModel& t = Table();
+    const bool tournament = Player().TournamentMode != 2;
     return Until(
         [&] {
+            // A tournament's betting walk keeps its turn pending while it waits for the user's bet.
             return t.Phase == RoundPhase::Betting && !t.HandInProgress && !t.ComputerBetWait &&
-                   t.PendingBetTurn == 0 && Quiet();
+                   (t.PendingBetTurn == 0 || tournament) && Quiet();
         },
         ms, "betting phase");
 }

@@ -417,13 +417,11 @@ const Row kRows[] = {
      "the table's own Hit button is not shown for a new player"},
     {"at the top table, Y insures", F::DealerAtTop, W::Key, A::Insure},
     {"at the top table, N passes the insurance", F::DealerAtTop, W::Key, A::Pass},
-    {"at the side table, H hits", F::DealerAtSide, W::Key, A::Hit,
-     "the side table's window shows 796 px of its felt at 1024x768 and the rack lies past it: the bet by "
-     "mouse misses; not yet looked into"},
+    {"at the side table, H hits", F::DealerAtSide, W::Key, A::Hit},
+    {"at the side table, S stands", F::DealerAtSide, W::Key, A::Stand},
+    {"at the side table, chips carried onto the hand double", F::DealerAtSide, W::ChipDrag, A::Double},
     {"at the Multiple Action table, H hits", F::MultipleAction, W::Key, A::Hit},
-    {"in a tournament, H hits", F::Tournament, W::Key, A::Hit,
-     "hangs before its first decision: the tournament's start and Go are played in TableFamilyRows, not "
-     "yet by this row's deal"},
+    {"in a tournament, H hits", F::Tournament, W::Key, A::Hit},
     {"on Ultra-Real, F claims a dealer error", F::UltraReal, W::Key, A::Foul},
     {"on Ultra-Real, the Foul button claims a dealer error", F::UltraReal, W::TableButton, A::Foul},
     {"on Ultra-Real, the bottom bar's Foul claims a dealer error", F::UltraReal, W::BarButton, A::Foul},

@@ -28,9 +28,10 @@ TEST(PlayerRecordCheck, NamesTheFirstFieldOutOfRange) {
     const Case cases[] = {
         {"", [](PlayerRecord&) {}},
         {"", [](PlayerRecord& r) { r.TableFormat = 6; }},
+        {"", [](PlayerRecord& r) { r.TableFormat = 7; }},  // the tournament table User Setup offers
         {"", [](PlayerRecord& r) { r.SizeClass = 0; }},
         {"", [](PlayerRecord& r) { r = PlayerRecord{}; }},  // all zero: a cleared record
-        {"TableFormat", [](PlayerRecord& r) { r.TableFormat = 7; }},
+        {"TableFormat", [](PlayerRecord& r) { r.TableFormat = 8; }},
         {"TableFormat", [](PlayerRecord& r) { r.TableFormat = -1; }},
         {"SizeClass", [](PlayerRecord& r) { r.SizeClass = 4; }},
         {"Decks", [](PlayerRecord& r) { r.Decks = 9; }},
