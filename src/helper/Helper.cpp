@@ -83,6 +83,8 @@ void Helper::KeepClear(const QWidget* first) {
         return;
     }
     if (place->X != at.x() || place->Y != at.y()) m_figure->move(place->X, place->Y);
+    // Her words step aside too, where she stays put as much as where she moved.
+    if (m_figure->BalloonShown()) m_figure->PlaceBalloon();
 }
 
 bool Helper::Load(int size) {

@@ -49,6 +49,9 @@ class HelperFigure : public QWidget {
     bool BalloonShown() const;
     const QStringList& RequestLog() const { return m_requests; }
     HelperBalloon& Balloon() const { return *m_balloon; }
+    // Puts the balloon over the figure clear of every dialog on the screen; false (and the balloon
+    // hidden) when no place is clear.
+    bool PlaceBalloon();
 
   signals:
     // "Explain (repeat)" from the figure's menu.
@@ -84,7 +87,6 @@ class HelperFigure : public QWidget {
     };
     void Next();
     void Finish();
-    void PlaceBalloon();
     QImage Frame(int gesture, int frame) const;
 
     QImage m_sheet;
