@@ -110,6 +110,7 @@ bool Helper::Load(int size) {
         SetOption(m_player, option, on);
         if (m_settings.SavePlayer) m_settings.SavePlayer();
     });
+    figure->SetScreenSize([this] { return ScreenSize(); });
     // A reload keeps the figure where the old one stood; the first stands at the screen's right.
     if (m_figure) {
         figure->move(m_figure->pos());

@@ -185,7 +185,9 @@ bool HelperFigure::PlaceBalloon() {
             dialogs.push_back({r.x(), r.y(), r.width(), r.height()});
         }
     const QPoint origin = mapToGlobal(QPoint(0, 0));
-    const QSize screenSize = screen() != nullptr ? screen()->geometry().size() : QSize(1 << 20, 1 << 20);
+    const QSize screenSize = m_screenSize          ? m_screenSize()
+                             : screen() != nullptr ? screen()->geometry().size()
+                                                   : QSize(1 << 20, 1 << 20);
     const std::optional<HelperBalloonPlace> place = HelperBalloonClearPlace(
         {origin.x(), origin.y(), width(), height()}, HelperBalloon::FullWidth(), HelperBalloon::LeastWidth(),
         [this](int w) { return m_balloon->HeightAt(w); }, dialogs, screenSize.width(), screenSize.height());

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <deque>
+#include <functional>
 #include <vector>
 
 class QTextToSpeech;
@@ -52,6 +53,8 @@ class HelperFigure : public QWidget {
     // Puts the balloon over the figure clear of every dialog on the screen; false (and the balloon
     // hidden) when no place is clear.
     bool PlaceBalloon();
+    // The screen the balloon must stay on, as the helper sees it (the window system's when unset).
+    void SetScreenSize(std::function<QSize()> size) { m_screenSize = std::move(size); }
 
   signals:
     // "Explain (repeat)" from the figure's menu.
@@ -107,6 +110,7 @@ class HelperFigure : public QWidget {
     bool m_hiddenInPlay = false;
     QPoint m_dragFrom;
     HelperBalloon* m_balloon = nullptr;
+    std::function<QSize()> m_screenSize;
     QPointer<QTextToSpeech> m_speech;
     bool m_speechTried = false;
 };
