@@ -83,6 +83,8 @@ void Helper::KeepClear(const QWidget* first) {
         return;
     }
     if (place->X != at.x() || place->Y != at.y()) m_figure->move(place->X, place->Y);
+    // Her words step aside too, where she stays put as much as where she moved.
+    if (m_figure->BalloonShown()) m_figure->PlaceBalloon();
 }
 
 bool Helper::Load(int size) {
@@ -108,6 +110,7 @@ bool Helper::Load(int size) {
         SetOption(m_player, option, on);
         if (m_settings.SavePlayer) m_settings.SavePlayer();
     });
+    figure->SetScreenSize([this] { return ScreenSize(); });
     // A reload keeps the figure where the old one stood; the first stands at the screen's right.
     if (m_figure) {
         figure->move(m_figure->pos());

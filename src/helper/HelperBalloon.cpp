@@ -11,6 +11,7 @@ namespace ovanta {
 namespace {
 
 constexpr int kWidth = 240;
+constexpr int kLeastWidth = 140;
 constexpr int kPad = 10;
 constexpr int kTail = 14;
 
@@ -28,14 +29,31 @@ HelperBalloon::HelperBalloon(QWidget* parent)
 
 void HelperBalloon::SetText(const QString& text) {
     m_text = text;
+    SetWidth(kWidth);
+}
+
+int HelperBalloon::FullWidth() {
+    return kWidth;
+}
+
+int HelperBalloon::LeastWidth() {
+    return kLeastWidth;
+}
+
+int HelperBalloon::HeightAt(int width) const {
     const QFontMetrics metrics(font());
-    const QRect box = metrics.boundingRect(QRect(0, 0, kWidth - 2 * kPad, 1000), Qt::TextWordWrap, text);
-    resize(kWidth, box.height() + 2 * kPad + kTail + 2);
+    const QRect box = metrics.boundingRect(QRect(0, 0, width - 2 * kPad, 10000), Qt::TextWordWrap, m_text);
+    return box.height() + 2 * kPad + kTail + 2;
+}
+
+void HelperBalloon::SetWidth(int width) {
+    resize(width, HeightAt(width));
     update();
 }
 
-void HelperBalloon::SetTailDown(bool down) {
+void HelperBalloon::SetTail(bool down, int x) {
     m_tailDown = down;
+    m_tailX = x;
     Reshape();
     update();
 }
@@ -50,7 +68,7 @@ QPainterPath HelperBalloon::Shape() const {
     QPainterPath path;
     path.addRoundedRect(body, 10, 10);
     QPainterPath tail;
-    const double x = width() * 0.62;
+    const double x = m_tailX >= 0 ? m_tailX : width() * 0.62;
     if (m_tailDown) {
         tail.moveTo(x - 8, body.bottom() - 1);
         tail.lineTo(x + 10, height() - 1);

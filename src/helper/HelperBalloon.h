@@ -14,10 +14,18 @@ class HelperBalloon : public QWidget {
   public:
     explicit HelperBalloon(QWidget* parent = nullptr);
 
+    // The text, wrapped to the full width.
     void SetText(const QString& text);
     QString Text() const { return m_text; }
-    // The tail points down to the figure below, or up when the balloon stands under it.
-    void SetTailDown(bool down);
+    // The full width, and the smallest it narrows to where a dialog leaves less room.
+    static int FullWidth();
+    static int LeastWidth();
+    // The height that holds the text wrapped to `width`; SetWidth takes that size.
+    int HeightAt(int width) const;
+    void SetWidth(int width);
+    // The tail points down to the figure below, or up when the balloon stands under it, at `x` from
+    // the left edge.
+    void SetTail(bool down, int x);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -30,6 +38,7 @@ class HelperBalloon : public QWidget {
 
     QString m_text;
     bool m_tailDown = true;
+    int m_tailX = -1;  // at 62% of the width until placed
 };
 
 }  // namespace ovanta

@@ -1,15 +1,19 @@
 #include "helper/HelperFigure.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTextToSpeech>
 #include <algorithm>
+#include <optional>
 
 #include "helper/HelperBalloon.h"
+#include "helper/HelperModel.h"
 
 namespace ovanta {
 namespace {
@@ -147,8 +151,7 @@ void HelperFigure::Next() {
     }
     m_animate.stop();
     m_balloon->SetText(request.text);
-    PlaceBalloon();
-    if (isVisible() && request.balloon) {
+    if (PlaceBalloon() && isVisible() && request.balloon) {
         m_balloon->show();
         m_balloon->raise();
     } else {
@@ -172,15 +175,30 @@ void HelperFigure::Finish() {
     Next();
 }
 
-void HelperFigure::PlaceBalloon() {
-    // Above the figure, or below it when it stands too close to the top of the screen.
+bool HelperFigure::PlaceBalloon() {
+    // Over the figure where the dialogs on the screen leave room (their controls would lie under it),
+    // else hidden.
+    std::vector<HelperBox> dialogs;
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !w->isMinimized() && qobject_cast<const QDialog*>(w) != nullptr) {
+            const QRect r = w->frameGeometry();
+            dialogs.push_back({r.x(), r.y(), r.width(), r.height()});
+        }
     const QPoint origin = mapToGlobal(QPoint(0, 0));
-    const bool above = origin.y() - m_balloon->height() >= 0;
-    m_balloon->SetTailDown(above);
-    int x = origin.x() + width() / 2 - m_balloon->width() * 62 / 100;
-    if (const QScreen* s = screen())
-        x = std::clamp(x, 0, std::max(0, s->geometry().width() - m_balloon->width()));
-    m_balloon->move(x, above ? origin.y() - m_balloon->height() + width() / 8 : origin.y() + height());
+    const QSize screenSize = m_screenSize          ? m_screenSize()
+                             : screen() != nullptr ? screen()->geometry().size()
+                                                   : QSize(1 << 20, 1 << 20);
+    const std::optional<HelperBalloonPlace> place = HelperBalloonClearPlace(
+        {origin.x(), origin.y(), width(), height()}, HelperBalloon::FullWidth(), HelperBalloon::LeastWidth(),
+        [this](int w) { return m_balloon->HeightAt(w); }, dialogs, screenSize.width(), screenSize.height());
+    if (!place) {
+        m_balloon->hide();
+        return false;
+    }
+    m_balloon->SetWidth(place->W);
+    m_balloon->SetTail(place->TailDown, place->TailX);
+    m_balloon->move(place->X, place->Y);
+    return true;
 }
 
 void HelperFigure::Redraw() {

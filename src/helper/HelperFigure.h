@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <deque>
+#include <functional>
 #include <vector>
 
 class QTextToSpeech;
@@ -49,6 +50,11 @@ class HelperFigure : public QWidget {
     bool BalloonShown() const;
     const QStringList& RequestLog() const { return m_requests; }
     HelperBalloon& Balloon() const { return *m_balloon; }
+    // Puts the balloon over the figure clear of every dialog on the screen; false (and the balloon
+    // hidden) when no place is clear.
+    bool PlaceBalloon();
+    // The screen the balloon must stay on, as the helper sees it (the window system's when unset).
+    void SetScreenSize(std::function<QSize()> size) { m_screenSize = std::move(size); }
 
   signals:
     // "Explain (repeat)" from the figure's menu.
@@ -84,7 +90,6 @@ class HelperFigure : public QWidget {
     };
     void Next();
     void Finish();
-    void PlaceBalloon();
     QImage Frame(int gesture, int frame) const;
 
     QImage m_sheet;
@@ -105,6 +110,7 @@ class HelperFigure : public QWidget {
     bool m_hiddenInPlay = false;
     QPoint m_dragFrom;
     HelperBalloon* m_balloon = nullptr;
+    std::function<QSize()> m_screenSize;
     QPointer<QTextToSpeech> m_speech;
     bool m_speechTried = false;
 };

@@ -75,6 +75,47 @@ std::optional<HelperPlace> HelperClearPlace(const HelperBox& figure, const std::
     return std::nullopt;
 }
 
+std::optional<HelperBalloonPlace> HelperBalloonClearPlace(const HelperBox& figure, int width, int minWidth,
+                                                          const std::function<int(int)>& heightFor,
+                                                          const std::vector<HelperBox>& dialogs, int screenW,
+                                                          int screenH) {
+    const int centre = figure.X + figure.W / 2;
+    const auto clearOfDialogs = [&](const HelperBox& at) {
+        return std::none_of(dialogs.begin(), dialogs.end(),
+                            [&](const HelperBox& d) { return Overlap(at, d); });
+    };
+    const auto placeAt = [&](int x, int y, int w, bool down) {
+        // The tail stays inside the body's straight edge, as near the figure's middle as it can.
+        return HelperBalloonPlace{x, y, w,
+                                  std::clamp(centre - x, std::min(20, w / 2), std::max(w / 2, w - 20)), down};
+    };
+    for (int w = width; w >= minWidth; w -= std::max(1, std::min(20, w - minWidth))) {
+        const int h = heightFor(w);
+        // Above the figure unless the screen's top cuts it off; then below.
+        const bool aboveFits = figure.Y - h + figure.W / 8 >= 0;
+        for (const bool above : {aboveFits, !aboveFits}) {
+            const int y = above ? figure.Y - h + figure.W / 8 : figure.Y + figure.H;
+            if (y < 0 || y + h > screenH) continue;
+            const int preferred = std::clamp(centre - w * 62 / 100, 0, std::max(0, screenW - w));
+            // Its usual place first, then against each dialog's side, nearest first.
+            std::vector<int> xs = {preferred};
+            for (const HelperBox& d : dialogs) {
+                xs.push_back(d.X - w);
+                xs.push_back(d.X + d.W);
+            }
+            std::stable_sort(xs.begin() + 1, xs.end(),
+                             [&](int a, int b) { return std::abs(a - preferred) < std::abs(b - preferred); });
+            for (const int x : xs) {
+                const HelperBox at{x, y, w, h};
+                const bool beside = x < figure.X + figure.W && figure.X < x + w;
+                if (x >= 0 && x + w <= screenW && beside && clearOfDialogs(at))
+                    return placeAt(x, y, w, above);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 std::int16_t HelperSizeForClass(int sizeClass) {
     if (sizeClass >= 3) return 212;
     if (sizeClass == 2) return 179;

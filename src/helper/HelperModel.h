@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -56,6 +57,26 @@ struct HelperPlace {
 // are never covered: the figure would take their clicks.
 std::optional<HelperPlace> HelperClearPlace(const HelperBox& figure, const std::vector<HelperBox>& dialogs,
                                             int screenW, int screenH);
+
+// Where the speech balloon stands beside the figure: its left and top, its width (the text wrapped to
+// it) and the tail's offset from its left edge, pointing down to the figure or up when below it.
+struct HelperBalloonPlace {
+    int X = 0;
+    int Y = 0;
+    int W = 0;
+    int TailX = 0;
+    bool TailDown = true;
+    friend bool operator==(const HelperBalloonPlace&, const HelperBalloonPlace&) = default;
+};
+
+// The balloon of `width` (heightFor gives its height at a width) over the figure, below it when the
+// screen's top leaves no room; when that would cover a dialog it slides sideways, stands on the other
+// side of the figure, or narrows down to `minWidth`, always touching the figure's column. None when no
+// place is clear of every dialog: a dialog's controls are never covered.
+std::optional<HelperBalloonPlace> HelperBalloonClearPlace(const HelperBox& figure, int width, int minWidth,
+                                                          const std::function<int(int)>& heightFor,
+                                                          const std::vector<HelperBox>& dialogs, int screenW,
+                                                          int screenH);
 
 // The figure's size for the table's size class (1..3), and how far it stands above the table.
 std::int16_t HelperSizeForClass(int sizeClass);

@@ -3,12 +3,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "ProgramRun.h"
 #include "base/FileLookup.h"
@@ -424,18 +427,23 @@ std::unique_ptr<QTimer> WhenUp(std::function<void(Dialog&)> act, bool* seen) {
     return poll;
 }
 
-// The figure stands clear of the dialog: none of its enabled controls lies under the figure.
-void ExpectClearOf(const HelperFigure& figure, const QWidget& dialog) {
-    if (!figure.isVisible() || figure.x() < -1) return;  // off the screen it covers nothing
-    const QRect at = figure.frameGeometry();
+// None of the dialog's enabled controls lies under `at` (a window of the helper's, `what`).
+void ExpectBoxClearOf(const QRect& at, const QWidget& dialog, const char* what) {
     QStringList covered;
     for (const QWidget* control : dialog.findChildren<QWidget*>())
         if (control->isVisible() && control->isEnabled() &&
             at.intersects(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())) &&
             control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
             covered << control->objectName() + "/" + control->metaObject()->className();
-    EXPECT_TRUE(covered.isEmpty()) << dialog.objectName().toStdString() << " under the figure at " << at.x()
-                                   << "," << at.y() << ": " << covered.join(", ").toStdString();
+    EXPECT_TRUE(covered.isEmpty()) << dialog.objectName().toStdString() << " under the " << what << " at "
+                                   << at.x() << "," << at.y() << " (" << at.width() << "x" << at.height()
+                                   << "): " << covered.join(", ").toStdString();
+}
+
+// The figure stands clear of the dialog: none of its enabled controls lies under the figure.
+void ExpectClearOf(const HelperFigure& figure, const QWidget& dialog) {
+    if (!figure.isVisible() || figure.x() < -1) return;  // off the screen it covers nothing
+    ExpectBoxClearOf(figure.frameGeometry(), dialog, "figure");
 }
 
 // Run at 1280x1024 by HelperBesideDialogs below: the Ultra-Real table's figure steps aside for every
@@ -501,6 +509,64 @@ TEST_F(HelperBesideDialogsChild, NeverCoversADialogsControls) {
 TEST(HelperBesideDialogs, AtTheLargeScreen) {
     if (test::InScreenChild()) GTEST_SKIP();
     test::RunAtScreens(QStringLiteral("HelperBesideDialogsChild.*"), {QSize(1280, 1024)});
+}
+
+using HelperBalloonBesideSetupChild = test::ProgramTest;
+
+// The screen as a person sees it: the dialog, the figure and her balloon where they stand.
+void SaveSetupWithHelper(QWidget& dialog, const HelperFigure& figure, const QString& name) {
+    QImage shot(dialog.screen()->geometry().size(), QImage::Format_RGB32);
+    shot.fill(Qt::black);
+    QPainter p(&shot);
+    p.drawPixmap(dialog.geometry().topLeft(), dialog.grab());
+    if (figure.isVisible()) p.drawPixmap(figure.pos(), const_cast<HelperFigure&>(figure).grab());
+    if (figure.BalloonShown()) p.drawPixmap(figure.Balloon().pos(), figure.Balloon().grab());
+    p.end();
+    test::SaveImage(shot, QStringLiteral("helper/") + name);
+}
+
+// Run at 1024x768 by HelperBalloonBesideSetup below: there the figure fits left of User Setup but
+// her full-width balloon does not; on each page the balloon, up with her greeting, covers none of
+// the page's controls.
+TEST_F(HelperBalloonBesideSetupChild, NeverCoversUserSetupsControls) {
+    if (!test::InScreenChild()) GTEST_SKIP() << "runs inside HelperBalloonBesideSetup.AtTheSmallScreen";
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    Helper* helper = nullptr;
+    std::vector<int> pagesSeen;
+    const auto atEachPage = [&](frmwho& who) {
+        ASSERT_NE(helper, nullptr);
+        HelperFigure& figure = *helper->Figure();
+        const int page = who.CurrentPage();
+        SCOPED_TRACE(page);
+        const bool up = QTest::qWaitFor([&] { return figure.BalloonShown(); }, 30000);
+        EXPECT_TRUE(up) << "no balloon on page " << page
+                        << "; asked: " << figure.RequestLog().join("|").toStdString();
+        if (!up) return;
+        test::SystemInput::Settle(300);  // the page laid out, the figure stepped aside
+        ASSERT_TRUE(figure.BalloonShown());
+        pagesSeen.push_back(page);
+        // Her window's see-through margin lets clicks pass: what she covers is her outline.
+        ExpectBoxClearOf(figure.mask().boundingRect().translated(figure.pos()), who, "figure");
+        ExpectBoxClearOf(figure.Balloon().frameGeometry(), who, "balloon");
+        const QRect balloon = figure.Balloon().frameGeometry();
+        EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(balloon)) << balloon.x() << "," << balloon.y();
+        SaveSetupWithHelper(who, figure, QStringLiteral("setup-balloon-page%1").arg(page));
+    };
+    test::WholeProgram whole(
+        m_data, m_lock,
+        [&](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Balloon Test"), 9, {}, atEachPage); },
+        nullptr, {}, test::TestMachine{screen});
+    helper = whole.program.TheHelper();
+    ASSERT_NE(helper, nullptr);
+    ASSERT_FALSE(helper->Missing());
+    helper->Figure()->SetVoice(false);
+    EXPECT_TRUE(whole.Start());
+    EXPECT_EQ(pagesSeen, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST(HelperBalloonBesideSetup, AtTheSmallScreen) {
+    if (test::InScreenChild()) GTEST_SKIP();
+    test::RunAtScreens(QStringLiteral("HelperBalloonBesideSetupChild.*"), {QSize(1024, 768)});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <functional>
 
 #include "platform/ProgramFolder.h"
 #include "shell/Startup.h"
@@ -20,12 +21,19 @@
 namespace ovanta::test {
 
 // New User `name` walks the format (the table picture `picture`), expertise and casino pages,
-// taking the first game of the casino `casino` (the first casino offered when empty).
-inline void WalkNewUser(frmwho& who, const QString& name, int picture = 9, const QString& casino = {}) {
+// taking the first game of the casino `casino` (the first casino offered when empty); `atEachPage`
+// looks at each of the four pages as it comes up.
+inline void WalkNewUser(frmwho& who, const QString& name, int picture = 9, const QString& casino = {},
+                        const std::function<void(frmwho&)>& atEachPage = {}) {
+    const auto look = [&] {
+        if (atEachPage) atEachPage(who);
+    };
+    look();
     auto* names = Child<QLineEdit>(who, "optNames");
     names->selectAll();
     QTest::keyClicks(names, name);
     Click(who, "cmdNew");
+    look();
     // The picture's tab first, as a person turns to it.
     const QByteArray pictureName = QStringLiteral("tab1pic(%1)").arg(picture).toLatin1();
     if (auto* button = Child<QAbstractButton>(who, pictureName.constData()))
@@ -43,7 +51,9 @@ inline void WalkNewUser(frmwho& who, const QString& name, int picture = 9, const
         who.reject();
         return;
     }
+    look();
     Click(who, "Command3D1_3");
+    look();
     // The first game of the tree: a leaf keyed by its record number (a place may be an empty folder).
     auto* tree = Child<QTreeWidget>(who, "SST4");
     QTreeWidgetItem* game = nullptr;

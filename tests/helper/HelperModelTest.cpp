@@ -108,6 +108,45 @@ TEST(HelperPlace, ClearOfEveryDialog) {
         EXPECT_EQ(HelperClearPlace(figure, c.dialogs, 1280, 1024), c.want) << c.what;
 }
 
+// Where the balloon goes over a figure 160 wide on a 1024x768 screen, its text taller when narrower.
+TEST(HelperPlace, BalloonClearOfEveryDialog) {
+    const auto heightFor = [](int width) { return 24000 / width; };
+    struct Case {
+        const char* what;
+        HelperBox figure;
+        std::vector<HelperBox> dialogs;
+        std::optional<HelperBalloonPlace> want;
+    };
+    const Case cases[] = {
+        {"no dialog: over her, at the screen's edge",
+         {0, 278, 160, 160},
+         {},
+         HelperBalloonPlace{0, 198, 240, 80, true}},
+        // User Setup centred on the screen leaves 182 beside her: the balloon narrows to fit.
+        {"narrowed beside User Setup",
+         {0, 278, 160, 160},
+         {{182, 90, 640, 489}},
+         HelperBalloonPlace{0, 165, 180, 80, true}},
+        {"slides off a dialog",
+         {600, 278, 160, 160},
+         {{300, 100, 250, 150}},
+         HelperBalloonPlace{550, 198, 240, 130, true}},
+        {"below her near the top", {600, 50, 160, 160}, {}, HelperBalloonPlace{532, 210, 240, 148, false}},
+        {"below her when a dialog is above",
+         {600, 278, 160, 160},
+         {{0, 0, 1024, 250}},
+         HelperBalloonPlace{532, 438, 240, 148, false}},
+        {"no room at all",
+         {0, 278, 160, 160},
+         {{0, 0, 1024, 278}, {0, 438, 1024, 330}, {150, 0, 874, 768}},
+         std::nullopt},
+        {"she is off the screen", {-160, 278, 160, 160}, {}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HelperBalloonClearPlace(c.figure, 240, 140, heightFor, c.dialogs, 1024, 768), c.want)
+            << c.what;
+}
+
 TEST(HelperSize, BySizeClass) {
     EXPECT_EQ(HelperSizeForClass(1), 143);
     EXPECT_EQ(HelperSizeForClass(2), 179);
