@@ -168,21 +168,8 @@ const char* ActionName(TableAction action) {
     return names[static_cast<int>(action)];
 }
 
-std::string TableShowsModel(const Game& game, const Services& services, const QImage& felt) {
-    const TableModel& t = game.Table;
-    const TableSurfaces& surfaces = services.Surfaces;
-    const QImage& visible = surfaces.frmtableX;
-    const TableLayout& l = game.Layout;
-    for (int slot = 0; slot < kCardSlots; ++slot) {
-        if (t.HandCardValues[static_cast<std::size_t>(slot)] == 0) continue;
-        const Point16 at = l.CardPos(slot);
-        const QRect place(at.X, at.Y, l.CardSize.Width, l.CardSize.Height);
-        if (ShareOffFelt(visible, felt, place) < 0.5)
-            return "card slot " + std::to_string(slot) + " is not drawn";
-    }
-    // The labels as the drawing would show them for the model's money, on a scratch copy.
-    TableSurfaces scratch = surfaces;
-    ChipTable chips = services.Chips;
+std::string LabelsAndBankrollShowModel(const TableModel& t, const TableLayout& l, const QImage& visible,
+                                       const QImage& felt, TableSurfaces& scratch, ChipTable& chips) {
     for (int seat = 1; seat <= 7; ++seat) {
         const std::int16_t kind = t.SeatKinds[static_cast<std::size_t>(FirstHandOfSeat(seat))];
         if (kind != SeatKind::Human && kind != SeatKind::HumanSplit) continue;
@@ -206,6 +193,26 @@ std::string TableShowsModel(const Game& game, const Services& services, const QI
                       chips.ChipSize.Width * 54 / 10, chips.ChipSize.Height * 6 / 10);
     if (MismatchShare(visible, scratch.frmtableX, felt, strip) > 0.1)
         return "the bankroll does not show " + FormatNumber(t.Bankroll, "$##,##0.00");
+    return {};
+}
+
+std::string TableShowsModel(const Game& game, const Services& services, const QImage& felt) {
+    const TableModel& t = game.Table;
+    const TableSurfaces& surfaces = services.Surfaces;
+    const QImage& visible = surfaces.frmtableX;
+    const TableLayout& l = game.Layout;
+    for (int slot = 0; slot < kCardSlots; ++slot) {
+        if (t.HandCardValues[static_cast<std::size_t>(slot)] == 0) continue;
+        const Point16 at = l.CardPos(slot);
+        const QRect place(at.X, at.Y, l.CardSize.Width, l.CardSize.Height);
+        if (ShareOffFelt(visible, felt, place) < 0.5)
+            return "card slot " + std::to_string(slot) + " is not drawn";
+    }
+    // The labels as the drawing would show them for the model's money, on a scratch copy.
+    TableSurfaces scratch = surfaces;
+    ChipTable chips = services.Chips;
+    if (std::string fault = LabelsAndBankrollShowModel(t, l, visible, felt, scratch, chips); !fault.empty())
+        return fault;
     for (std::size_t k = 0; k < 7; ++k) {
         const int count = std::max(chips.BankChipCounts[k], 1);
         const QRect stack(chips.BankPos[k].X, chips.BankPos[k].Y - (count - 1) * chips.ChipStep,

@@ -201,6 +201,11 @@ class Journey {
     Money m_mostInsurance;
 };
 
+// Every human seat's label shows its money on the table and the bankroll panel the model's
+// bankroll, drawn for comparison on `scratch` with `chips`; empty when they do.
+std::string LabelsAndBankrollShowModel(const TableModel& t, const TableLayout& l, const QImage& visible,
+                                       const QImage& felt, TableSurfaces& scratch, ChipTable& chips);
+
 // What the model holds is what the table shows: every card of a hand, the dealer and the burn places
 // drawn at its place, every human circle's label, the bankroll and its rack's stacks as the model has
 // them. `felt` is the clean felt (CleanFelt). Empty when it does, else the first fault.

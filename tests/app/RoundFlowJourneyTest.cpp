@@ -136,6 +136,19 @@ class FlowJourney {
     // A key as a person types it: pressed, held a moment, released.
     static void Key(QChar key) { input::Hold(key, 120); }
 
+    // Where the round dealt after `dealt` deals goes next: a decision of the user's, its end, or
+    // nowhere in time. An insurance question on the way is answered with `insurance`.
+    enum class Turn { Decide, Over, Stuck };
+    Turn NextTurn(std::int64_t dealt, QChar insurance = QLatin1Char('n')) {
+        for (;;) {
+            if (!WaitUntil([&] { return Deciding() || Insuring() || (Betting() && Deals() != dealt); },
+                           60000))
+                return Turn::Stuck;
+            if (!Insuring()) return Deciding() ? Turn::Decide : Turn::Over;
+            Key(insurance);
+        }
+    }
+
     int HandTotal(int hand) {
         const TableModel& t = Table();
         int total = 0;
@@ -227,14 +240,9 @@ TEST_F(RoundFlowJourneyTest, SplitOnTheSevenSeatTableLeavesTheUpCardReadable) {
         const auto dealt = j.Deals();
         FlowJourney::Deal();
         for (;;) {
-            ASSERT_TRUE(FlowJourney::WaitUntil(
-                [&] { return j.Deciding() || j.Insuring() || (j.Betting() && j.Deals() != dealt); }, 60000))
-                << "round " << round;
-            if (j.Insuring()) {
-                FlowJourney::Key('n');
-                continue;
-            }
-            if (!j.Deciding()) break;
+            const FlowJourney::Turn turn = j.NextTurn(dealt);
+            ASSERT_NE(turn, FlowJourney::Turn::Stuck) << "round " << round;
+            if (turn == FlowJourney::Turn::Over) break;
             ++decisions;
             EXPECT_EQ(j.UpCardFault(), "") << "round " << round << ", decision " << decisions;
             const int hand = t.CurrentHand;
@@ -286,14 +294,9 @@ TEST_F(RoundFlowJourneyTest, EverySettledHandsLogRowMatchesTheTable) {
         FlowJourney::Deal();
         int decisions = 0;
         for (;;) {
-            ASSERT_TRUE(FlowJourney::WaitUntil(
-                [&] { return j.Deciding() || j.Insuring() || (j.Betting() && j.Deals() != dealt); }, 60000))
-                << "round " << round;
-            if (j.Insuring()) {
-                FlowJourney::Key(round % 2 == 0 ? 'y' : 'n');
-                continue;
-            }
-            if (!j.Deciding()) break;
+            const FlowJourney::Turn turn = j.NextTurn(dealt, QLatin1Char(round % 2 == 0 ? 'y' : 'n'));
+            ASSERT_NE(turn, FlowJourney::Turn::Stuck) << "round " << round;
+            if (turn == FlowJourney::Turn::Over) break;
             const int hand = t.CurrentHand;
             const int first = 10 * hand;
             const bool two = t.HandCardValues[first + 2] == 0;
@@ -385,14 +388,9 @@ TEST_F(RoundFlowJourneyTest, AFoulClaimCorrectsTheMispaidHandsOwnLogRow) {
         const auto dealt = j.Deals();
         FlowJourney::Deal();
         for (;;) {
-            ASSERT_TRUE(FlowJourney::WaitUntil(
-                [&] { return j.Deciding() || j.Insuring() || (j.Betting() && j.Deals() != dealt); }, 60000))
-                << "round " << round;
-            if (j.Insuring()) {
-                FlowJourney::Key('n');
-                continue;
-            }
-            if (!j.Deciding()) break;
+            const FlowJourney::Turn turn = j.NextTurn(dealt);
+            ASSERT_NE(turn, FlowJourney::Turn::Stuck) << "round " << round;
+            if (turn == FlowJourney::Turn::Over) break;
             FlowJourney::Key('s');
         }
         FlowJourney::Key('f');
@@ -541,8 +539,8 @@ TEST_P(CloseWhileDealingTest, TheCloseRequestEndsTheTable) {
 
 INSTANTIATE_TEST_SUITE_P(Tables, CloseWhileDealingTest,
                          ::testing::Values(CloseCase{"Ordinary", false}, CloseCase{"Tournament", true}),
-                         [](const ::testing::TestParamInfo<CloseCase>& info) {
-                             return std::string(info.param.Name);
+                         [](const ::testing::TestParamInfo<CloseCase>& param) {
+                             return std::string(param.param.Name);
                          });
 
 }  // namespace

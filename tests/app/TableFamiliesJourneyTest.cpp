@@ -284,28 +284,7 @@ class Journey {
         const TableSurfaces& surfaces = m_run.services.Surfaces;
         TableSurfaces scratch = surfaces;
         ChipTable chips = m_run.services.Chips;
-        for (int seat = 1; seat <= 7; ++seat) {
-            const std::int16_t kind = t.SeatKinds[static_cast<std::size_t>(FirstHandOfSeat(seat))];
-            if (kind != SeatKind::Human && kind != SeatKind::HumanSplit) continue;
-            const Money money = SeatMoneyOnTable(t, seat);
-            if (money > Money())
-                DrawSeatMoney(scratch, chips, L(), seat, money);
-            else
-                EraseSeatMoney(scratch, chips, L(), seat);
-            const Point16 bet = L().BetPos(FirstHandOfSeat(seat));
-            const QRect box(bet.X - chips.ChipSize.Width / 4, bet.Y + chips.ChipSize.Height,
-                            chips.ChipSize.Width * 22 / 10, chips.ChipSize.Height * 65 / 100);
-            if (test::MismatchShare(surfaces.frmtableX, scratch.frmtableX, m_felt, box) > 0.1)
-                return "seat " + std::to_string(seat) + "'s label does not show " +
-                       FormatNumber(money, "$##,##0.00");
-        }
-        chips.BankChipsShown.fill(-1);
-        DrawBankroll(scratch, chips, t.Bankroll, t.TableMinimum, -1, 0);
-        const QRect strip(chips.BankTextPos.X - 3 * chips.ChipSize.Width, chips.BankTextPos.Y,
-                          chips.ChipSize.Width * 54 / 10, chips.ChipSize.Height * 6 / 10);
-        if (test::MismatchShare(surfaces.frmtableX, scratch.frmtableX, m_felt, strip) > 0.1)
-            return "the bankroll does not show " + FormatNumber(t.Bankroll, "$##,##0.00");
-        return {};
+        return test::LabelsAndBankrollShowModel(t, L(), surfaces.frmtableX, m_felt, scratch, chips);
     }
     // Between rounds: each Multiple Action box shows chips where the model has a bet, and none
     // where it has none.
