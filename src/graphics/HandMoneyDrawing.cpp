@@ -243,6 +243,27 @@ void DrawSeatMoney(TableSurfaces& t, const ChipTable& chips, const TableLayout& 
     ShowRect(t, x0, y0, boxW, boxH);
 }
 
+QRect DrawSideBetResult(TableSurfaces& t, const ChipTable& chips, const TableLayout& layout, int hand,
+                        int kind, const QString& text) {
+    const int user = UserSeatIndex(layout, hand);
+    if (user < 0 || (kind != 8 && kind != 9) || t.frmtableX.isNull()) return {};
+    const SideBetRing& ring = layout.SideBetPos[static_cast<std::size_t>(user)];
+    const int x = kind == 8 ? ring.FirstX : ring.SecondX;
+    const int y = ring.RingY * layout.FeltFactor;
+    // The text's left edge sits by its length so that either word looks centred on the ring.
+    const int left = RoundPixel(x - layout.LayoutScale(text.size() <= 3 ? 11 : 16));
+    const int top = y + RoundPixel(chips.ChipSize.Height / 2.0);
+    QFont font;
+    font.setPixelSize(std::max(8, RoundPixel(0.45 * chips.ChipSize.Height)));
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    QPainter p(&t.frmtableX);
+    p.setFont(font);
+    p.setPen(QColor::fromRgb(chips.MoneyTextColor));
+    p.drawText(left, top + metrics.ascent(), text);
+    return {left, top, metrics.horizontalAdvance(text), metrics.height()};
+}
+
 void RestoreDirtyAreas(TableSurfaces& t, const ChipTable& chips, const TableLayout& layout,
                        HandMoneyState& state, const BetsTable& bets, const HandMoneyMarks& marks) {
     for (int i = 0; i < SeatBox::kSeats; ++i) {

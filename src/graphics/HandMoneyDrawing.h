@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QRect>
+#include <QString>
+
 #include <array>
 #include <cstdint>
 
@@ -38,6 +41,12 @@ void DrawSeatMoney(TableSurfaces& t, const ChipTable& chips, const TableLayout& 
 
 // Takes a seat's money text off: the felt under its box comes back.
 void EraseSeatMoney(TableSurfaces& t, const ChipTable& chips, const TableLayout& layout, int seat);
+
+// A side-bet ring's result ("Win" or "Lose") written straight onto the visible table below the
+// ring's centre, in the table's text colour: the next show of that area takes it away. Returns the
+// area written, empty when the hand has no ring.
+QRect DrawSideBetResult(TableSurfaces& t, const ChipTable& chips, const TableLayout& layout, int hand,
+                        int kind, const QString& text);
 
 // Between rounds: the felt under every seat box comes back, the stacks are redrawn on the back
 // buffer and each box is shown and emptied.

@@ -49,10 +49,32 @@ bool SettleSideBetsAtDeal(RoundContext& c, double payoffDelay,
         const std::pair<const RingResult*, int> rings[] = {{&results.Second, 8}, {&results.First, 9}};
         for (const auto& [ring, kind] : rings) {
             if (!ring->Settled) continue;
-            SetBet(t.Bets, kind, hand, Money());
-            if (ring->Won) t.Bankroll += ring->Payout;
+            const char* text = ring->Won ? "Win" : "Lose";
+            // A round moved on inside a wait still pays a won ring that nothing took in.
+            const auto movedOn = [&, ring = ring, kind = kind] {
+                if (!epoch.MovedOn()) return false;
+                if (ring->Won && t.Bets(kind, hand) == ring->Payout) {
+                    SetBet(t.Bets, kind, hand, Money());
+                    t.Bankroll += ring->Payout;
+                }
+                return true;
+            };
+            c.View.ShowSideBetResult(hand, kind, text);
+            // The won amount lies on the ring a moment before it is taken in.
+            SetBet(t.Bets, kind, hand, ring->Won ? ring->Payout : Money());
+            const double firstWait = ring->Won && kind == 8 ? payoffDelay : 2 * payoffDelay;
+            c.RoundWaits.Delay(firstWait);
+            if (movedOn()) return false;
             c.View.DrawHandMoney(t.Bets, hand, kind);
-            if (ring->Won) c.View.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+            if (ring->Won) {
+                c.View.ShowSideBetResult(hand, kind, text);
+                c.RoundWaits.Delay(2 * payoffDelay);
+                if (movedOn()) return false;
+                SetBet(t.Bets, kind, hand, Money());
+                t.Bankroll += ring->Payout;
+                c.View.DrawHandMoney(t.Bets, hand, kind);
+                c.View.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+            }
             c.RoundWaits.Delay(payoffDelay);
             if (epoch.MovedOn()) return false;
         }

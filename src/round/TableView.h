@@ -141,6 +141,9 @@ class TableView {
     // A hand's result label ("Win", "Bust" ...); an empty text takes it away.
     virtual void ShowResult(int hand, const std::string& text, std::uint32_t color) = 0;
     virtual void ClearResults() = 0;
+    // A side-bet ring's result ("Win", "Lose") beside the ring of bet kind 8 or 9, shown until
+    // that part of the table is next drawn.
+    virtual void ShowSideBetResult(int hand, int kind, const std::string& text) = 0;
 
     // A sound file of the program's sounds, played asynchronously.
     virtual void PlaySound(const std::string& file) = 0;

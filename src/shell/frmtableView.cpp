@@ -602,6 +602,13 @@ void frmtableView::ShowResult(int hand, const std::string& text, std::uint32_t c
     m_window.TableChanged(area);
 }
 
+void frmtableView::ShowSideBetResult(int hand, int kind, const std::string& text) {
+    if (m_surfaces == nullptr || m_chips == nullptr) return;
+    const QRect area =
+        DrawSideBetResult(*m_surfaces, *m_chips, m_window.m_layout, hand, kind, QString::fromStdString(text));
+    if (!area.isEmpty()) m_window.TableChanged(area);
+}
+
 void frmtableView::EraseLabel(const QRect& area) {
     DrawCardContext* cards = m_cards ? m_cards() : nullptr;
     if (cards == nullptr) return;

@@ -99,6 +99,7 @@ class frmtableView : public TableView {
     void HidePeekPanels() override;
     void HideCountPeek() override;
     void ShowResult(int hand, const std::string& text, std::uint32_t color) override;
+    void ShowSideBetResult(int hand, int kind, const std::string& text) override;
     void ClearResults() override;
     void PlaySound(const std::string& file) override;
     void ArmStepTimer(int milliseconds) override;

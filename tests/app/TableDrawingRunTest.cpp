@@ -368,6 +368,68 @@ TEST_F(TableDrawingRunTest, AfterAPlayingErrorTheAccuracyPanelKeepsItsColours) {
     }
 }
 
+// The side-bet rings settle at the deal with their result written beside each ring on the visible
+// table only (the back buffer keeps the felt, so the next show takes the word away), in the
+// table's text colour; the won ring's money reaches the bankroll.
+TEST_F(TableDrawingRunTest, SideBetResultsAreWrittenBesideTheirRings) {
+    DrawingRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    TableModel& t = run.game.Table;
+    SetOption(run.game.Player(), Opt::OverUnder13, true);
+    const SideBetRing ring = run.game.Layout.SideBetPos[0];
+    ASSERT_EQ(ring.SeatHand, run.User());
+    const int ringY = ring.RingY * run.game.Layout.FeltFactor;
+    const TableSurfaces& surfaces = run.services.Surfaces;
+    // Where each ring's word lies: below the ring's centre, within a chip's width either side.
+    const int chipW = run.game.Layout.ChipSize.Width;
+    const auto under = [&](int x) { return QRect(x - chipW, ringY, 2 * chipW, 2 * chipW); };
+    QImage win, lose;
+    // Only the words differ from the back buffer: nothing else lies outside the two ring areas.
+    bool elsewhere = false;
+    run.waits->SetDuringWait([&](const ImmediateWaits::Call&) {
+        const QRect diff = Difference(surfaces.frmtableX, surfaces.theback);
+        if (diff.isEmpty()) return;
+        if (!under(ring.FirstX).united(under(ring.SecondX)).contains(diff)) elsewhere = true;
+        for (auto [x, image] : {std::pair{ring.FirstX, &win}, std::pair{ring.SecondX, &lose}}) {
+            const QRect area = under(x);
+            if (image->isNull() &&
+                !Difference(surfaces.frmtableX.copy(area), surfaces.theback.copy(area)).isEmpty())
+                *image = surfaces.frmtableX.copy(area);
+        }
+    });
+    // $5 on each ring beside the $10 main bet. The user's 19 is over 13: the Over ring wins even
+    // money, the Under ring loses.
+    t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+    run.round->OpenPlay();
+    test::StakeUser(t, run.User(), Money::FromWhole(10));
+    t.Bankroll -= SetBet(t.Bets, 8, run.User(), Money::FromWhole(5));
+    t.Bankroll -= SetBet(t.Bets, 9, run.User(), Money::FromWhole(5));
+    const Money staked = t.Bankroll;
+    StackNext(t, {10, 6, 9, 12, 2, 3});
+    run.table.View().DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+    run.round->DealRequested();
+    QApplication::processEvents();
+    run.waits->SetDuringWait(nullptr);
+    ASSERT_TRUE(t.UserToPlay);
+    EXPECT_EQ(t.Bets(8, run.User()), Money());
+    EXPECT_EQ(t.Bets(9, run.User()), Money());
+    EXPECT_EQ(t.Bankroll, staked + Money::FromWhole(10));
+    EXPECT_FALSE(elsewhere);
+    ASSERT_FALSE(win.isNull()) << "no word beside the Over ring";
+    ASSERT_FALSE(lose.isNull()) << "no word beside the Under ring";
+    const QRgb text = run.services.Chips.MoneyTextColor;
+    const auto hasText = [&](const QImage& image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFFu) == (text & 0xFFFFFFu)) return true;
+        return false;
+    };
+    EXPECT_TRUE(hasText(win));
+    EXPECT_TRUE(hasText(lose));
+    test::SaveImage(win, "round/side-bet-win");
+    test::SaveImage(lose, "round/side-bet-lose");
+}
+
 // Standing on 10 is wrong and odd: the checker's pause for the error lets input run, and a second
 // Stand pressed meanwhile is dropped, so the odd-play question is asked once.
 TEST_F(TableDrawingRunTest, ASecondPressDuringAnActionsPauseAsksNoSecondQuestion) {

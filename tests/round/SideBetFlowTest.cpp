@@ -74,6 +74,28 @@ TEST(SideBetFlow, RingsAreSettledIntoTheBankrollAndTheLogRecord) {
     }
 }
 
+// Each result is written beside its ring before its money moves; a won ring shows its payout and
+// its word again before the payout is taken in.
+TEST(SideBetFlow, EachRingShowsItsResultBesideIt) {
+    SideBetTable t(10, 9, 5);
+    t.options.Set(Opt::OverUnder13);
+    SetBet(t.table.Bets, 8, 6, Money::FromWhole(10));
+    SetBet(t.table.Bets, 9, 6, Money::FromWhole(10));
+    EXPECT_TRUE(t.Settle());
+    const std::vector<std::string> expected = {"ShowSideBetResult 6 8 Win",
+                                               "DrawHandMoney",
+                                               "ShowSideBetResult 6 8 Win",
+                                               "DrawHandMoney",
+                                               "DrawBankroll",
+                                               "ShowSideBetResult 6 9 Lose",
+                                               "DrawHandMoney"};
+    std::vector<std::string> seen;
+    for (const std::string& call : t.view.Calls())
+        for (const char* kind : {"ShowSideBetResult", "DrawHandMoney", "DrawBankroll"})
+            if (call.rfind(kind, 0) == 0) seen.push_back(call.rfind("ShowSide", 0) == 0 ? call : kind);
+    EXPECT_EQ(seen, expected);
+}
+
 TEST(SideBetFlow, ComputerSeatsAreNotSettled) {
     SideBetTable t(10, 9, 5);
     t.options.Set(Opt::OverUnder13);

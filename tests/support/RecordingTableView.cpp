@@ -212,6 +212,9 @@ void RecordingTableView::ShowResult(int hand, const std::string& text, std::uint
 void RecordingTableView::ClearResults() {
     Record("ClearResults");
 }
+void RecordingTableView::ShowSideBetResult(int hand, int kind, const std::string& text) {
+    Record("ShowSideBetResult " + std::to_string(hand) + " " + std::to_string(kind) + " " + text);
+}
 void RecordingTableView::PlaySound(const std::string& file) {
     Record("PlaySound " + file);
 }

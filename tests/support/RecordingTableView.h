@@ -46,6 +46,7 @@ class RecordingTableView : public TableView {
     void HideCountPeek() override;
     void ShowResult(int hand, const std::string& text, std::uint32_t color) override;
     void ClearResults() override;
+    void ShowSideBetResult(int hand, int kind, const std::string& text) override;
     void PlaySound(const std::string& file) override;
     void ArmStepTimer(int milliseconds) override;
     void StopStepTimer() override;
