@@ -418,7 +418,8 @@ HandMoneyMarks frmtableView::MoneyMarks() const {
     if (m_window.m_model == nullptr) return marks;
     const TableModel& model = *m_window.m_model;
     for (std::size_t seat = 1; seat <= 7; ++seat) {
-        marks.SurrenderPending[seat] = model.SeatSurrendered[seat - 1];
+        // A surrender is marked only while its round runs: the flags stay until the next deal.
+        marks.SurrenderPending[seat] = model.HandInProgress && model.SeatSurrendered[seat - 1];
         if (seat <= 6) marks.SecretBet[seat] = model.SecretBetThisRound[seat - 1];
     }
     return marks;

@@ -430,6 +430,34 @@ TEST_F(TableDrawingRunTest, SideBetResultsAreWrittenBesideTheirRings) {
     test::SaveImage(lose, "round/side-bet-lose");
 }
 
+// A surrender waiting for the dealer's hand carries a marker chip; the next bet, placed between
+// rounds, is drawn as plain chips.
+TEST_F(TableDrawingRunTest, TheSurrenderMarkerGoesWithItsRound) {
+    DrawingRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    TableModel& t = run.game.Table;
+    const int user = run.User();
+    SetOption(run.game.Player(), Opt::LateSurrender, true);
+    SetOption(run.game.Player(), Opt::DealerPeeksOn10, false);
+    // 16 against the dealer's 10 over a 7: the surrender waits for the dealer's hand.
+    ASSERT_TRUE(run.Deal({10, 23, 6, 7, 2}));
+    bool marked = false;
+    run.waits->SetDuringWait([&](const ImmediateWaits::Call&) {
+        marked = marked || t.SeatSurrendered[static_cast<std::size_t>(SeatOfHand(user) - 1)];
+    });
+    run.Play({run.Controls().cmdsurrender});
+    run.waits->SetDuringWait(nullptr);
+    ASSERT_FALSE(t.HandInProgress);
+    ASSERT_TRUE(marked) << "the surrender did not wait for the dealer's hand";
+    run.round->OpenPlay();
+    test::StakeUser(t, user, Money::FromWhole(10));
+    run.table.View().DrawHandMoney(t.Bets, user, 0);
+    TableSurfaces plain = run.services.Surfaces;
+    HandMoneyState state;
+    DrawHandMoney(plain, run.services.Chips, run.game.Layout, state, t.Bets, HandMoneyMarks{}, user, 0);
+    EXPECT_TRUE(Difference(run.services.Surfaces.frmtableX, plain.frmtableX).isEmpty());
+}
+
 // Standing on 10 is wrong and odd: the checker's pause for the error lets input run, and a second
 // Stand pressed meanwhile is dropped, so the odd-play question is asked once.
 TEST_F(TableDrawingRunTest, ASecondPressDuringAnActionsPauseAsksNoSecondQuestion) {
