@@ -74,7 +74,7 @@ Base StackBase(const TableLayout& layout, const ChipTable& chips, int hand, int 
             const int user = UserSeatIndex(layout, hand);
             if (user < 0) return {0, 0, false};
             const SideBetRing& ring = layout.SideBetPos[static_cast<std::size_t>(user)];
-            const int ringX = kind == 8 ? ring.FirstX : ring.SecondX;
+            const int ringX = kind == 8 ? ring.SecondX : ring.FirstX;  // as the felt marks them
             return {RoundPixel(ringX - w / 2.0), RoundPixel(ring.RingY * layout.FeltFactor - h / 2.0)};
         }
         case 10:
@@ -146,10 +146,23 @@ void DrawOneHand(TableSurfaces& t, const ChipTable& chips, const TableLayout& la
         const Money amount = bets(k, hand);
         auto& drawn = state.BetsDrawn[hi][static_cast<std::size_t>(k)];
         if (amount <= Money() && drawn == Twice(amount)) continue;
+        const std::int32_t before = drawn;
         drawn = Twice(amount);
         if (secret) continue;  // the amount stays hidden under the cover
         const Base base = StackBase(layout, chips, hand, k, mainTop);
         if (!base.Ok) continue;
+        const bool apart = k == 5 || k == 8 || k == 9;
+        if (apart && before > 0 && mode != 3) {
+            // A column apart from the chip area is erased by itself: an emptied or smaller stack
+            // leaves no chips behind. Cards it covered are the caller's to bring back.
+            const Money old = Money::FromRaw(static_cast<std::int64_t>(before) * Money::kScale / 2);
+            const int high =
+                static_cast<int>(HandStackChips(old, chips.ChipValue, chips.Options.TwoFiftyChips).size());
+            const QRect area(base.X, base.Y - high * chips.ChipStep, w, high * chips.ChipStep + h);
+            EraseRect(t, area.x(), area.y(), area.width(), area.height());
+            ShowRect(t, area.x(), area.y(), area.width(), area.height());
+            state.Uncovered.push_back(area);
+        }
         int y = base.Y;
         int stackTop = base.Y;
         for (const StackChip& chip : HandStackChips(amount, chips.ChipValue, chips.Options.TwoFiftyChips)) {
@@ -248,7 +261,7 @@ QRect DrawSideBetResult(TableSurfaces& t, const ChipTable& chips, const TableLay
     const int user = UserSeatIndex(layout, hand);
     if (user < 0 || (kind != 8 && kind != 9) || t.frmtableX.isNull()) return {};
     const SideBetRing& ring = layout.SideBetPos[static_cast<std::size_t>(user)];
-    const int x = kind == 8 ? ring.FirstX : ring.SecondX;
+    const int x = kind == 8 ? ring.SecondX : ring.FirstX;
     const int y = ring.RingY * layout.FeltFactor;
     // The text's left edge sits by its length so that either word looks centred on the ring.
     const int left = RoundPixel(x - layout.LayoutScale(text.size() <= 3 ? 11 : 16));

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "base/Money.h"
 #include "round/BetsTable.h"
@@ -21,6 +22,9 @@ struct HandMoneyState {
     std::array<std::array<std::int32_t, BetsTable::kKinds>, BetsTable::kHands> BetsDrawn{};
     std::array<std::int16_t, BetsTable::kHands> StackTop{};  // highest chip drawn; 0 none yet
     bool MultipleAction = false;                             // option 38
+    // Insurance and side-bet columns erased since the caller last looked: cards under them are
+    // drawn again by the caller.
+    std::vector<QRect> Uncovered;
 };
 
 // The round's facts that lay a marker chip on a seat's bet, by seat 1..7.

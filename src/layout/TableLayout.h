@@ -31,8 +31,8 @@ constexpr int kFirstBetSlot = -2;
 // scale, as the main ring's centre.
 struct SideBetRing {
     std::int16_t RingY = 0;     // centre of both rings
-    std::int16_t FirstX = 0;    // the ring left of the main ring
-    std::int16_t SecondX = 0;   // the ring right of it
+    std::int16_t FirstX = 0;    // the ring left of the main ring: bet kind 9 (Under, Red, one-ring games)
+    std::int16_t SecondX = 0;   // the ring right of it: bet kind 8 (Over, Black)
     std::int16_t SeatHand = 0;  // first hand of the user's seat the rings belong to; 0 = none
     friend bool operator==(const SideBetRing&, const SideBetRing&) = default;
 };

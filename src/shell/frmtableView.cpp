@@ -358,6 +358,7 @@ void frmtableView::RedrawCardsUnder(int hand, const QRegion& erased) {
             m_money.StackTop[static_cast<std::size_t>(other)] = 0;
             ovanta::DrawHandMoney(*m_surfaces, *m_chips, m_window.m_layout, m_money, model.Bets, MoneyMarks(),
                                   other, 1);
+            m_money.Uncovered.clear();  // the hand's cards come back below
         }
     }
     const int w = cards->Face.CardSize.Width;
@@ -387,6 +388,7 @@ void frmtableView::RedrawCardsUnder(int hand, const QRegion& erased) {
 void frmtableView::RestoreDirtyAreas() {
     if (m_surfaces == nullptr || m_chips == nullptr) return;
     ovanta::RestoreDirtyAreas(*m_surfaces, *m_chips, m_window.m_layout, m_money, m_betsShown, MoneyMarks());
+    m_money.Uncovered.clear();  // between rounds: no cards lie there
     // The felt came back under the money texts too; the money still on the table gets its text.
     m_seatLabels.fill(std::nullopt);
     SyncSeatMoneyLabels(-1);
@@ -429,6 +431,7 @@ void frmtableView::DrawHandMoney(const BetsTable& bets, int hand, int mode) {
     m_betsShown = bets;
     if (m_surfaces == nullptr || m_chips == nullptr) return;
     ovanta::DrawHandMoney(*m_surfaces, *m_chips, m_window.m_layout, m_money, bets, MoneyMarks(), hand, mode);
+    RedrawUncovered();
     SyncSeatMoneyLabels(hand);
     if (mode != static_cast<int>(DrawMode::BackOnly)) m_window.TableChanged(m_window.m_canvas->rect());
 }
@@ -614,7 +617,20 @@ void frmtableView::EraseLabel(const QRect& area) {
     DrawCardContext* cards = m_cards ? m_cards() : nullptr;
     if (cards == nullptr) return;
     EraseShow(cards->Surfaces, area.x(), area.y(), area.width(), area.height());
-    // The cards still on the table under the label come back.
+    RedrawCardsUnder(area);
+}
+
+void frmtableView::RedrawUncovered() {
+    std::vector<QRect> areas;
+    areas.swap(m_money.Uncovered);
+    for (const QRect& area : areas)
+        RedrawCardsUnder(area);
+}
+
+void frmtableView::RedrawCardsUnder(const QRect& area) {
+    DrawCardContext* cards = m_cards ? m_cards() : nullptr;
+    if (cards == nullptr) return;
+    // The cards still on the table under the area come back.
     if (m_window.m_model != nullptr) {
         const TableModel& model = *m_window.m_model;
         const Size16 size = cards->Layout.CardSize;

@@ -120,6 +120,8 @@ class frmtableView : public TableView {
     void KeepLabelsOnTop(const QRect& card);
     // Takes a label off the table: the felt under it, then the cards it covered.
     void EraseLabel(const QRect& area);
+    void RedrawCardsUnder(const QRect& area);
+    void RedrawUncovered();
     void RedrawCardsUnder(int hand, const QRegion& erased);
     QWidget* Button(ActionButton button) const;
     // One step of a flight: the felt under the stack's last place back, the stack drawn at (x, y)

@@ -27,8 +27,10 @@ struct Geometry {
             .ActionBetPos[static_cast<std::size_t>(std::clamp(seat, 0, 7))][static_cast<std::size_t>(place)];
     }
     // The side rings of user spot u: (x of ring kind 8, x of ring kind 9, y of both).
-    double RingA(int u) const { return L.SideBetPos[static_cast<std::size_t>(u)].FirstX; }
-    double RingB(int u) const { return L.SideBetPos[static_cast<std::size_t>(u)].SecondX; }
+    // Ring A holds bet kind 8 (Over, Black) and lies right of the main ring; ring B holds kind 9
+    // (Under, Red, the one-ring games) and lies left of it, where the felt marks them.
+    double RingA(int u) const { return L.SideBetPos[static_cast<std::size_t>(u)].SecondX; }
+    double RingB(int u) const { return L.SideBetPos[static_cast<std::size_t>(u)].FirstX; }
     double RingY(int u) const { return L.SideBetPos[static_cast<std::size_t>(u)].RingY * L.FeltFactor; }
 
     const TableLayout& L;

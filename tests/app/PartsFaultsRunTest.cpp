@@ -12,6 +12,7 @@
 
 #include "ProgramRun.h"
 #include "TableDeals.h"
+#include "base/Format.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/TableSettings.h"
@@ -336,6 +337,57 @@ TEST_F(PartsFaultsRunTest, MarkerChipsOnAPendingSurrenderAndOverASecretBet) {
               0.3);
     QApplication::processEvents();
     test::SaveScreenshot(at.Run().table, QStringLiteral("round/secret-bet-cover"));
+}
+
+// Over/Under: a chip carried onto the ring the felt marks "O" (right of the circle) bets Over, one
+// carried onto "U" (left) then bets Under and sends the Over bet home; the right ring shows only
+// felt again and the money is conserved.
+TEST_F(PartsFaultsRunTest, SideRingsTakeTheBetTheFeltMarksAndLeaveNoChipsBehind) {
+    PersonAtTable at(m_data, m_lock, QStringLiteral("Side Rings"));
+    ASSERT_TRUE(at.Start([](Game& game) {
+        SetOption(game.Player(), Opt::OverUnder13, true);
+        SetOption(game.Player(), Opt::DealerDoesntWaitForBet, false);
+    }));
+    TableModel& t = at.Table();
+    const TableLayout& l = at.Run().game.Layout;
+    const ChipTable& chips = at.Run().services.Chips;
+    const TableSurfaces& surfaces = at.Run().services.Surfaces;
+    const QImage felt = test::CleanFelt(surfaces);
+    const int user = t.UserSpots.First;
+    const SideBetRing ring = l.SideBetPos[0];
+    ASSERT_EQ(ring.SeatHand, user);
+    const int ringY = ring.RingY * l.FeltFactor;
+    const Money everything = t.Bankroll + t.Bets.Total();
+    // The top chip of the rack's smallest stack that holds chips.
+    const auto rackTop = [&] {
+        for (std::size_t k = 0; k < 7; ++k)
+            if (chips.BankChipCounts[k] > 0)
+                return QPoint(l.BankPos[k].X + l.ChipSize.Width / 2,
+                              l.BankPos[k].Y - (chips.BankChipCounts[k] - 1) * l.ChipStep + 2);
+        return QPoint();
+    };
+    const auto money = [&] {
+        return "bankroll " + FormatNumber(t.Bankroll, "0.00") + ", over " +
+               FormatNumber(t.Bets(8, user), "0.00") + ", under " + FormatNumber(t.Bets(9, user), "0.00");
+    };
+    // The drop arrives through the queue: wait for the ring's bet, then for the table to be still.
+    const auto carryTo = [&](int x, int kind) {
+        person::Drag(at.Canvas(), rackTop(), QPoint(x, ringY));
+        return QTest::qWaitFor([&] { return t.Bets(kind, user) > Money(); }, 3000) &&
+               QTest::qWaitFor([&] { return at.Still(); }, 5000);
+    };
+    EXPECT_TRUE(carryTo(ring.SecondX, 8)) << "the ring marked O took no Over bet: " << money();
+    EXPECT_EQ(t.Bets(9, user), Money());
+    EXPECT_TRUE(carryTo(ring.FirstX, 9)) << "the ring marked U took no Under bet: " << money();
+    EXPECT_EQ(t.Bets(8, user), Money()) << "the Over bet stayed beside the Under bet";
+    EXPECT_EQ(t.Bankroll + t.Bets.Total(), everything);
+    QApplication::processEvents();
+    const int w = l.ChipSize.Width;
+    const QRect overRing(ring.SecondX - w / 2, ringY - 3 * w / 2, w, 2 * w);
+    EXPECT_LT(test::ShareOffFelt(surfaces.frmtableX, felt, overRing), 0.05) << "chips left on the Over ring";
+    EXPECT_GT(
+        test::ShareOffFelt(surfaces.frmtableX, felt, overRing.translated(ring.FirstX - ring.SecondX, 0)), 0.2)
+        << "no chips on the Under ring";
 }
 
 // The Settings' backdrop switch takes effect when the Settings close; the photo alignment read at

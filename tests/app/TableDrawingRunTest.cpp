@@ -390,7 +390,7 @@ TEST_F(TableDrawingRunTest, SideBetResultsAreWrittenBesideTheirRings) {
         const QRect diff = Difference(surfaces.frmtableX, surfaces.theback);
         if (diff.isEmpty()) return;
         if (!under(ring.FirstX).united(under(ring.SecondX)).contains(diff)) elsewhere = true;
-        for (auto [x, image] : {std::pair{ring.FirstX, &win}, std::pair{ring.SecondX, &lose}}) {
+        for (auto [x, image] : {std::pair{ring.SecondX, &win}, std::pair{ring.FirstX, &lose}}) {
             const QRect area = under(x);
             if (image->isNull() &&
                 !Difference(surfaces.frmtableX.copy(area), surfaces.theback.copy(area)).isEmpty())

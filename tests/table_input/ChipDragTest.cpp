@@ -163,6 +163,34 @@ TEST_F(ChipDragTest, SideBetLimits) {
     EXPECT_EQ(drop(WChipDrag(4)), "");
 }
 
+// The felt marks the left ring "U" (or "R", or the one ring of a one-ring game) and the right ring
+// "O" (or "B"): a chip dropped there makes that ring's bet, kind 9 left and kind 8 right. With
+// one ring, the right side belongs to the main circle.
+TEST_F(ChipDragTest, SideBetsGoToTheRingTheFeltMarks) {
+    const int spot = table.UserSpots.First;
+    const SideBetRing ring = layout.SideBetPos[0];
+    const double y = ring.RingY * layout.FeltFactor;
+    const struct {
+        int option;
+        double x;
+        DropTarget::Kind kind;
+    } cases[] = {
+        {O::OverUnder13, ring.FirstX, DropTarget::Kind::SideB},    // Under
+        {O::OverUnder13, ring.SecondX, DropTarget::Kind::SideA},   // Over
+        {O::RedBlack, ring.FirstX, DropTarget::Kind::SideB},       // Red
+        {O::RedBlack, ring.SecondX, DropTarget::Kind::SideA},      // Black
+        {O::RoyalMatch, ring.FirstX, DropTarget::Kind::SideB},     // the one ring drawn
+        {O::RoyalMatch, ring.SecondX, DropTarget::Kind::MainBet},  // no ring there: the circle's zone
+    };
+    for (const auto& c : cases) {
+        options = OptionFlags{};
+        options.Set(c.option);
+        const DropTarget target = FindDropTarget(Context(), table, 1, c.x, y);
+        EXPECT_EQ(target.What, c.kind) << c.option << " at " << c.x;
+        EXPECT_EQ(target.Hand, spot);
+    }
+}
+
 // A side bet gathers the split hands' chips and the first two slots' winnings into the main bet,
 // and an Over bet sends chips on the Under ring back to the bankroll.
 TEST_F(ChipDragTest, SideBetGathersTheSeatsChips) {
