@@ -294,6 +294,8 @@ std::string PlayRow(Journey& j, const Row& row) {
             if (!j.Until([&] { return tool->isEnabled() && button->isEnabled(); }, 5000, "the claim"))
                 return fault("the round's end opened no Foul claim");
             const Money before = j.MoneyOfUser();
+            // With no bet the table may deal a computer-only round by itself; its end opens a new claim.
+            const auto dealt = t.ShoeState.ShoeRound;
             // The answer shows inside the claim's own wait: a timer looks in there.
             const QLabel* status = frmtableProbe::Controls(j.Window()).statbox;
             int answers = 0;
@@ -312,7 +314,8 @@ std::string PlayRow(Journey& j, const Row& row) {
             j.Settle(300);
             if (answers != 1) return fault("the claim answered " + std::to_string(answers) + " times");
             // One claim a round: every way to it is closed until the next round ends.
-            if (tool->isEnabled() || button->isEnabled()) return fault("the claim stayed open");
+            if ((tool->isEnabled() || button->isEnabled()) && t.ShoeState.ShoeRound == dealt)
+                return fault("the claim stayed open");
             if (j.MoneyOfUser() != before) return fault("the claim moved money");
             return j.TableShowsModel();
         }
