@@ -29,6 +29,8 @@
 #include "drills/frmcount.h"
 #include "drills/frmdrills.h"
 #include "drills/frmfull.h"
+#include "platform/DataFolder.h"
+#include "platform/ProgramFolder.h"
 #include "support/Screenshot.h"
 
 namespace ovanta {
@@ -634,6 +636,175 @@ TEST(frmOVTestWindow, AStoppedDrillAbortsTheScript) {
     ASSERT_FALSE(h.Notices.empty());
     EXPECT_EQ(h.Notices.back(), "Test aborted by user");
     EXPECT_EQ(FileBytes(h.Folder() / "UST1001.dat"), before);
+}
+
+// The standard scripts as a new data folder receives them from the program's starter data.
+bool SeedStarterData(const fs::path& folder) {
+    DataFolder data;
+    const bool ok = data.Open(folder, ProgramFolder::StarterData(ProgramFolder::Locate()));
+    EXPECT_TRUE(ok) << data.LastError();
+    return ok;
+}
+
+struct StandardStep {
+    ScriptStepKind Kind;
+    const char* Text;
+    int Drill;
+    int Decks;
+    int DealOrFlashSpeed;  // the Deal Speed bar of a counting step, tenths of a second of a table's flash
+    int TestSpeed;         // tenths of a second to answer
+};
+
+struct StandardScript {
+    int Number;
+    const char* Name;
+    std::vector<StandardStep> Steps;
+};
+
+const std::vector<StandardScript>& StandardScripts() {
+    using K = ScriptStepKind;
+    static const std::vector<StandardScript> scripts = {
+        {1,
+         "Beginner Counting Test",
+         {{K::Counting, "Running Count", 3, 1, 184, 100},
+          {K::Counting, "Running Count", 3, 1, 188, 100},
+          {K::FullTable, "Running Count", kFullRunningCount, 1, 60, 100}}},
+        {2,
+         "Intermediate Counting Test",
+         {{K::Counting, "Running Count", 3, 2, 179, 70},
+          {K::Counting, "True Count", 4, 2, 179, 80},
+          {K::FullTable, "Running Count", kFullRunningCount, 2, 40, 70}}},
+        {3,
+         "Advanced Counting Test",
+         {{K::Counting, "Running Count", 3, 6, 164, 50},
+          {K::Counting, "True Count", 4, 6, 164, 50},
+          {K::FullTable, "Running Count", kFullRunningCount, 6, 25, 50}}},
+    };
+    return scripts;
+}
+
+// Read back through the program's reader, each step loads into the player as its drill window
+// takes it: the intended drill and speeds, and a timer that ends the step by itself.
+TEST(StandardTestScripts, ReadBackWithTheirSteps) {
+    testing::TempFolder folder;
+    ASSERT_TRUE(SeedStarterData(folder.Path()));
+    for (const StandardScript& expected : StandardScripts()) {
+        SCOPED_TRACE(expected.Number);
+        TestScriptRecord script;
+        const ScriptFileStatus status = ReadScript(folder.Path(), expected.Number, script);
+        ASSERT_TRUE(status.Ok) << status.Message;
+        EXPECT_EQ(std::filesystem::file_size(ScriptFilePath(folder.Path(), expected.Number)),
+                  TestScriptRecord::kSize);
+        EXPECT_EQ(script.ScriptName.Trimmed(), expected.Name);
+        EXPECT_EQ(script.RunCounter, 0);
+        ASSERT_EQ(script.StepCount, static_cast<int>(expected.Steps.size()));
+        for (int i = 0; i < script.StepCount; ++i) {
+            SCOPED_TRACE(i);
+            const StandardStep& want = expected.Steps[static_cast<std::size_t>(i)];
+            ASSERT_EQ(StepKindOf(script, i), want.Kind);
+            EXPECT_EQ(script.StepText[static_cast<std::size_t>(i)].Trimmed(), want.Text);
+            PlayerRecord player;
+            LoadStepIntoPlayer(script, i, want.Kind, player);
+            if (want.Kind == ScriptStepKind::Counting) {
+                const CountDrillOptions o = LoadCountOptions(player);
+                EXPECT_EQ(o.Drill, want.Drill);
+                EXPECT_EQ(o.Decks, want.Decks);
+                EXPECT_EQ(o.DealSpeed, want.DealOrFlashSpeed);
+                EXPECT_EQ(o.TestSpeed, want.TestSpeed);
+                EXPECT_EQ(o.TimerMode, 0);
+                EXPECT_EQ(o.DealUntil, 0);
+            } else {
+                const FullDrillOptions o = LoadFullOptions(player);
+                EXPECT_EQ(o.Drill, want.Drill);
+                EXPECT_EQ(o.Decks, want.Decks);
+                EXPECT_EQ(o.FlashSpeed, want.DealOrFlashSpeed);
+                EXPECT_EQ(o.TestSpeed, want.TestSpeed);
+                EXPECT_EQ(o.TimerMode, 0);
+                EXPECT_EQ(o.DealUntil, 0);
+            }
+        }
+    }
+}
+
+// Typed answers to whichever drill window a standard script opens, until its cards are dealt.
+template <typename Window>
+void AnswerStandardStep(testing::TestDrillsHost& h, Window& w) {
+    h.DuringWait = [&w] {
+        DrillFrame& f = w.Drill().Frame();
+        if (!f.QuestionOpen || f.AnswerGiven) return;
+        w.AnswerBox->setText(QString::fromStdString(w.Drill().ShownAnswer()));
+        QTest::keyClick(w.AnswerBox, Qt::Key_Return);
+    };
+    w.Launch->click();
+}
+
+// A new data folder lists the standard scripts under "Standard Tests", and each runs through the
+// real drill windows to its end and is recorded as a completed run.
+TEST(StandardTestScripts, ANewDataFolderListsThemAndEachRunsToItsEnd) {
+    ScriptHost h;
+    ASSERT_TRUE(SeedStarterData(h.Folder()));
+    h.Player.DrillInputMode = 3;
+    ScriptStepKinds kinds;
+    RegisterScriptStepKinds(kinds);
+    QStringList opened;
+    h.OnDialog = [&](QDialog& d) {
+        if (auto* count = dynamic_cast<frmcount*>(&d)) {
+            opened << "Counting";
+            AnswerStandardStep(h, *count);
+        } else if (auto* full = dynamic_cast<frmfull*>(&d)) {
+            opened << "Full Table";
+            AnswerStandardStep(h, *full);
+        } else {
+            ADD_FAILURE() << d.metaObject()->className();
+            d.reject();
+        }
+        h.DuringWait = nullptr;
+    };
+    frmOVTest manager(h.H, kinds);
+    manager.resize(760, 520);
+    manager.show();
+    EXPECT_EQ(TreeTexts(manager).join(",").toStdString(),
+              "OVTest Scripts,Standard Tests,Beginner Counting Test,Intermediate Counting Test,"
+              "Advanced Counting Test,User Tests");
+    test::SaveScreenshot(manager, "drills/frmOVTest-standard-tests");
+
+    for (const StandardScript& expected : StandardScripts()) {
+        SCOPED_TRACE(expected.Number);
+        opened.clear();
+        ASSERT_TRUE(manager.SelectScript(expected.Number));
+        manager.RunTool("launch");
+        EXPECT_EQ(opened.join(",").toStdString(), "Counting,Counting,Full Table");
+        TestScriptRecord back;
+        ASSERT_TRUE(ReadScript(h.Folder(), expected.Number, back).Ok);
+        EXPECT_EQ(back.RunCounter, 1);
+        for (std::size_t step = 0; step < expected.Steps.size(); ++step) {
+            EXPECT_EQ(back.ResultAccuracy[step][0], 100) << step;
+            EXPECT_GT(back.ResultRating[step][0], 0) << step;
+        }
+        EXPECT_EQ(manager.G1->model()->rowCount(), 1);
+    }
+    EXPECT_EQ(std::count(h.Notices.begin(), h.Notices.end(), QStringLiteral("Test aborted by user")), 0);
+    test::SaveScreenshot(manager, "drills/frmOVTest-standard-run");
+}
+
+// The starter scripts never replace a script of the user's under the same number.
+TEST(StandardTestScripts, SeedingKeepsTheUsersOwnScript) {
+    testing::TempFolder folder;
+    TestScriptRecord mine;
+    mine.ScriptName.Assign("My own first test");
+    AddScriptStep(mine, ScriptStepKind::Counting);
+    mine.RunCounter = 7;
+    ASSERT_TRUE(WriteScript(folder.Path(), 1, mine).Ok);
+    const auto before = FileBytes(folder.Path() / "UST1.dat");
+    ASSERT_TRUE(SeedStarterData(folder.Path()));
+    ASSERT_TRUE(SeedStarterData(folder.Path()));  // a later start, with the folder's list in place
+    EXPECT_EQ(FileBytes(folder.Path() / "UST1.dat"), before);
+    const std::vector<ScriptListing> listed = ListScripts(folder.Path());
+    QStringList names;
+    for (const ScriptListing& s : listed)
+        names << QString::number(s.Number) + "=" + QString::fromStdString(s.Name);
+    EXPECT_EQ(names.join(",").toStdString(),
+              "1=My own first test,2=Intermediate Counting Test,3=Advanced Counting Test");
 }
 
 TEST(frmdrillsWindow, TheTestScriptButtonOpensTheManagerAndSavesAfter) {
