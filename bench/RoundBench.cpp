@@ -52,6 +52,7 @@ class NullTableView final : public TableView {
     void HideCountPeek() override {}
     void ShowResult(int, const std::string&, std::uint32_t) override {}
     void ClearResults() override {}
+    void ShowSideBetResult(int, int, const std::string&) override {}
     void PlaySound(const std::string&) override {}
     void ArmStepTimer(int) override {}
     void StopStepTimer() override {}
