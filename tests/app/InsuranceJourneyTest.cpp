@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -29,8 +30,10 @@
 #include "graphics/SurfaceOps.h"
 #include "round/DealOrder.h"
 #include "round/HandSlots.h"
+#include "round/OptionFlags.h"
 #include "shell/ToolBands.h"
 #include "shell/frmtableView.h"
+#include "shell/frmtest.h"
 #include "support/Screenshot.h"
 #include "support/SystemInput.h"
 #include "support/WindowFitCheck.h"
@@ -526,6 +529,143 @@ TEST(InsuranceJourneys, EveryFamilySideBySide) {
             {QStringLiteral("Journeys/InsuranceJourneyTest.*/%1_*").arg(QString::fromLatin1(LookOf(f).Name)),
              LookOf(f).Screen});
     test::RunSideBySide(runs);
+}
+
+// Stack the Deck as a person uses it: "Pick a Card" asks for every card dealt, and the rank is
+// clicked. The initial deal's cards go by the deal's order: the user's wished cards, the dealer's
+// up and hole card, a ten for everybody else; after it the next of `later`, then tens.
+class RidingCardPicker {
+  public:
+    RidingCardPicker(test::Journey& j) : m_j(j) {
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { Look(); });
+        m_timer.start(5);
+    }
+    void Wish(std::vector<int> user, int up, int hole, std::vector<int> later = {}) {
+        m_user = std::move(user);
+        m_up = up;
+        m_hole = hole;
+        m_later = std::move(later);
+        m_planned = false;
+    }
+
+  private:
+    void Look() {
+        auto* picker = qobject_cast<frmtest*>(QApplication::activeModalWidget());
+        if (picker == nullptr || !picker->isVisible()) {
+            m_clicked = false;
+            return;
+        }
+        if (m_clicked) return;
+        const int value = Next();
+        QPushButton* rank = picker->RankButton(value - 1);
+        m_clicked = true;
+        test::SystemInput::Click(*rank, rank->rect().center());
+    }
+
+    int Next() {
+        TableModel& t = m_j.Table();
+        if (!m_planned) {
+            // The plan of the deal that asks now: its bets are final.
+            const PlayerRecord& p = m_j.Player();
+            const OptionFlags options = OptionFlags::FromRecord(p);
+            DealPlanInputs in;
+            in.SeatCount = t.SeatCount;
+            in.DealerAtTop = m_j.TheGame().Layout.DealerSide == 0;
+            in.RotateDeal = p.RotateDeal != 0;
+            in.DealRotation = t.DealRotation;
+            RandomEngine random(1);
+            m_slots.clear();
+            for (const DealStep& step : PlanInitialDeal(t, options, in, {}, random).Steps)
+                m_slots.push_back(step.Slot);
+            m_planned = true;
+        }
+        for (const int slot : m_slots) {
+            if (t.HandCardValues[static_cast<std::size_t>(slot)] > 0) continue;
+            if (slot == 0) return m_up;
+            if (slot == 1) return m_hole;
+            const int user = t.UserSpots.First;
+            if (slot / 10 == user && static_cast<std::size_t>(slot % 10) < m_user.size())
+                return m_user[static_cast<std::size_t>(slot % 10)];
+            return 10;
+        }
+        if (m_later.empty()) return 10;
+        const int value = m_later.front();
+        m_later.erase(m_later.begin());
+        return value;
+    }
+
+    test::Journey& m_j;
+    QTimer m_timer;
+    bool m_clicked = false;
+    bool m_planned = false;
+    std::vector<int> m_slots;
+    std::vector<int> m_user;
+    int m_up = 0;
+    int m_hole = 0;
+    std::vector<int> m_later;
+};
+
+class InsuranceRidingJourneyTest : public test::ProgramTest {};
+
+// A blackjack's winnings ride on the circle into the next round, and the dealer's ace asks
+// " Insurance? " of a bet whose half has quarters ($37.50). A chip carried from the rack onto the
+// insurance line at a person's pace, a few seconds into the question, insures the half less its
+// quarter ($18.50), and the dealer's blackjack pays it two to one; nothing is lost on the way.
+TEST_F(InsuranceRidingJourneyTest, AChipOnTheLineInsuresTheBetABlackjackLeftRiding) {
+    test::Journey j(m_data, m_lock, test::TableFamily::UltraReal, {}, QSize(1280, 1024));
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) {
+        SetOption(p, Opt::AllowPlayCorrection, true);
+        SetOption(p, Opt::DealerDoesntWaitForBet, false);
+        // A new player's speeds and time to answer.
+        p.DealerSpeeds = {60, 60, 50, 60};
+        p.PlayerSpeed = 10;
+    }));
+    TableModel& t = j.Table();
+    const int user = t.UserSpots.First;
+    ASSERT_TRUE(j.UntilBet());
+    // Stack the Deck, switched on at the table: the deals ask for their cards from here on.
+    SetOption(j.Player(), Opt::StackTheDeck, true);
+    RidingCardPicker picker(j);
+    while (t.Bets(2, user) < Money::FromWhole(15))
+        ASSERT_TRUE(j.BetByMouse()) << j.State();
+    ASSERT_EQ(t.Bets(2, user), Money::FromWhole(15)) << j.State();
+
+    // The blackjack against a nine is paid three to two, and the whole of it rides.
+    picker.Wish({1, 10}, 9, 8);
+    j.Watch();
+    const std::uint32_t epoch = t.RoundEpoch;
+    j.Tap('g');
+    ASSERT_TRUE(j.Until([&] { return t.RoundEpoch != epoch; }, 20000, "deal"));
+    ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+    Money riding;
+    for (int kind = 0; kind < BetsTable::kKinds; ++kind)
+        riding += t.Bets(kind, user);
+    ASSERT_EQ(riding, Money::FromCents(3750)) << j.State();
+
+    const Money before = j.MoneyOfUser();
+    const Money stake = InsuranceStake(riding, false);
+    ASSERT_EQ(stake, Money::FromCents(1850));
+    const std::size_t messages = j.MessagesShown();
+    // Sixteen against the ace; the right play after the question is a hit, which makes 21.
+    picker.Wish({10, 6}, 1, 10, {5});
+    j.DragPace(2, 250);
+    j.AnswerInsurance(test::TableAction::Insure, test::InputWay::ChipDrag, 3500);
+    j.Watch();
+    j.Tap('g');
+    ASSERT_TRUE(j.Until([&j] { return j.InsuranceAnswer() != 0; }, 30000, "insurance question"));
+    ASSERT_EQ(j.InsuranceAnswer(), 1);
+    ASSERT_TRUE(j.Until([&] { return !t.InsuranceOfferOpen && j.Quiet(); }, 15000, "the question's close"));
+    EXPECT_EQ(t.Bets(5, user), stake) << j.State();
+    EXPECT_EQ(j.MoneyOfUser(), before) << j.State();
+    j.Picture("insurance-riding-bet");
+    EXPECT_EQ(j.MessagesShown(), messages) << j.LastMessage();
+    // A dealer who does not peek shows his blackjack at the end.
+    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    j.Tap('h');
+    ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+    // The insurance's two to one against the lost bet.
+    EXPECT_EQ(j.MoneyOfUser(), before - riding + stake * 2) << j.State();
+    EXPECT_EQ(j.TableShowsModel(), "");
 }
 
 }  // namespace

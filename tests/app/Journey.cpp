@@ -225,11 +225,12 @@ std::string TableShowsModel(const Game& game, const Services& services, const QI
 }
 
 Journey::Journey(const std::filesystem::path& data, const std::filesystem::path& lock, TableFamily family,
-                 const WholeProgram::Choose& choose)
+                 const WholeProgram::Choose& choose, QSize screen)
     : m_family(family),
+      m_screen(screen.isEmpty() ? ChoiceOf(family).Screen : screen),
       m_run(data, lock,
             [family](frmwho& who) { WalkNewUser(who, QStringLiteral("Journey"), ChoiceOf(family).Picture); },
-            nullptr, choose, {ChoiceOf(family).Screen}) {}
+            nullptr, choose, {m_screen}) {}
 
 Journey::~Journey() = default;
 
@@ -252,7 +253,8 @@ void Journey::Look() {
     if (t.UserSpots.First > 0) m_mostInsurance = std::max(m_mostInsurance, t.Bets(5, t.UserSpots.First));
     // The answer given as a person gives it, once the question shows and nothing moves; the way's
     // own waits run the table on, and this look with it.
-    if (m_answer && !m_answering && t.InsuranceOfferOpen &&
+    if (m_answer && t.InsuranceOfferOpen && !m_askedClock.isValid()) m_askedClock.start();
+    if (m_answer && !m_answering && t.InsuranceOfferOpen && m_askedClock.elapsed() >= m_answerAfter &&
         !m_run.table.ViewAdapter().FlyingStack().ChipsMoving &&
         QApplication::activeModalWidget() == nullptr) {
         m_answering = true;
@@ -266,8 +268,10 @@ void Journey::Look() {
         m_closedAfter = m_answerClock.elapsed();
 }
 
-void Journey::AnswerInsurance(TableAction action, InputWay way) {
+void Journey::AnswerInsurance(TableAction action, InputWay way, int afterMs) {
     m_answer = std::make_pair(action, way);
+    m_answerAfter = afterMs;
+    m_askedClock.invalidate();
     m_answerGiven = 0;
     m_closedAfter = -1;
 }
@@ -293,12 +297,13 @@ QWidget& Journey::Canvas() {
     return m_run.table.frmtableX();
 }
 
-bool Journey::Start() {
+bool Journey::Start(const std::function<void(PlayerRecord&)>& choose) {
     if (!m_run.Start()) return false;
     // The fastest speeds of the Settings' bars; the waits themselves stay real.
     PlayerRecord& player = Player();
     player.DealerSpeeds = {100, 100, 100, 100};
     player.PlayerSpeed = 2;
+    if (choose) choose(player);
     ApplyTableSettings(player, m_run.game.Start.Run);
     m_run.Activate();
     // The deal's own last look before its cards: where a wished deal is stacked.
@@ -311,7 +316,7 @@ bool Journey::Start() {
     // screen takes that screen's area, as its window system gives it, before a person aims at it.
     Settle(200);
     if (m_run.table.isMaximized()) {
-        m_run.table.setGeometry(QRect(QPoint(0, 0), ChoiceOf(m_family).Screen));
+        m_run.table.setGeometry(QRect(QPoint(0, 0), m_screen));
         Settle(200);
     }
     // The keyboard's keys go to the active window: a person has the table in front.
@@ -464,7 +469,7 @@ void Journey::ClickCanvas(QPoint at, Qt::MouseButton button) {
 }
 
 void Journey::Drag(QPoint from, QPoint to) {
-    SystemInput::Drag(Canvas(), from, to);
+    SystemInput::Drag(Canvas(), from, to, m_dragSteps, m_dragStepMs);
 }
 
 void Journey::StrokeDown() {

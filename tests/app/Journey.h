@@ -66,12 +66,14 @@ const char* ActionName(TableAction action);
 // speed bars at their fastest), and the table's points, input ways, waits and checks.
 class Journey {
   public:
+    // `screen`: the family's own screen when empty.
     Journey(const std::filesystem::path& data, const std::filesystem::path& lock, TableFamily family,
-            const WholeProgram::Choose& choose = {});
+            const WholeProgram::Choose& choose = {}, QSize screen = {});
     ~Journey();
 
-    // User Setup walked and the table's first activation; a tournament is started.
-    bool Start();
+    // User Setup walked and the table's first activation; a tournament is started. `choose` changes
+    // the new player's options and speeds before the table opens.
+    bool Start(const std::function<void(PlayerRecord&)>& choose = {});
 
     WholeProgram& Run() { return m_run; }
     Game& TheGame() { return m_run.game; }
@@ -105,6 +107,11 @@ class Journey {
     void Hold(QChar key, int ms);
     void ClickCanvas(QPoint at, Qt::MouseButton button = Qt::LeftButton);
     void Drag(QPoint from, QPoint to);
+    // How fast Drag carries chips: `steps` moves `stepMs` apart (a quick hand by default).
+    void DragPace(int steps, int stepMs) {
+        m_dragSteps = steps;
+        m_dragStepMs = stepMs;
+    }
     void StrokeDown();
     void StrokeSideways();
     // Clicks the tool's button on the bottom bar; false when it is not shown and enabled.
@@ -135,8 +142,9 @@ class Journey {
     // Answers " Insurance? " by `action` (Insure or Pass) and `way` once the table asks it. The
     // question waits inside the program's own wait, where a person's answer reaches it and only a
     // timer's step sees it open (the watch of Watch(), started by the deal): a wait at this level
-    // would find it closed again.
-    void AnswerInsurance(TableAction action, InputWay way);
+    // would find it closed again. The answer comes `afterMs` after the question shows, as a person
+    // who thinks it over gives it.
+    void AnswerInsurance(TableAction action, InputWay way, int afterMs = 0);
     // The answer was given: 0 not yet, 1 given, -1 the way has no such answer.
     int InsuranceAnswer() const { return m_answerGiven; }
     // Milliseconds from the answer to the question's close, -1 while it is open or unanswered.
@@ -188,11 +196,16 @@ class Journey {
     std::optional<DealWish> m_dealWish;
     std::optional<std::pair<TableAction, InputWay>> m_answer;
     bool m_answering = false;
+    int m_answerAfter = 0;
+    QElapsedTimer m_askedClock;
+    int m_dragSteps = 8;
+    int m_dragStepMs = 15;
     int m_answerGiven = 0;
     QElapsedTimer m_answerClock;
     qint64 m_closedAfter = -1;
 
     TableFamily m_family;
+    QSize m_screen;
     WholeProgram m_run;
     QImage m_felt;
     QTimer* m_watch = nullptr;
