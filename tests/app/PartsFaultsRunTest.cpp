@@ -6,9 +6,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include "ProgramRun.h"
 #include "TableDeals.h"
@@ -84,8 +86,14 @@ class PersonAtTable {
             if (!QTest::qWaitFor([&] { return Table().Bets(2, user) > Money(); }, 5000))
                 return ::testing::AssertionFailure() << "B placed no bet: " << Describe();
         }
+        // A round without a decision of the user's (a blackjack) is dealt and settled inside the
+        // program's own waits: a timer sees it taken.
+        bool taken = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] { taken = taken || Table().HandInProgress; });
+        watch.start(1);
         person::Tap(QLatin1Char('g'));
-        if (QTest::qWaitFor([this] { return Table().HandInProgress; }, 20000))
+        if (QTest::qWaitFor([&] { return taken || Table().HandInProgress; }, 20000))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "G dealt no round: " << Describe();
     }
@@ -183,18 +191,24 @@ TEST_F(PartsFaultsRunTest, TheNextDealClosesTheFoulClaim) {
     EXPECT_TRUE(foul->isEnabled());
     EXPECT_TRUE(popFoul->isEnabled());
 
+    // Twos to nines only: no blackjack ends the next round before the user decides, so the checks
+    // below look at it while it runs.
+    std::vector<int> small;
+    for (int suit = 0; suit < 4; ++suit)
+        for (int rank = 2; rank <= 9; ++rank)
+            small.push_back(13 * suit + rank);
+    test::StackNext(at.Table(), small);
     ASSERT_TRUE(at.Deal());
     EXPECT_FALSE(foul->isEnabled());
     EXPECT_EQ(foul->text(), QStringLiteral(" "));
     EXPECT_FALSE(popFoul->isEnabled());
     EXPECT_FALSE(button->isEnabled());
-    if (QTest::qWaitFor([&] { return at.Deciding(); }, 20000)) {
-        person::Tap(QLatin1Char('f'));
-        // A claim would say so in the status box for a second and more.
-        person::Settle(400);
-        const QLabel* status = frmtableProbe::Controls(at.Run().table).statbox;
-        EXPECT_FALSE(status->isVisible() && status->text().contains(QStringLiteral("No dealer errors")));
-    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return at.Deciding(); }, 20000)) << at.Describe();
+    person::Tap(QLatin1Char('f'));
+    // A claim would say so in the status box for a second and more.
+    person::Settle(400);
+    const QLabel* status = frmtableProbe::Controls(at.Run().table).statbox;
+    EXPECT_FALSE(status->isVisible() && status->text().contains(QStringLiteral("No dealer errors")));
     ASSERT_TRUE(at.StandToTheEnd());
     EXPECT_TRUE(foul->isEnabled());  // open again for this round's errors
 }

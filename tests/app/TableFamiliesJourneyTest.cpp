@@ -446,6 +446,11 @@ void StartFixedHandsTournament(Journey& j) {
     p.TournamentSettings.BuyIn = 600;
     p.RoundLength = 10;
     SetOption(p, Opt::LogAllHands, true);
+    // The dealer deals when the bet time is up, bet or no bet: the slowest bet time leaves every
+    // deal to the journey's own keys and clicks, also on a loaded machine.
+    p.DealerSpeeds[2] = 0;
+    ApplyTableSettings(p, j.m_run.game.Start.Run);
+    j.m_run.program.Round().RefreshSettings();
     j.Commands().SeatTournament();
     j.Commands().SetupTournament();
     j.m_felt = test::CleanFelt(j.m_run.services.Surfaces);
@@ -493,12 +498,13 @@ void TournamentBoardAndRebet(Journey& j) {
 
     const Money money = j.Money_();
     const std::uint32_t epoch = j.T().RoundEpoch;
+    // Sixteen against a seven: the rebet round comes to the user's decision.
+    test::StackNext(j.T(), j.RoundCards({10, 19}, 7, {24, 25, 26}));
     j.ClickTool("cmdstand");  // "&Rebet" between rounds
     ASSERT_TRUE(Journey::WaitFor([&j, epoch] { return j.AfterDeal(epoch); }));
-    if (j.AtDecision()) {
-        EXPECT_EQ(j.T().Bets(2, j.User()), bet);
-        EXPECT_EQ(Dollars(j.Money_()), Dollars(money));
-    }
+    ASSERT_TRUE(j.AtDecision()) << j.State();
+    EXPECT_EQ(Dollars(j.T().Bets(2, j.User())), Dollars(bet));
+    EXPECT_EQ(Dollars(j.Money_()), Dollars(money));
     EXPECT_EQ(Dollars(j.T().LastBets[0]), Dollars(bet));
     EXPECT_EQ(j.CheckScreen(), "");
     ASSERT_TRUE(j.FinishRound());
@@ -511,28 +517,24 @@ void TournamentSurrenderRides(Journey& j) {
     j.SetOptions({{Opt::Insurance, false}, {Opt::LateSurrender, true}});
     StartFixedHandsTournament(j);
     j.SetOptions({{Opt::LateSurrender, true}});
-    bool surrendered = false;
-    for (int hand = 0; hand < 5 && !surrendered; ++hand) {
-        if (SeatMoneyOnTable(j.T(), SeatOfHand(j.User())) == Money()) {
-            ASSERT_TRUE(j.DragChip(Money::FromWhole(25), j.MainPlace()));
-        }
-        ASSERT_TRUE(j.Deal());
-        if (j.AtDecision() && j.Window().ActionEnabled(ActionButton::Surrender)) {
-            j.Tap('r');
-            surrendered = true;
-        }
-        ASSERT_TRUE(j.FinishRound());
-    }
-    ASSERT_TRUE(surrendered);
+    ASSERT_TRUE(j.DragChip(Money::FromWhole(25), j.MainPlace()));
+    const Money before = j.Money_();
+    // Sixteen against a ten and a ten: a dealer's blackjack would take the whole bet when he has
+    // not looked at his hole card.
+    ASSERT_TRUE(j.Deal(j.RoundCards({10, 19}, 23, {24, 25, 26})));
+    ASSERT_TRUE(j.AtDecision()) << j.State();
+    ASSERT_TRUE(j.Window().ActionEnabled(ActionButton::Surrender));
+    j.Tap('r');
+    ASSERT_TRUE(j.FinishRound());
     const Money half = j.T().Bets(2, j.User());
-    EXPECT_GT(half, Money());
-    const Money money = j.Money_();
+    EXPECT_EQ(Dollars(half), Dollars(Money::FromCents(1250)));
+    EXPECT_EQ(Dollars(j.Money_()), Dollars(before - Money::FromCents(1250)));
     EXPECT_EQ(j.CheckScreen(), "");
-    ASSERT_TRUE(j.Deal());
-    if (j.AtDecision()) {
-        EXPECT_EQ(Dollars(j.T().Bets(2, j.User())), Dollars(half));
-        EXPECT_EQ(Dollars(j.Money_()), Dollars(money));
-    }
+    // Sixteen against a seven: the next round comes to the user's decision.
+    ASSERT_TRUE(j.Deal(j.RoundCards({10, 19}, 7, {24, 25, 26})));
+    ASSERT_TRUE(j.AtDecision()) << j.State();
+    EXPECT_EQ(Dollars(j.T().Bets(2, j.User())), Dollars(half));
+    EXPECT_EQ(Dollars(j.Money_()), Dollars(before - Money::FromCents(1250)));
     EXPECT_EQ(j.CheckScreen(), "");
 }
 

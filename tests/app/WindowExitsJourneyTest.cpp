@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -209,6 +210,16 @@ class TableJourney {
         return {};
     }
 
+    // The table's command `name` as a person opens it from its menu: the menu's opening stops the
+    // dealer's step timer, so the dealer deals no bet left riding behind the command's window.
+    void OpenFromMenu(const QString& name) {
+        for (QMenu* menu : m_run.table.findChildren<QMenu*>())
+            for (QAction* tool : menu->actions())
+                if (ToolBands::NameOf(*tool).compare(name, Qt::CaseInsensitive) == 0)
+                    emit menu->aboutToShow();
+        emit m_run.table.Tools().ToolTriggered(QStringLiteral("Controls"), name);
+    }
+
     std::string State() {
         const TableModel& t = Table();
         QWidget* modal = QApplication::activeModalWidget();
@@ -316,7 +327,7 @@ TEST_P(WindowExits, TheTableDealsOnFromTheSameShoe) {
     ExitDriver driver;
     row.Leave(driver);
     driver.Start();
-    emit journey.Run().table.Tools().ToolTriggered(QStringLiteral("Controls"), QString::fromLatin1(row.Tool));
+    journey.OpenFromMenu(QString::fromLatin1(row.Tool));
     EXPECT_EQ(driver.Fault(), "");
     EXPECT_TRUE(driver.Done());
     EXPECT_TRUE(journey.Run().table.isVisible());
@@ -337,7 +348,6 @@ TEST_F(LogJourney, DisplayPlayingLogsAfterTheChartsOfMaintainLogs) {
     TableJourney journey(m_data, m_lock);
     ASSERT_TRUE(journey.Start());
     ASSERT_EQ(journey.BetAndDealByMouse(), "");
-    ToolBands& tools = journey.Run().table.Tools();
     ExitDriver logs;
     logs.Await("Maintain Logs", Modal<frmlogs>())
         .Then("select the session",
@@ -356,7 +366,7 @@ TEST_F(LogJourney, DisplayPlayingLogsAfterTheChartsOfMaintainLogs) {
         .Await("Maintain Logs back", Modal<frmlogs>())
         .CloseBox();
     logs.Start();
-    emit tools.ToolTriggered(QStringLiteral("Controls"), QStringLiteral("maintain logs"));
+    journey.OpenFromMenu(QStringLiteral("maintain logs"));
     ASSERT_EQ(logs.Fault(), "");
     QString caption;
     ExitDriver sheet;
@@ -365,7 +375,7 @@ TEST_F(LogJourney, DisplayPlayingLogsAfterTheChartsOfMaintainLogs) {
               [&caption] { caption = qobject_cast<frmss*>(QApplication::activeModalWidget())->Caption(); })
         .CloseBox();
     sheet.Start();
-    emit tools.ToolTriggered(QStringLiteral("Controls"), QStringLiteral("display playing logs"));
+    journey.OpenFromMenu(QStringLiteral("display playing logs"));
     EXPECT_EQ(sheet.Fault(), "");
     EXPECT_FALSE(caption.startsWith(QStringLiteral("Custom"))) << caption.toStdString();
     EXPECT_FALSE(caption.endsWith(QStringLiteral("through 0)"))) << caption.toStdString();
