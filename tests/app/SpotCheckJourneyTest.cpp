@@ -9,10 +9,14 @@
 
 #include "Journey.h"
 #include "engine/ErrorTablesRecord.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
 #include "engine/PlayerCompanionFiles.h"
 #include "play/PlayCheck.h"
 #include "play/TablePlay.h"
+#include "shell/SwitchTableFormat.h"
 #include "shell/frmtableView.h"
+#include "support/SystemInput.h"
 #include "support/frmtableProbe.h"
 
 namespace ovanta {
@@ -29,8 +33,9 @@ struct SpotRound {
     const char* Sentence;
     std::vector<std::vector<int>> Cards;  // by the user's seat: first, second
     std::vector<std::string> Keys;        // by the user's seat: 'h' (a seven is drawn next), 's'
-    // A person's pace: a new player's speeds, the dealer deals once the betting time is over, and
-    // each key comes after a look at the cards.
+    // A person's round: Over/Under 13 on and an Under bet by mouse beside the main bet, a new
+    // player's speeds, the dealer deals once the betting time is over, and each key comes after a
+    // look at the cards.
     bool PersonsPace = false;
 };
 
@@ -38,7 +43,7 @@ const SpotRound kSpotRounds[] = {
     {"Only the second seat bet stands on hard 19 against a ten", {{}, {10, 9}}, {"", "s"}},
     {"Only the first seat bet stands on hard 19 against a ten", {{10, 9}, {}}, {"s", ""}},
     {"Both seats bet: 19 stands and 12 hits against a ten", {{10, 9}, {10, 2}}, {"s", "hs"}},
-    {"Only the second seat bet stands on hard 19 against a ten at a person's pace",
+    {"Only the second seat bet stands on hard 19 against a ten at a person's pace with an Under bet",
      {{}, {10, 9}},
      {"", "s"},
      true},
@@ -92,12 +97,26 @@ TEST_P(SpotCheckJourneyTest, RightPlaysAtEitherSeatCountNoError) {
     Journey j(m_data, m_lock, TableFamily::UltraRealFiveSeats);
     ASSERT_TRUE(j.Start(!r.PersonsPace));
     TableModel& t = j.Table();
+    if (r.PersonsPace) {
+        SetOption(j.Player(), Opt::OverUnder13, true);
+        std::int16_t format = j.Player().TableFormat;
+        ASSERT_TRUE(SwitchTableFormat(format, j.TheGame(), j.Run().services, j.Window()).empty());
+        j.Run().Activate();
+    }
     const std::int16_t spots[] = {t.UserSpots.First, t.UserSpots.Second};
     ASSERT_GT(spots[1], 0) << "the user has one seat at this table";
     ASSERT_TRUE(j.UntilBet());
     for (int spot = 0; spot < 2; ++spot)
         if (!r.Cards[static_cast<std::size_t>(spot)].empty()) {
             ASSERT_TRUE(j.BetByMouse(spot)) << j.State();
+            if (r.PersonsPace) {
+                const SideBetRing ring = j.TheGame().Layout.SideBetPos[static_cast<std::size_t>(spot)];
+                const QPoint under(ring.SecondX, ring.RingY * j.TheGame().Layout.FeltFactor);
+                j.Drag(j.RackTop(j.BetStack()), under);
+                ASSERT_TRUE(
+                    j.Until([&] { return t.Bets(9, spots[spot]) > Money() && j.Quiet(); }, 5000, "under bet"))
+                    << ring.SecondX << "," << ring.RingY << " seat hand " << ring.SeatHand;
+            }
         }
     const int errorsBefore = SpotErrorSum(j);
     const std::size_t messagesBefore = j.MessagesShown();
