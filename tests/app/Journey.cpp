@@ -51,6 +51,7 @@ struct FamilyChoice {
     const char* Name;
     int Picture;
     QSize Screen;
+    int Expertise = 3;  // Maven
 };
 const QSize kClassicScreen(1024, 768);
 FamilyChoice ChoiceOf(TableFamily family) {
@@ -65,12 +66,20 @@ FamilyChoice ChoiceOf(TableFamily family) {
             return {"multiple-action", 6, kClassicScreen};
         case TableFamily::Tournament:
             return {"tournament", 7, kClassicScreen};
+        case TableFamily::UltraRealFiveSeats:
+            return {"ultra-real-five-seats", 10, QSize(1280, 1024), 1};
     }
     return {"?", 9, kTestScreen};
 }
 
 int ValueOfCode(int code) {
     return std::min((code - 1) % 13 + 1, 10);
+}
+
+// The first hand of the user's spot `spot` (0..2), 0 when the user has no such seat.
+int SpotHand(const TableModel& t, int spot) {
+    const std::int16_t spots[] = {t.UserSpots.First, t.UserSpots.Second, t.UserSpots.Third};
+    return spot >= 0 && spot < 3 ? spots[spot] : 0;
 }
 
 // The user's seats' first hands.
@@ -229,7 +238,10 @@ Journey::Journey(const std::filesystem::path& data, const std::filesystem::path&
     : m_family(family),
       m_screen(screen.isEmpty() ? ChoiceOf(family).Screen : screen),
       m_run(data, lock,
-            [family](frmwho& who) { WalkNewUser(who, QStringLiteral("Journey"), ChoiceOf(family).Picture); },
+            [family](frmwho& who) {
+                const FamilyChoice choice = ChoiceOf(family);
+                WalkNewUser(who, QStringLiteral("Journey"), choice.Picture, {}, {}, choice.Expertise);
+            },
             nullptr, choose, {m_screen}) {}
 
 Journey::~Journey() = default;
@@ -367,9 +379,9 @@ QPoint Journey::RackTop(int stack) const {
     return {rack.X + l.ChipSize.Width / 2, rack.Y - (count - 1) * l.ChipStep + 2};
 }
 
-QPoint Journey::Circle() const {
+QPoint Journey::Circle(int spot) const {
     const TableLayout& l = m_run.game.Layout;
-    const Point16 circle = l.BetPos(m_run.game.Table.UserSpots.First);
+    const Point16 circle = l.BetPos(SpotHand(m_run.game.Table, spot));
     return {circle.X + l.ChipSize.Width * 3 / 2, circle.Y + l.ChipSize.Height / 2};
 }
 
@@ -390,7 +402,7 @@ QPoint Journey::InsuranceLine() const {
     const QPoint place(l.CardPos(10 * first).X + l.ChipSize.Width,
                        l.SeatBetY[static_cast<std::size_t>(seat - 1)] + l.ChipSize.Height);
     // The other felts' insurance pictures are not lines to aim at.
-    if (m_family != TableFamily::UltraReal) return place;
+    if (m_family != TableFamily::UltraReal && m_family != TableFamily::UltraRealFiveSeats) return place;
     return GoldLineNear(m_felt, place, std::max(4, l.ChipSize.Height / 3));
 }
 
@@ -610,13 +622,13 @@ bool Journey::Do(TableAction action, InputWay way) {
 
 // --- Bets and the shoe ---
 
-bool Journey::BetByMouse() {
+bool Journey::BetByMouse(int spot) {
     TableModel& t = Table();
     const TableLayout& l = m_run.game.Layout;
-    const int first = t.UserSpots.First;
+    const int first = SpotHand(t, spot);
     if (first <= 0) return false;
     // The main bet, and at a Multiple Action table the second place too, which it requires.
-    std::vector<std::pair<QPoint, int>> places{{Circle(), 2}};
+    std::vector<std::pair<QPoint, int>> places{{Circle(spot), 2}};
     if (GetOption(Player(), Opt::MultipleAction)) {
         const Point16 circle = l.BetPos(first);
         places.emplace_back(
@@ -640,8 +652,12 @@ bool Journey::BetByMouse() {
 }
 
 bool Journey::StackDeal(std::vector<int> userCards, int dealerUp, int dealerHole) {
+    return StackSpots({std::move(userCards)}, dealerUp, dealerHole);
+}
+
+bool Journey::StackSpots(std::vector<std::vector<int>> spotCards, int dealerUp, int dealerHole) {
     if (Table().ShoeState.ShuffleDue()) return false;
-    m_dealWish = DealWish{std::move(userCards), dealerUp, dealerHole};
+    m_dealWish = DealWish{std::move(spotCards), dealerUp, dealerHole};
     return true;
 }
 
@@ -667,12 +683,15 @@ void Journey::StackWishedDeal() {
     const DealPlan plan = PlanInitialDeal(t, options, in, {}, random);
     int offset = BurnBeforeRound(options, t.ShoeState.CardsDealt, p.BurnCards) ? 1 : 0;
     std::map<int, int> wanted;
-    const int user = t.UserSpots.First;
     for (const DealStep& step : plan.Steps) {
         if (step.Slot == 0 && wish.Up > 0) wanted[offset] = wish.Up;
         if (step.Slot == 1 && wish.Hole > 0) wanted[offset] = wish.Hole;
-        for (std::size_t k = 0; k < wish.User.size(); ++k)
-            if (step.Slot == 10 * user + static_cast<int>(k)) wanted[offset] = wish.User[k];
+        for (std::size_t spot = 0; spot < wish.Spots.size(); ++spot) {
+            const int user = SpotHand(t, static_cast<int>(spot));
+            const std::vector<int>& cards = wish.Spots[spot];
+            for (std::size_t k = 0; k < cards.size(); ++k)
+                if (user > 0 && step.Slot == 10 * user + static_cast<int>(k)) wanted[offset] = cards[k];
+        }
         ++offset;
     }
     PlaceCards(t, wanted);

@@ -31,7 +31,16 @@ double MismatchShare(const QImage& visible, const QImage& expected, const QImage
 QPoint GoldLineNear(const QImage& felt, QPoint place, int gap);
 
 // The table families a new player can choose in User Setup, each on the screen it is offered on.
-enum class TableFamily { UltraReal, DealerAtTop, DealerAtSide, MultipleAction, Tournament };
+// UltraRealFiveSeats: the Ultra-Real table where the user has two seats, chosen by a Novice on a
+// 1280x1024 screen.
+enum class TableFamily {
+    UltraReal,
+    DealerAtTop,
+    DealerAtSide,
+    MultipleAction,
+    Tournament,
+    UltraRealFiveSeats
+};
 const char* FamilyName(TableFamily family);
 
 // The ways a person gives the table an action.
@@ -88,8 +97,9 @@ class Journey {
     int BetStack() const;
     Money ChipOfStack(int stack) const;
     QPoint RackTop(int stack) const;
-    // Where carried chips drop onto the user's first circle (its main bet).
-    QPoint Circle() const;
+    // Where carried chips drop onto the circle (main bet) of the user's spot `spot` (0 the first seat,
+    // 1 the second, 2 the third).
+    QPoint Circle(int spot = 0) const;
     // A press on the user's first main bet's top chip (it lifts the bet, or a click surrenders).
     QPoint BetTop() const;
     // The insurance place of the user's first hand; on Ultra-Real, where its felt paints the line.
@@ -123,12 +133,16 @@ class Journey {
     bool Do(TableAction action, InputWay way);
 
     // --- Bets and the shoe ---
-    // The bet stack's chip carried to the user's circle by mouse (every Multiple Action place too).
-    bool BetByMouse();
+    // The bet stack's chip carried to the circle of the user's spot `spot` by mouse (every Multiple
+    // Action place too).
+    bool BetByMouse(int spot = 0);
     // The next round's first cards (values 1..10): the user's first hand, the dealer's up card and
     // hole card (none at a Multiple Action table), the rest of the shoe as it lies. Stacked when the
     // deal starts, its bets final; false when the shoe is due for a shuffle.
     bool StackDeal(std::vector<int> userCards, int dealerUp, int dealerHole);
+    // The same with the first cards of each of the user's spots in turn (first seat, second...); a
+    // spot without a bet takes none.
+    bool StackSpots(std::vector<std::vector<int>> spotCards, int dealerUp, int dealerHole);
     // The next cards out of the shoe (values 1..10) in the order drawn.
     void StackNext(const std::vector<int>& values);
 
@@ -189,7 +203,7 @@ class Journey {
     void Look();
     void StackWishedDeal();
     struct DealWish {
-        std::vector<int> User;
+        std::vector<std::vector<int>> Spots;
         int Up = 0;
         int Hole = 0;
     };

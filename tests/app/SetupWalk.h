@@ -20,11 +20,11 @@
 
 namespace ovanta::test {
 
-// New User `name` walks the format (the table picture `picture`), expertise and casino pages,
-// taking the first game of the casino `casino` (the first casino offered when empty); `atEachPage`
-// looks at each of the four pages as it comes up.
+// New User `name` walks the format (the table picture `picture`), expertise (1 Novice .. 3 Maven)
+// and casino pages, taking the first game of the casino `casino` (the first casino offered when
+// empty); `atEachPage` looks at each of the four pages as it comes up.
 inline void WalkNewUser(frmwho& who, const QString& name, int picture = 9, const QString& casino = {},
-                        const std::function<void(frmwho&)>& atEachPage = {}) {
+                        const std::function<void(frmwho&)>& atEachPage = {}, int expertise = 3) {
     const auto look = [&] {
         if (atEachPage) atEachPage(who);
     };
@@ -52,7 +52,7 @@ inline void WalkNewUser(frmwho& who, const QString& name, int picture = 9, const
         return;
     }
     look();
-    Click(who, "Command3D1_3");
+    Click(who, QStringLiteral("Command3D1_%1").arg(expertise).toLatin1().constData());
     look();
     // The first game of the tree: a leaf keyed by its record number (a place may be an empty folder).
     auto* tree = Child<QTreeWidget>(who, "SST4");
