@@ -116,11 +116,12 @@ TEST_P(SpotCheckJourneyTest, RightPlaysAtEitherSeatCountNoError) {
             ASSERT_TRUE(j.BetByMouse(spot)) << j.State();
             if (r.PersonsPace) {
                 const SideBetRing ring = j.TheGame().Layout.SideBetPos[static_cast<std::size_t>(spot)];
-                const QPoint under(ring.SecondX, ring.RingY * j.TheGame().Layout.FeltFactor);
+                const QPoint under(ring.FirstX,
+                                   ring.RingY * j.TheGame().Layout.FeltFactor);  // the ring marked U
                 j.Drag(j.RackTop(j.BetStack()), under);
                 ASSERT_TRUE(
                     j.Until([&] { return t.Bets(9, spots[spot]) > Money() && j.Quiet(); }, 5000, "under bet"))
-                    << ring.SecondX << "," << ring.RingY << " seat hand " << ring.SeatHand;
+                    << ring.FirstX << "," << ring.RingY << " seat hand " << ring.SeatHand;
             }
         }
     const int errorsBefore = SpotErrorSum(j);
