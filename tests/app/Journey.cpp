@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
@@ -843,8 +844,16 @@ std::string Journey::TakesABetAndDeals() {
     if (!BetByMouse()) return "the bet by mouse was not taken: " + State();
     if (std::string fault = TableShowsModel(); !fault.empty()) return fault + " after the bet";
     const std::uint32_t epoch = t.RoundEpoch;
+    // A round with no decision for the user (a blackjack) may run and end inside the program's own
+    // waits: a timer looks in there.
+    bool dealt = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] { dealt = dealt || t.HandInProgress; });
+    look.start(1);
     if (!Do(TableAction::Deal, InputWay::TableButton)) return "no deal control: " + State();
-    if (!Until([&] { return t.RoundEpoch != epoch && t.HandInProgress; }, 20000, "deal")) return "no deal";
+    if (!Until([&] { return t.RoundEpoch != epoch && (dealt || t.HandInProgress); }, 20000, "deal"))
+        return "no deal";
+    look.stop();
     // The user's decision, or the round's end when the hand needs none.
     if (!Until(
             [&] {
