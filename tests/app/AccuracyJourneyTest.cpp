@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "Journey.h"
 #include "ProgramRun.h"
 #include "SetupWalk.h"
 #include "TableDeals.h"
@@ -499,17 +500,7 @@ TEST_P(AccuracyJourneyTest, TheBoxesTheErrorsPanelTheLogAndTheErrorTablesAgree) 
 }
 
 std::string JourneyName(const ::testing::TestParamInfo<Journey>& param) {
-    std::string name;
-    bool upper = true;
-    for (const char* c = param.param.Sentence; *c != '\0'; ++c) {
-        if (std::isalnum(static_cast<unsigned char>(*c))) {
-            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
-            upper = false;
-        } else {
-            upper = true;
-        }
-    }
-    return name;
+    return test::SentenceTestName(param.param.Sentence);
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, AccuracyJourneyTest, ::testing::ValuesIn(kJourneys), JourneyName);

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QWindow>
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <limits>
 #include <map>
@@ -232,6 +233,20 @@ std::string TableShowsModel(const Game& game, const Services& services, const QI
                    std::to_string(chips.BankChipCounts[k]) + " chips";
     }
     return {};
+}
+
+std::string SentenceTestName(const char* sentence) {
+    std::string name;
+    bool upper = true;
+    for (const char* c = sentence; *c != '\0'; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c))) {
+            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
+            upper = false;
+        } else {
+            upper = true;
+        }
+    }
+    return name;
 }
 
 Journey::Journey(const std::filesystem::path& data, const std::filesystem::path& lock, TableFamily family,

@@ -30,6 +30,9 @@ double MismatchShare(const QImage& visible, const QImage& expected, const QImage
 // `place` itself when the column shows none.
 QPoint GoldLineNear(const QImage& felt, QPoint place, int gap);
 
+// A test name made of a row's sentence: its words run together, each capitalised.
+std::string SentenceTestName(const char* sentence);
+
 // The table families a new player can choose in User Setup, each on the screen it is offered on.
 // UltraRealFiveSeats: the Ultra-Real table where the user has two seats, chosen by a Novice on a
 // 1280x1024 screen.

@@ -435,16 +435,7 @@ const Row kRows[] = {
 };
 
 std::string RowName(const ::testing::TestParamInfo<Row>& info) {
-    std::string name;
-    bool upper = true;
-    for (const char* c = info.param.Sentence; *c != 0; ++c) {
-        if (std::isalnum(static_cast<unsigned char>(*c))) {
-            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
-            upper = false;
-        } else {
-            upper = true;
-        }
-    }
+    const std::string name = test::SentenceTestName(info.param.Sentence);
     return *info.param.Disabled != 0 ? "DISABLED_" + name : name;
 }
 

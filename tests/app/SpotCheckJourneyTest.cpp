@@ -54,17 +54,7 @@ void PrintTo(const SpotRound& r, std::ostream* os) {
 }
 
 std::string SpotRoundName(const ::testing::TestParamInfo<SpotRound>& param) {
-    std::string name;
-    bool upper = true;
-    for (const char* c = param.param.Sentence; *c != '\0'; ++c) {
-        if (std::isalnum(static_cast<unsigned char>(*c))) {
-            name += upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c;
-            upper = false;
-        } else {
-            upper = true;
-        }
-    }
-    return name;
+    return test::SentenceTestName(param.param.Sentence);
 }
 
 // The Errors panel of the bottom bar, as resting the pointer on "Errors" shows it.
