@@ -238,13 +238,7 @@ class InsuranceRun {
         TableModel& t = Table();
         PlayerRecord& player = m_run.game.Player();
         const OptionFlags options = OptionFlags::FromRecord(player);
-        DealPlanInputs in;
-        in.SeatCount = t.SeatCount;
-        in.DealerAtTop = Layout().DealerSide == 0;
-        in.RotateDeal = player.RotateDeal != 0;
-        in.DealRotation = t.DealRotation;
-        RandomEngine random(1);
-        const DealPlan plan = PlanInitialDeal(t, options, in, {}, random);
+        const DealPlan plan = test::NextDealPlan(m_run.game);
         std::vector<int> cards;
         if (BurnBeforeRound(options, t.ShoeState.CardsDealt, player.BurnCards)) cards.push_back(2);
         for (const DealStep& step : plan.Steps) {
@@ -566,16 +560,8 @@ class RidingCardPicker {
         TableModel& t = m_j.Table();
         if (!m_planned) {
             // The plan of the deal that asks now: its bets are final.
-            const PlayerRecord& p = m_j.Player();
-            const OptionFlags options = OptionFlags::FromRecord(p);
-            DealPlanInputs in;
-            in.SeatCount = t.SeatCount;
-            in.DealerAtTop = m_j.TheGame().Layout.DealerSide == 0;
-            in.RotateDeal = p.RotateDeal != 0;
-            in.DealRotation = t.DealRotation;
-            RandomEngine random(1);
             m_slots.clear();
-            for (const DealStep& step : PlanInitialDeal(t, options, in, {}, random).Steps)
+            for (const DealStep& step : test::NextDealPlan(m_j.TheGame()).Steps)
                 m_slots.push_back(step.Slot);
             m_planned = true;
         }

@@ -689,14 +689,7 @@ void Journey::StackWishedDeal() {
         ADD_FAILURE() << "the shoe is shuffled at the deal: the wished cards are lost";
         return;
     }
-    DealPlanInputs in;
-    in.SeatCount = t.SeatCount;
-    in.DealerAtTop = m_run.game.Layout.DealerSide == 0;
-    in.Tournament = p.TournamentMode != 2;
-    in.RotateDeal = p.RotateDeal != 0;
-    in.DealRotation = t.DealRotation;
-    RandomEngine random(1);
-    const DealPlan plan = PlanInitialDeal(t, options, in, {}, random);
+    const DealPlan plan = NextDealPlan(m_run.game);
     int offset = BurnBeforeRound(options, t.ShoeState.CardsDealt, p.BurnCards) ? 1 : 0;
     std::map<int, int> wanted;
     for (const DealStep& step : plan.Steps) {

@@ -10,18 +10,35 @@
 #include <memory>
 #include <vector>
 
+#include "base/Random.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "game/Game.h"
 #include "graphics/SurfaceOps.h"
 #include "graphics/TableSurfaces.h"
 #include "round/BetAmounts.h"
+#include "round/DealOrder.h"
 #include "round/ShoeRules.h"
 #include "shell/SwitchTableFormat.h"
 #include "shell/TableRound.h"
 #include "shell/frmtest.h"
 
 namespace ovanta::test {
+
+// The order the deal about to start hands out its cards in, as the table plans it from the bets on
+// it now (no peek flips drawn).
+inline DealPlan NextDealPlan(const Game& game) {
+    const TableModel& t = game.Table;
+    const PlayerRecord& p = game.Player();
+    DealPlanInputs in;
+    in.SeatCount = t.SeatCount;
+    in.DealerAtTop = game.Layout.DealerSide == 0;
+    in.Tournament = p.TournamentMode != 2;
+    in.RotateDeal = p.RotateDeal != 0;
+    in.DealRotation = t.DealRotation;
+    RandomEngine random(1);
+    return PlanInitialDeal(t, OptionFlags::FromRecord(p), in, {}, random);
+}
 
 // Share of `box` where the visible table differs from the clean felt.
 inline double ShareOffFelt(const QImage& visible, const QImage& felt, QRect box) {
