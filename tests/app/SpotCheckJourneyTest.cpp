@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QTableWidget>
 #include <map>
 #include <numeric>
@@ -14,10 +15,11 @@
 #include "engine/PlayerCompanionFiles.h"
 #include "play/PlayCheck.h"
 #include "play/TablePlay.h"
-#include "shell/SwitchTableFormat.h"
 #include "shell/frmtableView.h"
 #include "support/SystemInput.h"
 #include "support/frmtableProbe.h"
+#include "table_input/TableCommands.h"
+#include "table_input/TableDialogPlan.h"
 
 namespace ovanta {
 namespace {
@@ -37,6 +39,8 @@ struct SpotRound {
     // player's speeds, the dealer deals once the betting time is over, and each key comes after a
     // look at the cards.
     bool PersonsPace = false;
+    // The Under bet goes down before the main bet, so the dealer's first try is refused.
+    bool UnderFirst = false;
 };
 
 const SpotRound kSpotRounds[] = {
@@ -46,6 +50,12 @@ const SpotRound kSpotRounds[] = {
     {"Only the second seat bet stands on hard 19 against a ten at a person's pace with an Under bet",
      {{}, {10, 9}},
      {"", "s"},
+     true},
+    {"Only the second seat bet stands on hard 19 against a ten after a deal refused for an Under bet "
+     "placed before the main bet",
+     {{}, {10, 9}},
+     {"", "s"},
+     true,
      true},
 };
 
@@ -93,26 +103,54 @@ TEST_P(SpotCheckJourneyTest, RightPlaysAtEitherSeatCountNoError) {
     }));
     TableModel& t = j.Table();
     if (r.PersonsPace) {
-        SetOption(j.Player(), Opt::OverUnder13, true);
-        std::int16_t format = j.Player().TableFormat;
-        ASSERT_TRUE(SwitchTableFormat(format, j.TheGame(), j.Run().services, j.Window()).empty());
-        j.Run().Activate();
+        // Over/Under 13 switched on in the Settings between rounds: the table is rebuilt around
+        // its rings, the players reseated and the betting begins again.
+        ASSERT_TRUE(j.UntilBet());
+        j.Run().program.Commands().ApplyTableDialog(TableDialogCode::Settings,
+                                                    [&j] { SetOption(j.Player(), Opt::OverUnder13, true); });
     }
     const std::int16_t spots[] = {t.UserSpots.First, t.UserSpots.Second};
     ASSERT_GT(spots[1], 0) << "the user has one seat at this table";
     ASSERT_TRUE(j.UntilBet());
+    ASSERT_TRUE(j.TheGame().Layout.SideBetPos[1].RingY > 0 || !r.PersonsPace) << "no Over/Under rings";
+    auto betUnder = [&](int spot) {
+        const SideBetRing ring = j.TheGame().Layout.SideBetPos[static_cast<std::size_t>(spot)];
+        const QPoint under(ring.FirstX, ring.RingY * j.TheGame().Layout.FeltFactor);  // the ring marked U
+        j.Drag(j.RackTop(j.BetStack()), under);
+        EXPECT_TRUE(j.Until([&] { return t.Bets(9, spots[spot]) > Money() && j.Quiet(); }, 5000, "under bet"))
+            << ring.FirstX << "," << ring.RingY << " seat hand " << ring.SeatHand;
+    };
     for (int spot = 0; spot < 2; ++spot)
         if (!r.Cards[static_cast<std::size_t>(spot)].empty()) {
-            ASSERT_TRUE(j.BetByMouse(spot)) << j.State();
-            if (r.PersonsPace) {
-                const SideBetRing ring = j.TheGame().Layout.SideBetPos[static_cast<std::size_t>(spot)];
-                const QPoint under(ring.FirstX,
-                                   ring.RingY * j.TheGame().Layout.FeltFactor);  // the ring marked U
-                j.Drag(j.RackTop(j.BetStack()), under);
-                ASSERT_TRUE(
-                    j.Until([&] { return t.Bets(9, spots[spot]) > Money() && j.Quiet(); }, 5000, "under bet"))
-                    << ring.FirstX << "," << ring.RingY << " seat hand " << ring.SeatHand;
+            if (r.UnderFirst) {
+                // The computer players bet first; the dealer then deals at the end of the betting
+                // time without waiting for the user, and refuses the Under bet without a main bet.
+                auto computersBet = [&] {
+                    for (int seat = 1; seat <= 7; ++seat) {
+                        const int hand = FirstHandOfSeat(seat);
+                        if (t.SeatKinds[static_cast<std::size_t>(hand)] == SeatKind::Computer &&
+                            t.Bets(2, hand) > Money())
+                            return true;
+                    }
+                    return false;
+                };
+                ASSERT_TRUE(j.Until([&] { return computersBet() && !t.HandInProgress && j.Quiet(); }, 90000,
+                                    "the computer players' bets between rounds"));
+                betUnder(spot);
+                const QLabel* status = frmtableProbe::Controls(j.Window()).statbox;
+                ASSERT_TRUE(j.Until(
+                    [&] {
+                        return status->isVisible() &&
+                               status->text() ==
+                                   QStringLiteral(" Side bet cannot be greater than regular bet ");
+                    },
+                    30000, "the deal refused for the side bet"))
+                    << "status '" << status->text().toStdString() << "'";
+                ASSERT_FALSE(t.HandInProgress) << j.State();
+                j.Picture(QStringLiteral("spot-check-under-refused"));
             }
+            ASSERT_TRUE(j.BetByMouse(spot)) << j.State();
+            if (r.PersonsPace && !r.UnderFirst) betUnder(spot);
         }
     const int errorsBefore = SpotErrorSum(j);
     const std::size_t messagesBefore = j.MessagesShown();
