@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTimer>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -197,7 +199,7 @@ TEST_P(SpotCheckJourneyTest, RightPlaysAtEitherSeatCountNoError) {
 
     const PlayCheckTallies& tallies = j.TheGame().WorkingTallies;
     EXPECT_EQ(tallies.SessionTotals[0], decisions);
-    EXPECT_EQ(tallies.SessionTotals[1], 0);
+    EXPECT_EQ(j.TheGame().WorkingTallies.SessionTotals[1], 0);
     EXPECT_EQ(j.Run().program.Play().CheckState().LastErrorText, "");
     // No error, so no play-correction tip.
     EXPECT_EQ(j.MessagesShown(), messagesBefore) << j.LastMessage();
@@ -217,6 +219,80 @@ TEST_P(SpotCheckJourneyTest, RightPlaysAtEitherSeatCountNoError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, SpotCheckJourneyTest, ::testing::ValuesIn(kSpotRounds), SpotRoundName);
+
+class EarlySurrenderJourneyTest : public test::ProgramTest {};
+
+// A click on the first seat's bet while the insurance question is open surrenders that seat early,
+// and the checker judges the surrender on that seat's cards, whatever hand the deal touched last.
+TEST_F(EarlySurrenderJourneyTest, ClickOnTheFirstSeatsBetIsJudgedOnItsOwnHand) {
+    Journey j(m_data, m_lock, TableFamily::UltraRealFiveSeats);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) {
+        SetOption(p, Opt::EarlySurrender, true);
+        // A new player's time to answer the question.
+        p.DealerSpeeds[2] = 50;
+    }));
+    TableModel& t = j.Table();
+    const std::int16_t spots[] = {t.UserSpots.First, t.UserSpots.Second};
+    ASSERT_GT(spots[1], 0) << "the user has one seat at this table";
+    ASSERT_TRUE(j.UntilBet());
+    ASSERT_TRUE(j.BetByMouse(0)) << j.State();
+    ASSERT_TRUE(j.BetByMouse(1)) << j.State();
+    const int errorsBefore = SpotErrorSum(j);
+    // Sixteen surrenders early against the ace; nineteen at the other seat never does.
+    ASSERT_TRUE(j.StackSpots({{10, 6}, {10, 9}}, 1, 6));
+
+    // The question is open only inside the program's own wait: a timer looks in there, and the
+    // person clicks the first seat's chips once the question shows.
+    const std::size_t seat = static_cast<std::size_t>(SeatOfHand(spots[0]) - 1);
+    bool clicked = false;
+    int dealtLast = 0;
+    PlayCheckTallies atClick;
+    std::optional<PlayCheckTallies> atSurrender;  // before the silence at the question's end is judged
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (clicked) {
+            if (!atSurrender && t.SeatSurrendered[seat]) atSurrender = j.TheGame().WorkingTallies;
+            return;
+        }
+        if (!t.InsuranceOfferOpen || j.Window().ViewAdapter().FlyingStack().ChipsMoving ||
+            QApplication::activeModalWidget() != nullptr)
+            return;
+        clicked = true;
+        dealtLast = t.CurrentHand;
+        atClick = j.TheGame().WorkingTallies;
+        j.ClickCanvas(j.Circle(0));
+    });
+    look.start(1);
+    const std::uint32_t epoch = t.RoundEpoch;
+    j.Tap('g');
+    ASSERT_TRUE(j.Until([&] { return t.RoundEpoch != epoch && t.HandInProgress; }, 30000, "the deal"));
+    ASSERT_TRUE(j.Until([&] { return atSurrender.has_value(); }, 30000, "the early surrender")) << j.State();
+    look.stop();
+    // The surrender is checked as it is made: one decision, and a right one.
+    EXPECT_EQ(atSurrender->SessionTotals[0], atClick.SessionTotals[0] + 1);
+    EXPECT_EQ(atSurrender->SessionTotals[1], atClick.SessionTotals[1])
+        << "judged on hand " << dealtLast << " (" << t.HandCardValues[FirstCardSlotOf(dealtLast)] << ","
+        << t.HandCardValues[FirstCardSlotOf(dealtLast) + 1] << "), the surrender was at hand " << spots[0];
+    j.Picture(QStringLiteral("early-surrender-first-seat"));
+
+    // Nineteen at the second seat stands.
+    ASSERT_TRUE(j.Until(
+        [&] { return (t.UserToPlay && t.HandInProgress && j.Quiet()) || (!t.HandInProgress && j.Quiet()); },
+        60000, "the second seat's decision"));
+    ASSERT_TRUE(t.HandInProgress) << j.State();
+    ASSERT_EQ(SeatOfHand(t.CurrentHand), SeatOfHand(spots[1])) << j.State();
+    j.Tap('s');
+    ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+
+    EXPECT_EQ(j.TheGame().WorkingTallies.SessionTotals[1], 0);
+    EXPECT_EQ(j.Run().program.Play().CheckState().LastErrorText, "");
+    std::map<QString, QString> panel = SpotErrorsPanel(j);
+    EXPECT_EQ(panel[QStringLiteral("Play Correct")], QStringLiteral("100%"));
+    EXPECT_EQ(panel[QStringLiteral("Play Errors")], QStringLiteral("0"));
+    EXPECT_EQ(panel[QStringLiteral("Surrender Errors")], QStringLiteral("0"));
+    EXPECT_EQ(SpotErrorSum(j), errorsBefore) << "errs.dat took an error";
+    EXPECT_EQ(j.TableShowsModel(), "");
+}
 
 }  // namespace
 }  // namespace ovanta
