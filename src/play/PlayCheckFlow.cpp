@@ -42,7 +42,9 @@ void HandPlay::CheckPlay(std::int16_t action, std::int16_t countMode) {
     hand.HitEnabled = m_state.Buttons.Hit;
     hand.DoubleEnabled = m_state.Buttons.Double;
     hand.SplitEnabled = m_state.Buttons.Split;
-    hand.SurrenderEnabled = m_state.Buttons.Surrender;
+    // An early surrender comes during the insurance question, while the buttons still hold the last
+    // hand played: a surrender made was one offered.
+    hand.SurrenderEnabled = m_state.Buttons.Surrender || action == kActionSurrender;
     hand.InsuranceOfferOpen = t.InsuranceOfferOpen;
 
     const PlayCheckEngine engine{c.Counting.Strategy, c.Counting.Count, c.Counting.Inputs, c.Counting.Player,

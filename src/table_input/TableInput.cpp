@@ -538,8 +538,9 @@ void TableInput::UseStake(int saved, const DropTarget& target, double x, double 
     }
     // Early surrender while the insurance offer is open.
     if (!m_play) return;
-    m_play->Play().CheckPlay(4, -1);
+    // The checker judges the current hand, which the deal left at the last seat it swept.
     t.SetCurrentHand(target.Hand);
+    m_play->Play().CheckPlay(4, -1);
     m_play->Play().SettleSurrender(target.Hand);
     if (t.HumanPlayers >= 2) t.DragState = DragStates::Answered;
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
 #include <QTableWidget>
+#include <QTimer>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -14,10 +17,11 @@
 #include "engine/PlayerCompanionFiles.h"
 #include "play/PlayCheck.h"
 #include "play/TablePlay.h"
-#include "shell/SwitchTableFormat.h"
 #include "shell/frmtableView.h"
 #include "support/SystemInput.h"
 #include "support/frmtableProbe.h"
+#include "table_input/TableCommands.h"
+#include "table_input/TableDialogPlan.h"
 
 namespace ovanta {
 namespace {
@@ -37,6 +41,8 @@ struct SpotRound {
     // player's speeds, the dealer deals once the betting time is over, and each key comes after a
     // look at the cards.
     bool PersonsPace = false;
+    // The Under bet goes down before the main bet, so the dealer's first try is refused.
+    bool UnderFirst = false;
 };
 
 const SpotRound kSpotRounds[] = {
@@ -46,6 +52,12 @@ const SpotRound kSpotRounds[] = {
     {"Only the second seat bet stands on hard 19 against a ten at a person's pace with an Under bet",
      {{}, {10, 9}},
      {"", "s"},
+     true},
+    {"Only the second seat bet stands on hard 19 against a ten after a deal refused for an Under bet "
+     "placed before the main bet",
+     {{}, {10, 9}},
+     {"", "s"},
+     true,
      true},
 };
 
@@ -93,26 +105,54 @@ TEST_P(SpotCheckJourneyTest, RightPlaysAtEitherSeatCountNoError) {
     }));
     TableModel& t = j.Table();
     if (r.PersonsPace) {
-        SetOption(j.Player(), Opt::OverUnder13, true);
-        std::int16_t format = j.Player().TableFormat;
-        ASSERT_TRUE(SwitchTableFormat(format, j.TheGame(), j.Run().services, j.Window()).empty());
-        j.Run().Activate();
+        // Over/Under 13 switched on in the Settings between rounds: the table is rebuilt around
+        // its rings, the players reseated and the betting begins again.
+        ASSERT_TRUE(j.UntilBet());
+        j.Run().program.Commands().ApplyTableDialog(TableDialogCode::Settings,
+                                                    [&j] { SetOption(j.Player(), Opt::OverUnder13, true); });
     }
     const std::int16_t spots[] = {t.UserSpots.First, t.UserSpots.Second};
     ASSERT_GT(spots[1], 0) << "the user has one seat at this table";
     ASSERT_TRUE(j.UntilBet());
+    ASSERT_TRUE(j.TheGame().Layout.SideBetPos[1].RingY > 0 || !r.PersonsPace) << "no Over/Under rings";
+    auto betUnder = [&](int spot) {
+        const SideBetRing ring = j.TheGame().Layout.SideBetPos[static_cast<std::size_t>(spot)];
+        const QPoint under(ring.FirstX, ring.RingY * j.TheGame().Layout.FeltFactor);  // the ring marked U
+        j.Drag(j.RackTop(j.BetStack()), under);
+        EXPECT_TRUE(j.Until([&] { return t.Bets(9, spots[spot]) > Money() && j.Quiet(); }, 5000, "under bet"))
+            << ring.FirstX << "," << ring.RingY << " seat hand " << ring.SeatHand;
+    };
     for (int spot = 0; spot < 2; ++spot)
         if (!r.Cards[static_cast<std::size_t>(spot)].empty()) {
-            ASSERT_TRUE(j.BetByMouse(spot)) << j.State();
-            if (r.PersonsPace) {
-                const SideBetRing ring = j.TheGame().Layout.SideBetPos[static_cast<std::size_t>(spot)];
-                const QPoint under(ring.FirstX,
-                                   ring.RingY * j.TheGame().Layout.FeltFactor);  // the ring marked U
-                j.Drag(j.RackTop(j.BetStack()), under);
-                ASSERT_TRUE(
-                    j.Until([&] { return t.Bets(9, spots[spot]) > Money() && j.Quiet(); }, 5000, "under bet"))
-                    << ring.FirstX << "," << ring.RingY << " seat hand " << ring.SeatHand;
+            if (r.UnderFirst) {
+                // The computer players bet first; the dealer then deals at the end of the betting
+                // time without waiting for the user, and refuses the Under bet without a main bet.
+                auto computersBet = [&] {
+                    for (int seat = 1; seat <= 7; ++seat) {
+                        const int hand = FirstHandOfSeat(seat);
+                        if (t.SeatKinds[static_cast<std::size_t>(hand)] == SeatKind::Computer &&
+                            t.Bets(2, hand) > Money())
+                            return true;
+                    }
+                    return false;
+                };
+                ASSERT_TRUE(j.Until([&] { return computersBet() && !t.HandInProgress && j.Quiet(); }, 90000,
+                                    "the computer players' bets between rounds"));
+                betUnder(spot);
+                const QLabel* status = frmtableProbe::Controls(j.Window()).statbox;
+                ASSERT_TRUE(j.Until(
+                    [&] {
+                        return status->isVisible() &&
+                               status->text() ==
+                                   QStringLiteral(" Side bet cannot be greater than regular bet ");
+                    },
+                    30000, "the deal refused for the side bet"))
+                    << "status '" << status->text().toStdString() << "'";
+                ASSERT_FALSE(t.HandInProgress) << j.State();
+                j.Picture(QStringLiteral("spot-check-under-refused"));
             }
+            ASSERT_TRUE(j.BetByMouse(spot)) << j.State();
+            if (r.PersonsPace && !r.UnderFirst) betUnder(spot);
         }
     const int errorsBefore = SpotErrorSum(j);
     const std::size_t messagesBefore = j.MessagesShown();
@@ -159,7 +199,7 @@ TEST_P(SpotCheckJourneyTest, RightPlaysAtEitherSeatCountNoError) {
 
     const PlayCheckTallies& tallies = j.TheGame().WorkingTallies;
     EXPECT_EQ(tallies.SessionTotals[0], decisions);
-    EXPECT_EQ(tallies.SessionTotals[1], 0);
+    EXPECT_EQ(j.TheGame().WorkingTallies.SessionTotals[1], 0);
     EXPECT_EQ(j.Run().program.Play().CheckState().LastErrorText, "");
     // No error, so no play-correction tip.
     EXPECT_EQ(j.MessagesShown(), messagesBefore) << j.LastMessage();
@@ -179,6 +219,80 @@ TEST_P(SpotCheckJourneyTest, RightPlaysAtEitherSeatCountNoError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Journeys, SpotCheckJourneyTest, ::testing::ValuesIn(kSpotRounds), SpotRoundName);
+
+class EarlySurrenderJourneyTest : public test::ProgramTest {};
+
+// A click on the first seat's bet while the insurance question is open surrenders that seat early,
+// and the checker judges the surrender on that seat's cards, whatever hand the deal touched last.
+TEST_F(EarlySurrenderJourneyTest, ClickOnTheFirstSeatsBetIsJudgedOnItsOwnHand) {
+    Journey j(m_data, m_lock, TableFamily::UltraRealFiveSeats);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) {
+        SetOption(p, Opt::EarlySurrender, true);
+        // A new player's time to answer the question.
+        p.DealerSpeeds[2] = 50;
+    }));
+    TableModel& t = j.Table();
+    const std::int16_t spots[] = {t.UserSpots.First, t.UserSpots.Second};
+    ASSERT_GT(spots[1], 0) << "the user has one seat at this table";
+    ASSERT_TRUE(j.UntilBet());
+    ASSERT_TRUE(j.BetByMouse(0)) << j.State();
+    ASSERT_TRUE(j.BetByMouse(1)) << j.State();
+    const int errorsBefore = SpotErrorSum(j);
+    // Sixteen surrenders early against the ace; nineteen at the other seat never does.
+    ASSERT_TRUE(j.StackSpots({{10, 6}, {10, 9}}, 1, 6));
+
+    // The question is open only inside the program's own wait: a timer looks in there, and the
+    // person clicks the first seat's chips once the question shows.
+    const std::size_t seat = static_cast<std::size_t>(SeatOfHand(spots[0]) - 1);
+    bool clicked = false;
+    int dealtLast = 0;
+    PlayCheckTallies atClick;
+    std::optional<PlayCheckTallies> atSurrender;  // before the silence at the question's end is judged
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (clicked) {
+            if (!atSurrender && t.SeatSurrendered[seat]) atSurrender = j.TheGame().WorkingTallies;
+            return;
+        }
+        if (!t.InsuranceOfferOpen || j.Window().ViewAdapter().FlyingStack().ChipsMoving ||
+            QApplication::activeModalWidget() != nullptr)
+            return;
+        clicked = true;
+        dealtLast = t.CurrentHand;
+        atClick = j.TheGame().WorkingTallies;
+        j.ClickCanvas(j.Circle(0));
+    });
+    look.start(1);
+    const std::uint32_t epoch = t.RoundEpoch;
+    j.Tap('g');
+    ASSERT_TRUE(j.Until([&] { return t.RoundEpoch != epoch && t.HandInProgress; }, 30000, "the deal"));
+    ASSERT_TRUE(j.Until([&] { return atSurrender.has_value(); }, 30000, "the early surrender")) << j.State();
+    look.stop();
+    // The surrender is checked as it is made: one decision, and a right one.
+    EXPECT_EQ(atSurrender->SessionTotals[0], atClick.SessionTotals[0] + 1);
+    EXPECT_EQ(atSurrender->SessionTotals[1], atClick.SessionTotals[1])
+        << "judged on hand " << dealtLast << " (" << t.HandCardValues[FirstCardSlotOf(dealtLast)] << ","
+        << t.HandCardValues[FirstCardSlotOf(dealtLast) + 1] << "), the surrender was at hand " << spots[0];
+    j.Picture(QStringLiteral("early-surrender-first-seat"));
+
+    // Nineteen at the second seat stands.
+    ASSERT_TRUE(j.Until(
+        [&] { return (t.UserToPlay && t.HandInProgress && j.Quiet()) || (!t.HandInProgress && j.Quiet()); },
+        60000, "the second seat's decision"));
+    ASSERT_TRUE(t.HandInProgress) << j.State();
+    ASSERT_EQ(SeatOfHand(t.CurrentHand), SeatOfHand(spots[1])) << j.State();
+    j.Tap('s');
+    ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+
+    EXPECT_EQ(j.TheGame().WorkingTallies.SessionTotals[1], 0);
+    EXPECT_EQ(j.Run().program.Play().CheckState().LastErrorText, "");
+    std::map<QString, QString> panel = SpotErrorsPanel(j);
+    EXPECT_EQ(panel[QStringLiteral("Play Correct")], QStringLiteral("100%"));
+    EXPECT_EQ(panel[QStringLiteral("Play Errors")], QStringLiteral("0"));
+    EXPECT_EQ(panel[QStringLiteral("Surrender Errors")], QStringLiteral("0"));
+    EXPECT_EQ(SpotErrorSum(j), errorsBefore) << "errs.dat took an error";
+    EXPECT_EQ(j.TableShowsModel(), "");
+}
 
 }  // namespace
 }  // namespace ovanta
