@@ -44,7 +44,7 @@ std::vector<ShuffleFileEntry> ListShuffleFiles(const fs::path& folder) {
             if (name < same->FileName) same->FileName = name;
             continue;
         }
-        entries.push_back({*number, name, {}});
+        entries.push_back({*number, name, {}, {}});
     }
     for (ShuffleFileEntry& e : entries)
         if (const auto record = LoadShuffleFile(folder / e.FileName, &e.Damage))

@@ -90,6 +90,13 @@ int SpotErrorSum(Journey& j) {
     return std::accumulate(saved.Tables.begin(), saved.Tables.begin() + 600, 0);
 }
 
+// The table at rest with the user to play, or with the round over.
+bool UntilDecisionOrRoundEnd(Journey& j) {
+    const TableModel& t = j.Table();
+    return j.Until([&] { return j.Quiet() && (t.UserToPlay || !t.HandInProgress); }, 60000,
+                   "the user's decision or the round's end");
+}
+
 class SpotCheckJourneyTest : public test::ProgramTest, public ::testing::WithParamInterface<SpotRound> {};
 
 // The checker judges the hand being played, at whichever of the user's seats it lies: the accuracy
@@ -164,11 +171,7 @@ TEST_P(SpotCheckJourneyTest, RightPlaysAtEitherSeatCountNoError) {
     std::size_t next[2] = {0, 0};
     int decisions = 0;
     while (true) {
-        ASSERT_TRUE(j.Until(
-            [&] {
-                return (t.UserToPlay && t.HandInProgress && j.Quiet()) || (!t.HandInProgress && j.Quiet());
-            },
-            60000, "the user's decision or the round's end"));
+        ASSERT_TRUE(UntilDecisionOrRoundEnd(j));
         if (!t.HandInProgress) break;
         const int spot = SeatOfHand(t.CurrentHand) == SeatOfHand(spots[0]) ? 0 : 1;
         ASSERT_EQ(SeatOfHand(t.CurrentHand), SeatOfHand(spots[spot])) << j.State();
@@ -199,7 +202,7 @@ TEST_P(SpotCheckJourneyTest, RightPlaysAtEitherSeatCountNoError) {
 
     const PlayCheckTallies& tallies = j.TheGame().WorkingTallies;
     EXPECT_EQ(tallies.SessionTotals[0], decisions);
-    EXPECT_EQ(j.TheGame().WorkingTallies.SessionTotals[1], 0);
+    EXPECT_EQ(tallies.SessionTotals[1], 0);
     EXPECT_EQ(j.Run().program.Play().CheckState().LastErrorText, "");
     // No error, so no play-correction tip.
     EXPECT_EQ(j.MessagesShown(), messagesBefore) << j.LastMessage();
@@ -276,9 +279,7 @@ TEST_F(EarlySurrenderJourneyTest, ClickOnTheFirstSeatsBetIsJudgedOnItsOwnHand) {
     j.Picture(QStringLiteral("early-surrender-first-seat"));
 
     // Nineteen at the second seat stands.
-    ASSERT_TRUE(j.Until(
-        [&] { return (t.UserToPlay && t.HandInProgress && j.Quiet()) || (!t.HandInProgress && j.Quiet()); },
-        60000, "the second seat's decision"));
+    ASSERT_TRUE(UntilDecisionOrRoundEnd(j));
     ASSERT_TRUE(t.HandInProgress) << j.State();
     ASSERT_EQ(SeatOfHand(t.CurrentHand), SeatOfHand(spots[1])) << j.State();
     j.Tap('s');
