@@ -62,15 +62,18 @@ struct Files {
 
 // The child: saves all three in a loop as the program does (the player file kept open, the
 // strategy files opened for each save) until it is killed; it stops by itself after a while.
-[[noreturn]] void SaveLoop(const Files& files, int first) {
+// A byte on `ready` says the first round of saves is done, so that a loaded machine's slow start
+// never leaves every kill before the first save.
+[[noreturn]] void SaveLoop(const Files& files, int first, int ready) {
     PlayerFile players;
     if (!players.Open(files.Players).Ok) _exit(2);
-    const auto stop = Clock::now() + std::chrono::seconds(10);
+    const auto stop = Clock::now() + std::chrono::seconds(30);
     std::string error;
     for (int k = first; Clock::now() < stop; ++k) {
         if (!SavePlayer(players, PlayerVersion(k), 2).Ok) _exit(3);
         if (!WritePlayStrategyFile(files.Strategy, StrategyVersion(k), error)) _exit(4);
         if (!WriteBetStrategyFile(files.Bet, BetVersion(k), error)) _exit(5);
+        if (k == first && write(ready, "r", 1) != 1) _exit(6);
     }
     _exit(0);
 }
@@ -91,17 +94,31 @@ TEST(CrashSafeSaves, EveryRecordReadsWhollyOldOrWhollyNewAfterAKill) {
     }
 
     std::mt19937 random(57);
-    std::uniform_int_distribution<int> delayUs(500, 30000);
+    std::uniform_real_distribution<double> share(0.0, 2.0);
     int kills = 0;
     int cutMidSave = 0;
     int lastPlayer = 0;
-    const auto stop = Clock::now() + std::chrono::seconds(40);
-    while (kills < 200 && Clock::now() < stop) {
+    // A loaded machine stretches the saves: kills go on until one fell inside a save.
+    const auto stop = Clock::now() + std::chrono::seconds(60);
+    while ((kills < 200 || cutMidSave == 0) && Clock::now() < stop) {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const auto forked = Clock::now();
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         // Each child saves higher versions than the last, so a save rolled back would show.
-        if (child == 0) SaveLoop(files, (kills + 1) * 1000000);
-        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+        if (child == 0) {
+            close(ready[0]);
+            SaveLoop(files, (kills + 1) * 1000000, ready[1]);
+        }
+        close(ready[1]);
+        char byte = 0;
+        const bool saved = read(ready[0], &byte, 1) == 1;
+        close(ready[0]);
+        ASSERT_TRUE(saved) << "the child ended before its first save";
+        // The kill falls anywhere in the next two rounds of saves, as long as the first one took.
+        const auto firstRound = Clock::now() - forked;
+        std::this_thread::sleep_for(std::chrono::duration_cast<Clock::duration>(firstRound * share(random)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
