@@ -60,11 +60,40 @@ struct Files {
     fs::path Players, Strategy, Bet;
 };
 
+// A byte from a child says it has reached its saves, so that a loaded machine's slow start never
+// leaves every kill before them.
+class ReadyPipe {
+  public:
+    ReadyPipe() {
+        if (pipe(m_fds) != 0) m_fds[0] = m_fds[1] = -1;
+    }
+    ~ReadyPipe() {
+        for (const int fd : m_fds)
+            if (fd >= 0) close(fd);
+    }
+    ReadyPipe(const ReadyPipe&) = delete;
+    ReadyPipe& operator=(const ReadyPipe&) = delete;
+    bool Open() const { return m_fds[0] >= 0; }
+    // In the child.
+    void Signal() {
+        if (write(m_fds[1], "r", 1) != 1) _exit(7);
+    }
+    // In the parent: false when the child ended without a word.
+    bool Wait() {
+        close(m_fds[1]);
+        m_fds[1] = -1;
+        char byte = 0;
+        return read(m_fds[0], &byte, 1) == 1;
+    }
+
+  private:
+    int m_fds[2];
+};
+
 // The child: saves all three in a loop as the program does (the player file kept open, the
-// strategy files opened for each save) until it is killed; it stops by itself after a while.
-// A byte on `ready` says the first round of saves is done, so that a loaded machine's slow start
-// never leaves every kill before the first save.
-[[noreturn]] void SaveLoop(const Files& files, int first, int ready) {
+// strategy files opened for each save) until it is killed; it stops by itself after a while. It
+// signals once its first round of saves is done.
+[[noreturn]] void SaveLoop(const Files& files, int first, ReadyPipe& ready) {
     PlayerFile players;
     if (!players.Open(files.Players).Ok) _exit(2);
     const auto stop = Clock::now() + std::chrono::seconds(30);
@@ -73,7 +102,7 @@ struct Files {
         if (!SavePlayer(players, PlayerVersion(k), 2).Ok) _exit(3);
         if (!WritePlayStrategyFile(files.Strategy, StrategyVersion(k), error)) _exit(4);
         if (!WriteBetStrategyFile(files.Bet, BetVersion(k), error)) _exit(5);
-        if (k == first && write(ready, "r", 1) != 1) _exit(6);
+        if (k == first) ready.Signal();
     }
     _exit(0);
 }
@@ -101,21 +130,14 @@ TEST(CrashSafeSaves, EveryRecordReadsWhollyOldOrWhollyNewAfterAKill) {
     // A loaded machine stretches the saves: kills go on until one fell inside a save.
     const auto stop = Clock::now() + std::chrono::seconds(60);
     while ((kills < 200 || cutMidSave == 0) && Clock::now() < stop) {
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
+        ReadyPipe ready;
+        ASSERT_TRUE(ready.Open());
         const auto forked = Clock::now();
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         // Each child saves higher versions than the last, so a save rolled back would show.
-        if (child == 0) {
-            close(ready[0]);
-            SaveLoop(files, (kills + 1) * 1000000, ready[1]);
-        }
-        close(ready[1]);
-        char byte = 0;
-        const bool saved = read(ready[0], &byte, 1) == 1;
-        close(ready[0]);
-        ASSERT_TRUE(saved) << "the child ended before its first save";
+        if (child == 0) SaveLoop(files, (kills + 1) * 1000000, ready);
+        ASSERT_TRUE(ready.Wait()) << "the child ended before its first save";
         // The kill falls anywhere in the next two rounds of saves, as long as the first one took.
         const auto firstRound = Clock::now() - forked;
         std::this_thread::sleep_for(std::chrono::duration_cast<Clock::duration>(firstRound * share(random)));
@@ -168,18 +190,25 @@ TEST(CrashSafeSaves, AKillDuringANewFilesFirstSaveNeverReadsAsDamage) {
     BonusRecord bonuses;
     bonuses.Bytes.bytes.fill(0);
     bonuses.Bytes.bytes[0] = 7;
-    // Kills spread over the time a whole first save takes here.
-    const auto timed = Clock::now();
-    if (const pid_t child = fork(); child == 0) {
-        std::string error;
-        folder.WriteFile("USP1000.dat", {});
-        _exit(WritePlayStrategyFile(files.Strategy, StrategyVersion(1), error) ? 0 : 4);
-    } else {
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    // Kills spread over the time a whole first save takes here, counted from the child's word.
+    long spanUs = 0;
+    {
+        ReadyPipe ready;
+        ASSERT_TRUE(ready.Open());
+        if (const pid_t child = fork(); child == 0) {
+            ready.Signal();
+            std::string error;
+            folder.WriteFile("USP1000.dat", {});
+            _exit(WritePlayStrategyFile(files.Strategy, StrategyVersion(1), error) ? 0 : 4);
+        } else {
+            ASSERT_TRUE(ready.Wait());
+            const auto timed = Clock::now();
+            int status = 0;
+            waitpid(child, &status, 0);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            spanUs = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - timed).count();
+        }
     }
-    const auto spanUs = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - timed).count();
     std::mt19937 random(65);
     std::uniform_int_distribution<long> delayUs(0, 3 * spanUs);
     int finished = 0;
@@ -188,9 +217,12 @@ TEST(CrashSafeSaves, AKillDuringANewFilesFirstSaveNeverReadsAsDamage) {
     for (int kills = 0; (kills < 150 || finished == 0) && Clock::now() < stop; ++kills) {
         for (const auto& entry : fs::directory_iterator(folder.Path()))
             fs::remove(entry.path());
+        ReadyPipe ready;
+        ASSERT_TRUE(ready.Open());
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ready.Signal();
             // As the program makes a new strategy: the empty file first, then its one record.
             std::string error;
             folder.WriteFile("USP1000.dat", {});
@@ -200,6 +232,7 @@ TEST(CrashSafeSaves, AKillDuringANewFilesFirstSaveNeverReadsAsDamage) {
             if (!CompanionFiles::WriteBonuses(folder.Path(), 3, bonuses).Ok) _exit(6);
             _exit(0);
         }
+        ASSERT_TRUE(ready.Wait());
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
         kill(child, SIGKILL);
         int status = 0;
