@@ -75,6 +75,19 @@ TEST_F(StarterCasinos, InsuranceAsTheRoomsOfferIt) {
         EXPECT_EQ(c.RuleOn(Opt::Insurance), !c.RuleOn(Opt::DoubleExposure)) << c.CasinoTitle.Trimmed();
 }
 
+// Wherever a hole card is dealt, the dealer peeks under a ten or an ace as real rooms do: a
+// blackjack found only after the players doubled and split would take those bets too. The games
+// without a hole card, Multiple Action and Super 7's deal without a peek.
+TEST_F(StarterCasinos, DealersPeekWhereAHoleCardIsDealt) {
+    ASSERT_FALSE(m_records.empty());
+    for (const CasinoRecord& c : m_records) {
+        const bool peeks =
+            !c.RuleOn(Opt::NoDealerHoleCard) && !c.RuleOn(Opt::MultipleAction) && !c.RuleOn(Opt::Super7s);
+        EXPECT_EQ(c.RuleOn(Opt::DealerPeeksOn10), peeks) << c.CasinoTitle.Trimmed();
+        EXPECT_EQ(c.RuleOn(Opt::DealerPeeksOnAce), peeks) << c.CasinoTitle.Trimmed();
+    }
+}
+
 // Every game of the tree shows its whole name inside the tree, however deep it sits: long names
 // wrap onto a taller row rather than being cut at the tree's edge.
 TEST_F(StarterCasinos, EveryGameNameShowsWholeInTheTree) {
