@@ -241,9 +241,13 @@ TEST_F(PartsFaultsRunTest, ARightClickNamesAMarkedCardAndAKeyCard) {
     const int user = t.UserSpots.First;
     ASSERT_GT(user, 0);
 
-    // The user marks his first card; his second goes to the tray just before it.
-    ASSERT_TRUE(at.Deal());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return at.Deciding(); }, 20000));
+    // The user marks his first card; his second goes to the tray just before it. A round that ends
+    // without a decision of his (a blackjack) is dealt again.
+    for (int tries = 0; !at.Deciding(); ++tries) {
+        ASSERT_LT(tries, 3) << "no round waited for a decision: " << at.Describe();
+        ASSERT_TRUE(at.Deal());
+        QTest::qWaitFor([&] { return at.Deciding(); }, 20000);
+    }
     QMenu* pop = at.RightClick(at.OnCard(10 * user));
     ASSERT_NE(pop, nullptr);
     QAction* mark = PersonAtTable::Entry(*pop, QStringLiteral("mark"));
@@ -280,20 +284,26 @@ TEST_F(PartsFaultsRunTest, ARightClickNamesAMarkedCardAndAKeyCard) {
         const auto found = std::find(marks.begin(), marks.end(), c.mark);
         ASSERT_NE(found, marks.end()) << c.entry;
         const int position = static_cast<int>(found - marks.begin());
-        // The user's first card comes from the marked place of the shoe.
-        t.ShoeState.ShoeCards = shuffled;
-        t.ShoeState.CardsDealt = static_cast<std::int16_t>(position);
-        t.CutCardOut = false;
-        ASSERT_TRUE(at.Deal());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return at.Deciding(); }, 20000)) << c.entry;
-        // The first card dealt comes from the marked place; whose hand it reached depends on the
-        // players seated before the user.
+        // The round's first card comes from the marked place of the shoe; whose hand it reaches
+        // depends on the players seated before the user. A round those cards end without a decision
+        // of the user's (a blackjack) starts one card earlier instead, which moves the marked card
+        // to another hand.
         int slot = -1;
-        for (int k = 0; k < kCardSlots && slot < 0; ++k)
-            if (t.HandCardValues[static_cast<std::size_t>(k)] > 0 &&
-                t.HandCardShoePos[static_cast<std::size_t>(k)] == position)
-                slot = k;
-        ASSERT_GE(slot, 0) << c.entry << ": no card on the table came from the marked place";
+        for (int earlier = 0; slot < 0; ++earlier) {
+            ASSERT_LT(earlier, 4) << c.entry << ": no round with the marked card waited for a decision";
+            if (position - earlier < 0) continue;
+            t.ShoeState.ShoeCards = shuffled;
+            t.ShoeState.CardsDealt = static_cast<std::int16_t>(position - earlier);
+            t.CutCardOut = false;
+            ASSERT_TRUE(at.Deal()) << c.entry;
+            if (!QTest::qWaitFor([&] { return at.Deciding(); }, 20000)) continue;
+            for (int k = 0; k < kCardSlots && slot < 0; ++k)
+                if (t.HandCardValues[static_cast<std::size_t>(k)] > 0 &&
+                    t.HandCardShoePos[static_cast<std::size_t>(k)] == position)
+                    slot = k;
+            // With the winnings riding, the table may have dealt on by itself from later cards.
+            if (slot < 0) ASSERT_TRUE(at.StandToTheEnd()) << c.entry;
+        }
         QMenu* menu = at.RightClick(at.OnCard(slot));
         ASSERT_NE(menu, nullptr) << c.entry;
         QAction* info = PersonAtTable::Entry(*menu, QString::fromLatin1(c.entry));
