@@ -78,10 +78,11 @@ TEST_F(TableCommandsTest, DealControlDealsOnlyOnALeftClick) {
     TableModel& t = game.Table;
     ASSERT_GT(UserHand(), 0);
     t.Bets(2, UserHand()) = t.TableMinimum;
-    // Fifteen against a seven: the round waits for the user after its one deal.
-    t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+    // Low cards for every hand of the round, the computer players' too: no blackjack ends it, so
+    // it waits for the user after its one deal.
+    t.ShoeState.CardsDealt = 0;
     round->OpenPlay();
-    test::StackNext(t, {10, 7, 5, 12});
+    test::StackNext(t, {7, 6, 5, 4, 3, 2, 8, 9, 7, 6});
     const int dealt = round->Engine().DealsRun();
     QTest::mouseClick(table.DealControl(), Qt::RightButton);
     EXPECT_EQ(round->Engine().DealsRun(), dealt);

@@ -574,6 +574,8 @@ TEST_F(TableInputWindowTest, AStrokeInsures) {
     ASSERT_TRUE(run.Start());
     PlayerRecord& player = run.game.Player();
     SetOption(player, Opt::Insurance, true);
+    // No peek after the question: the insurance stays on its line for the test to see.
+    SetOption(player, Opt::DealerPeeksOnAce, false);
     player.KeyMap.Set(static_cast<std::size_t>(TableKey::Insure), 'K');
     TableModel& t = run.game.Table;
     const TableLayout& l = run.game.Layout;

@@ -156,15 +156,20 @@ class TableJourney {
         if (!WaitFor([&] { return t.Bets(2, user) > Money() && t.DragState == DragStates::Idle; }, 5000))
             return "the chip dragged to the circle made no bet: " + State();
         const std::uint32_t epoch = t.RoundEpoch;
+        // A round with no decision of the user's (a blackjack found by the dealer's peek) deals
+        // and ends inside the program's own waits: a timer sees the user's card.
+        bool dealt = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            dealt = dealt ||
+                    (t.RoundEpoch != epoch && t.HandCardValues[static_cast<std::size_t>(10 * user)] != 0);
+        });
+        watch.start(1);
         TableCanvas& deal = *frmtableProbe::Controls(m_run.table).cmdcont;
         Input::Click(deal, deal.rect().center());
-        if (!WaitFor(
-                [&] {
-                    return t.RoundEpoch != epoch &&
-                           t.HandCardValues[static_cast<std::size_t>(10 * user)] != 0;
-                },
-                20000))
+        if (!WaitFor([&] { return dealt; }, 20000))
             return "a click on the deal control dealt no cards: " + State();
+        watch.stop();
         bool pictured = false;
         int tries = 0;
         std::pair<std::int16_t, decltype(t.HandCardValues)> last{-1, {}};
