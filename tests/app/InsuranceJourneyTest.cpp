@@ -602,6 +602,8 @@ TEST_F(InsuranceRidingJourneyTest, AChipOnTheLineInsuresTheBetABlackjackLeftRidi
     ASSERT_TRUE(j.Start([](PlayerRecord& p) {
         SetOption(p, Opt::AllowPlayCorrection, true);
         SetOption(p, Opt::DealerDoesntWaitForBet, false);
+        // The dealer does not peek: the insurance stays on its line until the round's end.
+        SetOption(p, Opt::DealerPeeksOnAce, false);
         // A new player's speeds and time to answer.
         p.DealerSpeeds = {60, 60, 50, 60};
         p.PlayerSpeed = 10;
