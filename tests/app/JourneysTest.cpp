@@ -219,7 +219,8 @@ std::string PlayRow(Journey& j, const Row& row) {
             if (!j.Until([&j] { return j.InsuranceAnswer() != 0; }, 30000, "insurance question"))
                 return fault("no insurance question");
             if (j.InsuranceAnswer() < 0) return fault("no way to answer");
-            // A dealer who does not peek shows his blackjack at the end: twenty stands.
+            // The dealer's peek ends the round at once; a dealer who does not peek shows his
+            // blackjack at the end, and twenty stands.
             if (!j.Until(
                     [&] {
                         return j.Quiet() && !t.InsuranceOfferOpen &&
