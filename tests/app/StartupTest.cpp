@@ -516,13 +516,14 @@ TEST_F(StartupTest, ADamagedPlayerFileIsKeptAsideAndUserSetupStaysUp) {
         const char* what;
         std::vector<char> bytes;
         bool damagedAtOpen;
+        bool nameReadable;
     };
     const Case cases[] = {
-        {"truncated", std::vector<char>(sound.begin(), sound.end() - 500), true},
-        {"shorter than one record", std::vector<char>(sound.begin(), sound.begin() + 1000), true},
-        {"random", random, true},
-        {"torn", torn, true},
-        {"table format out of range", outOfRange, false},
+        {"truncated", std::vector<char>(sound.begin(), sound.end() - 500), true, true},
+        {"shorter than one record", std::vector<char>(sound.begin(), sound.begin() + 1000), true, false},
+        {"random", random, true, false},
+        {"torn", torn, true, true},
+        {"table format out of range", outOfRange, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -547,10 +548,23 @@ TEST_F(StartupTest, ADamagedPlayerFileIsKeptAsideAndUserSetupStaysUp) {
         int pageAfterPlay = -1;
         std::filesystem::path copy;
         const Startup::Outcome outcome = run.Start([&](frmwho& who) {
-            // Never taken for a new file: no first-use text, Play still offered.
+            // Never taken for a new file: no first-use text; Play, Reset and Remove offered only
+            // when a name could be read.
             EXPECT_EQ(Child<QLabel>(who, "text1_3")->text(),
                       QString::fromLatin1(UserSetupModel::kInstructions));
-            EXPECT_TRUE(Child<QPushButton>(who, "cmdPlay")->isEnabled());
+            const bool listed = Child<QListWidget>(who, "optNamesList")->count() > 0;
+            EXPECT_EQ(listed, c.nameReadable);
+            for (const char* command : {"cmdPlay", "cmdReset", "cmdRemove"})
+                EXPECT_EQ(Child<QPushButton>(who, command)->isEnabled(), listed) << command;
+            // The damage is told once, by the start, not again by User Setup.
+            if (c.damagedAtOpen) {
+                const QString copyName =
+                    QString::fromStdString(run.services.Players.DamagedCopy().filename().string());
+                const auto& shown = run.services.Messages.ShownBoxes();
+                EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                                        [&](const auto& box) { return box.text.contains(copyName); }),
+                          1);
+            }
             TypeName(who, QStringLiteral("Alice"));
             Click(who, "cmdPlay");
             pageAfterPlay = who.CurrentPage();
