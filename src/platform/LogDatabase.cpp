@@ -177,6 +177,13 @@ void LogDatabase::Close() {
 
 bool LogDatabase::Fail(const QString& message) {
     m_lastError = message.toStdString();
+    // Every failure names the file, so that the user knows which one to look at.
+    const std::string file = m_path.string();
+    if (!file.empty() && m_lastError.find(file) == std::string::npos) {
+        constexpr std::string_view kPrefix = "Log data base: ";
+        if (m_lastError.starts_with(kPrefix)) m_lastError.erase(0, kPrefix.size());
+        m_lastError = "Log data base " + file + ": " + m_lastError;
+    }
     return false;
 }
 

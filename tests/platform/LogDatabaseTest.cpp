@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/LogDatabase.h"
+#include "support/ReadOnlyPath.h"
 #include "support/TempFolder.h"
 
 namespace ovanta {
@@ -178,6 +179,20 @@ TEST_F(LogDatabaseTest, RowsRoundTripWithRisingKeys) {
     ASSERT_TRUE(read.has_value());
     written.IDNL = second;
     EXPECT_EQ(*read, written);
+}
+
+// A write that fails says which file it failed on, as every message about a file does.
+TEST_F(LogDatabaseTest, AFailedWriteNamesTheFile) {
+    {
+        LogDatabase db;
+        ASSERT_TRUE(db.Open(File()));
+        ASSERT_TRUE(db.AppendRow(SampleRow(3, 'N')));
+    }
+    const test::ReadOnlyPath readOnly(File());
+    LogDatabase db;
+    if (!db.Open(File())) GTEST_SKIP() << "opened read-only is refused: " << db.LastError();
+    EXPECT_FALSE(db.AppendRow(SampleRow(3, 'N')));
+    EXPECT_NE(db.LastError().find(File().string()), std::string::npos) << db.LastError();
 }
 
 TEST_F(LogDatabaseTest, UnfilledColumnsReadZeroAndNoValue) {
