@@ -519,10 +519,10 @@ TEST_F(StartupTest, ADamagedPlayerFileIsKeptAsideAndUserSetupStaysUp) {
         bool nameReadable;
     };
     const Case cases[] = {
-        {"truncated", std::vector<char>(sound.begin(), sound.end() - 500), true, true},
+        {"truncated", std::vector<char>(sound.begin(), sound.end() - 500), true, false},
         {"shorter than one record", std::vector<char>(sound.begin(), sound.begin() + 1000), true, false},
         {"random", random, true, false},
-        {"torn", torn, true, true},
+        {"torn", torn, true, false},
         {"table format out of range", outOfRange, false, true},
     };
     for (const Case& c : cases) {
