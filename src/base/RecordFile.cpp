@@ -302,14 +302,24 @@ bool RecordFile::ReplaceWhole(const std::filesystem::path& file, std::span<const
 }
 
 bool RecordFile::Create(std::uint64_t offset, std::span<const std::uint8_t> in) {
-    // Records before the first one written are zero, as a gap in an existing file is.
-    constexpr std::uint64_t kMaxGap = 64u << 20;
-    if (offset > kMaxGap) return Fail("bad record number or size");
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(offset) + in.size(), 0);
-    std::copy(in.begin(), in.end(), bytes.begin() + static_cast<std::ptrdiff_t>(offset));
-    std::string error;
-    if (!ReplaceWhole(m_path, bytes, error))
+    // Made whole beside its place and renamed there; records before the first one written read as
+    // zero, as a gap in an existing file does.
+    std::filesystem::path temp = m_path;
+    temp += ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Fail("cannot write " + temp.filename().string() + ": " + ErrnoText());
+    const bool written = ::ftruncate(fd, static_cast<off_t>(offset)) == 0 &&
+                         WriteAll(fd, in.data(), in.size(), offset) && ::fsync(fd) == 0;
+    const std::string writeError = ErrnoText();
+    ::close(fd);
+    std::error_code ec;
+    if (written) std::filesystem::rename(temp, m_path, ec);
+    if (!written || ec) {
+        const std::string error = written ? ec.message() : writeError;
+        std::filesystem::remove(temp, ec);
         return Fail("cannot write " + m_path.filename().string() + ": " + error);
+    }
+    SyncFolder(m_path);
     m_file = std::fopen(m_path.c_str(), "r+b");
     if (m_file == nullptr) return Fail("cannot open " + m_path.string() + ": " + ErrnoText());
     m_creating = false;

@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Cut { Killed, Finished, TraceFailed };
+enum class Cut { Killed, Finished, TraceFailed, NoTracing };
 
 // Runs `save` in a traced child and kills it as it enters its n-th system call (1-based), so
 // that the calls before it took effect and none after. No clock is involved: a sweep over n cuts
@@ -34,7 +34,9 @@ Cut KillAtSystemCall(int n, const std::function<bool()>& save) {
         _exit(save() ? 0 : 91);
     }
     int status = 0;
-    if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return Cut::TraceFailed;
+    if (waitpid(child, &status, 0) != child) return Cut::TraceFailed;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 90) return Cut::NoTracing;
+    if (!WIFSTOPPED(status)) return Cut::TraceFailed;
     ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
     int entered = 0;
     bool inCall = false;
@@ -162,6 +164,7 @@ TEST(SaveKillSweep, AKillAtAnySystemCallOfAFirstSaveLeavesNoFileOrTheWholeNewOne
         for (;; ++n) {
             testing::TempFolder folder;
             const Cut cut = KillAtSystemCall(n, [&] { return save.Save(folder.Path()); });
+            if (cut == Cut::NoTracing) GTEST_SKIP() << "this machine does not let a test trace its child";
             ASSERT_NE(cut, Cut::TraceFailed) << save.Name << " at call " << n;
             RecordFile::FinishCutOffSaves(folder.Path());  // as the next start does first
             EXPECT_EQ(save.ReadBack(folder.Path()), "") << save.Name << " killed at call " << n;
@@ -185,6 +188,7 @@ TEST(SaveKillSweep, AnEmptyStrategyFileWithItsWholeSaveBesideItIsListedAsTheSave
             std::string error;
             return WritePlayStrategyFile(file, NewStrategy(), error);
         });
+        if (cut == Cut::NoTracing) GTEST_SKIP() << "this machine does not let a test trace its child";
         ASSERT_NE(cut, Cut::TraceFailed) << "at call " << n;
         std::error_code ec;
         const bool wholeCopy =
