@@ -217,7 +217,10 @@ bool LogDatabase::Open(const std::filesystem::path& file) {
         }
     }
     if (!PrepareSchema()) {
-        const std::string error = m_lastError;
+        // The failure names the file already; said once.
+        std::string error = m_lastError;
+        if (const std::string named = "Log data base " + file.string() + ": "; error.starts_with(named))
+            error.erase(0, named.size());
         Close();
         m_lastError = "Cannot use the log data base " + file.string() + ": " + error;
         return false;

@@ -359,6 +359,11 @@ TEST_F(LogDatabaseTest, FileThatIsNoDataBaseIsReportedAndLeftAlone) {
     EXPECT_FALSE(db.Open(File()));
     EXPECT_NE(db.LastError().find("log data base"), std::string::npos) << db.LastError();
     EXPECT_NE(db.LastError().find("damaged or is no data base"), std::string::npos) << db.LastError();
+    // The file is named, once.
+    const std::string& error = db.LastError();
+    const std::size_t named = error.find(File().string());
+    ASSERT_NE(named, std::string::npos) << error;
+    EXPECT_EQ(error.find(File().string(), named + 1), std::string::npos) << error;
     EXPECT_FALSE(db.IsOpen());
     std::ifstream in(File(), std::ios::binary);
     std::ostringstream stored;
