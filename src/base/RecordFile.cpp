@@ -28,6 +28,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept {
         m_path = std::move(other.m_path);
         m_recordLength = other.m_recordLength;
         m_readOnly = other.m_readOnly;
+        m_creating = std::exchange(other.m_creating, false);
         m_lastError = std::move(other.m_lastError);
     }
     return *this;
@@ -52,7 +53,17 @@ bool RecordFile::Open(const std::filesystem::path& path, std::size_t recordLengt
     if (exists && !RecoverPending(path, pendingError) && mode != OpenMode::ReadOnly)
         return Fail(pendingError);
 
-    const char* fopenMode = mode == OpenMode::ReadOnly ? "rb" : (exists ? "r+b" : "w+b");
+    if (!exists) {
+        // An empty file on disk would read as a damaged one if the first save were cut off. A
+        // write-ahead copy of a file that is gone would be replayed into the new one.
+        std::filesystem::remove(PendingPath(path), ec);
+        m_path = path;
+        m_recordLength = recordLength;
+        m_readOnly = false;
+        m_creating = true;
+        return true;
+    }
+    const char* fopenMode = mode == OpenMode::ReadOnly ? "rb" : "r+b";
     m_file = std::fopen(path.c_str(), fopenMode);
     if (m_file == nullptr) return Fail("cannot open " + path.string() + ": " + std::strerror(errno));
     m_path = path;
@@ -62,6 +73,7 @@ bool RecordFile::Open(const std::filesystem::path& path, std::size_t recordLengt
 }
 
 void RecordFile::Close() {
+    m_creating = false;
     if (m_file != nullptr) {
         std::fclose(m_file);
         m_file = nullptr;
@@ -100,6 +112,7 @@ bool RecordOffset(std::int64_t recordNumber, std::size_t recordLength, std::uint
 
 bool RecordFile::Read(std::int64_t recordNumber, std::span<std::uint8_t> out) {
     std::fill(out.begin(), out.end(), std::uint8_t{0});
+    if (m_creating) return Fail("record beyond the end of the file");
     if (m_file == nullptr) return Fail("file is not open");
     std::uint64_t offset = 0;
     if (!RecordOffset(recordNumber, m_recordLength, offset) || out.size() != m_recordLength)
@@ -115,6 +128,7 @@ bool RecordFile::Read(std::int64_t recordNumber, std::span<std::uint8_t> out) {
 
 std::size_t RecordFile::ReadAvailable(std::int64_t recordNumber, std::span<std::uint8_t> out) {
     std::fill(out.begin(), out.end(), std::uint8_t{0});
+    if (m_creating) return 0;
     if (m_file == nullptr) {
         Fail("file is not open");
         return 0;
@@ -204,6 +218,10 @@ std::filesystem::path RecordFile::PendingPath(const std::filesystem::path& file)
 bool RecordFile::RecoverPending(const std::filesystem::path& file, std::string& error) {
     const std::filesystem::path pending = PendingPath(file);
     std::error_code ec;
+    // The file or the old one is whole beside it; the temporary copy is only what a kill left.
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    if (std::filesystem::is_regular_file(temp, ec)) std::filesystem::remove(temp, ec);
     if (!std::filesystem::is_regular_file(pending, ec)) return true;
     const std::uint64_t size = std::filesystem::file_size(pending, ec);
     std::vector<std::uint8_t> bytes;
@@ -239,6 +257,27 @@ bool RecordFile::RecoverPending(const std::filesystem::path& file, std::string& 
     return true;
 }
 
+void RecordFile::FinishCutOffSaves(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> found;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        // Ours are "<name>.<ext>.tmp"; a user's own "notes.tmp" is left alone.
+        if (const auto ext = it->path().extension();
+            ext == ".pending" || (ext == ".tmp" && it->path().stem().has_extension()))
+            found.push_back(it->path());
+    for (const std::filesystem::path& leftover : found) {
+        std::error_code fileError;
+        if (!std::filesystem::is_regular_file(leftover, fileError)) continue;
+        const std::filesystem::path file = std::filesystem::path(leftover).replace_extension();
+        if (leftover.extension() == ".pending" && std::filesystem::is_regular_file(file, fileError)) {
+            std::string error;
+            RecoverPending(file, error);
+        } else {
+            std::filesystem::remove(leftover, fileError);
+        }
+    }
+}
+
 bool RecordFile::ReplaceWhole(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                               std::string& error) {
     std::filesystem::path temp = file;
@@ -262,12 +301,38 @@ bool RecordFile::ReplaceWhole(const std::filesystem::path& file, std::span<const
     return true;
 }
 
+bool RecordFile::Create(std::uint64_t offset, std::span<const std::uint8_t> in) {
+    // Made whole beside its place and renamed there; records before the first one written read as
+    // zero, as a gap in an existing file does.
+    std::filesystem::path temp = m_path;
+    temp += ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Fail("cannot write " + temp.filename().string() + ": " + ErrnoText());
+    const bool written = ::ftruncate(fd, static_cast<off_t>(offset)) == 0 &&
+                         WriteAll(fd, in.data(), in.size(), offset) && ::fsync(fd) == 0;
+    const std::string writeError = ErrnoText();
+    ::close(fd);
+    std::error_code ec;
+    if (written) std::filesystem::rename(temp, m_path, ec);
+    if (!written || ec) {
+        const std::string error = written ? ec.message() : writeError;
+        std::filesystem::remove(temp, ec);
+        return Fail("cannot write " + m_path.filename().string() + ": " + error);
+    }
+    SyncFolder(m_path);
+    m_file = std::fopen(m_path.c_str(), "r+b");
+    if (m_file == nullptr) return Fail("cannot open " + m_path.string() + ": " + ErrnoText());
+    m_creating = false;
+    return true;
+}
+
 bool RecordFile::Write(std::int64_t recordNumber, std::span<const std::uint8_t> in) {
-    if (m_file == nullptr) return Fail("file is not open");
+    if (m_file == nullptr && !m_creating) return Fail("file is not open");
     if (m_readOnly) return Fail("file is read-only");
     std::uint64_t offset = 0;
     if (!RecordOffset(recordNumber, m_recordLength, offset) || in.size() != m_recordLength)
         return Fail("bad record number or size");
+    if (m_creating) return Create(offset, in);
     // A save that failed midway is finished first, so its record is not left torn.
     std::string pendingError;
     if (std::fflush(m_file) != 0) return Fail("flush failed");

@@ -12,7 +12,8 @@ namespace ovanta {
 // Each write is crash-safe: the record is first written and synced to "<name>.pending" beside the
 // file, then written in place and synced, then the pending copy is removed. Open replays a whole
 // pending copy left by a kill or power cut and discards a torn one (its in-place write never began),
-// so every record reads back wholly old or wholly new.
+// so every record reads back wholly old or wholly new. A file that does not exist yet is made by its
+// first write, whole, through a synced temporary file and a rename: a kill leaves no file or the new one.
 class RecordFile {
   public:
     enum class OpenMode { ExistingOnly, CreateIfMissing, ReadOnly };
@@ -29,7 +30,7 @@ class RecordFile {
     bool Open(const std::filesystem::path& path, std::size_t recordLength, OpenMode mode);
     void Close();
 
-    bool IsOpen() const { return m_file != nullptr; }
+    bool IsOpen() const { return m_file != nullptr || m_creating; }
     const std::filesystem::path& Path() const { return m_path; }
     std::size_t RecordLength() const { return m_recordLength; }
     const std::string& LastError() const { return m_lastError; }
@@ -55,17 +56,24 @@ class RecordFile {
 
     // The write-ahead copy beside `file`.
     static std::filesystem::path PendingPath(const std::filesystem::path& file);
-    // Finishes or discards a save of `file` that was cut off. False with `error` set only when a
-    // whole pending record could not be written in place (it is then left for the next open).
+    // Finishes or discards a save of `file` that was cut off, and removes the temporary file of a
+    // whole-file write that was cut off. False with `error` set only when a whole pending record
+    // could not be written in place (it is then left for the next open).
     static bool RecoverPending(const std::filesystem::path& file, std::string& error);
+
+    // What a kill left in `folder`: each write-ahead copy is finished or dropped as an open would,
+    // one without its file and every temporary copy of a whole-file write are removed.
+    static void FinishCutOffSaves(const std::filesystem::path& folder);
 
   private:
     bool Fail(const std::string& message);
+    bool Create(std::uint64_t offset, std::span<const std::uint8_t> in);
 
     std::FILE* m_file = nullptr;
     std::filesystem::path m_path;
     std::size_t m_recordLength = 0;
     bool m_readOnly = false;
+    bool m_creating = false;  // opened to be made: nothing is on disk before the first write
     std::string m_lastError;
 };
 

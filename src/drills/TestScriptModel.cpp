@@ -64,23 +64,10 @@ std::optional<int> NextScriptNumber(std::int32_t lastNumber, const fs::path& dat
     });
 }
 
-std::string ReadScriptName(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in.seekg(610)) return {};
-    FixedText<40> name;
-    in.read(name.bytes.data(), static_cast<std::streamsize>(name.bytes.size()));
-    // A short file shows the part of the name it has.
-    const auto got = static_cast<std::size_t>(std::max<std::streamsize>(0, in.gcount()));
-    std::fill(name.bytes.begin() + static_cast<std::ptrdiff_t>(got), name.bytes.end(), ' ');
-    return name.Trimmed();
-}
-
-std::vector<ScriptListing> ListScripts(const fs::path& dataFolder) {
+std::vector<ScriptListing> ListScripts(const fs::path& dataFolder, std::vector<std::string>* damaged) {
     std::map<int, fs::path> found;
     std::error_code ec;
     for (fs::directory_iterator it(dataFolder, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code fileEc;
-        if (!it->is_regular_file(fileEc)) continue;
         const std::string name = it->path().filename().string();
         const auto n = ScriptNumberOfFileName(name);
         if (!n) continue;
@@ -90,8 +77,15 @@ std::vector<ScriptListing> ListScripts(const fs::path& dataFolder) {
     }
     std::vector<ScriptListing> scripts;
     scripts.reserve(found.size());
-    for (const auto& [n, path] : found)
-        scripts.push_back({n, ReadScriptName(path)});
+    for (const auto& [n, path] : found) {
+        // Judged as a run reads it: a damaged script is kept aside, told, and not listed.
+        TestScriptRecord script;
+        if (const ScriptFileStatus read = ReadScriptFile(path, script); !read.Ok) {
+            if (damaged != nullptr) damaged->push_back(read.Message);
+            continue;
+        }
+        scripts.push_back({n, script.ScriptName.Trimmed()});
+    }
     return scripts;
 }
 

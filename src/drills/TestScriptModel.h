@@ -35,11 +35,11 @@ struct ScriptListing {
     std::string Name;  // trimmed
 };
 
-// The scripts of the data folder by number, each read for its name only (40 bytes at 610). A
-// number met twice (the same name in two spellings) is listed once.
-std::vector<ScriptListing> ListScripts(const std::filesystem::path& dataFolder);
-// The trimmed name of a script file; empty for a short or unreadable file.
-std::string ReadScriptName(const std::filesystem::path& path);
+// The scripts of the data folder by number, each with its name. A number met twice (the same name
+// in two spellings) is listed once. A damaged script file is kept aside and left out; the message
+// naming it goes to `damaged`.
+std::vector<ScriptListing> ListScripts(const std::filesystem::path& dataFolder,
+                                       std::vector<std::string>* damaged = nullptr);
 
 // The tree of the manager: the root with its two groups.
 struct ScriptTree {

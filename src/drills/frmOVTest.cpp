@@ -201,7 +201,11 @@ void frmOVTest::DoSST7() {
     auto* root = new QTreeWidgetItem(SST, {QStringLiteral("OVTest Scripts")});
     auto* standard = new QTreeWidgetItem(root, {QStringLiteral("Standard Tests")});
     auto* user = new QTreeWidgetItem(root, {QStringLiteral("User Tests")});
-    const ScriptTree tree = BuildScriptTree(ListScripts(m_host.DataFolder));
+    std::vector<std::string> damaged;
+    const ScriptTree tree = BuildScriptTree(ListScripts(m_host.DataFolder, &damaged));
+    // Each damaged script is told once while the window is open, not at every refresh of the list.
+    for (const std::string& message : damaged)
+        if (m_toldDamage.insert(message).second) Notify(QString::fromStdString(message));
     for (const auto& [group, scripts] : {std::pair{standard, &tree.Standard}, std::pair{user, &tree.User}})
         for (const ScriptListing& s : *scripts) {
             auto* node = new QTreeWidgetItem(group, {QString::fromStdString(s.Name)});

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <map>
+#include <set>
+#include <string>
 
 #include "drills/DrillsHost.h"
 #include "drills/ScriptStepKinds.h"
@@ -68,6 +70,7 @@ class frmOVTest : public QDialog {
     const ScriptStepKinds& m_kinds;
     TestScriptRecord m_current;
     int m_selected = 0;
+    std::set<std::string> m_toldDamage;  // messages about damaged scripts already shown
     std::map<QString, QAction*> m_tools;
     QStandardItemModel* m_runs = nullptr;
 };

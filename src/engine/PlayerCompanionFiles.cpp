@@ -66,6 +66,42 @@ bool DrillStatsParse(std::span<const std::uint8_t> bytes) {
     return true;
 }
 
+// Keeps errs.dat as it was when a record holds counts no save of ours writes, then clears those
+// records so that their players' error counts start again from nothing.
+PlayerFileStatus ClearDamagedErrorTables(const std::filesystem::path& path) {
+    std::vector<int> damaged;
+    std::string first;
+    {
+        RecordFile file;
+        if (!file.Open(path, ErrorTablesRecord::kSize, RecordFile::OpenMode::ReadOnly))
+            return Failed(file, path, "opened");
+        std::vector<std::uint8_t> bytes(ErrorTablesRecord::kSize);
+        for (std::int64_t n = 1; n <= file.RecordCount(); ++n) {
+            if (!file.Read(n, bytes)) return Failed(file, path, "read");
+            const std::string damage = ValueDamage(DecodeRecord<ErrorTablesRecord>(bytes));
+            if (damage.empty()) continue;
+            if (first.empty()) first = damage + " in record " + std::to_string(n);
+            damaged.push_back(static_cast<int>(n));
+        }
+    }
+    if (damaged.empty()) return {};
+    const std::string what = "The file " + path.filename().string();
+    std::string error;
+    const std::filesystem::path copy = KeepDamagedCopy(path, std::chrono::system_clock::now(), error);
+    if (copy.empty())
+        return {false, what + " is damaged: " + first + ", and a copy of it could not be kept (" + error +
+                           "). Nothing was changed."};
+    RecordFile file;
+    if (!file.Open(path, ErrorTablesRecord::kSize, RecordFile::OpenMode::ExistingOnly))
+        return Failed(file, path, "opened");
+    const std::vector<std::uint8_t> empty = EncodeRecord(ErrorTablesRecord{});
+    for (const int n : damaged)
+        if (!file.Write(n, empty)) return Failed(file, path, "written");
+    return {true, what + " is damaged: " + first + ". The file as it was is kept as " +
+                      copy.filename().string() + " beside it; the error counts of " +
+                      std::to_string(damaged.size()) + " record(s) start again from nothing."};
+}
+
 template <typename Record>
 PlayerFileStatus ReadRecord(const std::filesystem::path& dataFolder, const char* name, int number,
                             Record& record) {
@@ -145,8 +181,9 @@ PlayerFileStatus InitErrorTables(const std::filesystem::path& dataFolder, int la
     if (std::filesystem::exists(path, error)) {
         if (PlayerFileStatus shape = CheckShape(path, ErrorTablesRecord::kSize, kMaxPlayerRecords); !shape.Ok)
             return shape;
-        // Records past the end read as empty ones: a file with records needs no write at the start.
-        if (std::filesystem::file_size(path, error) > 0 && !error) return {};
+        // Records past the end read as empty ones: a file with records needs no write at the start,
+        // only a look at its values, which every player's record shares.
+        if (std::filesystem::file_size(path, error) > 0 && !error) return ClearDamagedErrorTables(path);
     }
     RecordFile file;
     if (!file.Open(path, ErrorTablesRecord::kSize, RecordFile::OpenMode::CreateIfMissing))

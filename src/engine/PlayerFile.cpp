@@ -59,7 +59,13 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
         std::error_code ec;
         if (std::filesystem::exists(path, ec)) return Fail(movedAside);
     }
-    if (!m_players.Open(path, kRecordLength, RecordFile::OpenMode::CreateIfMissing))
+    // A new file is made whole with its header, so that a kill leaves no file or this one.
+    if (std::error_code ec; !std::filesystem::exists(path, ec)) {
+        std::string error;
+        if (!RecordFile::ReplaceWhole(path, EncodeRecord(NewHeader()), error))
+            return Fail("The player file " + name + " could not be written (" + error + ").");
+    }
+    if (!m_players.Open(path, kRecordLength, RecordFile::OpenMode::ExistingOnly))
         return Fail("The player file " + name + " could not be opened (" + m_players.LastError() + ").");
     if (!m_header.Open(path, NamesHeaderRecord::kSize, RecordFile::OpenMode::ExistingOnly)) {
         const std::string error = m_header.LastError();
@@ -67,6 +73,7 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
         return Fail("The player file " + name + " could not be opened (" + error + ").");
     }
 
+    m_warning = movedAside;
     const std::uint64_t length = m_players.ByteLength();
     if (length == 0) {
         // Missing or empty: nothing to lose, so the file starts with its header.
@@ -76,7 +83,6 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
             Close();
             return Fail("The player file " + name + " could not be written (" + error + ").");
         }
-        m_warning = movedAside;
         return {true, m_warning};
     }
     const bool headerShort = length < NamesHeaderRecord::kSize;
@@ -261,7 +267,8 @@ PlayerFileStatus PlayerFile::ListPlayers(std::vector<PlayerListEntry>& players) 
             !record.PlayerName.Trimmed().empty())
             players.push_back({n, record.PlayerName.Trimmed()});
     }
-    return {true, m_warning};
+    // The damage found at the open is told by the open, once.
+    return {};
 }
 
 std::optional<int> PlayerFile::FindPlayer(std::string_view name) {

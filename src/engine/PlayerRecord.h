@@ -245,38 +245,42 @@ struct PlayerRecord {
     Reserved<5> Reserved1790;                   // 1790
 
     // Shuffle-tracking, counting and statistics settings.
-    std::int16_t ShuffleNumber = 0;                       // 1795
-    std::array<std::int16_t, 11> StepDefaults{};          // 1797
-    Reserved<20> Reserved1819;                            // 1819
-    std::int16_t ShuffleAnalysisSetting = 0;              // 1839
-    Reserved<16> Reserved1841;                            // 1841
-    std::int16_t PrintOrientation = 0;                    // 1857
-    Reserved<30> Reserved1859;                            // 1859
-    std::array<std::int16_t, 10> CustomCountValues{};     // 1889: A, 2..10 at [value - 1]
-    Reserved<37> Reserved1909;                            // 1909
-    float TrayThickness = 0;                              // 1946
-    Reserved<2> Reserved1950;                             // 1950
-    std::int16_t ColorWarningShown = 0;                   // 1954
-    std::int16_t TransitionsOff = 0;                      // 1956
-    Reserved<2> Reserved1958;                             // 1958
-    std::int16_t IndexFloor = 0;                          // 1960
-    std::int16_t IndexSet = 0;                            // 1962
-    Reserved<4> Reserved1964;                             // 1964
-    std::int32_t SessionCounter = 0;                      // 1968
-    DecisionTalliesGroup DecisionTallies;                 // 1972, 4504
-    Reserved<4> Reserved2056;                             // 2056
-    std::array<std::int16_t, 357> HiddenStatRows{};       // 2060: [grid 0..6, row 0..50]
-    std::array<std::int16_t, 7> ShownStatGrids{};         // 2774
-    std::int32_t BetStrategyNumber = 0;                   // 2788
-    FixedText<40> BetStrategyName;                        // 2792
-    KeepBankrollFlagsGroup KeepBankrollFlags;             // 2832, 2834
-    std::int16_t NewSessionOnStart = 0;                   // 2836
-    std::int32_t TripNumber = 0;                          // 2838
-    Reserved<4> Reserved2842;                             // 2842
-    std::int16_t BetUnit = 0;                             // 2846
-    std::int16_t ThirdSeatSetting = 0;                    // 2848
-    SessionExtremesGroup SessionExtremes;                 // 2850..2901
-    Reserved<340> Reserved2902;                           // 2902
+    std::int16_t ShuffleNumber = 0;                    // 1795
+    std::array<std::int16_t, 11> StepDefaults{};       // 1797
+    Reserved<20> Reserved1819;                         // 1819
+    std::int16_t ShuffleAnalysisSetting = 0;           // 1839
+    Reserved<16> Reserved1841;                         // 1841
+    std::int16_t PrintOrientation = 0;                 // 1857
+    Reserved<30> Reserved1859;                         // 1859
+    std::array<std::int16_t, 10> CustomCountValues{};  // 1889: A, 2..10 at [value - 1]
+    Reserved<37> Reserved1909;                         // 1909
+    float TrayThickness = 0;                           // 1946
+    Reserved<2> Reserved1950;                          // 1950
+    std::int16_t ColorWarningShown = 0;                // 1954
+    std::int16_t TransitionsOff = 0;                   // 1956
+    Reserved<2> Reserved1958;                          // 1958
+    std::int16_t IndexFloor = 0;                       // 1960
+    std::int16_t IndexSet = 0;                         // 1962
+    Reserved<4> Reserved1964;                          // 1964
+    std::int32_t SessionCounter = 0;                   // 1968
+    DecisionTalliesGroup DecisionTallies;              // 1972, 4504
+    Reserved<4> Reserved2056;                          // 2056
+    std::array<std::int16_t, 357> HiddenStatRows{};    // 2060: [grid 0..6, row 0..50]
+    std::array<std::int16_t, 7> ShownStatGrids{};      // 2774
+    std::int32_t BetStrategyNumber = 0;                // 2788
+    FixedText<40> BetStrategyName;                     // 2792
+    KeepBankrollFlagsGroup KeepBankrollFlags;          // 2832, 2834
+    std::int16_t NewSessionOnStart = 0;                // 2836
+    std::int32_t TripNumber = 0;                       // 2838
+    Reserved<4> Reserved2842;                          // 2842
+    std::int16_t BetUnit = 0;                          // 2846
+    std::int16_t ThirdSeatSetting = 0;                 // 2848
+    SessionExtremesGroup SessionExtremes;              // 2850..2901
+    // The money the player left the table with, kept for a start whose Log cannot be read;
+    // SettledBankrollKept is -1 once it has been written.
+    Money SettledBankroll;                                // 2902
+    std::int16_t SettledBankrollKept = 0;                 // 2910
+    Reserved<330> Reserved2912;                           // 2912
     std::int16_t SetupSoundOff = 0;                       // 3242
     std::int16_t PlayerRemoved = 0;                       // 3244
     std::int32_t SideCountStrategyNumber = 0;             // 3246
@@ -490,7 +494,9 @@ struct PlayerRecord {
         v(2878, r.SessionExtremes.BankrollHigh);
         v(2886, r.SessionExtremes.BankrollLow);
         v(2894, r.SessionExtremes.BankrollSum);
-        v(2902, r.Reserved2902);
+        v(2902, r.SettledBankroll);
+        v(2910, r.SettledBankrollKept);
+        v(2912, r.Reserved2912);
         v(3242, r.SetupSoundOff);
         v(3244, r.PlayerRemoved);
         v(3246, r.SideCountStrategyNumber);

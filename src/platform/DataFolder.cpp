@@ -3,12 +3,15 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QString>
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <set>
 #include <system_error>
 
 #include "base/AsciiCase.h"
+#include "base/RecordFile.h"
 
 namespace fs = std::filesystem;
 
@@ -115,15 +118,19 @@ bool DataFolder::Prepare(const fs::path& requested) {
 }
 
 void DataFolder::ClearLeftovers() const {
+    RecordFile::FinishCutOffSaves(m_path);
     std::error_code ec;
     for (fs::directory_iterator it(m_path, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         std::string lower = name;
         for (char& c : lower)
             c = LowerAscii(c);
-        const bool wholeFileCopy =
-            (lower.starts_with("ush") || lower.starts_with("ust")) && lower.ends_with(".dat.tmp");
-        if (!wholeFileCopy && lower != "ovanta.ini.lock") continue;
+        // QSaveFile's copy of the settings file is "ovanta.ini." and six letters or digits.
+        constexpr std::string_view kIniCopy = "ovanta.ini.";
+        const bool iniCopy = lower.starts_with(kIniCopy) && lower.size() == kIniCopy.size() + 6 &&
+                             std::all_of(lower.begin() + kIniCopy.size(), lower.end(),
+                                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+        if (!iniCopy && lower != "ovanta.ini.lock") continue;
         std::error_code removeError;
         if (it->is_regular_file(removeError)) fs::remove(it->path(), removeError);
     }

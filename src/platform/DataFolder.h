@@ -26,9 +26,9 @@ class DataFolder {
     // Prepare makes the folder, Seed copies the starter data into it.
     bool Prepare(const std::filesystem::path& requested);
     bool Seed(const std::filesystem::path& starterData);
-    // Removes what a kill can leave behind once the folder is ours (Seed does it first): the
-    // temporary copies of whole-file saves ("USH*.dat.tmp", "UST*.dat.tmp"), whose files are
-    // wholly old, and the settings file's stale lock.
+    // Removes what a kill can leave behind once the folder is ours (Seed does it first): cut-off
+    // saves are finished or dropped, the temporary copies of whole-file saves (whose files are
+    // wholly old) removed, and the settings file's temporary copies and stale lock.
     void ClearLeftovers() const;
 
     const std::filesystem::path& Path() const { return m_path; }

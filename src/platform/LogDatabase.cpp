@@ -177,6 +177,13 @@ void LogDatabase::Close() {
 
 bool LogDatabase::Fail(const QString& message) {
     m_lastError = message.toStdString();
+    // Every failure names the file, so that the user knows which one to look at.
+    const std::string file = m_path.string();
+    if (!file.empty() && m_lastError.find(file) == std::string::npos) {
+        constexpr std::string_view kPrefix = "Log data base: ";
+        if (m_lastError.starts_with(kPrefix)) m_lastError.erase(0, kPrefix.size());
+        m_lastError = "Log data base " + file + ": " + m_lastError;
+    }
     return false;
 }
 
@@ -210,7 +217,10 @@ bool LogDatabase::Open(const std::filesystem::path& file) {
         }
     }
     if (!PrepareSchema()) {
-        const std::string error = m_lastError;
+        // The failure names the file already; said once.
+        std::string error = m_lastError;
+        if (const std::string named = "Log data base " + file.string() + ": "; error.starts_with(named))
+            error.erase(0, named.size());
         Close();
         m_lastError = "Cannot use the log data base " + file.string() + ": " + error;
         return false;

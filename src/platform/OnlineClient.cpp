@@ -41,6 +41,30 @@ bool SameHost(const QUrl& set, const QUrl& target) {
            set.host().compare(target.host(), Qt::CaseInsensitive) == 0 && set.port(443) == target.port(443);
 }
 
+QString EndlessRedirectText() {
+    return QStringLiteral("The host computer sent the request on again and again; nothing was received.");
+}
+
+// Why a redirect away from the address the user set is not followed with the login.
+QString RefusedRedirectText(const QUrl& set, const QUrl& target) {
+    const QString where = target.toString(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment |
+                                          QUrl::RemoveUserInfo | QUrl::StripTrailingSlash);
+    if (target.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
+        return QStringLiteral(
+                   "The host computer sent the request on to an address without encryption (%1); "
+                   "your login is sent only over an encrypted connection.")
+            .arg(where);
+    if (set.host().compare(target.host(), Qt::CaseInsensitive) == 0)
+        return QStringLiteral(
+                   "The host computer sent the request on to another port (%1); "
+                   "your login is sent only to the address you set.")
+            .arg(where);
+    return QStringLiteral(
+               "The host computer sent the request on to another host (%1); "
+               "your login is sent only to the host you set.")
+        .arg(target.host());
+}
+
 // The status line of each progress state of a transfer, 1 to 10 in the order they come.
 QString ProgressText(int state) {
     switch (state) {
@@ -127,12 +151,16 @@ bool HttpsClient::Start(const QUrl& url, const QString& user, const QString& pas
     m_refusedRedirect.clear();
     QNetworkReply* reply = m_manager->get(request);
     m_reply = reply;
+    m_redirects = 0;
     QObject::connect(reply, &QNetworkReply::redirected, &m_context, [this, reply, url](const QUrl& target) {
-        if (SameHost(url, target)) {
+        if (++m_redirects > kMaxRedirects) {
+            m_refusedRedirect = EndlessRedirectText();
+        } else if (SameHost(url, target)) {
             emit reply->redirectAllowed();
             return;
+        } else {
+            m_refusedRedirect = RefusedRedirectText(url, target);
         }
-        m_refusedRedirect = target.host();
         reply->abort();
     });
     m_stage = 0;
@@ -169,14 +197,17 @@ void HttpsClient::Finish() {
     const QNetworkReply::NetworkError error = reply->error();
     if (!m_refusedRedirect.isEmpty()) {
         result.Kind = OnlineReply::Outcome::Failed;
-        result.Reason = QStringLiteral(
-                            "The host computer sent the request on to another host (%1); "
-                            "your login is sent only to the host you set.")
-                            .arg(m_refusedRedirect);
+        result.Reason = m_refusedRedirect;
         State(result.Reason);
     } else if (m_timedOut) {
         result.Kind = OnlineReply::Outcome::Unreachable;
         result.Reason = QStringLiteral("no answer within %1 seconds").arg(m_timeoutMs / 1000.0);
+    } else if (error == QNetworkReply::NoError && m_redirects > 0 &&
+               (result.Status < 200 || result.Status > 299)) {
+        // A loop of redirects that the network layer gave up on ends without an answer.
+        result.Kind = OnlineReply::Outcome::Failed;
+        result.Reason = EndlessRedirectText();
+        State(result.Reason);
     } else if (result.Status == 401) {
         result.Kind = OnlineReply::Outcome::Unauthorized;
     } else if (error == QNetworkReply::NoError) {

@@ -84,7 +84,10 @@ class HttpsClient final : public OnlineTransfer {
     QTimer m_timer;
     QByteArray m_body;
     QList<QSslCertificate> m_extraAuthorities;
-    QString m_refusedRedirect;  // the other host a redirect pointed to
+    QString m_refusedRedirect;  // why a redirect was not followed
+    int m_redirects = 0;
+    // Far more than any service needs; a loop of redirects ends here.
+    static constexpr int kMaxRedirects = 10;
     int m_timeoutMs;
     qint64 m_maxBody = 1024 * 1024 + 1;
     bool m_timedOut = false;

@@ -19,6 +19,7 @@
 #include "play/frmBonus.h"
 #include "reports/ReportTools.h"
 #include "round/HandMoney.h"
+#include "round/HandSlots.h"
 #include "settings/BalloonService.h"
 #include "settings/SettingsTools.h"
 #include "shell/StyleForm.h"
@@ -46,6 +47,23 @@ Services::Choices ServiceChoices(ProgramChoices& choices, const Speeds& speeds) 
     if (!choices.TableWaits) choices.TableWaits = std::make_unique<EventLoopWaits>(speeds);
     return {choices.DataFolder, choices.ProgramFolder, std::move(choices.Sound),
             std::move(choices.TableWaits)};
+}
+
+// The money the player leaves the table with, the open hand's stakes given back, goes into the
+// record: a later start whose Log cannot be read still finds it.
+void KeepSettledBankroll(Game& game, Services& services) {
+    PlayerRecord& p = game.Player();
+    const TableModel& t = game.Table;
+    if (game.PlayerNumber() < PlayerFile::kFirstPlayer || !t.GameStarted || p.TournamentMode != 2) return;
+    Money money = t.Bankroll;
+    if (t.HumanPlayers < 2) {
+        for (const int first : {t.UserSpots.First, t.UserSpots.Second, t.UserSpots.Third})
+            if (first > 0) money += SeatMoneyOnTable(t, SeatOfHand(first));
+    }
+    p.SettledBankroll = money;
+    p.SettledBankrollKept = -1;
+    const PlayerFileStatus saved = SavePlayer(services.Players, p, game.PlayerNumber());
+    if (!saved.Ok) services.Notices.ShowMessage(QString::fromStdString(saved.Message));
 }
 
 }  // namespace
@@ -180,6 +198,8 @@ void Program::WireTable() {
     });
     // The display holds the menus and the tool bar too.
     table.Tools().SetHeldBy([checks = &m_play->CheckState()] { return checks->CheckerPause; });
+    QObject::connect(&table, &frmtable::Unloading, &table,
+                     [&game, &services] { KeepSettledBankroll(game, services); });
     ConnectHelperAtTable(helper, *m_round, *m_play);
     if (helper) {
         table.ViewAdapter().SetHelperShown([helper] { return !helper->Missing() && helper->OnScreen(); });

@@ -33,12 +33,19 @@ std::int32_t WholeMoney(Money amount) {
     return ClampTo32(amount.RoundedWhole());
 }
 
+// The money a session opens with: the starting money, or, when the Log the money would be resumed
+// from was found damaged (a new one started or none used), the money the player last left with.
+Money OpeningMoney(const PlayerRecord& player, bool logLost) {
+    return logLost && player.SettledBankrollKept != 0 ? player.SettledBankroll : player.StartingMoney;
+}
+
 // The row that opens a session when the log has nothing to resume from.
 bool WriteOpeningRow(PlayerStartState& state, PlayerStartServices& services, std::int16_t user,
-                     std::optional<LogRow>& current) {
+                     std::optional<LogRow>& current, bool logLost) {
     const PlayerRecord& player = state.Player;
+    const Money opening = OpeningMoney(player, logLost);
     LogRow row;
-    row.currentmoney = DoubledMoney(player.StartingMoney);
+    row.currentmoney = DoubledMoney(opening);
     row.logsidebet = 'N';
     row.logdd = 'N';
     row.logsplit = 'N';
@@ -50,19 +57,21 @@ bool WriteOpeningRow(PlayerStartState& state, PlayerStartServices& services, std
     row.logsession = player.SessionCounter;
     if (!services.Log.AppendRow(row, &row.IDNL)) return false;
     current = row;
-    state.Bankroll = player.StartingMoney;
+    state.Bankroll = opening;
     state.SessionStartMoney = WholeMoney(player.StartingMoney);
     return true;
 }
 
 // The money of the player's last own rows; the row the money came from goes to `current`.
 bool ResumeFromLog(PlayerStartMode mode, PlayerStartState& state, PlayerStartServices& services,
-                   std::int16_t user, std::optional<LogRow>& current) {
+                   std::int16_t user, std::optional<LogRow>& current, bool logLost) {
     PlayerStartLog& log = services.Log;
     PlayerRecord& player = state.Player;
     bool any = false;
     if (!log.HasRows(any)) return false;
-    if (mode != PlayerStartMode::Play || !any) return WriteOpeningRow(state, services, user, current);
+    // A reset or a new session opens with the starting money, as it always does.
+    if (mode != PlayerStartMode::Play || !any)
+        return WriteOpeningRow(state, services, user, current, logLost && mode == PlayerStartMode::Play);
 
     // The player's own last row numbers the session, whoever else wrote after it.
     std::optional<LogRow> last;
@@ -73,7 +82,7 @@ bool ResumeFromLog(PlayerStartMode mode, PlayerStartState& state, PlayerStartSer
         std::optional<LogRow> hand;
         // A tournament's hands played with its chips are not the player's money.
         if (!log.LastRowOfUser(user, PlayerStartLog::RowKind::OwnMoney, hand)) return false;
-        if (!hand) return WriteOpeningRow(state, services, user, current);
+        if (!hand) return WriteOpeningRow(state, services, user, current, logLost);
         state.Bankroll = FromDoubledMoney(hand->currentmoney);
         current = hand;
         return true;
@@ -182,7 +191,9 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
 
     PlayerStartLog& log = services.Log;
     std::string logNote;
+    bool logLost = false;
     if (!log.IsOpen() && !log.Open(state.DataFolder)) {
+        logLost = true;
         const std::string error = "The log data base could not be opened: " + log.LastError();
         const LogDamageChoice choice =
             services.AskAboutDamagedLog ? services.AskAboutDamagedLog(error) : LogDamageChoice::BackToSetup;
@@ -209,7 +220,7 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
     const auto user = static_cast<std::int16_t>(state.PlayerNumber);
     std::optional<LogRow> current;
     if (GetOption(player, Opt::LogAllHands)) {
-        if (!ResumeFromLog(mode, state, services, user, current))
+        if (!ResumeFromLog(mode, state, services, user, current, logLost))
             return Failed("The log data base could not be read: " + log.LastError());
     } else if (!log.LastRowOfUser(user, PlayerStartLog::RowKind::AnyRow, current)) {
         return Failed("The log data base could not be read: " + log.LastError());

@@ -1,5 +1,9 @@
 #include "shell/StartupFiles.h"
 
+#include <array>
+#include <chrono>
+
+#include "base/DamagedFile.h"
 #include "base/FileLookup.h"
 #include "base/FixedText.h"
 #include "base/RecordCodec.h"
@@ -30,22 +34,68 @@ void ReadTrayAdjust(const std::filesystem::path& programFolder, StartupFileState
     state.TrayAdjustTable = table.Entries;
 }
 
-void ReadOverUnder(const std::filesystem::path& dataFolder, StartupFileState& state) {
+// Values no save of ours writes: the names and the text are typed text, never control bytes.
+std::string OverUnderValueDamage(const OverUnderRecord& record, int number) {
+    if (!record.OverUnderName.HoldsText() || !record.OverUnderText.HoldsText())
+        return "record " + std::to_string(number) + " holds bytes that are no text";
+    return {};
+}
+
+// Keeps a damaged ou.dat as it was and leaves an empty one in its place, which reads as the
+// all-zero strategy; a folder is left alone and a file too large is moved aside.
+std::string KeepDamagedOverUnder(const std::filesystem::path& path, const FileDamage& damage) {
+    const std::string what = "The Over/Under strategies file " + path.filename().string();
+    const std::string outcome = "the Over/Under strategies start empty.";
+    using Kind = FileDamage::Kind;
+    if (damage.What == Kind::Folder || damage.What == Kind::Unreadable || damage.What == Kind::TooLarge)
+        return KeepDamagedFile(path, what, damage, outcome);
+    std::string error;
+    const std::filesystem::path copy = KeepDamagedCopy(path, std::chrono::system_clock::now(), error);
+    if (copy.empty())
+        return what + " is damaged: " + damage.Text + ", and a copy of it could not be kept (" + error +
+               "). Nothing was changed.";
+    std::error_code ec;
+    std::filesystem::resize_file(path, 0, ec);
+    return what + " is damaged: " + damage.Text + ". The file as it was is kept as " +
+           copy.filename().string() + " beside it; " + outcome;
+}
+
+void ReadOverUnder(const std::filesystem::path& dataFolder, StartupFileState& state,
+                   std::vector<std::string>& messages) {
+    constexpr int kRecords = 7;
     const std::filesystem::path path = ResolveFileNoCase(dataFolder, "ou.dat");
     std::error_code error;
-    if (!std::filesystem::exists(path, error)) return;
+    if (!std::filesystem::exists(path, error) && !error) return;
+    const FileDamage shape =
+        SizeDamage(path, 0, std::uint64_t{kRecords} * OverUnderRecord::kSize, OverUnderRecord::kSize);
+    if (!shape.empty()) {
+        messages.push_back(KeepDamagedOverUnder(path, shape));
+        return;
+    }
     RecordFile file;
     if (!file.Open(path, OverUnderRecord::kSize, RecordFile::OpenMode::ReadOnly)) return;
+    std::array<OverUnderRecord, kRecords + 1> records{};
     std::vector<std::uint8_t> bytes(OverUnderRecord::kSize);
+    for (int n = 1; n <= kRecords && file.Read(n, bytes); ++n) {
+        records[static_cast<std::size_t>(n)] = DecodeRecord<OverUnderRecord>(bytes);
+        if (const std::string damage = OverUnderValueDamage(records[static_cast<std::size_t>(n)], n);
+            !damage.empty()) {
+            file.Close();
+            messages.push_back(KeepDamagedOverUnder(path, {FileDamage::Kind::TooShort, damage}));
+            return;
+        }
+    }
+    const std::int64_t count = file.RecordCount();
     for (int slot = 0; slot < 3; ++slot) {
-        if (!file.Read(OverUnderRecord::kFirstUserPreset + slot, bytes)) continue;
+        if (OverUnderRecord::kFirstUserPreset + slot > count) continue;
+        const auto& full = records[static_cast<std::size_t>(OverUnderRecord::kFirstUserPreset + slot)];
         FixedText<25> name;
-        std::copy_n(bytes.begin(), name.bytes.size(), name.bytes.begin());
+        std::copy_n(full.OverUnderName.bytes.begin(), name.bytes.size(), name.bytes.begin());
         state.OverUnderSlotNames[static_cast<std::size_t>(slot)] = name.Raw();
     }
-    // A short or empty file leaves the all-zero strategy.
-    if (file.Read(OverUnderRecord::kInUse, bytes)) {
-        state.OverUnderStrategy = DecodeRecord<OverUnderRecord>(bytes);
+    // An empty file leaves the all-zero strategy.
+    if (count >= OverUnderRecord::kInUse) {
+        state.OverUnderStrategy = records[OverUnderRecord::kInUse];
         state.OverUnderStrategy.OverUnderDivisor =
             ClampOverUnderDivisor(state.OverUnderStrategy.OverUnderDivisor);
     }
@@ -64,9 +114,9 @@ std::vector<std::string> LoadStartupFiles(const std::filesystem::path& dataFolde
                                           StartupFileState& state) {
     std::vector<std::string> messages;
     ReadTrayAdjust(programFolder, state, messages);
-    ReadOverUnder(dataFolder, state);
+    ReadOverUnder(dataFolder, state, messages);
     if (const PlayerFileStatus errors = CompanionFiles::InitErrorTables(dataFolder, lastPlayerNumber);
-        !errors.Ok)
+        !errors.Message.empty())
         messages.push_back(errors.Message);
     ReadMasks(dataFolder, state, messages);
     return messages;

@@ -11,10 +11,17 @@ PlayerFileStatus UserSetupModel::LoadPlayerList(PlayerFile& players, const std::
     m_names.clear();
     m_selected = kTypeNameHere;
     m_firstUse = false;
+    // Damage found by an open made here is told here; an open made before told it already.
+    std::string openedMessage;
     if (!players.IsOpen()) {
         const PlayerFileStatus opened = players.Open(ResolveFileNoCase(dataFolder, PlayerFile::kFileName));
         if (!opened.Ok) return opened;
+        openedMessage = opened.Message;
     }
+    const auto withOpened = [&openedMessage](PlayerFileStatus status) {
+        if (status.Ok && status.Message.empty()) status.Message = openedMessage;
+        return status;
+    };
     const bool headerRead = players.ReadHeader(m_header).Ok;
     // A file just found damaged and kept (or moved) aside is no first use, even when no player could
     // be kept: its players are in the copy, and the first-use work would write over what is left.
@@ -25,7 +32,7 @@ PlayerFileStatus UserSetupModel::LoadPlayerList(PlayerFile& players, const std::
             m_header = PlayerFile::NewHeader();
             if (PlayerFileStatus written = players.WriteHeader(m_header); !written.Ok) return written;
         }
-        return CompanionFiles::WriteBonuses(dataFolder, 1, bonuses);
+        return withOpened(CompanionFiles::WriteBonuses(dataFolder, 1, bonuses));
     }
 
     std::vector<PlayerListEntry> listed;
@@ -38,7 +45,7 @@ PlayerFileStatus UserSetupModel::LoadPlayerList(PlayerFile& players, const std::
         if (players.ReadPlayer(entry.PlayerNumber, record).Ok && record.PlayerName == m_header.LastPlayerName)
             m_selected = entry.Name;
     }
-    return status;
+    return withOpened(status);
 }
 
 PlayerFileStatus UserSetupModel::RemovePlayer(PlayerFile& players, const std::filesystem::path& dataFolder,

@@ -518,9 +518,12 @@ void frmwho::RefreshPlayerList() {
     if (!selected.isEmpty()) m_nameList->setCurrentItem(selected.front());
     m_optNames->setText(Q(m_model.SelectedName()));
     const bool firstUse = m_model.FirstUse();
-    m_cmdPlay->setEnabled(!firstUse);
-    m_cmdReset->setEnabled(!firstUse);
-    m_cmdRemove->setEnabled(!firstUse);
+    // With no name listed (first use, or a damaged file of which none could be read) there is no
+    // one to play, reset or remove.
+    const bool someone = !firstUse && !m_model.Names().empty();
+    m_cmdPlay->setEnabled(someone);
+    m_cmdReset->setEnabled(someone);
+    m_cmdRemove->setEnabled(someone);
     m_instructions->setText(Q(firstUse ? UserSetupModel::kFirstUseText : UserSetupModel::kInstructions));
     QPalette palette = m_instructions->palette();
     palette.setColor(

@@ -12,6 +12,7 @@
 #include "base/AsciiCase.h"
 #include "base/FixedText.h"
 #include "base/RecordCodec.h"
+#include "base/RecordFile.h"
 #include "engine/CountInferenceRecord.h"
 #include "engine/PlayStrategyRecord.h"
 
@@ -150,6 +151,9 @@ std::string KeyOfStrategyNumber(int number) {
 }
 
 std::optional<ListedStrategy> ReadListedStrategy(const std::filesystem::path& path) {
+    // A save cut off by a kill is finished (or dropped) before the name is read.
+    std::string pendingError;
+    RecordFile::RecoverPending(path, pendingError);
     std::error_code error;
     const std::uint64_t size = std::filesystem::file_size(path, error);
     if (error) return std::nullopt;
@@ -168,6 +172,8 @@ std::optional<ListedStrategy> ReadListedStrategy(const std::filesystem::path& pa
 }
 
 std::optional<std::string> ReadInferenceName(const std::filesystem::path& path) {
+    std::string pendingError;
+    RecordFile::RecoverPending(path, pendingError);
     std::error_code error;
     const std::uint64_t size = std::filesystem::file_size(path, error);
     if (error) return std::nullopt;

@@ -19,7 +19,9 @@
 #include <random>
 #include <set>
 
+#include "Journey.h"
 #include "ProgramRun.h"
+#include "TableDeals.h"
 #include "base/FileLookup.h"
 #include "base/ImmediateWaits.h"
 #include "engine/CasinoRecord.h"
@@ -47,6 +49,7 @@
 #include "shell/frmtable.h"
 #include "support/RecordingSoundOutput.h"
 #include "support/Screenshot.h"
+#include "support/SystemInput.h"
 #include "support/TempFolder.h"
 #include "support/WidgetClicks.h"
 #include "support/frmtableProbe.h"
@@ -516,13 +519,14 @@ TEST_F(StartupTest, ADamagedPlayerFileIsKeptAsideAndUserSetupStaysUp) {
         const char* what;
         std::vector<char> bytes;
         bool damagedAtOpen;
+        bool nameReadable;
     };
     const Case cases[] = {
-        {"truncated", std::vector<char>(sound.begin(), sound.end() - 500), true},
-        {"shorter than one record", std::vector<char>(sound.begin(), sound.begin() + 1000), true},
-        {"random", random, true},
-        {"torn", torn, true},
-        {"table format out of range", outOfRange, false},
+        {"truncated", std::vector<char>(sound.begin(), sound.end() - 500), true, false},
+        {"shorter than one record", std::vector<char>(sound.begin(), sound.begin() + 1000), true, false},
+        {"random", random, true, false},
+        {"torn", torn, true, false},
+        {"table format out of range", outOfRange, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -547,10 +551,23 @@ TEST_F(StartupTest, ADamagedPlayerFileIsKeptAsideAndUserSetupStaysUp) {
         int pageAfterPlay = -1;
         std::filesystem::path copy;
         const Startup::Outcome outcome = run.Start([&](frmwho& who) {
-            // Never taken for a new file: no first-use text, Play still offered.
+            // Never taken for a new file: no first-use text; Play, Reset and Remove offered only
+            // when a name could be read.
             EXPECT_EQ(Child<QLabel>(who, "text1_3")->text(),
                       QString::fromLatin1(UserSetupModel::kInstructions));
-            EXPECT_TRUE(Child<QPushButton>(who, "cmdPlay")->isEnabled());
+            const bool listed = Child<QListWidget>(who, "optNamesList")->count() > 0;
+            EXPECT_EQ(listed, c.nameReadable);
+            for (const char* command : {"cmdPlay", "cmdReset", "cmdRemove"})
+                EXPECT_EQ(Child<QPushButton>(who, command)->isEnabled(), listed) << command;
+            // The damage is told once, by the start, not again by User Setup.
+            if (c.damagedAtOpen) {
+                const QString copyName =
+                    QString::fromStdString(run.services.Players.DamagedCopy().filename().string());
+                const auto& shown = run.services.Messages.ShownBoxes();
+                EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
+                                        [&](const auto& box) { return box.text.contains(copyName); }),
+                          1);
+            }
             TypeName(who, QStringLiteral("Alice"));
             Click(who, "cmdPlay");
             pageAfterPlay = who.CurrentPage();
@@ -699,9 +716,15 @@ TEST_F(StartupTest, ADamagedCasinoDataBaseIsToldAtUserSetup) {
 // A log data base of random bytes: the player goes back to User Setup, plays without logging, or
 // keeps the damaged file aside and starts a new log; the last two reach the table.
 TEST_F(StartupTest, ADamagedLogDataBaseStillLetsThePlayerPlay) {
+    // The player leaves with $1,234: her money must not hang on the Log being readable.
+    const Money held = Money::FromWhole(1234);
     {
         StartRun run(m_data, m_lock);
         ASSERT_TRUE(run.StartNewUser(QStringLiteral("Alice")));
+        run.Activate();
+        run.game.Table.Bankroll = held;
+        test::SystemInput::CloseRequest(run.table);
+        ASSERT_TRUE(QTest::qWaitFor([&run] { return !run.table.isVisible(); }, 30000));
     }
     const std::filesystem::path log = m_data / "logo.mdb";
     std::vector<char> damaged(4096);
@@ -760,6 +783,9 @@ TEST_F(StartupTest, ADamagedLogDataBaseStillLetsThePlayerPlay) {
         if (c.table) {
             run.Activate();
             EXPECT_TRUE(run.game.Table.GameStarted);
+            EXPECT_EQ(run.game.Table.Bankroll, held);
+            EXPECT_EQ(test::TableShowsModel(run.game, run.services, test::CleanFelt(run.services.Surfaces)),
+                      "");
             for (const MessageBox::Shown& box : run.services.Messages.ShownBoxes())
                 EXPECT_FALSE(box.text.contains(QStringLiteral("could not be written")))
                     << box.text.toStdString();
@@ -775,7 +801,8 @@ TEST_F(StartupTest, ADamagedLogDataBaseStillLetsThePlayerPlay) {
         const QString keptName = QString::fromStdString(kept[0].filename().string());
         EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
                                 [&](const MessageBox::Shown& box) { return box.text.contains(keptName); }));
-        EXPECT_GT(LogCount("1=1"), 0);  // the new session's rows
+        EXPECT_GT(LogCount("1=1"), 0);                  // the new session's rows
+        EXPECT_GT(LogCount("currentmoney = 2468"), 0);  // the new log starts from her money
     }
 }
 

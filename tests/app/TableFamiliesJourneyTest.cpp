@@ -20,6 +20,8 @@
 #include "TableDeals.h"
 #include "base/Format.h"
 #include "base/Random.h"
+#include "engine/LogEncoding.h"
+#include "engine/LogStore.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/TableSettings.h"
@@ -695,6 +697,45 @@ TEST_F(TableFamiliesJourneyTest, TournamentExitWithKeepBankrollKeepsTheOwnMoney)
     Journey again(m_data, m_lock, kTableScreen1024);
     ASSERT_TRUE(again.Start());
     EXPECT_EQ(Dollars(again.Money_()), Dollars(own));
+    EXPECT_EQ(again.CheckScreen(), "");
+}
+
+// The window closed in a hand after a settled round: the program started again shows the money of
+// the Log's last row, the bet of the open hand given back, and the Log agrees.
+TEST_F(TableFamiliesJourneyTest, ClosingTheWindowInAHandKeepsTheSettledMoney) {
+    Money settled;
+    {
+        Journey j(m_data, m_lock, kSevenSeatPicture, kTableScreen1024);
+        ASSERT_TRUE(j.Start());
+        j.SetOptions({{Opt::LogAllHands, true}});
+        ASSERT_TRUE(j.DragChip(Money::FromWhole(5), j.MainPlace()));
+        ASSERT_TRUE(j.Deal(j.RoundCards({23, 19}, 23, {})));  // 16 against a ten: a decision
+        ASSERT_TRUE(j.FinishRound());
+        test::SystemInput::CloseRequest(j.Window());
+        ASSERT_TRUE(Journey::WaitFor([&j] { return !j.Window().isVisible(); }));
+    }
+    // The player's next run: a settled round, then the window closed in the next hand.
+    {
+        Journey j(m_data, m_lock, kTableScreen1024);
+        ASSERT_TRUE(j.Start());
+        ASSERT_TRUE(j.DragChip(Money::FromWhole(5), j.MainPlace()));
+        ASSERT_TRUE(j.Deal(j.RoundCards({23, 19}, 23, {})));
+        ASSERT_TRUE(j.FinishRound());
+        settled = j.Money_();
+        ASSERT_TRUE(j.DragChip(Money::FromWhole(5), j.MainPlace()));
+        ASSERT_TRUE(j.Deal(j.RoundCards({23, 19}, 23, {})));
+        ASSERT_TRUE(j.T().HandInProgress);
+        test::SystemInput::CloseRequest(j.Window());
+        ASSERT_TRUE(Journey::WaitFor([&j] { return !j.Window().isVisible(); }));
+    }
+    Journey again(m_data, m_lock, kTableScreen1024);
+    ASSERT_TRUE(again.Start());
+    EXPECT_EQ(Dollars(again.Money_()), Dollars(settled));
+    std::optional<LogRow> last;
+    ASSERT_TRUE(again.m_run.services.Log.LastRowOfUser(
+        static_cast<std::int16_t>(again.m_run.game.PlayerNumber()), LogStore::RowKind::OwnMoney, last));
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(Dollars(FromDoubledMoney(last->currentmoney)), Dollars(settled));
     EXPECT_EQ(again.CheckScreen(), "");
 }
 

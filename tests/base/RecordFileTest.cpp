@@ -23,9 +23,15 @@ TEST_F(RecordFileTest, MissingFileIsCreatedOnlyWhenAsked) {
     EXPECT_FALSE(file.Open(folder / "names.dat", 4, RecordFile::OpenMode::ReadOnly));
     EXPECT_FALSE(std::filesystem::exists(folder / "names.dat"));
 
+    // The file is made by its first write, whole, so that a kill before it leaves none.
     ASSERT_TRUE(file.Open(folder / "names.dat", 4, RecordFile::OpenMode::CreateIfMissing));
-    EXPECT_TRUE(std::filesystem::exists(folder / "names.dat"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "names.dat"));
     EXPECT_EQ(file.RecordCount(), 0);
+    const std::vector<std::uint8_t> record{1, 2, 3, 4};
+    ASSERT_TRUE(file.Write(2, record)) << file.LastError();
+    EXPECT_EQ(file.RecordCount(), 2);
+    file.Close();
+    EXPECT_EQ(folder.ReadFile("names.dat"), (std::vector<std::uint8_t>{0, 0, 0, 0, 1, 2, 3, 4}));
 }
 
 TEST_F(RecordFileTest, OpenRefusesFoldersAndZeroLength) {

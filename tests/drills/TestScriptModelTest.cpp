@@ -52,7 +52,7 @@ TEST(ScriptNumbers, NextNumberSkipsTakenOnesAndRefusesWhenFull) {
         EXPECT_EQ(NextScriptNumber(c.last, [&c](int n) { return c.taken.count(n) > 0; }), c.next) << c.last;
 }
 
-TEST(ScriptTree, GroupsByNumberAndReadsOnlyNames) {
+TEST(ScriptTree, GroupsByNumberAndLeavesOutDamagedScripts) {
     const fs::path dir = fs::temp_directory_path() / "ovanta-script-tree";
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -73,17 +73,30 @@ TEST(ScriptTree, GroupsByNumberAndReadsOnlyNames) {
     write("UST99999.dat", "Skipped", TestScriptRecord::kSize);
     write("UST5.dat", "Tiny", 100);
     fs::create_directory(dir / "UST6.dat");  // a folder is no script
+    std::vector<std::uint8_t> garbled(TestScriptRecord::kSize);
+    std::uint32_t x = 5;
+    for (auto& b : garbled)
+        b = static_cast<std::uint8_t>((x = x * 1664525u + 1013904223u) >> 24);
+    std::ofstream(dir / "UST7.dat", std::ios::binary)
+        .write(reinterpret_cast<const char*>(garbled.data()), static_cast<std::streamsize>(garbled.size()));
 
-    const ScriptTree tree = BuildScriptTree(ListScripts(dir));
-    ASSERT_EQ(tree.Standard.size(), 2u);
-    EXPECT_EQ(tree.Standard[0].Number, 5);
-    EXPECT_EQ(tree.Standard[0].Name, "");
-    EXPECT_EQ(tree.Standard[1].Number, 999);
-    EXPECT_EQ(tree.Standard[1].Name, "Basic");
-    ASSERT_EQ(tree.User.size(), 2u);
+    std::vector<std::string> damaged;
+    const ScriptTree tree = BuildScriptTree(ListScripts(dir, &damaged));
+    ASSERT_EQ(tree.Standard.size(), 1u);
+    EXPECT_EQ(tree.Standard[0].Number, 999);
+    EXPECT_EQ(tree.Standard[0].Name, "Basic");
+    ASSERT_EQ(tree.User.size(), 1u);
     EXPECT_EQ(tree.User[0].Number, 1000);
     EXPECT_EQ(tree.User[0].Name, "Mine");
-    EXPECT_EQ(tree.User[1].Name, "Short one");
+    // Each damaged one is named, and every file of them is kept byte for byte beside it.
+    ASSERT_EQ(damaged.size(), 4u);
+    const char* names[] = {"UST5.dat", "UST6.dat", "UST7.dat", "UST1001.dat"};
+    for (std::size_t i = 0; i < damaged.size(); ++i)
+        EXPECT_NE(damaged[i].find(names[i]), std::string::npos) << damaged[i];
+    int copies = 0;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().find(".damaged-") != std::string::npos) ++copies;
+    EXPECT_EQ(copies, 3);  // not of the folder
     fs::remove_all(dir);
 }
 

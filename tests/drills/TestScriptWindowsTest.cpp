@@ -292,10 +292,10 @@ TEST(frmOVTestWindow, DamagedScriptsRunSafely) {
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     FakeDrills drills;
     frmOVTest w(h.H, drills.Kinds);
-    ASSERT_TRUE(w.SelectScript(5));
-    w.RunTool("launch");
-    EXPECT_TRUE(drills.Seen.empty());
+    // The short one is told when the list is read, kept as it is, and not offered.
     ASSERT_EQ(h.Notices.size(), 1u);
+    EXPECT_NE(h.Notices[0].indexOf("UST5.dat"), -1);
+    EXPECT_FALSE(w.SelectScript(5));
     EXPECT_EQ(FileBytes(h.Folder() / "UST5.dat").size(), 100u);
 
     ASSERT_TRUE(w.SelectScript(6));
@@ -308,11 +308,11 @@ TEST(frmOVTestWindow, DamagedScriptsRunSafely) {
     EXPECT_EQ(back.ResultRating[14][0], 150);
 
     // A script file gone since the tree was built.
-    ASSERT_TRUE(w.SelectScript(5));
-    fs::remove(h.Folder() / "UST5.dat");
+    ASSERT_TRUE(w.SelectScript(6));
+    fs::remove(h.Folder() / "UST6.dat");
     w.RunTool("launch");
-    EXPECT_NE(h.Notices.back().indexOf("UST5.dat"), -1);
-    EXPECT_FALSE(fs::exists(h.Folder() / "UST5.dat"));
+    EXPECT_NE(h.Notices.back().indexOf("UST6.dat"), -1);
+    EXPECT_FALSE(fs::exists(h.Folder() / "UST6.dat"));
 }
 
 TEST(frmOVTestWindow, DeleteResetExportAndImport) {

@@ -165,6 +165,9 @@ TEST_F(DataFolderTest, WhatAKillLeftBehindIsClearedAtTheNextStart) {
     WriteText(Data() / "USH12.dat.tmp", "half a shuffle");
     WriteText(Data() / "ust3.DAT.tmp", "half a script");
     WriteText(Data() / "ovanta.ini.lock", "4242");
+    WriteText(Data() / "ovanta.ini.Ab3xQ9", "[Online]");
+    WriteText(Data() / "bonuses.dat.tmp", "a first save that never took");
+    WriteText(Data() / "USP1000.dat.pending", "torn");
     WriteText(Data() / "USH12.dat", "the shuffle");
     WriteText(Data() / "notes.tmp", "the user's own");
     DataFolder folder;
@@ -172,6 +175,9 @@ TEST_F(DataFolderTest, WhatAKillLeftBehindIsClearedAtTheNextStart) {
     EXPECT_FALSE(fs::exists(Data() / "USH12.dat.tmp"));
     EXPECT_FALSE(fs::exists(Data() / "ust3.DAT.tmp"));
     EXPECT_FALSE(fs::exists(Data() / "ovanta.ini.lock"));
+    EXPECT_FALSE(fs::exists(Data() / "ovanta.ini.Ab3xQ9"));
+    EXPECT_FALSE(fs::exists(Data() / "bonuses.dat.tmp"));
+    EXPECT_FALSE(fs::exists(Data() / "USP1000.dat.pending"));
     EXPECT_EQ(ReadText(Data() / "USH12.dat"), "the shuffle");
     EXPECT_EQ(ReadText(Data() / "notes.tmp"), "the user's own");
 }

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/LogDatabase.h"
+#include "support/ReadOnlyPath.h"
 #include "support/TempFolder.h"
 
 namespace ovanta {
@@ -180,6 +181,20 @@ TEST_F(LogDatabaseTest, RowsRoundTripWithRisingKeys) {
     EXPECT_EQ(*read, written);
 }
 
+// A write that fails says which file it failed on, as every message about a file does.
+TEST_F(LogDatabaseTest, AFailedWriteNamesTheFile) {
+    {
+        LogDatabase db;
+        ASSERT_TRUE(db.Open(File()));
+        ASSERT_TRUE(db.AppendRow(SampleRow(3, 'N')));
+    }
+    const test::ReadOnlyPath readOnly(File());
+    LogDatabase db;
+    if (!db.Open(File())) GTEST_SKIP() << "opened read-only is refused: " << db.LastError();
+    EXPECT_FALSE(db.AppendRow(SampleRow(3, 'N')));
+    EXPECT_NE(db.LastError().find(File().string()), std::string::npos) << db.LastError();
+}
+
 TEST_F(LogDatabaseTest, UnfilledColumnsReadZeroAndNoValue) {
     LogDatabase db;
     ASSERT_TRUE(db.Open(File()));
@@ -344,6 +359,11 @@ TEST_F(LogDatabaseTest, FileThatIsNoDataBaseIsReportedAndLeftAlone) {
     EXPECT_FALSE(db.Open(File()));
     EXPECT_NE(db.LastError().find("log data base"), std::string::npos) << db.LastError();
     EXPECT_NE(db.LastError().find("damaged or is no data base"), std::string::npos) << db.LastError();
+    // The file is named, once.
+    const std::string& error = db.LastError();
+    const std::size_t named = error.find(File().string());
+    ASSERT_NE(named, std::string::npos) << error;
+    EXPECT_EQ(error.find(File().string(), named + 1), std::string::npos) << error;
     EXPECT_FALSE(db.IsOpen());
     std::ifstream in(File(), std::ios::binary);
     std::ostringstream stored;

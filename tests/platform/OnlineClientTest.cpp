@@ -159,6 +159,39 @@ TEST(OnlineClient, ARedirectToAnotherHostGetsNoLogin) {
     EXPECT_TRUE(other.Requests.empty());
 }
 
+// A redirect that is refused says what was wrong with it, and a loop of them ends as a failure.
+TEST(OnlineClient, ARefusedOrEndlessRedirectIsAFailureThatSaysWhy) {
+    LocalHttpsServer server;
+    const QString plain = QStringLiteral("http://127.0.0.1:%1").arg(QUrl(server.Address()).port());
+    const QString otherPort = QStringLiteral("https://127.0.0.1:%1").arg(test::ClosedPort());
+    server.Handler = [&](const LocalHttpsServer::Request& request) {
+        if (request.Target == "/http") return LocalHttpsServer::Response{302, (plain + "/plain").toUtf8()};
+        if (request.Target == "/port") return LocalHttpsServer::Response{302, (otherPort + "/port").toUtf8()};
+        // "/loop" leads back to itself, "/a" to "/b" and back.
+        if (request.Target == "/a") return LocalHttpsServer::Response{302, "/b"};
+        if (request.Target == "/b") return LocalHttpsServer::Response{302, "/a"};
+        return LocalHttpsServer::Response{302, request.Target};
+    };
+    const struct {
+        const char* Path;
+        QString Said;
+    } cases[] = {
+        {"/http", QStringLiteral("without encryption (%1)").arg(plain)},
+        {"/port", QStringLiteral("another port (%1)").arg(otherPort)},
+        {"/loop", QStringLiteral("sent the request on again and again")},
+        {"/a", QStringLiteral("sent the request on again and again")},
+    };
+    for (const auto& c : cases) {
+        HttpsClient client;
+        Trust(client);
+        const Transfer run = Get(client, server.Address() + c.Path);
+        ASSERT_TRUE(run.Reply) << c.Path;
+        EXPECT_EQ(run.Reply->Kind, OnlineReply::Outcome::Failed) << c.Path;
+        EXPECT_TRUE(run.Reply->Reason.contains(c.Said)) << c.Path << ": " << run.Reply->Reason.toStdString();
+        EXPECT_FALSE(run.Reply->Reason.contains("another host")) << run.Reply->Reason.toStdString();
+    }
+}
+
 TEST(OnlineSettingsFile, DefaultsAndValues) {
     testing::TempFolder folder;
     OnlineSettings settings = LoadOnlineSettings(folder.Path());

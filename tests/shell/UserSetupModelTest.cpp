@@ -268,6 +268,62 @@ TEST_F(UserSetupModelTest, StartupFilesAreReadOrCreated) {
     EXPECT_EQ(EncodeRecord(shortFile.OverUnderStrategy), EncodeRecord(OverUnderRecord{}));
 }
 
+// ou.dat, PMask.dat and errs.dat found damaged at the start: each is told by name, kept byte for
+// byte (a folder left alone, a file too large moved aside), and the start goes on with defaults.
+TEST_F(UserSetupModelTest, DamagedStartupFilesAreToldKeptAndReplacedByDefaults) {
+    const auto random = [](std::size_t size, std::uint32_t seed) {
+        std::vector<std::uint8_t> bytes(size);
+        for (auto& b : bytes)
+            b = static_cast<std::uint8_t>((seed = seed * 1664525u + 1013904223u) >> 24);
+        return bytes;
+    };
+    enum class Damage { Random, Folder, TooLarge };
+    const struct {
+        const char* File;
+        std::size_t Size;
+    } files[] = {{"ou.dat", 7 * 158}, {"PMask.dat", 2 * 1600}, {"errs.dat", 3 * ErrorTablesRecord::kSize}};
+    for (const auto& f : files)
+        for (const Damage damage : {Damage::Random, Damage::Folder, Damage::TooLarge}) {
+            SCOPED_TRACE(std::string(f.File) + " " + std::to_string(static_cast<int>(damage)));
+            for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path()))
+                std::filesystem::remove_all(entry.path());
+            const std::filesystem::path path = m_folder / f.File;
+            const std::vector<std::uint8_t> bytes = random(f.Size, 77);
+            if (damage == Damage::Random) m_folder.WriteFile(f.File, bytes);
+            if (damage == Damage::Folder) std::filesystem::create_directory(path);
+            if (damage == Damage::TooLarge) {
+                m_folder.WriteFile(f.File, {});
+                std::filesystem::resize_file(path, 2ull << 30);  // sparse: nothing is written
+            }
+            StartupFileState state;
+            const std::vector<std::string> messages =
+                LoadStartupFiles(m_folder.Path(), m_folder.Path(), 3, state);
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_NE(messages[0].find(f.File), std::string::npos) << messages[0];
+            EXPECT_NE(messages[0].find("damaged"), std::string::npos) << messages[0];
+            // The defaults are in use.
+            EXPECT_EQ(EncodeRecord(state.OverUnderStrategy), EncodeRecord(OverUnderRecord{}));
+            EXPECT_EQ(state.IndexMask, StartupFileState{}.IndexMask);
+            EXPECT_EQ(state.DrillCellMask, StartupFileState{}.DrillCellMask);
+            std::vector<std::filesystem::path> kept;
+            for (const auto& entry : std::filesystem::directory_iterator(m_folder.Path()))
+                if (entry.path().filename().string().starts_with(std::string(f.File) + ".damaged-"))
+                    kept.push_back(entry.path());
+            if (damage == Damage::Folder) {
+                EXPECT_TRUE(kept.empty());
+                EXPECT_TRUE(std::filesystem::is_directory(path));
+                continue;
+            }
+            ASSERT_EQ(kept.size(), 1u);
+            if (damage == Damage::Random) EXPECT_EQ(m_folder.ReadFile(kept[0].filename().string()), bytes);
+            // The next start finds nothing more to tell.
+            StartupFileState again;
+            const std::vector<std::string> later =
+                LoadStartupFiles(m_folder.Path(), m_folder.Path(), 3, again);
+            EXPECT_TRUE(later.empty()) << later.front();
+        }
+}
+
 // Files the start only reads do not stop it when they cannot be written.
 TEST_F(UserSetupModelTest, ReadOnlyCompanionFilesOnlyReadAtTheStartDoNotStopIt) {
     StartupFileState first;

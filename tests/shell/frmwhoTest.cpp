@@ -348,6 +348,23 @@ TEST_F(frmwhoTest, ADrillsOnlyFirstStartStops) {
     EXPECT_EQ(LastBox(), "You must initialize OV by entering OVBJ before you can use the drills.");
 }
 
+// A damaged player file from which no player could be read: nobody to play, reset or remove.
+TEST_F(frmwhoTest, AnEmptyListAfterADamagedPlayerFileLeavesNothingToPlayResetOrRemove) {
+    FinishSetup(NewPlayer("Alice"));
+    EndRun();
+    std::vector<std::uint8_t> garbage(2 * PlayerFile::kRecordLength);
+    std::uint32_t x = 91;
+    for (auto& b : garbage)
+        b = static_cast<std::uint8_t>((x = x * 1664525u + 1013904223u) >> 24);
+    m_folder.WriteFile("names.dat", garbage);
+    m_messages.SetNextAnswer(MessageBox::Answer::Ok);
+    auto who = Open();
+    ASSERT_EQ(Child<QListWidget>(*who, "optNamesList")->count(), 0);
+    for (const char* command : {"cmdPlay", "cmdReset", "cmdRemove"})
+        EXPECT_FALSE(Child<QAbstractButton>(*who, command)->isEnabled()) << command;
+    EXPECT_TRUE(Child<QAbstractButton>(*who, "cmdNew")->isEnabled());
+}
+
 // A log data base that is no data base: the player chooses a new log (the damaged file kept aside)
 // or a session without logging, and reaches the table either way; or goes back to User Setup.
 TEST_F(frmwhoTest, ADamagedLogOffersANewLogOrPlayWithoutLogging) {
