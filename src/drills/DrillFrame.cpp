@@ -444,7 +444,7 @@ void DrillFrame::EndDrill() {
     run.Speed = SpeedShown;
     run.Rounds = DrillRounds;
     run.Errors = DrillErrors;
-    run.ElapsedSeconds = DrillElapsed;
+    run.ElapsedSeconds = m_policy.FilesClockShown ? ClockSeconds : DrillElapsed;
     run.Decks = m_settings.Decks;
     run.Rating = m_results.Rating;
     const bool onShow = m_policy.ScriptCountsRoundOnShow;

@@ -90,6 +90,9 @@ struct DrillPolicy {
     // readout, accuracy, speed, statistics, rating) reads it, and Continue takes back the question
     // that Pause dropped.
     bool RoundsCountOnShow = false;
+    // The shuffle-tracking drill files the clock as it reads (under Count Down, the time left) as
+    // the run's seconds; the others file the seconds elapsed.
+    bool FilesClockShown = false;
     std::string AccuracySuffix = "%";
     // The counting drills start the clock before the countdown.
     bool ClockIncludesCountdown = true;

@@ -38,6 +38,9 @@ DrillPolicy ShuffleTrackingPolicy() {
     p.ClockIncludesCountdown = false;
     p.FirstStepAfter = 0;
     p.PauseStopsClock = true;
+    // A round counts from the moment it is posed; the speed leaves out the one on show.
+    p.RoundsCountOnShow = true;
+    p.FilesClockShown = true;
     return p;
 }
 
