@@ -50,8 +50,15 @@ void DrillFrame::WaitTill(double seconds) {
 std::string DrillFrame::AccuracyText() const {
     // Counted on show, the first question is open until the second one is shown.
     if (DrillRounds < (m_policy.RoundsCountOnShow ? 2 : 1)) return "0" + m_policy.AccuracySuffix;
-    const DrillScore score{DrillRounds, DrillErrors, AnswerGiven};
+    const DrillScore score{AnsweredRounds(), DrillErrors, AnswerGiven};
     return std::to_string(AccuracyPercent(score)) + m_policy.AccuracySuffix;
+}
+
+int DrillFrame::AnsweredRounds() const {
+    if (!m_policy.RoundsCountOnShow) return DrillRounds;
+    // The question on show counts once it is answered; one Pause dropped counts not at all.
+    const bool unanswered = (QuestionOpen && !AnswerGiven) || m_droppedOnPause;
+    return std::max(0, DrillRounds - (unanswered ? 1 : 0));
 }
 
 void DrillFrame::ShowDrillAccuracy() {
@@ -414,6 +421,9 @@ void DrillFrame::ScoreMissedAnswer() {
 
 void DrillFrame::EndDrill() {
     if (Running && !ShoeDone) TickDrillClock();
+    // A question stopped before it was answered is no round of the run.
+    if (Running && !DrillClosing) DrillRounds = AnsweredRounds();
+    m_droppedOnPause = false;
     m_usedUpShoe = false;
     const bool wasRunning = Running;
     DealingOn = false;

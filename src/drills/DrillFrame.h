@@ -244,6 +244,9 @@ class DrillFrame {
     const DrillResults& Results() const { return m_results; }
     int HelpContext() const { return m_help; }
     std::string AccuracyText() const;
+    // The rounds of the run that were answered: DrillRounds without a question on show that was
+    // not (or was dropped by Pause), where rounds count on show.
+    int AnsweredRounds() const;
     // Seconds on the frame's clock (the clock of the waits).
     double Now() const;
     // Adds the tape's samples (the window's clock timer calls this once a second).

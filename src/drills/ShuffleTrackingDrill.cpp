@@ -249,6 +249,8 @@ void ShuffleTrackingDrill::PauseDrill() {
         // Only a round judged wrong takes its error back.
         if (m_round && m_round->Answered && m_round->Wrong)
             m_frame.DrillErrors = std::max(0, m_frame.DrillErrors - 1);
+        // The round on show is dropped: a Stop now leaves it out.
+        m_frame.AnswerGiven = false;
         m_view.AccuracyChanged();
         m_view.PeekChanged();
         m_waiter.Wake();

@@ -159,6 +159,22 @@ TEST(ShuffleTrackingDrill, SpeedAndSecondsOfARunFiled) {
     }
 }
 
+// Stop on a round not yet answered leaves it out of the run: 1 right and 1 wrong are 2 rounds.
+TEST(ShuffleTrackingDrill, StopLeavesTheOpenRoundOut) {
+    HeadlessStack s(Options(StackDrillKind::CutPractice, 2, 10));
+    s.Drill->StartDrill();
+    const DrillFrame& f = s.Drill->Frame();
+    s.ClickRight();
+    s.Drill->JudgeAnswer(StackAnswer{true, 0, 0, false, {}});
+    EXPECT_EQ(f.DrillRounds, 3);
+    EXPECT_EQ(f.AccuracyText(), "50%");
+    s.Drill->EndDrill();
+    ASSERT_EQ(s.Appended.size(), 1u);
+    EXPECT_EQ(s.Appended[0].Rounds, 2);
+    EXPECT_EQ(s.Appended[0].Errors, 1);
+    EXPECT_EQ(f.Results().Accuracy, 50);
+}
+
 TEST(ShuffleTrackingDrill, PauseTakesBackOnlyAWrongJudgedRound) {
     HeadlessStack s(Options(StackDrillKind::Nicknames, 1, 10));
     s.Drill->StartDrill();
