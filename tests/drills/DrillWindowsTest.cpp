@@ -554,6 +554,8 @@ TEST(frmcountWindow, QuickCountAsksWithTheCountsPanelAtTheFinalStop) {
     EXPECT_FALSE(f.Running);
     EXPECT_EQ(w.Drill().CardsLeft(), 0);
     EXPECT_EQ(w.Drill().Frame().QuestionsPut, 0);
+    // The shoe ran to its end; with no question there is nothing to keep.
+    EXPECT_EQ(w.ResultsText->text(), QStringLiteral("Run without answered questions: not kept."));
 }
 
 // Peek in Quick Count at 120 cards left of 6 decks: the "O/U count" line is the over/under count

@@ -118,6 +118,25 @@ TEST(frmfullWindow, TypedAnswersFromTheDrillsScreenToTheResults) {
     EXPECT_FALSE(h.H.Session.FullTableActive);
 }
 
+// A run launched and stopped before any answer has nothing to rate: it is not kept.
+TEST(frmfullWindow, ARunStoppedAtOnceIsNotKept) {
+    Host h;
+    FromDrillsScreen(h, [&](frmfull& w) {
+        w.Drills.at(kFullRunningCount)->setChecked(true);
+        w.TimerMode[2]->setChecked(true);  // Count Up: the first table waits for its answer
+        w.Launch->click();
+        ASSERT_TRUE(w.Drill().Frame().Running);
+        w.Start->click();  // "&Stop"
+        ASSERT_FALSE(w.Drill().Frame().Running);
+        EXPECT_TRUE(w.Results->isVisible());
+        EXPECT_FALSE(w.Drill().Frame().Results().Appended);
+        EXPECT_EQ(w.ResultsText->text(), QStringLiteral("Run without answered questions: not kept."));
+        DrillStatsRecord stats;
+        ReadDrillStats(h.Data.Path(), 2, DrillKind::FullTable, stats);
+        EXPECT_EQ(stats.NextSlot[kFullRunningCount], 0);
+    });
+}
+
 // One picture per "Hands" option and "Two Tables", and the mouse pad answering each question.
 TEST(frmfullWindow, MousePadAnswersEveryTableKind) {
     struct Case {
