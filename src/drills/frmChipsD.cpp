@@ -352,7 +352,7 @@ void frmChipsD::RunStateShown() {
 
 void frmChipsD::ResultsShown(const DrillResults&) {
     AccuracyPanel->show();
-    NextDrill->setVisible(m_host.Player->ShowIntermediateResults != 0);
+    NextDrill->setVisible(NextDrillWanted());
 }
 
 void frmChipsD::AnswerFeedback(AnswerVerdict verdict, bool) {

@@ -382,7 +382,7 @@ void frmcount::ResultsShown(const DrillResults& r) {
     } else {
         ResultsText->setText(QStringLiteral("Run stopped before the end of the shoe: not kept."));
     }
-    NextDrill->setVisible(m_host.Script && m_host.Script->ShowIntermediateResults);
+    NextDrill->setVisible(NextDrillWanted());
 }
 
 void frmcount::RoundDealt() {

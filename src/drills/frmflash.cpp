@@ -577,8 +577,7 @@ void frmflash::RunStateShown() {
 
 void frmflash::ResultsShown(const DrillResults&) {
     AccuracyPanel->show();
-    NextDrill->setVisible(m_host.Player->ShowIntermediateResults != 0 ||
-                          (m_host.Script && m_host.Script->ShowIntermediateResults));
+    NextDrill->setVisible(NextDrillWanted());
 }
 
 void frmflash::AnswerFeedback(AnswerVerdict verdict, bool) {

@@ -306,7 +306,7 @@ void frmfull::RunStateShown() {
 void frmfull::ResultsShown(const DrillResults& r) {
     ResultsText->setText(r.Appended ? QStringLiteral("Run rated and kept in your drill statistics.")
                                     : QStringLiteral("Run without answered questions: not kept."));
-    NextDrill->setVisible(m_host.Script && m_host.Script->ShowIntermediateResults);
+    NextDrill->setVisible(NextDrillWanted());
     m_timer->stop();
     Pages->setCurrentIndex(0);
 }

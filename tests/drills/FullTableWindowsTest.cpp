@@ -73,7 +73,8 @@ TEST(frmfullWindow, TypedBarNumbersSetTheBars) {
 TEST(frmfullWindow, TypedAnswersFromTheDrillsScreenToTheResults) {
     Host h;
     h.Player.DrillInputMode = 3;
-    h.Player.DrillSettings.Full3 = 900;  // out of range: the bar's top
+    h.Player.DrillSettings.Full3 = 900;     // out of range: the bar's top
+    h.Player.ShowIntermediateResults = -1;  // "&Next Drill" outside a script too
     FromDrillsScreen(h, [&](frmfull& w) {
         EXPECT_TRUE(h.H.Session.FullTableActive);
         EXPECT_EQ(w.TestSpeed->value(), 400);
@@ -97,6 +98,7 @@ TEST(frmfullWindow, TypedAnswersFromTheDrillsScreenToTheResults) {
         }
         ASSERT_FALSE(w.Drill().Frame().Running);
         EXPECT_TRUE(w.Results->isVisible());
+        EXPECT_TRUE(w.NextDrill->isVisible());
         // The results stand beside the option page, ready for the next Launch.
         EXPECT_EQ(w.Pages->currentIndex(), 0);
         EXPECT_TRUE(w.Launch->isVisible());

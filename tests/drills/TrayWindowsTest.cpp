@@ -282,6 +282,7 @@ TEST(frmdepth, OptionPageFromARecord) {
 TEST(frmdepth, AutoRunStoresRecordThree) {
     Host h;
     h.Player.DrillSettings.Depth3 = 3;
+    h.Player.ShowIntermediateResults = -1;  // "&Next Drill" outside a script too
     DepthWindow d(h);
     h.DuringWait = [&] {
         if (d.D().Frame().QuestionOpen && !d.D().Frame().AnswerGiven) d.ClickRight();
@@ -292,6 +293,9 @@ TEST(frmdepth, AutoRunStoresRecordThree) {
     EXPECT_EQ(f.DrillRounds, 3);
     EXPECT_TRUE(d.W.Results->isVisible());
     EXPECT_EQ(h.Player.LastDrillCode, 40);
+    ASSERT_TRUE(d.W.NextDrill->isVisible());
+    d.W.NextDrill->click();
+    EXPECT_FALSE(d.W.isVisible());
 
     QFile file(QString::fromStdString((h.Data.Path() / "stata.102").string()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
