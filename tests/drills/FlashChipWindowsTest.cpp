@@ -426,6 +426,11 @@ TEST(frmChipsDWindow, ChipRunToItsEnd) {
         w.TimerMode[2]->click();
         w.Launch->click();
         ASSERT_TRUE(w.Drill().Frame().Running);
+        // The drill screen's control pane carries the drill's title panel.
+        const auto* panel = w.findChild<QLabel*>(QStringLiteral("TitlePanel"));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->text(), QStringLiteral(" Chip Drills"));
+        EXPECT_TRUE(panel->isVisible());
         test::SaveScreenshot(w, "drills/frmChipsD-question");
         // An answer while paused is refused with a "Warning" box.
         std::vector<std::pair<QString, QString>> boxes;  // title, text
