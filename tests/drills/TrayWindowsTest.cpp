@@ -526,7 +526,8 @@ TEST(frmdepth, ADepthScriptStep) {
 namespace ovanta {
 namespace {
 
-// The table's tray panel and Customize button edit the table's own look only.
+// The table's tray panel edits the table's own look, drawn styles only; the Head-On table's
+// Customize button edits the drills' look, photos offered.
 TEST(TrayTableTools, TheTablesTrayLookAndItsLayout) {
     testing::TempFolder data;
     Game run;
@@ -540,25 +541,29 @@ TEST(TrayTableTools, TheTablesTrayLookAndItsLayout) {
     run.Layout.TableSize.Width = 1024;
     RegisterTrayTools(svc.Tools);
     frmtable table;
-    for (const char* tool : {"cmdtray", "cmdcust"}) {
+    const auto open = [&](const char* tool, bool photos) {
         SCOPED_TRACE(tool);
         bool edited = false;
         QTimer::singleShot(0, [&] {
             auto* dialog = table.findChild<frmcust*>();
             ASSERT_NE(dialog, nullptr);
-            EXPECT_FALSE(dialog->optTR[0]->isEnabled());
-            dialog->optdiscards[std::string(tool) == "cmdtray" ? kFullHeight : kFitDecksExactly]->click();
+            EXPECT_EQ(dialog->optTR[0]->isEnabled(), photos);
+            dialog->optdiscards[kFullHeight]->click();
             dialog->cmdExit2->click();
             edited = true;
         });
         ASSERT_TRUE(svc.Tools.Open(QString::fromLatin1(tool), {table, run, svc}));
         EXPECT_TRUE(edited);
-        EXPECT_EQ(run.Player().TrayLookBits, 1353);
-        EXPECT_EQ(run.Player().TrayStyle, 0);
-        // The Head-On tray is laid out again from the table's word.
-        EXPECT_EQ(svc.Shoe.Real.Layout.HeightDecks, std::string(tool) == "cmdtray" ? 8 : 4);
-    }
-    EXPECT_EQ(run.Player().TableTrayLookBits, 1024 | 256 | 64 | 1);
+    };
+    open("cmdtray", false);
+    EXPECT_EQ(run.Player().TrayLookBits, 1353);
+    EXPECT_EQ(run.Player().TableTrayLookBits, 1024 | 256 | 64 | 2);
+    // The Head-On tray is laid out again from the table's word.
+    EXPECT_EQ(svc.Shoe.Real.Layout.HeightDecks, 8);
+    open("cmdcust", true);
+    EXPECT_EQ(run.Player().TrayLookBits, 1024 | 256 | 64 | 8 | 2);
+    EXPECT_EQ(run.Player().TableTrayLookBits, 1024 | 256 | 64 | 2);
+    EXPECT_EQ(svc.Shoe.Real.Layout.HeightDecks, 8);
 }
 
 }  // namespace
