@@ -23,6 +23,7 @@
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "graphics/TableSurfaces.h"
+#include "layout/PhotoPlaces.h"
 #include "reports/ReportPages.h"
 #include "reports/ppv.h"
 #include "round/BetAmounts.h"
@@ -360,6 +361,32 @@ TEST_F(DrillsProgram, TheChipDrillShowsTheChipsOfTheSizeTicked) {
     EXPECT_GE(chips, 10);
     EXPECT_EQ(shown, 1);
     EXPECT_TRUE(run.table.isVisible());
+}
+
+// The table's discard tray photo is back on the table as soon as the drills screen is left: the
+// tray's place shows the photo, not the bare felt.
+TEST_F(DrillsProgram, TheTablesTrayIsBackAfterTheDrills) {
+    DrillsRun run(m_data, m_lock);
+    ASSERT_TRUE(run.StartTable());
+    ASSERT_TRUE(run.services.Shoe.Options.UltraReal);
+    const PhotoPlace tray = TrayPhotoPlace(run.services.Shoe.SizeClass);
+    const QRect place(tray.X, tray.Y, tray.W, tray.H);
+    // The felt is green; the tray photo is grey.
+    const auto feltShare = [&] {
+        const QImage shown = run.services.Surfaces.frmtableX.copy(place);
+        int felt = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb p = shown.pixel(x, y);
+                felt += qGreen(p) > qRed(p) + 30 && qGreen(p) > qBlue(p) + 30 ? 1 : 0;
+            }
+        return static_cast<double>(felt) / (place.width() * place.height());
+    };
+    EXPECT_LT(feltShare(), 0.5);
+    DrillsFromTheTable(run, [](frmdrills&) {});
+    test::SaveImage(run.services.Surfaces.frmtableX.copy(place),
+                    QStringLiteral("drills/table-tray-after-drills"));
+    EXPECT_LT(feltShare(), 0.5);
 }
 
 // The chip drill's Print opens the program's print preview over the flash card drill report.
