@@ -485,6 +485,11 @@ TEST(frmChipsDWindow, TheEnterAfterAMissIsNoAnswer) {
         h.Pauses.SetDuringWait({});
         ASSERT_TRUE(QTest::qWaitFor([&] { return w.Drill().Frame().QuestionOpen; }));
         EXPECT_EQ(w.Rounds->intValue(), 2);
+        // An Enter typed late to go on finds the next question's box empty: still no answer.
+        ASSERT_TRUE(w.AnswerBox->text().isEmpty());
+        QTest::keyClick(w.AnswerBox, Qt::Key_Return);
+        EXPECT_EQ(w.Drill().Frame().DrillErrors, 1);
+        EXPECT_TRUE(w.Drill().Frame().QuestionOpen);
         w.AnswerBox->setText(QString::number(w.Drill().Question().Total));
         QTest::keyClick(w.AnswerBox, Qt::Key_Return);
         ASSERT_FALSE(w.Drill().Frame().Running);
