@@ -49,7 +49,9 @@ void DrillFrame::WaitTill(double seconds) {
 
 std::string DrillFrame::AccuracyText() const {
     // Counted on show, the first question is open until the second one is shown.
-    if (DrillRounds < (m_policy.RoundsCountOnShow ? 2 : 1)) return "0" + m_policy.AccuracySuffix;
+    // Once the run is over its rounds are all answered ones.
+    const int none = m_policy.RoundsCountOnShow && Running ? 2 : 1;
+    if (DrillRounds < none) return "0" + m_policy.AccuracySuffix;
     const DrillScore score{AnsweredRounds(), DrillErrors, AnswerGiven};
     return std::to_string(AccuracyPercent(score)) + m_policy.AccuracySuffix;
 }
@@ -421,8 +423,9 @@ void DrillFrame::ScoreMissedAnswer() {
 
 void DrillFrame::EndDrill() {
     if (Running && !ShoeDone) TickDrillClock();
-    // A question stopped before it was answered is no round of the run.
-    if (Running && !DrillClosing) DrillRounds = AnsweredRounds();
+    // A question stopped before it was answered is no round of the run; the readouts follow.
+    const bool takeBack = Running && !DrillClosing && AnsweredRounds() != DrillRounds;
+    if (takeBack) DrillRounds = AnsweredRounds();
     m_droppedOnPause = false;
     m_usedUpShoe = false;
     const bool wasRunning = Running;
@@ -435,6 +438,7 @@ void DrillFrame::EndDrill() {
     QuestionOpen = false;
     m_help = m_policy.HelpAfterRun;
     m_waiter.Wake();
+    if (takeBack) ShowDrillAccuracy();
     m_view.RunStateChanged();
     if (StatsWritten || !wasRunning || DrillClosing) return;
     StatsWritten = true;

@@ -502,5 +502,24 @@ TEST(frmChipsDWindow, TheEnterAfterAMissIsNoAnswer) {
     });
 }
 
+// Stop on an open question: the rounds readout and the results leave it out alike.
+TEST(frmChipsDWindow, StopLeavesTheOpenQuestionOutOfTheReadout) {
+    Host h;
+    FromDrillsScreen<frmChipsD>(h, 4, [&](frmChipsD& w) {
+        w.TimerMode[2]->click();  // Count Up
+        w.Launch->click();
+        ASSERT_TRUE(w.Drill().Frame().Running);
+        w.AnswerBox->setText(QString::number(w.Drill().Question().Total));
+        QTest::keyClick(w.AnswerBox, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.Drill().Frame().QuestionOpen; }));
+        EXPECT_EQ(w.Rounds->intValue(), 2);
+        w.Stop->click();
+        ASSERT_FALSE(w.Drill().Frame().Running);
+        EXPECT_EQ(w.Drill().Frame().Results().Rounds, 1);
+        EXPECT_EQ(w.Rounds->intValue(), 1);
+        EXPECT_EQ(w.AccuracyPanel->text(), QStringLiteral("100%"));
+    });
+}
+
 }  // namespace
 }  // namespace ovanta
