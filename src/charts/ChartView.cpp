@@ -55,13 +55,16 @@ void NiceRange(double& lo, double& hi, double& step, double unit) {
     hi = std::ceil(hi / step) * step;
 }
 
+// The range reaches past the labelled ends by `roomShare` of it, so that a mark drawn at an end
+// lies whole inside the plot.
 QCategoryAxis* ValueAxis(const ChartLook& look, double lo, double hi, const std::string& format,
-                         const std::string& title, bool axisTitleTen) {
+                         const std::string& title, bool axisTitleTen, double roomShare) {
     auto* axis = new QCategoryAxis;
     double step = 1;
     NiceRange(lo, hi, step, AxisLabelUnit(format));
-    axis->setRange(lo, hi);
-    axis->setStartValue(lo);
+    const double room = (hi - lo) * roomShare;
+    axis->setRange(lo - room, hi + room);
+    axis->setStartValue(lo - room);
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     for (double v = lo; v <= hi + step / 2; v += step) {
         const double value = std::abs(v) < step / 1e6 ? 0 : v;
@@ -205,6 +208,14 @@ void StyleBackground(QChart* chart, const ChartLook& look) {
                                                         : QPen(Qt::NoPen));
 }
 
+// A line or an area of one drawn point shows the point as a mark.
+bool HasLonePoint(const ChartData& d) {
+    return std::any_of(d.Series.begin(), d.Series.end(), [](const ChartSeries& s) {
+        return s.Kind != SeriesKind::Bar && std::count_if(s.Cells.begin(), s.Cells.end(),
+                                                          [](const auto& c) { return c.has_value(); }) == 1;
+    });
+}
+
 bool AllBars(const ChartData& d) {
     return !d.Series.empty() && std::all_of(d.Series.begin(), d.Series.end(),
                                             [](const ChartSeries& s) { return s.Kind == SeriesKind::Bar; });
@@ -345,12 +356,21 @@ void ChartView::Show(const ChartData& built, const ChartLook& look, int penWidth
         // Bars stand at x = index from 0; the other kinds at x = category number.
         QCategoryAxis* xAxis = CategoryAxis(d, look, bars ? -1 : 0);
         chart->addAxis(xAxis, Qt::AlignBottom);
+        // A lone point's mark (as AddSeries sizes it) needs its radius of room at either end.
+        double roomShare = 0;
+        if (d.Kind == ChartKind::Series && HasLonePoint(d)) {
+            int pen = m_penWidth;
+            for (const ChartSeries& s : d.Series)
+                pen = std::max(pen, s.PenPoints);
+            const double radius = (3.0 * pen + 4.0) / 2.0 + pen + 6.0;
+            roomShare = radius / std::max(100, height() - 110);
+        }
         QCategoryAxis* yAxis =
-            ValueAxis(look, lo[0], hi[0], d.ValueFormat, d.ValueTitle, !d.ValueTitle.empty());
+            ValueAxis(look, lo[0], hi[0], d.ValueFormat, d.ValueTitle, !d.ValueTitle.empty(), roomShare);
         chart->addAxis(yAxis, Qt::AlignLeft);
         QCategoryAxis* y2Axis = nullptr;
         if (d.SecondaryShown) {
-            y2Axis = ValueAxis(look, lo[1], hi[1], d.SecondaryFormat, d.SecondaryTitle, true);
+            y2Axis = ValueAxis(look, lo[1], hi[1], d.SecondaryFormat, d.SecondaryTitle, true, roomShare);
             y2Axis->setGridLineVisible(false);
             chart->addAxis(y2Axis, Qt::AlignRight);
         }
@@ -444,18 +464,32 @@ void ChartView::AddSeries(QChart* chart, const ChartData& d, QAbstractAxis* xAxi
         const ChartSeries& s = d.Series[n];
         const QColor colour = kSeriesColours[n % std::size(kSeriesColours)];
         const bool secondary = s.Secondary && d.SecondaryShown;
-        if (s.Kind != SeriesKind::Area) {
-            auto* line = new QLineSeries;
-            line->append(SeriesPoints(s.Cells, nullptr, d.Smoothed, columns));
+        // A line through one point has no length, an area over one point no width: the point
+        // itself is drawn as a mark in the series' colour.
+        const auto pointMark = [&](QLineSeries* line) {
             line->setPen(QPen(colour, s.PenPoints > 0 ? s.PenPoints : m_penWidth));
             line->setName(QString::fromStdString(s.Name));
             line->setProperty("secondary", secondary);
-            // A line through one point has no length: the point itself is drawn.
             if (line->count() == 1) {
                 line->setPointsVisible(true);
                 line->setMarkerSize(3.0 * line->pen().widthF() + 4.0);
             }
+        };
+        if (s.Kind != SeriesKind::Area) {
+            auto* line = new QLineSeries;
+            line->append(SeriesPoints(s.Cells, nullptr, d.Smoothed, columns));
+            pointMark(line);
             lines.push_back(line);
+        } else if (const QList<QPointF> points =
+                       SeriesPoints(s.Cells, d.Stacked ? &base : nullptr, d.Smoothed, columns);
+                   points.size() == 1) {
+            auto* point = new QLineSeries;
+            point->append(points);
+            pointMark(point);
+            areas.push_back(point);
+            if (d.Stacked)
+                for (std::size_t i = 0; i < s.Cells.size() && i < base.size(); ++i)
+                    base[i] += s.Cells[i].value_or(0);
         } else {
             auto* upper = new QLineSeries;
             auto* lower = new QLineSeries;
@@ -477,10 +511,6 @@ void ChartView::AddSeries(QChart* chart, const ChartData& d, QAbstractAxis* xAxi
             area->setBrush(fill);
             area->setPen(QPen(colour.darker(), 2));
             area->setName(QString::fromStdString(s.Name));
-            if (upper->count() == 1) {
-                upper->setPointsVisible(true);
-                area->setPointsVisible(true);
-            }
             area->setProperty("secondary", secondary);
             areas.push_back(area);
             if (d.Stacked)

@@ -61,6 +61,7 @@ std::string ChipDrill::Prepare() const {
 void ChipDrill::Start() {
     m_hasQuestion = false;
     m_busy = false;
+    m_goOnPending = false;
     DrillRunSettings s;
     s.TimerMode = static_cast<DrillTimerMode>(std::clamp(m_options.TimerMode, 0, 2));
     s.StepSeconds = 0;
@@ -103,6 +104,11 @@ void ChipDrill::Answer(std::string_view typed) {
         return;
     }
     if (!f.QuestionOpen) return;
+    const bool goOn = m_goOnPending;
+    m_goOnPending = false;
+    // A person who saw the true total presses Enter to go on; the Enter lands on the next
+    // question's empty box and is no answer to it.
+    if (goOn && typed.find_first_not_of(" \t") == std::string_view::npos) return;
     m_busy = true;
     m_verdict = JudgeChipAnswer(typed, m_question.Total, m_options.Tolerance);
     if (m_verdict == ChipVerdict::Right) {
@@ -121,6 +127,7 @@ void ChipDrill::Answer(std::string_view typed) {
     }
     m_busy = false;
     f.MoveOnAfterAnswer(true);
+    m_goOnPending = Warn() && f.Running;
 }
 
 void ChipDrill::PauseOrContinue() {

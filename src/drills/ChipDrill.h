@@ -69,6 +69,8 @@ class ChipDrill : private DrillFrameView {
     ChipQuestion m_question;
     bool m_hasQuestion = false;
     bool m_busy = false;
+    // After a reviewed miss the first Enter in the next question's empty box only goes on.
+    bool m_goOnPending = false;
     ChipVerdict m_verdict = ChipVerdict::Right;
 };
 

@@ -111,10 +111,10 @@ void DrillCardImages::DrawCards(QImage& picture, const std::string& form,
 bool DrillCardImages::PutChip(QImage& target, int x, int y, int face, int layer) {
     if (m_class < 0) SetSizeClass(0);
     if (!m_chipsUsable || face < 1 || face > 6) return false;
-    // The bankroll stacks run from $1,000 (stack 0) down to $1 (stack 5).
+    // The drill's faces are the rack's stack numbers: $1 is stack 1 up to $1,000 in stack 6.
     m_chips.chipDrillPicture = &target;
     m_chips.ChipsOnDrill = true;
-    DrawChip(m_surfaces, m_chips, x, y, 6 - face, layer);
+    DrawChip(m_surfaces, m_chips, x, y, face, layer);
     m_chips.chipDrillPicture = nullptr;
     m_chips.ChipsOnDrill = false;
     return true;

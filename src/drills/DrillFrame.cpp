@@ -49,9 +49,18 @@ void DrillFrame::WaitTill(double seconds) {
 
 std::string DrillFrame::AccuracyText() const {
     // Counted on show, the first question is open until the second one is shown.
-    if (DrillRounds < (m_policy.RoundsCountOnShow ? 2 : 1)) return "0" + m_policy.AccuracySuffix;
-    const DrillScore score{DrillRounds, DrillErrors, AnswerGiven};
+    // Once the run is over its rounds are all answered ones.
+    const int none = m_policy.RoundsCountOnShow && Running ? 2 : 1;
+    if (DrillRounds < none) return "0" + m_policy.AccuracySuffix;
+    const DrillScore score{AnsweredRounds(), DrillErrors, AnswerGiven};
     return std::to_string(AccuracyPercent(score)) + m_policy.AccuracySuffix;
+}
+
+int DrillFrame::AnsweredRounds() const {
+    if (!m_policy.RoundsCountOnShow) return DrillRounds;
+    // The question on show counts once it is answered; one Pause dropped counts not at all.
+    const bool unanswered = (QuestionOpen && !AnswerGiven) || m_droppedOnPause;
+    return std::max(0, DrillRounds - (unanswered ? 1 : 0));
 }
 
 void DrillFrame::ShowDrillAccuracy() {
@@ -414,6 +423,10 @@ void DrillFrame::ScoreMissedAnswer() {
 
 void DrillFrame::EndDrill() {
     if (Running && !ShoeDone) TickDrillClock();
+    // A question stopped before it was answered is no round of the run; the readouts follow.
+    const bool takeBack = Running && !DrillClosing && AnsweredRounds() != DrillRounds;
+    if (takeBack) DrillRounds = AnsweredRounds();
+    m_droppedOnPause = false;
     m_usedUpShoe = false;
     const bool wasRunning = Running;
     DealingOn = false;
@@ -425,6 +438,7 @@ void DrillFrame::EndDrill() {
     QuestionOpen = false;
     m_help = m_policy.HelpAfterRun;
     m_waiter.Wake();
+    if (takeBack) ShowDrillAccuracy();
     m_view.RunStateChanged();
     if (StatsWritten || !wasRunning || DrillClosing) return;
     StatsWritten = true;
@@ -444,7 +458,7 @@ void DrillFrame::EndDrill() {
     run.Speed = SpeedShown;
     run.Rounds = DrillRounds;
     run.Errors = DrillErrors;
-    run.ElapsedSeconds = DrillElapsed;
+    run.ElapsedSeconds = m_policy.FilesClockShown ? ClockSeconds : DrillElapsed;
     run.Decks = m_settings.Decks;
     run.Rating = m_results.Rating;
     const bool onShow = m_policy.ScriptCountsRoundOnShow;

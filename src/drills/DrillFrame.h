@@ -90,6 +90,9 @@ struct DrillPolicy {
     // readout, accuracy, speed, statistics, rating) reads it, and Continue takes back the question
     // that Pause dropped.
     bool RoundsCountOnShow = false;
+    // The shuffle-tracking drill files the clock as it reads (under Count Down, the time left) as
+    // the run's seconds; the others file the seconds elapsed.
+    bool FilesClockShown = false;
     std::string AccuracySuffix = "%";
     // The counting drills start the clock before the countdown.
     bool ClockIncludesCountdown = true;
@@ -241,6 +244,9 @@ class DrillFrame {
     const DrillResults& Results() const { return m_results; }
     int HelpContext() const { return m_help; }
     std::string AccuracyText() const;
+    // The rounds of the run that were answered: DrillRounds without a question on show that was
+    // not (or was dropped by Pause), where rounds count on show.
+    int AnsweredRounds() const;
     // Seconds on the frame's clock (the clock of the waits).
     double Now() const;
     // Adds the tape's samples (the window's clock timer calls this once a second).

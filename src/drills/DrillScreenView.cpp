@@ -34,6 +34,11 @@ void DrillGauge::SetValue(double value) {
     update();
 }
 
+void DrillGauge::SetTextColor(const QColor& color) {
+    m_text = color;
+    update();
+}
+
 void DrillGauge::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -54,7 +59,9 @@ void DrillGauge::paintEvent(QPaintEvent*) {
     }
     QFont f = p.font();
     f.setPixelSize(10);
+    f.setBold(true);
     p.setFont(f);
+    p.setPen(m_text);
     p.drawText(QRectF(centre.x() - radius, centre.y() + 2, 40, 14), Qt::AlignLeft, QStringLiteral("0"));
     p.drawText(QRectF(centre.x() + radius - 40, centre.y() + 2, 40, 14), Qt::AlignRight,
                QString::number(m_maximum, 'g', 4));
@@ -69,7 +76,8 @@ void DrillGauge::paintEvent(QPaintEvent*) {
 DrillResultsPage::DrillResultsPage(const QColor& back, bool withText, QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("pnlStat"));
     // White captions read on a dark page only; a light page (the pale peach) takes black ones.
-    const QString text = back.lightness() > 150 ? QStringLiteral("black") : QStringLiteral("white");
+    const bool light = back.lightness() > 150;
+    const QString text = light ? QStringLiteral("black") : QStringLiteral("white");
     setStyleSheet(QStringLiteral("QFrame#pnlStat { background: %1; border: 3px ridge gray; } "
                                  "QLabel { color: %2; font-weight: bold; }")
                       .arg(back.name(), text));
@@ -100,6 +108,8 @@ DrillResultsPage::DrillResultsPage(const QColor& back, bool withText, QWidget* p
     AccuracyGauge->SetMaximum(100);
     SpeedGauge = new DrillGauge(QStringLiteral("Rounds/Minute"));
     SpeedGauge->setObjectName(QStringLiteral("AGauge1_0"));
+    for (DrillGauge* gauge : {AccuracyGauge, SpeedGauge})
+        gauge->SetTextColor(light ? Qt::black : Qt::white);
     layout->addWidget(AccuracyGauge, row, 0, 1, 2);
     layout->addWidget(SpeedGauge, row, 2, 1, 2);
     ++row;

@@ -28,12 +28,16 @@ class DrillGauge : public QWidget {
     void SetValue(double value);
     double Value() const { return m_value; }
     double Maximum() const { return m_maximum; }
+    // The scale ends and the caption lie under the dial, on the page: they take the page's text
+    // colour.
+    void SetTextColor(const QColor& color);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     QString m_caption;
+    QColor m_text = Qt::black;
     double m_maximum = 100;
     double m_value = 0;
 };

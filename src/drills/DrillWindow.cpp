@@ -296,4 +296,9 @@ void DrillWindow::changeEvent(QEvent* event) {
     SaveDrillPlayer(m_host);
 }
 
+bool DrillWindow::NextDrillWanted() const {
+    return (m_host.Player && m_host.Player->ShowIntermediateResults != 0) ||
+           (m_host.Script && m_host.Script->Running && m_host.Script->ShowIntermediateResults);
+}
+
 }  // namespace ovanta

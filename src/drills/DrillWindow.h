@@ -136,6 +136,9 @@ class DrillWindow : public QDialog, public DrillGaugeFields {
     static QLabel* Bar(QGridLayout& layout, int column, const QString& caption, int lo, int hi,
                        QSlider*& slider, DrillNumberBox*& box);
 
+    // "&Next Drill" shows on the results page whenever the player asks for intermediate
+    // results, in a script step or not.
+    bool NextDrillWanted() const;
     // A notice through the program's notice box.
     void Say(const QString& text);
 

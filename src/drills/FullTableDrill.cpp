@@ -35,6 +35,8 @@ DrillPolicy FullTablePolicy() {
     p.SubDrillFirst = 1;
     p.SubDrillLast = 11;
     p.AppendOnlyNearShoeEnd = false;
+    // A run stopped before any answer has nothing to rate.
+    p.AppendOnlyScoredRuns = true;
     p.AccuracySuffix = "% ";
     p.ClockIncludesCountdown = false;
     p.RightAnswerPause = 0.4;

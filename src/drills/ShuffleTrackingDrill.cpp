@@ -38,6 +38,9 @@ DrillPolicy ShuffleTrackingPolicy() {
     p.ClockIncludesCountdown = false;
     p.FirstStepAfter = 0;
     p.PauseStopsClock = true;
+    // A round counts from the moment it is posed; the speed leaves out the one on show.
+    p.RoundsCountOnShow = true;
+    p.FilesClockShown = true;
     return p;
 }
 
@@ -246,6 +249,8 @@ void ShuffleTrackingDrill::PauseDrill() {
         // Only a round judged wrong takes its error back.
         if (m_round && m_round->Answered && m_round->Wrong)
             m_frame.DrillErrors = std::max(0, m_frame.DrillErrors - 1);
+        // The round on show is dropped: a Stop now leaves it out.
+        m_frame.AnswerGiven = false;
         m_view.AccuracyChanged();
         m_view.PeekChanged();
         m_waiter.Wake();

@@ -1,6 +1,7 @@
 #include "drills/TestScriptModel.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -259,6 +260,25 @@ void StoreStepFromPlayer(const PlayerRecord& player, ScriptStepKind kind, TestSc
             s2 = d.Full3;
             break;
     }
+}
+
+namespace {
+
+constexpr std::array<ScriptStepKind, 4> kStepKinds = {ScriptStepKind::Flashcard, ScriptStepKind::Depth,
+                                                      ScriptStepKind::Counting, ScriptStepKind::FullTable};
+
+}  // namespace
+
+PlayerDrillSettings KeepPlayerDrillSettings(const PlayerRecord& player) {
+    PlayerDrillSettings kept;
+    for (std::size_t i = 0; i < kStepKinds.size(); ++i)
+        StoreStepFromPlayer(player, kStepKinds[i], kept.Kept, static_cast<int>(i));
+    return kept;
+}
+
+void RestorePlayerDrillSettings(const PlayerDrillSettings& kept, PlayerRecord& player) {
+    for (std::size_t i = 0; i < kStepKinds.size(); ++i)
+        LoadStepIntoPlayer(kept.Kept, static_cast<int>(i), kStepKinds[i], player);
 }
 
 std::string StepTextOfCaption(std::string_view caption) {

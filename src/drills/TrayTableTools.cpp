@@ -29,11 +29,11 @@ void RelayHeadOnTray(Game& game, Services& services) {
     LayOutTableTray(game, services, game.Layout.TableSize.Width);
 }
 
-void CustomizeTableTray(Game& game, Services& services, frmtable& table,
+void CustomizeTableTray(Game& game, Services& services, frmtable& table, bool editsTable,
                         const std::function<void(frmcust&)>& shown) {
     CustomizeTrayHost h;
     h.Player = &game.Player();
-    h.EditsTable = true;
+    h.EditsTable = editsTable;
     h.PreviewDecks = h.DecksInPlay = DecksInPlay(game);
     h.TableWidth = game.Layout.TableSize.Width;
     h.DataFolder = services.DataFolder;
@@ -55,8 +55,9 @@ void CustomizeTableTray(Game& game, Services& services, frmtable& table,
 
 void RegisterTrayTools(TableTools& tools) {
     for (const QString& name : {QStringLiteral("cmdtray"), QStringLiteral("cmdcust")})
-        tools.Register(name, [](const TableToolContext& c) {
-            if (auto* table = qobject_cast<frmtable*>(&c.Table)) CustomizeTableTray(c.Run, c.Svc, *table);
+        tools.Register(name, [editsTable = name == QStringLiteral("cmdtray")](const TableToolContext& c) {
+            if (auto* table = qobject_cast<frmtable*>(&c.Table))
+                CustomizeTableTray(c.Run, c.Svc, *table, editsTable);
         });
 }
 

@@ -10,11 +10,11 @@ class TableTools;
 class frmcust;
 class frmtable;
 
-// The table's ways into the tray look dialog: the tray panel (cmdTray) and the Head-On table's
-// "Customize" button (cmdcust). Both edit the table's own look (TableTrayLookBits) at the decks in
-// play, so that what the table shows survives its next layout; afterwards the Head-On tray is laid
-// out again and the tray redrawn.
-void CustomizeTableTray(Game& game, Services& services, frmtable& table,
+// The table's ways into the tray look dialog at the decks in play: the tray panel (cmdTray) edits
+// the table's own look (TableTrayLookBits, drawn styles only), the Head-On table's "Customize"
+// button (cmdcust) the drills' look (TrayLookBits, photos offered). Afterwards the Head-On tray is
+// laid out again and the tray redrawn.
+void CustomizeTableTray(Game& game, Services& services, frmtable& table, bool editsTable,
                         const std::function<void(frmcust&)>& shown = {});
 
 // The Head-On table's tray laid out again from the table's look (after a table dialog).

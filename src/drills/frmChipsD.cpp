@@ -168,6 +168,7 @@ QWidget* frmChipsD::BuildOptionPage() {
 
 QWidget* frmChipsD::BuildDrillScreen() {
     QVBoxLayout* left = ControlPane(kPanel, 140);
+    left->insertWidget(0, TitlePanel(QStringLiteral(" Chip Drills")));
     left->addLayout(PausingButtons());
     auto* corner = new QHBoxLayout;
     Print = Button(QStringLiteral("Print"), QStringLiteral("cmdPrint"));
@@ -352,7 +353,7 @@ void frmChipsD::RunStateShown() {
 
 void frmChipsD::ResultsShown(const DrillResults&) {
     AccuracyPanel->show();
-    NextDrill->setVisible(m_host.Player->ShowIntermediateResults != 0);
+    NextDrill->setVisible(NextDrillWanted());
 }
 
 void frmChipsD::AnswerFeedback(AnswerVerdict verdict, bool) {

@@ -284,6 +284,16 @@ void frmOVTest::LaunchScript() {
         return;
     }
     BeginScriptRun(script);
+    // A step's settings last for the step: the player's own come back however the run ends.
+    const PlayerDrillSettings own = KeepPlayerDrillSettings(*m_host.Player);
+    struct GiveBack {
+        DrillsHost& Host;
+        const PlayerDrillSettings& Own;
+        ~GiveBack() {
+            RestorePlayerDrillSettings(Own, *Host.Player);
+            SaveDrillPlayer(Host);
+        }
+    } giveBack{m_host, own};
     const int steps = script.StepCount;
     for (int step = 0; step < steps; ++step) {
         DrillScriptRun run;

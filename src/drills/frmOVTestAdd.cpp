@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "drills/DrillFormKit.h"
 #include "drills/TestScriptModel.h"
 
 namespace ovanta {
@@ -115,14 +116,21 @@ void frmOVTestAdd::DoList() {
         List1->addItem(QString::fromStdString(line));
 }
 
-void frmOVTestAdd::SetUpStep(ScriptStepKind kind, int step) {
+void frmOVTestAdd::SetUpStep(ScriptStepKind kind, int step, bool fromStep) {
+    // The drill's page sets the step; the player's own settings come back afterwards.
+    const PlayerDrillSettings own = KeepPlayerDrillSettings(*m_host.Player);
+    // Edited, the drill opens on the step's own settings, so closing it unchanged keeps the step.
+    if (fromStep) LoadStepIntoPlayer(m_script, step, kind, *m_host.Player);
     DrillScriptRun run;
     run.Editing = true;
     run.Step = step;
     run.ShowIntermediateResults = m_host.Player->ShowIntermediateResults != 0;
-    if (!RunScriptDrill(m_kinds, kind, m_host, run, this)) return;
-    StoreStepFromPlayer(*m_host.Player, kind, m_script, step);
-    m_script.StepText[static_cast<std::size_t>(step)].Assign(run.StepText);
+    if (RunScriptDrill(m_kinds, kind, m_host, run, this)) {
+        StoreStepFromPlayer(*m_host.Player, kind, m_script, step);
+        m_script.StepText[static_cast<std::size_t>(step)].Assign(run.StepText);
+    }
+    RestorePlayerDrillSettings(own, *m_host.Player);
+    SaveDrillPlayer(m_host);
 }
 
 void frmOVTestAdd::AddStep(ScriptStepKind kind) {
@@ -132,7 +140,7 @@ void frmOVTestAdd::AddStep(ScriptStepKind kind) {
     }
     if (!m_kinds.Has(kind)) return;
     const int step = std::max<int>(0, m_script.StepCount);
-    SetUpStep(kind, step);
+    SetUpStep(kind, step, false);
     AddScriptStep(m_script, kind);
     DoList();
 }
@@ -145,9 +153,7 @@ void frmOVTestAdd::EditStep() {
     }
     const auto kind = StepKindOf(m_script, row);
     if (kind && m_kinds.Has(*kind)) {
-        // The drill opens on the step's own settings, so closing it unchanged keeps the step.
-        LoadStepIntoPlayer(m_script, row, *kind, *m_host.Player);
-        SetUpStep(*kind, row);
+        SetUpStep(*kind, row, true);
     }
     DoList();
     List1->setCurrentRow(row);

@@ -39,7 +39,7 @@ class frmOVTestAdd : public QDialog {
 
   private:
     // Sets up step with its drill in editing mode and takes the drill's settings into it.
-    void SetUpStep(ScriptStepKind kind, int step);
+    void SetUpStep(ScriptStepKind kind, int step, bool fromStep);
 
     DrillsHost& m_host;
     const ScriptStepKinds& m_kinds;

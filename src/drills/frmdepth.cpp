@@ -490,7 +490,7 @@ void frmdepth::NoteRunEnd() {
 
 void frmdepth::ResultsShown(const DrillResults&) {
     NoteRunEnd();
-    NextDrill->setVisible(m_host.Script && m_host.Script->ShowIntermediateResults);
+    NextDrill->setVisible(NextDrillWanted());
 }
 
 void frmdepth::CloseWindow() {

@@ -111,7 +111,7 @@ QWidget* frmflash::BuildOptionPage() {
 
     static const std::array<const char*, 7> kHandCaptions = {
         "Default Hands", "Play Errors",          "Mask (click below)", "Illustrious 18",
-        "Drill Errors",  "Drill && Play Errors", "Hands wth Indexes"};
+        "Drill Errors",  "Drill && Play Errors", "Hands with Indexes"};
     auto* hands = new QGroupBox(QStringLiteral("Hands"));
     auto* handsLayout = new QVBoxLayout(hands);
     for (int i : kHandsShown) {
@@ -577,8 +577,7 @@ void frmflash::RunStateShown() {
 
 void frmflash::ResultsShown(const DrillResults&) {
     AccuracyPanel->show();
-    NextDrill->setVisible(m_host.Player->ShowIntermediateResults != 0 ||
-                          (m_host.Script && m_host.Script->ShowIntermediateResults));
+    NextDrill->setVisible(NextDrillWanted());
 }
 
 void frmflash::AnswerFeedback(AnswerVerdict verdict, bool) {

@@ -303,9 +303,10 @@ void frmfull::RunStateShown() {
     }
 }
 
-void frmfull::ResultsShown(const DrillResults&) {
-    ResultsText->setText(QStringLiteral("Run rated and kept in your drill statistics."));
-    NextDrill->setVisible(m_host.Script && m_host.Script->ShowIntermediateResults);
+void frmfull::ResultsShown(const DrillResults& r) {
+    ResultsText->setText(r.Appended ? QStringLiteral("Run rated and kept in your drill statistics.")
+                                    : QStringLiteral("Run without answered questions: not kept."));
+    NextDrill->setVisible(NextDrillWanted());
     m_timer->stop();
     Pages->setCurrentIndex(0);
 }

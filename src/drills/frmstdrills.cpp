@@ -298,7 +298,7 @@ void frmstdrills::AccuracyChanged() {
 void frmstdrills::ResultsShown(const DrillResults&) {
     BigFrame->hide();
     pnlDrillsc->hide();
-    NextDrill->setVisible(m_host.Player->ShowIntermediateResults != 0);
+    NextDrill->setVisible(NextDrillWanted());
 }
 
 void frmstdrills::PeekChanged() {

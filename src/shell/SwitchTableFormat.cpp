@@ -292,6 +292,10 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
     // Mid-shoe the Head-On tray is drawn only by the next discard: its panel would stay empty.
     if (services.Shoe.Options.HeadOn && counts.CardsDealt != 0 && counts.CardsDealt != Shoe::kForceShuffle)
         FillTray(surfaces, services.Shoe, counts, services.DataPictures, services.ProgramPictures, 0);
+    // The Ultra-Real tray is a photo, drawn only by a discard: a rebuild between rounds (as the
+    // drills leave the table) puts it back at once.
+    if (services.Shoe.Options.UltraReal)
+        FillTray(surfaces, services.Shoe, counts, services.DataPictures, services.ProgramPictures, 0);
     FillShoe(surfaces, services.Shoe, counts, services.DataPictures, services.ProgramPictures);
 
     ReturnBetsBeforeLayout(game.Table);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,6 +15,7 @@
 #include "ProgramRun.h"
 #include "drills/DrillAnswers.h"
 #include "drills/DrillsTools.h"
+#include "drills/FlashChipPictures.h"
 #include "drills/frmChipsD.h"
 #include "drills/frmGenOpt.h"
 #include "drills/frmcount.h"
@@ -21,6 +23,7 @@
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "graphics/TableSurfaces.h"
+#include "layout/PhotoPlaces.h"
 #include "reports/ReportPages.h"
 #include "reports/ppv.h"
 #include "round/BetAmounts.h"
@@ -29,6 +32,9 @@
 #include "shell/TableTools.h"
 #include "shell/ToolBands.h"
 #include "strategies/StrategyTableRequest.h"
+#include "support/ChipLooks.h"
+#include "support/Screenshot.h"
+#include "support/SystemInput.h"
 #include "support/frmtableProbe.h"
 #include "table_input/TableCommands.h"
 
@@ -299,6 +305,88 @@ TEST_F(DrillsProgram, ACountingRunFromTheTableAndBack) {
             EXPECT_NE(surfaces.frmtableX.pixel(stack.X, stack.Y), paint) << stack.X << "," << stack.Y;
         EXPECT_EQ(PixelsOf(surfaces.frmtableX, paint), 0);
     }
+}
+
+// With only "$1" ticked the chip drill shows $1 chips, drawn as the table's rack draws them.
+TEST_F(DrillsProgram, TheChipDrillShowsTheChipsOfTheSizeTicked) {
+    namespace input = test::SystemInput;
+    DrillsRun run(m_data, m_lock);
+    ASSERT_TRUE(run.StartTable());
+    run.game.Player().DrillCountdown = 0;
+    bool drawn = false;
+    int chips = 0;
+    int shown = -1;
+    DrillsFromTheTable(run, [&](frmdrills& screen) {
+        screen.DialogShown = [&](QDialog& dialog) {
+            auto* drill = qobject_cast<frmChipsD*>(&dialog);
+            ASSERT_NE(drill, nullptr);
+            // A check box takes a click on its box or its caption.
+            const auto box = [](QWidget* w) { return QPoint(8, w->height() / 2); };
+            for (std::size_t i = 1; i <= 6; ++i)
+                if (drill->Sizes[i]->isChecked() != (i == 1))
+                    input::Click(*drill->Sizes[i], box(drill->Sizes[i]));
+            input::Click(*drill->TimerMode[2], box(drill->TimerMode[2]));  // Count Up
+            input::Settle(50);
+            for (std::size_t i = 1; i <= 6; ++i)
+                EXPECT_EQ(drill->Sizes[i]->isChecked(), i == 1) << i;
+            input::Click(*drill->Launch, drill->Launch->rect().center());
+            ChipDrill& d = drill->Drill();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d.Frame().QuestionOpen && drill->Picture->isVisible(); },
+                                        20000));
+            const QImage& picture = drill->Picture->Image();
+            test::SaveImage(picture, QStringLiteral("drills/chip-drill-one-dollar"));
+            const QRgb felt = picture.pixel(0, 0);
+            chips = static_cast<int>(d.Question().Chips.size());
+            drawn = true;
+            shown = test::ChipValueShown(picture, picture.rect(), felt);
+            for (const ChipPlacement& c : d.Question().Chips) {
+                EXPECT_EQ(c.Face, 1);
+                if (c.Layer == 0) {
+                    EXPECT_EQ(test::ChipValueShown(picture, QRect(c.X, c.Y, 66, 50), felt), 1);
+                }
+            }
+            input::Type(QString::number(d.Question().Total) + QChar('\r'));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d.Frame().QuestionsPut >= 2; }, 20000));
+            input::Click(*drill->Stop, drill->Stop->rect().center());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !d.Frame().Running; }, 20000));
+            input::Click(*drill->ExitDrill, drill->ExitDrill->rect().center());
+            input::Click(*drill->ExitOptions, drill->ExitOptions->rect().center());
+        };
+        input::Click(*screen.DrillButtons[4], screen.DrillButtons[4]->rect().center());
+        // The release is queued: the drill opens and is left inside this wait.
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return drawn && QApplication::activeModalWidget() == &screen; }, 60000));
+    });
+    ASSERT_TRUE(drawn);
+    EXPECT_GE(chips, 10);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(run.table.isVisible());
+}
+
+// The table's discard tray photo is back on the table as soon as the drills screen is left: the
+// tray's place shows the photo, not the bare felt.
+TEST_F(DrillsProgram, TheTablesTrayIsBackAfterTheDrills) {
+    DrillsRun run(m_data, m_lock);
+    ASSERT_TRUE(run.StartTable());
+    ASSERT_TRUE(run.services.Shoe.Options.UltraReal);
+    const PhotoPlace tray = TrayPhotoPlace(run.services.Shoe.SizeClass);
+    const QRect place(tray.X, tray.Y, tray.W, tray.H);
+    // The felt is green; the tray photo is grey.
+    const auto feltShare = [&] {
+        const QImage shown = run.services.Surfaces.frmtableX.copy(place);
+        int felt = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QRgb p = shown.pixel(x, y);
+                felt += qGreen(p) > qRed(p) + 30 && qGreen(p) > qBlue(p) + 30 ? 1 : 0;
+            }
+        return static_cast<double>(felt) / (place.width() * place.height());
+    };
+    EXPECT_LT(feltShare(), 0.5);
+    DrillsFromTheTable(run, [](frmdrills&) {});
+    test::SaveImage(run.services.Surfaces.frmtableX.copy(place),
+                    QStringLiteral("drills/table-tray-after-drills"));
+    EXPECT_LT(feltShare(), 0.5);
 }
 
 // The chip drill's Print opens the program's print preview over the flash card drill report.

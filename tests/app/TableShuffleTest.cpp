@@ -29,6 +29,7 @@
 #include "shuffle/frmstrip.h"
 #include "strategies/StrategyTools.h"
 #include "support/Screenshot.h"
+#include "support/SystemInput.h"
 #include "support/frmtableProbe.h"
 #include "table_input/TableInput.h"
 
@@ -159,6 +160,14 @@ TEST_F(TableShuffleTest, TheCardsToolShowsTheTrackingOptionsOnHover) {
         EXPECT_TRUE(picturesShown());
         EXPECT_TRUE(tools.Highlighted());
         EXPECT_TRUE(captionsWhite());
+        // A display switch clicked in the panel leaves the pictures on show: the change is seen.
+        auto* tens = canvas.findChild<QCheckBox*>(QStringLiteral("opts(0)"));
+        ASSERT_NE(tens, nullptr);
+        const bool tensBefore = tens->isChecked();
+        test::SystemInput::Click(*tens, QPoint(8, tens->height() / 2));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return tens->isChecked() != tensBefore; }, 10000));
+        EXPECT_TRUE(options->isVisible());
+        EXPECT_TRUE(picturesShown());
 
         moveOnTable();
         EXPECT_FALSE(tools.Highlighted());

@@ -378,3 +378,52 @@ TEST(ChartViewKinds, TheLegendListsTheSeriesInTheirOrder) {
 
 }  // namespace
 }  // namespace ovanta
+
+namespace ovanta {
+namespace {
+
+// A chart of one point shows the point as a mark of several pixels, whole inside the plot: at the
+// top or the bottom of its range as in between, for a line as for an area.
+TEST(ChartViewKinds, ALonePointIsAWholeMarkInsideThePlot) {
+    struct Case {
+        SeriesKind Kind;
+        double Value;
+    };
+    for (const Case c : {Case{SeriesKind::Line, 4000}, Case{SeriesKind::Line, 0}, Case{SeriesKind::Area, 250},
+                         Case{SeriesKind::Area, 100}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.Kind)) + " at " + std::to_string(c.Value));
+        ChartData d = DefaultChartData("One Run");
+        d.Series = {{"Only", c.Kind, false, 0, {c.Value}}};
+        d.GrowCategories(1);
+        std::int16_t backdrop = -1;
+        ChartView view;
+        view.resize(900, 700);
+        view.Show(d, DefaultLook({0, -1, 900, 96}, backdrop), 2);
+        view.show();
+        const QImage picture = view.Picture();
+        // The plot area as the picture shows it, below the title band.
+        QGraphicsView* shown = view.Chart()->scene()->views().value(0);
+        ASSERT_NE(shown, nullptr);
+        const QRectF area = view.Chart()->plotArea();
+        const QRect plot(shown->mapTo(&view, shown->mapFromScene(area.topLeft())),
+                         shown->mapTo(&view, shown->mapFromScene(area.bottomRight())));
+        // The mark in the series' colour, looked for around the plot.
+        const QColor ink(255, 64, 64);
+        QRect inked;
+        int count = 0;
+        const QRect around = plot.adjusted(-12, -12, 12, 12).intersected(picture.rect());
+        for (int y = around.top(); y <= around.bottom(); ++y)
+            for (int x = around.left(); x <= around.right(); ++x)
+                if (QColor(picture.pixel(x, y)) == ink) {
+                    inked |= QRect(x, y, 1, 1);
+                    ++count;
+                }
+        EXPECT_GE(count, 30);
+        EXPECT_TRUE(plot.adjusted(1, 1, -1, -1).contains(inked))
+            << inked.x() << "," << inked.y() << " " << inked.width() << "x" << inked.height() << " in "
+            << plot.x() << "," << plot.y() << " " << plot.width() << "x" << plot.height();
+    }
+}
+
+}  // namespace
+}  // namespace ovanta

@@ -2,8 +2,10 @@
 
 #include <QImage>
 
+#include "drills/ChipQuestion.h"
 #include "drills/DrillCardImages.h"
 #include "platform/ProgramFolder.h"
+#include "support/ChipLooks.h"
 #include "support/TempFolder.h"
 
 namespace ovanta {
@@ -82,6 +84,9 @@ TEST(DrillCardImages, ChipsOfTheLargestClassAreTheChipDrillsChips) {
         ASSERT_TRUE(images.PutChip(target, 10, 10, face, 0));
         EXPECT_NE(target.pixelColor(10 + 33, 10 + 20), kFelt);
         EXPECT_EQ(target.pixelColor(5, 5), kFelt);  // nothing outside the chip
+        // Each face shows its value as the rack at the table shows it.
+        EXPECT_EQ(test::ChipValueShown(target, QRect(10, 10, 66, 50), kFelt.rgb()),
+                  kChipValues[static_cast<std::size_t>(face)]);
     }
     EXPECT_FALSE(images.PutChip(target, 0, 0, 7, 0));
     // Two faces differ.

@@ -57,6 +57,12 @@ TEST(DrillResultsLook, CaptionsReadOnTheStyledPage) {
             const QRect at(caption->mapTo(page, QPoint()), caption->size());
             EXPECT_GE(TextContrast(shown.copy(at)), 100) << caption->text().toStdString();
         }
+        // The gauges' scale ends and captions under the dial lie on the page too.
+        for (const DrillGauge* gauge : {page->AccuracyGauge, page->SpeedGauge}) {
+            const int radius = std::max(10, std::min(gauge->width() / 2 - 6, gauge->height() - 24));
+            const QRect under(gauge->mapTo(page, QPoint(0, radius + 8)), QSize(gauge->width(), 14));
+            EXPECT_GE(TextContrast(shown.copy(under)), 100) << gauge->objectName().toStdString();
+        }
         test::SaveScreenshot(*page, QStringLiteral("drills/results-page-styled-%1").arg(back.name().mid(1)));
     }
 }

@@ -280,6 +280,7 @@ TEST(frmcountWindow, TypedBarNumbersSetTheBars) {
 TEST(frmcountWindow, TypedAnswersRunToTheResultsAndTheRunIsKept) {
     Host h;
     h.Player.DrillInputMode = 3;
+    h.Player.ShowIntermediateResults = -1;  // "&Next Drill" outside a script too
     int helperHidden = 0;
     h.H.HideHelper = [&helperHidden] { ++helperHidden; };
     CountWindow c(h);
@@ -321,6 +322,7 @@ TEST(frmcountWindow, TypedAnswersRunToTheResultsAndTheRunIsKept) {
         QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d$")).match(w.Tape->StartMark()).hasMatch())
         << w.Tape->StartMark().toStdString();
     EXPECT_TRUE(w.Results->isVisible());
+    EXPECT_TRUE(w.NextDrill->isVisible());
     EXPECT_EQ(w.ResultLeds[0]->intValue(), w.Drill().Frame().DrillRounds);
     EXPECT_EQ(w.Drill().Frame().DrillErrors, 1);
     // The page counted up to the run's figures: 30 short pauses, then the needles at the figures.
@@ -554,6 +556,8 @@ TEST(frmcountWindow, QuickCountAsksWithTheCountsPanelAtTheFinalStop) {
     EXPECT_FALSE(f.Running);
     EXPECT_EQ(w.Drill().CardsLeft(), 0);
     EXPECT_EQ(w.Drill().Frame().QuestionsPut, 0);
+    // The shoe ran to its end; with no question there is nothing to keep.
+    EXPECT_EQ(w.ResultsText->text(), QStringLiteral("Run without answered questions: not kept."));
 }
 
 // Peek in Quick Count at 120 cards left of 6 decks: the "O/U count" line is the over/under count

@@ -426,6 +426,11 @@ TEST(frmChipsDWindow, ChipRunToItsEnd) {
         w.TimerMode[2]->click();
         w.Launch->click();
         ASSERT_TRUE(w.Drill().Frame().Running);
+        // The drill screen's control pane carries the drill's title panel.
+        const auto* panel = w.findChild<QLabel*>(QStringLiteral("TitlePanel"));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->text(), QStringLiteral(" Chip Drills"));
+        EXPECT_TRUE(panel->isVisible());
         test::SaveScreenshot(w, "drills/frmChipsD-question");
         // An answer while paused is refused with a "Warning" box.
         std::vector<std::pair<QString, QString>> boxes;  // title, text
@@ -480,6 +485,11 @@ TEST(frmChipsDWindow, TheEnterAfterAMissIsNoAnswer) {
         h.Pauses.SetDuringWait({});
         ASSERT_TRUE(QTest::qWaitFor([&] { return w.Drill().Frame().QuestionOpen; }));
         EXPECT_EQ(w.Rounds->intValue(), 2);
+        // An Enter typed late to go on finds the next question's box empty: still no answer.
+        ASSERT_TRUE(w.AnswerBox->text().isEmpty());
+        QTest::keyClick(w.AnswerBox, Qt::Key_Return);
+        EXPECT_EQ(w.Drill().Frame().DrillErrors, 1);
+        EXPECT_TRUE(w.Drill().Frame().QuestionOpen);
         w.AnswerBox->setText(QString::number(w.Drill().Question().Total));
         QTest::keyClick(w.AnswerBox, Qt::Key_Return);
         ASSERT_FALSE(w.Drill().Frame().Running);
@@ -489,6 +499,25 @@ TEST(frmChipsDWindow, TheEnterAfterAMissIsNoAnswer) {
         EXPECT_EQ(results.Accuracy.value_or(-1), 50);
         EXPECT_EQ(w.Rounds->intValue(), results.Rounds);
         EXPECT_EQ(w.AccuracyPanel->text(), QStringLiteral("50%"));
+    });
+}
+
+// Stop on an open question: the rounds readout and the results leave it out alike.
+TEST(frmChipsDWindow, StopLeavesTheOpenQuestionOutOfTheReadout) {
+    Host h;
+    FromDrillsScreen<frmChipsD>(h, 4, [&](frmChipsD& w) {
+        w.TimerMode[2]->click();  // Count Up
+        w.Launch->click();
+        ASSERT_TRUE(w.Drill().Frame().Running);
+        w.AnswerBox->setText(QString::number(w.Drill().Question().Total));
+        QTest::keyClick(w.AnswerBox, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return w.Drill().Frame().QuestionOpen; }));
+        EXPECT_EQ(w.Rounds->intValue(), 2);
+        w.Stop->click();
+        ASSERT_FALSE(w.Drill().Frame().Running);
+        EXPECT_EQ(w.Drill().Frame().Results().Rounds, 1);
+        EXPECT_EQ(w.Rounds->intValue(), 1);
+        EXPECT_EQ(w.AccuracyPanel->text(), QStringLiteral("100%"));
     });
 }
 

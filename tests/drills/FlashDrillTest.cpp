@@ -325,8 +325,8 @@ TEST(ChipDrillTest, AutoTimeOutJudgesTheBoxByTheToleranceOnly) {
     EXPECT_EQ(tolerant.Runs[0].Errors, 0);
 }
 
-// The rounds readout counts the question on show, and every figure of the run reads that count:
-// a run stopped on an unanswered question keeps it as a round.
+// The rounds readout counts the question on show; the accuracy and the run's figures count only
+// the questions answered: a run stopped on an unanswered question leaves it out.
 TEST(ChipDrillTest, RoundsCountTheQuestionOnShow) {
     ChipDrillOptions o = UnpackChipOptions(0);
     o.TimerMode = 2;
@@ -342,7 +342,7 @@ TEST(ChipDrillTest, RoundsCountTheQuestionOnShow) {
     EXPECT_EQ(f.AccuracyText(), "100%");
     h.Drill->Answer("abc");
     EXPECT_EQ(f.DrillRounds, 3);
-    EXPECT_EQ(f.AccuracyText(), "67%");
+    EXPECT_EQ(f.AccuracyText(), "50%");
     // Two answered in a minute: the speed leaves out the question on show.
     h.Pauses.TestClock().Advance(std::chrono::seconds(60));
     f.TickDrillClock();
@@ -353,12 +353,37 @@ TEST(ChipDrillTest, RoundsCountTheQuestionOnShow) {
     h.Drill->PauseOrContinue();
     EXPECT_EQ(f.DrillRounds, 3);
     f.EndDrill();
+    EXPECT_EQ(f.DrillRounds, 2);
     ASSERT_EQ(h.Runs.size(), 1u);
-    EXPECT_EQ(h.Runs[0].Rounds, 3);
+    EXPECT_EQ(h.Runs[0].Rounds, 2);
     EXPECT_EQ(h.Runs[0].Errors, 1);
-    EXPECT_EQ(f.Results().Rounds, 3);
-    EXPECT_EQ(f.Results().Accuracy, 67);
-    EXPECT_EQ(h.Runs[0].Rating, DrillRating(2.0, 1, 3, 400, 2));
+    EXPECT_EQ(f.Results().Rounds, 2);
+    EXPECT_EQ(f.Results().Accuracy, 50);
+    EXPECT_EQ(h.Runs[0].Rating, DrillRating(2.0, 1, 2, 400, 2));
+}
+
+// Wrong answers only, then Stop: as many rounds as answers, none of them right; the live accuracy
+// reads 0% from the first miss on. Stop while paused leaves out the question Pause dropped.
+TEST(ChipDrillTest, StopCountsNoOpenQuestionAsRight) {
+    ChipDrillOptions o = UnpackChipOptions(0);
+    o.TimerMode = 2;
+    o.TestCount = 10;
+    for (const bool pausedFirst : {false, true}) {
+        SCOPED_TRACE(pausedFirst);
+        HeadlessChips h(o);
+        DrillFrame& f = h.Drill->Frame();
+        h.Drill->Start();
+        for (int i = 0; i < 3; ++i) {
+            h.Drill->Answer("1");
+            EXPECT_EQ(f.AccuracyText(), "0%");
+        }
+        if (pausedFirst) h.Drill->PauseOrContinue();
+        f.EndDrill();
+        ASSERT_EQ(h.Runs.size(), 1u);
+        EXPECT_EQ(h.Runs[0].Rounds, 3);
+        EXPECT_EQ(h.Runs[0].Errors, 3);
+        EXPECT_EQ(f.Results().Accuracy, 0);
+    }
 }
 
 // A pause during the review of a wrong answer takes its error back, and the question it dropped.

@@ -73,7 +73,8 @@ TEST(frmfullWindow, TypedBarNumbersSetTheBars) {
 TEST(frmfullWindow, TypedAnswersFromTheDrillsScreenToTheResults) {
     Host h;
     h.Player.DrillInputMode = 3;
-    h.Player.DrillSettings.Full3 = 900;  // out of range: the bar's top
+    h.Player.DrillSettings.Full3 = 900;     // out of range: the bar's top
+    h.Player.ShowIntermediateResults = -1;  // "&Next Drill" outside a script too
     FromDrillsScreen(h, [&](frmfull& w) {
         EXPECT_TRUE(h.H.Session.FullTableActive);
         EXPECT_EQ(w.TestSpeed->value(), 400);
@@ -97,6 +98,7 @@ TEST(frmfullWindow, TypedAnswersFromTheDrillsScreenToTheResults) {
         }
         ASSERT_FALSE(w.Drill().Frame().Running);
         EXPECT_TRUE(w.Results->isVisible());
+        EXPECT_TRUE(w.NextDrill->isVisible());
         // The results stand beside the option page, ready for the next Launch.
         EXPECT_EQ(w.Pages->currentIndex(), 0);
         EXPECT_TRUE(w.Launch->isVisible());
@@ -116,6 +118,25 @@ TEST(frmfullWindow, TypedAnswersFromTheDrillsScreenToTheResults) {
     EXPECT_TRUE(h.H.Session.FullTableActive);
     frmcount count(h.H);
     EXPECT_FALSE(h.H.Session.FullTableActive);
+}
+
+// A run launched and stopped before any answer has nothing to rate: it is not kept.
+TEST(frmfullWindow, ARunStoppedAtOnceIsNotKept) {
+    Host h;
+    FromDrillsScreen(h, [&](frmfull& w) {
+        w.Drills.at(kFullRunningCount)->setChecked(true);
+        w.TimerMode[2]->setChecked(true);  // Count Up: the first table waits for its answer
+        w.Launch->click();
+        ASSERT_TRUE(w.Drill().Frame().Running);
+        w.Start->click();  // "&Stop"
+        ASSERT_FALSE(w.Drill().Frame().Running);
+        EXPECT_TRUE(w.Results->isVisible());
+        EXPECT_FALSE(w.Drill().Frame().Results().Appended);
+        EXPECT_EQ(w.ResultsText->text(), QStringLiteral("Run without answered questions: not kept."));
+        DrillStatsRecord stats;
+        ReadDrillStats(h.Data.Path(), 2, DrillKind::FullTable, stats);
+        EXPECT_EQ(stats.NextSlot[kFullRunningCount], 0);
+    });
 }
 
 // One picture per "Hands" option and "Two Tables", and the mouse pad answering each question.

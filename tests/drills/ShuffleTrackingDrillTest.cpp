@@ -132,6 +132,49 @@ TEST(ShuffleTrackingDrill, CountUpSoundsItsAlarmOnceAndRunsOn) {
     EXPECT_LT(s.Appended[0].ElapsedSeconds, 75);
 }
 
+// The speed leaves out the round on show; Count Down files the clock as it reads, the time left.
+TEST(ShuffleTrackingDrill, SpeedAndSecondsOfARunFiled) {
+    struct Case {
+        int TimerMode;
+        int Rounds;
+        int SecondsApart;
+        double Speed;
+        double Seconds;
+    };
+    for (const Case c : {Case{2, 25, 4, 11.5, 125}, Case{1, 3, 14, 2.7, 15}}) {
+        SCOPED_TRACE(c.TimerMode);
+        HeadlessStack s(Options(StackDrillKind::Nicknames, c.TimerMode, c.Rounds));
+        s.Drill->StartDrill();
+        // Each right verdict stays on show for a second.
+        for (int i = 0; i < c.Rounds; ++i) {
+            s.Advance(c.SecondsApart);
+            s.Drill->Frame().TickDrillClock();
+            s.Drill->JudgeAnswer(StackAnswer{false, 0, 0, false, s.R().Target == 1 ? "kiss" : "other"});
+        }
+        ASSERT_FALSE(s.Drill->Frame().Running);
+        ASSERT_EQ(s.Appended.size(), 1u);
+        ASSERT_TRUE(s.Appended[0].Speed);
+        EXPECT_DOUBLE_EQ(*s.Appended[0].Speed, c.Speed);
+        EXPECT_EQ(s.Appended[0].ElapsedSeconds, c.Seconds);
+    }
+}
+
+// Stop on a round not yet answered leaves it out of the run: 1 right and 1 wrong are 2 rounds.
+TEST(ShuffleTrackingDrill, StopLeavesTheOpenRoundOut) {
+    HeadlessStack s(Options(StackDrillKind::CutPractice, 2, 10));
+    s.Drill->StartDrill();
+    const DrillFrame& f = s.Drill->Frame();
+    s.ClickRight();
+    s.Drill->JudgeAnswer(StackAnswer{true, 0, 0, false, {}});
+    EXPECT_EQ(f.DrillRounds, 3);
+    EXPECT_EQ(f.AccuracyText(), "50%");
+    s.Drill->EndDrill();
+    ASSERT_EQ(s.Appended.size(), 1u);
+    EXPECT_EQ(s.Appended[0].Rounds, 2);
+    EXPECT_EQ(s.Appended[0].Errors, 1);
+    EXPECT_EQ(f.Results().Accuracy, 50);
+}
+
 TEST(ShuffleTrackingDrill, PauseTakesBackOnlyAWrongJudgedRound) {
     HeadlessStack s(Options(StackDrillKind::Nicknames, 1, 10));
     s.Drill->StartDrill();

@@ -244,8 +244,12 @@ TEST(frmstdrills, PauseContinueAndStop) {
         EXPECT_EQ(f.DrillRounds, 1);
         EXPECT_TRUE(w.BigFrame->isVisible());
         EXPECT_FALSE(w.cmdExit->isEnabled());
+        // The fresh round answered; the next one is still open at Stop and is no round of the run.
+        TypeAnswer(w, QStringLiteral("0"));
+        EXPECT_EQ(f.DrillRounds, 2);
         w.cmdReset->click();  // "S&top"
         EXPECT_FALSE(f.Running);
+        EXPECT_EQ(f.Results().Rounds, 1);
         EXPECT_TRUE(w.Results->isVisible());
         w.cmdReset->click();
         EXPECT_TRUE(w.cmdExit->isEnabled());

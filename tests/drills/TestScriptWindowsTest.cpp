@@ -438,6 +438,8 @@ TEST(frmOVTestWindow, NewTestBuildsAScriptThroughTheRealDrillWindows) {
             full.ExitOptions->click();
         }
     };
+    const CountDrillOptions ownCount = LoadCountOptions(h.Player);
+    PlayerRecord::DrillSettingsGroup ownSettings = h.Player.DrillSettings;
     frmOVTest w(h.H, kinds);
     w.RunTool("new test");
     EXPECT_TRUE(h.Notices.empty());
@@ -452,9 +454,12 @@ TEST(frmOVTestWindow, NewTestBuildsAScriptThroughTheRealDrillWindows) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].substr(0, 30), "Step1: Counting, Running Count");
     EXPECT_EQ(lines[1].substr(0, 29), "Step2: Full Table, Aces Dealt");
-    EXPECT_EQ(made.OptionWord1[0], h.Player.CountOptions1);
     EXPECT_EQ(made.Setting1[0], 2);  // the counting drill's decks
-    EXPECT_EQ(made.OptionWord2[1], h.Player.DrillSettings.Full2);
+    // The steps hold what the drills' pages set; the player's own settings stay theirs.
+    EXPECT_NE(made.OptionWord1[0], h.Player.CountOptions1);
+    EXPECT_EQ(LoadCountOptions(h.Player), ownCount);
+    ownSettings.Full4 = h.Player.DrillSettings.Full4;  // no step setting: the page keeps it in range
+    EXPECT_TRUE(h.Player.DrillSettings == ownSettings);
     EXPECT_EQ(made.RunCounter, 0);
     EXPECT_EQ(made.ResultRating, TestScriptRecord::Results{});  // nothing run while setting up
     EXPECT_EQ(TreeTexts(w).join(","), "OVTest Scripts,Standard Tests,User Tests,Taken,Mixed");
@@ -499,6 +504,8 @@ TEST(frmOVTestAddWindow, FifteenStepsRemoveAndEditUnderTheStepsOwnSettings) {
     EXPECT_EQ(script.Setting1[2], 2);
     EXPECT_EQ(script.StepText[2].Trimmed(), "True Count");
     EXPECT_EQ(script.StepCount, 15);
+    // The player's own counting options stay theirs.
+    EXPECT_EQ(LoadCountOptions(h.Player), other);
 
     // Remove: No changes nothing; Yes removes.
     h.Answers = {false, true};
@@ -578,6 +585,12 @@ TEST(frmOVTestWindow, LaunchRunsTheCountingDrillToItsEnd) {
         StoreStepFromPlayer(h.Player, ScriptStepKind::Counting, script, 0);
         StoreStepFromPlayer(h.Player, ScriptStepKind::Counting, script, 1);
         ASSERT_TRUE(WriteScript(h.Folder(), 1001, script).Ok);
+        // The player's own counting options differ from the steps'; the run gives them back.
+        CountDrillOptions own = o;
+        own.Drill = 4;
+        own.Decks = 6;
+        own.DealSpeed = 120;
+        StoreCountOptions(own, h.Player);
         ScriptStepKinds kinds;
         RegisterScriptStepKinds(kinds);
         QStringList banners;
@@ -607,6 +620,7 @@ TEST(frmOVTestWindow, LaunchRunsTheCountingDrillToItsEnd) {
         EXPECT_GT(back.ResultRating[1][0], 0);
         ASSERT_EQ(manager.G1->model()->rowCount(), 1);
         EXPECT_EQ(manager.G1->model()->index(0, 0).data().toString(), "100.0%");
+        EXPECT_EQ(LoadCountOptions(h.Player), own);
     }
 }
 
@@ -617,6 +631,8 @@ TEST(frmOVTestWindow, AStoppedDrillAbortsTheScript) {
     ScriptStepKinds kinds;
     RegisterScriptStepKinds(kinds);
     const auto before = FileBytes(h.Folder() / "UST1001.dat");
+    const CountDrillOptions own = LoadCountOptions(h.Player);
+    ASSERT_NE(own.Drill, 3);
     h.OnDialog = [&h](QDialog& d) {
         auto& w = dynamic_cast<frmcount&>(d);
         w.Drills[3]->setChecked(true);
@@ -636,6 +652,8 @@ TEST(frmOVTestWindow, AStoppedDrillAbortsTheScript) {
     ASSERT_FALSE(h.Notices.empty());
     EXPECT_EQ(h.Notices.back(), "Test aborted by user");
     EXPECT_EQ(FileBytes(h.Folder() / "UST1001.dat"), before);
+    // What the step's drill stored as it closed lasted for the step only.
+    EXPECT_EQ(LoadCountOptions(h.Player), own);
 }
 
 // The standard scripts as a new data folder receives them from the program's starter data.

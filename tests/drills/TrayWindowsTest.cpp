@@ -282,6 +282,7 @@ TEST(frmdepth, OptionPageFromARecord) {
 TEST(frmdepth, AutoRunStoresRecordThree) {
     Host h;
     h.Player.DrillSettings.Depth3 = 3;
+    h.Player.ShowIntermediateResults = -1;  // "&Next Drill" outside a script too
     DepthWindow d(h);
     h.DuringWait = [&] {
         if (d.D().Frame().QuestionOpen && !d.D().Frame().AnswerGiven) d.ClickRight();
@@ -292,6 +293,9 @@ TEST(frmdepth, AutoRunStoresRecordThree) {
     EXPECT_EQ(f.DrillRounds, 3);
     EXPECT_TRUE(d.W.Results->isVisible());
     EXPECT_EQ(h.Player.LastDrillCode, 40);
+    ASSERT_TRUE(d.W.NextDrill->isVisible());
+    d.W.NextDrill->click();
+    EXPECT_FALSE(d.W.isVisible());
 
     QFile file(QString::fromStdString((h.Data.Path() / "stata.102").string()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -522,7 +526,8 @@ TEST(frmdepth, ADepthScriptStep) {
 namespace ovanta {
 namespace {
 
-// The table's tray panel and Customize button edit the table's own look only.
+// The table's tray panel edits the table's own look, drawn styles only; the Head-On table's
+// Customize button edits the drills' look, photos offered.
 TEST(TrayTableTools, TheTablesTrayLookAndItsLayout) {
     testing::TempFolder data;
     Game run;
@@ -536,25 +541,29 @@ TEST(TrayTableTools, TheTablesTrayLookAndItsLayout) {
     run.Layout.TableSize.Width = 1024;
     RegisterTrayTools(svc.Tools);
     frmtable table;
-    for (const char* tool : {"cmdtray", "cmdcust"}) {
+    const auto open = [&](const char* tool, bool photos) {
         SCOPED_TRACE(tool);
         bool edited = false;
         QTimer::singleShot(0, [&] {
             auto* dialog = table.findChild<frmcust*>();
             ASSERT_NE(dialog, nullptr);
-            EXPECT_FALSE(dialog->optTR[0]->isEnabled());
-            dialog->optdiscards[std::string(tool) == "cmdtray" ? kFullHeight : kFitDecksExactly]->click();
+            EXPECT_EQ(dialog->optTR[0]->isEnabled(), photos);
+            dialog->optdiscards[kFullHeight]->click();
             dialog->cmdExit2->click();
             edited = true;
         });
         ASSERT_TRUE(svc.Tools.Open(QString::fromLatin1(tool), {table, run, svc}));
         EXPECT_TRUE(edited);
-        EXPECT_EQ(run.Player().TrayLookBits, 1353);
-        EXPECT_EQ(run.Player().TrayStyle, 0);
-        // The Head-On tray is laid out again from the table's word.
-        EXPECT_EQ(svc.Shoe.Real.Layout.HeightDecks, std::string(tool) == "cmdtray" ? 8 : 4);
-    }
-    EXPECT_EQ(run.Player().TableTrayLookBits, 1024 | 256 | 64 | 1);
+    };
+    open("cmdtray", false);
+    EXPECT_EQ(run.Player().TrayLookBits, 1353);
+    EXPECT_EQ(run.Player().TableTrayLookBits, 1024 | 256 | 64 | 2);
+    // The Head-On tray is laid out again from the table's word.
+    EXPECT_EQ(svc.Shoe.Real.Layout.HeightDecks, 8);
+    open("cmdcust", true);
+    EXPECT_EQ(run.Player().TrayLookBits, 1024 | 256 | 64 | 8 | 2);
+    EXPECT_EQ(run.Player().TableTrayLookBits, 1024 | 256 | 64 | 2);
+    EXPECT_EQ(svc.Shoe.Real.Layout.HeightDecks, 8);
 }
 
 }  // namespace
