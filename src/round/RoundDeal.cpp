@@ -154,8 +154,8 @@ void RoundEngine::RoundBookkeeping() {
         m_c.View.EnableControl(TableControl::Go, false);
     }
     // The user's money as the round starts; a logged hand of the user's replaces it. A round sat out
-    // (or played with the Log off) thus folds the bankroll the user holds into the bankroll figures.
-    if (t.HumanPlayers < 2)
+    // thus folds the bankroll the user holds into the bankroll figures.
+    if (t.HumanPlayers < 2 && m_c.Options.On(Opt::LogAllHands))
         t.LastNetMoney = DoubledMoney(LoggedMoney(t, u.First)) - DoubledMoney(t.MarkersOutstanding);
     const Money total = t.LastBets[0] + t.LastBets[1] + t.LastBets[20];
     RoundBetStats& stats = *m_stats;
