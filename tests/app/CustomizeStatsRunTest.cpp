@@ -11,10 +11,12 @@
 
 #include "ExitDriver.h"
 #include "Journey.h"
+#include "MenuPath.h"
 #include "engine/PlayerRecord.h"
 #include "shell/frmtable.h"
 #include "stats/frmCustStat.h"
 #include "support/Screenshot.h"
+#include "shell/ToolBands.h"
 #include "support/SystemInput.h"
 
 namespace ovanta {
@@ -22,27 +24,6 @@ namespace {
 
 namespace Input = test::SystemInput;
 using test::ExitDriver;
-
-// Clicks the entry `caption` of `menu` once it shows, then `next` in the submenu it opens.
-void ClickMenuPath(QWidget& owner, QMenu* menu, QStringList path) {
-    auto* poll = new QTimer(&owner);
-    poll->setInterval(30);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, menu, path]() mutable {
-        if (menu == nullptr || !menu->isVisible() || path.isEmpty()) return;
-        for (QAction* action : menu->actions()) {
-            if (action->text().remove(QLatin1Char('&')) != path.front()) continue;
-            Input::Click(*menu, menu->actionGeometry(action).center());
-            path.pop_front();
-            menu = action->menu();
-            if (path.isEmpty()) {
-                poll->stop();
-                poll->deleteLater();
-            }
-            return;
-        }
-    });
-    poll->start();
-}
 
 QTableWidget* TableGrid(frmtable& table, int grid) {
     return table.findChild<QTableWidget*>(QStringLiteral("GN(%1)").arg(grid));
@@ -121,8 +102,8 @@ TEST_P(CustomizeStats, HidesTheStatisticItNames) {
                [&] { return j.Player().HiddenStatRows[PlayerRecord::HiddenStatRowIndex(0, 2)] == 0; });
     GetParam().Leave(d);
     d.Start();
-    ClickMenuPath(j.Window(), j.Window().Tools().MenuPopup(),
-                  {QStringLiteral("History"), QStringLiteral("Customize Popup Stats")});
+    test::ClickMenuPath(j.Window(), j.Window().Tools().MenuPopup(),
+                        {QStringLiteral("History"), QStringLiteral("Customize Popup Stats")});
     ASSERT_TRUE(j.ClickBar(QStringLiteral("Menu")));
     ASSERT_TRUE(j.Until([&] { return d.Done() || !d.Fault().empty(); }, 60000, "the dialog's steps"));
     EXPECT_EQ(d.Fault(), "");
