@@ -22,9 +22,9 @@ TEST_F(BetWarning, ALowBetAtAHighCountIsAdvisedAtTheDeal) {
     ASSERT_TRUE(j.Start([](PlayerRecord& p) {
         SetOption(p, Opt::WarningOnBettingError, true);
         SetOption(p, Opt::AllowBetCorrection, false);
+        SetOption(p, Opt::DealerDoesntWaitForBet, false);  // the user deals
     }));
     ASSERT_TRUE(j.UntilBet());
-    ASSERT_TRUE(j.BetByMouse());
     CountState& count = j.TheGame().Count;
     count.RunningCount = 28;
     count.TrueCount = 7;
@@ -48,6 +48,7 @@ TEST_F(BetWarning, ALowBetAtAHighCountIsAdvisedAtTheDeal) {
         gone = gone || (!advice.empty() && !now);
     });
     look.start(1);
+    ASSERT_TRUE(j.BetByMouse());
     ASSERT_TRUE(j.Do(test::TableAction::Deal, test::InputWay::TableButton));
     ASSERT_TRUE(j.Until([&] { return gone; }, 20000, "the advice shown and taken away"));
     EXPECT_NE(advice, "$5");
