@@ -13,10 +13,10 @@
 #include "Journey.h"
 #include "MenuPath.h"
 #include "engine/PlayerRecord.h"
+#include "shell/ToolBands.h"
 #include "shell/frmtable.h"
 #include "stats/frmCustStat.h"
 #include "support/Screenshot.h"
-#include "shell/ToolBands.h"
 #include "support/SystemInput.h"
 
 namespace ovanta {
