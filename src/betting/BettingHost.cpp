@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
 #include "game/Game.h"
 #include "shell/Services.h"
 #include "shell/StyleForm.h"
@@ -41,6 +43,9 @@ BettingHost MakeBettingHost(Game& game, Services& services) {
             [&game, &services](QWidget& window) { StyleForm(window, services.Look, game.Player()); }};
         RunRenameDialog(RenameKind::BetStrategy, QString::number(number), rename,
                         QApplication::activeModalWidget());
+    };
+    host.PlayPageSound = [&game, &services] {
+        if (GetOption(game.Player(), Opt::SoundOn)) services.Effects.PlayDeviceFile("fl4.wav", false);
     };
     return host;
 }

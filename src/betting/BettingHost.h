@@ -51,6 +51,8 @@ struct BettingHost {
     // Loads the player's betting strategy into the table's plan (and saves the player when it
     // loads); empty: nothing is loaded.
     std::function<BetLoadResult()> LoadBetStrategy;
+    // "fl4.wav" as a page of the configurator turns, under "Sound On"; empty: silence.
+    std::function<void()> PlayPageSound;
 };
 
 BettingHost MakeBettingHost(Game& game, Services& services);

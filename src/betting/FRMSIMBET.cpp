@@ -304,6 +304,7 @@ void FRMSIMBET::DoTran1() {
         order < m_shownPageOrder ? PageTransition::Effect::Back : PageTransition::Effect::Forward;
     m_shownPageOrder = order;
     m_transition->Start(m_targetPage, effect, m_host.Look.TransitionTime, {});
+    if (m_host.PlayPageSound) m_host.PlayPageSound();
 }
 
 void FRMSIMBET::DoFlip2(const QString& command) {

@@ -40,6 +40,8 @@ struct PeekPanelData {
     std::int16_t BurnCards = 0;
     bool BurnCardsShown = false;    // option 8: the burn cards count too
     bool SegmentRowHidden = false;  // HiddenStatRows(3, 24)
+    // The rows the player hid: the player's HiddenStatRows, statistic row r being grid row r - 1.
+    std::array<std::int16_t, 357> HiddenStatRows{};
 
     // Segment counts of the shoe a tracked shuffle made, in tenths, one per segment from the first
     // card dealt: the cards-left grid's "Segment Counts" rows. Unset until a tracked shuffle; empty

@@ -1,5 +1,6 @@
 #include "round/DealStep.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/CardCounting.h"
@@ -72,7 +73,17 @@ DealtCard DealCardToSlot(TableModel& table, CountContext& counting, int slot, in
     if (position >= shoe.ShoeCards.size()) return dealt;
     const int inShoe = shoe.ShoeCards[position];
     if (inShoe == 0) return dealt;
-    const int card = pickedCard >= 1 && pickedCard <= 52 ? pickedCard : inShoe;
+    const bool picked = pickedCard >= 1 && pickedCard <= 52;
+    if (picked && pickedCard != inShoe) {
+        // A stacked card comes out of the shoe itself, so that the cards gone from the shoe stay the
+        // cards the count saw; the card it replaces waits in its place. A card no longer in the
+        // shoe is dealt all the same and takes the dealing place's card with it.
+        const auto found = std::find(shoe.ShoeCards.begin() + static_cast<std::ptrdiff_t>(position) + 1,
+                                     shoe.ShoeCards.end(), static_cast<std::int16_t>(pickedCard));
+        if (found != shoe.ShoeCards.end())
+            std::iter_swap(shoe.ShoeCards.begin() + static_cast<std::ptrdiff_t>(position), found);
+    }
+    const int card = picked ? pickedCard : inShoe;
     if (!PutCardInSlot(table, counting.Inputs, slot, card, shoe.CardsDealt)) return dealt;
     shoe.ShoeCards[position] = 0;
     ++shoe.CardsDealt;

@@ -3,10 +3,12 @@
 #include "base/Random.h"
 #include "base/Rounding.h"
 #include "base/Waits.h"
+#include "engine/LogEncoding.h"
 #include "engine/OptionNumbers.h"
 #include "round/BetChecks.h"
 #include "round/DealCard.h"
 #include "round/DealOrder.h"
+#include "round/HandLog.h"
 #include "round/RoundEngine.h"
 #include "round/RoundGuards.h"
 #include "round/SettleResult.h"
@@ -151,6 +153,10 @@ void RoundEngine::RoundBookkeeping() {
         m_c.View.EnableControl(TableControl::Stop, false);
         m_c.View.EnableControl(TableControl::Go, false);
     }
+    // The user's money as the round starts; a logged hand of the user's replaces it. A round sat out
+    // thus folds the bankroll the user holds into the bankroll figures.
+    if (t.HumanPlayers < 2 && m_c.Options.On(Opt::LogAllHands))
+        t.LastNetMoney = DoubledMoney(LoggedMoney(t, u.First)) - DoubledMoney(t.MarkersOutstanding);
     const Money total = t.LastBets[0] + t.LastBets[1] + t.LastBets[20];
     RoundBetStats& stats = *m_stats;
     stats.BetSum += total;

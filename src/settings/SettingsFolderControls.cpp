@@ -89,6 +89,7 @@ void SettingsFolderBuilder::BuildSpeedBars(QWidget* page) {
     auto* rounds = new QHBoxLayout;
     d.m_fixedRounds = new QCheckBox(QStringLiteral("Fixed number of rounds"), parameters);
     d.m_fixedRounds->setObjectName(QStringLiteral("optRounds"));
+    d.m_fixedRounds->setProperty("helpContext", FolderHelpContext(4));
     d.m_locatorControls.push_back(d.m_fixedRounds);
     d.m_roundsSpin = new QSpinBox(parameters);
     d.m_roundsSpin->setObjectName(QStringLiteral("spnRounds"));
@@ -128,6 +129,9 @@ void SettingsFolderBuilder::BuildSound(QWidget* page) {
     Buttons<4>(Group(page, QStringLiteral("True Count Resolution")), "opttcr", 0,
                {"Full Deck", "Half Deck", "Quarter Deck", "Exact"}, d.m_tcResolution, locator, 6);
     level(d.m_tcResolution, kExperienced);
+    // The locator lists these three once, from the last-deck group below.
+    for (std::size_t i = 1; i < d.m_tcResolution.size(); ++i)
+        d.m_tcResolution[i]->setProperty("helpContext", 0);
     QGroupBox* last = Group(page, QStringLiteral("Last Deck Resolution"));
     std::array<QRadioButton*, 1> full{};
     Buttons<1>(last, "opttcr", 4, {"Full Deck"}, full, locator, 6);

@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "base/Format.h"
 #include "engine/Options.h"
 #include "platform/MessageBox.h"
 #include "settings/OptionCatalogue.h"
@@ -70,11 +71,24 @@ void frmenvopt::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (m_sized) return;
     m_sized = true;
-    // Tall enough for the tallest folder without scrolling, where the screen allows it.
-    int missing = 0;
-    for (const QScrollArea* folder : m_tabs->findChildren<QScrollArea*>())
-        if (folder->widget() != nullptr)
-            missing = std::max(missing, folder->widget()->sizeHint().height() - folder->viewport()->height());
+    // Tall enough for the tallest folder without scrolling, where the screen allows it. A folder
+    // never shown has its controls still hidden to its layout: each folder is shown once to be
+    // measured, and all share the room of the folder shown.
+    const auto* shown = qobject_cast<const QScrollArea*>(m_tabs->currentWidget());
+    if (shown == nullptr) return;
+    int tallest = 0;
+    {
+        const QSignalBlocker blocker(m_tabs);
+        const int current = m_tabs->currentIndex();
+        for (int f = 0; f < m_tabs->count(); ++f) {
+            const auto* folder = qobject_cast<const QScrollArea*>(m_tabs->widget(f));
+            if (folder == nullptr || folder->widget() == nullptr) continue;
+            m_tabs->setCurrentIndex(f);
+            tallest = std::max(tallest, folder->widget()->sizeHint().height());
+        }
+        m_tabs->setCurrentIndex(current);
+    }
+    const int missing = tallest - shown->viewport()->height();
     if (missing <= 0) return;
     resize(width(), std::min(height() + missing, ScreenRoom(*this).height()));
     FitToScreen(*this);  // still wholly on the screen
@@ -280,6 +294,9 @@ void frmenvopt::EnvironmentBoxClicked(int n, bool ticked) {
             if (ticked) set(117, false);
             if (ticked && OptionBox(14) && OptionBox(14)->isChecked()) set(118, false);
             break;
+        case 144:
+            if (ticked && m_tournamentBoxes[3]) m_tournamentBoxes[3]->setChecked(false);
+            break;
         case 128:
             if (m_loaded) ClampOtherPlayers();
             break;
@@ -342,7 +359,7 @@ void frmenvopt::SetExpertise(int level) {
 
 void frmenvopt::OpenLocator() {
     ClearLocatorMark();
-    frmlocate locate(*this, m_request.Messages, this);
+    frmlocate locate(*this, m_request.Messages, this, m_request.ShowHelp);
     if (m_request.RunLocator)
         m_request.RunLocator(locate);
     else
@@ -354,13 +371,14 @@ void frmenvopt::LoadTournament() {
     m_startMoney->setText(QString::fromStdString(FormatStartingMoney(m_player.StartingMoney)));
     m_handCharge->setText(QString::fromStdString(FormatHandCharge(m_player.HandCharge)));
     const auto& t = m_player.TournamentSettings;
-    m_minBet->setText(QString::number(t.MinBet));
-    m_maxBet->setText(QString::number(t.MaxBet));
+    const auto money = [](double value) { return QString::fromStdString(FormatNumber(value, "##,##0")); };
+    m_minBet->setText(money(t.MinBet));
+    m_maxBet->setText(money(t.MaxBet));
     m_rounds->setText(QString::number(t.Rounds));
     m_hands->setText(QString::number(m_player.RoundLength));
     m_wong->setText(QString::number(m_player.WongLevel));
-    m_buyIn->setText(QString::number(t.BuyIn));
-    m_increment->setText(QString::number(t.Increment));
+    m_buyIn->setText(money(t.BuyIn));
+    m_increment->setText(money(t.Increment));
     const std::int16_t flags[] = {m_player.RotateDeal, m_player.RotateFirstBet, m_player.SecretBetAllowed,
                                   m_player.TwoPlayersAdvance};
     for (int i = 0; i < 4; ++i) {

@@ -1,6 +1,7 @@
 #include "settings/frmlocate.h"
 
 #include <QAbstractButton>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -24,6 +25,8 @@ QString CaptionOf(QWidget* w) {
              : QString();
 }
 
+constexpr int kLocatorHelpContext = 46;
+
 int ContextOf(QWidget* w) {
     return w->property("helpContext").toInt();
 }
@@ -35,7 +38,8 @@ bool LocatorSkipsCaption(const QString& c) {
            c == QLatin1String("Royal Match");
 }
 
-frmlocate::frmlocate(frmenvopt& settings, MessageBox* messages, QWidget* parent)
+frmlocate::frmlocate(frmenvopt& settings, MessageBox* messages, QWidget* parent,
+                     std::function<void(int)> showHelp)
     : QDialog(parent), m_settings(settings), m_messages(messages) {
     setObjectName(QStringLiteral("frmlocate"));
     setWindowTitle(QStringLiteral("Option Locator"));
@@ -52,10 +56,19 @@ frmlocate::frmlocate(frmenvopt& settings, MessageBox* messages, QWidget* parent)
     m_list->setObjectName(QStringLiteral("list1"));
     m_list->setSortingEnabled(true);
     layout->addWidget(m_list);
+    auto* buttons = new QHBoxLayout;
     auto* exit = new QPushButton(QStringLiteral("E&xit"), this);
     exit->setObjectName(QStringLiteral("command1"));
-    layout->addWidget(exit);
+    auto* help = new QPushButton(QStringLiteral("Help"), this);
+    help->setObjectName(QStringLiteral("cmdhelp"));
+    help->setEnabled(static_cast<bool>(showHelp));
+    buttons->addWidget(exit, 1);
+    buttons->addWidget(help);
+    layout->addLayout(buttons);
     connect(exit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this, [showHelp = std::move(showHelp)] {
+        if (showHelp) showHelp(kLocatorHelpContext);
+    });
     for (QWidget* w : m_settings.LocatorControls()) {
         QString caption = CaptionOf(w);
         if (ContextOf(w) != 0 && !caption.isEmpty() && !LocatorSkipsCaption(caption))

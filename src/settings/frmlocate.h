@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QListWidget;
@@ -19,7 +20,9 @@ bool LocatorSkipsCaption(const QString& trimmedCaption);
 class frmlocate : public QDialog {
     Q_OBJECT
   public:
-    frmlocate(frmenvopt& settings, MessageBox* messages, QWidget* parent = nullptr);
+    // `showHelp` shows a help topic; without it the help button is disabled.
+    frmlocate(frmenvopt& settings, MessageBox* messages, QWidget* parent = nullptr,
+              std::function<void(int)> showHelp = {});
 
     QListWidget* List() const { return m_list; }
     // Picks the entry with this text as a click would; false when none matches.

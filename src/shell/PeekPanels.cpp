@@ -54,7 +54,7 @@ PeekPanels::PeekPanels(QWidget& canvas) : m_canvas(canvas) {
         grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 2);
         GN[static_cast<std::size_t>(n)] = grid;
         const std::vector<std::string> labels = PeekRowLabels(n);
-        FillGrid(n, [&] {
+        FillGrid(n, {}, [&] {
             std::vector<PeekGridRow> rows;
             for (const std::string& label : labels)
                 rows.push_back({label, ""});
@@ -129,7 +129,7 @@ void PeekPanels::FitGrid(int panel) {
     grid->setColumnWidth(1, RoundToInt(2.0 / 5.0 * width - 24));
 }
 
-void PeekPanels::FillGrid(int grid, const std::vector<PeekGridRow>& rows) {
+void PeekPanels::FillGrid(int grid, const PeekPanelData& data, const std::vector<PeekGridRow>& rows) {
     QTableWidget* table = GN[static_cast<std::size_t>(grid)];
     table->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < table->rowCount(); ++r) {
@@ -143,6 +143,10 @@ void PeekPanels::FillGrid(int grid, const std::vector<PeekGridRow>& rows) {
             }
             item->setText(cells[column]);
         }
+        // Rows come and go with the segment counts: every filling hides again what the player hid.
+        const int statRow = r + 1;
+        table->setRowHidden(
+            r, statRow <= 50 && data.HiddenStatRows[PlayerRecord::HiddenStatRowIndex(grid, statRow)] != 0);
     }
 }
 
@@ -164,7 +168,7 @@ CountPeek PeekPanels::ShowCountPeek(const PeekPanelData& data) {
         if (rows.size() <= r) rows.resize(r + 1);
         rows[r] = counts[r];
     }
-    FillGrid(3, rows);
+    FillGrid(3, data, rows);
     m_countPeekShown = true;
     return peek;
 }
@@ -217,7 +221,7 @@ void PeekPanels::ShowPeekPanel(int n, const PeekPanelData& data) {
     if (m_peekShown) HideAll();
     m_peekShown = true;
     if (p == 3) ShowCountPeek(data);
-    if (p < kPeekGrids) FillGrid(p, PeekGridRows(p, data));
+    if (p < kPeekGrids) FillGrid(p, data, PeekGridRows(p, data));
     panel->setVisible(true);
     panel->raise();
     panel->setFocus();

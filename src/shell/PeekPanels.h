@@ -55,7 +55,7 @@ class PeekPanels {
     QSpinBox* SPKeys = nullptr;
 
   private:
-    void FillGrid(int grid, const std::vector<PeekGridRow>& rows);
+    void FillGrid(int grid, const PeekPanelData& data, const std::vector<PeekGridRow>& rows);
     void FitGrid(int panel);
     void ShowShoeTrackPictures(bool shown);
 

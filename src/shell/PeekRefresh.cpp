@@ -47,6 +47,7 @@ void RefreshPeekData(Game& game) {
     peek.BurnCards = player.BurnCards;
     peek.BurnCardsShown = GetOption(player, Opt::DealerShowsBurnCards);
     peek.SegmentRowHidden = player.HiddenStatRows.at(PlayerRecord::HiddenStatRowIndex(3, 24)) != 0;
+    peek.HiddenStatRows = player.HiddenStatRows;
 }
 
 }  // namespace ovanta

@@ -65,4 +65,9 @@ std::vector<std::string_view> StatGridLabels(int grid) {
     }
 }
 
+std::string_view StatGridHeading(int grid) {
+    static constexpr std::array<std::string_view, 4> kHeadings = {"Shoe", "Bankroll", "Errors", "Tray"};
+    return grid >= 0 && grid < 4 ? kHeadings[static_cast<std::size_t>(grid)] : std::string_view();
+}
+
 }  // namespace ovanta

@@ -14,4 +14,7 @@ std::string TableCaption(std::string_view casinoName, std::string_view playStrat
 // Column 0 of the statistics grid g (0..3), from row 0; row 0 is the heading row and stays empty.
 std::vector<std::string_view> StatGridLabels(int grid);
 
+// The name of statistics grid g (0..3): the control bar's tool that shows it.
+std::string_view StatGridHeading(int grid);
+
 }  // namespace ovanta

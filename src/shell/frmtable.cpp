@@ -107,21 +107,12 @@ void frmtable::ColorPanels(const QColor& form, const QColor& panelColor) {
 }
 
 void frmtable::LabelStatGrids(const std::function<bool(int grid, int row)>& hidden) {
+    // The panels labelled their grids; statistic row r is grid row r - 1.
     for (int g = 0; g < kPeekGrids; ++g) {
         QTableWidget* grid = m_peeks->GN[static_cast<std::size_t>(g)];
         if (grid == nullptr) continue;
-        const std::vector<std::string_view> labels = StatGridLabels(g);
-        if (grid->rowCount() < static_cast<int>(labels.size()))
-            grid->setRowCount(static_cast<int>(labels.size()));
-        if (grid->columnCount() < 1) grid->setColumnCount(1);
-        for (std::size_t r = 1; r < labels.size(); ++r) {
-            if (labels[r].empty()) continue;
-            grid->setItem(static_cast<int>(r), 0,
-                          new QTableWidgetItem(
-                              QString::fromUtf8(labels[r].data(), static_cast<qsizetype>(labels[r].size()))));
-        }
-        for (int r = 1; r < grid->rowCount(); ++r)
-            grid->setRowHidden(r, hidden(g, r));
+        for (int r = 0; r < grid->rowCount(); ++r)
+            grid->setRowHidden(r, hidden(g, r + 1));
     }
 }
 

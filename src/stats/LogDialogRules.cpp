@@ -35,7 +35,8 @@ bool ResetsBankroll(NewTripChoice choice, bool tournament, std::int16_t keepForT
 }
 
 int CustomizableRows(int grid, int tableRows) {
-    const int rows = grid == 0 ? std::min(tableRows, 17) : grid == 3 ? std::min(tableRows, 25) : tableRows;
+    // The shoe's and the tray's grids list their "Segment Counts" row even while the table shows none.
+    const int rows = grid == 0 ? 17 : grid == 3 ? 25 : tableRows;
     return std::max(rows - 1, 0);
 }
 

@@ -10,9 +10,11 @@
 #include "engine/PlayerFile.h"
 #include "game/Game.h"
 #include "round/TableModelReset.h"
+#include "round/TableView.h"
 #include "shell/Services.h"
 #include "shell/TableControls.h"
 #include "shell/TableTools.h"
+#include "shell/frmtable.h"
 #include "stats/frmCustStat.h"
 #include "stats/frmNewTrip.h"
 #include "stats/frmlogs.h"
@@ -59,8 +61,11 @@ std::function<std::string()> NewTripQuestion(Game& game, Services& services, QWi
 std::shared_ptr<StatsToolState> RegisterStatsTools(TableTools& tools) {
     auto state = std::make_shared<StatsToolState>();
     tools.Register(QStringLiteral("statistics tables"), [state](const TableToolContext& c) {
+        // The dealer waits while the statistics are up, and while the refusal is.
+        if (auto* table = dynamic_cast<frmtable*>(&c.Table)) table->View().StopStepTimer();
         if (!GetOption(c.Run.Player(), Opt::LogAllHands)) {
-            c.Svc.Notices.ShowMessage(QStringLiteral("Logging is disabled."), &c.Table);
+            c.Svc.Messages.Ask(QStringLiteral("Disabled"), QStringLiteral("Logging is disabled."),
+                               MessageBox::Buttons::Ok, MessageBox::Icon::Critical, &c.Table);
             return;
         }
         if (state->Modeless) {

@@ -13,6 +13,7 @@
 #include "game/Game.h"
 #include "shell/Services.h"
 #include "shell/StyleForm.h"
+#include "shell/TableTexts.h"
 #include "stats/LogDialogRules.h"
 
 namespace ovanta {
@@ -26,19 +27,27 @@ constexpr int kIntroduceScreen = 162;
 
 int TableStatGrids::RowCount(int grid) const {
     const QTableWidget* g = grid >= 0 && grid < 4 ? m_grids[static_cast<std::size_t>(grid)] : nullptr;
-    return g ? g->rowCount() : 0;
+    return g ? g->rowCount() + 1 : 0;
 }
 
 QString TableStatGrids::Text(int grid, int row) const {
+    if (row == 0) {
+        const std::string_view heading = StatGridHeading(grid);
+        return QString::fromUtf8(heading.data(), static_cast<qsizetype>(heading.size()));
+    }
     const QTableWidget* g = grid >= 0 && grid < 4 ? m_grids[static_cast<std::size_t>(grid)] : nullptr;
-    const QTableWidgetItem* item = g ? g->item(row, 0) : nullptr;
-    return item ? item->text() : QString();
+    const QTableWidgetItem* item = g && row >= 1 ? g->item(row - 1, 0) : nullptr;
+    if (item && !item->text().isEmpty()) return item->text();
+    const std::vector<std::string_view> labels = StatGridLabels(grid);
+    if (row < 1 || row >= static_cast<int>(labels.size())) return {};
+    const std::string_view label = labels[static_cast<std::size_t>(row)];
+    return QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()));
 }
 
 void TableStatGrids::SetRowHidden(int grid, int row, bool hidden) {
     QTableWidget* g = grid >= 0 && grid < 4 ? m_grids[static_cast<std::size_t>(grid)] : nullptr;
-    if (g == nullptr || row < 0 || row >= g->rowCount()) return;
-    g->setRowHeight(row, hidden ? 0 : g->rowHeight(0));
+    if (g == nullptr || row < 1 || row > g->rowCount()) return;
+    g->setRowHidden(row - 1, hidden);
 }
 
 frmCustStat::frmCustStat(Game& game, Services& services, StatGridsHost& table, QWidget* parent,

@@ -23,8 +23,9 @@ class StatGridsHost {
     virtual void SetRowHidden(int grid, int row, bool hidden) = 0;
 };
 
-// The table's own grids: row 0 holds the headings; a hidden row gets height 0 and a shown one
-// the height of the heading row.
+// The table's own grids. They show no heading row: statistic row r (from 1) is the grid's row
+// r - 1, and the heading is the grid's name. A row the table lacks yet (the segment counts before a
+// tracked shuffle) takes its label from the table's list.
 class TableStatGrids final : public StatGridsHost {
   public:
     explicit TableStatGrids(std::array<QTableWidget*, 4> grids) : m_grids(grids) {}

@@ -30,6 +30,7 @@
 #include "shell/Services.h"
 #include "shell/Startup.h"
 #include "shell/SwitchTableFormat.h"
+#include "shell/TableCanvas.h"
 #include "shell/TableTools.h"
 #include "shell/ToolBands.h"
 #include "shell/frmBlack.h"

@@ -555,6 +555,27 @@ TEST(StackTheDeck, ThePickedCardIsDealt) {
     }
 }
 
+// A picked card still in the shoe is the one that leaves it; the card at the dealing place waits
+// for a later deal. The cards gone from the shoe are then the cards the count saw.
+TEST(StackTheDeck, ThePickedCardLeavesTheShoe) {
+    RoundHarness h(3, 1);
+    h.StackShoe({Nine, Six, 19});
+    h.Options.Set(Opt::StackTheDeck);
+    h.Context.PickCard = [] { return 19; };  // a six of the second suit
+    const std::vector<std::int16_t> before = h.Table.ShoeState.ShoeCards;
+    EXPECT_TRUE(DealShoeCard(h.Context, h.Engine.Settings().Shoe, 60, 1, 0).Dealt);
+    EXPECT_EQ(h.Table.HandCardCodes[60], 19);
+    const auto& shoe = h.Table.ShoeState.ShoeCards;
+    const auto count = [&](const std::vector<std::int16_t>& cards, int code) {
+        return std::count(cards.begin(), cards.end(), static_cast<std::int16_t>(code));
+    };
+    EXPECT_EQ(count(shoe, 19), count(before, 19) - 1);
+    EXPECT_EQ(count(shoe, Nine), count(before, Nine));
+    EXPECT_EQ(h.Table.HandCardShoePos[60], 0);
+    EXPECT_EQ(h.Table.ShoeState.CardsDealt, 1);
+    EXPECT_FLOAT_EQ(h.Count.RunningCount, 1.0F);
+}
+
 TEST(StackTheDeck, ARoundThatMovedOnWhileThePickerWasUpDealsNothing) {
     RoundHarness h(3, 1);
     h.StackShoe({Nine});

@@ -53,7 +53,8 @@ TEST(StatFlags, ToggleAndHotSpots) {
     EXPECT_EQ(CustomizableRows(0, 30), 16);
     EXPECT_EQ(CustomizableRows(3, 30), 24);
     EXPECT_EQ(CustomizableRows(1, 9), 8);
-    EXPECT_EQ(CustomizableRows(0, 0), 0);
+    EXPECT_EQ(CustomizableRows(0, 0), 16);  // the segment row too, before the table shows one
+    EXPECT_EQ(CustomizableRows(1, 0), 0);
 }
 
 }  // namespace

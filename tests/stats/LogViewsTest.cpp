@@ -399,15 +399,23 @@ TEST_F(LogViews, CustomizeStatsHidesRowsAndHotSpots) {
     EXPECT_EQ(StoredWord(kAnn, 2774 + 2 * 3), 0);
 }
 
-TEST(TableStatGridsTest, HiddenRowsGetNoHeight) {
-    QTableWidget grid(5, 2);
-    grid.setRowHeight(0, 24);
+// The table's grids start with their first statistic: statistic row r is the grid's row r - 1.
+TEST(TableStatGridsTest, StatisticRowsAreTheGridsRowsFromTheFirst) {
+    QTableWidget grid(3, 2);
+    grid.setItem(0, 0, new QTableWidgetItem(QStringLiteral("Aces")));
+    grid.setItem(1, 0, new QTableWidgetItem(QStringLiteral("2's")));
     TableStatGrids table({&grid, nullptr, nullptr, nullptr});
-    table.SetRowHidden(0, 3, true);
-    EXPECT_EQ(grid.rowHeight(3), 0);
-    table.SetRowHidden(0, 3, false);
-    EXPECT_EQ(grid.rowHeight(3), grid.rowHeight(0));
-    EXPECT_EQ(grid.rowHeight(3), 24);
+    EXPECT_EQ(table.Text(0, 0).toStdString(), "Shoe");
+    EXPECT_EQ(table.Text(0, 1).toStdString(), "Aces");
+    EXPECT_EQ(table.Text(0, 2).toStdString(), "2's");
+    EXPECT_EQ(table.Text(0, 16).toStdString(), "Segment Counts ");  // not on the table yet
+    EXPECT_EQ(table.RowCount(0), 4);
+    table.SetRowHidden(0, 1, true);
+    EXPECT_TRUE(grid.isRowHidden(0));
+    EXPECT_FALSE(grid.isRowHidden(1));
+    table.SetRowHidden(0, 1, false);
+    EXPECT_FALSE(grid.isRowHidden(0));
+    table.SetRowHidden(0, 9, true);  // past the grid's rows
     table.SetRowHidden(1, 3, true);  // a grid the table lacks
     EXPECT_EQ(table.RowCount(1), 0);
 }
