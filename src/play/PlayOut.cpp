@@ -10,6 +10,7 @@
 #include "round/DealCard.h"
 #include "round/HandRules.h"
 #include "round/RoundGuards.h"
+#include "round/ShoeShuffle.h"
 #include "round/TableView.h"
 
 namespace ovanta {
@@ -71,10 +72,10 @@ struct Walk {
 bool Walk::HitOne(int v, bool sideways) {
     const int slot = t.NextCardSlot;
     t.NextCardSlot = static_cast<std::int16_t>(slot + 1);
-    const DealResult dealt = DealCard(c, slot, 1, flow.Delays.Dealer);
+    const CardDeal dealt = DealShoeCard(c, slot, 1, flow.Delays.Dealer);
     if (dealt.MovedOn) return false;
-    if (!dealt.Card.Dealt) {
-        // The shoe ran out: the hand stands on what it holds rather than wait for a card.
+    if (!dealt.Dealt) {
+        // Not a card left even in a new shoe (every card lies on the table): the hand stands.
         t.NextCardSlot = static_cast<std::int16_t>(slot);
         shoeOut = true;
         return true;
@@ -110,7 +111,7 @@ Step Walk::StartHand(int v) {
         const bool batch = t.CurrentSplitCount > 1;
         {
             const BatchDrawGuard batchGuard(c.View, batch);
-            if (DealCard(c, w + 1, 1, flow.Delays.Dealer).MovedOn) return Halt(PlayOutStop::MovedOn);
+            if (DealShoeCard(c, w + 1, 1, flow.Delays.Dealer).MovedOn) return Halt(PlayOutStop::MovedOn);
             if (batch) {
                 const int seatLast = SeatOfHand(v) * 60 + 59;
                 for (int s = w + 2; s <= seatLast && s < kCardSlots; ++s)
