@@ -209,5 +209,25 @@ TEST(FullRoundDealerErrors, AMispaidBlackjackKeepsItsOwnLogRow) {
     EXPECT_TRUE(mispaid);
 }
 
+// What stands at the user's seat after its hand was settled is what the next deal's betting check
+// reads to choose the won or the lost table: the bet and its winnings, nothing, or the bet back.
+TEST(FullRoundSettlement, TheSeatsMoneyAfterTheHandIsKeptForTheBetCheck) {
+    struct Case {
+        const char* name;
+        std::vector<int> cards;  // user, dealer's up card, user, hole card
+        int moneyAfter;
+    };
+    for (const Case& c : {Case{"won", {10, 23, 36, 7}, 20}, Case{"lost", {10, 23, 7, 36}, 0},
+                          Case{"pushed", {10, 23, 8, 21}, 10}}) {
+        FullRoundHarness h(9, 6);
+        h.Engine.OpenTable();
+        h.SeatUser(1, Money::FromWhole(10));
+        h.StackShoe(c.cards);
+        h.Decide = [] { return static_cast<std::int16_t>(kActionStand); };
+        ASSERT_EQ(h.PlayRound(), DealOutcome::Dealt) << c.name;
+        EXPECT_EQ(h.Table.SeatMoneyAfterHand[0], Money::FromWhole(c.moneyAfter)) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace ovanta
