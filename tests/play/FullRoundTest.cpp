@@ -229,5 +229,23 @@ TEST(FullRoundSettlement, TheSeatsMoneyAfterTheHandIsKeptForTheBetCheck) {
     }
 }
 
+// A hand lost to the dealer's blackjack at the peek is logged with the bet placed (twice the amount,
+// as every money column of the Log), like any other lost hand.
+TEST(FullRoundLog, AHandLostToTheDealersBlackjackLogsItsBet) {
+    FullRoundHarness h(13, 6);
+    for (const int option : {Opt::LogAllHands, Opt::Insurance, Opt::DealerPeeksOnAce})
+        SetOption(h.Player, option, true);
+    h.ApplyPlayerOptions();
+    h.Engine.OpenTable();
+    h.SeatUser(1, Money::FromWhole(5));
+    // The user's ten and seven against the dealer's ace and king; insurance is not taken.
+    h.StackShoe({10, 1, 7, 13});
+    h.Decide = [] { return static_cast<std::int16_t>(kActionStand); };
+    ASSERT_EQ(h.PlayRound(), DealOutcome::Dealt);
+    ASSERT_EQ(h.Log.Rows().size(), 1u);
+    EXPECT_EQ(h.Log.Rows().back().logbet, 10);
+    EXPECT_EQ(h.Log.Rows().back().logstat, 'L');
+}
+
 }  // namespace
 }  // namespace ovanta
