@@ -155,6 +155,7 @@ TEST(FullRoundSettlement, AFaceDownDoubleCardTurnsUpBeforeTheResult) {
     EXPECT_LT(down, up);
     EXPECT_LT(up, result);
     EXPECT_LT(result, std::ssize(calls));
+    EXPECT_EQ(h.Table.HandCardSeen[62], 'Y') << "the double card was never counted";
 }
 
 // Multiple Action: $5 in each of the three boxes, sixteen surrendered against the dealer's seven,
