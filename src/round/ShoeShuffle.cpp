@@ -243,11 +243,14 @@ CardDeal DealShoeCard(RoundContext& c, const ShoeSettings& s, int slot, int face
         const bool shown = !c.Options.On(Opt::SuppressCutCard) && !s.TeamPlayActive && !t.ForcedShuffle;
         if (shown && !c.SkipDrawing) {
             const int marker = t.TurnMarkSlot;
+            t.CutCardShowing = true;
             c.View.ShowTurnMarker(0);
             DrawTableTray(c, DrawMode::Show);
+            c.View.ShowCutCard();
             c.View.ShowTurnMarker(marker);
             const RoundEpochCheck epoch(t);
             c.RoundWaits.Delay(s.PlayerDelay / 2);
+            t.CutCardShowing = false;
             if (epoch.MovedOn()) {
                 deal.MovedOn = true;
                 return deal;
