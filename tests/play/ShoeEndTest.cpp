@@ -110,5 +110,28 @@ TEST(ShoeEnd, TheRoundEndShufflesWhenTheShoeAsksForIt) {
     }
 }
 
+// "Small cards bias" turns most tens down while the bias applies: the user's hit too, not only the
+// cards of the deal. The hit's stacked king is dealt in few of twenty seeded shoes.
+TEST(ShoeEnd, TheSmallCardsBiasActsOnAHit) {
+    int kings = 0;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        FullRoundHarness h(seed, 1);
+        SetOption(h.Player, Opt::SmallCardsBias, true);
+        h.ApplyPlayerOptions();
+        h.Engine.OpenTable();
+        h.SeatUser(kSeat, Money::FromWhole(10));
+        h.Decide = [&h] {
+            const bool twoCards = h.Table.HandCardValues[kUserSlot + 2] == 0;
+            return static_cast<std::int16_t>(twoCards ? kActionHit : kActionStand);
+        };
+        // The user's ace and deuce, the dealer's ace and deuce (the bias takes them always), a king.
+        LayShoe(h, 0, {1, 14, 2, 15, 13});
+        ASSERT_EQ(h.PlayRound(), DealOutcome::Dealt);
+        ASSERT_EQ(h.Table.HandCardCopy[kUserSlot], 1);
+        kings += h.Table.HandCardCopy[kUserSlot + 2] == 13 ? 1 : 0;
+    }
+    EXPECT_LE(kings, 5);
+}
+
 }  // namespace
 }  // namespace ovanta
