@@ -133,5 +133,20 @@ TEST(ShoeEnd, TheSmallCardsBiasActsOnAHit) {
     EXPECT_LE(kings, 5);
 }
 
+// The play zone of a tracked shoe starts at its Start Card whichever card of the round that is:
+// here the user's hit, the fifth card of the shoe.
+TEST(ShoeEnd, ThePlayZoneStartsAtAHit) {
+    ShoeEndHarness h(false);
+    h.Player.TrackingOn = 1;
+    h.Player.PlayZoneOn = 1;
+    h.Player.PlayZone[PlayerRecord::PlayZoneIndex(0, 0)] = 5;    // Start Card
+    h.Player.PlayZone[PlayerRecord::PlayZoneIndex(1, 0)] = 400;  // End Card: not in this round
+    // The user's five and four, the dealer's ten and nine, the user's five.
+    LayShoe(h, 0, {5, 4, 10, 9, 18});
+    ASSERT_EQ(h.PlayRound(), DealOutcome::Dealt);
+    ASSERT_EQ(h.Table.HandCardCopy[kUserSlot + 2], 18);
+    EXPECT_GT(h.Inputs.PlayZoneSavedCount, 250) << "the zone never started";
+}
+
 }  // namespace
 }  // namespace ovanta
