@@ -11,6 +11,7 @@
 #include "round/DealStep.h"
 #include "round/HandRules.h"
 #include "round/RoundGuards.h"
+#include "round/ShoeShuffle.h"
 #include "round/TableView.h"
 
 namespace ovanta {
@@ -143,7 +144,7 @@ bool RunDealerTurn(RoundContext& c, RoundFlow& flow) {
     t.SetCurrentHand(0);
     if (c.Options.On(Opt::NoDealerHoleCard) && !c.Options.On(Opt::MultipleAction) &&
         t.HandCardValues[1] == 0 && NoHoleCardSecondCardDue(t, t.SeatSurrendered, c.Options)) {
-        if (DealCard(c, 1, 1, flow.Delays.Dealer).MovedOn) return false;
+        if (DealShoeCard(c, 1, 1, flow.Delays.Dealer).MovedOn) return false;
     }
     RepositionDealerCards(c, flow);
     if (!Wait(c, flow.Delays.Dealer)) return false;
@@ -219,7 +220,7 @@ bool PlayDealerHand(RoundContext& c, RoundFlow& flow, int d) {
             MoveDealerPlaces(c, flow, DealerPlaceMove::StartingRow);
             if (!c.SkipDrawing) RedrawDealerCards(c, true);
         }
-        if (DealCard(c, 1, 1, flow.Delays.Dealer).MovedOn) return false;
+        if (DealShoeCard(c, 1, 1, flow.Delays.Dealer).MovedOn) return false;
         dealer = DealerTotals(c);
         next = 2;
     }
@@ -236,9 +237,9 @@ bool PlayDealerHand(RoundContext& c, RoundFlow& flow, int d) {
         const bool headOn = o.On(Opt::HeadOn);
         const bool relay = headOn ? next == 3 : next == 4 && !o.On(Opt::DealerCardsLeftToRight);
         if (relay && !RelayDealerCards(c, flow, next)) return false;
-        const DealResult dealt = DealCard(c, next, 1, flow.Delays.Dealer);
+        const CardDeal dealt = DealShoeCard(c, next, 1, flow.Delays.Dealer);
         if (dealt.MovedOn) return false;
-        if (!dealt.Card.Dealt) return true;  // the shoe ran out: the dealer stands on what he holds
+        if (!dealt.Dealt) return true;  // not a card left even in a new shoe: every card is on the table
         if (t.BustOutOffered && !SettleBustOutStakes(c, t.HandCardValues[At(next)])) return false;
         dealer = DealerTotals(c);
         int held = 0;
@@ -324,6 +325,8 @@ void EndRound(RoundContext& c, RoundFlow& flow) {
         c.View.ShowPeekPanel(13);
     t.DealerHandNumber = 0;
     t.SettleKindBase = 0;
+    // A shuffle the round asked for comes now, so the next bets are made on the new shoe's count.
+    ShuffleAtRoundEnd(c);
     // Ordinary play takes bets next: the Hit and Stand tools deal and rebet again.
     if (!flow.Tournament && !c.SkipDrawing) c.View.SetDealTools(true);
     t.HandInProgress = false;

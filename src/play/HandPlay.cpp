@@ -10,6 +10,7 @@
 #include "round/HandRules.h"
 #include "round/RoundGuards.h"
 #include "round/SettleResult.h"
+#include "round/ShoeShuffle.h"
 #include "round/TableView.h"
 
 namespace ovanta {
@@ -205,19 +206,19 @@ void HandPlay::DealPlayerCard(int slot) {
     const bool sideways = c.Table.DoubleCardSideways.at(static_cast<std::size_t>(hand)) == 1;
     switch (PlayerCardFace(sideways, SeatKindOf(hand), c.Options)) {
         case CardFace::FaceUp:
-            DealCard(c, slot, 1, 0);
+            DealShoeCard(c, slot, 1, 0);
             break;
         case CardFace::PeekThenFaceDown: {
-            const DealResult dealt = DealCard(c, slot, 1, 0);
-            if (!dealt.Card.Dealt) break;
+            const CardDeal dealt = DealShoeCard(c, slot, 1, 0);
+            if (!dealt.Dealt) break;
             c.RoundWaits.Delay(0.5);
             // The user saw the double card for a moment; it lies face down until the settlement.
             c.Table.CardFaceUp.at(static_cast<std::size_t>(slot)) = 0;
-            if (!c.SkipDrawing) c.View.DrawCard(slot, dealt.Card.Card, false, CardAnimation::None);
+            if (!c.SkipDrawing) c.View.DrawCard(slot, dealt.Card, false, CardAnimation::None);
             break;
         }
         case CardFace::FaceDown:
-            DealCard(c, slot, c.Options.On(Opt::DoubleDownDealtFaceUp) ? 1 : 0, 0);
+            DealShoeCard(c, slot, c.Options.On(Opt::DoubleDownDealtFaceUp) ? 1 : 0, 0);
             break;
     }
 }
@@ -239,7 +240,7 @@ bool HandPlay::TakePlayerCard() {
         const BatchDrawGuard batchGuard(c.View, batch);
         DealPlayerCard(slot);
         if (c.Table.HandCardValues.at(static_cast<std::size_t>(slot)) == 0) {
-            // No card came (the shoe is spent): the hand stays as it was.
+            // No card came (every card lies on the table): the hand stays as it was.
             m_state.CardStepBusy = false;
             return false;
         }

@@ -137,11 +137,10 @@ void HandPlay::ExposeHeldCards(int slot, const std::string& marks) {
     if (slot < 0 || slot + 9 >= kCardSlots || !HasCard(t, slot)) return;
     if (c.Table.SeatSplitCount.at(static_cast<std::size_t>(t.CurrentSeat)) > 0) return;
     const bool up = !marks.empty() && marks[0] == 'U';
+    // Face up, and counted the first time a face-down double card shows.
     const auto drawLater = [&] {
         for (int s = slot + 2; s <= slot + 9; ++s)
-            if (HasCard(t, s) && !c.SkipDrawing)
-                c.View.DrawCard(s, t.HandCardCodes.at(static_cast<std::size_t>(s)), true,
-                                CardAnimation::None);
+            if (HasCard(t, s)) TurnCard(c, s, 1, CardAnimation::None);
     };
     const bool doubled = t.DoubleCardSideways.at(static_cast<std::size_t>(t.CurrentHand)) == 1;
     if (!c.Options.On(Opt::CardsDealtFaceDown)) {
@@ -186,15 +185,31 @@ void HandPlay::ExposeHeldCards(int slot, const std::string& marks) {
         t.HandCardShoePos[i] = h.shoePos;
         t.HandCardSeen[i] = h.seen;
     };
+    const int hand = slot / 10;
+    // The held cards leave the felt: the hand's area is cleared and what stays is drawn again.
+    const auto clearArea = [&] {
+        if (c.SkipDrawing) return;
+        c.View.ClearHandCards(hand);
+        c.View.DrawHandMoney(t.Bets, hand, 1);
+    };
     const Held first = take(slot);
     const Held second = take(slot + 1);
+    clearArea();
+    drawLater();
+    batch.reset();
+    c.RoundWaits.Delay(0.2);
+    batch.emplace(c.View, !c.SkipDrawing);
     if (target - slot + 2 > room) {
+        clearArea();
         for (int s = slot + 2; s <= slot + 9; ++s) {
             if (!HasCard(t, s)) continue;
             const Held moved = take(s);
             put(s - 2, moved);
             TurnCard(c, s - 2, 1, CardAnimation::None);
         }
+        batch.reset();
+        c.RoundWaits.Delay(0.3);
+        batch.emplace(c.View, !c.SkipDrawing);
         target = slot + room - 2;
     }
     put(target, first);

@@ -10,6 +10,7 @@
 #include "round/DealCard.h"
 #include "round/HandRules.h"
 #include "round/RoundGuards.h"
+#include "round/ShoeShuffle.h"
 #include "round/TableView.h"
 
 namespace ovanta {
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int kOptionExceptDealerBlackjack = 57;  // "Except Dlr BJ"
 constexpr int kOptionInsureThenSurrender = 48;
+constexpr int kOptionRandomizeToss = 176;  // "Randomize BJ toss"
 
 std::size_t At(int i) {
     return static_cast<std::size_t>(i);
@@ -71,10 +73,13 @@ struct Walk {
 bool Walk::HitOne(int v, bool sideways) {
     const int slot = t.NextCardSlot;
     t.NextCardSlot = static_cast<std::int16_t>(slot + 1);
-    const DealResult dealt = DealCard(c, slot, 1, flow.Delays.Dealer);
+    // A double card laid sideways comes face down (unless the rules deal it up) until the settlement.
+    const bool doubleCard = t.DoubleCardSideways[At(v)] == 1;
+    const int face = PlayerCardFace(doubleCard, t.SeatKinds[At(v)], c.Options) == CardFace::FaceUp ? 1 : 0;
+    const CardDeal dealt = DealShoeCard(c, slot, face, flow.Delays.Dealer);
     if (dealt.MovedOn) return false;
-    if (!dealt.Card.Dealt) {
-        // The shoe ran out: the hand stands on what it holds rather than wait for a card.
+    if (!dealt.Dealt) {
+        // Not a card left even in a new shoe (every card lies on the table): the hand stands.
         t.NextCardSlot = static_cast<std::int16_t>(slot);
         shoeOut = true;
         return true;
@@ -110,7 +115,7 @@ Step Walk::StartHand(int v) {
         const bool batch = t.CurrentSplitCount > 1;
         {
             const BatchDrawGuard batchGuard(c.View, batch);
-            if (DealCard(c, w + 1, 1, flow.Delays.Dealer).MovedOn) return Halt(PlayOutStop::MovedOn);
+            if (DealShoeCard(c, w + 1, 1, flow.Delays.Dealer).MovedOn) return Halt(PlayOutStop::MovedOn);
             if (batch) {
                 const int seatLast = SeatOfHand(v) * 60 + 59;
                 for (int s = w + 2; s <= seatLast && s < kCardSlots; ++s)
@@ -150,7 +155,8 @@ Step Walk::UserHand(int v, int w) {
         flow.Hooks.FinishHand(c);
         return Halt(PlayOutStop::Nested);
     };
-    const bool obvious = On(Opt::DealerMakesObviousPlays) && !On(Opt::CardsDealtFaceDown);
+    // A tournament's closing stretch leaves every decision to the player.
+    const bool obvious = On(Opt::DealerMakesObviousPlays) && !On(Opt::CardsDealtFaceDown) && !t.EndGamePhase;
     const bool pairOfNines = Value(w) == 9 && Value(w + 1) == 9;
     if (obvious && !pairOfNines && (totals.Hard >= 20 || (totals.Best == totals.Hard && totals.Hard >= 17)))
         return standNow();
@@ -255,9 +261,18 @@ Step Walk::TournamentPlay(int v, int w) {
             if (!HitOne(v, false)) return Halt(PlayOutStop::MovedOn);
             if (shoeOut) return Step::Continue;
         } else if (action == 2 && first) {
+            if (t.SeatSplitCount[At(seat)] == 0 && t.SeatSplitCount[At(seat - 1)] == 0)
+                t.DoubleCardSideways[At(v)] = 1;
+            Expose(v * 10, "U");
+            const RoundEpochCheck epoch(t);
+            c.RoundWaits.Delay(flow.Delays.Player);
+            if (epoch.MovedOn()) return Halt(PlayOutStop::MovedOn);
             SetBet(t.Bets, 0, v, t.Bets(2, v));
-            t.SeatBankrolls[At(seat - 1)] -= t.Bets(2, v);
             c.View.DrawHandMoney(t.Bets, v, 1);
+            t.SeatBankrolls[At(seat - 1)] -= t.Bets(2, v);
+            c.View.ShowTurnMarker(t.NextCardSlot);
+            c.RoundWaits.Delay(flow.Delays.Player / 2);
+            if (epoch.MovedOn()) return Halt(PlayOutStop::MovedOn);
             return HitOne(v, false) ? Step::Continue : Halt(PlayOutStop::MovedOn);
         } else if (action == 3 && first && flow.Hooks.SplitHand) {
             flow.Hooks.SplitHand(c);
@@ -268,6 +283,25 @@ Step Walk::TournamentPlay(int v, int w) {
         }
         first = false;
     }
+}
+
+// The computer players throw their blackjacks on the felt as the round's play begins: always, or
+// each with an even chance under "Randomize BJ toss".
+void TossBlackjacksEarly(RoundContext& c, RoundFlow& flow) {
+    TableModel& t = c.Table;
+    const int resume = t.FirstToAct[1] - 1;
+    for (int hand = kFirstSeatHand; hand <= kLastSeatHand; hand += 6) {
+        const int w = FirstCardSlotOf(hand);
+        const int a = t.HandCardValues[At(w)];
+        const int b = t.HandCardValues[At(w + 1)];
+        if (!((a == 1 && b == 10) || (a == 10 && b == 1))) continue;
+        const double r = c.Random.Rnd();
+        if (t.SeatKinds[At(hand)] != SeatKind::Computer || (r <= 0.5 && c.Options.On(kOptionRandomizeToss)))
+            continue;
+        t.SetCurrentHand(hand);
+        if (flow.Hooks.ExposeHeldCards) flow.Hooks.ExposeHeldCards(c, w, "UO");
+    }
+    t.SetCurrentHand(resume);
 }
 
 }  // namespace
@@ -340,6 +374,8 @@ PlayOutStop PlayOutRound(RoundContext& c, RoundFlow& flow) {
         t.DealerBlackjackCopy = true;
         return RunDealerTurn(c, flow) ? PlayOutStop::RoundOver : PlayOutStop::MovedOn;
     }
+    if (c.Options.On(Opt::TossBlackjacksEarly) && !flow.Tournament && t.CurrentHand == t.FirstToAct[1] - 1)
+        TossBlackjacksEarly(c, flow);
     Walk walk{c, flow, t};
     for (;;) {
         const int limit = std::min<int>(t.LastHandToPlay, kLastSeatHand);

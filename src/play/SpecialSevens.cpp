@@ -20,23 +20,42 @@ bool SettleSpecialSevens(RoundContext& c, int hand, double payoffDelay) {
     const Money stake = t.Bets(kSevensKind, hand);
     if (stake <= Money()) return true;
     const RoundEpochCheck epoch(t);
+    const bool draw = !c.SkipDrawing;
     const int factor = SpecialSevensFactor(t, FirstCardSlotOf(hand));
     HandLogRecord& record = t.HandLogRecords[static_cast<std::size_t>(hand)];
     record.logsidebet = '7';
+    // The won amount goes to the bankroll even when the round moved on inside a wait.
+    const auto takeIn = [&] {
+        t.Bankroll += t.Bets(kSevensKind, hand);
+        t.Bets(kSevensKind, hand) = Money();
+    };
     if (factor > 0) {
+        if (draw) c.View.ShowSideBetResult(hand, kSevensKind, "Win");
         record.logoverunder = DoubledMoney(stake * (factor - 1));
         SetBet(t.Bets, kSevensKind, hand, stake * factor);
-        if (!c.SkipDrawing) c.View.DrawHandMoney(t.Bets, hand, kSevensKind);
+        c.RoundWaits.Delay(2 * payoffDelay);
+        if (epoch.MovedOn()) {
+            takeIn();
+            return false;
+        }
+        if (draw) {
+            c.View.DrawHandMoney(t.Bets, hand, kSevensKind);
+            c.View.ShowSideBetResult(hand, kSevensKind, "Win");
+        }
+        c.RoundWaits.Delay(2 * payoffDelay);
+        takeIn();
+        if (epoch.MovedOn()) return false;
+        if (draw) {
+            c.View.DrawHandMoney(t.Bets, hand, kSevensKind);
+            c.View.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+        }
+    } else {
+        if (draw) c.View.ShowSideBetResult(hand, kSevensKind, "Lose");
+        record.logoverunder = -DoubledMoney(stake);
+        t.Bets(kSevensKind, hand) = Money();
         c.RoundWaits.Delay(2 * payoffDelay);
         if (epoch.MovedOn()) return false;
-        t.Bankroll += t.Bets(kSevensKind, hand);
-    } else {
-        record.logoverunder = -DoubledMoney(stake);
-    }
-    t.Bets(kSevensKind, hand) = Money();
-    if (!c.SkipDrawing) {
-        c.View.DrawHandMoney(t.Bets, hand, kSevensKind);
-        c.View.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+        if (draw) c.View.DrawHandMoney(t.Bets, hand, kSevensKind);
     }
     c.RoundWaits.Delay(payoffDelay);
     return !epoch.MovedOn();

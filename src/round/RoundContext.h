@@ -16,6 +16,7 @@ class RandomEngine;
 class TableView;
 class Waits;
 struct TableLayout;
+struct ShoeSettings;
 
 // What the count of a shown card needs: the count itself and what it reads.
 struct CountContext {
@@ -47,6 +48,8 @@ struct RoundContext {
     std::function<void()> ForgetPlayError{};
     // Shuffle tracking: discards reported in pick-up order, the tracked shoe. Null: none.
     ShoeTrackingHooks* Tracking = nullptr;
+    // The shoe's settings in force (the round engine's): every card of the round is dealt by them.
+    const ShoeSettings* Shoe = nullptr;
 };
 
 }  // namespace ovanta

@@ -256,7 +256,6 @@ DealOutcome RoundEngine::InitialDeal() {
         if (!Wait(shoe.DealerDelay)) return DealOutcome::MovedOn;
         TurnCard(m_c, 1, 1, CardAnimation::TurnHoleCard);
     }
-    ++t.RoundsSinceShuffle;
     if (m_hooks.SideBetResults) m_hooks.SideBetResults();
     return DealOutcome::Dealt;
 }

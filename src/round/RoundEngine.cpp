@@ -24,8 +24,13 @@ constexpr double kWaitSlice = 0.05;
 
 RoundEngine::RoundEngine(RoundContext& context, RoundSettings settings, RoundHooks hooks)
     : m_c(context), m_settings(std::move(settings)), m_hooks(std::move(hooks)) {
+    m_c.Shoe = &m_settings.Shoe;
     m_ownStats.LowBet = Money::FromWhole(99999999);  // none yet
     m_ownStats.BankrollLow = m_ownStats.LowBet;
+}
+
+RoundEngine::~RoundEngine() {
+    if (m_c.Shoe == &m_settings.Shoe) m_c.Shoe = nullptr;
 }
 
 bool RoundEngine::Wait(double seconds) {

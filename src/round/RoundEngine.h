@@ -86,6 +86,9 @@ enum class DealOutcome {
 class RoundEngine {
   public:
     RoundEngine(RoundContext& context, RoundSettings settings, RoundHooks hooks = {});
+    ~RoundEngine();
+    RoundEngine(const RoundEngine&) = delete;
+    RoundEngine& operator=(const RoundEngine&) = delete;
 
     RoundContext& Context() { return m_c; }
     RoundSettings& Settings() { return m_settings; }

@@ -86,8 +86,8 @@ bool RoundEngine::InsuranceAndPeek() {
             if (hand <= 0 || (i > 0 && t.SeatKinds[At(hand)] == SeatKind::Empty)) continue;
             HandLogRecord& log = t.HandLogRecords[At(hand)];
             if (t.Bets(5, hand) > Money()) log.logins = 'W';
-            log.tips = DoubledMoney(t.Bets(6, hand) * 2);
-            log.logbet = DoubledMoney(t.Bets(2, hand) * 2);
+            log.tips = DoubledMoney(t.Bets(6, hand));
+            log.logbet = DoubledMoney(t.Bets(2, hand));
         }
     } else if (peeked) {
         const std::string text = NoBlackjackPeekText(o);

@@ -9,6 +9,7 @@
 #include "round/BetAmounts.h"
 #include "round/CustomBonus.h"
 #include "round/DealStep.h"
+#include "round/HandMoney.h"
 #include "round/HandRules.h"
 #include "round/ResultSettlement.h"
 #include "round/RoundGuards.h"
@@ -260,6 +261,11 @@ bool SettleHandResult(RoundContext& c, SettleEnvironment& env, std::string_view 
     } else {
         RedrawKeptHand(c, hand);
     }
+    // The next deal's betting check reads what stands at the user's seat: won or lost.
+    const std::int16_t spots[3] = {t.UserSpots.First, t.UserSpots.Second, t.UserSpots.Third};
+    for (std::size_t k = 0; k < 3; ++k)
+        if (spots[k] > 0 && spots[k] == FirstHandOfSeat(seat))
+            t.SeatMoneyAfterHand[k] = SeatMoneyOnTable(t, seat);
     if (plan.HandToRack > Money()) {
         c.View.MoveChips(hand, ChipPlace::Rack, plan.HandToRack, 0, 0);
         c.View.DrawHandMoney(t.Bets, hand, 1);

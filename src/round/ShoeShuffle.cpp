@@ -243,11 +243,14 @@ CardDeal DealShoeCard(RoundContext& c, const ShoeSettings& s, int slot, int face
         const bool shown = !c.Options.On(Opt::SuppressCutCard) && !s.TeamPlayActive && !t.ForcedShuffle;
         if (shown && !c.SkipDrawing) {
             const int marker = t.TurnMarkSlot;
+            t.CutCardShowing = true;
             c.View.ShowTurnMarker(0);
             DrawTableTray(c, DrawMode::Show);
+            c.View.ShowCutCard();
             c.View.ShowTurnMarker(marker);
             const RoundEpochCheck epoch(t);
             c.RoundWaits.Delay(s.PlayerDelay / 2);
+            t.CutCardShowing = false;
             if (epoch.MovedOn()) {
                 deal.MovedOn = true;
                 return deal;
@@ -270,6 +273,28 @@ CardDeal DealShoeCard(RoundContext& c, const ShoeSettings& s, int slot, int face
     deal.MovedOn = dealt.MovedOn;
     if (deal.Dealt && !s.TeamPlayActive) DrawTableTray(c, DrawMode::Show);
     return deal;
+}
+
+CardDeal DealShoeCard(RoundContext& c, int slot, int face, double delay, CardAnimation animation) {
+    if (c.Shoe != nullptr) return DealShoeCard(c, *c.Shoe, slot, face, delay, animation);
+    ShoeSettings table;
+    table.Decks = c.Table.DecksInPlay;
+    return DealShoeCard(c, table, slot, face, delay, animation);
+}
+
+void ShuffleAtRoundEnd(RoundContext& c) {
+    TableModel& t = c.Table;
+    ++t.RoundsSinceShuffle;
+    if (c.Options.On(Opt::DelayShuffle)) return;
+    ShoeSettings table;
+    table.Decks = t.DecksInPlay;
+    const ShoeSettings& s = c.Shoe != nullptr ? *c.Shoe : table;
+    const Shoe& shoe = t.ShoeState;
+    const bool roundsLimit = s.RoundsPerShoe > 0 && t.RoundsSinceShuffle >= s.RoundsPerShoe;
+    // The cut card's place was passed, shown or not.
+    const bool cutCard = !shoe.ShuffleDue() && CutCardDue(shoe.CardsDealt, shoe.CardsPerDeck, t.DecksInPlay,
+                                                          t.ShoePenetration, s.RoundsPerShoe, true);
+    if (roundsLimit || cutCard) ShuffleShoe(c, s);
 }
 
 void ShowBurnCards(RoundContext& c, const ShoeSettings& s, int count) {

@@ -49,6 +49,15 @@ struct CardDeal {
 CardDeal DealShoeCard(RoundContext& c, const ShoeSettings& settings, int slot, int face, double delay,
                       CardAnimation animation = CardAnimation::None);
 
+// The same with the context's shoe settings (a context without them: the table's decks, no rounds
+// limit, no waits of the shoe's own).
+CardDeal DealShoeCard(RoundContext& c, int slot, int face, double delay,
+                      CardAnimation animation = CardAnimation::None);
+
+// The round end: the shuffle the shoe asks for after the round (the rounds limit, the cut card),
+// unless Delay Shuffle keeps it to the dealing. Counts the round first.
+void ShuffleAtRoundEnd(RoundContext& c);
+
 // The burn: count cards through card slots 40 on, face up under "Dealer shows burn cards", then
 // into the discard tray.
 void ShowBurnCards(RoundContext& c, const ShoeSettings& settings, int count);

@@ -137,6 +137,7 @@ struct TableModel {
     // The shoe's cut card and the shuffle (ShoeShuffle).
     bool CutCardPending = false;  // the cut card is still in the shoe
     bool CutCardOut = false;      // it came out: shuffle after the round
+    bool CutCardShowing = false;  // laid out beside the dealer: the table takes no input meanwhile
     bool ShuffleRequested = false;
     bool ForcedShuffle = false;
     std::int16_t RoundsSinceShuffle = 0;

@@ -131,6 +131,8 @@ class TableView {
     virtual void ShowTurnMarker(int slot) = 0;
     // The shoe and tray pictures after cards left the shoe or the table (mode as DrawMode).
     virtual void DrawShoeAndTray(int cardsDealt, DrawMode mode) = 0;
+    // The red cut card laid beside the dealer; the table's clean-up after the round takes it off.
+    virtual void ShowCutCard() {}
 
     // The count panel, peek panel n (0..4, or 10..13 in the centre-left), or none.
     virtual void ShowCountPeek() = 0;

@@ -11,6 +11,7 @@
 #include "graphics/ChipSplit.h"
 #include "graphics/DrawCard.h"
 #include "graphics/FeltCanvas.h"
+#include "graphics/PixelRound.h"
 #include "graphics/RasterOp.h"
 #include "graphics/ResultLabel.h"
 #include "graphics/SurfaceOps.h"
@@ -567,6 +568,54 @@ void frmtableView::ShowTurnMarker(int slot) {
 
 void frmtableView::DrawShoeAndTray(int cardsDealt, DrawMode mode) {
     if (m_shoe) m_shoe(cardsDealt, mode);
+}
+
+void frmtableView::ShowCutCard() {
+    DrawCardContext* cards = m_cards ? m_cards() : nullptr;
+    if (cards == nullptr) return;
+    TableSurfaces& t = cards->Surfaces;
+    const TableLayout& l = cards->Layout;
+    const int cw = l.CardSize.Width;
+    const int ch = l.CardSize.Height;
+    if (cw <= 0 || ch <= 0 || t.theback.isNull()) return;
+    int x = 0;
+    int y = 0;
+    int w = cw;
+    int h = ch;
+    if (l.DealerSide == 0) {
+        // Upright past the last place of the seat beside the dealer's right hand.
+        const int hand = std::clamp((l.SeatCount - 2) * 6, 0, kHandSlots - 2);
+        const int room = std::max<int>(l.HandRoom[static_cast<std::size_t>(hand)], 1);
+        const Point16 at = l.CardPos(std::min((hand + 1) * 10 + room - 1, kCardSlots - 1));
+        x = at.X;
+        y = at.Y;
+    } else {
+        // Sideways at the foot of the dealer's side.
+        w = ch;
+        h = cw;
+        const int margin = RoundPixel(l.LayoutScale(5));
+        x = l.DealerSide == 1 ? margin : t.theback.width() - ch - margin;
+        y = t.theback.height() - ch;
+    }
+    x = std::clamp(x, 0, std::max(0, t.theback.width() - w));
+    y = std::clamp(y, 0, std::max(0, t.theback.height() - h));
+    {
+        QPainter p(&t.theback);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF card(x + 0.5, y + 0.5, w - 1, h - 1);
+        const double corner = std::max(2.0, cw / 12.0);
+        p.setPen(QPen(QColor(40, 40, 40), 1));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(card, corner, corner);
+        const double inset = std::max(2.0, cw / 14.0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 0, 0));
+        p.drawRoundedRect(card.adjusted(inset, inset, -inset, -inset), corner / 2, corner / 2);
+    }
+    // The round's clean-up erases the seat box it lies in.
+    GrowSeatBox(t, 8, x, y, w, h);
+    ShowRect(t, x, y, w, h);
+    m_window.TableChanged(QRect(x, y, w, h));
 }
 
 void frmtableView::ShowCountPeek() {

@@ -94,6 +94,7 @@ class frmtableView : public TableView {
     void MoveChips(int from, int to, Money amount, int dx, int dy) override;
     void ShowTurnMarker(int slot) override;
     void DrawShoeAndTray(int cardsDealt, DrawMode mode) override;
+    void ShowCutCard() override;
     void ShowCountPeek() override;
     void ShowPeekPanel(int panel) override;
     void HidePeekPanels() override;

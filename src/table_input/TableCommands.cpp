@@ -191,7 +191,8 @@ DealClickPlan TableCommands::ClickDealControl(int button) {
 bool TableCommands::InputPaused() const {
     const TableModel& t = m_game.Table;
     // A bet advice on show waits its two seconds out: a deal now would skip the correction.
-    return t.TableAway || m_state.InputPaused || t.BetCheck.AdvicePause;
+    // So does the cut card while it is laid out.
+    return t.TableAway || m_state.InputPaused || t.BetCheck.AdvicePause || t.CutCardShowing;
 }
 
 bool TableCommands::OpenTool(const char* name) {

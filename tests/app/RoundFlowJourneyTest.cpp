@@ -164,7 +164,8 @@ class FlowJourney {
     // The next deal's cards: `user` to the user's first hand, `dealer` to the dealer, a ten to
     // every other hand with a bet, in dealing order (first cards, the up card, second cards, the
     // hole card).
-    void StackDeal(std::array<int, 2> user, std::array<int, 2> dealer, std::vector<int> next = {}) {
+    // Returns the number of cards stacked.
+    std::size_t StackDeal(std::array<int, 2> user, std::array<int, 2> dealer, std::vector<int> next = {}) {
         TableModel& t = Table();
         std::vector<int> cards;
         const int tens[] = {kTen,        kJack,       kQueen,     kKing,     kTen + 13,
@@ -180,6 +181,7 @@ class FlowJourney {
         }
         cards.insert(cards.end(), next.begin(), next.end());
         test::StackNext(t, cards);
+        return cards.size();
     }
 
     // The table shows the dealer's up card as it is drawn alone at its place.
@@ -542,6 +544,124 @@ INSTANTIATE_TEST_SUITE_P(Tables, CloseWhileDealingTest,
                          [](const ::testing::TestParamInfo<CloseCase>& param) {
                              return std::string(param.param.Name);
                          });
+
+constexpr int kFour = 4, kFive = 5;
+
+// Delay Shuffle on a one-deck table: the deal takes the shoe's last cards. The user's hit still
+// gets a card (from a new shoe, shuffled in the round) and the dealer draws to his total.
+TEST_F(RoundFlowJourneyTest, ASpentShoeDealsOnInTheRound) {
+    FlowJourney j(m_data, m_lock);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) {
+        SetOption(p, Opt::DealerDoesntWaitForBet, false);
+        SetOption(p, Opt::DelayShuffle, true);
+        p.Decks = 1;
+    }));
+    TableModel& t = j.Table();
+    ASSERT_EQ(t.DecksInPlay, 1);
+    j.BetByMouse();
+    ASSERT_TRUE(FlowJourney::WaitUntil([&] { return j.Betting() && t.Bets(2, j.User()) > Money(); }, 10000));
+    // The user's five and four, the dealer's ten and six: the last cards of the shoe.
+    const auto n = static_cast<int>(j.StackDeal({kFive, kFour}, {kTen, kSix}));
+    auto& shoe = t.ShoeState.ShoeCards;
+    const int from = t.ShoeState.CardsDealt;
+    const std::vector<std::int16_t> stacked(shoe.begin() + from, shoe.begin() + from + n);
+    std::fill(shoe.begin() + from, shoe.begin() + 52, std::int16_t{0});
+    std::ranges::copy(stacked, shoe.begin() + 52 - n);
+    t.TrayCards = static_cast<std::int16_t>(t.TrayCards + 52 - n - from);
+    t.ShoeState.CardsDealt = static_cast<std::int16_t>(52 - n);
+    const auto dealt = j.Deals();
+    FlowJourney::Deal();
+    int decisions = 0;
+    for (;;) {
+        const FlowJourney::Turn turn = j.NextTurn(dealt);
+        ASSERT_NE(turn, FlowJourney::Turn::Stuck);
+        if (turn == FlowJourney::Turn::Over) break;
+        const int first = 10 * j.User();
+        if (decisions++ == 0) {
+            FlowJourney::Key('h');
+            continue;
+        }
+        EXPECT_GT(t.HandCardValues[static_cast<std::size_t>(first + 2)], 0) << "the hit dealt no card";
+        test::SaveScreenshot(j.Run().table, QStringLiteral("shoe-end/hit-from-a-new-shoe"));
+        FlowJourney::Key('s');
+    }
+    EXPECT_EQ(decisions, 2);
+    int dealer = 0;
+    bool ace = false;
+    for (int slot = 0; slot < 10; ++slot) {
+        const int code = t.HandCardCopy[static_cast<std::size_t>(slot)];
+        if (code == 0) continue;
+        const int value = std::min((code - 1) % 13 + 1, 10);
+        dealer += value;
+        ace = ace || value == 1;
+    }
+    if (ace && dealer + 10 <= 21) dealer += 10;
+    EXPECT_GE(dealer, 17) << "the dealer stood short";
+}
+
+// A hand lost to the dealer's blackjack at the peek: its Log row holds the bet the user placed.
+TEST_F(RoundFlowJourneyTest, AHandLostToTheDealersBlackjackLogsTheBetPlaced) {
+    FlowJourney j(m_data, m_lock);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) {
+        SetOption(p, Opt::DealerDoesntWaitForBet, false);
+        SetOption(p, Opt::LogAllHands, true);
+    }));
+    TableModel& t = j.Table();
+    j.BetByMouse();
+    ASSERT_TRUE(FlowJourney::WaitUntil([&] { return j.Betting() && t.Bets(2, j.User()) > Money(); }, 10000));
+    const Money bet = t.Bets(2, j.User());
+    // The user's seventeen against the dealer's ten and ace.
+    j.StackDeal({kTen, kSeven}, {kKing, kAce});
+    const auto dealt = j.Deals();
+    FlowJourney::Deal();
+    while (j.NextTurn(dealt) == FlowJourney::Turn::Decide)
+        FlowJourney::Key('s');
+    const std::optional<LogRow> row = j.LastRow();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->logbet, DoubledMoney(bet));
+    EXPECT_EQ(row->logstat, std::optional<char>('L'));
+}
+
+// A betting strategy whose won table asks two units and lost table one: a won round's riding
+// winnings make the next bet two units, which the check counts right.
+TEST_F(RoundFlowJourneyTest, AfterAWinTheBetCheckReadsTheWonTable) {
+    FlowJourney j(m_data, m_lock);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) {
+        SetOption(p, Opt::DealerDoesntWaitForBet, false);
+        SetOption(p, Opt::WarningOnBettingError, true);
+    }));
+    TableModel& t = j.Table();
+    const Money chip = j.ChipOfStack(j.BetStack());
+    j.Run().game.Player().BetUnit = static_cast<std::int16_t>(chip.RoundedWhole());
+    BetPlan& plan = j.Run().game.Plan;
+    plan = BetPlan{};
+    plan.BetPlanFirst.assign(22, {});
+    plan.BetPlanSecond.assign(22, {});
+    for (auto& row : plan.BetPlanFirst)
+        row.fill(2);
+    for (auto& row : plan.BetPlanSecond)
+        row.fill(1);
+    plan.LastHandCodes[6] = plan.LastHandCodes[7] = -1;  // an even result reads the lost table
+    const auto& tallies = j.Run().game.WorkingTallies.SessionTallies;
+    const auto errors = [&] { return tallies[8][1] + tallies[9][1]; };  // too high, too low
+    const auto checksBefore = tallies[8][0];
+    const auto errorsBefore = errors();
+    for (int round = 0; round < 2; ++round) {
+        if (round == 0) j.BetByMouse();
+        ASSERT_TRUE(FlowJourney::WaitUntil(
+            [&] { return j.Betting() && t.Bets(2, j.User()) + t.Bets(3, j.User()) > Money(); }, 10000))
+            << "round " << round;
+        // Twenty against the dealer's seventeen: the user wins and the winnings ride.
+        j.StackDeal({kTen, kKing}, {kQueen, kSeven});
+        const auto dealt = j.Deals();
+        FlowJourney::Deal();
+        while (j.NextTurn(dealt) == FlowJourney::Turn::Decide)
+            FlowJourney::Key('s');
+        EXPECT_EQ(tallies[8][0], checksBefore + round + 1) << "round " << round;
+        EXPECT_EQ(errors(), errorsBefore) << "round " << round << ": the bet was judged wrong";
+    }
+    EXPECT_EQ(t.LastBets[0], chip * 2) << "the second round's bet was the first one and its winnings";
+}
 
 }  // namespace
 }  // namespace ovanta

@@ -155,6 +155,7 @@ TEST(FullRoundSettlement, AFaceDownDoubleCardTurnsUpBeforeTheResult) {
     EXPECT_LT(down, up);
     EXPECT_LT(up, result);
     EXPECT_LT(result, std::ssize(calls));
+    EXPECT_EQ(h.Table.HandCardSeen[62], 'Y') << "the double card was never counted";
 }
 
 // Multiple Action: $5 in each of the three boxes, sixteen surrendered against the dealer's seven,
@@ -207,6 +208,44 @@ TEST(FullRoundDealerErrors, AMispaidBlackjackKeepsItsOwnLogRow) {
         EXPECT_EQ(pending.LogRowId, h.Log.Rows().back().IDNL) << "round " << round;
     }
     EXPECT_TRUE(mispaid);
+}
+
+// What stands at the user's seat after its hand was settled is what the next deal's betting check
+// reads to choose the won or the lost table: the bet and its winnings, nothing, or the bet back.
+TEST(FullRoundSettlement, TheSeatsMoneyAfterTheHandIsKeptForTheBetCheck) {
+    struct Case {
+        const char* name;
+        std::vector<int> cards;  // user, dealer's up card, user, hole card
+        int moneyAfter;
+    };
+    for (const Case& c : {Case{"won", {10, 23, 36, 7}, 20}, Case{"lost", {10, 23, 7, 36}, 0},
+                          Case{"pushed", {10, 23, 8, 21}, 10}}) {
+        FullRoundHarness h(9, 6);
+        h.Engine.OpenTable();
+        h.SeatUser(1, Money::FromWhole(10));
+        h.StackShoe(c.cards);
+        h.Decide = [] { return static_cast<std::int16_t>(kActionStand); };
+        ASSERT_EQ(h.PlayRound(), DealOutcome::Dealt) << c.name;
+        EXPECT_EQ(h.Table.SeatMoneyAfterHand[0], Money::FromWhole(c.moneyAfter)) << c.name;
+    }
+}
+
+// A hand lost to the dealer's blackjack at the peek is logged with the bet placed (twice the amount,
+// as every money column of the Log), like any other lost hand.
+TEST(FullRoundLog, AHandLostToTheDealersBlackjackLogsItsBet) {
+    FullRoundHarness h(13, 6);
+    for (const int option : {Opt::LogAllHands, Opt::Insurance, Opt::DealerPeeksOnAce})
+        SetOption(h.Player, option, true);
+    h.ApplyPlayerOptions();
+    h.Engine.OpenTable();
+    h.SeatUser(1, Money::FromWhole(5));
+    // The user's ten and seven against the dealer's ace and king; insurance is not taken.
+    h.StackShoe({10, 1, 7, 13});
+    h.Decide = [] { return static_cast<std::int16_t>(kActionStand); };
+    ASSERT_EQ(h.PlayRound(), DealOutcome::Dealt);
+    ASSERT_EQ(h.Log.Rows().size(), 1u);
+    EXPECT_EQ(h.Log.Rows().back().logbet, 10);
+    EXPECT_EQ(h.Log.Rows().back().logstat, 'L');
 }
 
 }  // namespace

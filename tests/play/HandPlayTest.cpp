@@ -403,10 +403,11 @@ TEST(HandPlayHeldCards, TossAndTurn) {
         std::vector<int> hand;
         const char* marks;
         std::vector<int> valuesAfter;  // the hand's first five places
+        std::size_t areaCleared;       // a toss takes the held cards' backs off the felt first
     } cases[] = {
-        {{kTen, 6}, "UO", {0, 0, 0, 10, 6}},  // held cards land behind a free place
-        {{kTen, 6, 2, 3}, "UO", {2, 3, 0, 10, 6}},
-        {{kTen, 6}, "U", {10, 6, 0, 0, 0}},  // turned in place
+        {{kTen, 6}, "UO", {0, 0, 0, 10, 6}, 1},        // held cards land behind a free place
+        {{kTen, 6, 2, 3}, "UO", {2, 3, 0, 10, 6}, 2},  // and again when the drawn cards move up
+        {{kTen, 6}, "U", {10, 6, 0, 0, 0}, 0},         // turned in place
     };
     for (const auto& c : cases) {
         HandPlayTable t;
@@ -421,6 +422,7 @@ TEST(HandPlayHeldCards, TossAndTurn) {
             EXPECT_EQ(t.table.HandCardValues[static_cast<std::size_t>(180 + i)],
                       c.valuesAfter[static_cast<std::size_t>(i)])
                 << c.marks << " place " << i;
+        EXPECT_EQ(t.view.CallsOf("ClearHandCards").size(), c.areaCleared) << c.marks;
     }
 }
 

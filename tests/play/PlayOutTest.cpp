@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "play/PlayOut.h"
 #include "play/RoundFixture.h"
 #include "round/CustomBonus.h"
@@ -204,6 +206,10 @@ TEST(PlayOut, ComputerDoublesOnlyWhereTheSeatMay) {
         EXPECT_EQ(f.Play(), PlayOutStop::RoundOver);
         // Doubled: one card (13) and the hand loses double; else it draws 13 then 23.
         if (may) {
+            // The double card lies face down until the settlement.
+            const auto drawn = f.view.CallsOf("DrawCard 122 2");
+            ASSERT_FALSE(drawn.empty());
+            EXPECT_TRUE(drawn.front().starts_with("DrawCard 122 2 down")) << drawn.front();
             EXPECT_EQ(f.Bet(0, kComputer), Money()) << "the lost double stake is taken";
             EXPECT_EQ(f.view.CallsOf("ShowResult 12 \" Lose \"").size(), 1u);
         } else {
@@ -309,6 +315,82 @@ TEST(PlayOut, CustomBonusPaysAWinningSuitedHand) {
         EXPECT_EQ(f.Bet(4, kPlayOutUser), k.bonus);
         ASSERT_EQ(f.log.Rows.size(), 1u);
         EXPECT_EQ(f.log.Rows[0].logstat, k.logstat);
+    }
+}
+
+// A tournament's computer seat that doubles lays its card sideways and face down, as in ordinary play,
+// after its held cards are shown and a pause.
+TEST(PlayOut, ATournamentComputerDoubleLaysItsCardSideways) {
+    RoundFixture f;
+    f.flow.Tournament = true;
+    f.flow.Delays.Player = 1;
+    f.flow.Hooks.DecideComputerPlay = [](RoundContext&, int, bool first) { return first ? 2 : 1; };
+    std::vector<std::string> exposed;
+    f.flow.Hooks.ExposeHeldCards = [&](RoundContext&, int slot, const char* marks) {
+        exposed.push_back(std::to_string(slot) + " " + marks);
+    };
+    f.table.SeatBankrolls[1] = Dollars(100);
+    f.Seat(kComputer, SeatKind::Computer, 10, 6, 5);
+    f.Dealer(10, 7);
+    f.Shoe({2, 10});
+    f.waits.ClearCalls();
+    EXPECT_EQ(f.Play(), PlayOutStop::RoundOver);
+    EXPECT_EQ(f.table.DoubleCardSideways[kComputer], 1);
+    EXPECT_EQ(f.view.CallsOf("DrawCard 122 2 down").size(), 1u);
+    EXPECT_EQ(f.table.SeatBankrolls[1], Dollars(90));
+    ASSERT_FALSE(exposed.empty());
+    EXPECT_EQ(exposed.front(), "120 U");
+    double waited = 0;
+    for (const ImmediateWaits::Call& call : f.waits.Calls())
+        waited += call.Seconds;
+    EXPECT_GE(waited, 1.5) << "the double's two pauses";
+}
+
+// "Dealer makes obvious plays" stands a hard 18 by itself, except in a tournament's closing stretch.
+TEST(PlayOut, NoObviousPlaysInTheClosingStretch) {
+    for (const bool endGame : {false, true}) {
+        RoundFixture f;
+        f.options.Set(Opt::DealerMakesObviousPlays);
+        f.table.EndGamePhase = endGame;
+        f.Seat(kPlayOutUser, SeatKind::Human, 10, 10, 8);
+        f.Dealer(10, 7);
+        EXPECT_EQ(f.Play(), endGame ? PlayOutStop::AwaitingUser : PlayOutStop::RoundOver) << endGame;
+    }
+}
+
+// "Toss BJ's early": the computer players' blackjacks are thrown on the felt when the play begins,
+// each with an even chance under "Randomize BJ toss"; not in a tournament, not a user's.
+TEST(PlayOut, ComputerBlackjacksAreTossedEarly) {
+    struct Case {
+        const char* name;
+        bool toss, randomize, tournament;
+        int tossedOf100;  // rounds in which the computer's blackjack was tossed
+    };
+    for (const Case& c :
+         {Case{"off", false, false, false, 0}, Case{"always", true, false, false, 100},
+          Case{"randomized", true, true, false, -1}, Case{"tournament", true, false, true, 0}}) {
+        int tossed = 0;
+        for (int round = 0; round < 100; ++round) {
+            RoundFixture f;
+            f.random = RandomEngine(static_cast<std::uint64_t>(round + 1));
+            f.options.Set(Opt::TossBlackjacksEarly, c.toss);
+            f.options.Set(176, c.randomize);
+            f.flow.Tournament = c.tournament;
+            std::vector<std::string> exposed;
+            f.flow.Hooks.ExposeHeldCards = [&](RoundContext&, int slot, const char* marks) {
+                exposed.push_back(std::to_string(slot) + " " + marks);
+            };
+            f.Seat(kPlayOutUser, SeatKind::Human, 10, 1, 13);  // the user's own blackjack is not tossed
+            f.Seat(kComputer, SeatKind::Computer, 10, 13, 1);
+            f.Dealer(10, 7);
+            f.Play();
+            tossed += std::ranges::count(exposed, std::string("120 UO")) > 0 ? 1 : 0;
+            EXPECT_EQ(std::ranges::count(exposed, std::string("60 UO")), 0) << c.name;
+        }
+        if (c.tossedOf100 >= 0)
+            EXPECT_EQ(tossed, c.tossedOf100) << c.name;
+        else
+            EXPECT_TRUE(tossed > 20 && tossed < 80) << c.name << " " << tossed;
     }
 }
 

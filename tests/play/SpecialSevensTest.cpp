@@ -14,6 +14,15 @@ struct SevensCase {
     std::int64_t logged;  // doubled units
 };
 
+// The words written at the ring and the time the settlement takes, in payoff delays: a win is
+// shown twice with two long pauses, a loss once with one.
+double WaitedSeconds(const ImmediateWaits& waits) {
+    double seconds = 0;
+    for (const ImmediateWaits::Call& call : waits.Calls())
+        seconds += call.Seconds;
+    return seconds;
+}
+
 TEST(SpecialSevens, PaysByTheFirstThreeCardsOnceAndLogsTheNetResult) {
     const SevensCase cases[] = {
         {"no seven first", {9, 7}, Money(), -10},
@@ -29,7 +38,11 @@ TEST(SpecialSevens, PaysByTheFirstThreeCardsOnceAndLogsTheNetResult) {
         SetBet(f.table.Bets, 9, 6, Money::FromWhole(5));
         const Money bankroll = f.table.Bankroll;
         RoundContext ctx = f.Context();
-        ASSERT_TRUE(SettleSpecialSevens(ctx, 6, 0)) << c.name;
+        ASSERT_TRUE(SettleSpecialSevens(ctx, 6, 1)) << c.name;
+        const bool won = c.bankrollGain > Money();
+        const std::string word = won ? "ShowSideBetResult 6 9 Win" : "ShowSideBetResult 6 9 Lose";
+        EXPECT_EQ(f.view.CallsOf(word).size(), won ? 2u : 1u) << c.name;
+        EXPECT_DOUBLE_EQ(WaitedSeconds(f.waits), won ? 5 : 3) << c.name;
         EXPECT_EQ(f.table.Bankroll - bankroll, c.bankrollGain) << c.name;
         EXPECT_EQ(f.table.Bets(9, 6), Money()) << c.name;
         EXPECT_EQ(f.table.HandLogRecords[6].logoverunder, c.logged) << c.name;

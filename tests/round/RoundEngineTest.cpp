@@ -379,8 +379,9 @@ TEST(DealRound, DealerBlackjackLogsTheUsersBetsDoubled) {
     h.Table.Bets(6, 18) = Dollars(1);
     h.StackShoe({Nine, Ace, Eight, King});
     EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);
-    EXPECT_EQ(h.Table.HandLogRecords[18].logbet, 40);  // twice 10.00, in doubled whole units
-    EXPECT_EQ(h.Table.HandLogRecords[18].tips, 4);
+    // The Log's money is twice the amount: $10 is 20, as every other row has it.
+    EXPECT_EQ(h.Table.HandLogRecords[18].logbet, 20);
+    EXPECT_EQ(h.Table.HandLogRecords[18].tips, 2);
 }
 
 // The missed error is reported once (its owner clears it) and only places that held a card are

@@ -194,6 +194,9 @@ void RecordingTableView::ShowTurnMarker(int slot) {
 void RecordingTableView::DrawShoeAndTray(int cardsDealt, DrawMode mode) {
     Record("DrawShoeAndTray " + Num(cardsDealt) + " " + Num(static_cast<int>(mode)));
 }
+void RecordingTableView::ShowCutCard() {
+    Record("ShowCutCard");
+}
 void RecordingTableView::ShowCountPeek() {
     Record("ShowCountPeek");
 }
