@@ -189,6 +189,18 @@ int WriteHandLog(RoundContext& c, SettleEnvironment& env, std::string_view text,
     TableModel& t = c.Table;
     if (hand <= 0 || hand >= kHandSlots) return 0;
     HandLogRecord& record = t.HandLogRecords[At(hand)];
+    // The seat's side bets were settled at the deal into its first hand's record, and their money
+    // is in the bankroll from then on: the seat's first row logged carries them, so that a split
+    // hand settled before the first one does not show the side bet's money as its own result.
+    if (const int first = FirstHandOfSeat(SeatOfHand(hand)); first != hand) {
+        HandLogRecord& seatRecord = t.HandLogRecords[At(first)];
+        if (seatRecord.logoverunder != 0 || seatRecord.logsidebet != 'N') {
+            record.logoverunder += seatRecord.logoverunder;
+            record.logsidebet = seatRecord.logsidebet;
+            seatRecord.logoverunder = 0;
+            seatRecord.logsidebet = 'N';
+        }
+    }
     const LogStageInputs in{hand, text, t.DealerHandNumber, t.SeatKinds[At(hand)], record.logbet, false};
     if (!HandLogStaged(in, c.Options)) return 0;
     StageFacts facts;
