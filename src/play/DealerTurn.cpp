@@ -281,6 +281,10 @@ bool SettleDealerHand(RoundContext& c, RoundFlow& flow) {
         if (settled.Settled && flow.Hooks.ExposeHeldCards) {
             // The hand shows what it holds before its result: a face-down double card turns up.
             flow.Hooks.ExposeHeldCards(c, FirstCardSlotOf(hand), "UO");
+            // Whatever the hand still holds face down (a split hand's double) shows before it is paid.
+            for (int slot = FirstCardSlotOf(hand); slot < FirstCardSlotOf(hand) + 10; ++slot)
+                if (t.HandCardValues[At(slot)] != 0 && t.CardFaceUp[At(slot)] == 0)
+                    TurnCard(c, slot, 1, CardAnimation::None);
             if (t.DoubleCardSideways[At(hand)] == 1 && !c.SkipDrawing) {
                 const RoundEpochCheck epoch(t);
                 c.RoundWaits.Delay(flow.Delays.Player);
