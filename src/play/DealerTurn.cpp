@@ -94,6 +94,11 @@ void RepositionDealerCards(RoundContext& c, RoundFlow& flow) {
         return;
     }
     if (!o.On(Opt::MultipleAction) && o.On(Opt::AnimateCards) && c.Layout.DealerSide == 0) {
+        // The cards are laid again at their places: the hole card slides out from under the up card.
+        if (!c.SkipDrawing) {
+            c.View.ClearHandCards(0);
+            c.View.DrawCard(0, c.Table.HandCardCodes[0], true, CardAnimation::None);
+        }
         TurnCard(c, 1, 1, CardAnimation::TurnHoleCard);
         return;
     }
@@ -103,8 +108,8 @@ void RepositionDealerCards(RoundContext& c, RoundFlow& flow) {
         MoveDealerPlaces(c, flow, DealerPlaceMove::MultipleAction);
     }
     ShowCard(c.Table, c.Counting, 1, 1);
-    // The turned hole card lies over the up card, as the animated turn leaves it: under the up
-    // card, the dealer's third card would hide the rest of it.
+    // The turned hole card is drawn after the up card: where the two places still overlap it lies
+    // on top, as the animated turn leaves it.
     if (!c.SkipDrawing) RedrawDealerCards(c, true);
 }
 

@@ -145,7 +145,8 @@ void HandPlay::ExposeHeldCards(int slot, const std::string& marks) {
             if (t.CardFaceUp.at(static_cast<std::size_t>(s)) == 0)
                 TurnCard(c, s, 1, CardAnimation::None);
             else if (!c.SkipDrawing)
-                c.View.DrawCard(s, t.HandCardCodes.at(static_cast<std::size_t>(s)), true, CardAnimation::None);
+                c.View.DrawCard(s, t.HandCardCodes.at(static_cast<std::size_t>(s)), true,
+                                CardAnimation::None);
         }
     };
     const bool doubled = t.DoubleCardSideways.at(static_cast<std::size_t>(t.CurrentHand)) == 1;

@@ -229,9 +229,15 @@ DealOutcome RoundEngine::InitialDeal() {
     const DealPlan plan = PlanInitialDeal(t, o, in, flips, m_c.Random);
     t.FirstToAct[1] = static_cast<std::int16_t>(plan.FirstToAct);
     t.DealRotation = static_cast<std::int16_t>(plan.DealRotation);
+    const auto moveDealerPlaces = [this](DealerPlaceMove move) {
+        if (m_hooks.MoveDealerPlaces) m_hooks.MoveDealerPlaces(move);
+    };
     for (const DealStep& step : plan.Steps) {
         if (step.Slot >= 10) t.SetCurrentHand(step.Slot / 10);
+        // The animated turn opens the first card from beside its place: it is dealt there.
+        if (step.ShiftedDealerCard) moveDealerPlaces(DealerPlaceMove::FirstCardAside);
         const CardDeal deal = DealShoeCard(m_c, shoe, step.Slot, step.Face, shoe.DealerDelay);
+        if (step.ShiftedDealerCard) moveDealerPlaces(DealerPlaceMove::FirstCardHome);
         if (deal.MovedOn) return DealOutcome::MovedOn;
     }
     t.SetCurrentHand(plan.LastSweptHand);
@@ -246,6 +252,10 @@ DealOutcome RoundEngine::InitialDeal() {
     }
     if (!o.On(Opt::DoubleExposure))
         TurnCard(m_c, 0, 1, UpCardTurnAnimated(o) ? CardAnimation::TurnInPlace : CardAnimation::None);
+    // The hole card is turned beside the up card, not over it. Under Double Exposure both cards
+    // already lie face up at their own places: moving those would cross them at the next redraw.
+    if (!o.On(Opt::DealerCardsLeftToRight) && !o.On(Opt::DoubleExposure))
+        moveDealerPlaces(DealerPlaceMove::AfterDeal);
     if (ExposeHoleCardAtOnce(o, t.DealerUpCard)) {
         if (!Wait(shoe.DealerDelay)) return DealOutcome::MovedOn;
         TurnCard(m_c, 1, 1, CardAnimation::TurnHoleCard);

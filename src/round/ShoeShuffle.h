@@ -47,7 +47,7 @@ struct CardDeal {
 // exhausted or forced shoe shuffle first; then the card is taken, shown and drawn, and the round
 // waits delay seconds.
 CardDeal DealShoeCard(RoundContext& c, const ShoeSettings& settings, int slot, int face, double delay,
-                      CardAnimation animation = CardAnimation::None);
+                      CardAnimation animation = CardAnimation::FromShoe);
 
 // The burn: count cards through card slots 40 on, face up under "Dealer shows burn cards", then
 // into the discard tray.

@@ -147,6 +147,18 @@ void ShowControlBar(const TableLayout& layout, const CardSetMetrics& metrics, Ga
     };
 }
 
+// What the card drawing reads of the player's options and speeds, apart from the table's look.
+void ReadCardOptions(DrawCardOptions& o, const PlayerRecord& player) {
+    o.AnimateCards = GetOption(player, Opt::AnimateCards);
+    o.FirstDealerCardUp = GetOption(player, Opt::FirstDealerCardUp);
+    o.PeekOnAce = GetOption(player, Opt::DealerPeeksOnAce);
+    o.PeekOnTen = GetOption(player, Opt::DealerPeeksOn10);
+    o.CardSounds = GetOption(player, Opt::SoundDevice);
+    o.WarpedCards = GetOption(player, Opt::WarpedTensAces) && GetOption(player, Opt::HeadOn);
+    o.PlayerSpeed = player.PlayerSpeed;
+    o.TournamentMode = player.TournamentMode;
+}
+
 // The window's card drawing reads the table model and the layout in force; the shoe and tray
 // pictures follow the model's counts.
 void SetCardDrawing(const LayoutInputs& in, const CardSetMetrics& metrics, Game& game, Services& services,
@@ -164,20 +176,20 @@ void SetCardDrawing(const LayoutInputs& in, const CardSetMetrics& metrics, Game&
                                                                              {},
                                                                              {},
                                                                              {}});
-    DrawCardOptions& o = services.CardDrawing->Options;
-    o.UltraReal = in.Option(Opt::UltraReal);
-    o.AnimateCards = GetOption(player, Opt::AnimateCards);
-    o.FirstDealerCardUp = GetOption(player, Opt::FirstDealerCardUp);
-    o.PeekOnAce = GetOption(player, Opt::DealerPeeksOnAce);
-    o.PeekOnTen = GetOption(player, Opt::DealerPeeksOn10);
-    o.CardSounds = GetOption(player, Opt::SoundDevice);
-    o.WarpedCards = GetOption(player, Opt::WarpedTensAces) && GetOption(player, Opt::HeadOn);
+    // The table's look is fixed by the layout; the rest is read again at every card (below).
+    services.CardDrawing->Options.UltraReal = in.Option(Opt::UltraReal);
+    ReadCardOptions(services.CardDrawing->Options, player);
     services.CardDrawing->Random = [&game] { return game.Random.Rnd(); };
     services.CardDrawing->PlaySound = [&table](const std::string& file) { table.PlaySoundFile(file); };
     services.CardDrawing->FaceInputs = [&game, &table](int, int card) {
         return TableFaceInputs(game.Player(), card, table.ActionEnabled(ActionButton::Stand));
     };
-    table.ViewAdapter().SetCardDrawing([&services] { return services.CardDrawing.get(); });
+    // Settings changed between rounds (speed bar, animation, sounds, peeks) reach the next card.
+    table.ViewAdapter().SetCardDrawing([&services, &game] {
+        DrawCardContext* cards = services.CardDrawing.get();
+        if (cards != nullptr) ReadCardOptions(cards->Options, game.Player());
+        return cards;
+    });
     // The Ultra-Real shoe picture covers the cards beside it: they are drawn again over it.
     services.Shoe.RedrawCard = [&game, &services](int slot) {
         const auto at = static_cast<std::size_t>(slot);
@@ -208,7 +220,10 @@ void SetCardDrawing(const LayoutInputs& in, const CardSetMetrics& metrics, Game&
         counts.CutCardArmed = game.Table.CutCardPending;
         counts.HandCardCodes = game.Table.HandCardCodes;
         const int trayMode = mode == DrawMode::BackOnly ? 3 : 0;
+        // The tray shows every card swept into it since the shuffle: the empty tray, then its fill.
         DrawTray(services.Surfaces, services.Shoe, counts, services.DataPictures, trayMode);
+        FillTray(services.Surfaces, services.Shoe, counts, services.DataPictures, services.ProgramPictures,
+                 trayMode);
         FillShoe(services.Surfaces, services.Shoe, counts, services.DataPictures, services.ProgramPictures);
         table.TableChanged(QRect(0, 0, services.Surfaces.TableWidth, services.Surfaces.TableHeight));
     });
