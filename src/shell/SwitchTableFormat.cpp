@@ -304,9 +304,9 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
     // The empty tray and the shoe as the round left it (full at a new shoe).
     const ShoeCounts counts = ShoeCountsOf(game);
     DrawTray(surfaces, services.Shoe, counts, services.DataPictures, 0);
-    // Mid-shoe the Head-On tray is drawn only by the next discard: its panel would stay empty.
-    if (services.Shoe.Options.HeadOn && counts.CardsDealt != 0 && counts.CardsDealt != Shoe::kForceShuffle)
-        FillTray(surfaces, services.Shoe, counts, services.DataPictures, services.ProgramPictures, 0);
+    // The tray with what it holds: the Ultra-Real photo and a mid-shoe Head-On tray are drawn by
+    // nothing else until the next discard.
+    FillTray(surfaces, services.Shoe, counts, services.DataPictures, services.ProgramPictures, 0);
     FillShoe(surfaces, services.Shoe, counts, services.DataPictures, services.ProgramPictures);
 
     ReturnBetsBeforeLayout(game.Table);

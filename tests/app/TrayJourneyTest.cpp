@@ -5,16 +5,22 @@
 #include <QAction>
 #include <QImage>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
 #include "Journey.h"
+#include "TableDeals.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
 #include "graphics/CardSetMetrics.h"
 #include "graphics/DrawCard.h"
 #include "graphics/TrayMath.h"
 #include "layout/PhotoPlaces.h"
 #include "shell/ToolBands.h"
 #include "support/Screenshot.h"
+#include "table_input/TableCommands.h"
+#include "table_input/TableDialogPlan.h"
 
 namespace ovanta {
 namespace {
@@ -142,23 +148,37 @@ TEST_F(TrayJourneyTest, TheDealersFirstCardIsDealtBesideItsPlace) {
     ASSERT_TRUE(j.Start());
     TableModel& t = j.Table();
     const TableLayout& layout = j.TheGame().Layout;
+    TableSurfaces& surfaces = j.Run().services.Surfaces;
+    const QImage felt = test::CleanFelt(surfaces).convertToFormat(QImage::Format_RGB32);
+    const int width = j.Run().services.CardFace.CardSize.Width;
+    const int height = j.Run().services.CardFace.CardSize.Height;
     int dealtAt = 0;
+    int strayInk = -1;
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
-        if (dealtAt == 0 && t.Phase == RoundPhase::Dealing && t.HandCardValues[0] != 0 &&
-            t.CardFaceUp[0] == 0)
-            dealtAt = layout.CardPos(0).X;
+        if (t.Phase != RoundPhase::Dealing || t.HandCardValues[0] == 0 || t.CardFaceUp[0] != 0) return;
+        if (dealtAt == 0) dealtAt = layout.CardPos(0).X;
+        if (t.HandCardValues[1] == 0 || strayInk >= 0) return;
+        // With the hole card down, the first card's own place shows felt where the hole card does
+        // not reach: its right-hand strip.
+        const int home = dealtAt - width;
+        const QImage shown = surfaces.frmtableX.convertToFormat(QImage::Format_RGB32);
+        const Point16 hole = layout.CardPos(1);
+        strayInk = 0;
+        for (int y = hole.Y + 4; y < hole.Y + height - 4; ++y)
+            for (int x = std::max(home, hole.X + width) + 4; x < home + width - 4; ++x)
+                strayInk += shown.pixel(x, y) != felt.pixel(x, y) ? 1 : 0;
     });
     look.start(1);
     PlayStandingRound(j, [&] {
         const int home = layout.CardPos(0).X;
-        EXPECT_EQ(dealtAt - home, j.Run().services.CardFace.CardSize.Width)
-            << "dealt at " << dealtAt << ", turned at " << home;
+        EXPECT_EQ(dealtAt - home, width) << "dealt at " << dealtAt << ", turned at " << home;
+        EXPECT_EQ(strayInk, 0) << "a card shows at the first card's place before its turn";
     });
 }
 
 // On the Ultra-Real table at a new player's speed every card comes out of the shoe in the dealer's
-// hand; a speed changed in the Settings paces the next deal.
+// hand; what the Settings change (the speed bar, Animate Cards) paces the very next deal.
 TEST_F(TrayJourneyTest, EveryCardIsDealtFromTheShoe) {
     Journey j(m_data, m_lock, TableFamily::UltraRealFiveSeats);
     ASSERT_TRUE(j.Start([](PlayerRecord& p) { p.PlayerSpeed = 10; }));
@@ -186,15 +206,24 @@ TEST_F(TrayJourneyTest, EveryCardIsDealtFromTheShoe) {
     });
     look.start(1);
     PlayStandingRound(j);
-    look.stop();
+    if (HasFatalFailure()) return;
     ASSERT_FALSE(flight.isNull()) << "no card was seen in flight from the shoe";
     test::SaveImage(flight, QStringLiteral("round/deal-from-shoe"));
     const DrawCardContext* cards = j.Run().services.CardDrawing.get();
     ASSERT_NE(cards, nullptr);
     EXPECT_EQ(cards->Options.PlayerSpeed, 10);
-    j.Player().PlayerSpeed = 4;
+    EXPECT_EQ(cards->Options.TournamentMode, j.Player().TournamentMode);
+
+    ASSERT_TRUE(j.UntilBet());
+    j.Run().program.Commands().ApplyTableDialog(TableDialogCode::Settings, [&j] {
+        j.Player().PlayerSpeed = 4;
+        SetOption(j.Player(), Opt::AnimateCards, false);
+    });
+    flight = QImage();
     PlayStandingRound(j);
+    look.stop();
     EXPECT_EQ(cards->Options.PlayerSpeed, 4) << "the speed bar does not reach the card motion";
+    EXPECT_TRUE(flight.isNull()) << "Animate Cards switched off still deals from the shoe";
 }
 
 }  // namespace
