@@ -146,6 +146,12 @@ bool RunDealerTurn(RoundContext& c, RoundFlow& flow) {
     c.View.ShowTurnMarker(0);
     if (!Wait(c, flow.Delays.Dealer / 3)) return false;
     t.SetCurrentHand(0);
+    // The dealer's first two cards take the wide places, side by side: the hole card is re-laid there
+    // as it turns (until then it lies where it was dealt, under the up card). Under Double Exposure
+    // both lie face up at their own places already; Multiple Action moves them its own way.
+    const OptionFlags& o = c.Options;
+    if (!o.On(Opt::DealerCardsLeftToRight) && !o.On(Opt::DoubleExposure) && !o.On(Opt::MultipleAction))
+        MoveDealerPlaces(c, flow, DealerPlaceMove::AfterDeal);
     if (c.Options.On(Opt::NoDealerHoleCard) && !c.Options.On(Opt::MultipleAction) &&
         t.HandCardValues[1] == 0 && NoHoleCardSecondCardDue(t, t.SeatSurrendered, c.Options)) {
         if (DealCard(c, 1, 1, flow.Delays.Dealer).MovedOn) return false;

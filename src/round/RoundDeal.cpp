@@ -267,10 +267,6 @@ DealOutcome RoundEngine::InitialDeal() {
     firstCardHome();
     if (!o.On(Opt::DoubleExposure))
         TurnCard(m_c, 0, 1, UpCardTurnAnimated(o) ? CardAnimation::TurnInPlace : CardAnimation::None);
-    // The hole card is turned beside the up card, not over it. Under Double Exposure both cards
-    // already lie face up at their own places: moving those would cross them at the next redraw.
-    if (!o.On(Opt::DealerCardsLeftToRight) && !o.On(Opt::DoubleExposure))
-        moveDealerPlaces(DealerPlaceMove::AfterDeal);
     if (ExposeHoleCardAtOnce(o, t.DealerUpCard)) {
         if (!Wait(shoe.DealerDelay)) return DealOutcome::MovedOn;
         TurnCard(m_c, 1, 1, CardAnimation::TurnHoleCard);

@@ -56,11 +56,12 @@ QImage TrayArea(Journey& j) {
 
 class TrayJourneyTest : public test::ProgramTest {};
 
-// Five rounds on the Ultra-Real table: after each the tray shows the photo of the cards swept into
-// it, the window's tray with it; the shuffle after the sixth round empties it again.
+// Rounds on the Ultra-Real table: after each the tray shows the photo of the cards swept into it,
+// the window's tray with it; the shuffle that "Rounds per Shoe" asks for after the seventh round
+// (as it ends, or before the next round's first card) empties it again.
 TEST_F(TrayJourneyTest, TheTrayGrowsRoundByRoundAndEmptiesAtTheShuffle) {
     Journey j(m_data, m_lock, TableFamily::UltraRealFiveSeats);
-    ASSERT_TRUE(j.Start([](PlayerRecord& p) { p.RoundsPerShoe = 6; }));
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) { p.RoundsPerShoe = 7; }));
     TableModel& t = j.Table();
     const ShoeTray& shoe = j.Run().services.Shoe;
     const int decks = j.Player().Decks;
@@ -71,10 +72,10 @@ TEST_F(TrayJourneyTest, TheTrayGrowsRoundByRoundAndEmptiesAtTheShuffle) {
     ASSERT_LE(t.TrayCards, 3);
     ASSERT_EQ(shoe.TrayPicShown, freshPhoto);
     int before = t.TrayCards;
-    for (int round = 1; round <= 6; ++round) {
+    for (int round = 1; round <= 7; ++round) {
         PlayStandingRound(j);
         if (HasFatalFailure()) return;
-        if (round == 6 && t.TrayCards < before) break;  // shuffled as the round ended
+        if (round >= 6 && t.TrayCards < before) break;  // shuffled as the round ended
         ASSERT_GT(t.TrayCards, before) << "round " << round;
         before = t.TrayCards;
         const int photo = TrayPhotoNumber(t.TrayCards, decks);
