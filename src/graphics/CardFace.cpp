@@ -147,6 +147,7 @@ CardFaceLayout FaceLayoutFrom(const CardSetMetrics& m, int sizeClass, bool ultra
     l.PipFlipOffset = m.PipFlipOffset;
     l.CourtPicture = m.CourtPicture;
     l.CourtOffset = m.CourtOffset;
+    l.DealerCardShift = m.DealerCardShift;
     return l;
 }
 

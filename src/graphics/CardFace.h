@@ -19,6 +19,7 @@ struct CardFaceLayout {
     int PipFlipOffset = 0;
     PixelSize CourtPicture;
     PixelPoint CourtOffset;
+    int DealerCardShift = 0;  // how far beside its place the dealer's first card is dealt
 };
 
 CardFaceLayout FaceLayoutFrom(const CardSetMetrics& m, int sizeClass, bool ultraReal);

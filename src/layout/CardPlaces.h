@@ -24,8 +24,9 @@ void PlaceDealerCards(bool leftToRight, TableLayout& layout);
 void PlaceDealerCardsTop(bool leftToRight, TableLayout& layout);
 void PlaceDealerCardsSide(bool leftToRight, TableLayout& layout);
 
-// Moves the dealer's card places onto the spare places the layout filled.
-void MoveDealerCardPlaces(DealerPlaceMove move, TableLayout& layout);
+// Moves the dealer's card places onto the spare places the layout filled; `shift` is how far the
+// first card is dealt beside its place.
+void MoveDealerCardPlaces(DealerPlaceMove move, TableLayout& layout, int shift = 0);
 
 // The places of `count` burn cards (card slots 40 and up) shown after a shuffle: a row across
 // the table under a dealer at the top, a column beside a dealer at a side.

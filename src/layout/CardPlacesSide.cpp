@@ -213,7 +213,7 @@ void PlaceDealerCards(bool leftToRight, TableLayout& t) {
         PlaceDealerCardsSide(leftToRight, t);
 }
 
-void MoveDealerCardPlaces(DealerPlaceMove move, TableLayout& t) {
+void MoveDealerCardPlaces(DealerPlaceMove move, TableLayout& t, int shift) {
     switch (move) {
         case DealerPlaceMove::CompactRow:
         case DealerPlaceMove::CompactRowSwapped:
@@ -230,6 +230,16 @@ void MoveDealerCardPlaces(DealerPlaceMove move, TableLayout& t) {
         case DealerPlaceMove::MultipleAction:
             t.CardPos(0) = t.CardPos(11);
             t.CardPos(1) = t.CardPos(10);
+            return;
+        case DealerPlaceMove::AfterDeal:
+            t.CardPos(0) = t.CardPos(10);
+            t.CardPos(1) = t.CardPos(11);
+            return;
+        case DealerPlaceMove::FirstCardAside:
+            t.CardPos(0).X = static_cast<std::int16_t>(t.CardPos(0).X + shift);
+            return;
+        case DealerPlaceMove::FirstCardHome:
+            t.CardPos(0).X = static_cast<std::int16_t>(t.CardPos(0).X - shift);
             return;
     }
 }

@@ -95,6 +95,11 @@ void RepositionDealerCards(RoundContext& c, RoundFlow& flow) {
         return;
     }
     if (!o.On(Opt::MultipleAction) && o.On(Opt::AnimateCards) && c.Layout.DealerSide == 0) {
+        // The cards are laid again at their places: the hole card slides out from under the up card.
+        if (!c.SkipDrawing) {
+            c.View.ClearHandCards(0);
+            c.View.DrawCard(0, c.Table.HandCardCodes[0], true, CardAnimation::None);
+        }
         TurnCard(c, 1, 1, CardAnimation::TurnHoleCard);
         return;
     }
@@ -104,8 +109,8 @@ void RepositionDealerCards(RoundContext& c, RoundFlow& flow) {
         MoveDealerPlaces(c, flow, DealerPlaceMove::MultipleAction);
     }
     ShowCard(c.Table, c.Counting, 1, 1);
-    // The turned hole card lies over the up card, as the animated turn leaves it: under the up
-    // card, the dealer's third card would hide the rest of it.
+    // The turned hole card is drawn after the up card: where the two places still overlap it lies
+    // on top, as the animated turn leaves it.
     if (!c.SkipDrawing) RedrawDealerCards(c, true);
 }
 
@@ -142,6 +147,12 @@ bool RunDealerTurn(RoundContext& c, RoundFlow& flow) {
     c.View.ShowTurnMarker(0);
     if (!Wait(c, flow.Delays.Dealer / 3)) return false;
     t.SetCurrentHand(0);
+    // The dealer's first two cards take the wide places, side by side: the hole card is re-laid there
+    // as it turns (until then it lies where it was dealt, under the up card). Under Double Exposure
+    // both lie face up at their own places already; Multiple Action moves them its own way.
+    const OptionFlags& o = c.Options;
+    if (!o.On(Opt::DealerCardsLeftToRight) && !o.On(Opt::DoubleExposure) && !o.On(Opt::MultipleAction))
+        MoveDealerPlaces(c, flow, DealerPlaceMove::AfterDeal);
     if (c.Options.On(Opt::NoDealerHoleCard) && !c.Options.On(Opt::MultipleAction) &&
         t.HandCardValues[1] == 0 && NoHoleCardSecondCardDue(t, t.SeatSurrendered, c.Options)) {
         if (DealShoeCard(c, 1, 1, flow.Delays.Dealer).MovedOn) return false;
@@ -282,6 +293,10 @@ bool SettleDealerHand(RoundContext& c, RoundFlow& flow) {
         if (settled.Settled && flow.Hooks.ExposeHeldCards) {
             // The hand shows what it holds before its result: a face-down double card turns up.
             flow.Hooks.ExposeHeldCards(c, FirstCardSlotOf(hand), "UO");
+            // Whatever the hand still holds face down (a split hand's double) shows before it is paid.
+            for (int slot = FirstCardSlotOf(hand); slot < FirstCardSlotOf(hand) + 10; ++slot)
+                if (t.HandCardValues[At(slot)] != 0 && t.CardFaceUp[At(slot)] == 0)
+                    TurnCard(c, slot, 1, CardAnimation::None);
             if (t.DoubleCardSideways[At(hand)] == 1 && !c.SkipDrawing) {
                 const RoundEpochCheck epoch(t);
                 c.RoundWaits.Delay(flow.Delays.Player);

@@ -137,10 +137,17 @@ void HandPlay::ExposeHeldCards(int slot, const std::string& marks) {
     if (slot < 0 || slot + 9 >= kCardSlots || !HasCard(t, slot)) return;
     if (c.Table.SeatSplitCount.at(static_cast<std::size_t>(t.CurrentSeat)) > 0) return;
     const bool up = !marks.empty() && marks[0] == 'U';
-    // Face up, and counted the first time a face-down double card shows.
+    // A card still face down (a double dealt face down) turns up in the model too: the count takes
+    // it now, and every later redraw shows its face.
     const auto drawLater = [&] {
-        for (int s = slot + 2; s <= slot + 9; ++s)
-            if (HasCard(t, s)) TurnCard(c, s, 1, CardAnimation::None);
+        for (int s = slot + 2; s <= slot + 9; ++s) {
+            if (!HasCard(t, s)) continue;
+            if (t.CardFaceUp.at(static_cast<std::size_t>(s)) == 0)
+                TurnCard(c, s, 1, CardAnimation::None);
+            else if (!c.SkipDrawing)
+                c.View.DrawCard(s, t.HandCardCodes.at(static_cast<std::size_t>(s)), true,
+                                CardAnimation::None);
+        }
     };
     const bool doubled = t.DoubleCardSideways.at(static_cast<std::size_t>(t.CurrentHand)) == 1;
     if (!c.Options.On(Opt::CardsDealtFaceDown)) {

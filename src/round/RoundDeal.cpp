@@ -235,10 +235,27 @@ DealOutcome RoundEngine::InitialDeal() {
     const DealPlan plan = PlanInitialDeal(t, o, in, flips, m_c.Random);
     t.FirstToAct[1] = static_cast<std::int16_t>(plan.FirstToAct);
     t.DealRotation = static_cast<std::int16_t>(plan.DealRotation);
+    const auto moveDealerPlaces = [this](DealerPlaceMove move) {
+        if (m_hooks.MoveDealerPlaces) m_hooks.MoveDealerPlaces(move);
+    };
+    // The animated turn opens the first card from beside its place: it is dealt there and lies
+    // there, its own place empty, until the turn (a redraw meanwhile finds it where it lies).
+    bool firstAside = false;
+    const auto firstCardHome = [&] {
+        if (firstAside) moveDealerPlaces(DealerPlaceMove::FirstCardHome);
+        firstAside = false;
+    };
     for (const DealStep& step : plan.Steps) {
         if (step.Slot >= 10) t.SetCurrentHand(step.Slot / 10);
+        if (step.ShiftedDealerCard && !firstAside) {
+            moveDealerPlaces(DealerPlaceMove::FirstCardAside);
+            firstAside = true;
+        }
         const CardDeal deal = DealShoeCard(m_c, shoe, step.Slot, step.Face, shoe.DealerDelay);
-        if (deal.MovedOn) return DealOutcome::MovedOn;
+        if (deal.MovedOn) {
+            firstCardHome();
+            return DealOutcome::MovedOn;
+        }
     }
     t.SetCurrentHand(plan.LastSweptHand);
     t.DealerUpCard = t.HandCardValues[0];
@@ -247,9 +264,13 @@ DealOutcome RoundEngine::InitialDeal() {
     const double r2 = m_c.Random.Rnd();
     if (HoleCardFlash(o, t.DealerUpCard, r1, r2, m_settings.PeekChances[0], m_settings.PeekChances[1])) {
         TurnCard(m_c, 1, 1, CardAnimation::None);
-        if (!Wait(0.5)) return DealOutcome::MovedOn;
+        if (!Wait(0.5)) {
+            firstCardHome();
+            return DealOutcome::MovedOn;
+        }
         TurnCard(m_c, 1, 0, CardAnimation::None);
     }
+    firstCardHome();
     if (!o.On(Opt::DoubleExposure))
         TurnCard(m_c, 0, 1, UpCardTurnAnimated(o) ? CardAnimation::TurnInPlace : CardAnimation::None);
     if (ExposeHoleCardAtOnce(o, t.DealerUpCard)) {

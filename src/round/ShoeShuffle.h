@@ -47,7 +47,7 @@ struct CardDeal {
 // exhausted or forced shoe shuffle first; then the card is taken, shown and drawn, and the round
 // waits delay seconds.
 CardDeal DealShoeCard(RoundContext& c, const ShoeSettings& settings, int slot, int face, double delay,
-                      CardAnimation animation = CardAnimation::None);
+                      CardAnimation animation = CardAnimation::FromShoe);
 
 // The same with the context's shoe settings (a context without them: the table's decks, no rounds
 // limit, no waits of the shoe's own).

@@ -147,6 +147,18 @@ void ShowControlBar(const TableLayout& layout, const CardSetMetrics& metrics, Ga
     };
 }
 
+// What the card drawing reads of the player's options and speeds, apart from the table's look.
+void ReadCardOptions(DrawCardOptions& o, const PlayerRecord& player) {
+    o.AnimateCards = GetOption(player, Opt::AnimateCards);
+    o.FirstDealerCardUp = GetOption(player, Opt::FirstDealerCardUp);
+    o.PeekOnAce = GetOption(player, Opt::DealerPeeksOnAce);
+    o.PeekOnTen = GetOption(player, Opt::DealerPeeksOn10);
+    o.CardSounds = GetOption(player, Opt::SoundDevice);
+    o.WarpedCards = GetOption(player, Opt::WarpedTensAces) && GetOption(player, Opt::HeadOn);
+    o.PlayerSpeed = player.PlayerSpeed;
+    o.TournamentMode = player.TournamentMode;
+}
+
 // The window's card drawing reads the table model and the layout in force; the shoe and tray
 // pictures follow the model's counts.
 void SetCardDrawing(const LayoutInputs& in, const CardSetMetrics& metrics, Game& game, Services& services,
@@ -164,20 +176,20 @@ void SetCardDrawing(const LayoutInputs& in, const CardSetMetrics& metrics, Game&
                                                                              {},
                                                                              {},
                                                                              {}});
-    DrawCardOptions& o = services.CardDrawing->Options;
-    o.UltraReal = in.Option(Opt::UltraReal);
-    o.AnimateCards = GetOption(player, Opt::AnimateCards);
-    o.FirstDealerCardUp = GetOption(player, Opt::FirstDealerCardUp);
-    o.PeekOnAce = GetOption(player, Opt::DealerPeeksOnAce);
-    o.PeekOnTen = GetOption(player, Opt::DealerPeeksOn10);
-    o.CardSounds = GetOption(player, Opt::SoundDevice);
-    o.WarpedCards = GetOption(player, Opt::WarpedTensAces) && GetOption(player, Opt::HeadOn);
+    // The table's look is fixed by the layout; the rest is read again at every card (below).
+    services.CardDrawing->Options.UltraReal = in.Option(Opt::UltraReal);
+    ReadCardOptions(services.CardDrawing->Options, player);
     services.CardDrawing->Random = [&game] { return game.Random.Rnd(); };
     services.CardDrawing->PlaySound = [&table](const std::string& file) { table.PlaySoundFile(file); };
     services.CardDrawing->FaceInputs = [&game, &table](int, int card) {
         return TableFaceInputs(game.Player(), card, table.ActionEnabled(ActionButton::Stand));
     };
-    table.ViewAdapter().SetCardDrawing([&services] { return services.CardDrawing.get(); });
+    // Settings changed between rounds (speed bar, animation, sounds, peeks) reach the next card.
+    table.ViewAdapter().SetCardDrawing([&services, &game] {
+        DrawCardContext* cards = services.CardDrawing.get();
+        if (cards != nullptr) ReadCardOptions(cards->Options, game.Player());
+        return cards;
+    });
     // The Ultra-Real shoe picture covers the cards beside it: they are drawn again over it.
     services.Shoe.RedrawCard = [&game, &services](int slot) {
         const auto at = static_cast<std::size_t>(slot);
@@ -208,7 +220,10 @@ void SetCardDrawing(const LayoutInputs& in, const CardSetMetrics& metrics, Game&
         counts.CutCardArmed = game.Table.CutCardPending;
         counts.HandCardCodes = game.Table.HandCardCodes;
         const int trayMode = mode == DrawMode::BackOnly ? 3 : 0;
+        // The tray shows every card swept into it since the shuffle: the empty tray, then its fill.
         DrawTray(services.Surfaces, services.Shoe, counts, services.DataPictures, trayMode);
+        FillTray(services.Surfaces, services.Shoe, counts, services.DataPictures, services.ProgramPictures,
+                 trayMode);
         FillShoe(services.Surfaces, services.Shoe, counts, services.DataPictures, services.ProgramPictures);
         table.TableChanged(QRect(0, 0, services.Surfaces.TableWidth, services.Surfaces.TableHeight));
     });
@@ -289,13 +304,9 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
     // The empty tray and the shoe as the round left it (full at a new shoe).
     const ShoeCounts counts = ShoeCountsOf(game);
     DrawTray(surfaces, services.Shoe, counts, services.DataPictures, 0);
-    // Mid-shoe the Head-On tray is drawn only by the next discard: its panel would stay empty.
-    if (services.Shoe.Options.HeadOn && counts.CardsDealt != 0 && counts.CardsDealt != Shoe::kForceShuffle)
-        FillTray(surfaces, services.Shoe, counts, services.DataPictures, services.ProgramPictures, 0);
-    // The Ultra-Real tray is a photo, drawn only by a discard: a rebuild between rounds (as the
-    // drills leave the table) puts it back at once.
-    if (services.Shoe.Options.UltraReal)
-        FillTray(surfaces, services.Shoe, counts, services.DataPictures, services.ProgramPictures, 0);
+    // The tray with what it holds: the Ultra-Real photo and a mid-shoe Head-On tray are drawn by
+    // nothing else until the next discard.
+    FillTray(surfaces, services.Shoe, counts, services.DataPictures, services.ProgramPictures, 0);
     FillShoe(surfaces, services.Shoe, counts, services.DataPictures, services.ProgramPictures);
 
     ReturnBetsBeforeLayout(game.Table);

@@ -62,7 +62,9 @@ TableRound::TableRound(Game& game, Services& services, frmtable& table, QObject*
             layout.CardPos(0) = layout.CardPos(11);
         }
     };
-    hooks.MoveDealerPlaces = [this](DealerPlaceMove move) { MoveDealerCardPlaces(move, m_game.Layout); };
+    hooks.MoveDealerPlaces = [this](DealerPlaceMove move) {
+        MoveDealerCardPlaces(move, m_game.Layout, m_services.CardFace.DealerCardShift);
+    };
     hooks.RunBettingPhase = [this] { RunBetting(); };
     m_bettingHooks.WaitForPlayers = [this](double seconds) { m_engine->WaitForPlayers(seconds); };
     m_bettingHooks.StepRound = [this] { m_engine->StepRound(); };

@@ -222,6 +222,12 @@ void frmtableView::SetDealTools(bool between) {
             tool->setText(between ? QString::fromLatin1(caption) : QStringLiteral(" "));
         }
     }
+    // The menus rest while a hand is dealt and played; a tournament keeps its own menu state.
+    if (m_window.m_tournament) return;
+    if (QAction* menu = m_window.m_tools->Tool(QStringLiteral("Controls"), QStringLiteral("Menu"))) {
+        menu->setEnabled(between);
+        menu->setText(between ? QStringLiteral("&Menu") : QStringLiteral(" "));
+    }
 }
 
 void frmtableView::SetFoulTools(bool open) {
@@ -336,6 +342,13 @@ void frmtableView::ClearHandCards(int hand) {
             EraseShow(cards->Surfaces, place.Rect.X, place.Rect.Y, place.Rect.W, place.Rect.H);
             erased += QRect(place.Rect.X, place.Rect.Y, place.Rect.W, place.Rect.H);
         }
+    }
+    // The dealer's cards may still lie where their places were before the places moved on: the
+    // felt comes back under everything they covered.
+    if (hand == 0 && !cards->Surfaces.SeatBoxes.IsEmpty(0)) {
+        const DrawRect box = cards->Surfaces.SeatBoxes.Box(0);
+        EraseShow(cards->Surfaces, box.X, box.Y, box.W, box.H);
+        erased += QRect(box.X, box.Y, box.W, box.H);
     }
     RedrawCardsUnder(hand, erased);
     for (const QRect& area : labels)

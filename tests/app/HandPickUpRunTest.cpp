@@ -30,7 +30,8 @@ TEST_F(HandPickUpRunTest, TheDealerPicksUpTheHandAndLeavesTheFeltAsTheModelSays)
     SetOption(player, Opt::BurnCardBeforeEachRound, false);
     player.BurnCards = 0;
     player.Players = 0;
-    player.PlayerSpeed = 2;
+    // A new player's pace: the carry's frames each wait a moment (the fastest runs them at once).
+    player.PlayerSpeed = 10;
     ApplyTableSettings(player, run.game.Start.Run);
     run.whole.Activate();
     ASSERT_TRUE(run.game.Table.GameStarted);

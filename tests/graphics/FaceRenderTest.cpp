@@ -145,6 +145,52 @@ TEST_F(FaceOptionsTest, AceOfSpadesHasTheLargePictureOffUltraRealOnly) {
     EXPECT_LT(std::abs(urSpadesDark - urClubsDark), 60);
 }
 
+// The share of the ink of two pictures of one size that lies in one of them only.
+double InkDifference(const QImage& a, const QImage& b) {
+    int either = 0;
+    int one = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const bool inkA = qGray(a.pixel(x, y)) < 128;
+            const bool inkB = qGray(b.pixel(x, y)) < 128;
+            either += inkA || inkB ? 1 : 0;
+            one += inkA != inkB ? 1 : 0;
+        }
+    }
+    return either == 0 ? 0.0 : static_cast<double>(one) / either;
+}
+
+// A card under the next one in a hand shows only its lower strip, with the corner index upside
+// down: a 9 there must not read as the 6 a reader knows from the top corner, nor a 6 as a 9, in
+// either colour, at every size, upright and in a dealer's size.
+TEST_F(FaceOptionsTest, SixAndNineReadApartInTheStripAHandLeavesVisible) {
+    for (const SizeCase& c : kSizes) {
+        SCOPED_TRACE(SizeName(c));
+        FaceTable f(c, 400, 300);
+        for (const bool dealer : {false, true}) {
+            if (dealer && !c.UltraReal) continue;
+            UltraRealSizeSwitch(f.Layout, dealer);
+            const PipGrid& g = f.Layout.Grid;
+            const PixelSize glyph = f.Layout.Pips.IndexGlyph;
+            const auto index = [&](const QImage& face, PixelPoint at) {
+                return face.copy(at.X, at.Y, glyph.Width - 1, glyph.Height - 1);
+            };
+            for (const int suit : {0, 2}) {
+                const int slot = dealer ? 0 : 100;
+                const QImage six = PaintedFace(f, {}, slot, 13 * suit + 6);
+                const QImage nine = PaintedFace(f, {}, slot, 13 * suit + 9);
+                EXPECT_GT(InkDifference(index(nine, g.IndexGlyphBottom), index(six, g.IndexGlyphTop)), 0.35)
+                    << "a 9 reads as a 6, suit " << suit << (dealer ? ", dealer" : "");
+                EXPECT_GT(InkDifference(index(six, g.IndexGlyphBottom), index(nine, g.IndexGlyphTop)), 0.35)
+                    << "a 6 reads as a 9, suit " << suit << (dealer ? ", dealer" : "");
+                // The two cards' own corners still differ from each other's.
+                EXPECT_GT(InkDifference(index(six, g.IndexGlyphTop), index(nine, g.IndexGlyphTop)), 0.2);
+            }
+            UltraRealSizeSwitch(f.Layout, false);
+        }
+    }
+}
+
 TEST_F(FaceOptionsTest, NoNumbersHidesPlayerIndexesUnlessStandIsEnabled) {
     FaceTable f(kSizes[0], 200, 200);
     const PipGrid& g = f.Layout.Grid;

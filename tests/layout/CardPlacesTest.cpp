@@ -500,6 +500,16 @@ TEST(DealerPlaceMoves, TakeTheSparePlaces) {
     MoveDealerCardPlaces(DealerPlaceMove::MultipleAction, action);
     EXPECT_EQ(action.CardPos(0), P(1011, 2011));
     EXPECT_EQ(action.CardPos(1), P(1010, 2010));
+    TableLayout dealt = t;
+    MoveDealerCardPlaces(DealerPlaceMove::AfterDeal, dealt);
+    EXPECT_EQ(dealt.CardPos(0), P(1010, 2010));
+    EXPECT_EQ(dealt.CardPos(1), P(1011, 2011));
+    TableLayout aside = t;
+    aside.CardPos(0) = P(300, 40);
+    MoveDealerCardPlaces(DealerPlaceMove::FirstCardAside, aside, 107);
+    EXPECT_EQ(aside.CardPos(0), P(407, 40));
+    MoveDealerCardPlaces(DealerPlaceMove::FirstCardHome, aside, 107);
+    EXPECT_EQ(aside.CardPos(0), P(300, 40));
 }
 
 // The burn cards after a shuffle lie in view: a row centred across the table under a dealer at

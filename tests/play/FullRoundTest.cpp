@@ -158,6 +158,37 @@ TEST(FullRoundSettlement, AFaceDownDoubleCardTurnsUpBeforeTheResult) {
     EXPECT_EQ(h.Table.HandCardSeen[62], 'Y') << "the double card was never counted";
 }
 
+// The dealer busts over a face-down double card: the card still turns up before the hand is paid
+// and leaves the table, and the count takes it once with every other card of the round.
+TEST(FullRoundSettlement, AFaceDownDoubleCardTurnsUpWhenTheDealerBusts) {
+    FullRoundHarness h(3, 6);
+    SetOption(h.Player, Opt::DoubleOnAnyHard, true);
+    h.ApplyPlayerOptions();
+    h.Engine.OpenTable();
+    h.SeatUser(1, Money::FromWhole(10));
+    // 5 and 6 doubled draw a 2 face down; the dealer's 10 and 6 draw a 10 and bust.
+    h.StackShoe({5, 10, 6, 6, 2, 10});
+    h.Decide = [] { return static_cast<std::int16_t>(kActionDouble); };
+    ASSERT_EQ(h.PlayRound(), DealOutcome::Dealt);
+    const std::vector<std::string>& calls = h.View.Calls();
+    const auto at = [&calls](const std::string& call) {
+        return std::ranges::find_if(calls, [&](const std::string& c) { return c.starts_with(call); }) -
+               calls.begin();
+    };
+    const auto down = at("DrawCard 62 2 down");
+    const auto up = at("DrawCard 62 2 up");
+    const auto result = at("ShowResult 6 \" Win \"");
+    ASSERT_LT(down, std::ssize(calls));
+    ASSERT_LT(result, std::ssize(calls)) << "the hand was not paid";
+    EXPECT_LT(down, up);
+    EXPECT_LT(up, result) << "the double card left the table face down";
+    EXPECT_EQ(h.Count.RankTallies[2], 1);
+    int seen = 0;
+    for (int v = 1; v <= 10; ++v)
+        seen += h.Count.RankTallies[static_cast<std::size_t>(v)];
+    EXPECT_EQ(seen, 6) << "every card of the round is counted once";
+}
+
 // Multiple Action: $5 in each of the three boxes, sixteen surrendered against the dealer's seven,
 // whose three hands make seventeen: every box keeps half its stake and the other half is lost, also
 // when each hand leaves the table at its settlement.

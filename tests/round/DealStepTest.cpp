@@ -181,7 +181,7 @@ TEST(DealStep, AScriptedDealRunsHeadlessThroughTheView) {
         StepDepthGuard depth(m);
         EXPECT_EQ(m.StepDepth, 1);
         EXPECT_FALSE(DealCard(c, 180, 1, 0.3).MovedOn);
-        EXPECT_FALSE(DealCard(c, 0, 1, 0.3, CardAnimation::FromShoe).MovedOn);
+        EXPECT_FALSE(DealCard(c, 0, 1, 0.3, CardAnimation::None).MovedOn);
         EXPECT_FALSE(DealCard(c, 181, 1, 0.3).MovedOn);
         EXPECT_FALSE(DealCard(c, 1, 0, 0.3).MovedOn);
         TurnCard(c, 1, 1, CardAnimation::TurnHoleCard);
@@ -189,13 +189,14 @@ TEST(DealStep, AScriptedDealRunsHeadlessThroughTheView) {
     EXPECT_EQ(m.StepDepth, 0);
     EXPECT_EQ(forgotten, 4);
 
-    // Each dealt card clicks; the turned hole card does not.
+    // Each dealt card comes out of the shoe (unless the caller asks otherwise) and clicks; the turned
+    // hole card does not.
     const std::vector<std::string> expected = {
         "DrawHandMoney 18 0 10.00",     "DrawBankroll 90.00 -1 0",
-        "DrawCard 180 1 up None",       "PlaySound cl1.wav",
-        "DrawCard 0 6 up FromShoe",     "PlaySound cl1.wav",
-        "DrawCard 181 13 up None",      "PlaySound cl1.wav",
-        "DrawCard 1 9 down None",       "PlaySound cl1.wav",
+        "DrawCard 180 1 up FromShoe",   "PlaySound cl1.wav",
+        "DrawCard 0 6 up None",         "PlaySound cl1.wav",
+        "DrawCard 181 13 up FromShoe",  "PlaySound cl1.wav",
+        "DrawCard 1 9 down FromShoe",   "PlaySound cl1.wav",
         "DrawCard 1 9 up TurnHoleCard",
     };
     EXPECT_EQ(r.view.Calls(), expected);

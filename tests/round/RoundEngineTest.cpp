@@ -240,11 +240,11 @@ TEST(DealRound, DealsInSeatOrderWithTheHoleCardDown) {
     h.StackShoe({Nine, Seven, Eight, King, Six, Ten});
     h.View.Clear();
     EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);
-    EXPECT_EQ(
-        h.View.CallsOf("DrawCard"),
-        (std::vector<std::string>{"DrawCard 60 9 up None", "DrawCard 180 7 up None", "DrawCard 0 8 down None",
-                                  "DrawCard 61 13 up None", "DrawCard 181 6 up None",
-                                  "DrawCard 1 10 down None", "DrawCard 0 8 up None"}));
+    EXPECT_EQ(h.View.CallsOf("DrawCard"),
+              (std::vector<std::string>{"DrawCard 60 9 up FromShoe", "DrawCard 180 7 up FromShoe",
+                                        "DrawCard 0 8 down FromShoe", "DrawCard 61 13 up FromShoe",
+                                        "DrawCard 181 6 up FromShoe", "DrawCard 1 10 down FromShoe",
+                                        "DrawCard 0 8 up None"}));
     EXPECT_EQ(h.Table.DealerUpCard, 8);
     EXPECT_EQ(h.Table.FirstToAct[1], 6);
     EXPECT_EQ(h.Table.CurrentHand, 5);  // the hand before the first dealt: play starts at 6

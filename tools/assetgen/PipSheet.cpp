@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QTransform>
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -86,8 +87,20 @@ QImage Glyph(int rank, bool red, int w, int h, int usedW, int usedH, bool invert
         p.translate(w - usedW, h - usedH);
     }
     const double m = std::max(0.5, usedW * 0.06);
-    DrawFittedText(p, RankText(rank), QRectF(m, m, usedW - 2 * m, usedH - 2 * m),
-                   red ? QColor(204, 0, 0) : QColor(0, 0, 0));
+    const QColor ink = red ? QColor(204, 0, 0) : QColor(0, 0, 0);
+    const QRectF box(m, m, usedW - 2 * m, usedH - 2 * m);
+    if (rank != 6 && rank != 9) {
+        DrawFittedText(p, RankText(rank), box, ink);
+        return img;
+    }
+    // 6 and 9 are underlined, as on printed cards: upside down in the strip a hand leaves of a
+    // card, the line lies over the figure, so a 9 does not read as a 6.
+    const double bar = std::max(1.0, std::round(usedH * 0.1));
+    DrawFittedText(p, RankText(rank), QRectF(box.left(), box.top(), box.width(), box.height() - 2.5 * bar),
+                   ink);
+    p.fillRect(QRectF(std::round(box.left() + box.width() * 0.1), std::round(box.bottom() - bar),
+                      std::max(1.0, std::round(box.width() * 0.8)), bar),
+               ink);
     return img;
 }
 

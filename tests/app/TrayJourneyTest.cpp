@@ -1,0 +1,231 @@
+// The discard tray, the dealer's cards and the deal from the shoe as a person sees them: the whole
+// program with a new player's defaults, input through the window system's queue, a stacked shoe.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QImage>
+#include <QTimer>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "Journey.h"
+#include "TableDeals.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "graphics/CardSetMetrics.h"
+#include "graphics/DrawCard.h"
+#include "graphics/TrayMath.h"
+#include "layout/PhotoPlaces.h"
+#include "shell/ToolBands.h"
+#include "support/Screenshot.h"
+#include "table_input/TableCommands.h"
+#include "table_input/TableDialogPlan.h"
+
+namespace ovanta {
+namespace {
+
+using test::InputWay;
+using test::Journey;
+using test::TableAction;
+using test::TableFamily;
+
+// The user's first seat bets by mouse (a bet left from a push stays), the deal control deals and the
+// user stands on the stacked 17 against the dealer's ten up and seven in the hole: a push, so the
+// bet stays within the table's limits round after round.
+void PlayStandingRound(Journey& j, const std::function<void()>& atDecision = {}) {
+    TableModel& t = j.Table();
+    ASSERT_TRUE(j.UntilBet()) << j.State();
+    if (t.Bets(2, t.UserSpots.First) == Money()) {
+        ASSERT_TRUE(j.BetByMouse()) << j.State();
+    }
+    ASSERT_TRUE(j.StackDeal({10, 7}, 10, 7));
+    const std::uint32_t epoch = t.RoundEpoch;
+    ASSERT_TRUE(j.Do(TableAction::Deal, InputWay::TableButton)) << j.State();
+    ASSERT_TRUE(j.Until([&] { return t.RoundEpoch != epoch && t.HandInProgress; }, 30000, "the deal"));
+    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    if (atDecision) atDecision();
+    j.Tap('s');
+    ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+}
+
+QImage TrayArea(Journey& j) {
+    const PhotoPlace p = TrayPhotoPlace(j.TheGame().Layout.SizeClass);
+    return j.Canvas().grab().toImage().copy(p.X, p.Y, p.W, p.H).convertToFormat(QImage::Format_RGB32);
+}
+
+class TrayJourneyTest : public test::ProgramTest {};
+
+// Rounds on the Ultra-Real table: after each the tray shows the photo of the cards swept into it,
+// the window's tray with it; the shuffle that "Rounds per Shoe" asks for after the seventh round
+// (as it ends, or before the next round's first card) empties it again.
+TEST_F(TrayJourneyTest, TheTrayGrowsRoundByRoundAndEmptiesAtTheShuffle) {
+    Journey j(m_data, m_lock, TableFamily::UltraRealFiveSeats);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) { p.RoundsPerShoe = 7; }));
+    TableModel& t = j.Table();
+    const ShoeTray& shoe = j.Run().services.Shoe;
+    const int decks = j.Player().Decks;
+    ASSERT_TRUE(j.UntilBet());
+    // A new shoe's tray: empty, or holding the burn card.
+    const QImage fresh = TrayArea(j);
+    const int freshPhoto = TrayPhotoNumber(t.TrayCards, decks);
+    ASSERT_LE(t.TrayCards, 3);
+    ASSERT_EQ(shoe.TrayPicShown, freshPhoto);
+    int before = t.TrayCards;
+    for (int round = 1; round <= 7; ++round) {
+        PlayStandingRound(j);
+        if (HasFatalFailure()) return;
+        if (round >= 6 && t.TrayCards < before) break;  // shuffled as the round ended
+        ASSERT_GT(t.TrayCards, before) << "round " << round;
+        before = t.TrayCards;
+        const int photo = TrayPhotoNumber(t.TrayCards, decks);
+        EXPECT_EQ(shoe.TrayPicShown, photo)
+            << "round " << round << ": " << t.TrayCards << " cards in the tray";
+        if (photo != freshPhoto) {
+            EXPECT_TRUE(TrayArea(j) != fresh) << "round " << round << ": the window's tray is still empty";
+        }
+        if (round == 5) test::SaveScreenshot(j.Window(), QStringLiteral("round/tray-after-five-rounds"));
+    }
+    if (t.TrayCards >= before) {
+        // The shoe is shuffled before the next round's first card.
+        ASSERT_TRUE(j.UntilBet()) << j.State();
+        if (t.Bets(2, t.UserSpots.First) == Money()) {
+            ASSERT_TRUE(j.BetByMouse()) << j.State();
+        }
+        ASSERT_TRUE(j.Do(TableAction::Deal, InputWay::TableButton)) << j.State();
+        ASSERT_TRUE(j.Until(
+            [&] {
+                return t.TrayCards < before && j.Quiet() &&
+                       (t.UserToPlay || t.InsuranceOfferOpen || !t.HandInProgress);
+            },
+            60000, "the shuffle"));
+    }
+    EXPECT_EQ(shoe.TrayPicShown, TrayPhotoNumber(t.TrayCards, decks)) << t.TrayCards << " cards in the tray";
+    EXPECT_LE(t.TrayCards, 3) << "the tray keeps the old shoe's cards";
+    if (TrayPhotoNumber(t.TrayCards, decks) == freshPhoto) {
+        EXPECT_TRUE(TrayArea(j) == fresh) << "the window's tray is not empty after the shuffle";
+    }
+}
+
+// After the turn on the Ultra-Real table the dealer's hole card lies beside the up card, both read
+// whole; the menus rest while the hand is played and come back at the round's end.
+TEST_F(TrayJourneyTest, TheTurnedHoleCardLiesBesideTheUpCard) {
+    Journey j(m_data, m_lock, TableFamily::UltraRealFiveSeats);
+    ASSERT_TRUE(j.Start());
+    TableModel& t = j.Table();
+    const TableLayout& layout = j.TheGame().Layout;
+    QImage settling;
+    Point16 up, hole;
+    std::string shown = "not looked at";
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (!settling.isNull() || t.Phase != RoundPhase::Settling || t.CardFaceUp[1] == 0) return;
+        settling = j.Canvas().grab().toImage();
+        up = layout.CardPos(0);
+        hole = layout.CardPos(1);
+        shown = j.TableShowsModel();
+    });
+    look.start(1);
+    QAction* menu = j.Window().Tools().Tool(QStringLiteral("Controls"), QStringLiteral("Menu"));
+    ASSERT_NE(menu, nullptr);
+    PlayStandingRound(j, [&] {
+        EXPECT_FALSE(menu->isEnabled()) << "the menus open in the middle of a hand";
+        EXPECT_EQ(menu->text().toStdString(), " ");
+    });
+    look.stop();
+    ASSERT_FALSE(settling.isNull()) << "the dealer's turn was not seen";
+    test::SaveImage(settling, QStringLiteral("round/hole-card-beside-up-card"));
+    const int width = UltraRealCardSize(layout.SizeClass, true).Width;
+    EXPECT_GE(std::abs(up.X - hole.X), width) << "up card at " << up.X << ", hole card at " << hole.X;
+    EXPECT_EQ(shown, "");
+    EXPECT_TRUE(menu->isEnabled());
+    EXPECT_EQ(menu->text().toStdString(), "&Menu");
+}
+
+// With the dealer at the top and the cards animated, the dealer's first card is dealt face down
+// beside its place and turned into it.
+TEST_F(TrayJourneyTest, TheDealersFirstCardIsDealtBesideItsPlace) {
+    Journey j(m_data, m_lock, TableFamily::DealerAtTop);
+    ASSERT_TRUE(j.Start());
+    TableModel& t = j.Table();
+    const TableLayout& layout = j.TheGame().Layout;
+    TableSurfaces& surfaces = j.Run().services.Surfaces;
+    const QImage felt = test::CleanFelt(surfaces).convertToFormat(QImage::Format_RGB32);
+    const int width = j.Run().services.CardFace.CardSize.Width;
+    const int height = j.Run().services.CardFace.CardSize.Height;
+    int dealtAt = 0;
+    int strayInk = -1;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (t.Phase != RoundPhase::Dealing || t.HandCardValues[0] == 0 || t.CardFaceUp[0] != 0) return;
+        if (dealtAt == 0) dealtAt = layout.CardPos(0).X;
+        if (t.HandCardValues[1] == 0 || strayInk >= 0) return;
+        // With the hole card down, the first card's own place shows felt where the hole card does
+        // not reach: its right-hand strip.
+        const int home = dealtAt - width;
+        const QImage shown = surfaces.frmtableX.convertToFormat(QImage::Format_RGB32);
+        const Point16 hole = layout.CardPos(1);
+        strayInk = 0;
+        for (int y = hole.Y + 4; y < hole.Y + height - 4; ++y)
+            for (int x = std::max(home, hole.X + width) + 4; x < home + width - 4; ++x)
+                strayInk += shown.pixel(x, y) != felt.pixel(x, y) ? 1 : 0;
+    });
+    look.start(1);
+    PlayStandingRound(j, [&] {
+        const int home = layout.CardPos(0).X;
+        EXPECT_EQ(dealtAt - home, width) << "dealt at " << dealtAt << ", turned at " << home;
+        EXPECT_EQ(strayInk, 0) << "a card shows at the first card's place before its turn";
+    });
+}
+
+// On the Ultra-Real table at a new player's speed every card comes out of the shoe in the dealer's
+// hand; what the Settings change (the speed bar, Animate Cards) paces the very next deal.
+TEST_F(TrayJourneyTest, EveryCardIsDealtFromTheShoe) {
+    Journey j(m_data, m_lock, TableFamily::UltraRealFiveSeats);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) { p.PlayerSpeed = 10; }));
+    TableModel& t = j.Table();
+    TableSurfaces& surfaces = j.Run().services.Surfaces;
+    QImage flight;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (!flight.isNull() || t.Phase != RoundPhase::Dealing ||
+            surfaces.frmtableX.size() != surfaces.theback.size())
+            return;
+        // A frame of the flight is drawn on the window only, never on the back buffer.
+        const QImage shown = surfaces.frmtableX.convertToFormat(QImage::Format_RGB32);
+        const QImage back = surfaces.theback.convertToFormat(QImage::Format_RGB32);
+        // Away from the shoe, where only a card carried to its place differs.
+        const PhotoPlace shoePlace = ShoePhotoPlace(j.TheGame().Layout.SizeClass);
+        int differ = 0;
+        for (int y = shoePlace.Y + shoePlace.H; y < shown.height(); y += 2) {
+            const auto* a = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+            const auto* b = reinterpret_cast<const QRgb*>(back.constScanLine(y));
+            for (int x = 0; x < shoePlace.X - 50; x += 2)
+                differ += a[x] != b[x] ? 1 : 0;
+        }
+        if (differ > 200) flight = j.Canvas().grab().toImage();
+    });
+    look.start(1);
+    PlayStandingRound(j);
+    if (HasFatalFailure()) return;
+    ASSERT_FALSE(flight.isNull()) << "no card was seen in flight from the shoe";
+    test::SaveImage(flight, QStringLiteral("round/deal-from-shoe"));
+    const DrawCardContext* cards = j.Run().services.CardDrawing.get();
+    ASSERT_NE(cards, nullptr);
+    EXPECT_EQ(cards->Options.PlayerSpeed, 10);
+    EXPECT_EQ(cards->Options.TournamentMode, j.Player().TournamentMode);
+
+    ASSERT_TRUE(j.UntilBet());
+    j.Run().program.Commands().ApplyTableDialog(TableDialogCode::Settings, [&j] {
+        j.Player().PlayerSpeed = 4;
+        SetOption(j.Player(), Opt::AnimateCards, false);
+    });
+    flight = QImage();
+    PlayStandingRound(j);
+    look.stop();
+    EXPECT_EQ(cards->Options.PlayerSpeed, 4) << "the speed bar does not reach the card motion";
+    EXPECT_TRUE(flight.isNull()) << "Animate Cards switched off still deals from the shoe";
+}
+
+}  // namespace
+}  // namespace ovanta
