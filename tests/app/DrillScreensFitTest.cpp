@@ -20,6 +20,7 @@
 #include "drills/frmflash.h"
 #include "drills/frmfull.h"
 #include "drills/frmstdrills.h"
+#include "shell/ToolBands.h"
 #include "support/Screenshot.h"
 #include "support/WindowFitCheck.h"
 
