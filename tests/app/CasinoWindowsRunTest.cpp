@@ -8,9 +8,11 @@
 #include "ExitDriver.h"
 #include "ProgramRun.h"
 #include "casinos/frmsearch.h"
+#include "engine/CasinoRules.h"
 #include "shell/TableTools.h"
 #include "support/Screenshot.h"
 #include "support/SystemInput.h"
+#include "table_input/TableDialogs.h"
 
 namespace ovanta {
 namespace {
@@ -76,6 +78,45 @@ TEST_F(CasinoWindowsRun, SearchByColoradoFindsBothColoradoCasinos) {
     EXPECT_TRUE(driver.Done());
     EXPECT_EQ(found, (QStringList{QStringLiteral("Lucky Pine Lodge"), QStringLiteral("Gold Vein Hall")}));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Marina Gateway's limits (10 to 3000) leave some of the five presets empty: the Limits window
+// shows them disabled, not as buttons that do nothing; a preset with limits is chosen by a click.
+TEST_F(CasinoWindowsRun, EmptyLimitPresetsAreDisabled) {
+    test::ComposedRun run(m_data, m_lock, QStringLiteral("Limit Setter"));
+    ASSERT_TRUE(run.StartTable());
+    PlayerRecord& player = run.game.Player();
+    FitTableLimits(10, 3000, player);
+    int empty = 0, shown = 0, chosen = -1;
+    ExitDriver driver;
+    driver
+        .Await("Set Table Limits", [] { return qobject_cast<frmlimits*>(QApplication::activeModalWidget()); })
+        .Then("the presets",
+              [&] {
+                  for (int i = 0; i < 5; ++i) {
+                      QWidget* preset =
+                          InModal(QStringLiteral("optlimits(%1)").arg(i).toLatin1().constData())();
+                      ASSERT_NE(preset, nullptr);
+                      const bool blank = player.TableLimits[2 * i] <= 0;
+                      empty += blank ? 1 : 0;
+                      shown += preset->isVisible() ? 1 : 0;
+                      EXPECT_EQ(preset->isEnabled(), !blank) << i;
+                      if (!blank) chosen = i;
+                  }
+                  test::SaveScreenshot(*QApplication::activeModalWidget(),
+                                       QStringLiteral("casinos/limits-marina"));
+              })
+        .Click("the last preset with limits", [&]() -> QWidget* {
+            return chosen < 0 ? nullptr
+                              : InModal(QStringLiteral("optlimits(%1)").arg(chosen).toLatin1().constData())();
+        });
+    driver.Start();
+    emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("limits"));
+    EXPECT_EQ(driver.Fault(), "");
+    EXPECT_TRUE(driver.Done());
+    EXPECT_GT(empty, 0);
+    EXPECT_EQ(shown, 5);
+    EXPECT_EQ(player.LimitChoice, chosen);
 }
 
 }  // namespace
