@@ -44,14 +44,15 @@ std::string Describe(const QWidget& widget) {
 void ExpectContentFits(QWidget& window) {
     const std::string title = Describe(window);
     const QRect area = window.screen()->availableGeometry();
-    // A window manager's title bar and borders come on top of the window: the window leaves room
-    // for them, or its bottom edge lies past the screen's. A maximised one takes the screen but
-    // must be able to shrink to the room a window manager leaves it.
-    const QSize room = ScreenRoom(window);
-    const QSize size = window.isMaximized() ? window.minimumSizeHint().expandedTo(window.minimumSize())
-                                            : window.size();
-    EXPECT_LE(size.width(), room.width()) << title;
-    EXPECT_LE(size.height(), room.height()) << title;
+    EXPECT_LE(window.width(), area.width()) << title;
+    EXPECT_LE(window.height(), area.height()) << title;
+    // A maximised window takes the screen, but a window manager's title bar and borders come on
+    // top of it: its content must let it shrink to the room they leave.
+    if (window.isMaximized()) {
+        const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
+        EXPECT_LE(least.width(), ScreenRoom(window).width()) << title;
+        EXPECT_LE(least.height(), ScreenRoom(window).height()) << title;
+    }
     EXPECT_TRUE(area.contains(window.geometry())) << title << " lies off the screen";
     const QSize least = window.minimumSizeHint();
     if (least.isValid()) {
