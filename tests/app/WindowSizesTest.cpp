@@ -146,7 +146,16 @@ TEST_F(WindowSizesChild, EveryMenuWindowFitsAndStaysPut) {
             for (const auto& [tool, window] : tools) {
                 SCOPED_TRACE(tool);
                 EXPECT_EQ(test::CheckNextModal(
-                              [&] { static_cast<frmstrip&>(strip).RunTool(QString::fromLatin1(tool)); }),
+                              [&] { static_cast<frmstrip&>(strip).RunTool(QString::fromLatin1(tool)); },
+                              [&](QDialog& dialog) {
+                                  // The balloon button shows from the start whether balloons are on.
+                                  auto* balloons = dialog.findChild<QPushButton*>(QStringLiteral("cmdball"));
+                                  if (balloons == nullptr) return;
+                                  const bool on = !GetOption(run.game.Player(), Opt::BalloonsOff);
+                                  EXPECT_EQ(balloons->palette().color(QPalette::Button),
+                                            on ? QColor(0, 0, 255) : QColor(192, 192, 192))
+                                      << window;
+                              }),
                           QString::fromLatin1(window));
             }
         });
