@@ -66,8 +66,9 @@ void RegisterSettingsTools(TableTools& tools, std::function<void(QWidget*, int)>
         dialog.exec();
     });
     tools.Register(QStringLiteral("table format"), [](const TableToolContext& context) {
-        frmtabf3 dialog(context.Run, context.Svc, &context.Table,
-                        TableFormatScreen{context.Run.Layout.TableSize.Width, {}});
+        // The size the player chose decides, not the table still drawn: Table Size opens this
+        // dialog before the table is rebuilt at the new size.
+        frmtabf3 dialog(context.Run, context.Svc, &context.Table);
         dialog.exec();
     });
     tools.Register(QStringLiteral("deck edit"), [](const TableToolContext& context) {
