@@ -31,6 +31,7 @@
 #include "round/DealOrder.h"
 #include "round/HandSlots.h"
 #include "round/OptionFlags.h"
+#include "shell/TableCanvas.h"
 #include "shell/ToolBands.h"
 #include "shell/frmtableView.h"
 #include "shell/frmtest.h"
