@@ -444,8 +444,8 @@ void frmdefine::DeleteClicked() {
         std::error_code ec;
         std::filesystem::remove(*path, ec);  // a file already gone is no failure
     }
-    // The strategy open here is gone: its name leaves the caption.
-    if (m_strategyOpen && selection->Source != DefineSelection::Kind::Inference &&
+    // The strategy the caption names is gone, open or not: its name leaves the caption.
+    if (selection->Source != DefineSelection::Kind::Inference &&
         selection->Number == m_host.DefineStrategyNumber()) {
         m_strategyOpen = false;
         setWindowTitle(QString::fromLatin1(kDesignCaption));
