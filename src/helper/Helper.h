@@ -90,6 +90,8 @@ class Helper : public QObject {
     // stands beside; off screen when no place is clear.
     void KeepClear(const QWidget* first = nullptr);
     void PlaceBeside(const QWidget& window);
+    // The figure belongs to the modal dialog in front, so that the dialog does not block her.
+    void FollowModal();
 
     PlayerRecord& m_player;
     Waits& m_waits;

@@ -5,11 +5,13 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -405,6 +407,43 @@ TEST_F(HelperWindowTest, ExplainAtTheTableRepeatsNoClosedDialog) {
     emit run.helper->Figure()->ExplainRequested();
     const QStringList after = run.helper->Figure()->RequestLog();
     EXPECT_FALSE(after.mid(before.size()).join("|").contains("subscriber")) << after.join("|").toStdString();
+}
+
+// A right click on the figure opens her menu, also while a dialog is modal over the table, as
+// her greeting tells ("right-click on me and select Explain").
+TEST_F(HelperWindowTest, ARightClickOpensHerMenuOverAModalDialog) {
+    HelperRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.show();
+    run.whole.Activate();
+    ASSERT_NE(run.helper->Figure(), nullptr);
+    HelperFigure& figure = *run.helper->Figure();
+    QStringList items;
+    bool seen = false;
+    test::WhenShown<QDialog>(
+        [&](QDialog& keys) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return run.helper->OnScreen(); }, 5000));
+            // The menu runs its own loop: a timer reads it and closes it.
+            QTimer look;
+            look.setInterval(10);
+            QObject::connect(&look, &QTimer::timeout, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (menu == nullptr) return;
+                for (QAction* action : menu->actions())
+                    if (!action->isSeparator()) items << action->text();
+                look.stop();
+                menu->close();
+            });
+            look.start();
+            test::SystemInput::Click(figure, figure.rect().center(), Qt::RightButton);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !items.isEmpty(); }, 5000));
+            look.stop();
+            keys.reject();
+        },
+        &seen);
+    run.services.Tools.Open(QStringLiteral("keyboard"), {run.table, run.game, run.services});
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(items.contains(QStringLiteral("Explain (repeat)"))) << items.join("|").toStdString();
 }
 
 using HelperBesideDialogsChild = test::ProgramTest;
