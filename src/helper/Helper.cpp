@@ -123,6 +123,8 @@ bool Helper::Load(int size) {
     connect(figure.get(), &HelperFigure::OptionToggled, this, [this](int option, bool on) {
         SetOption(m_player, option, on);
         if (m_settings.SavePlayer) m_settings.SavePlayer();
+        // Shown or hidden during play: at once, not when the table next moves her.
+        if (option == kHelperHiddenInPlay && m_settings.PlaceAtTable) m_settings.PlaceAtTable();
     });
     figure->SetScreenSize([this] { return ScreenSize(); });
     // A reload keeps the figure where the old one stood; the first stands at the screen's right.

@@ -446,6 +446,48 @@ TEST_F(HelperWindowTest, ARightClickOpensHerMenuOverAModalDialog) {
     EXPECT_TRUE(items.contains(QStringLiteral("Explain (repeat)"))) << items.join("|").toStdString();
 }
 
+// "Do not display Mira during play" picked from her menu above the realistic table takes her off
+// at once, not at the next round; picked again, she is back above the table.
+TEST_F(HelperWindowTest, HidingHerDuringPlayTakesEffectAtOnce) {
+    HelperRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.show();
+    run.whole.Activate();
+    ASSERT_NE(run.helper->Figure(), nullptr);
+    HelperFigure& figure = *run.helper->Figure();
+    ASSERT_TRUE(GetOption(run.game.Player(), Opt::UltraReal));
+    const auto pick = [&] {
+        bool picked = false;
+        QTimer look;
+        look.setInterval(10);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr || !menu->isVisible()) return;
+            for (QAction* action : menu->actions())
+                if (action->text() == QStringLiteral("Do not display Mira during play")) {
+                    test::SystemInput::Click(*menu, menu->actionGeometry(action).center());
+                    picked = true;
+                    look.stop();
+                }
+        });
+        look.start();
+        test::SystemInput::Click(figure, figure.rect().center(), Qt::RightButton);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return picked && QApplication::activePopupWidget() == nullptr; }, 5000));
+        test::SystemInput::Settle(50);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.helper->OnScreen(); }, 5000));
+    pick();
+    EXPECT_TRUE(GetOption(run.game.Player(), Opt::HelperHidden));
+    EXPECT_FALSE(run.helper->OnScreen());
+    // Brought back on the screen to be reached, she takes her place above the table again.
+    figure.move(10, 10);
+    pick();
+    EXPECT_FALSE(GetOption(run.game.Player(), Opt::HelperHidden));
+    const QRect frame = run.table.frameGeometry();
+    EXPECT_EQ(figure.x(), frame.left() + (frame.width() - figure.width()) / 2);
+}
+
 using HelperBesideDialogsChild = test::ProgramTest;
 
 // Runs `act` on the modal of type Dialog once it is up, looked for between events: a window that
