@@ -93,7 +93,9 @@ void Program::RegisterTools() {
     RegisterShellTools(services.Tools);
     // The helper's introductions for the windows the tools open.
     const auto introduce = IntroducerOf(helper);
-    RegisterBettingTools(services.Tools, introduce);
+    RegisterBettingTools(services.Tools, introduce, [helper] {
+        if (helper) helper->HideHelper();
+    });
     ConnectTableTools(table, game, services);
     RegisterHelperTools(services.Tools, helper);
     ConnectHelperOptions(helper, game, services, table);
@@ -119,10 +121,10 @@ void Program::RegisterTools() {
     m_statsTools = RegisterStatsTools(services.Tools);
     m_statsTools->Introduce = introduce;
     RegisterJournalTools(services.Tools, introduce);
-    RegisterCalculatorTools(services.Tools, introduce);
     const auto hideHelper = [helper] {
         if (helper) helper->HideHelper();
     };
+    RegisterCalculatorTools(services.Tools, introduce, hideHelper);
     RegisterTrueCountTool(services.Tools, &m_play->CheckState(), hideHelper);
     RegisterChartsTools(game, services, hideHelper);
     DrillsTableHooks drillsHooks;

@@ -61,8 +61,11 @@ void RegisterSettingsTools(TableTools& tools, std::function<void(QWidget*, int)>
         RunSettings(context.Run, context.Svc, &context.Table, introduce);
     });
     // The table re-applies seats and formats itself around these (its table commands).
-    tools.Register(QStringLiteral("seat selection"), [](const TableToolContext& context) {
-        frmSeats dialog(context.Run, context.Svc, &context.Table);
+    tools.Register(QStringLiteral("seat selection"), [introduce](const TableToolContext& context) {
+        QWidget* table = &context.Table;
+        std::function<void(int)> introduceScreen;
+        if (introduce) introduceScreen = [introduce, table](int screen) { introduce(table, screen); };
+        frmSeats dialog(context.Run, context.Svc, table, std::move(introduceScreen));
         dialog.exec();
     });
     tools.Register(QStringLiteral("table format"), [](const TableToolContext& context) {

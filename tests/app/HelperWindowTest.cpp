@@ -488,6 +488,49 @@ TEST_F(HelperWindowTest, HidingHerDuringPlayTakesEffectAtOnce) {
     EXPECT_EQ(figure.x(), frame.left() + (frame.width() - figure.width()) / 2);
 }
 
+// Windows opened from the table's menu: those with an introduction give it (and stand her
+// beside them), those without step her out of the way.
+TEST_F(HelperWindowTest, MenuWindowsIntroduceThemselvesOrMoveHerAway) {
+    HelperRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.show();
+    run.whole.Activate();
+    ASSERT_NE(run.helper->Figure(), nullptr);
+    const struct {
+        const char* Tool;
+        int Screen;  // 0: the window moves her off the screen
+    } cases[] = {
+        {"seat selection", 180},
+        {"advantage calculator", 150},
+        {"dealer probabilities", 0},
+        {"over/under strategy", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Tool);
+        // She stands above the realistic table between windows.
+        emit run.table.MoveHelper();
+        ASSERT_TRUE(run.helper->OnScreen());
+        bool seen = false, onScreen = true;
+        int last = -1;
+        test::WhenShown<QDialog>(
+            [&](QDialog& dialog) {
+                test::SystemInput::Settle(50);
+                onScreen = run.helper->OnScreen();
+                last = run.helper->State().State[1];
+                dialog.reject();
+            },
+            &seen);
+        run.services.Tools.Open(QString::fromLatin1(c.Tool), {run.table, run.game, run.services});
+        ASSERT_TRUE(seen);
+        if (c.Screen != 0) {
+            EXPECT_EQ(last, c.Screen);
+            EXPECT_TRUE(run.game.Player().IntroShown[static_cast<std::size_t>(c.Screen)] != 0);
+        } else {
+            EXPECT_FALSE(onScreen);
+        }
+    }
+}
+
 using HelperBesideDialogsChild = test::ProgramTest;
 
 // Runs `act` on the modal of type Dialog once it is up, looked for between events: a window that
