@@ -109,7 +109,9 @@ void Program::RegisterTools() {
     }
     m_strategyTable = RegisterStrategyTools(services.Tools, strategyHooks);
     ConnectStrategyWarning(table, *m_play, game, services, m_strategyTable);
-    RegisterSettingsTools(services.Tools, introduce);
+    RegisterSettingsTools(services.Tools, introduce, [helper] {
+        if (helper) helper->HideHelper();
+    });
     CasinoToolHooks casinoHooks;
     casinoHooks.ShowSettings = [&game, &services, &table, introduce] {
         RunSettings(game, services, &table, introduce);

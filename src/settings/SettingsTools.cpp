@@ -56,7 +56,8 @@ void RunSettings(Game& game, Services& services, QWidget* parent,
     casino.SettingsFolder = static_cast<std::int16_t>(dialog.CurrentFolder());
 }
 
-void RegisterSettingsTools(TableTools& tools, std::function<void(QWidget*, int)> introduce) {
+void RegisterSettingsTools(TableTools& tools, std::function<void(QWidget*, int)> introduce,
+                           std::function<void()> hideHelper) {
     tools.Register(QStringLiteral("settings"), [introduce](const TableToolContext& context) {
         RunSettings(context.Run, context.Svc, &context.Table, introduce);
     });
@@ -74,10 +75,11 @@ void RegisterSettingsTools(TableTools& tools, std::function<void(QWidget*, int)>
         frmtabf3 dialog(context.Run, context.Svc, &context.Table);
         dialog.exec();
     });
-    tools.Register(QStringLiteral("deck edit"), [](const TableToolContext& context) {
+    tools.Register(QStringLiteral("deck edit"), [hideHelper](const TableToolContext& context) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         frmdeck dialog(context.Run, context.Svc, &context.Table);
         QApplication::restoreOverrideCursor();
+        if (hideHelper) hideHelper();
         dialog.exec();
     });
 }

@@ -504,6 +504,7 @@ TEST_F(HelperWindowTest, MenuWindowsIntroduceThemselvesOrMoveHerAway) {
         {"advantage calculator", 150},
         {"dealer probabilities", 0},
         {"over/under strategy", 0},
+        {"deck edit", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Tool);
