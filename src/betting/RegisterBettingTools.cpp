@@ -49,7 +49,8 @@ void RefreshOverUnderCount(Game& game) {
     game.CountIn.OverUnder = OverUnderCountRuleOf(game.Files.OverUnderStrategy);
 }
 
-void RegisterBettingTools(TableTools& tools, std::function<void(QWidget*, int)> introduce) {
+void RegisterBettingTools(TableTools& tools, std::function<void(QWidget*, int)> introduce,
+                          std::function<void()> hideHelper) {
     // The windows' host, with the helper's introductions beside the table.
     const auto host = [introduce](const TableToolContext& c) {
         BettingHost made = MakeBettingHost(c.Run, c.Svc);
@@ -74,13 +75,14 @@ void RegisterBettingTools(TableTools& tools, std::function<void(QWidget*, int)> 
         // The error panels are tidied by the table's own controls.
         ReloadBetStrategy(c.Run, c.Svc, &c.Table);
     });
-    tools.Register(QStringLiteral("over/under strategy"), [host](const TableToolContext& c) {
+    tools.Register(QStringLiteral("over/under strategy"), [host, hideHelper](const TableToolContext& c) {
         ShowBusyUntilIdle();
         Game& game = c.Run;
         frmover dialog(host(c),
                        {game.Files.OverUnderStrategy, game.Files.OverUnderSlotNames,
                         [&game] { RefreshOverUnderCount(game); }},
                        &c.Table);
+        if (hideHelper) hideHelper();
         dialog.exec();
         // The count peek shows the over/under count while its warning and the side bet are on.
         game.Peek.OverUnderCounted = GetOption(game.Player(), Opt::WarningOnOverUnderError) &&

@@ -17,6 +17,7 @@
 #include "casinos/CasinoChain.h"
 #include "casinos/CasinoGridTable.h"
 #include "casinos/CasinoWindowKit.h"
+#include "shell/WindowFit.h"
 
 namespace ovanta {
 
@@ -47,7 +48,7 @@ frmflex1::frmflex1(CasinoChain& chain, std::filesystem::path dataFolder, QWidget
     setWindowTitle(QStringLiteral("Casino Data Base View"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    resize(1100, 640);
+    SizeMaximised(*this);
     auto* layout = new QVBoxLayout(this);
     QLabel* instruction =
         PanelText(QStringLiteral("Click on any column header and the table will be resorted by that column."),

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "base/Waits.h"
@@ -50,6 +51,7 @@ bool Helper::eventFilter(QObject* watched, QEvent* event) {
             return w != dialog && w->isVisible() && qobject_cast<QDialog*>(w) != nullptr;
         });
         if (!dialogLeft) ForgetLastScreen();
+        QTimer::singleShot(0, this, [this] { FollowModal(); });
         return false;
     }
     if (m_clearPending) return false;
@@ -57,9 +59,21 @@ bool Helper::eventFilter(QObject* watched, QEvent* event) {
     m_clearPending = true;
     QTimer::singleShot(0, this, [this, guarded = QPointer<QDialog>(dialog)] {
         m_clearPending = false;
+        FollowModal();
         KeepClear(guarded && guarded->isVisible() ? guarded.data() : nullptr);
     });
     return false;
+}
+
+void Helper::FollowModal() {
+    if (!m_figure) return;
+    QWindow* figure = m_figure->windowHandle();
+    if (figure == nullptr) return;
+    // A window that belongs to the modal dialog is not blocked by it: she stays draggable and her
+    // menu opens over every screen she introduces.
+    const QWidget* modal = QApplication::activeModalWidget();
+    QWindow* owner = modal != nullptr ? modal->windowHandle() : nullptr;
+    if (figure->transientParent() != owner) figure->setTransientParent(owner);
 }
 
 void Helper::KeepClear(const QWidget* first) {
@@ -109,6 +123,8 @@ bool Helper::Load(int size) {
     connect(figure.get(), &HelperFigure::OptionToggled, this, [this](int option, bool on) {
         SetOption(m_player, option, on);
         if (m_settings.SavePlayer) m_settings.SavePlayer();
+        // Shown or hidden during play: at once, not when the table next moves her.
+        if (option == kHelperHiddenInPlay && m_settings.PlaceAtTable) m_settings.PlaceAtTable();
     });
     figure->SetScreenSize([this] { return ScreenSize(); });
     // A reload keeps the figure where the old one stood; the first stands at the screen's right.

@@ -36,6 +36,8 @@ class Helper : public QObject {
         std::function<QSize()> ScreenSize;
         // Spoken words besides the balloon, when a speech engine is there.
         bool Voice = true;
+        // MoveGenie with the table's place, for a change of her options from her menu.
+        std::function<void()> PlaceAtTable;
     };
 
     Helper(PlayerRecord& player, Waits& waits, Settings settings);
@@ -54,6 +56,8 @@ class Helper : public QObject {
     void HideHelper();
     // Above the table window's frame on realistic tables, off screen otherwise.
     void MoveGenie(const QRect& tableFrame, int sizeClass, bool startingUp);
+    // MoveGenie with the table's place (set once the table is known).
+    void SetPlaceAtTable(std::function<void()> place) { m_settings.PlaceAtTable = std::move(place); }
     // A caller that has just shown the character (User Setup, the strategy wizards).
     void MarkJustShown() { m_state.State[0] = -1; }
     // The table window was resized: "Explain (repeat)" has nothing to repeat.
@@ -90,6 +94,8 @@ class Helper : public QObject {
     // stands beside; off screen when no place is clear.
     void KeepClear(const QWidget* first = nullptr);
     void PlaceBeside(const QWidget& window);
+    // The figure belongs to the modal dialog in front, so that the dialog does not block her.
+    void FollowModal();
 
     PlayerRecord& m_player;
     Waits& m_waits;

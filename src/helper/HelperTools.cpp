@@ -53,6 +53,7 @@ std::unique_ptr<Helper> CreateHelper(Game& game, Services& services, frmtable& t
     hooks.MoveGenie = [h, &game, &table] {
         h->MoveGenie(table.frameGeometry(), game.Layout.SizeClass, game.Startup.StartingUp);
     };
+    h->SetPlaceAtTable(hooks.MoveGenie);
     table.installEventFilter(new TableWatch(*h, hooks.MoveGenie));
     return helper;
 }

@@ -111,7 +111,9 @@ void Program::RegisterTools() {
     RegisterShellTools(services.Tools);
     // The helper's introductions for the windows the tools open.
     const auto introduce = IntroducerOf(helper);
-    RegisterBettingTools(services.Tools, introduce);
+    RegisterBettingTools(services.Tools, introduce, [helper] {
+        if (helper) helper->HideHelper();
+    });
     ConnectTableTools(table, game, services);
     RegisterHelperTools(services.Tools, helper);
     ConnectHelperOptions(helper, game, services, table);
@@ -125,7 +127,9 @@ void Program::RegisterTools() {
     }
     m_strategyTable = RegisterStrategyTools(services.Tools, strategyHooks);
     ConnectStrategyWarning(table, *m_play, game, services, m_strategyTable);
-    RegisterSettingsTools(services.Tools, introduce);
+    RegisterSettingsTools(services.Tools, introduce, [helper] {
+        if (helper) helper->HideHelper();
+    });
     CasinoToolHooks casinoHooks;
     casinoHooks.ShowSettings = [&game, &services, &table, introduce] {
         RunSettings(game, services, &table, introduce);
@@ -137,10 +141,10 @@ void Program::RegisterTools() {
     m_statsTools = RegisterStatsTools(services.Tools);
     m_statsTools->Introduce = introduce;
     RegisterJournalTools(services.Tools, introduce);
-    RegisterCalculatorTools(services.Tools, introduce);
     const auto hideHelper = [helper] {
         if (helper) helper->HideHelper();
     };
+    RegisterCalculatorTools(services.Tools, introduce, hideHelper);
     RegisterTrueCountTool(services.Tools, &m_play->CheckState(), hideHelper);
     RegisterChartsTools(game, services, hideHelper);
     DrillsTableHooks drillsHooks;

@@ -68,12 +68,32 @@ void FinishReport(ReportDocument& doc, const ReportContext& context) {
     if (context.ReportPreviewMode != -1) doc.EndReport();
 }
 
+namespace {
+
+// The statistics reports' page title names the logs they cover, as the windows' scope captions do.
+std::string StatisticsTitle(std::int16_t scope) {
+    switch (scope) {
+        case 1:
+            return "Statistics - Current Trip";
+        case 2:
+            return "Statistics - Current User";
+        case 4:
+            return "Statistics - ALL Logs";
+        case 100:
+            return "Statistics - Custom";
+        default:
+            return "Session Statistics";
+    }
+}
+
+}  // namespace
+
 void PlayerLine(ReportDocument& doc, const ReportContext& context) {
     doc.PrintParagraph("Player:" + TrimBlanks(context.PlayerName));
 }
 
 void BuildSessionStatsReport(ReportDocument& doc, const SessionStatsSnapshot& s, const ReportContext& c) {
-    BeginReport(doc, c, "Statistics", "Session Statistics", kFooterBar);
+    BeginReport(doc, c, "Statistics", StatisticsTitle(c.LogScope), kFooterBar);
     TitleBlock(doc, c, 1);
     doc.PrintParagraph("");
     doc.SetTextAlign(1);
@@ -160,7 +180,7 @@ void BuildDiyStatsReport(ReportDocument& doc, const DiyStatsSnapshot& s, const R
 }
 
 void PrintStatsSS(ReportDocument& doc, const LogSheetSnapshot& s, const ReportContext& c) {
-    BeginReport(doc, c, "Statistics", "Session Statistics", kFooterBar);
+    BeginReport(doc, c, "Statistics", StatisticsTitle(c.LogScope), kFooterBar);
     TitleBlock(doc, c, 1);
     doc.PrintParagraph("");
     doc.SetTextAlign(1);

@@ -17,6 +17,7 @@ struct ReportContext {
     std::int16_t ReportPreviewMode = -1;  // -1 the screen, 0 the printer or an HTML file
     int LogoWidthPixels = 0;              // the logo's size at 96 dpi
     int LogoHeightPixels = 0;
+    std::int16_t LogScope = 0;  // the player's CurrentLogScope, which the statistics reports cover
 };
 
 // The shared steps of every builder.

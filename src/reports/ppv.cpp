@@ -166,6 +166,7 @@ bool ppv::event(QEvent* event) {
 ReportDocument ppv::BuildFor(std::int16_t mode, int pageWidth, int pageHeight) const {
     ReportContext context;
     context.PlayerName = m_game.Player().PlayerName.Raw();
+    context.LogScope = m_game.Player().CurrentLogScope;
     context.DateLine = DateLine(*m_seams.Time).toStdString();
     context.PageWidth = pageWidth;
     context.PageHeight = pageHeight;

@@ -56,24 +56,30 @@ void RunSettings(Game& game, Services& services, QWidget* parent,
     casino.SettingsFolder = static_cast<std::int16_t>(dialog.CurrentFolder());
 }
 
-void RegisterSettingsTools(TableTools& tools, std::function<void(QWidget*, int)> introduce) {
+void RegisterSettingsTools(TableTools& tools, std::function<void(QWidget*, int)> introduce,
+                           std::function<void()> hideHelper) {
     tools.Register(QStringLiteral("settings"), [introduce](const TableToolContext& context) {
         RunSettings(context.Run, context.Svc, &context.Table, introduce);
     });
     // The table re-applies seats and formats itself around these (its table commands).
-    tools.Register(QStringLiteral("seat selection"), [](const TableToolContext& context) {
-        frmSeats dialog(context.Run, context.Svc, &context.Table);
+    tools.Register(QStringLiteral("seat selection"), [introduce](const TableToolContext& context) {
+        QWidget* table = &context.Table;
+        std::function<void(int)> introduceScreen;
+        if (introduce) introduceScreen = [introduce, table](int screen) { introduce(table, screen); };
+        frmSeats dialog(context.Run, context.Svc, table, std::move(introduceScreen));
         dialog.exec();
     });
     tools.Register(QStringLiteral("table format"), [](const TableToolContext& context) {
-        frmtabf3 dialog(context.Run, context.Svc, &context.Table,
-                        TableFormatScreen{context.Run.Layout.TableSize.Width, {}});
+        // The size the player chose decides, not the table still drawn: Table Size opens this
+        // dialog before the table is rebuilt at the new size.
+        frmtabf3 dialog(context.Run, context.Svc, &context.Table);
         dialog.exec();
     });
-    tools.Register(QStringLiteral("deck edit"), [](const TableToolContext& context) {
+    tools.Register(QStringLiteral("deck edit"), [hideHelper](const TableToolContext& context) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         frmdeck dialog(context.Run, context.Svc, &context.Table);
         QApplication::restoreOverrideCursor();
+        if (hideHelper) hideHelper();
         dialog.exec();
     });
 }

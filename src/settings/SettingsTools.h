@@ -16,6 +16,8 @@ class TableTools;
 void RunSettings(Game& game, Services& services, QWidget* parent,
                  std::function<void(QWidget*, int)> introduce = {});
 // The table's "settings", "seat selection", "table format" and "deck edit" tools.
-void RegisterSettingsTools(TableTools& tools, std::function<void(QWidget*, int)> introduce = {});
+// `hideHelper` moves the helper out of the deck editor's way (empty: nothing).
+void RegisterSettingsTools(TableTools& tools, std::function<void(QWidget*, int)> introduce = {},
+                           std::function<void()> hideHelper = {});
 
 }  // namespace ovanta

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "shell/ToggleBalloons.h"
 #include "shuffle/RiffleGrid.h"
 #include "shuffle/ShuffleHost.h"
 
@@ -134,6 +135,7 @@ frmstd::frmstd(ShuffleHost& host, QWidget* parent) : QDialog(parent), m_host(hos
     layout->addLayout(footer);
 
     m_host.StyleForm(*this);
+    ColorBalloonButton(*cmdball, m_host.Player());
     const ShuffleDefaultsValues v = LoadShuffleDefaults(m_host.Player());
     optq[static_cast<std::size_t>(v.GrabBy)]->setChecked(true);
     optpq[static_cast<std::size_t>(v.PlugBy)]->setChecked(true);

@@ -16,6 +16,7 @@
 #include "game/Game.h"
 #include "shell/Services.h"
 #include "shell/StyleForm.h"
+#include "shell/WindowFit.h"
 #include "stats/LogSheetModel.h"
 #include "stats/StatsRead.h"
 #include "stats/StatsReportSnapshots.h"
@@ -55,7 +56,7 @@ frmss::frmss(Game& game, Services& services, QWidget* parent, Options options)
     setWindowTitle(QStringLiteral("Log Spread Sheet"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    resize(1000, 640);
+    SizeMaximised(*this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 2, 6, 6);

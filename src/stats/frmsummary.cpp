@@ -22,6 +22,7 @@
 #include "game/Game.h"
 #include "shell/Services.h"
 #include "shell/StyleForm.h"
+#include "shell/WindowFit.h"
 #include "stats/DiyRead.h"
 #include "stats/DiyTableModel.h"
 #include "stats/StatsReportSnapshots.h"
@@ -143,8 +144,7 @@ frmsummary::frmsummary(Game& game, Services& services, QWidget* parent)
     connect(cmdhelp, &QPushButton::clicked, this, [this] { m_services.Help.ShowHelp(kHelpContext); });
 
     StyleForm(*this, m_services.Look, m_game.Player());
-    // Wide enough for the whole row of choices where the screen allows it.
-    resize(std::max(1000, Panel3D1->sizeHint().width() + 30), 640);
+    SizeMaximised(*this);
 }
 
 frmsummary::~frmsummary() = default;

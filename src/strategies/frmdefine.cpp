@@ -192,13 +192,15 @@ QAction* frmdefine::Tool(const QString& name) const {
 }
 
 void frmdefine::keyPressEvent(QKeyEvent* event) {
-    // Enter belongs to no button here, and Escape does not close: Exit does.
-    if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        return;
+    // Enter belongs to no button here.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;
     QDialog::keyPressEvent(event);
 }
 
-void frmdefine::reject() {}
+// Escape and the close box leave as Exit does, saving the open strategy first.
+void frmdefine::reject() {
+    DoFlip(QStringLiteral("Exit"));
+}
 
 void frmdefine::Notice(const QString& text) {
     m_host.Strategies().ShowMessage(text, this);
@@ -444,8 +446,8 @@ void frmdefine::DeleteClicked() {
         std::error_code ec;
         std::filesystem::remove(*path, ec);  // a file already gone is no failure
     }
-    // The strategy open here is gone: its name leaves the caption.
-    if (m_strategyOpen && selection->Source != DefineSelection::Kind::Inference &&
+    // The strategy the caption names is gone, open or not: its name leaves the caption.
+    if (selection->Source != DefineSelection::Kind::Inference &&
         selection->Number == m_host.DefineStrategyNumber()) {
         m_strategyOpen = false;
         setWindowTitle(QString::fromLatin1(kDesignCaption));

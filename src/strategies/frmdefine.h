@@ -77,7 +77,7 @@ class frmdefine : public QDialog {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void reject() override;  // no close box: only Exit closes
+    void reject() override;  // Escape and the close box: as Exit
 
   private:
     // Frame (frmdefine.cpp).

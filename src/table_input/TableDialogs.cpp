@@ -190,6 +190,9 @@ frmlimits::frmlimits(PlayerRecord& player, TableDialogKit kit, QWidget* parent)
         palette.setColor(QPalette::WindowText, FromBgr(panels[i].ForeColor));
         preset->setPalette(palette);
         preset->setCursor(panels[i].Enabled ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        // An empty preset cannot be chosen: it shows as a disabled, flat panel, not as a button.
+        preset->setEnabled(panels[i].Enabled);
+        if (!panels[i].Enabled) preset->setFrameShadow(QFrame::Sunken);
         preset->installEventFilter(this);
         m_presets[i] = preset;
         m_presetEnabled[i] = panels[i].Enabled;

@@ -5,11 +5,13 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -406,6 +408,129 @@ TEST_F(HelperWindowTest, ExplainAtTheTableRepeatsNoClosedDialog) {
     emit run.helper->Figure()->ExplainRequested();
     const QStringList after = run.helper->Figure()->RequestLog();
     EXPECT_FALSE(after.mid(before.size()).join("|").contains("subscriber")) << after.join("|").toStdString();
+}
+
+// A right click on the figure opens her menu, also while a dialog is modal over the table, as
+// her greeting tells ("right-click on me and select Explain").
+TEST_F(HelperWindowTest, ARightClickOpensHerMenuOverAModalDialog) {
+    HelperRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.show();
+    run.whole.Activate();
+    ASSERT_NE(run.helper->Figure(), nullptr);
+    HelperFigure& figure = *run.helper->Figure();
+    QStringList items;
+    bool seen = false;
+    test::WhenShown<QDialog>(
+        [&](QDialog& keys) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return run.helper->OnScreen(); }, 5000));
+            // The menu runs its own loop: a timer reads it and closes it.
+            QTimer look;
+            look.setInterval(10);
+            QObject::connect(&look, &QTimer::timeout, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (menu == nullptr) return;
+                for (QAction* action : menu->actions())
+                    if (!action->isSeparator()) items << action->text();
+                look.stop();
+                menu->close();
+            });
+            look.start();
+            test::SystemInput::Click(figure, figure.rect().center(), Qt::RightButton);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !items.isEmpty(); }, 5000));
+            look.stop();
+            keys.reject();
+        },
+        &seen);
+    run.services.Tools.Open(QStringLiteral("keyboard"), {run.table, run.game, run.services});
+    ASSERT_TRUE(seen);
+    EXPECT_TRUE(items.contains(QStringLiteral("Explain (repeat)"))) << items.join("|").toStdString();
+}
+
+// "Do not display Mira during play" picked from her menu above the realistic table takes her off
+// at once, not at the next round; picked again, she is back above the table.
+TEST_F(HelperWindowTest, HidingHerDuringPlayTakesEffectAtOnce) {
+    HelperRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.show();
+    run.whole.Activate();
+    ASSERT_NE(run.helper->Figure(), nullptr);
+    HelperFigure& figure = *run.helper->Figure();
+    ASSERT_TRUE(GetOption(run.game.Player(), Opt::UltraReal));
+    const auto pick = [&] {
+        bool picked = false;
+        QTimer look;
+        look.setInterval(10);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr || !menu->isVisible()) return;
+            for (QAction* action : menu->actions())
+                if (action->text() == QStringLiteral("Do not display Mira during play")) {
+                    test::SystemInput::Click(*menu, menu->actionGeometry(action).center());
+                    picked = true;
+                    look.stop();
+                }
+        });
+        look.start();
+        test::SystemInput::Click(figure, figure.rect().center(), Qt::RightButton);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return picked && QApplication::activePopupWidget() == nullptr; }, 5000));
+        test::SystemInput::Settle(50);
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.helper->OnScreen(); }, 5000));
+    pick();
+    EXPECT_TRUE(GetOption(run.game.Player(), Opt::HelperHidden));
+    EXPECT_FALSE(run.helper->OnScreen());
+    // Brought back on the screen to be reached, she takes her place above the table again.
+    figure.move(10, 10);
+    pick();
+    EXPECT_FALSE(GetOption(run.game.Player(), Opt::HelperHidden));
+    const QRect frame = run.table.frameGeometry();
+    EXPECT_EQ(figure.x(), frame.left() + (frame.width() - figure.width()) / 2);
+}
+
+// Windows opened from the table's menu: those with an introduction give it (and stand her
+// beside them), those without step her out of the way.
+TEST_F(HelperWindowTest, MenuWindowsIntroduceThemselvesOrMoveHerAway) {
+    HelperRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.show();
+    run.whole.Activate();
+    ASSERT_NE(run.helper->Figure(), nullptr);
+    const struct {
+        const char* Tool;
+        int Screen;  // 0: the window moves her off the screen
+    } cases[] = {
+        {"seat selection", 180},
+        {"advantage calculator", 150},
+        {"dealer probabilities", 0},
+        {"over/under strategy", 0},
+        {"deck edit", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Tool);
+        // She stands above the realistic table between windows.
+        emit run.table.MoveHelper();
+        ASSERT_TRUE(run.helper->OnScreen());
+        bool seen = false, onScreen = true;
+        int last = -1;
+        test::WhenShown<QDialog>(
+            [&](QDialog& dialog) {
+                test::SystemInput::Settle(50);
+                onScreen = run.helper->OnScreen();
+                last = run.helper->State().State[1];
+                dialog.reject();
+            },
+            &seen);
+        run.services.Tools.Open(QString::fromLatin1(c.Tool), {run.table, run.game, run.services});
+        ASSERT_TRUE(seen);
+        if (c.Screen != 0) {
+            EXPECT_EQ(last, c.Screen);
+            EXPECT_TRUE(run.game.Player().IntroShown[static_cast<std::size_t>(c.Screen)] != 0);
+        } else {
+            EXPECT_FALSE(onScreen);
+        }
+    }
 }
 
 using HelperBesideDialogsChild = test::ProgramTest;

@@ -34,6 +34,7 @@
 #include "stats/LogTree.h"
 #include "stats/frmlogs.h"
 #include "stats/frmss.h"
+#include "strategies/frmdefine.h"
 #include "support/Screenshot.h"
 #include "support/SystemInput.h"
 #include "support/frmtableProbe.h"
@@ -315,6 +316,12 @@ const ExitRow kTableRows[] = {
      [](ExitDriver& d) { d.Await("Maintain Logs", Modal<frmlogs>()).CloseBox(); }},
     {"Display Playing Logs left by its close box.", "display playing logs",
      [](ExitDriver& d) { d.Await("the spread sheet", Modal<frmss>()).CloseBox(); }},
+    {"Define Playing Strategy left by its Exit.", "define playing strategy",
+     [](ExitDriver& d) { d.Await("the wizard", Modal<frmdefine>()).Click("Exit", Named("Exit")); }},
+    {"Define Playing Strategy left by Esc.", "define playing strategy",
+     [](ExitDriver& d) { d.Await("the wizard", Modal<frmdefine>()).Key("Esc", Qt::Key_Escape); }},
+    {"Define Playing Strategy left by its close box.", "define playing strategy",
+     [](ExitDriver& d) { d.Await("the wizard", Modal<frmdefine>()).CloseBox(); }},
 };
 
 class WindowExits : public test::ProgramTest, public ::testing::WithParamInterface<ExitRow> {};

@@ -62,6 +62,7 @@ TEST_F(WindowSizesChild, EveryMenuWindowFitsAndStaysPut) {
         const char* Tool;
         const char* Window;
         const char* Picture;
+        bool Maximised = false;  // the window opens maximised
     } windows[] = {
         {"settings", "frmenvopt", nullptr},
         {"table format", "frmtabf3", nullptr},
@@ -70,10 +71,10 @@ TEST_F(WindowSizesChild, EveryMenuWindowFitsAndStaysPut) {
         {"markers", "frmmarkers", nullptr},
         {"normal bonuses", "frmBonus", nullptr},
         {"select casino", "frmcasinos", nullptr},
-        {"city maps", "frmmaps", nullptr},
-        {"state maps", "frmmapst", nullptr},
+        {"city maps", "frmmaps", nullptr, true},
+        {"state maps", "frmmapst", nullptr, true},
         {"tabscout load rules", "frmTabscout", nullptr},
-        {"view casino data base", "frmflex1", nullptr},
+        {"view casino data base", "frmflex1", nullptr, true},
         {"edit casino", "frmupd", nullptr},
         {"search casino data base", "frmsearch", nullptr},
         {"playing strategy", "frmsystems", nullptr},
@@ -82,13 +83,13 @@ TEST_F(WindowSizesChild, EveryMenuWindowFitsAndStaysPut) {
         {"betting strategies (complex)", "frmBetNew", nullptr},
         {"over/under strategy", "frmover", nullptr},
         {"error tables", "frmtabhn", nullptr},
-        {"graphs", "frmgraphs", "charts/graphs-default-size"},
-        {"do it yourself stats", "frmsummary", nullptr},
-        {"display playing logs", "frmss", nullptr},
+        {"graphs", "frmgraphs", "charts/graphs-default-size", true},
+        {"do it yourself stats", "frmsummary", nullptr, true},
+        {"display playing logs", "frmss", nullptr, true},
         {"maintain logs", "frmlogs", nullptr},
         {"customize popup stats", "frmCustStat", nullptr},
         {"drills", "frmdrills", nullptr},
-        {"ovjournal", "frmJournal", nullptr},
+        {"ovjournal", "frmJournal", nullptr, true},
         {"ovselect", "frmOVSelect", nullptr},
         {"risk of ruin calculator", "frmDS16", nullptr},
         {"dealer probabilities", "frmprob", nullptr},
@@ -98,8 +99,9 @@ TEST_F(WindowSizesChild, EveryMenuWindowFitsAndStaysPut) {
     };
     for (const auto& w : windows) {
         SCOPED_TRACE(w.Tool);
-        const QString opened =
-            test::CheckNextModal([&] { run.Open(QString::fromLatin1(w.Tool)); }, {}, picture(w.Picture));
+        const QString opened = test::CheckNextModal(
+            [&] { run.Open(QString::fromLatin1(w.Tool)); },
+            [&](QDialog& dialog) { EXPECT_EQ(dialog.isMaximized(), w.Maximised); }, picture(w.Picture));
         EXPECT_EQ(opened, QString::fromLatin1(w.Window));
     }
     // Casino DB > Select Casino > Display City Maps: the map over the Casinos dialog.
@@ -144,7 +146,16 @@ TEST_F(WindowSizesChild, EveryMenuWindowFitsAndStaysPut) {
             for (const auto& [tool, window] : tools) {
                 SCOPED_TRACE(tool);
                 EXPECT_EQ(test::CheckNextModal(
-                              [&] { static_cast<frmstrip&>(strip).RunTool(QString::fromLatin1(tool)); }),
+                              [&] { static_cast<frmstrip&>(strip).RunTool(QString::fromLatin1(tool)); },
+                              [&](QDialog& dialog) {
+                                  // The balloon button shows from the start whether balloons are on.
+                                  auto* balloons = dialog.findChild<QPushButton*>(QStringLiteral("cmdball"));
+                                  if (balloons == nullptr) return;
+                                  const bool on = !GetOption(run.game.Player(), Opt::BalloonsOff);
+                                  EXPECT_EQ(balloons->palette().color(QPalette::Button),
+                                            on ? QColor(0, 0, 255) : QColor(192, 192, 192))
+                                      << window;
+                              }),
                           QString::fromLatin1(window));
             }
         });

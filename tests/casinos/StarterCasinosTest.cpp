@@ -5,6 +5,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 
 #include "casinos/CasinoFileScan.h"
@@ -65,6 +66,29 @@ TEST_F(StarterCasinos, PlacesLieOnOurStreetsAndTowns) {
         EXPECT_TRUE(onTown) << name << " at " << location;
     }
     EXPECT_GT(placed, 40);
+}
+
+// Each casino is filed under the region its town lies in, so that a search by region finds it:
+// Nevada's towns beyond Las Vegas and Reno/Sparks are "Nevada other", Colorado's are "Colorado".
+TEST_F(StarterCasinos, EachCasinoIsFiledUnderItsOwnRegion) {
+    ASSERT_FALSE(m_records.empty());
+    for (const CasinoRecord& c : m_records) {
+        const std::string location = c.CasinoCity.Trimmed();
+        const int region = CasinoRegion(c.MapX);
+        const auto in = [&](const char* state) {
+            return location.size() > std::strlen(state) && location.ends_with(std::string(", ") + state);
+        };
+        if (location.starts_with("Las Vegas,"))
+            EXPECT_TRUE(region == 0 || region == 1) << c.CasinoTitle.Trimmed();
+        else if (location.starts_with("Reno,") || location.starts_with("Sparks,"))
+            EXPECT_EQ(region, 5) << c.CasinoTitle.Trimmed();
+        else if (in("Nevada"))
+            EXPECT_EQ(region, 6) << c.CasinoTitle.Trimmed() << " in " << location;
+        else if (in("Colorado"))
+            EXPECT_EQ(region, 2) << c.CasinoTitle.Trimmed() << " in " << location;
+        else if (location.starts_with("Atlantic City,"))
+            EXPECT_EQ(region, 4) << c.CasinoTitle.Trimmed();
+    }
 }
 
 // Every starter game offers insurance as real rooms do, but the Double Exposure game, where the

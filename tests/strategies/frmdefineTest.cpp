@@ -294,6 +294,9 @@ TEST_F(frmdefineTest, OpenRenameAndDeleteFromTheTree) {
     wizard.InitClicked();
     EXPECT_TRUE(wizard.windowTitle().contains(QStringLiteral("Renamed")))
         << wizard.windowTitle().toStdString();
+    // Back on the open page, where the tree is loaded again, the caption names the strategy
+    // until it is deleted.
+    wizard.DoFlip(QStringLiteral("open"));
     ASSERT_TRUE(wizard.SelectKey(QStringLiteral("1200")));
     m_services->Messages.SetNextAnswer(MessageBox::Answer::Yes);
     wizard.DeleteClicked();

@@ -46,6 +46,13 @@ void ExpectContentFits(QWidget& window) {
     const QRect area = window.screen()->availableGeometry();
     EXPECT_LE(window.width(), area.width()) << title;
     EXPECT_LE(window.height(), area.height()) << title;
+    // A maximised window takes the screen, but a window manager's title bar and borders come on
+    // top of it: its content must let it shrink to the room they leave.
+    if (window.isMaximized()) {
+        const QSize least = window.minimumSizeHint().expandedTo(window.minimumSize());
+        EXPECT_LE(least.width(), ScreenRoom(window).width()) << title;
+        EXPECT_LE(least.height(), ScreenRoom(window).height()) << title;
+    }
     EXPECT_TRUE(area.contains(window.geometry())) << title << " lies off the screen";
     const QSize least = window.minimumSizeHint();
     if (least.isValid()) {

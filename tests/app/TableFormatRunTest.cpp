@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "ExitDriver.h"
+#include "ProgramRun.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "settings/frmtabf3.h"
+#include "shell/TableTools.h"
+#include "support/SystemInput.h"
+
+namespace ovanta {
+namespace {
+
+namespace Input = test::SystemInput;
+using test::ExitDriver;
+
+frmtabf3* OpenFormatDialog() {
+    return qobject_cast<frmtabf3*>(QApplication::activeModalWidget());
+}
+
+// Turns to the picture's tab and clicks the picture, as a person does.
+bool ClickFormatPicture(int number) {
+    frmtabf3* dialog = OpenFormatDialog();
+    if (dialog == nullptr) return false;
+    QToolButton* picture = dialog->Picture(number);
+    for (QWidget* page = picture; page != nullptr; page = page->parentWidget())
+        if (dialog->Tabs()->indexOf(page) >= 0) dialog->Tabs()->setCurrentWidget(page);
+    if (!picture->isVisible()) return false;
+    Input::Click(*picture, picture->rect().center());
+    return true;
+}
+
+using TableFormatRun = test::ProgramTest;
+
+// The table size the player picks is the one Table Format checks a picture against: at 1280x1024
+// only the Ultra-Real tables are taken; right after Table Size 1024x768 the dealer-at-top table is.
+TEST_F(TableFormatRun, TheSizeJustPickedDecidesWhichTablesAreTaken) {
+    test::ComposedRun run(m_data, m_lock, QStringLiteral("Format Picker"));
+    ASSERT_TRUE(run.StartTable());
+    PlayerRecord& player = run.game.Player();
+    const std::size_t boxesBefore = run.services.Messages.ShownBoxes().size();
+    const auto size = [&](const char* tool) {
+        emit run.table.Tools().ToolTriggered(QStringLiteral("size"), QString::fromLatin1(tool));
+    };
+    {
+        ExitDriver driver;
+        driver.Await("Table Format", [] { return OpenFormatDialog(); })
+            .Until("a click on the six-seat table", [] { return ClickFormatPicture(0); })
+            .Until("its refusal", [&] { return run.services.Messages.ShownBoxes().size() > boxesBefore; })
+            .Key("Esc", Qt::Key_Escape);
+        driver.Start();
+        size("1280x1024");
+        EXPECT_EQ(driver.Fault(), "");
+        EXPECT_TRUE(driver.Done());
+    }
+    ASSERT_GT(run.services.Messages.ShownBoxes().size(), boxesBefore);
+    EXPECT_EQ(run.services.Messages.ShownBoxes().back().text.toStdString(),
+              "Only Ultra-Real modes are valid at 1280x1024 resolution.)");
+    EXPECT_EQ(player.SizeClass, 3);
+    EXPECT_TRUE(GetOption(player, Opt::UltraReal));
+    {
+        ExitDriver driver;
+        driver.Await("Table Format", [] { return OpenFormatDialog(); })
+            .Until("a click on the six-seat table", [] { return ClickFormatPicture(0); })
+            .Until("Table Format closed", [] { return OpenFormatDialog() == nullptr; });
+        driver.Start();
+        size("1024x768");
+        EXPECT_EQ(driver.Fault(), "");
+        EXPECT_TRUE(driver.Done());
+    }
+    EXPECT_EQ(player.SizeClass, 2);
+    EXPECT_EQ(player.TableFormat, 0);
+    EXPECT_FALSE(GetOption(player, Opt::UltraReal));
+    EXPECT_EQ(run.game.Layout.TableSize.Width, 1024);
+}
+
+}  // namespace
+}  // namespace ovanta
