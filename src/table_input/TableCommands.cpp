@@ -462,13 +462,23 @@ void TableCommands::EnterDrills(const std::function<void()>& showDrills) {
     --m_drillsDepth;
 }
 
-void TableCommands::OpenTableFormat(const std::function<void()>& showDialog) {
+void TableCommands::OpenTableFormat(const std::function<void()>& showDialog, bool sizeChosen) {
     if (RefuseDuringHand()) return;
     PlayerRecord& p = m_game.Player();
     m_table.View().StopStepTimer();
     const std::int16_t before = p.TableFormat;
+    const auto rules = p.RuleFlags;
+    const auto environment = p.EnvFlags;
+    const std::int16_t mode = p.TournamentMode;
+    const std::int16_t seats = p.SeatSelectionUsed;
     if (showDialog) showDialog();
     Save();
+    if (!sizeChosen && p.TableFormat == before && p.RuleFlags == rules && p.EnvFlags == environment &&
+        p.TournamentMode == mode && p.SeatSelectionUsed == seats) {
+        // Left without a choice: the table, its players and the shoe stay; betting goes on.
+        ArmTimer();
+        return;
+    }
     constexpr int kTournamentFormat = 7;
     if (p.TableFormat == kTournamentFormat && before != kTournamentFormat && m_showSettings) {
         // The tournament's own settings first; the rebuild below then sets the tournament table up.
@@ -508,7 +518,7 @@ void TableCommands::SetTableSize(int code) {
             tool->setCheckable(true);
             tool->setChecked(static_cast<int>(k) == sizeClass);
         }
-    if (!fromDialog) OpenTableFormat(m_showTableFormat);
+    if (!fromDialog) OpenTableFormat(m_showTableFormat, true);
     MaximizeSmallScreen(m_game, m_table);
 }
 
@@ -560,9 +570,13 @@ void TableCommands::ShowLastHand() {
     view.ShowStatus({}, kWhite);
     int drawn = 0;
     const auto draw = [&](int slot) {
-        const std::int16_t card = t.HandCardCopy.at(static_cast<std::size_t>(slot));
+        const auto at = static_cast<std::size_t>(slot);
+        const std::int16_t card = t.HandCardCopy.at(at);
         if (card == 0) return;
+        // The drawing puts cards only in places that hold one: the place holds it while drawn.
+        t.HandCardValues.at(at) = 1;
         view.DrawCard(slot, card, true, CardAnimation::None);
+        t.HandCardValues.at(at) = 0;
         ++drawn;
     };
     for (int seat = 7; seat >= 1; --seat)

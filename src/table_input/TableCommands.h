@@ -84,8 +84,9 @@ class TableCommands : public QObject {
     // of changed).
     void ResetTableAfterChange(bool newShoe = true);
     // The table format dialog, then the record written, the table rebuilt for the stored format
-    // (format 7 goes to the tournament set-up) and a new shoe.
-    void OpenTableFormat(const std::function<void()>& showDialog);
+    // (format 7 goes to the tournament set-up) and a new shoe. Left with nothing changed, the table
+    // stays as it was, unless a size was chosen before (`sizeChosen`).
+    void OpenTableFormat(const std::function<void()>& showDialog, bool sizeChosen = false);
     // A size of the "size" band (0 640x480 .. 3 1280x1024), then the table format dialog; or
     // kSmallerTableSize: 1024x768 after a dialog's restrictions, no dialog.
     void SetTableSize(int code);
