@@ -784,6 +784,7 @@ void TableCommands::FillDialogHooks(TableDialogHooks& hooks) {
     hooks.ClickGo = [this] { ClickGo(); };
     if (QPushButton* stop = m_table.StopButton()) {
         connect(stop, &QPushButton::clicked, this, [this, &hooks] {
+            HideTurnSign();
             StopTournament(TableDialogPlace{m_table, m_table.View(), m_game, m_services, hooks});
         });
     }
