@@ -61,6 +61,8 @@ TablePlay::TablePlay(Game& game, Services& services, frmtable& table, TableRound
     m_round->SetNextBetting([this] {
         FoldRoundEndBankroll(m_game.Player(), m_game.Table.LastNetMoney);
         RefreshSettings();
+        // The deal greyed the tournament's button for the hand: between hands it pauses again.
+        if (m_round->Flow().Tournament) m_table.Context().View.EnableControl(TableControl::Go, true);
         // A tournament round that was judged waits for the Go button instead of the next bets.
         if (m_round->Flow().Tournament && !EndTournamentRoundAtTable()) return;
         if (!m_round->Flow().Tournament) OfferFoulClaim();

@@ -8,8 +8,11 @@
 #include <memory>
 
 #include "ProgramRun.h"
+#include "TableDeals.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "play/TablePlay.h"
+#include "round/BetAmounts.h"
 #include "settings/frmenvopt.h"
 #include "shell/TableRound.h"
 #include "shell/TableTools.h"
@@ -137,6 +140,36 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{4, true, 1, 1, "Pause", true, 0, 1, false},   // the player screen: restart, unload
         StopCase{4, false, 1, 1, "Pause", false, 0, 1, true},  // a failed restart: play goes on
         StopCase{5, true, 1, 1, "Pause", false, 0, 0, false}));
+
+using TournamentStopAfterAHand = test::ProgramTest;
+
+// A hand played, then Stop and "Change Options & Restart": the button reads "Start" and starts the
+// new tournament's first round with its chips.
+TEST_F(TournamentStopAfterAHand, TheRestartedTournamentStarts) {
+    StopRun run(m_data, m_lock);
+    ASSERT_TRUE(run.StartTable());
+    PlayerRecord& p = run.game.Player();
+    run.StartTournament();
+    TableModel& t = run.game.Table;
+    QPushButton* go = run.table.GoButton();
+    // Tens for everyone: every hand stands on twenty.
+    test::StackNext(t, {10, 23, 36, 49, 11, 24, 37, 50, 12, 25, 38, 51, 13, 26, 39, 52});
+    t.Bankroll -= SetBet(t.Bets, 2, t.UserSpots.First, Money::FromWhole(100));
+    run.commands->DealOrContinue();
+    ASSERT_TRUE(t.HandInProgress);
+    EXPECT_FALSE(go->isEnabled()) << "the hand in play";
+    run.whole.program.Play().Round().Play().Stand();
+    ASSERT_FALSE(t.HandInProgress);
+    EXPECT_TRUE(go->isEnabled()) << "between hands the tournament can be paused";
+
+    ASSERT_TRUE(run.Stop(3));
+    ASSERT_EQ(go->text(), QStringLiteral("Start"));
+    ASSERT_TRUE(go->isEnabled());
+    go->click();
+    EXPECT_EQ(go->text(), QStringLiteral("Pause"));
+    EXPECT_EQ(p.TournamentRound, 1);
+    EXPECT_EQ(t.Bankroll, Money::FromWhole(600));
+}
 
 }  // namespace
 }  // namespace ovanta
