@@ -234,6 +234,7 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     m_game.Start.Casino.ShowCasinoRules = 0;
     m_state.RestartBetting = false;
     if (showDialog) showDialog();
+    if (before.TournamentMode != kOrdinaryPlay && p.TournamentMode == kOrdinaryPlay) GiveBackOwnOptions();
     // The backdrop follows the Settings at once, not at the next minimise or start.
     if (code == TableDialogCode::Settings && m_hooks.FollowBackdrop) m_hooks.FollowBackdrop();
     if (code == TableDialogCode::Seats && SeatingUnchanged(p, before)) {
@@ -802,6 +803,8 @@ void TableCommands::FillDialogHooks(TableDialogHooks& hooks) {
     }
     hooks.AfterLeavingTournament = [this] {
         TableModel& t = m_game.Table;
+        GiveBackOwnOptions();
+        Save();
         m_state.TableReady = true;
         ShuffleShoeNow();
         if (QAction* menu = m_table.Tools().Tool(QStringLiteral("Controls"), QStringLiteral("Menu"))) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/Money.h"
@@ -58,6 +59,8 @@ struct TableCommandState {
     std::string NewTripChoice;
     // The timed tournament round's milliseconds counted by the minute timer.
     std::int32_t TournamentElapsedMs = 0;
+    // The player's own "Dealer doesn't wait for bet" from before the tournament switched it on.
+    std::optional<bool> OwnDealerDoesntWait;
 };
 
 // The table's commands: the deal control, the menu commands that act on the table, the
@@ -129,6 +132,8 @@ class TableCommands : public QObject {
     void CountMinute();
     // The tournament's table: seven seats, the dealer at the top, tournament chips, "Start".
     void SetupTournament();
+    // Ordinary play again: the options the tournament switched for itself go back to the player's.
+    void GiveBackOwnOptions();
     // Seats the tournament's players and deals out their chips.
     void SeatTournament();
     void StartBettingPhase();

@@ -93,6 +93,7 @@ void TableCommands::SetupTournament() {
           Opt::OverUnder13, Opt::DoubleExposure, Opt::TenUpExposesHoleCard, Opt::RoyalMatch,
           Opt::TwentyOneMadness, Opt::Super7s, Opt::RedBlack, Opt::MultipleAction})
         SetOption(p, n, false);
+    if (!m_state.OwnDealerDoesntWait) m_state.OwnDealerDoesntWait = GetOption(p, Opt::DealerDoesntWaitForBet);
     SetOption(p, Opt::DealerDoesntWaitForBet, true);
     p.TableFormat = kSevenSeatsDealerAtTop;
     p.Players = 4;
@@ -121,6 +122,16 @@ void TableCommands::SetupTournament() {
     for (int seat = 1; seat <= 6; ++seat)
         t.SeatBankrolls.at(static_cast<std::size_t>(seat - 1)) = SeatInPlay(p, seat) ? t.Bankroll : Money();
     ShowTournamentBoard();
+}
+
+void TableCommands::GiveBackOwnOptions() {
+    std::optional<bool>& own = m_state.OwnDealerDoesntWait;
+    if (!own) return;
+    PlayerRecord& p = m_game.Player();
+    // Still as the tournament left it: the player did not choose it anew meanwhile.
+    if (GetOption(p, Opt::DealerDoesntWaitForBet)) SetOption(p, Opt::DealerDoesntWaitForBet, *own);
+    own.reset();
+    m_round.Options() = OptionFlags::FromRecord(p);
 }
 
 void TableCommands::ClickGo() {

@@ -141,6 +141,39 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{4, false, 1, 1, "Pause", false, 0, 1, true},  // a failed restart: play goes on
         StopCase{5, true, 1, 1, "Pause", false, 0, 0, false}));
 
+class TournamentOwnOptions : public test::ProgramTest {
+  protected:
+    // The tournament has the dealer deal without waiting for bets; ordinary play, left by the Stop
+    // button's `answer` (3 with the tournament switched off in the Settings), gives the player's
+    // own choice back, in names.dat too.
+    void LeaveBy(int answer) {
+        StopRun run(m_data, m_lock);
+        ASSERT_TRUE(run.StartTable());
+        PlayerRecord& p = run.game.Player();
+        SetOption(p, Opt::DealerDoesntWaitForBet, false);
+        run.StartTournament();
+        ASSERT_TRUE(GetOption(p, Opt::DealerDoesntWaitForBet));
+        run.whole.program.DialogHooks().OpenSettings = [&p](StopTable& stop) {
+            p.TournamentMode = 2;
+            stop.TournamentMode = 2;
+        };
+        ASSERT_TRUE(run.Stop(answer));
+        ASSERT_EQ(p.TournamentMode, 2);
+        EXPECT_FALSE(GetOption(p, Opt::DealerDoesntWaitForBet));
+        PlayerRecord saved;
+        ASSERT_TRUE(run.services.Players.ReadPlayer(run.game.PlayerNumber(), saved).Ok);
+        EXPECT_FALSE(GetOption(saved, Opt::DealerDoesntWaitForBet));
+    }
+};
+
+TEST_F(TournamentOwnOptions, ExitTournamentModeGivesBackTheDealersWait) {
+    LeaveBy(0);
+}
+
+TEST_F(TournamentOwnOptions, TheSettingsGiveBackTheDealersWait) {
+    LeaveBy(3);
+}
+
 using TournamentStopAfterAHand = test::ProgramTest;
 
 // A hand played, then Stop and "Change Options & Restart": the button reads "Start" and starts the
