@@ -801,26 +801,7 @@ void TableCommands::FillDialogHooks(TableDialogHooks& hooks) {
             stop.TableRebuilt = m_state.TableRebuilt;
         };
     }
-    hooks.AfterLeavingTournament = [this] {
-        TableModel& t = m_game.Table;
-        GiveBackOwnOptions();
-        Save();
-        m_state.TableReady = true;
-        ShuffleShoeNow();
-        if (QAction* menu = m_table.Tools().Tool(QStringLiteral("Controls"), QStringLiteral("Menu"))) {
-            menu->setText(QStringLiteral("&Menu"));
-            menu->setEnabled(true);
-        }
-        m_table.View().ShowStatus(kPlaceBets, kWhite);
-        t.ReseatRequested = true;
-        t.StepAllowed = true;
-        t.GameStarted = true;
-        if (m_hooks.ChooseNewTrip) {
-            StartNewSession();
-            return;  // the session's own betting phase
-        }
-        StartBettingPhase();
-    };
+    hooks.AfterLeavingTournament = [this] { ResumeOrdinaryPlay(); };
 }
 
 void ConnectStartCommands(StartupHooks& hooks, Game& game, TableCommands* const& commands) {

@@ -134,6 +134,8 @@ class TableCommands : public QObject {
     void SetupTournament();
     // Ordinary play again: the options the tournament switched for itself go back to the player's.
     void GiveBackOwnOptions();
+    // After leaving a tournament: a fresh shoe, a new session and the betting of ordinary play.
+    void ResumeOrdinaryPlay();
     // Seats the tournament's players and deals out their chips.
     void SeatTournament();
     void StartBettingPhase();

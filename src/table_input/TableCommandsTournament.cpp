@@ -1,4 +1,5 @@
 // The tournament's commands of the table: its set-up, seating and the Start/Pause button.
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 
@@ -14,6 +15,7 @@
 #include "shell/Services.h"
 #include "shell/SwitchTableFormat.h"
 #include "shell/TableRound.h"
+#include "shell/ToolBands.h"
 #include "shell/frmtable.h"
 #include "table_input/TableCommands.h"
 #include "table_input/TournamentClock.h"
@@ -132,6 +134,27 @@ void TableCommands::GiveBackOwnOptions() {
     if (GetOption(p, Opt::DealerDoesntWaitForBet)) SetOption(p, Opt::DealerDoesntWaitForBet, *own);
     own.reset();
     m_round.Options() = OptionFlags::FromRecord(p);
+}
+
+void TableCommands::ResumeOrdinaryPlay() {
+    TableModel& t = m_game.Table;
+    GiveBackOwnOptions();
+    Save();
+    m_state.TableReady = true;
+    ShuffleShoeNow();
+    if (QAction* menu = m_table.Tools().Tool(QStringLiteral("Controls"), QStringLiteral("Menu"))) {
+        menu->setText(QStringLiteral("&Menu"));
+        menu->setEnabled(true);
+    }
+    m_table.View().ShowStatus(" Place your bets ", kWhite);
+    t.ReseatRequested = true;
+    t.StepAllowed = true;
+    t.GameStarted = true;
+    if (m_hooks.ChooseNewTrip) {
+        StartNewSession();
+        return;  // the session's own betting phase
+    }
+    StartBettingPhase();
 }
 
 void TableCommands::ClickGo() {
