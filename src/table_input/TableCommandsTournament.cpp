@@ -147,6 +147,8 @@ void TableCommands::ResumeOrdinaryPlay() {
         menu->setEnabled(true);
     }
     m_table.View().ShowStatus(" Place your bets ", kWhite);
+    // The tournament's hands left the bar blank; ordinary betting deals and rebets from it.
+    m_table.View().SetDealTools(true);
     t.ReseatRequested = true;
     t.StepAllowed = true;
     t.GameStarted = true;

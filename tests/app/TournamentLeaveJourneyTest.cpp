@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
+#include <utility>
 
 #include "Journey.h"
 #include "engine/OptionNumbers.h"
@@ -59,6 +62,13 @@ TEST_F(TournamentLeaveJourney, AnOrdinaryRoundAfterATwoHumanTournament) {
     EXPECT_EQ(t.HumanPlayers, 0);
     EXPECT_FALSE(t.TurnTaking);
     EXPECT_EQ(t.Bankroll, j.Player().StartingMoney);
+    // Betting is open: the bar deals and rebets.
+    for (const auto& [tool, caption] : {std::pair{"cmdhit", "&Deal"}, std::pair{"cmdstand", "&Rebet"}}) {
+        QToolButton* button = j.BarButton(QString::fromLatin1(tool));
+        ASSERT_NE(button, nullptr) << tool;
+        EXPECT_TRUE(button->isEnabled()) << tool;
+        EXPECT_EQ(button->defaultAction()->text(), QString::fromLatin1(caption));
+    }
 
     ASSERT_TRUE(j.BetByMouse()) << j.State();
     const Money bet = t.Bets(2, t.UserSpots.First);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <utility>
 
 #include "ProgramRun.h"
 #include "TableDeals.h"
@@ -16,6 +18,7 @@
 #include "settings/frmenvopt.h"
 #include "shell/TableRound.h"
 #include "shell/TableTools.h"
+#include "shell/ToolBands.h"
 #include "stats/frmNewTrip.h"
 #include "table_input/TableCommands.h"
 #include "table_input/TableDialogTools.h"
@@ -202,6 +205,33 @@ TEST_F(TournamentStopAfterAHand, TheRestartedTournamentStarts) {
     EXPECT_EQ(go->text(), QStringLiteral("Pause"));
     EXPECT_EQ(p.TournamentRound, 1);
     EXPECT_EQ(t.Bankroll, Money::FromWhole(600));
+}
+
+// Hands played, then Stop and "Exit Tournament Mode": ordinary play's betting is open and the
+// bar's first two tools deal and rebet.
+TEST_F(TournamentStopAfterAHand, OrdinaryPlayDealsFromTheBar) {
+    StopRun run(m_data, m_lock);
+    ASSERT_TRUE(run.StartTable());
+    run.StartTournament();
+    TableModel& t = run.game.Table;
+    // Two hands: every hand stands on twenty, and the bet rides.
+    t.Bankroll -= SetBet(t.Bets, 2, t.UserSpots.First, Money::FromWhole(100));
+    for (int hand = 0; hand < 2; ++hand) {
+        test::StackNext(t, {10, 23, 36, 49, 11, 24, 37, 50, 12, 25, 38, 51, 13, 26, 39, 52});
+        run.commands->DealOrContinue();
+        ASSERT_TRUE(t.HandInProgress);
+        run.whole.program.Play().Round().Play().Stand();
+        ASSERT_FALSE(t.HandInProgress);
+    }
+
+    ASSERT_TRUE(run.Stop(0));
+    ASSERT_EQ(run.game.Player().TournamentMode, 2);
+    for (const auto& [tool, caption] : {std::pair{"cmdhit", "&Deal"}, std::pair{"cmdstand", "&Rebet"}}) {
+        QAction* action = run.table.Tools().Tool(QStringLiteral("Controls"), QString::fromLatin1(tool));
+        ASSERT_NE(action, nullptr) << tool;
+        EXPECT_TRUE(action->isEnabled()) << tool;
+        EXPECT_EQ(action->text(), QString::fromLatin1(caption));
+    }
 }
 
 }  // namespace
