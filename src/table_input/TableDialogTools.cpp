@@ -178,6 +178,8 @@ StopAnswer StopTournament(const TableDialogPlace& p) {
         for (int hand = 0; hand < BetsTable::kHands; ++hand)
             if (effects.HandMoneyRedrawn[hand]) p.View.DrawHandMoney(table.Bets, hand, 0);
         p.View.ShowTurnMarker(0);
+        // The rack shows the emptied bankroll until Start deals the chips out again.
+        RedrawBankroll(p);
     }
     if (effects.CloseChipStandings && p.Hooks.CloseChipStandings) p.Hooks.CloseChipStandings();
     if (effects.LeftTournament) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <utility>
 
+#include "Journey.h"
 #include "ProgramRun.h"
 #include "TableDeals.h"
 #include "engine/OptionNumbers.h"
@@ -46,7 +47,10 @@ struct StopRun : test::ComposedRun {
             auto* settings = qobject_cast<frmenvopt*>(QApplication::activeModalWidget());
             if (settings == nullptr || !settings->isVisible()) return;
             ++settingsShown;
-            settings->close();
+            if (auto* ok = settings->findChild<QPushButton*>(QStringLiteral("cmdOptOK")); ok && settingsOk)
+                ok->click();
+            else
+                settings->close();
         });
         settingsWatch.start();
     }
@@ -82,6 +86,7 @@ struct StopRun : test::ComposedRun {
 
     QTimer settingsWatch;
     int settingsShown = 0;
+    bool settingsOk = false;  // the Settings left by OK, else by the close box
     int relaunches = 0;
     bool relaunchWorks = true;
 };
@@ -225,8 +230,10 @@ TEST_F(TournamentStopAfterAHand, TheRestartedTournamentStarts) {
     ASSERT_FALSE(t.HandInProgress);
     EXPECT_TRUE(go->isEnabled()) << "between hands the tournament can be paused";
 
+    run.settingsOk = true;
     ASSERT_TRUE(run.Stop(3));
     ASSERT_EQ(go->text(), QStringLiteral("Start"));
+    EXPECT_EQ(test::TableShowsModel(run.game, run.services, test::CleanFelt(run.services.Surfaces)), "");
     ASSERT_TRUE(go->isEnabled());
     go->click();
     EXPECT_EQ(go->text(), QStringLiteral("Pause"));
