@@ -3,9 +3,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -47,6 +49,7 @@ struct StopRun : test::ComposedRun {
             auto* settings = qobject_cast<frmenvopt*>(QApplication::activeModalWidget());
             if (settings == nullptr || !settings->isVisible()) return;
             ++settingsShown;
+            if (beforeOk) beforeOk(*settings);
             if (auto* ok = settings->findChild<QPushButton*>(QStringLiteral("cmdOptOK")); ok && settingsOk)
                 ok->click();
             else
@@ -86,7 +89,8 @@ struct StopRun : test::ComposedRun {
 
     QTimer settingsWatch;
     int settingsShown = 0;
-    bool settingsOk = false;  // the Settings left by OK, else by the close box
+    bool settingsOk = false;                   // the Settings left by OK, else by the close box
+    std::function<void(frmenvopt&)> beforeOk;  // what a person changes in the Settings first
     int relaunches = 0;
     bool relaunchWorks = true;
 };
@@ -180,6 +184,24 @@ TEST_F(TournamentOwnOptions, ExitTournamentModeGivesBackTheDealersWait) {
 
 TEST_F(TournamentOwnOptions, TheSettingsGiveBackTheDealersWait) {
     LeaveBy(3);
+}
+
+// "Tournament Mode Off" chosen in the Settings from the table's menu.
+TEST_F(TournamentOwnOptions, TournamentModeOffInTheSettingsGivesBackTheDealersWait) {
+    StopRun run(m_data, m_lock);
+    ASSERT_TRUE(run.StartTable());
+    PlayerRecord& p = run.game.Player();
+    SetOption(p, Opt::DealerDoesntWaitForBet, false);
+    run.StartTournament();
+    ASSERT_TRUE(GetOption(p, Opt::DealerDoesntWaitForBet));
+    run.settingsOk = true;
+    run.beforeOk = [](frmenvopt& settings) {
+        if (auto* off = settings.findChild<QRadioButton*>(QStringLiteral("optc(2)"))) off->click();
+    };
+    emit run.table.Tools().ToolTriggered(QStringLiteral("Options"), QStringLiteral("Settings"));
+    ASSERT_EQ(run.settingsShown, 1);
+    ASSERT_EQ(p.TournamentMode, 2);
+    EXPECT_FALSE(GetOption(p, Opt::DealerDoesntWaitForBet));
 }
 
 using TournamentFirstHand = test::ProgramTest;
