@@ -61,6 +61,8 @@ TablePlay::TablePlay(Game& game, Services& services, frmtable& table, TableRound
     m_round->SetNextBetting([this] {
         FoldRoundEndBankroll(m_game.Player(), m_game.Table.LastNetMoney);
         RefreshSettings();
+        // The deal greyed the tournament's button for the hand: between hands it pauses again.
+        if (m_round->Flow().Tournament) m_table.Context().View.EnableControl(TableControl::Go, true);
         // A tournament round that was judged waits for the Go button instead of the next bets.
         if (m_round->Flow().Tournament && !EndTournamentRoundAtTable()) return;
         if (!m_round->Flow().Tournament) OfferFoulClaim();
@@ -194,6 +196,9 @@ bool TablePlay::EndTournamentRoundAtTable() {
 
 void TablePlay::RefreshDealChecks() {
     const PlayerRecord& p = m_game.Player();
+    // A tournament begun since the last round's end plays its first hand by its own rules.
+    m_round->Flow().Tournament = p.TournamentMode != 2;
+    m_round->PlayState().Tournament = m_round->Flow().Tournament;
     // Run at every deal: the hand's Log rows go to the session in force now, so that the rows a
     // tournament's start opens are told from the player's own.
     m_round->Flow().Settle.Who = {

@@ -235,6 +235,7 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     m_game.Start.Casino.ShowCasinoRules = 0;
     m_state.RestartBetting = false;
     if (showDialog) showDialog();
+    if (before.TournamentMode != kOrdinaryPlay && p.TournamentMode == kOrdinaryPlay) GiveBackOwnOptions();
     // The backdrop follows the Settings at once, not at the next minimise or start.
     if (code == TableDialogCode::Settings && m_hooks.FollowBackdrop) m_hooks.FollowBackdrop();
     if (code == TableDialogCode::Seats && SeatingUnchanged(p, before)) {
@@ -463,13 +464,23 @@ void TableCommands::EnterDrills(const std::function<void()>& showDrills) {
     --m_drillsDepth;
 }
 
-void TableCommands::OpenTableFormat(const std::function<void()>& showDialog) {
+void TableCommands::OpenTableFormat(const std::function<void()>& showDialog, bool sizeChosen) {
     if (RefuseDuringHand()) return;
     PlayerRecord& p = m_game.Player();
     m_table.View().StopStepTimer();
     const std::int16_t before = p.TableFormat;
+    const auto rules = p.RuleFlags;
+    const auto environment = p.EnvFlags;
+    const std::int16_t mode = p.TournamentMode;
+    const std::int16_t seats = p.SeatSelectionUsed;
     if (showDialog) showDialog();
     Save();
+    if (!sizeChosen && p.TableFormat == before && p.RuleFlags == rules && p.EnvFlags == environment &&
+        p.TournamentMode == mode && p.SeatSelectionUsed == seats) {
+        // Left without a choice: the table, its players and the shoe stay; betting goes on.
+        ArmTimer();
+        return;
+    }
     constexpr int kTournamentFormat = 7;
     if (p.TableFormat == kTournamentFormat && before != kTournamentFormat && m_showSettings) {
         // The tournament's own settings first; the rebuild below then sets the tournament table up.
@@ -509,7 +520,7 @@ void TableCommands::SetTableSize(int code) {
             tool->setCheckable(true);
             tool->setChecked(static_cast<int>(k) == sizeClass);
         }
-    if (!fromDialog) OpenTableFormat(m_showTableFormat);
+    if (!fromDialog) OpenTableFormat(m_showTableFormat, true);
     MaximizeSmallScreen(m_game, m_table);
 }
 
@@ -561,9 +572,13 @@ void TableCommands::ShowLastHand() {
     view.ShowStatus({}, kWhite);
     int drawn = 0;
     const auto draw = [&](int slot) {
-        const std::int16_t card = t.HandCardCopy.at(static_cast<std::size_t>(slot));
+        const auto at = static_cast<std::size_t>(slot);
+        const std::int16_t card = t.HandCardCopy.at(at);
         if (card == 0) return;
+        // The drawing puts cards only in places that hold one: the place holds it while drawn.
+        t.HandCardValues.at(at) = 1;
         view.DrawCard(slot, card, true, CardAnimation::None);
+        t.HandCardValues.at(at) = 0;
         ++drawn;
     };
     for (int seat = 7; seat >= 1; --seat)
@@ -771,6 +786,7 @@ void TableCommands::FillDialogHooks(TableDialogHooks& hooks) {
     hooks.ClickGo = [this] { ClickGo(); };
     if (QPushButton* stop = m_table.StopButton()) {
         connect(stop, &QPushButton::clicked, this, [this, &hooks] {
+            HideTurnSign();
             StopTournament(TableDialogPlace{m_table, m_table.View(), m_game, m_services, hooks});
         });
     }
@@ -786,24 +802,7 @@ void TableCommands::FillDialogHooks(TableDialogHooks& hooks) {
             stop.TableRebuilt = m_state.TableRebuilt;
         };
     }
-    hooks.AfterLeavingTournament = [this] {
-        TableModel& t = m_game.Table;
-        m_state.TableReady = true;
-        ShuffleShoeNow();
-        if (QAction* menu = m_table.Tools().Tool(QStringLiteral("Controls"), QStringLiteral("Menu"))) {
-            menu->setText(QStringLiteral("&Menu"));
-            menu->setEnabled(true);
-        }
-        m_table.View().ShowStatus(kPlaceBets, kWhite);
-        t.ReseatRequested = true;
-        t.StepAllowed = true;
-        t.GameStarted = true;
-        if (m_hooks.ChooseNewTrip) {
-            StartNewSession();
-            return;  // the session's own betting phase
-        }
-        StartBettingPhase();
-    };
+    hooks.AfterLeavingTournament = [this] { ResumeOrdinaryPlay(); };
 }
 
 void ConnectStartCommands(StartupHooks& hooks, Game& game, TableCommands* const& commands) {

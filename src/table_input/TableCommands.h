@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/Money.h"
@@ -58,6 +59,8 @@ struct TableCommandState {
     std::string NewTripChoice;
     // The timed tournament round's milliseconds counted by the minute timer.
     std::int32_t TournamentElapsedMs = 0;
+    // The player's own "Dealer doesn't wait for bet" from before the tournament switched it on.
+    std::optional<bool> OwnDealerDoesntWait;
 };
 
 // The table's commands: the deal control, the menu commands that act on the table, the
@@ -84,8 +87,9 @@ class TableCommands : public QObject {
     // of changed).
     void ResetTableAfterChange(bool newShoe = true);
     // The table format dialog, then the record written, the table rebuilt for the stored format
-    // (format 7 goes to the tournament set-up) and a new shoe.
-    void OpenTableFormat(const std::function<void()>& showDialog);
+    // (format 7 goes to the tournament set-up) and a new shoe. Left with nothing changed, the table
+    // stays as it was, unless a size was chosen before (`sizeChosen`).
+    void OpenTableFormat(const std::function<void()>& showDialog, bool sizeChosen = false);
     // A size of the "size" band (0 640x480 .. 3 1280x1024), then the table format dialog; or
     // kSmallerTableSize: 1024x768 after a dialog's restrictions, no dialog.
     void SetTableSize(int code);
@@ -128,6 +132,10 @@ class TableCommands : public QObject {
     void CountMinute();
     // The tournament's table: seven seats, the dealer at the top, tournament chips, "Start".
     void SetupTournament();
+    // Ordinary play again: the options the tournament switched for itself go back to the player's.
+    void GiveBackOwnOptions();
+    // After leaving a tournament: a fresh shoe, a new session and the betting of ordinary play.
+    void ResumeOrdinaryPlay();
     // Seats the tournament's players and deals out their chips.
     void SeatTournament();
     void StartBettingPhase();

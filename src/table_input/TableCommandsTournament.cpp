@@ -1,4 +1,5 @@
 // The tournament's commands of the table: its set-up, seating and the Start/Pause button.
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 
@@ -14,6 +15,7 @@
 #include "shell/Services.h"
 #include "shell/SwitchTableFormat.h"
 #include "shell/TableRound.h"
+#include "shell/ToolBands.h"
 #include "shell/frmtable.h"
 #include "table_input/TableCommands.h"
 #include "table_input/TournamentClock.h"
@@ -93,6 +95,7 @@ void TableCommands::SetupTournament() {
           Opt::OverUnder13, Opt::DoubleExposure, Opt::TenUpExposesHoleCard, Opt::RoyalMatch,
           Opt::TwentyOneMadness, Opt::Super7s, Opt::RedBlack, Opt::MultipleAction})
         SetOption(p, n, false);
+    if (!m_state.OwnDealerDoesntWait) m_state.OwnDealerDoesntWait = GetOption(p, Opt::DealerDoesntWaitForBet);
     SetOption(p, Opt::DealerDoesntWaitForBet, true);
     p.TableFormat = kSevenSeatsDealerAtTop;
     p.Players = 4;
@@ -121,6 +124,39 @@ void TableCommands::SetupTournament() {
     for (int seat = 1; seat <= 6; ++seat)
         t.SeatBankrolls.at(static_cast<std::size_t>(seat - 1)) = SeatInPlay(p, seat) ? t.Bankroll : Money();
     ShowTournamentBoard();
+}
+
+void TableCommands::GiveBackOwnOptions() {
+    std::optional<bool>& own = m_state.OwnDealerDoesntWait;
+    if (!own) return;
+    PlayerRecord& p = m_game.Player();
+    // Still as the tournament left it: the player did not choose it anew meanwhile.
+    if (GetOption(p, Opt::DealerDoesntWaitForBet)) SetOption(p, Opt::DealerDoesntWaitForBet, *own);
+    own.reset();
+    m_round.Options() = OptionFlags::FromRecord(p);
+}
+
+void TableCommands::ResumeOrdinaryPlay() {
+    TableModel& t = m_game.Table;
+    GiveBackOwnOptions();
+    Save();
+    m_state.TableReady = true;
+    ShuffleShoeNow();
+    if (QAction* menu = m_table.Tools().Tool(QStringLiteral("Controls"), QStringLiteral("Menu"))) {
+        menu->setText(QStringLiteral("&Menu"));
+        menu->setEnabled(true);
+    }
+    m_table.View().ShowStatus(" Place your bets ", kWhite);
+    // The tournament's hands left the bar blank; ordinary betting deals and rebets from it.
+    m_table.View().SetDealTools(true);
+    t.ReseatRequested = true;
+    t.StepAllowed = true;
+    t.GameStarted = true;
+    if (m_hooks.ChooseNewTrip) {
+        StartNewSession();
+        return;  // the session's own betting phase
+    }
+    StartBettingPhase();
 }
 
 void TableCommands::ClickGo() {

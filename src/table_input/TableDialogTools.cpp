@@ -19,6 +19,7 @@
 #include "shell/TableTools.h"
 #include "shell/frmtable.h"
 #include "table_input/LimitChoiceModel.h"
+#include "table_input/TournamentTable.h"
 
 namespace ovanta {
 
@@ -177,9 +178,17 @@ StopAnswer StopTournament(const TableDialogPlace& p) {
         for (int hand = 0; hand < BetsTable::kHands; ++hand)
             if (effects.HandMoneyRedrawn[hand]) p.View.DrawHandMoney(table.Bets, hand, 0);
         p.View.ShowTurnMarker(0);
+        // The rack shows the emptied bankroll until Start deals the chips out again.
+        RedrawBankroll(p);
     }
     if (effects.CloseChipStandings && p.Hooks.CloseChipStandings) p.Hooks.CloseChipStandings();
     if (effects.LeftTournament) {
+        // Ordinary play has no human seats besides the user's and no turns, none left pending.
+        SetupTournamentSeats(player, table);
+        table.PendingBetTurn = 0;
+        p.Svc.Chips.HumanPlayers = 0;
+        p.Svc.Chips.ActiveHuman = 0;
+        p.Svc.Chips.HumanTurnOver = false;
         if (effects.FormatSwitched) {
             std::int16_t format = static_cast<std::int16_t>(state.TableFormat);
             if (auto* window = qobject_cast<frmtable*>(&p.Table)) {

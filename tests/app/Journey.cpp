@@ -502,12 +502,12 @@ void Journey::Drag(QPoint from, QPoint to) {
 
 void Journey::StrokeDown() {
     const QPoint from = OpenFelt();
-    SystemInput::Drag(Canvas(), from, from + QPoint(4, 60), 6, 15);
+    SystemInput::Drag(Canvas(), from, from + QPoint(4, 60), m_strokeSteps, m_strokeStepMs);
 }
 
 void Journey::StrokeSideways() {
     const QPoint from = OpenFelt();
-    SystemInput::Drag(Canvas(), from, from + QPoint(80, 4), 6, 15);
+    SystemInput::Drag(Canvas(), from, from + QPoint(80, 4), m_strokeSteps, m_strokeStepMs);
 }
 
 bool Journey::ClickBar(const QString& name) {

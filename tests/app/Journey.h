@@ -127,6 +127,11 @@ class Journey {
     }
     void StrokeDown();
     void StrokeSideways();
+    // How fast a stroke goes: `steps` moves `stepMs` apart (a quick hand by default).
+    void StrokePace(int steps, int stepMs) {
+        m_strokeSteps = steps;
+        m_strokeStepMs = stepMs;
+    }
     // Clicks the tool's button on the bottom bar; false when it is not shown and enabled.
     bool ClickBar(const QString& name);
     // Opens the right-click menu over the felt and clicks its entry `name` ("cmdhit", "pass"...);
@@ -217,6 +222,8 @@ class Journey {
     QElapsedTimer m_askedClock;
     int m_dragSteps = 8;
     int m_dragStepMs = 15;
+    int m_strokeSteps = 6;
+    int m_strokeStepMs = 15;
     int m_answerGiven = 0;
     QElapsedTimer m_answerClock;
     qint64 m_closedAfter = -1;

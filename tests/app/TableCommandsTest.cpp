@@ -211,8 +211,14 @@ TEST_F(TableCommandsTest, LastHandWaitsInThePauseBar) {
     t.HandCardCopy[static_cast<std::size_t>(slot + 1)] = 25;
     t.HandCardCopy[0] = 40;
     t.StepAllowed = false;
+    const QImage felt = test::CleanFelt(services->Surfaces);
     bool waited = false;
     commands->Hooks().RunPauseBar = [&](frmpause& bar) {
+        // The round's cards lie on the table while the bar waits.
+        for (const int drawn : {slot, slot + 1, 0})
+            EXPECT_GT(test::ShareOffFelt(services->Surfaces.frmtableX, felt, test::CardRect(game, drawn)),
+                      0.5)
+                << "card slot " << drawn;
         bar.show();
         EXPECT_FALSE(bar.Panel3D1()->isVisible());
         EXPECT_TRUE(bar.BlinkTimer().isActive());
@@ -230,6 +236,8 @@ TEST_F(TableCommandsTest, LastHandWaitsInThePauseBar) {
     EXPECT_TRUE(waited);
     EXPECT_FALSE(t.TableAway);
     EXPECT_TRUE(t.StepAllowed);
+    // Only drawn: no hand holds the old cards again.
+    EXPECT_EQ(t.HandCardValues[static_cast<std::size_t>(slot)], 0);
 
     // Nothing recorded: no pause bar.
     waited = false;

@@ -1,18 +1,27 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
+#include <utility>
 
+#include "Journey.h"
 #include "ProgramRun.h"
+#include "TableDeals.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "play/TablePlay.h"
+#include "round/BetAmounts.h"
 #include "settings/frmenvopt.h"
 #include "shell/TableRound.h"
 #include "shell/TableTools.h"
+#include "shell/ToolBands.h"
 #include "stats/frmNewTrip.h"
 #include "table_input/TableCommands.h"
 #include "table_input/TableDialogTools.h"
@@ -40,7 +49,11 @@ struct StopRun : test::ComposedRun {
             auto* settings = qobject_cast<frmenvopt*>(QApplication::activeModalWidget());
             if (settings == nullptr || !settings->isVisible()) return;
             ++settingsShown;
-            settings->close();
+            if (beforeOk) beforeOk(*settings);
+            if (auto* ok = settings->findChild<QPushButton*>(QStringLiteral("cmdOptOK")); ok && settingsOk)
+                ok->click();
+            else
+                settings->close();
         });
         settingsWatch.start();
     }
@@ -76,6 +89,8 @@ struct StopRun : test::ComposedRun {
 
     QTimer settingsWatch;
     int settingsShown = 0;
+    bool settingsOk = false;                   // the Settings left by OK, else by the close box
+    std::function<void(frmenvopt&)> beforeOk;  // what a person changes in the Settings first
     int relaunches = 0;
     bool relaunchWorks = true;
 };
@@ -137,6 +152,143 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{4, true, 1, 1, "Pause", true, 0, 1, false},   // the player screen: restart, unload
         StopCase{4, false, 1, 1, "Pause", false, 0, 1, true},  // a failed restart: play goes on
         StopCase{5, true, 1, 1, "Pause", false, 0, 0, false}));
+
+class TournamentOwnOptions : public test::ProgramTest {
+  protected:
+    // The tournament has the dealer deal without waiting for bets; ordinary play, left by the Stop
+    // button's `answer` (3 with the tournament switched off in the Settings), gives the player's
+    // own choice back, in names.dat too.
+    void LeaveBy(int answer) {
+        StopRun run(m_data, m_lock);
+        ASSERT_TRUE(run.StartTable());
+        PlayerRecord& p = run.game.Player();
+        SetOption(p, Opt::DealerDoesntWaitForBet, false);
+        run.StartTournament();
+        ASSERT_TRUE(GetOption(p, Opt::DealerDoesntWaitForBet));
+        run.whole.program.DialogHooks().OpenSettings = [&p](StopTable& stop) {
+            p.TournamentMode = 2;
+            stop.TournamentMode = 2;
+        };
+        ASSERT_TRUE(run.Stop(answer));
+        ASSERT_EQ(p.TournamentMode, 2);
+        EXPECT_FALSE(GetOption(p, Opt::DealerDoesntWaitForBet));
+        PlayerRecord saved;
+        ASSERT_TRUE(run.services.Players.ReadPlayer(run.game.PlayerNumber(), saved).Ok);
+        EXPECT_FALSE(GetOption(saved, Opt::DealerDoesntWaitForBet));
+    }
+};
+
+TEST_F(TournamentOwnOptions, ExitTournamentModeGivesBackTheDealersWait) {
+    LeaveBy(0);
+}
+
+TEST_F(TournamentOwnOptions, TheSettingsGiveBackTheDealersWait) {
+    LeaveBy(3);
+}
+
+// "Tournament Mode Off" chosen in the Settings from the table's menu.
+TEST_F(TournamentOwnOptions, TournamentModeOffInTheSettingsGivesBackTheDealersWait) {
+    StopRun run(m_data, m_lock);
+    ASSERT_TRUE(run.StartTable());
+    PlayerRecord& p = run.game.Player();
+    SetOption(p, Opt::DealerDoesntWaitForBet, false);
+    run.StartTournament();
+    ASSERT_TRUE(GetOption(p, Opt::DealerDoesntWaitForBet));
+    run.settingsOk = true;
+    run.beforeOk = [](frmenvopt& settings) {
+        if (auto* off = settings.findChild<QRadioButton*>(QStringLiteral("optc(2)"))) off->click();
+    };
+    emit run.table.Tools().ToolTriggered(QStringLiteral("Options"), QStringLiteral("Settings"));
+    ASSERT_EQ(run.settingsShown, 1);
+    ASSERT_EQ(p.TournamentMode, 2);
+    EXPECT_FALSE(GetOption(p, Opt::DealerDoesntWaitForBet));
+}
+
+using TournamentFirstHand = test::ProgramTest;
+
+// The tournament's first hand, begun from ordinary play, already plays by the tournament's money
+// rules: a double beyond the chips left is a double for less, and no chip is made from nothing.
+TEST_F(TournamentFirstHand, ADoubleBeyondTheChipsIsForLess) {
+    StopRun run(m_data, m_lock);
+    ASSERT_TRUE(run.StartTable());
+    PlayerRecord& p = run.game.Player();
+    // The user alone at the table: the stacked cards are the user's and the dealer's.
+    for (std::size_t k = 0; k < 6; ++k) {
+        p.SeatEnabled[k] = k == 3 ? 1 : 0;
+        p.SeatPlayers.Who[k] = k == 3 ? 2 : 1;
+    }
+    run.StartTournament();
+    TableModel& t = run.game.Table;
+    // Six and five against the dealer's six; the double draws a ten, the dealer's sixteen busts.
+    test::StackNext(t, {6, 19, 5, 23, 36, 49});
+    SetBet(t.Bets, 2, t.UserSpots.First, Money::FromWhole(200));
+    t.Bankroll = Money::FromWhole(100);
+    run.commands->DealOrContinue();
+    ASSERT_TRUE(t.HandInProgress);
+    run.whole.program.Play().Round().Play().Double();
+    ASSERT_FALSE(t.HandInProgress);
+    // $300 in all, $100 of it doubled: the win of $300 makes $600.
+    EXPECT_EQ(t.SeatBankrolls[3], Money::FromWhole(600));
+}
+
+using TournamentStopAfterAHand = test::ProgramTest;
+
+// A hand played, then Stop and "Change Options & Restart": the button reads "Start" and starts the
+// new tournament's first round with its chips.
+TEST_F(TournamentStopAfterAHand, TheRestartedTournamentStarts) {
+    StopRun run(m_data, m_lock);
+    ASSERT_TRUE(run.StartTable());
+    PlayerRecord& p = run.game.Player();
+    run.StartTournament();
+    TableModel& t = run.game.Table;
+    QPushButton* go = run.table.GoButton();
+    // Tens for everyone: every hand stands on twenty.
+    test::StackNext(t, {10, 23, 36, 49, 11, 24, 37, 50, 12, 25, 38, 51, 13, 26, 39, 52});
+    t.Bankroll -= SetBet(t.Bets, 2, t.UserSpots.First, Money::FromWhole(100));
+    run.commands->DealOrContinue();
+    ASSERT_TRUE(t.HandInProgress);
+    EXPECT_FALSE(go->isEnabled()) << "the hand in play";
+    run.whole.program.Play().Round().Play().Stand();
+    ASSERT_FALSE(t.HandInProgress);
+    EXPECT_TRUE(go->isEnabled()) << "between hands the tournament can be paused";
+
+    run.settingsOk = true;
+    ASSERT_TRUE(run.Stop(3));
+    ASSERT_EQ(go->text(), QStringLiteral("Start"));
+    EXPECT_EQ(test::TableShowsModel(run.game, run.services, test::CleanFelt(run.services.Surfaces)), "");
+    ASSERT_TRUE(go->isEnabled());
+    go->click();
+    EXPECT_EQ(go->text(), QStringLiteral("Pause"));
+    EXPECT_EQ(p.TournamentRound, 1);
+    EXPECT_EQ(t.Bankroll, Money::FromWhole(600));
+}
+
+// Hands played, then Stop and "Exit Tournament Mode": ordinary play's betting is open and the
+// bar's first two tools deal and rebet.
+TEST_F(TournamentStopAfterAHand, OrdinaryPlayDealsFromTheBar) {
+    StopRun run(m_data, m_lock);
+    ASSERT_TRUE(run.StartTable());
+    run.StartTournament();
+    TableModel& t = run.game.Table;
+    // Two hands: every hand stands on twenty, and the bet rides.
+    t.Bankroll -= SetBet(t.Bets, 2, t.UserSpots.First, Money::FromWhole(100));
+    for (int hand = 0; hand < 2; ++hand) {
+        test::StackNext(t, {10, 23, 36, 49, 11, 24, 37, 50, 12, 25, 38, 51, 13, 26, 39, 52});
+        run.commands->DealOrContinue();
+        ASSERT_TRUE(t.HandInProgress);
+        run.whole.program.Play().Round().Play().Stand();
+        ASSERT_FALSE(t.HandInProgress);
+    }
+
+    ASSERT_TRUE(run.Stop(0));
+    ASSERT_EQ(run.game.Player().TournamentMode, 2);
+    for (const auto& [tool, caption] : {std::pair{"cmdhit", "&Deal"}, std::pair{"cmdstand", "&Rebet"}}) {
+        QAction* action = run.table.Tools().Tool(QStringLiteral("Controls"), QString::fromLatin1(tool));
+        ASSERT_NE(action, nullptr) << tool;
+        EXPECT_TRUE(action->isEnabled()) << tool;
+        EXPECT_EQ(action->text(), QString::fromLatin1(caption));
+    }
+}
 
 }  // namespace
 }  // namespace ovanta

@@ -26,6 +26,7 @@
 #include "drills/frmdrills.h"
 #include "engine/TableSettings.h"
 #include "settings/frmenvopt.h"
+#include "settings/frmtabf3.h"
 #include "shell/TableCanvas.h"
 #include "shell/TableControls.h"
 #include "shell/ToolBands.h"
@@ -312,6 +313,10 @@ const ExitRow kTableRows[] = {
     {"OVShuffle left by its close box while tracking stays on.", "ovshuffle",
      [](ExitDriver& d) { d.Await("OVShuffle", Modal<frmstrip>()).CloseBox(); }, nullptr,
      [](PlayerRecord& p) { p.TrackingOn = -1; }},
+    {"Table Format left by Esc.", "table format",
+     [](ExitDriver& d) { d.Await("Table Format", Modal<frmtabf3>()).Key("Esc", Qt::Key_Escape); }},
+    {"Table Format left by its close box.", "table format",
+     [](ExitDriver& d) { d.Await("Table Format", Modal<frmtabf3>()).CloseBox(); }},
     {"Maintain Logs left by its close box.", "maintain logs",
      [](ExitDriver& d) { d.Await("Maintain Logs", Modal<frmlogs>()).CloseBox(); }},
     {"Display Playing Logs left by its close box.", "display playing logs",

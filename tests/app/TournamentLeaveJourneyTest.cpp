@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <utility>
+
+#include "Journey.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "stats/frmNewTrip.h"
+#include "support/SystemInput.h"
+#include "table_input/TableDialogs.h"
+
+namespace ovanta {
+namespace {
+
+namespace SI = test::SystemInput;
+
+class TournamentLeaveJourney : public test::ProgramTest {};
+
+// Two humans share a tournament's screen (Ann at seat 3, the user at seat 4); the Stop button and
+// "Exit Tournament Mode" bring ordinary play back, where the user alone plays a round against the
+// dealer's ace: the question is the user's, the money the user's own, and the win is paid to it.
+TEST_F(TournamentLeaveJourney, AnOrdinaryRoundAfterATwoHumanTournament) {
+    test::Journey j(m_data, m_lock, test::TableFamily::Tournament);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) {
+        for (std::size_t k = 0; k < 6; ++k) {
+            p.SeatEnabled[k] = k == 2 || k == 3 ? 1 : 0;
+            p.SeatPlayers.Who[k] = k == 2 || k == 3 ? 2 : 1;
+        }
+        p.SeatPlayers.Name[2].Assign("Ann");
+        SetOption(p, Opt::HandOverSign, false);
+        SetOption(p, Opt::Insurance, true);
+        SetOption(p, Opt::DealerDoesntWaitForBet, false);
+    }));
+    TableModel& t = j.Table();
+    ASSERT_TRUE(j.Until([&] { return t.TurnTaking && t.HumanPlayers == 2; }, 30000, "two humans seated"));
+    QPushButton* stop = j.Window().StopButton();
+    ASSERT_NE(stop, nullptr);
+    ASSERT_TRUE(j.Until([stop] { return stop->isVisible() && stop->isEnabled(); }, 30000, "the Stop button"));
+
+    // The Stop dialog's first answer, then a new session, each clicked as a person clicks.
+    QTimer answer;
+    bool stopped = false;
+    QObject::connect(&answer, &QTimer::timeout, [&stopped] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<frmstop*>(modal); dialog != nullptr && dialog->isVisible()) {
+            SI::Click(*dialog->Answer(0), dialog->Answer(0)->rect().center());
+            stopped = true;
+        } else if (auto* trip = qobject_cast<frmNewTrip*>(modal); trip != nullptr && trip->isVisible()) {
+            trip->StartSession();
+        }
+    });
+    answer.start(50);
+    SI::Click(*stop, stop->rect().center());
+    ASSERT_TRUE(j.Until([&] { return stopped && j.Player().TournamentMode == 2; }, 30000, "ordinary play"));
+    ASSERT_TRUE(j.UntilBet()) << j.State();
+    answer.stop();
+    EXPECT_EQ(t.HumanPlayers, 0);
+    EXPECT_FALSE(t.TurnTaking);
+    EXPECT_EQ(t.Bankroll, j.Player().StartingMoney);
+    // Betting is open: the bar deals and rebets.
+    for (const auto& [tool, caption] : {std::pair{"cmdhit", "&Deal"}, std::pair{"cmdstand", "&Rebet"}}) {
+        QToolButton* button = j.BarButton(QString::fromLatin1(tool));
+        ASSERT_NE(button, nullptr) << tool;
+        EXPECT_TRUE(button->isEnabled()) << tool;
+        EXPECT_EQ(button->defaultAction()->text(), QString::fromLatin1(caption));
+    }
+
+    ASSERT_TRUE(j.BetByMouse()) << j.State();
+    const Money bet = t.Bets(2, t.UserSpots.First);
+    const Money before = j.MoneyOfUser();
+    ASSERT_TRUE(j.StackDeal({10, 10}, 1, 7));
+    j.Watch();
+    j.AnswerInsurance(test::TableAction::Pass, test::InputWay::Key, 500);
+    j.Tap('g');
+    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    EXPECT_EQ(j.InsuranceAnswer(), 1) << "the user was never asked: " << j.State();
+    EXPECT_EQ(j.TableShowsModel(), "");
+    j.Tap('s');
+    ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+    // Twenty beats the dealer's eighteen.
+    EXPECT_EQ(j.MoneyOfUser(), before + bet) << j.State();
+    EXPECT_EQ(j.TableShowsModel(), "");
+    j.Picture(QStringLiteral("tournament-left"));
+}
+
+}  // namespace
+}  // namespace ovanta
