@@ -20,6 +20,8 @@
 #include "drills/frmflash.h"
 #include "drills/frmfull.h"
 #include "drills/frmstdrills.h"
+#include "shell/ToolBands.h"
+#include "shell/frmtable.h"
 #include "support/Screenshot.h"
 #include "support/WindowFitCheck.h"
 
