@@ -31,6 +31,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Notices.h"
 #include "shell/ColorScheme.h"
+#include "shell/NamePrompt.h"
 #include "shell/NewPlayer.h"
 #include "shell/PageTransition.h"
 #include "shell/SetupPages.h"
@@ -203,6 +204,7 @@ QWidget* frmwho::BuildPlayerPage() {
     m_optNames->setObjectName(QStringLiteral("optNames"));
     m_optNames->setMaxLength(30);
     m_optNames->setToolTip(QStringLiteral("Type a new name here, or pick a player from the list."));
+    ClearPromptOnTyping(*m_optNames);
     m_nameList = new QListWidget;
     m_nameList->setObjectName(QStringLiteral("optNamesList"));
     connect(m_nameList, &QListWidget::currentTextChanged, m_optNames, &QLineEdit::setText);

@@ -219,7 +219,7 @@ void EditorGestures::DropOnStack(int target, char kind, int grabCards, int grabP
         AppendStepLine(s);
         ++m_s.CurrentStep;
         Set(m_shuffle.KeepGrab, s + 1, 0);
-        t[target].Top -= grabCards;
+        t[target].Top = GrownTop(t[target].Top, grabCards);
         t[target].Cards += grabCards;
         WriteDrop(s + 1, kind, tempPile, t[target].Pile, position);
         AppendStepLine(s + 1);
@@ -227,7 +227,7 @@ void EditorGestures::DropOnStack(int target, char kind, int grabCards, int grabP
         t[temp].Cards = 0;
     } else {
         if (kind == 'R' && m_hooks.ShuffleSound) m_hooks.ShuffleSound();
-        t[target].Top -= grabCards;
+        t[target].Top = GrownTop(t[target].Top, grabCards);
         t[target].Cards += grabCards;
         WriteDrop(s, kind, source.Pile, t[target].Pile, position);
         AppendStepLine(s);

@@ -260,10 +260,10 @@ void StackReplay::Top(int k) {
     const StackSlot old = t[s];
     Hide(s);
     const StackSlot dest = t[t.FindStackOfPile(to)];
-    Animate(old.Cards, old.Left, old.Top, dest.Left, dest.Top - old.Cards);
+    Animate(old.Cards, old.Left, old.Top, dest.Left, GrownTop(dest.Top, old.Cards));
     const int d = t.FindStackOfPile(to);
     t[d].Cards += old.Cards;
-    t[d].Top -= old.Cards;
+    t[d].Top = GrownTop(t[d].Top, old.Cards);
 }
 
 void StackReplay::Riffle(int k) {
@@ -278,7 +278,7 @@ void StackReplay::Riffle(int k) {
     SlideInto(old.Cards, old.Left, old.Top, dest.Left, dest.Top, true);
     const int d = t.FindStackOfPile(to);
     t[d].Cards += old.Cards;
-    t[d].Top -= old.Cards;
+    t[d].Top = GrownTop(t[d].Top, old.Cards);
 }
 
 void StackReplay::Bottom(int k) {
@@ -290,15 +290,16 @@ void StackReplay::Bottom(int k) {
     const StackSlot dest = t[d];
     const StackSlot source = t[t.FindStackOfPile(from)];
     const int n = source.Cards;
+    const int top = GrownTop(dest.Top, n);
     Hide(d);
-    Animate(dest.Cards, dest.Left, dest.Top, dest.Left, dest.Top - n);
+    Animate(dest.Cards, dest.Left, dest.Top, dest.Left, top);
     const int back = t.FindSlotOfPile(to);
-    t[back] = {.Left = dest.Left, .Top = dest.Top - n, .Cards = dest.Cards, .Pile = dest.Pile};
+    t[back] = {.Left = dest.Left, .Top = top, .Cards = dest.Cards, .Pile = dest.Pile};
     Hide(t.FindStackOfPile(from));
-    SlideInto(n, source.Left, source.Top, dest.Left, dest.Top - n + dest.Cards, false);
+    SlideInto(n, source.Left, source.Top, dest.Left, top + dest.Cards, false);
     const int grown = t.FindSlotOfPile(to);
     t[grown].Cards = dest.Cards + n;
-    t[grown].Top = dest.Top - n;
+    t[grown].Top = top;
 }
 
 void StackReplay::Plug(int k) {
@@ -311,24 +312,25 @@ void StackReplay::Plug(int k) {
     const StackSlot source = t[t.FindStackOfPile(from)];
     const int n = source.Cards;
     const int amount = Amount(k, dest.Cards, true);
+    const int top = GrownTop(dest.Top, n);
     t[d].Cards = dest.Cards - amount;
     t[d].Top = t[d].Cards == 0 ? 0 : dest.Top + amount;
     Redraw(true);
-    Animate(amount, dest.Left, dest.Top, dest.Left, dest.Top - n);
+    Animate(amount, dest.Left, dest.Top, dest.Left, top);
     // The upper part goes into a free slot other than the emptied lower part's.
     int upper = kNoSlot;
     for (int slot = 0; slot < StackTable::kSlots && upper == kNoSlot; ++slot)
         if (t[slot].Cards == 0 && t[slot].Pile != to) upper = slot;
     if (upper != kNoSlot)
-        t[upper] = {.Left = dest.Left, .Top = dest.Top - n, .Cards = amount, .Pile = m_state.NextPileNumber};
+        t[upper] = {.Left = dest.Left, .Top = top, .Cards = amount, .Pile = m_state.NextPileNumber};
     const int s = t.FindStackOfPile(from);
     t[s].Top = 0;
     Hide(s);
-    SlideInto(n, source.Left, source.Top, dest.Left, dest.Top - n + amount, false);
+    SlideInto(n, source.Left, source.Top, dest.Left, top + amount, false);
     // Found by slot: a plug under the last card leaves no lower part with cards.
     const int grown = t.FindSlotOfPile(to);
     t[grown].Cards = dest.Cards + n;
-    t[grown].Top = dest.Top - n;
+    t[grown].Top = top;
     t[grown].Left = dest.Left;
     const int part = t.FindStackOfPile(m_state.NextPileNumber);
     if (part != kNoSlot && amount > 0) t[part].Cards = 0;
@@ -384,7 +386,7 @@ void StackReplay::StripAnimated(int k) {
         }
         const int res = t.FindSlotOfPile(r);
         t[res].Cards += amount;
-        t[res].Top -= amount;
+        t[res].Top = GrownTop(t[res].Top, amount);
         Redraw();
         s = t.FindStackOfPile(from);
         bottomTurn = Field(m_shuffle.ByCards, k) == 1 && !bottomTurn;

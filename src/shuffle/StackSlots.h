@@ -19,6 +19,12 @@ struct StackSlot {
     friend bool operator==(const StackSlot&, const StackSlot&) = default;
 };
 
+// The top of a stack that gains `added` cards while its bottom stays put; a stack that would
+// reach above the picture stops at its top edge and grows downward instead.
+inline int GrownTop(int top, int added) {
+    return top - added < 0 ? 0 : top - added;
+}
+
 // The editor picture's 100 stack slots. Slot indices hold only until the next sort; piles are
 // found by number, and a lookup that finds nothing answers kNoSlot.
 struct StackTable {

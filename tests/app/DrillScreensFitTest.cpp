@@ -21,6 +21,7 @@
 #include "drills/frmfull.h"
 #include "drills/frmstdrills.h"
 #include "shell/ToolBands.h"
+#include "shell/frmtable.h"
 #include "support/Screenshot.h"
 #include "support/WindowFitCheck.h"
 

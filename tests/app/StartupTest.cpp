@@ -18,6 +18,7 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <vector>
 
 #include "Journey.h"
 #include "ProgramRun.h"
@@ -38,6 +39,7 @@
 #include "platform/LogDatabase.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
+#include "shell/NewPlayer.h"
 #include "shell/PeekPanels.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
@@ -309,6 +311,37 @@ TEST_F(StartupTest, ASecondInstanceEndsQuietlyWhileTheFirstHoldsTheLock) {
     EXPECT_FALSE(run.setupShown);
     EXPECT_TRUE(run.services.Messages.ShownBoxes().empty());
     EXPECT_FALSE(run.table.isVisible());
+}
+
+// A person clicks into the name box that still shows its prompt and types: the name replaces the
+// prompt wherever the click put the cursor.
+TEST_F(StartupTest, ATypedNameReplacesTheNameBoxsPrompt) {
+    test::WholeProgram run(m_data, m_lock);
+    const std::vector<QPoint> clicks = {{4, 0}, {0, 0}, {-4, 0}};
+    std::vector<QString> typed;
+    const Startup::Outcome outcome = run.Start([&](frmwho& who) {
+        auto* names = Child<QLineEdit>(who, "optNames");
+        for (const QPoint& at : clicks) {
+            names->setText(QString::fromLatin1(kTypeNameHere));
+            const QRect box = names->rect();
+            const QPoint point = at.x() > 0   ? QPoint(at.x(), box.center().y())
+                                 : at.x() < 0 ? QPoint(box.right() + at.x(), box.center().y())
+                                              : box.center();
+            test::SystemInput::Click(*names, point);
+            test::SystemInput::Type(QStringLiteral("Rounder"));
+            test::SystemInput::Settle(50);
+            typed.push_back(names->text());
+        }
+        // Once a name is typed the box edits as any other: nothing is cleared.
+        test::SystemInput::TapKey(Qt::Key_Backspace);
+        test::SystemInput::Type(QStringLiteral("s"));
+        test::SystemInput::Settle(50);
+        typed.push_back(names->text());
+        Click(who, "cmdCancel");
+    });
+    EXPECT_FALSE(outcome.Continue);
+    EXPECT_EQ(typed, (std::vector<QString>{QStringLiteral("Rounder"), QStringLiteral("Rounder"),
+                                           QStringLiteral("Rounder"), QStringLiteral("Roundes")}));
 }
 
 TEST_F(StartupTest, RemoveAndResetInUserSetupAndExitEndsTheProgram) {

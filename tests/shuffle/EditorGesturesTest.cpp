@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <tuple>
 
@@ -23,9 +24,10 @@ std::map<int, Stack> StacksByPile(const StackTable& t) {
 // A new two-deck shuffle at half penetration in a 752 x 508 editor: pile 1 (52 cards) at
 // (274, 334), pile 2 (52 cards) at (537, 256), edges from y 336 to 387.
 struct Editor {
-    explicit Editor(EditorDefaults d = {}) : replay(state, shuffle, view, StackGeometry{}) {
+    explicit Editor(EditorDefaults d = {}, std::int16_t decks = 2)
+        : replay(state, shuffle, view, StackGeometry{}) {
         shuffle.SetType(1, 'Z');
-        R::At(shuffle.Amount, 1) = 2;
+        R::At(shuffle.Amount, 1) = decks;
         R::At(shuffle.Amount2, 1) = 50;
         gestures = std::make_unique<EditorGestures>(
             state, shuffle, replay, d,
@@ -190,6 +192,19 @@ TEST(EditorGestures, DropsOnStacksWriteAKeptGrabAndTheDrop) {
     EXPECT_EQ(e.shuffle.Drop(4, 1), 70);
     EXPECT_EQ(e.sounds, 1);
     EXPECT_EQ(StacksByPile(e.state.Stacks), (std::map<int, Stack>{{1, {274, 282, 104}}}));
+    EXPECT_EQ(e.Replayed(), StacksByPile(e.state.Stacks));
+}
+
+// Eight decks at half penetration: pile 1 (208 cards) at (274, 178), pile 2 (208) at (537, 100).
+// Riffling the whole of pile 2 into pile 1 makes a pile too tall to grow up from its bottom: it
+// stops at the picture's top edge, as the replay of the written steps draws it.
+TEST(EditorGestures, AMergedPileStopsAtThePicturesTopEdge) {
+    Editor e(EditorDefaults{}, 8);
+    ASSERT_EQ(StacksByPile(e.state.Stacks),
+              (std::map<int, Stack>{{1, {274, 178, 208}}, {2, {537, 100, 208}}}));
+    ASSERT_FALSE(e.DragDrop(600, 387, 300, 460));
+    EXPECT_EQ(e.shuffle.Type(2), 'R');
+    EXPECT_EQ(StacksByPile(e.state.Stacks), (std::map<int, Stack>{{1, {274, 0, 416}}}));
     EXPECT_EQ(e.Replayed(), StacksByPile(e.state.Stacks));
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 #include "FakeStackView.h"
 #include "engine/ShuffleFiles.h"
@@ -181,6 +182,31 @@ TEST(StackReplay, QuietStepKinds) {
         EXPECT_EQ(r.view.Redraws + r.view.BackRedraws + r.view.Pauses.size() + r.view.Moves.size(), 0u)
             << c.name;
     }
+}
+
+// Eight decks merged into one pile: the pile grows upward from its bottom until its top would
+// leave the picture, then stays at the picture's top edge, in the picture and in every movement.
+TEST(StackReplay, AMergedEightDeckPileStaysInsideThePicture) {
+    const std::pair<const char*, Step> cases[] = {{"top", {'T', 2, 1}},
+                                                  {"riffle", {'R', 2, 1}},
+                                                  {"bottom", {'B', 2, 1}},
+                                                  {"plug", {'P', 2, 1, 1, 100}}};
+    for (const auto& [name, step] : cases) {
+        Replay r(MakeShuffle(8, 50, {step}));
+        r.replay.ReplaySteps(0, 2);
+        const auto stacks = StacksByPile(r.state.Stacks);
+        ASSERT_EQ(stacks.size(), 1u) << name;
+        const auto [left, top, cards] = stacks.at(1);
+        EXPECT_EQ(cards, 416) << name;
+        EXPECT_GE(top, 0) << name;
+        EXPECT_LE(top + kStackFaceHeight + cards, StackGeometry{}.InnerHeight) << name;
+        for (const StackMove& move : r.view.Moves)
+            EXPECT_GE(move.ToY, 0) << name;
+    }
+    // A pile that fits keeps its bottom where it was.
+    Replay fits(MakeShuffle(1, 50, {{'T', 2, 1}}));
+    fits.Quiet(0, 2);
+    EXPECT_EQ(StacksByPile(fits.state.Stacks), (std::map<int, Stack>{{1, {274, 334, 52}}}));
 }
 
 TEST(StackReplay, KeptGrabTakesItsStepAlongAndTheEndIsTheLastStep) {
