@@ -174,8 +174,11 @@ void SetCardDrawing(const LayoutInputs& in, const CardSetMetrics& metrics, Game&
     o.WarpedCards = GetOption(player, Opt::WarpedTensAces) && GetOption(player, Opt::HeadOn);
     services.CardDrawing->Random = [&game] { return game.Random.Rnd(); };
     services.CardDrawing->PlaySound = [&table](const std::string& file) { table.PlaySoundFile(file); };
-    services.CardDrawing->FaceInputs = [&game, &table](int, int card) {
-        return TableFaceInputs(game.Player(), card, table.ActionEnabled(ActionButton::Stand));
+    services.CardDrawing->FaceInputs = [&game, &table, &services](int slot, int card) {
+        CardFaceInputs face = TableFaceInputs(game.Player(), card, table.ActionEnabled(ActionButton::Stand));
+        if (face.MarkTheCards && services.ShoeMarkAt && slot >= 0 && slot < kCardSlots)
+            face.ShoeMark = services.ShoeMarkAt(game.Table.HandCardShoePos[static_cast<std::size_t>(slot)]);
+        return face;
     };
     table.ViewAdapter().SetCardDrawing([&services] { return services.CardDrawing.get(); });
     // The Ultra-Real shoe picture covers the cards beside it: they are drawn again over it.
@@ -190,6 +193,11 @@ void SetCardDrawing(const LayoutInputs& in, const CardSetMetrics& metrics, Game&
         DrawCard(cards, slot, game.Table.HandCardCodes[at], 1);
         cards.CardAnim = animation;
     };
+    table.ViewAdapter().SetDealerCardsWay([&game] {
+        const PlayerRecord& p = game.Player();
+        return frmtableView::DealerCardsWay{GetOption(p, Opt::DealerCardsLeftToRight),
+                                            GetOption(p, Opt::HeadOn)};
+    });
     table.ViewAdapter().SetChipFlight(*services.TableWaits, [&game] {
         const PlayerRecord& p = game.Player();
         ChipFlight flight;

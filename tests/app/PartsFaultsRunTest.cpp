@@ -224,6 +224,7 @@ TEST_F(PartsFaultsRunTest, ARightClickNamesAMarkedCardAndAKeyCard) {
         p.Decks = static_cast<std::int16_t>(ShuffleRecord::At(g.CurrentShuffle->Amount, 1));
         p.TrackingOn = -1;
         p.TrackingDisplayFlags[6] = -1;  // show the marked cards
+        p.TrackingDisplayFlags[7] = -1;  // "Mark the Cards": M and K on the dealt cards
         p.KeyCardSpan = 3;
         p.AnimationMode = 2;  // no shuffle animation
         p.Players = 0;
@@ -304,6 +305,14 @@ TEST_F(PartsFaultsRunTest, ARightClickNamesAMarkedCardAndAKeyCard) {
             // With the winnings riding, the table may have dealt on by itself from later cards.
             if (slot < 0) ASSERT_TRUE(at.StandToTheEnd()) << c.entry;
         }
+        // The dealt card wears its letter: M in green, K in blue.
+        const QImage shown = at.Run().services.Surfaces.frmtableX.copy(test::CardRect(at.Run().game, slot));
+        const QRgb letter = c.mark == 1 ? qRgb(0, 128, 0) : qRgb(0, 0, 255);
+        int letterPixels = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                letterPixels += (shown.pixel(x, y) & 0xFFFFFFu) == (letter & 0xFFFFFFu) ? 1 : 0;
+        EXPECT_GT(letterPixels, 3) << c.entry;
         QMenu* menu = at.RightClick(at.OnCard(slot));
         ASSERT_NE(menu, nullptr) << c.entry;
         QAction* info = PersonAtTable::Entry(*menu, QString::fromLatin1(c.entry));
