@@ -283,7 +283,7 @@ bool SettleDealerHand(RoundContext& c, RoundFlow& flow) {
             flow.Hooks.ExposeHeldCards(c, FirstCardSlotOf(hand), "UO");
             if (t.DoubleCardSideways[At(hand)] == 1 && !c.SkipDrawing) {
                 const RoundEpochCheck epoch(t);
-                c.RoundWaits.Delay(flow.Delays.Player);
+                c.RoundWaits.Delay(flow.Delays.PlayerPause());
                 if (epoch.MovedOn()) return false;
             }
         }
