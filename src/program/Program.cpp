@@ -83,6 +83,7 @@ Program::~Program() {
     // The table and its card faces outlive the helper and the shuffle tracking they call.
     m_services.ShoeMarkAt = {};
     m_table.SetStatusSpeaker({});
+    if (m_input) m_input->SetTurnSeat({});
 }
 
 Startup::Outcome Program::Start() {
@@ -154,6 +155,7 @@ void Program::WireTable() {
     commands.Register(services.Tools);
     commands.FillDialogHooks(*m_tableDialogHooks);
     m_input->SetDealOrContinue([&commands] { commands.DealOrContinue(); });
+    m_input->SetTurnSeat([&commands] { return commands.TurnSeat(); });
     m_statsTools->NewLog2 = [&commands] { commands.NewLog2(); };
     ShuffleTableHooks shuffleHooks;
     shuffleHooks.ApplyTableDialog = [&commands](int code) { commands.ApplyTableDialog(code, {}); };
