@@ -13,6 +13,7 @@ CardFaceInputs TableFaceInputs(const PlayerRecord& player, int card, bool standE
     if (in.BrandCardsWithNames) in.Nickname = NicknameOfCard(player, card);
     in.NoNumbersOnCards = GetOption(player, Opt::NoNumbersOnCards);
     in.StandEnabled = standEnabled;
+    in.MarkTheCards = player.TrackingDisplayFlags[7] != 0;
     return in;
 }
 

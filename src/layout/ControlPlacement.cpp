@@ -347,7 +347,11 @@ void PlacePeekPanels(const LayoutInputs& in, const ControlDesign& d, TableLayout
         r.Top = top;
     };
     const ControlRect& err = c.pnlerr;
-    move(c.pnlPeekN[2], err.Left + err.Width - w2, err.Top + err.Height - h2);
+    // Its bottom-right corner on the accuracy panel's; the realistic tables put that panel at the
+    // left edge, where the grid would open past the table's edge and cut its labels off. Its hover
+    // zone stays where the corner puts it, over the accuracy panel.
+    float gridLeft = err.Left + err.Width - w2;
+    move(c.pnlPeekN[2], std::max(0.0f, gridLeft), err.Top + err.Height - h2);
     move(c.pnlPeekN[1], bx - w0 + 1.8f * chipW, by - h0 + f(15));
     if (t.DealerSide == 0) {
         if (ultraReal)
@@ -362,7 +366,10 @@ void PlacePeekPanels(const LayoutInputs& in, const ControlDesign& d, TableLayout
     } else {
         move(c.pnlPeekN[0], t.SizeClass > 0 ? w - 0.7f * w0 * f(1) : w - w0 - 4, 0);
         move(c.pnlPeekN[1], 0, by - h0 + f(15));
-        if (t.SizeClass == 0) move(c.pnlPeekN[2], 0, err.Top + err.Height - h2);
+        if (t.SizeClass == 0) {
+            move(c.pnlPeekN[2], 0, err.Top + err.Height - h2);
+            gridLeft = 0;
+        }
     }
     move(c.pnlPeekN[4], w - d.PeekWidth[4], innerH - d.PeekHeight[4]);
 
@@ -375,6 +382,8 @@ void PlacePeekPanels(const LayoutInputs& in, const ControlDesign& d, TableLayout
         t.PeekZones[n] = {Round16(p.Left), Round16(p.Left + p.Width), Round16(p.Top),
                           Round16(p.Top + p.Height)};
     }
+    t.PeekZones[2].Left = Round16(gridLeft);
+    t.PeekZones[2].Right = Round16(gridLeft + w2);
     t.PeekZones[1].Left = Round16(bx - 0.2 * chipW);
     t.PeekZones[1].Top = t.BankTextPos.Y;
 

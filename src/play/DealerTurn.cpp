@@ -299,7 +299,7 @@ bool SettleDealerHand(RoundContext& c, RoundFlow& flow) {
                     TurnCard(c, slot, 1, CardAnimation::None);
             if (t.DoubleCardSideways[At(hand)] == 1 && !c.SkipDrawing) {
                 const RoundEpochCheck epoch(t);
-                c.RoundWaits.Delay(flow.Delays.Player);
+                c.RoundWaits.Delay(flow.Delays.PlayerPause());
                 if (epoch.MovedOn()) return false;
             }
         }

@@ -189,7 +189,7 @@ Step Walk::ComputerHand(int v, int w) {
     if ((totals.Best == 10 || totals.Best == 11) && c.Layout.SeatMayDouble[At(seat)] == -1 &&
         !On(Opt::SevenAndAHalf)) {
         const RoundEpochCheck epoch(t);
-        c.RoundWaits.Delay(flow.Delays.Player);
+        c.RoundWaits.Delay(flow.Delays.PlayerPause());
         if (epoch.MovedOn()) return Halt(PlayOutStop::MovedOn);
         SetBet(t.Bets, 0, v, t.Bets(2, v));
         SetBet(t.Bets, 10, v, t.Bets(12, v));
@@ -198,7 +198,7 @@ Step Walk::ComputerHand(int v, int w) {
         if (t.SeatSplitCount[At(seat)] == 0) t.DoubleCardSideways[At(v)] = 1;
         Expose(v * 10, "UO");
         c.View.ShowTurnMarker(t.NextCardSlot);
-        c.RoundWaits.Delay(flow.Delays.Player / 2);
+        c.RoundWaits.Delay(flow.Delays.PlayerPause() / 2);
         if (epoch.MovedOn()) return Halt(PlayOutStop::MovedOn);
         return HitOne(v, false) ? Step::Continue : Halt(PlayOutStop::MovedOn);
     }
@@ -220,7 +220,7 @@ Step Walk::ComputerDraw(int v, int w) {
     const std::int16_t up = Value(0);
     for (;;) {
         const RoundEpochCheck epoch(t);
-        c.RoundWaits.Delay(flow.Delays.Player);
+        c.RoundWaits.Delay(flow.Delays.PlayerPause());
         if (epoch.MovedOn()) return Halt(PlayOutStop::MovedOn);
         const HandTotals totals = Totals(w);
         const int cards = t.NextCardSlot - w;

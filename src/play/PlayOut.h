@@ -42,6 +42,10 @@ struct PlayOutDelays {
     double Dealer = 0.6;
     double Player = 0.5;
     double BetInsure = 5;
+    // The computer players' pace may be drawn anew after every wait: when set, each of their
+    // pauses reads it then.
+    std::function<double()> LivePlayer;
+    double PlayerPause() const { return LivePlayer ? LivePlayer() : Player; }
 };
 
 // The second half of a round: its hooks, pace, settlement surroundings and the one pending

@@ -107,6 +107,7 @@ void TablePlay::RefreshSettings() {
     RoundFlow& flow = m_round->Flow();
     flow.Delays.Dealer = run.DealerDelay;
     flow.Delays.Player = run.PlayerDelay;
+    flow.Delays.LivePlayer = [&run] { return run.PlayerDelay; };
     flow.Delays.BetInsure = run.BetInsureTime > 0 ? run.BetInsureTime : 10;
     flow.Settle.Bonuses = &m_game.Start.Bonuses;
     flow.Settle.Who = {static_cast<std::int16_t>(m_game.PlayerNumber()), p.SessionCounter, p.TripNumber, {}};

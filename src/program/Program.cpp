@@ -97,7 +97,12 @@ Program::Program(ProgramChoices choices, SingleInstance& instance)
     WireTable();
 }
 
-Program::~Program() = default;
+Program::~Program() {
+    // The table and its card faces outlive the helper and the shuffle tracking they call.
+    m_services.ShoeMarkAt = {};
+    m_table.SetStatusSpeaker({});
+    if (m_input) m_input->SetTurnSeat({});
+}
 
 Startup::Outcome Program::Start() {
     return m_startup->Run();
@@ -172,6 +177,7 @@ void Program::WireTable() {
     commands.Register(services.Tools);
     commands.FillDialogHooks(*m_tableDialogHooks);
     m_input->SetDealOrContinue([&commands] { commands.DealOrContinue(); });
+    m_input->SetTurnSeat([&commands] { return commands.TurnSeat(); });
     m_statsTools->NewLog2 = [&commands] { commands.NewLog2(); };
     ShuffleTableHooks shuffleHooks;
     shuffleHooks.ApplyTableDialog = [&commands](int code) { commands.ApplyTableDialog(code, {}); };
@@ -188,12 +194,14 @@ void Program::WireTable() {
     m_shuffleTracking =
         std::make_unique<TableShuffleTracking>(game, services, table, m_round->Context(), shuffleHooks);
     RegisterShuffleTools(services.Tools, *m_shuffleTracking);
-    input.SetShoeMarkAt([&tracking = *m_shuffleTracking](int position) {
+    // The pop-up menus and the card faces read the marks the last tracked shuffle left.
+    services.ShoeMarkAt = [&tracking = *m_shuffleTracking](int position) -> int {
         const std::vector<std::int16_t>& marks = tracking.Tracker().ShoeMarks();
         return position >= 0 && position < static_cast<int>(marks.size())
                    ? marks[static_cast<std::size_t>(position)]
                    : 0;
-    });
+    };
+    input.SetShoeMarkAt(services.ShoeMarkAt);
     // A chip flight yields to events between its steps: the table takes no input meanwhile.
     // So does the play checker's error display.
     input.SetInputBlockedBy([&commands, &table, checks = &m_play->CheckState()] {
@@ -207,6 +215,11 @@ void Program::WireTable() {
     ConnectHelperAtTable(helper, *m_round, *m_play);
     if (helper) {
         table.ViewAdapter().SetHelperShown([helper] { return !helper->Missing() && helper->OnScreen(); });
+        table.SetStatusSpeaker([helper](const QString& text) {
+            if (helper->Missing() || !helper->OnScreen()) return false;
+            helper->HelperSay(text.toStdString());
+            return true;
+        });
         m_tableDialogHooks->Introduce = [helper](QWidget* window, int screen) {
             helper->IntroducerFor(window)(screen);
         };

@@ -118,7 +118,7 @@ BettingOutcome OrdinaryBets(RoundContext& ctx, const BettingSettings& settings, 
         table.ComputerBetWait = true;
         const bool quick = (*bet == Money() || table.ContinueRequested) && table.GameStarted;
         const bool movedOn =
-            quick ? EventsMovedRoundOn(ctx) : WaitMovedRoundOn(ctx, hooks, settings.PlayerDelay);
+            quick ? EventsMovedRoundOn(ctx) : WaitMovedRoundOn(ctx, hooks, settings.PlayerPause());
         table.ComputerBetWait = false;
         if (movedOn || table.StepAllowed || table.TableAway || !table.GameStarted)
             return BettingOutcome::Interrupted;
@@ -203,10 +203,10 @@ BettingOutcome WalkBettors(RoundContext& ctx, const BettingSettings& settings, c
                 if (table.ContinueRequested && table.GameStarted) {
                     movedOn = EventsMovedRoundOn(ctx);
                     const RoundEpochCheck epoch(table);
-                    ctx.RoundWaits.Delay(settings.PlayerDelay / 3.0);
+                    ctx.RoundWaits.Delay(settings.PlayerPause() / 3.0);
                     movedOn = movedOn || epoch.MovedOn();
                 } else {
-                    movedOn = WaitMovedRoundOn(ctx, hooks, settings.PlayerDelay);
+                    movedOn = WaitMovedRoundOn(ctx, hooks, settings.PlayerPause());
                 }
                 if (movedOn || table.StepAllowed || table.TableAway || !table.GameStarted || !IsRunning(t))
                     return BettingOutcome::Interrupted;

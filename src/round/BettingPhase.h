@@ -37,6 +37,9 @@ struct BettingSettings {
     bool SeatSelectionOn = false;
     std::int16_t SelectedComputerSeats = 0;
     double PlayerDelay = 0.0;  // seconds
+    // When set, the computer players' pace read afresh at each of their pauses.
+    std::function<double()> LivePlayerDelay;
+    double PlayerPause() const { return LivePlayerDelay ? LivePlayerDelay() : PlayerDelay; }
     // Team play's back-counting.
     std::int16_t WongLevel = 0;
     std::int16_t Decks = 1;

@@ -10,12 +10,16 @@ std::optional<std::string> AccuracyText(std::int32_t decisions, std::int32_t err
     return std::to_string(DivideRoundHalfEven(right * 100, decisions)) + "%";
 }
 
+bool BetPanelTable(int dealerSide, bool headOn, bool ultraReal) {
+    return dealerSide == 0 && !headOn && ultraReal;
+}
+
 ErrorPanelsShown ErrorPanelsAtStart(bool warnOnError, bool displayErrorRate, int dealerSide, bool headOn,
                                     bool ultraReal) {
     ErrorPanelsShown shown;
     if (!warnOnError && !displayErrorRate) return shown;
     shown.pnlerr = true;
-    shown.PnlErrB = dealerSide == 0 && !headOn && ultraReal;
+    shown.PnlErrB = BetPanelTable(dealerSide, headOn, ultraReal);
     return shown;
 }
 

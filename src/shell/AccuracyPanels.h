@@ -16,8 +16,11 @@ struct ErrorPanelsShown {
     bool PnlErrB = false;
 };
 
+// The table that has a bet accuracy panel: the realistic one, dealer at the top, not Head-On.
+bool BetPanelTable(int dealerSide, bool headOn, bool ultraReal);
+
 // The play and bet accuracy panels show with "Warning on strategy error" or "Display error rate";
-// the bet panel only on the realistic table with the dealer at the top and not Head-On.
+// the bet panel only on the table that has one.
 ErrorPanelsShown ErrorPanelsAtStart(bool warnOnError, bool displayErrorRate, int dealerSide, bool headOn,
                                     bool ultraReal);
 

@@ -78,6 +78,9 @@ struct Services {
     void SessionStarted(bool checkpointWritten) const {
         if (checkpointWritten && SessionCheckpointWritten) SessionCheckpointWritten();
     }
+    // The shuffle-tracking mark of a shoe position (1 marked card, 2 key card, 0 none), for the
+    // card faces; filled by the composition root.
+    std::function<int(int shoePosition)> ShoeMarkAt;
     FormLook Look;
     // The card drawing of the table in force (set by SwitchTableFormat); last, so that it goes
     // before the surfaces and waits it refers to.

@@ -181,8 +181,11 @@ void SetCardDrawing(const LayoutInputs& in, const CardSetMetrics& metrics, Game&
     ReadCardOptions(services.CardDrawing->Options, player);
     services.CardDrawing->Random = [&game] { return game.Random.Rnd(); };
     services.CardDrawing->PlaySound = [&table](const std::string& file) { table.PlaySoundFile(file); };
-    services.CardDrawing->FaceInputs = [&game, &table](int, int card) {
-        return TableFaceInputs(game.Player(), card, table.ActionEnabled(ActionButton::Stand));
+    services.CardDrawing->FaceInputs = [&game, &table, &services](int slot, int card) {
+        CardFaceInputs face = TableFaceInputs(game.Player(), card, table.ActionEnabled(ActionButton::Stand));
+        if (face.MarkTheCards && services.ShoeMarkAt && slot >= 0 && slot < kCardSlots)
+            face.ShoeMark = services.ShoeMarkAt(game.Table.HandCardShoePos[static_cast<std::size_t>(slot)]);
+        return face;
     };
     // Settings changed between rounds (speed bar, animation, sounds, peeks) reach the next card.
     table.ViewAdapter().SetCardDrawing([&services, &game] {
@@ -202,6 +205,11 @@ void SetCardDrawing(const LayoutInputs& in, const CardSetMetrics& metrics, Game&
         DrawCard(cards, slot, game.Table.HandCardCodes[at], 1);
         cards.CardAnim = animation;
     };
+    table.ViewAdapter().SetDealerCardsWay([&game] {
+        const PlayerRecord& p = game.Player();
+        return frmtableView::DealerCardsWay{GetOption(p, Opt::DealerCardsLeftToRight),
+                                            GetOption(p, Opt::HeadOn)};
+    });
     table.ViewAdapter().SetChipFlight(*services.TableWaits, [&game] {
         const PlayerRecord& p = game.Player();
         ChipFlight flight;

@@ -159,6 +159,7 @@ void TableRound::RunBetting() {
     // stored empty whatever its buttons said).
     m_betting.SelectedComputerSeats = p.SeatSelectionCount;
     m_betting.PlayerDelay = m_game.Start.Run.PlayerDelay;
+    m_betting.LivePlayerDelay = [&run = m_game.Start.Run] { return run.PlayerDelay; };
     m_betting.Decks = m_engine->Settings().Shoe.Decks;
     m_betting.DealPercent = m_engine->Settings().Shoe.DealPercent;
     m_betting.WongLevel = p.WongLevel;

@@ -13,6 +13,7 @@
 
 #include "graphics/FeltCanvas.h"
 #include "graphics/TableSurfaces.h"
+#include "shell/AccuracyPanels.h"
 #include "shell/LimitSign.h"
 #include "shell/PeekPanels.h"
 #include "shell/StatusBox.h"
@@ -150,6 +151,10 @@ void frmtable::ApplyLayout(const TableLayout& layout, const LayoutInputs& reques
     font.setPointSize(layout.Controls.TableFont);
     setFont(font);
     m_controls->Place(layout.Controls, m_tournament);
+    // The bet accuracy panel belongs to the realistic table with the dealer at the top: another
+    // table hides it; this one leaves it as start-up or the drills' hand-over left it.
+    if (!BetPanelTable(layout.DealerSide, inputs.Option(Opt::HeadOn), inputs.Option(Opt::UltraReal)))
+        m_controls->PnlErrB->hide();
     m_peeks->Place(layout);
     m_tools->Apply(layout.Controls, m_tournament);
     adjustSize();
@@ -228,6 +233,8 @@ void frmtable::ShowStatus(const QString& text, std::uint32_t color) {
     if (box.isVisible() && box.text() == text) return;
     SetForeBack(box, static_cast<std::int32_t>(color), 0);
     box.setText(text);
+    // On the realistic table the helper standing over it says the text in place of the box.
+    if (m_layout.UltraReal && m_statusSpeaker && m_statusSpeaker(text.trimmed())) return;
     box.show();
 }
 

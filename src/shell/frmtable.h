@@ -117,6 +117,8 @@ class frmtable : public QMainWindow {
     frmtableView& ViewAdapter() { return *m_view; }
     // Plays a sound of the program's sounds; unset: silent.
     void SetSoundPlayer(std::function<void(const std::string&)> play) { m_playSound = std::move(play); }
+    // Says a status text aloud in place of the box; false when no one stands there to say it.
+    void SetStatusSpeaker(std::function<bool(const QString&)> speak) { m_statusSpeaker = std::move(speak); }
     void PlaySoundFile(const std::string& file) {
         if (m_playSound) m_playSound(file);
     }
@@ -212,6 +214,7 @@ class frmtable : public QMainWindow {
     QTimer m_timer3;  // the turn marker's keep-alive
     std::unique_ptr<frmtableView> m_view;
     std::function<void(const std::string&)> m_playSound;
+    std::function<bool(const QString&)> m_statusSpeaker;
 };
 
 }  // namespace ovanta

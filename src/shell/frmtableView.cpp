@@ -654,7 +654,9 @@ void frmtableView::ShowResult(int hand, const std::string& text, std::uint32_t c
     const Size16 card = cards->Layout.CardSize;
     const int w = std::max(24, RoundToInt(card.Width * 0.9));
     const int h = std::max(12, RoundToInt(card.Height / 4.5));
-    const ResultLabelSpot spot = ResultLabelPlace(cards->Layout, *m_window.m_model, hand, w, h, false, false);
+    const DealerCardsWay way = m_dealerCardsWay ? m_dealerCardsWay() : DealerCardsWay{};
+    const ResultLabelSpot spot =
+        ResultLabelPlace(cards->Layout, *m_window.m_model, hand, w, h, way.LeftToRight, way.HeadOn);
     if (spot.X <= 0 && spot.Y <= 0) return;
     const QImage label = ResultLabelImage(ResultLabelWord(picture), color, w, h, spot.Sideways);
     TableSurfaces& t = cards->Surfaces;

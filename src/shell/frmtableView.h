@@ -49,6 +49,13 @@ class frmtableView : public TableView {
     // Whether the helper character stands at the dealer's edge: the house's chips come and go
     // beside it. Unset: never.
     void SetHelperShown(std::function<bool()> shown) { m_helperShown = std::move(shown); }
+    // How the dealer's cards lie, for the dealer's result label: option 130 and the Head-On table.
+    // Unset: neither.
+    struct DealerCardsWay {
+        bool LeftToRight = false;
+        bool HeadOn = false;
+    };
+    void SetDealerCardsWay(std::function<DealerCardsWay()> way) { m_dealerCardsWay = std::move(way); }
     // The stack in flight (idle between flights).
     const HeldChipStack& FlyingStack() const { return m_held; }
 
@@ -147,6 +154,7 @@ class frmtableView : public TableView {
     QImage m_pickedPile;
     CarryOff m_pickedCarry;
     std::function<bool()> m_helperShown;
+    std::function<DealerCardsWay()> m_dealerCardsWay;
     HeldChipStack m_held;
     QRect m_flightArea;  // where the stack was last drawn
     // What the bet stacks show now, and the bets they were last drawn from (the clean-up redraws

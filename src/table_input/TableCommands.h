@@ -76,6 +76,8 @@ class TableCommands : public QObject {
 
     TableCommandState& State() { return m_state; }
     TableCommandHooks& Hooks() { return m_hooks; }
+    // The seat whose turn it is while two or more humans take turns.
+    int TurnSeat() const { return m_turn.TurnSeat; }
 
     // A click on the deal control, and every other way of dealing.
     void DealOrContinue(int button = 1);

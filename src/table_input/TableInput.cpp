@@ -94,6 +94,10 @@ OptionFlags TableInput::Options() const {
     return OptionFlags::FromRecord(m_game.Player());
 }
 
+int TableInput::TurnSeat() const {
+    return m_turnSeat ? m_turnSeat() : m_game.Table.CurrentSeat;
+}
+
 bool TableInput::Tournament() const {
     return m_game.Player().TournamentMode != 2;
 }
@@ -116,7 +120,7 @@ ChipInputContext TableInput::Context() {
     c.DoubleEnabled = Open(ActionButton::Double);
     c.SplitEnabled = Open(ActionButton::Split);
     c.SurrenderEnabled = Open(ActionButton::Surrender);
-    c.TurnSeat = m_game.Table.CurrentSeat;
+    c.TurnSeat = TurnSeat();
     c.BustOutOfferOpen = m_game.Table.BustOutOffered;
     c.Tournament = Tournament();
     c.StackTop = [this](int hand, int place) {

@@ -46,6 +46,9 @@ class TableInput : public QObject, public TableInputSink {
     // The tracked shoe's mark at a shoe position (1 marked card, 2 key card, 0 none), owned by the
     // shuffle tracking; the card menu names it.
     void SetShoeMarkAt(std::function<int(int shoePosition)> markAt) { m_shoeMarkAt = std::move(markAt); }
+    // With two or more humans: the seat whose turn it is, owned by the table's turn hand-over.
+    // Unset: the seat of the current hand.
+    void SetTurnSeat(std::function<int()> seat) { m_turnSeat = std::move(seat); }
 
     void TableMousePress(QMouseEvent& event) override;
     void TableMouseMove(QMouseEvent& event) override;
@@ -78,6 +81,7 @@ class TableInput : public QObject, public TableInputSink {
     bool Open(ActionButton button) const;
     ChipInputContext Context();
     OptionFlags Options() const;
+    int TurnSeat() const;
     bool Tournament() const;
     // The character is one of the player's seventeen table keys.
     bool IsTableKey(int charCode) const;
@@ -144,6 +148,8 @@ class TableInput : public QObject, public TableInputSink {
     int m_hoverZone = -1;    // the hot spot whose panel the pointer opened
     bool m_peeking = false;  // a peek waits its time out: moves meanwhile do not peek again
     int m_bettingSeat = 1;
+    long m_bettingSeatRound = 0;  // the rounds ended when the betting seat was last chosen
+    std::function<int()> m_turnSeat;
     std::array<std::int16_t, 15> m_betCodes{};
 };
 

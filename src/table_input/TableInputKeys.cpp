@@ -116,7 +116,11 @@ void TableInput::KeyPress(int c) {
     TableModel& t = m_game.Table;
     const PlayerRecord& p = m_game.Player();
     const OptionFlags options = Options();
-    if (t.HandInProgress && !t.InsuranceOfferOpen) m_bettingSeat = 1;
+    // The seat keys choose for one round: a hand under way or a round ended since brings the
+    // keyboard's bets back to the first seat.
+    const long roundsEnded = m_play != nullptr ? m_play->RoundsEnded() : 0;
+    if ((t.HandInProgress && !t.InsuranceOfferOpen) || roundsEnded != m_bettingSeatRound) m_bettingSeat = 1;
+    m_bettingSeatRound = roundsEnded;
     KeyPressState s;
     s.InputBlocked = InputBlocked();
     s.GameStarted = t.GameStarted;
@@ -195,7 +199,7 @@ void TableInput::KeyPress(int c) {
                 OpenBetBox(t.InsuranceOfferOpen);
                 break;
             case KeyStep::BetMinimum: {
-                const int hand = humans >= 2 ? t.CurrentSeat * 6 : BettingHand();
+                const int hand = humans >= 2 ? TurnSeat() * 6 : BettingHand();
                 if (hand <= 0 || t.Bankroll < t.TableMinimum) break;
                 // No check against the maximum here: the deal checks it.
                 PlaceMainBet(hand, t.TableMinimum);
@@ -203,7 +207,7 @@ void TableInput::KeyPress(int c) {
                 break;
             }
             case KeyStep::ClearBets: {
-                const int hand = humans >= 2 ? t.CurrentSeat * 6 : BettingHand();
+                const int hand = humans >= 2 ? TurnSeat() * 6 : BettingHand();
                 if (hand <= 0) break;
                 ReturnSeatBets(hand);
                 for (int h = hand; h < hand + 6; ++h)
@@ -225,7 +229,7 @@ void TableInput::InsureKey() {
     TableModel& t = m_game.Table;
     if (!t.InsuranceOfferOpen) return;
     if (t.HumanPlayers >= 2) {
-        const int hand = t.CurrentSeat * 6;
+        const int hand = TurnSeat() * 6;
         if (!SpotWaits(t, hand)) {
             t.DragState = DragStates::Answered;
             return;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -34,6 +35,7 @@
 #include "round/DealStep.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
+#include "shell/SwitchTableFormat.h"
 #include "shell/TableControls.h"
 #include "shell/TableRound.h"
 #include "shell/frmBlack.h"
@@ -216,6 +218,41 @@ TEST_F(HandPlayWindowTest, DoubleByTheButton) {
     EXPECT_EQ(sideways, 1);
     EXPECT_EQ(run.play->Round().RoundsEnded(), rounds + 1);
     EXPECT_FALSE(Button(ActionButton::Hit).isEnabled());
+}
+
+// On the realistic table the helper standing over it says the status texts; the box stays hidden.
+// Without the helper on the screen the box shows them.
+TEST_F(HandPlayWindowTest, TheHelperSaysTheStatusTextsOnTheRealisticTable) {
+    StartTable();
+    SetOption(game.Player(), Opt::UltraReal, true);
+    SetOption(game.Player(), Opt::Insurance, true);
+    std::int16_t format = game.Player().TableFormat;
+    ASSERT_TRUE(SwitchTableFormat(format, game, services, table).empty());
+    const QLabel& box = *frmtableProbe::Controls(table).statbox;
+    TableModel& t = game.Table;
+    for (const bool helperShown : {true, false}) {
+        SCOPED_TRACE(helperShown);
+        helper->Figure()->show();
+        helper->Figure()->move(helperShown ? 0 : -helper->Figure()->width() - 10, 0);
+        ASSERT_EQ(helper->OnScreen(), helperShown);
+        bool boxShown = false;
+        run.Waits().SetDuringWait([&](const ImmediateWaits::Call&) {
+            boxShown = boxShown || (box.isVisible() && box.text() == QStringLiteral(" Insurance? "));
+        });
+        const qsizetype remarks = Remarks().size();
+        // 19 against the dealer's ace: insurance is offered.
+        t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+        run.round->OpenPlay();
+        test::StakeUser(t, hand, Money::FromWhole(10));
+        test::StackNext(t, {10, 1, 9, 7});
+        run.round->DealRequested();
+        QApplication::processEvents();
+        run.Waits().SetDuringWait(nullptr);
+        EXPECT_EQ(Remarks().mid(remarks).contains(QStringLiteral("Insurance?")), helperShown);
+        EXPECT_EQ(boxShown, !helperShown);
+        for (int i = 0; i < 3 && t.UserToPlay; ++i)
+            Press(ActionButton::Stand);
+    }
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/TableSettings.h"
+#include "helper/Helper.h"
+#include "helper/HelperFigure.h"
 #include "shell/ToolBands.h"
 #include "shell/frmtable.h"
 #include "strategies/frmwarn.h"
@@ -297,8 +299,15 @@ std::string PlayRow(Journey& j, const Row& row) {
             const Money before = j.MoneyOfUser();
             // With no bet the table may deal a computer-only round by itself; its end opens a new claim.
             const auto dealt = t.ShoeState.ShoeRound;
-            // The answer shows inside the claim's own wait: a timer looks in there.
+            // The answer shows inside the claim's own wait: a timer looks in there. On the
+            // realistic table the helper standing over it says it in place of the status box.
             const QLabel* status = frmtableProbe::Controls(j.Window()).statbox;
+            const Helper* helper = j.Run().program.TheHelper();
+            const auto said = [helper] {
+                if (helper == nullptr || helper->Figure() == nullptr) return qsizetype{0};
+                return helper->Figure()->RequestLog().filter(QStringLiteral("No dealer errors")).size();
+            };
+            const qsizetype saidBefore = said();
             int answers = 0;
             bool showing = false;
             QTimer look;
@@ -310,10 +319,12 @@ std::string PlayRow(Journey& j, const Row& row) {
             });
             look.start(1);
             if (!j.Do(TableAction::Foul, way)) return fault("no way to claim");
-            if (!j.Until([&] { return answers > 0 && !showing && j.Quiet(); }, 10000, "the claim's answer"))
+            const auto answered = [&] { return answers + static_cast<int>(said() - saidBefore); };
+            if (!j.Until([&] { return answered() > 0 && !showing && j.Quiet(); }, 10000,
+                         "the claim's answer"))
                 return fault("the claim said nothing");
             j.Settle(300);
-            if (answers != 1) return fault("the claim answered " + std::to_string(answers) + " times");
+            if (answered() != 1) return fault("the claim answered " + std::to_string(answered()) + " times");
             // One claim a round: every way to it is closed until the next round ends.
             if ((tool->isEnabled() || button->isEnabled()) && t.ShoeState.ShoeRound == dealt)
                 return fault("the claim stayed open");

@@ -224,6 +224,7 @@ TEST_F(PartsFaultsRunTest, ARightClickNamesAMarkedCardAndAKeyCard) {
         p.Decks = static_cast<std::int16_t>(ShuffleRecord::At(g.CurrentShuffle->Amount, 1));
         p.TrackingOn = -1;
         p.TrackingDisplayFlags[6] = -1;  // show the marked cards
+        p.TrackingDisplayFlags[7] = -1;  // "Mark the Cards": M and K on the dealt cards
         p.KeyCardSpan = 3;
         p.AnimationMode = 2;  // no shuffle animation
         p.Players = 0;
@@ -304,6 +305,20 @@ TEST_F(PartsFaultsRunTest, ARightClickNamesAMarkedCardAndAKeyCard) {
             // With the winnings riding, the table may have dealt on by itself from later cards.
             if (slot < 0) ASSERT_TRUE(at.StandToTheEnd()) << c.entry;
         }
+        // The dealt card wears its letter, M in green and K in blue, at its left edge below the
+        // index (the face is scaled onto the table, so the letter's colour is blended at its edges).
+        const QRect card = test::CardRect(at.Run().game, slot);
+        const QRect strip(card.x(), card.y() + card.height() * 35 / 100, 16, card.height() / 5 + 4);
+        const QImage shown = at.Run().services.Surfaces.frmtableX.copy(strip);
+        int letterPixels = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const QColor p = shown.pixelColor(x, y);
+                const bool green = p.green() >= 100 && p.red() <= 60 && p.blue() <= 60;
+                const bool blue = p.blue() >= 200 && p.red() <= 80 && p.green() <= 80;
+                letterPixels += (c.mark == 1 ? green : blue) ? 1 : 0;
+            }
+        EXPECT_GT(letterPixels, 3) << c.entry;
         QMenu* menu = at.RightClick(at.OnCard(slot));
         ASSERT_NE(menu, nullptr) << c.entry;
         QAction* info = PersonAtTable::Entry(*menu, QString::fromLatin1(c.entry));

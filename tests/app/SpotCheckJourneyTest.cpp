@@ -15,6 +15,8 @@
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/PlayerCompanionFiles.h"
+#include "helper/Helper.h"
+#include "helper/HelperFigure.h"
 #include "play/PlayCheck.h"
 #include "play/TablePlay.h"
 #include "shell/frmtableView.h"
@@ -146,12 +148,19 @@ TEST_P(SpotCheckJourneyTest, RightPlaysAtEitherSeatCountNoError) {
                 ASSERT_TRUE(j.Until([&] { return computersBet() && !t.HandInProgress && j.Quiet(); }, 90000,
                                     "the computer players' bets between rounds"));
                 betUnder(spot);
+                // The status box tells it, or the helper standing over the realistic table says it.
                 const QLabel* status = frmtableProbe::Controls(j.Window()).statbox;
+                const QString refusal = QStringLiteral("Side bet cannot be greater than regular bet");
+                const Helper* helper = j.Run().program.TheHelper();
+                const auto said = [&] {
+                    return helper != nullptr && helper->Figure() != nullptr &&
+                           !helper->Figure()->RequestLog().filter(refusal).isEmpty();
+                };
                 ASSERT_TRUE(j.Until(
                     [&] {
-                        return status->isVisible() &&
-                               status->text() ==
-                                   QStringLiteral(" Side bet cannot be greater than regular bet ");
+                        return (status->isVisible() &&
+                                status->text() == QLatin1Char(' ') + refusal + QLatin1Char(' ')) ||
+                               said();
                     },
                     30000, "the deal refused for the side bet"))
                     << "status '" << status->text().toStdString() << "'";

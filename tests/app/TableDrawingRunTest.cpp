@@ -7,6 +7,8 @@
 #include <QToolBar>
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -484,6 +486,70 @@ TEST_F(TableDrawingRunTest, ASecondPressDuringAnActionsPauseAsksNoSecondQuestion
     EXPECT_EQ(std::count_if(shown.begin(), shown.end(),
                             [](const auto& box) { return box.title == QStringLiteral("Odd Play?!"); }),
               1);
+}
+
+// The dealer's bust label lies over the dealer's first card when the dealer's cards run left to
+// right; otherwise it sits one card to the left of it, over the cards that run the other way.
+TEST_F(TableDrawingRunTest, TheDealersLabelFollowsTheWayTheDealersCardsRun) {
+    DrawingRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    TableModel& t = run.game.Table;
+    const int cw = run.game.Layout.CardSize.Width;
+    for (const bool leftToRight : {false, true}) {
+        SCOPED_TRACE(leftToRight);
+        SetOption(run.game.Player(), Opt::DealerCardsLeftToRight, leftToRight);
+        // 19 against the dealer's 6 and Queen; the dealer draws a Jack and busts.
+        ASSERT_TRUE(run.Deal({10, 6, 9, 12, 11}));
+        std::optional<QRect> label;
+        run.waits->SetDuringWait([&](const ImmediateWaits::Call&) {
+            for (const auto& shown : run.table.ViewAdapter().ResultLabels())
+                if (shown.Hand == 0) label = shown.Area;
+        });
+        run.Play({});
+        run.waits->SetDuringWait(nullptr);
+        ASSERT_FALSE(t.HandInProgress);
+        ASSERT_TRUE(label.has_value());
+        const int cardMiddle = run.game.Layout.CardPos(0).X + cw / 2;
+        EXPECT_NEAR(label->center().x(), leftToRight ? cardMiddle : cardMiddle - cw, 2);
+    }
+}
+
+// With "Randomize Player Speed" the computer players' pace is drawn anew after every pause, and
+// each of their pauses lasts what was drawn last, not what the round began with.
+TEST_F(TableDrawingRunTest, ARandomPlayerPaceChangesFromOnePauseToTheNext) {
+    DrawingRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    TableModel& t = run.game.Table;
+    const TableRunState& pace = run.game.Start.Run;
+    ASSERT_GT(pace.DealerDelay, 0.0F);
+    SetOption(run.game.Player(), Opt::RandomizePlayerSpeed, true);
+    const int user = run.User();
+    const int computer = test::SeatComputerBesideUser(*run.round, t, user);
+    // The user's 19 stands; the computer's 5 draws 2, 3 and 9 against the dealer's 6.
+    std::vector<int> order = {10, 2, 6, 9, 3, 12, 2, 3, 9};
+    if (computer < user) {
+        std::swap(order[0], order[1]);
+        std::swap(order[3], order[4]);
+    }
+    StackNext(t, order);
+    int paced = 0;
+    std::vector<double> seen;
+    run.waits->SetDuringWait([&](const ImmediateWaits::Call& call) {
+        if (call.Kind != Waits::WaitKind::Delay || call.Seconds <= 0) return;
+        seen.push_back(call.Seconds);
+        if (call.Seconds == static_cast<double>(pace.PlayerDelay)) ++paced;
+    });
+    run.round->DealRequested();
+    ASSERT_TRUE(t.UserToPlay);
+    run.Play({});
+    run.waits->SetDuringWait(nullptr);
+    ASSERT_FALSE(t.HandInProgress);
+    std::ostringstream said;
+    for (double d : seen)
+        said << d << ' ';
+    EXPECT_GE(paced, 3) << "pauses seen: " << said.str() << " dealer " << pace.DealerDelay << " player "
+                        << pace.PlayerDelay;
+    t.SeatKinds[static_cast<std::size_t>(computer)] = SeatKind::Empty;
 }
 
 }  // namespace

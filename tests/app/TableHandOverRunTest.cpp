@@ -14,6 +14,7 @@
 #include "round/HandMoney.h"
 #include "settings/SettingsTools.h"
 #include "settings/frmenvopt.h"
+#include "shell/SwitchTableFormat.h"
 #include "shell/TableRound.h"
 #include "shell/TableTools.h"
 #include "shell/ToolBands.h"
@@ -96,6 +97,20 @@ TEST_F(TableHandOverRun, DrillsAndSettingsGiveTheTableBack) {
         EXPECT_EQ(run.input->Popup()->objectName(), QStringLiteral("PopB"));
         run.input->Popup()->close();
     }
+}
+
+// A rebuild onto a table without the bet accuracy panel takes it away; the play panel stays.
+TEST_F(TableHandOverRun, ARebuildOntoAnotherTableHidesTheBetAccuracyPanel) {
+    test::ComposedRun run(m_data, m_lock, QStringLiteral("Hand Over"));
+    ASSERT_TRUE(run.StartTable());
+    run.table.show();
+    TableControls& controls = frmtableProbe::Controls(run.table);
+    ASSERT_TRUE(controls.PnlErrB->isVisibleTo(&run.table));
+    SetOption(run.game.Player(), Opt::UltraReal, false);
+    std::int16_t format = run.game.Player().TableFormat;
+    ASSERT_TRUE(SwitchTableFormat(format, run.game, run.services, run.table).empty());
+    EXPECT_TRUE(controls.pnlerr->isVisibleTo(&run.table));
+    EXPECT_FALSE(controls.PnlErrB->isVisibleTo(&run.table));
 }
 
 }  // namespace

@@ -623,5 +623,43 @@ TEST_F(TableInputWindowTest, ControlBarToolsOpenTheirPanelsOnHover) {
     }
 }
 
+// The seat keys pick the seat that "B" and "0" bet on and clear, for the round: once the round is
+// over the keys act on the user's first seat again.
+TEST_F(TableInputWindowTest, TheBettingSeatGoesBackToTheFirstSeatAfterTheRound) {
+    InputRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    TableModel& t = run.game.Table;
+    ASSERT_LT(t.HumanPlayers, 2);
+    const int first = t.UserSpots.First;
+    const int second = t.UserSpots.Second;
+    ASSERT_GT(second, 0);
+    const Money minimum = t.TableMinimum;
+    // 19 and 20 against the dealer's 6 and ten, who draws a ten.
+    run.NewRound({10, 10, 6, 9, 10, 23, 12});
+    QTest::keyClick(&run.table, Qt::Key_2);
+    QTest::keyClick(&run.table, Qt::Key_B);
+    EXPECT_EQ(t.Bets(2, first), Money());
+    EXPECT_EQ(t.Bets(2, second), minimum);
+    QTest::keyClick(&run.table, Qt::Key_B);
+    QTest::keyClick(&run.table, Qt::Key_0);
+    EXPECT_EQ(t.Bets(2, second), Money());
+    QTest::keyClick(&run.table, Qt::Key_B);
+    QTest::keyClick(&run.table, Qt::Key_Return);
+    ASSERT_TRUE(t.HandInProgress);
+    QPushButton* stand = frmtableProbe::Controls(run.table).cmdstand;
+    for (int i = 0; i < 4 && t.HandInProgress; ++i)
+        if (t.UserToPlay) QTest::mouseClick(stand, Qt::LeftButton);
+    ASSERT_FALSE(t.HandInProgress);
+
+    // The next round's keys start at the first seat.
+    run.NewRound({});
+    test::ReturnUserStakes(t, second);
+    QTest::keyClick(&run.table, Qt::Key_B);
+    EXPECT_EQ(t.Bets(2, first), minimum);
+    EXPECT_EQ(t.Bets(2, second), Money());
+    QTest::keyClick(&run.table, Qt::Key_0);
+    EXPECT_EQ(t.Bets(2, first), Money());
+}
+
 }  // namespace
 }  // namespace ovanta

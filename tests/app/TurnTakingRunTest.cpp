@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
@@ -253,6 +254,29 @@ TEST_F(TurnTakingRunTest, ATournamentRoundIsPlayedToItsResult) {
     run.table.GoButton()->click();
     EXPECT_EQ(run.table.GoButton()->text(), QStringLiteral("Pause"));
     EXPECT_EQ(p.TournamentRound, 2);
+}
+
+// "B" and "0" act on the seat whose turn it is: each human's keys bet and clear at their own circle.
+TEST_F(TurnTakingRunTest, TheBetKeysActOnTheSeatWhoseTurnItIs) {
+    TurnRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.StartHumans({3, 4}, 10, false);
+    TableModel& t = run.game.Table;
+    ASSERT_TRUE(BettingTurnOf(run, 3));
+    const Money minimum = t.TableMinimum;
+    QTest::keyClick(&run.table, Qt::Key_B);
+    QTest::keyClick(&run.table, Qt::Key_B);
+    EXPECT_EQ(t.Bets(2, FirstHandOfSeat(3)), minimum + minimum);
+    QTest::keyClick(&run.table, Qt::Key_0);
+    EXPECT_EQ(t.Bets(2, FirstHandOfSeat(3)), Money());
+    QTest::keyClick(&run.table, Qt::Key_B);
+    EXPECT_EQ(t.Bets(2, FirstHandOfSeat(3)), minimum);
+
+    run.commands->DealOrContinue();
+    ASSERT_TRUE(BettingTurnOf(run, 4));
+    QTest::keyClick(&run.table, Qt::Key_B);
+    EXPECT_EQ(t.Bets(2, FirstHandOfSeat(4)), minimum);
+    EXPECT_EQ(t.Bets(2, FirstHandOfSeat(3)), minimum);
 }
 
 }  // namespace

@@ -277,6 +277,37 @@ TEST(PeekZones, PlacesAndHoverZones) {
     EXPECT_EQ(BuildFresh(4, 1).FeltSplit, 687);
 }
 
+// The accuracy panel's grid opens with its bottom-right corner on the accuracy panel's, and never
+// past the table's left edge: the realistic tables put the accuracy panel at the very left.
+TEST(PeekZones, TheAccuracyGridOpensInsideTheTable) {
+    struct Case {
+        int format;
+        int sizeClass;
+        std::initializer_list<int> options;
+    };
+    const Case cases[] = {{3, 0, {}},
+                          {3, 2, {}},
+                          {4, 1, {}},
+                          {2, 1, {}},
+                          {0, 1, {O::HeadOn}},
+                          {3, 1, {O::UltraReal}},
+                          {0, 2, {O::UltraReal}},
+                          {3, 3, {O::UltraReal}}};
+    for (const Case& c : cases) {
+        const TableLayout t = BuildFresh(c.format, c.sizeClass, c.options);
+        const ControlRect& grid = t.Controls.pnlPeekN[2];
+        const ControlRect& err = t.Controls.pnlerr;
+        SCOPED_TRACE(testing::Message() << "format " << c.format << " class " << c.sizeClass);
+        EXPECT_GE(grid.Left, 0);
+        // The hover zone lies over the accuracy panel.
+        EXPECT_EQ(t.PeekZones[2].Right, Round16(err.Left + err.Width));
+        EXPECT_FLOAT_EQ(grid.Top + grid.Height, err.Top + err.Height);
+        if (err.Left + err.Width >= grid.Width) {
+            EXPECT_FLOAT_EQ(grid.Left + grid.Width, err.Left + err.Width);
+        }
+    }
+}
+
 TEST(Build, TwiceGivesTheSameLayout) {
     for (int format = 0; format <= 6; ++format) {
         TableLayout t;

@@ -55,7 +55,7 @@ struct RoundFixture {
         table.SetCurrentHand(5);
         table.UserSpots.First = 0;
         flow.Settle.PayoffDelay = 0;
-        flow.Delays = {0, 0, 0};
+        flow.Delays = {0, 0, 0, {}};
     }
     RoundContext Context() {
         return {table, {count, inputs, strategy, player}, layout, view, waits, random, log, options};

@@ -12,7 +12,7 @@ FullRoundHarness::FullRoundHarness(std::uint64_t seed, int decks)
       Round(Context, Engine, Host, PlayCheckRecords{Tallies, ErrorTables, CheckState}) {
     Table.GameStarted = true;
     Table.SeatCount = 7;
-    Round.Flow().Delays = {0.6, 0.5, 5};
+    Round.Flow().Delays = {0.6, 0.5, 5, {}};
     Round.Flow().Settle.PayoffDelay = 0.5;
     Round.PlayState().DealerErrorSetting = 0;
     Betting.Decks = static_cast<std::int16_t>(decks);
