@@ -72,6 +72,9 @@ TEST_F(KillInAHand, TheNextStartShowsTheSettledMoney) {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kDataVariable), QString::fromStdString(m_data.string()));
+    // A sharded run's shard would leave the child with no test to run.
+    environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),

@@ -160,7 +160,7 @@ TEST_F(StartupTest, FirstStartCreatesAPlayerAndASecondStartResumesItsMoney) {
     }
     StartRun second(m_data, m_lock);
     {
-        // Rows the player hid in the statistics grids: row 4 of grid 2 and row 1 of grid 0.
+        // Statistics the player hid: the fourth of grid 2 and the first of grid 0 (grid rows 3 and 0).
         PlayerRecord stored;
         ASSERT_TRUE(second.services.Players.ReadPlayer(2, stored).Ok);
         stored.HiddenStatRows[PlayerRecord::HiddenStatRowIndex(2, 4)] = -1;
@@ -169,10 +169,10 @@ TEST_F(StartupTest, FirstStartCreatesAPlayerAndASecondStartResumesItsMoney) {
     }
     ASSERT_TRUE(second.Start([](frmwho& who) { Click(who, "cmdPlay"); }).Continue);
     const auto& grids = frmtableProbe::Peeks(second.table).GN;
-    EXPECT_TRUE(grids[2]->isRowHidden(4));
-    EXPECT_FALSE(grids[2]->isRowHidden(1));
-    EXPECT_TRUE(grids[0]->isRowHidden(1));
-    EXPECT_FALSE(grids[0]->isRowHidden(4));
+    EXPECT_TRUE(grids[2]->isRowHidden(3));
+    EXPECT_FALSE(grids[2]->isRowHidden(0));
+    EXPECT_TRUE(grids[0]->isRowHidden(0));
+    EXPECT_FALSE(grids[0]->isRowHidden(3));
     EXPECT_EQ(second.game.Table.Bankroll, Money::FromWhole(1375));
     EXPECT_EQ(second.game.Start.Casino.CasinoName, casino);
     EXPECT_EQ(LogCount("loguser = 2 AND logbj = 'C'"), 2);
