@@ -197,9 +197,6 @@ bool TablePlay::EndTournamentRoundAtTable() {
 
 void TablePlay::RefreshDealChecks() {
     const PlayerRecord& p = m_game.Player();
-    // A tournament begun since the last round's end plays its first hand by its own rules.
-    m_round->Flow().Tournament = p.TournamentMode != 2;
-    m_round->PlayState().Tournament = m_round->Flow().Tournament;
     // Run at every deal: the hand's Log rows go to the session in force now, so that the rows a
     // tournament's start opens are told from the player's own.
     m_round->Flow().Settle.Who = {

@@ -204,33 +204,6 @@ TEST_F(TournamentOwnOptions, TournamentModeOffInTheSettingsGivesBackTheDealersWa
     EXPECT_FALSE(GetOption(p, Opt::DealerDoesntWaitForBet));
 }
 
-using TournamentFirstHand = test::ProgramTest;
-
-// The tournament's first hand, begun from ordinary play, already plays by the tournament's money
-// rules: a double beyond the chips left is a double for less, and no chip is made from nothing.
-TEST_F(TournamentFirstHand, ADoubleBeyondTheChipsIsForLess) {
-    StopRun run(m_data, m_lock);
-    ASSERT_TRUE(run.StartTable());
-    PlayerRecord& p = run.game.Player();
-    // The user alone at the table: the stacked cards are the user's and the dealer's.
-    for (std::size_t k = 0; k < 6; ++k) {
-        p.SeatEnabled[k] = k == 3 ? 1 : 0;
-        p.SeatPlayers.Who[k] = k == 3 ? 2 : 1;
-    }
-    run.StartTournament();
-    TableModel& t = run.game.Table;
-    // Six and five against the dealer's six; the double draws a ten, the dealer's sixteen busts.
-    test::StackNext(t, {6, 19, 5, 23, 36, 49});
-    SetBet(t.Bets, 2, t.UserSpots.First, Money::FromWhole(200));
-    t.Bankroll = Money::FromWhole(100);
-    run.commands->DealOrContinue();
-    ASSERT_TRUE(t.HandInProgress);
-    run.whole.program.Play().Round().Play().Double();
-    ASSERT_FALSE(t.HandInProgress);
-    // $300 in all, $100 of it doubled: the win of $300 makes $600.
-    EXPECT_EQ(t.SeatBankrolls[3], Money::FromWhole(600));
-}
-
 using TournamentStopAfterAHand = test::ProgramTest;
 
 // A hand played, then Stop and "Change Options & Restart": the button reads "Start" and starts the
