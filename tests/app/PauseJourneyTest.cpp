@@ -5,6 +5,8 @@
 #include "Journey.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "helper/Helper.h"
+#include "helper/HelperFigure.h"
 #include "support/frmtableProbe.h"
 
 namespace ovanta {
@@ -15,6 +17,12 @@ class PauseJourney : public test::ProgramTest, public ::testing::WithParamInterf
     QString Status(test::Journey& j) {
         const QLabel& box = *frmtableProbe::Controls(j.Window()).statbox;
         return box.isVisible() ? box.text() : QString();
+    }
+    // On the realistic table the helper standing over it says the status texts in place of the box.
+    qsizetype SaidPaused(test::Journey& j) {
+        const Helper* helper = j.Run().program.TheHelper();
+        if (helper == nullptr || helper->Figure() == nullptr) return 0;
+        return helper->Figure()->RequestLog().filter(QStringLiteral("Game Paused")).size();
     }
 };
 
@@ -27,13 +35,17 @@ TEST_P(PauseJourney, BetweenRoundsNothingIsDealtUntilThePersonDeals) {
     TableModel& t = j.Table();
     ASSERT_TRUE(j.UntilBet()) << j.State();
     ASSERT_TRUE(j.BetByMouse()) << j.State();
+    const qsizetype saidBefore = SaidPaused(j);
+    const auto signShown = [&] {
+        return Status(j) == QStringLiteral(" Game Paused ") || SaidPaused(j) > saidBefore;
+    };
     j.Tap('z');
-    ASSERT_TRUE(j.Until([&] { return Status(j) == QStringLiteral(" Game Paused "); }, 5000, "the sign"));
+    ASSERT_TRUE(j.Until(signShown, 5000, "the sign"));
     const std::uint32_t epoch = t.RoundEpoch;
     // Four times the dealer's time to take bets.
     j.Settle(static_cast<int>(4000 * j.TheGame().Start.Run.BetInsureTime));
     EXPECT_EQ(t.RoundEpoch, epoch) << "the paused table dealt by itself: " << j.State();
-    EXPECT_EQ(Status(j), QStringLiteral(" Game Paused "));
+    EXPECT_TRUE(signShown());
 
     ASSERT_TRUE(j.StackDeal({10, 8}, 9, 10));
     j.Tap('g');
@@ -56,8 +68,11 @@ TEST_P(PauseJourney, ThePauseSignOfAHandEndsWithItsRound) {
     ASSERT_TRUE(j.StackDeal({10, 8}, 9, 10));
     j.Tap('g');
     ASSERT_TRUE(j.UntilDecision()) << j.State();
+    const qsizetype saidBefore = SaidPaused(j);
     j.Tap('z');
-    ASSERT_TRUE(j.Until([&] { return Status(j) == QStringLiteral(" Game Paused "); }, 5000, "the sign"));
+    ASSERT_TRUE(
+        j.Until([&] { return Status(j) == QStringLiteral(" Game Paused ") || SaidPaused(j) > saidBefore; },
+                5000, "the sign"));
     j.Tap('s');
     ASSERT_TRUE(j.UntilRoundOver()) << j.State();
     EXPECT_EQ(Status(j), QString()) << j.State();

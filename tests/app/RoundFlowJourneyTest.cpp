@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -554,17 +555,25 @@ TEST_F(RoundFlowJourneyTest, ASpentShoeDealsOnInTheRound) {
     ASSERT_TRUE(j.Start([](PlayerRecord& p) {
         SetOption(p, Opt::DealerDoesntWaitForBet, false);
         SetOption(p, Opt::DelayShuffle, true);
+        // The hit comes from a new shoe of unknown cards: no automatic stand may end the hand.
+        SetOption(p, Opt::DealerMakesObviousPlays, false);
         p.Decks = 1;
     }));
     TableModel& t = j.Table();
     ASSERT_EQ(t.DecksInPlay, 1);
     j.BetByMouse();
     ASSERT_TRUE(FlowJourney::WaitUntil([&] { return j.Betting() && t.Bets(2, j.User()) > Money(); }, 10000));
-    // The user's five and four, the dealer's ten and six: the last cards of the shoe.
+    // The deal's cards are the last cards of the shoe.
     const auto n = static_cast<int>(j.StackDeal({kFive, kFour}, {kTen, kSix}));
     auto& shoe = t.ShoeState.ShoeCards;
     const int from = t.ShoeState.CardsDealt;
-    const std::vector<std::int16_t> stacked(shoe.begin() + from, shoe.begin() + from + n);
+    // The computer players may still change their bets: every card of the shoe's end is a two,
+    // three or four, so whoever gets which, the user's hand stays below 9 and takes a hit, and the
+    // dealer draws on into the new shoe.
+    std::vector<std::int16_t> stacked(n);
+    constexpr std::int16_t kSmall[] = {2, 3, 4, 15, 16, 17, 28, 29, 30, 41, 42, 43};
+    for (std::size_t k = 0; k < stacked.size(); ++k)
+        stacked[k] = kSmall[k % std::size(kSmall)];
     std::fill(shoe.begin() + from, shoe.begin() + 52, std::int16_t{0});
     std::ranges::copy(stacked, shoe.begin() + 52 - n);
     t.TrayCards = static_cast<std::int16_t>(t.TrayCards + 52 - n - from);
@@ -585,7 +594,10 @@ TEST_F(RoundFlowJourneyTest, ASpentShoeDealsOnInTheRound) {
         test::SaveScreenshot(j.Run().table, QStringLiteral("shoe-end/hit-from-a-new-shoe"));
         FlowJourney::Key('s');
     }
-    EXPECT_EQ(decisions, 2);
+    EXPECT_EQ(decisions, 2) << "user's cards " << t.HandCardCopy[static_cast<std::size_t>(10 * j.User())]
+                            << " " << t.HandCardCopy[static_cast<std::size_t>(10 * j.User() + 1)] << " "
+                            << t.HandCardCopy[static_cast<std::size_t>(10 * j.User() + 2)] << " "
+                            << t.HandCardCopy[static_cast<std::size_t>(10 * j.User() + 3)];
     int dealer = 0;
     bool ace = false;
     for (int slot = 0; slot < 10; ++slot) {
