@@ -22,6 +22,7 @@ namespace ovanta::test {
 class ExitDriver {
   public:
     using Find = std::function<QWidget*()>;
+    static constexpr int kStepMs = 20000;
 
     // Waits for the window `find` gives to be the visible, active modal window.
     ExitDriver& Await(std::string what, Find find) {
@@ -68,9 +69,9 @@ class ExitDriver {
                            }});
         return *this;
     }
-    // Waits until `ready` holds.
-    ExitDriver& Until(std::string what, std::function<bool()> ready) {
-        m_steps.push_back({"wait until " + what, std::move(ready)});
+    // Waits until `ready` holds; `limitMs` for what takes longer than a window's coming up (a run).
+    ExitDriver& Until(std::string what, std::function<bool()> ready, int limitMs = kStepMs) {
+        m_steps.push_back({"wait until " + what, std::move(ready), limitMs});
         return *this;
     }
     // Something to note once the steps before it are done.
@@ -96,8 +97,8 @@ class ExitDriver {
     struct Step {
         std::string What;
         std::function<bool()> Act;
+        int LimitMs = kStepMs;
     };
-    static constexpr int kStepMs = 20000;
 
     void Tick() {
         if (!m_fault.empty()) {
@@ -112,7 +113,7 @@ class ExitDriver {
         if (m_steps[m_next].Act()) {
             ++m_next;
             m_clock.restart();
-        } else if (m_clock.elapsed() > kStepMs) {
+        } else if (m_clock.elapsed() > m_steps[m_next].LimitMs) {
             QWidget* modal = QApplication::activeModalWidget();
             m_fault = "never came to \"" + m_steps[m_next].What +
                       "\" (modal: " + (modal ? modal->objectName().toStdString() : std::string("none")) + ")";

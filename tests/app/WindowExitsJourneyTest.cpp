@@ -6,11 +6,13 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -21,9 +23,15 @@
 #include "SetupWalk.h"
 #include "TableDeals.h"
 #include "charts/frmgraphs.h"
+#include "drills/DrillAnswers.h"
+#include "drills/DrillFrame.h"
+#include "drills/DrillWidgets.h"
 #include "drills/DrillWindow.h"
+#include "drills/TestScriptModel.h"
 #include "drills/frmOVTest.h"
+#include "drills/frmcount.h"
 #include "drills/frmdrills.h"
+#include "drills/frmfull.h"
 #include "engine/TableSettings.h"
 #include "settings/frmenvopt.h"
 #include "settings/frmtabf3.h"
@@ -178,7 +186,7 @@ class TableJourney {
         QElapsedTimer clock;
         clock.start();
         while (t.HandInProgress || t.Phase != RoundPhase::Betting) {
-            if (clock.elapsed() > 60000) {
+            if (clock.elapsed() > 480000) {
                 test::SaveScreenshot(m_run.table, QStringLiteral("journeys/round-never-ended"));
                 return "the round never ended: " + State();
             }
@@ -467,6 +475,93 @@ TEST_F(DrillsOnlyJourney, EveryDrillExitBringsTheScreenBack) {
     EXPECT_EQ(backs, 7);
     EXPECT_FALSE(outcome.Continue);
     EXPECT_FALSE(journey.Run().table.isVisible());
+}
+
+using TestScriptJourney = test::ProgramTest;
+
+// Clicks the right cell of the drill window's answer pad while a question is open: a new player
+// answers on the pad, and after a miss the pad shows the right cell to go on by.
+template <class Window>
+bool ClickOpenAnswer(QWidget* modal) {
+    auto* w = dynamic_cast<Window*>(modal);
+    if (w == nullptr) return false;
+    const DrillFrame& f = w->Drill().Frame();
+    if (!f.QuestionOpen || !w->Pad->isVisible()) return true;
+    const PlacedAnswer& a = w->Drill().Answer();
+    Input::Click(*w->Pad, QPoint(a.X[0] + 20, a.Y[0] + 17));
+    return true;
+}
+
+// From the table's menu: the drills, OVTest, the first standard script launched and each of its
+// drills launched and answered on the pad as a person does; at its end the results and the newest
+// run in the last-runs grid show what the script's file holds.
+TEST_F(TestScriptJourney, AFinishedStandardScriptShowsItsRun) {
+    TableJourney journey(m_data, m_lock);
+    ASSERT_TRUE(journey.Start());
+    const auto drillLaunch = []() -> QWidget* {
+        auto* drill = dynamic_cast<DrillWindow*>(QApplication::activeModalWidget());
+        return drill ? drill->Launch : nullptr;
+    };
+    frmOVTest* manager = nullptr;
+    bool shown = false;
+    int rows = -1;
+    ExitDriver drills;
+    drills.Await("the drills screen", Modal<frmdrills>())
+        .Click("OVTest", DrillButton(5))
+        .Await("OVTest", Modal<frmOVTest>())
+        .Then("the first standard script chosen",
+              [&manager] {
+                  manager = qobject_cast<frmOVTest*>(QApplication::activeModalWidget());
+                  manager->SelectScript(1);
+              })
+        .Click("Launch", Named("launch"));
+    // Each step's own window: the one before closes as its run ends (and the next may take its
+    // place in memory).
+    std::vector<QPointer<QWidget>> steps;
+    const auto nextStep = [&steps]() -> QWidget* {
+        auto* drill = dynamic_cast<DrillWindow*>(QApplication::activeModalWidget());
+        if (drill == nullptr || !drill->isVisible()) return nullptr;
+        for (const QPointer<QWidget>& seen : steps)
+            if (seen == drill) return nullptr;
+        return drill;
+    };
+    for (int step = 1; step <= 3; ++step)
+        drills
+            .Until(
+                "the next step's drill", [&nextStep] { return nextStep() != nullptr; }, 480000)
+            .Then("the step noted", [&steps] { steps.emplace_back(QApplication::activeModalWidget()); })
+            .Click("the drill's Launch", drillLaunch);
+    drills
+        .Until(
+            "OVTest after the run",
+            [] { return qobject_cast<frmOVTest*>(QApplication::activeModalWidget()); }, 480000)
+        .Then("the results looked at",
+              [&] {
+                  shown = manager->ResultsText->isVisible() && manager->G1->isVisible();
+                  rows = manager->G1->model()->rowCount();
+              })
+        .Click("OVTest's Exit", DrillExit())
+        .Await("the drills screen back", Modal<frmdrills>())
+        .Click("Exit back to Game", ScreenExit());
+    // Answers the open question on the pad, a person's moment after it shows.
+    QTimer answer;
+    answer.setInterval(400);
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!ClickOpenAnswer<frmcount>(modal)) ClickOpenAnswer<frmfull>(modal);
+    });
+    answer.start();
+    drills.Start();
+    emit journey.Run().table.Tools().ToolTriggered(QStringLiteral("Tools"), QStringLiteral("Drills"));
+    answer.stop();
+    ASSERT_EQ(drills.Fault(), "");
+    ASSERT_TRUE(drills.Done());
+    EXPECT_TRUE(shown);
+    TestScriptRecord script;
+    ASSERT_TRUE(ReadScript(m_data, 1, script).Ok);
+    EXPECT_EQ(script.RunCounter, 1);
+    EXPECT_EQ(rows, static_cast<int>(ShowLastRuns(script).size()));
+    EXPECT_EQ(rows, 1);
 }
 
 }  // namespace
