@@ -54,7 +54,7 @@ const StrokeCase kStrokes[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Journeys, InsuranceStrokeTime, ::testing::ValuesIn(kStrokes),
-                         [](const ::testing::TestParamInfo<StrokeCase>& info) { return info.param.Name; });
+                         [](const ::testing::TestParamInfo<StrokeCase>& row) { return row.param.Name; });
 
 }  // namespace
 }  // namespace ovanta

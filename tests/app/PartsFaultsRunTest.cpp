@@ -247,7 +247,8 @@ TEST_F(PartsFaultsRunTest, ARightClickNamesAMarkedCardAndAKeyCard) {
     for (int tries = 0; !at.Deciding(); ++tries) {
         ASSERT_LT(tries, 3) << "no round waited for a decision: " << at.Describe();
         ASSERT_TRUE(at.Deal());
-        QTest::qWaitFor([&] { return at.Deciding(); }, 20000);
+        // A round without a decision of the user's is dealt again above.
+        (void)QTest::qWaitFor([&] { return at.Deciding(); }, 20000);
     }
     QMenu* pop = at.RightClick(at.OnCard(10 * user));
     ASSERT_NE(pop, nullptr);
@@ -298,12 +299,15 @@ TEST_F(PartsFaultsRunTest, ARightClickNamesAMarkedCardAndAKeyCard) {
             t.CutCardOut = false;
             ASSERT_TRUE(at.Deal()) << c.entry;
             if (!QTest::qWaitFor([&] { return at.Deciding(); }, 20000)) continue;
-            for (int k = 0; k < kCardSlots && slot < 0; ++k)
+            for (int k = 0; k < kCardSlots && slot < 0; ++k) {
                 if (t.HandCardValues[static_cast<std::size_t>(k)] > 0 &&
                     t.HandCardShoePos[static_cast<std::size_t>(k)] == position)
                     slot = k;
+            }
             // With the winnings riding, the table may have dealt on by itself from later cards.
-            if (slot < 0) ASSERT_TRUE(at.StandToTheEnd()) << c.entry;
+            if (slot < 0) {
+                ASSERT_TRUE(at.StandToTheEnd()) << c.entry;
+            }
         }
         // The dealt card wears its letter, M in green and K in blue, at its left edge below the
         // index (the face is scaled onto the table, so the letter's colour is blended at its edges).

@@ -82,9 +82,9 @@ TEST_P(PauseJourney, ThePauseSignOfAHandEndsWithItsRound) {
 
 INSTANTIATE_TEST_SUITE_P(Families, PauseJourney,
                          ::testing::Values(test::TableFamily::DealerAtTop, test::TableFamily::UltraReal),
-                         [](const ::testing::TestParamInfo<test::TableFamily>& info) {
-                             return std::string(info.param == test::TableFamily::UltraReal ? "UltraReal"
-                                                                                           : "SevenSeats");
+                         [](const ::testing::TestParamInfo<test::TableFamily>& row) {
+                             return std::string(row.param == test::TableFamily::UltraReal ? "UltraReal"
+                                                                                          : "SevenSeats");
                          });
 
 }  // namespace
