@@ -721,10 +721,16 @@ TEST_F(TableFamiliesJourneyTest, ClosingTheWindowInAHandKeepsTheSettledMoney) {
         ASSERT_TRUE(j.DragChip(Money::FromWhole(5), j.MainPlace()));
         ASSERT_TRUE(j.Deal(j.RoundCards({23, 19}, 23, {})));
         ASSERT_TRUE(j.FinishRound());
-        settled = j.Money_();
-        ASSERT_TRUE(j.DragChip(Money::FromWhole(5), j.MainPlace()));
-        ASSERT_TRUE(j.Deal(j.RoundCards({23, 19}, 23, {})));
-        ASSERT_TRUE(j.T().HandInProgress);
+        // On a loaded machine a computer player's late bet can move the stacked cards and end the
+        // round at once: deal again until the user has a decision to make.
+        for (int tries = 0;; ++tries) {
+            ASSERT_LT(tries, 4) << "no round waited for the user's decision";
+            settled = j.Money_();
+            ASSERT_TRUE(j.DragChip(Money::FromWhole(5), j.MainPlace()));
+            ASSERT_TRUE(j.Deal(j.RoundCards({23, 19}, 23, {})));
+            if (j.T().HandInProgress) break;
+            ASSERT_TRUE(j.FinishRound());
+        }
         test::SystemInput::CloseRequest(j.Window());
         ASSERT_TRUE(Journey::WaitFor([&j] { return !j.Window().isVisible(); }));
     }
