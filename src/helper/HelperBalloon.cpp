@@ -41,9 +41,26 @@ int HelperBalloon::LeastWidth() {
 }
 
 int HelperBalloon::HeightAt(int width) const {
+    // Wrapped to the width it is drawn in: measured wider, a line can wrap once more when drawn and
+    // the last one falls off the bottom.
     const QFontMetrics metrics(font());
-    const QRect box = metrics.boundingRect(QRect(0, 0, width - 2 * kPad, 10000), Qt::TextWordWrap, m_text);
+    const QRect box = metrics.boundingRect(QRect(0, 0, TextWidth(width), 10000), Qt::TextWordWrap, m_text);
     return box.height() + 2 * kPad + kTail + 2;
+}
+
+int HelperBalloon::TextWidth(int width) {
+    return width - 2 - 2 * kPad;
+}
+
+QRectF HelperBalloon::TextArea() const {
+    return Body().adjusted(kPad, kPad - 2, -kPad, -kPad + 2);
+}
+
+bool HelperBalloon::HoldsItsText() const {
+    const QRect area = TextArea().toAlignedRect();
+    const QRect needed =
+        QFontMetrics(font()).boundingRect(QRect(0, 0, area.width(), 10000), Qt::TextWordWrap, m_text);
+    return needed.height() <= area.height() && needed.width() <= area.width();
 }
 
 void HelperBalloon::SetWidth(int width) {
@@ -102,8 +119,7 @@ void HelperBalloon::paintEvent(QPaintEvent*) {
     p.setBrush(QColor(255, 255, 225));
     p.drawPath(Shape());
     p.setPen(Qt::black);
-    p.drawText(Body().adjusted(kPad, kPad - 2, -kPad, -kPad + 2),
-               Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, m_text);
+    p.drawText(TextArea(), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, m_text);
 }
 
 }  // namespace ovanta

@@ -23,6 +23,8 @@ class HelperBalloon : public QWidget {
     // The height that holds the text wrapped to `width`; SetWidth takes that size.
     int HeightAt(int width) const;
     void SetWidth(int width);
+    // Whether the whole text, wrapped, lies inside the area it is drawn in.
+    bool HoldsItsText() const;
     // The tail points down to the figure below, or up when the balloon stands under it, at `x` from
     // the left edge.
     void SetTail(bool down, int x);
@@ -33,6 +35,8 @@ class HelperBalloon : public QWidget {
 
   private:
     QRectF Body() const;
+    QRectF TextArea() const;
+    static int TextWidth(int width);
     QPainterPath Shape() const;
     void Reshape();
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QToolBar>
 #include <algorithm>
 
 #include "ExitDriver.h"
@@ -17,19 +16,7 @@ namespace ovanta {
 namespace {
 
 using test::ExitDriver;
-
-// The button or tool bar tool of that name in the active modal window.
-ExitDriver::Find ModalControl(const char* name) {
-    return [name]() -> QWidget* {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr) return nullptr;
-        const QString wanted = QString::fromLatin1(name);
-        for (QToolBar* bar : modal->findChildren<QToolBar*>())
-            for (QAction* action : bar->actions())
-                if (action->objectName() == wanted) return bar->widgetForAction(action);
-        return modal->findChild<QWidget*>(wanted);
-    };
-}
+using test::ModalControl;
 
 class BetConfiguratorSound : public test::ProgramTest {};
 

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPoint>
 #include <QTimer>
+#include <QToolBar>
 #include <QWidget>
 #include <QWindow>
 #include <functional>
@@ -130,6 +131,19 @@ class ExitDriver {
 template <class Window>
 ExitDriver::Find Modal() {
     return [] { return dynamic_cast<Window*>(QApplication::activeModalWidget()); };
+}
+
+// The control named `name` in the active modal window: a tool of one of its tool bars, else a child.
+inline ExitDriver::Find ModalControl(const char* name) {
+    return [name]() -> QWidget* {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) return nullptr;
+        const QString wanted = QString::fromLatin1(name);
+        for (QToolBar* bar : modal->findChildren<QToolBar*>())
+            for (QAction* action : bar->actions())
+                if (action->objectName() == wanted) return bar->widgetForAction(action);
+        return modal->findChild<QWidget*>(wanted);
+    };
 }
 
 }  // namespace ovanta::test

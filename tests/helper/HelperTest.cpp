@@ -7,7 +7,9 @@
 #include "engine/Options.h"
 #include "engine/PlayerRecord.h"
 #include "helper/Helper.h"
+#include "helper/HelperBalloon.h"
 #include "helper/HelperFigure.h"
+#include "helper/HelperIntroductions.h"
 
 namespace ovanta {
 namespace {
@@ -126,6 +128,24 @@ TEST_F(HelperTest, StandsAboveRealisticTablesInTheirSize) {
     SetOption(player, 197, true);  // "Do not display Mira during play"
     helper->MoveGenie(QRect(100, 80, 800, 600), 2, false);
     EXPECT_LT(helper->Figure()->x(), 0);
+}
+
+// Every introduction she speaks, at every width her balloon narrows to, is shown whole: measured
+// wider than it was drawn, a line could wrap once more and the last fall off the bottom.
+TEST(HelperBalloonText, EveryIntroductionFitsItsBalloonAtEveryWidth) {
+    HelperBalloon balloon;
+    int texts = 0;
+    for (int screen = 0; screen < 300; ++screen)
+        for (const std::string& text : IntroductionTexts(screen)) {
+            ++texts;
+            balloon.SetText(QString::fromStdString(text));
+            for (int width = HelperBalloon::LeastWidth(); width <= HelperBalloon::FullWidth(); ++width) {
+                balloon.SetWidth(width);
+                ASSERT_TRUE(balloon.HoldsItsText())
+                    << "screen " << screen << ", width " << width << ": " << text;
+            }
+        }
+    EXPECT_GT(texts, 30);
 }
 
 }  // namespace
