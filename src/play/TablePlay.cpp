@@ -201,6 +201,9 @@ void TablePlay::RefreshDealChecks() {
     // tournament's start opens are told from the player's own.
     m_round->Flow().Settle.Who = {
         static_cast<std::int16_t>(m_game.PlayerNumber()), p.SessionCounter, p.TripNumber, {}};
+    // A tournament begun or left between hands plays its next hand by its own money rules.
+    m_round->Flow().Tournament = p.TournamentMode != 2;
+    m_round->PlayState().Tournament = m_round->Flow().Tournament;
     BetCheckHooks& bet = m_round->BetChecks();
     bet.BetUnit = p.BetUnit;
     bet.ForceShuffleOnRaise = p.ForceShuffleOnRaise != 0;

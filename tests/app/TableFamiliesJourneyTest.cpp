@@ -442,10 +442,10 @@ void MultipleActionSurrender(Journey& j) {
 // ---------------------------------------------------------------- Tournament
 
 // A fixed-hands tournament of ten hands, its first round started by a click on Start.
-void StartFixedHandsTournament(Journey& j) {
+void StartFixedHandsTournament(Journey& j, std::int32_t buyIn = 600) {
     PlayerRecord& p = j.Player();
     p.TournamentMode = 1;
-    p.TournamentSettings.BuyIn = 600;
+    p.TournamentSettings.BuyIn = buyIn;
     p.RoundLength = 10;
     SetOption(p, Opt::LogAllHands, true);
     // The dealer deals when the bet time is up, bet or no bet: the slowest bet time leaves every
@@ -502,7 +502,11 @@ void TournamentBoardAndRebet(Journey& j) {
     const std::uint32_t epoch = j.T().RoundEpoch;
     // Sixteen against a seven: the rebet round comes to the user's decision.
     test::StackNext(j.T(), j.RoundCards({10, 19}, 7, {24, 25, 26}));
-    j.ClickTool("cmdstand");  // "&Rebet" between rounds
+    // A tournament's bar shows no Deal or Rebet: F4 rebets.
+    EXPECT_FALSE(
+        j.Window().Tools().Tool(QStringLiteral("Controls"), QStringLiteral("cmdstand"))->isEnabled());
+    j.Focus();
+    in::TapKey(Qt::Key_F4);
     ASSERT_TRUE(Journey::WaitFor([&j, epoch] { return j.AfterDeal(epoch); }));
     ASSERT_TRUE(j.AtDecision()) << j.State();
     EXPECT_EQ(Dollars(j.T().Bets(2, j.User())), Dollars(bet));
@@ -512,6 +516,25 @@ void TournamentBoardAndRebet(Journey& j) {
     ASSERT_TRUE(j.FinishRound());
     EXPECT_EQ(j.Player().MinutesPlayed, 3);
     EXPECT_EQ(CheckBoard(j), "");
+}
+
+// The tournament's first hand, begun from ordinary play, already doubles by the tournament's rules:
+// a double worth more than the chips left takes what is left.
+void TournamentFirstHandDoublesForWhatIsLeft(Journey& j) {
+    StartFixedHandsTournament(j, 300);
+    const Money chip = Money::FromWhole(100);
+    ASSERT_TRUE(j.DragChip(chip, j.MainPlace()));
+    ASSERT_TRUE(j.DragChip(chip, j.MainPlace()));
+    ASSERT_EQ(Dollars(j.T().Bankroll), Dollars(chip));
+    // Eleven against a six.
+    ASSERT_TRUE(j.Deal(j.RoundCards({5, 6}, 19, {24, 25, 26})));
+    ASSERT_TRUE(j.AtDecision()) << j.State();
+    j.Tap('d');
+    ASSERT_TRUE(Journey::WaitFor([&j] { return j.T().Bets(0, j.User()) > Money(); })) << j.State();
+    EXPECT_EQ(Dollars(j.T().Bets(0, j.User())), Dollars(chip));
+    EXPECT_EQ(Dollars(j.T().Bankroll), Dollars(Money()));
+    EXPECT_EQ(j.CheckScreen(), "");
+    ASSERT_TRUE(j.FinishRound());
 }
 
 // The half of a surrendered bet left on the circle rides into the next hand dealt by key.
@@ -635,8 +658,11 @@ const Row kRows[] = {
     // the round and after the bets are cleared by key.
     {"MultipleActionSurrenderShowsAndClears", kMultipleActionPicture, kTableScreen1024,
      MultipleActionSurrender},
-    // Tournament: after each hand the chips panel and hand counter follow; Rebet on the bar bets again.
+    // Tournament: after each hand the chips panel and hand counter follow; F4 bets again.
     {"TournamentBoardFollowsAndRebetBets", kSevenSeatPicture, kTableScreen1024, TournamentBoardAndRebet},
+    // Tournament: its first hand's double by key takes only the chips left.
+    {"TournamentFirstHandDoublesForWhatIsLeft", kSevenSeatPicture, kTableScreen1024,
+     TournamentFirstHandDoublesForWhatIsLeft},
     // Tournament: a surrender's half left on the circle rides into the next hand dealt by key.
     {"TournamentSurrenderHalfRides", kSevenSeatPicture, kTableScreen1024, TournamentSurrenderRides},
     // Ultra-Real: Seat Selection from the bottom bar's menu shows who sits where; OK keeps it all.
