@@ -1,6 +1,5 @@
 #include "strategies/ProgramDefineHost.h"
 
-#include "base/FileLookup.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "game/Game.h"
@@ -35,9 +34,8 @@ bool ProgramDefineHost::Confirm(const QString& title, const QString& text, QWidg
 }
 
 void ProgramDefineHost::PlayPageSound() {
-    if (!GetOption(m_game.Player(), Opt::SoundOn) || !m_services.Sound) return;
-    if (const auto file = FindFileNoCase(m_services.DataFolder, "fl4.wav"))
-        m_services.Sound->Play(*file, false);
+    // The program's own sound, where the betting configurator finds it too.
+    if (GetOption(m_game.Player(), Opt::SoundOn)) m_services.Effects.PlayDeviceFile("fl4.wav", false);
 }
 
 int ProgramDefineHost::TransitionTime() {
