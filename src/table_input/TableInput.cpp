@@ -418,7 +418,12 @@ void TableInput::MouseUp(int button, double rawX, double rawY) {
     if (options.On(Opt::UltraReal) && !t.HandInProgress) {
         const ScaleFraction& s = m_game.Layout.LayoutScale;
         if (rawX > s(734) / 1.6 && rawY < s(194) / 1.6) {
-            Deal();
+            // A release on the deal control has dealt already; passed on here it would deal again
+            // once a round that ends at once is over.
+            const QWidget* control = m_table.DealControl();
+            const bool dealt = control != nullptr && control->isVisible() &&
+                               control->geometry().contains(QPointF(rawX, rawY).toPoint());
+            if (!dealt) Deal();
             return;
         }
     }
