@@ -31,6 +31,9 @@ void FitToScreen(QWidget& window) {
     if (window.isMaximized()) {
         window.resize(ScreenRoom(window).expandedTo(window.minimumSize()).boundedTo(window.maximumSize()));
         window.move(FreeArea(window).topLeft());
+        // A new size or place ends the maximised state: the window asks for it again, so that a
+        // window manager (or the platform) still gives it the whole free area.
+        window.setWindowState(window.windowState() | Qt::WindowMaximized);
         return;
     }
     const QRect area = FreeArea(window);
@@ -60,7 +63,9 @@ void SizeMaximised(QWidget& window) {
 }
 
 bool WindowFit::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+    // A spontaneous show is the window system's (a restore from minimised): the window keeps the
+    // size and state it gives back.
+    if (event->type() == QEvent::Show && !event->spontaneous() && watched->isWidgetType()) {
         auto* dialog = qobject_cast<QDialog*>(watched);
         if (dialog != nullptr && dialog->isWindow()) FitToScreen(*dialog);
     }

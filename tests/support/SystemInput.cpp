@@ -170,6 +170,11 @@ void CloseRequest(QWidget& widget) {
         QWindowSystemInterface::handleCloseEvent<Async>(window);
 }
 
+void WindowStateChange(QWidget& widget, Qt::WindowStates states) {
+    if (QWindow* window = widget.window()->windowHandle())
+        QWindowSystemInterface::handleWindowStateChanged(window, states);
+}
+
 void Settle(int ms) {
     QElapsedTimer clock;
     clock.start();

@@ -53,6 +53,10 @@ void Drag(QWidget& widget, QPoint from, QPoint to, int steps = 8, int stepMs = 1
 
 // The window system's request to close the top-level window of `widget` (its close box, Alt+F4).
 void CloseRequest(QWidget& widget);
+// The window manager's new state for the top-level window of `widget`, as it reports a person's
+// minimise from the title bar (Qt::WindowMinimized kept with the state it had) or the restore
+// from the task bar (the state it had again).
+void WindowStateChange(QWidget& widget, Qt::WindowStates states);
 
 // Lets the event loop deliver what is queued and run for at least `ms`.
 void Settle(int ms = 0);
