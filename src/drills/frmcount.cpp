@@ -81,10 +81,13 @@ QWidget* frmcount::BuildOptionPage() {
     TwoCounts = new QCheckBox(QStringLiteral("Two Counts"));
     drillsLayout->addWidget(TwoCounts);
     auto* sides = new QGroupBox(QStringLiteral("Other Side Cards"));
-    auto* sidesLayout = new QHBoxLayout(sides);
+    // In rows of three, as narrow as the drills above them: the page must fit an 800-wide screen.
+    auto* sidesLayout = new QGridLayout(sides);
+    int place = 0;
     for (int rank : {2, 7, 8, 9, 1}) {
         SideCards[rank] = new QCheckBox(rank == 1 ? QStringLiteral("A's") : QStringLiteral("%1's").arg(rank));
-        sidesLayout->addWidget(SideCards[rank]);
+        sidesLayout->addWidget(SideCards[rank], place / 3, place % 3);
+        ++place;
     }
     auto* column0 = new QVBoxLayout;
     column0->addWidget(drills);

@@ -108,6 +108,7 @@ const FitRow kFitRows[] = {
     {"The Full Table drill stopped shows its options and results within the screen", 3,
      [](ExitDriver& d) {
          d.Await("the full table drill", Modal<frmfull>())
+             .Then("the options", [] { LooksWhole("full-table-options"); })
              .Then("Count Up", [] { Up<frmfull>()->TimerMode[2]->setChecked(true); })
              .Click("Launch", [] { return Up<frmfull>()->Launch; })
              .Until("a table dealt",
@@ -206,6 +207,7 @@ const FitRow kFitRows[] = {
     {"The Counting drill shows its run and its results within the window", 2,
      [](ExitDriver& d) {
          d.Await("the counting drill", Modal<frmcount>())
+             .Then("the options", [] { LooksWhole("counting-options"); })
              .Then("Count Up", [] { Up<frmcount>()->TimerMode[2]->setChecked(true); })
              .Click("Launch", [] { return Up<frmcount>()->Launch; })
              .Until("the run", [] { return Up<frmcount>() && Up<frmcount>()->Drill().Frame().Running; })
