@@ -36,6 +36,8 @@ const QColor kDrillBack(0, 0, 128);
 const char* const kGreenBox = "background: rgb(0,255,0); color: blue; font: bold 24pt serif;";
 const char* const kRedBox = "background: rgb(255,0,0); color: white; font: bold 24pt serif;";
 constexpr int kStripHeight = 48;
+constexpr int kHintWidth = 220;
+constexpr int kHintLeastWidth = 120;
 
 // "Hands" and "Situations" as the page lists them, top to bottom.
 constexpr std::array<int, 7> kHandsShown = {0, 3, 6, 4, 1, 5, 2};
@@ -293,7 +295,7 @@ QWidget* frmflash::BuildDrillScreen() {
         QStringLiteral("You can hit or stand by scratching your cards vertically or horizontally."));
     Hint->setObjectName(QStringLiteral("Text1"));
     Hint->setWordWrap(true);
-    Hint->setFixedWidth(220);
+    Hint->setFixedWidth(kHintWidth);
     stripLayout->addWidget(Hint);
     Strip->setFixedHeight(kStripHeight + 12);
 
@@ -484,6 +486,11 @@ void frmflash::DoResizeF() {
     const int w = DrillArea->width();
     const int h = DrillArea->height();
     m_size = ChooseFlashSizeClass(w, h);
+    // The scratching hint gives up width to a narrow drill area (an 800-wide screen), wrapping to
+    // more lines, so that the strip keeps within the area.
+    Hint->setFixedWidth(kHintWidth);
+    if (const int over = Strip->sizeHint().width() - w; over > 0)
+        Hint->setFixedWidth(std::max(kHintLeastWidth, kHintWidth - over));
     // The scratching hint wraps in its width: the strip is as high as its lines.
     const QMargins margins = Strip->layout()->contentsMargins();
     Strip->setFixedHeight(std::max(
