@@ -104,8 +104,7 @@ QWidget* frmcount::BuildOptionPage() {
     column1->addWidget(OptionGroup<4>(QStringLiteral("Placement"), Placement,
                                       {"Vertical", "Horizontal", "Diagonal", "Mixed"},
                                       QStringLiteral("optb")));
-    column1->addWidget(OptionGroup<3>(QStringLiteral("Deal Until"), DealUntil, {"End", "1 Card", "2 Cards"},
-                                      QStringLiteral("optdd")));
+    column1->addStretch();
     grid->addLayout(column1, 0, 1);
 
     auto* column2 = new QVBoxLayout;
@@ -127,6 +126,9 @@ QWidget* frmcount::BuildOptionPage() {
                                       QStringLiteral("accuracy")));
     column2->addWidget(OptionGroup<3>(QStringLiteral("Bias"), Bias, {"None", "Negative", "Positive"},
                                       QStringLiteral("bias")));
+    // Under Bias, not under Placement: the page must fit a 600-high screen with a window frame.
+    column2->addWidget(OptionGroup<3>(QStringLiteral("Deal Until"), DealUntil, {"End", "1 Card", "2 Cards"},
+                                      QStringLiteral("optdd")));
     column2->addStretch();
     grid->addLayout(column2, 0, 2);
 

@@ -27,6 +27,7 @@
 #include "drills/frmfull.h"
 #include "drills/frmstdrills.h"
 #include "shell/ToolBands.h"
+#include "shell/WindowFit.h"
 #include "shell/frmtable.h"
 #include "support/Screenshot.h"
 #include "support/WindowFitCheck.h"
@@ -65,6 +66,12 @@ void LooksWhole(const char* name) {
     test::ExpectContentFits(*window);
     EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()))
         << "the window's frame lies off the screen";
+    // A window manager's title bar and borders come on top: a window it does not maximise must
+    // leave them room (a maximised one is checked to shrink to that room).
+    if (!window->isMaximized()) {
+        EXPECT_LE(window->width(), ScreenRoom(*window).width()) << "no room for a window frame";
+        EXPECT_LE(window->height(), ScreenRoom(*window).height()) << "no room for a window frame";
+    }
     ExpectInsideTheirPanels(*window);
 }
 
