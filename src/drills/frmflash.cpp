@@ -443,8 +443,9 @@ void frmflash::LaunchClicked(bool fromPage) {
     AnswerButtons[6]->setVisible(o.Gorilla);
     Hint->setVisible(m_host.Player->ScratchHintShown.At(0) != 'Y' && o.Count != kCountIndexTest);
     Picture->Clear();
-    DoResizeF();
+    // The strip is sized to the answer buttons it shows.
     ShowAnswerButtons();
+    DoResizeF();
     m_timer->start();
     m_drill->Start();
 }
@@ -488,9 +489,13 @@ void frmflash::DoResizeF() {
     m_size = ChooseFlashSizeClass(w, h);
     // The scratching hint gives up width to a narrow drill area (an 800-wide screen), wrapping to
     // more lines, so that the strip keeps within the area.
+    // The strip's layout is measured afresh each time: it may still hold the last call's sizes.
     Hint->setFixedWidth(kHintWidth);
-    if (const int over = Strip->sizeHint().width() - w; over > 0)
+    Strip->layout()->invalidate();
+    if (const int over = Strip->sizeHint().width() - w; over > 0) {
         Hint->setFixedWidth(std::max(kHintLeastWidth, kHintWidth - over));
+        Strip->layout()->invalidate();
+    }
     // The scratching hint wraps in its width: the strip is as high as its lines.
     const QMargins margins = Strip->layout()->contentsMargins();
     Strip->setFixedHeight(std::max(
