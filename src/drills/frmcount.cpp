@@ -260,6 +260,9 @@ void frmcount::LaunchClicked() {
     for (DrillNumberBox* box : {DealText, TestText, DecksText})
         box->Commit();
     m_drill->SetOptions(ReadOptions());
+    // The run takes the screen: the option page's size leaves too narrow a drill area for the
+    // tray, the cards and the answer pad side by side.
+    MaximiseForRun();
     ShowDrillScreen();
     DoResizeF();
     m_timer->start();

@@ -215,10 +215,31 @@ const FitRow kFitRows[] = {
      [](ExitDriver& d) {
          d.Await("the counting drill", Modal<frmcount>())
              .Then("the options", [] { LooksWhole("counting-options"); })
-             .Then("Count Up", [] { Up<frmcount>()->TimerMode[2]->setChecked(true); })
+             .Then("Running Count every 8 cards, dealt fast, Automatic",
+                   [] {
+                       frmcount* w = Up<frmcount>();
+                       w->Drills[3]->setChecked(true);
+                       w->Resolution[1]->setChecked(true);
+                       w->DealSpeed->setValue(4);
+                       w->TimerMode[0]->setChecked(true);
+                   })
              .Click("Launch", [] { return Up<frmcount>()->Launch; })
              .Until("the run", [] { return Up<frmcount>() && Up<frmcount>()->Drill().Frame().Running; })
              .Then("the run", [] { LooksWhole("counting-run"); })
+             .Until("the question",
+                    [] { return Up<frmcount>() && Up<frmcount>()->Drill().Frame().QuestionOpen; })
+             .Then(
+                 "the question",
+                 [] {
+                     LooksWhole("counting-question");
+                     frmcount* w = Up<frmcount>();
+                     if (!w->Tray->isVisible()) return;
+                     for (QWidget* other :
+                          {static_cast<QWidget*>(w->BigFrame), static_cast<QWidget*>(w->Cards),
+                           static_cast<QWidget*>(w->PadPanel), static_cast<QWidget*>(w->AnswerBox)})
+                         EXPECT_FALSE(other->isVisible() && other->geometry().intersects(w->Tray->geometry()))
+                             << other->objectName().toStdString() << " lies over the discard tray";
+                 })
              .Click("Stop", [] { return Up<frmcount>()->Start; })
              .Until("the results", [] { return Up<frmcount>() && Up<frmcount>()->Results->isVisible(); })
              .Then("the results", [] { LooksWhole("counting-results"); })
