@@ -488,8 +488,8 @@ void frmflash::DoResizeF() {
     const int h = DrillArea->height();
     m_size = ChooseFlashSizeClass(w, h);
     // The scratching hint gives up width to a narrow drill area (an 800-wide screen), wrapping to
-    // more lines, so that the strip keeps within the area.
-    // The strip's layout is measured afresh each time: it may still hold the last call's sizes.
+    // more lines, so that the strip keeps within the area. The strip is measured afresh: its
+    // layout may still hold the last call's sizes.
     Hint->setFixedWidth(kHintWidth);
     Strip->layout()->invalidate();
     if (const int over = Strip->sizeHint().width() - w; over > 0) {
