@@ -165,8 +165,16 @@ void FullTableDrill::NextDrillRound() {
 bool FullTableDrill::DealTableCards() {
     if (Hands() == FullHands::Scattered) {
         const int count = std::clamp(m_setup.Options.ScatterCount, 5, 20);
-        for (int m = 1; m <= count; ++m)
-            if (!DealCard(m, m_random.Rnd() > 0.5)) return false;
+        for (int m = 1; m <= count; ++m) {
+            const bool sideways = m_random.Rnd() > 0.5;
+            // A sideways card overhangs its upright box by half the difference of the card's sides:
+            // at the picture's left edge it moves in by that much, so it is not cut.
+            if (sideways) {
+                DrillPoint& at = m_positions[static_cast<std::size_t>(m)];
+                at.X = std::max(at.X, (m_size.CardHeight - m_size.CardWidth + 1) / 2);
+            }
+            if (!DealCard(m, sideways)) return false;
+        }
         return true;
     }
     const bool full = Hands() == FullHands::Full;

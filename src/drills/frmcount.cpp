@@ -81,10 +81,13 @@ QWidget* frmcount::BuildOptionPage() {
     TwoCounts = new QCheckBox(QStringLiteral("Two Counts"));
     drillsLayout->addWidget(TwoCounts);
     auto* sides = new QGroupBox(QStringLiteral("Other Side Cards"));
-    auto* sidesLayout = new QHBoxLayout(sides);
+    // In rows of three, as narrow as the drills above them: the page must fit an 800-wide screen.
+    auto* sidesLayout = new QGridLayout(sides);
+    int place = 0;
     for (int rank : {2, 7, 8, 9, 1}) {
         SideCards[rank] = new QCheckBox(rank == 1 ? QStringLiteral("A's") : QStringLiteral("%1's").arg(rank));
-        sidesLayout->addWidget(SideCards[rank]);
+        sidesLayout->addWidget(SideCards[rank], place / 3, place % 3);
+        ++place;
     }
     auto* column0 = new QVBoxLayout;
     column0->addWidget(drills);
@@ -101,8 +104,7 @@ QWidget* frmcount::BuildOptionPage() {
     column1->addWidget(OptionGroup<4>(QStringLiteral("Placement"), Placement,
                                       {"Vertical", "Horizontal", "Diagonal", "Mixed"},
                                       QStringLiteral("optb")));
-    column1->addWidget(OptionGroup<3>(QStringLiteral("Deal Until"), DealUntil, {"End", "1 Card", "2 Cards"},
-                                      QStringLiteral("optdd")));
+    column1->addStretch();
     grid->addLayout(column1, 0, 1);
 
     auto* column2 = new QVBoxLayout;
@@ -124,6 +126,9 @@ QWidget* frmcount::BuildOptionPage() {
                                       QStringLiteral("accuracy")));
     column2->addWidget(OptionGroup<3>(QStringLiteral("Bias"), Bias, {"None", "Negative", "Positive"},
                                       QStringLiteral("bias")));
+    // Under Bias, not under Placement: the page must fit a 600-high screen with a window frame.
+    column2->addWidget(OptionGroup<3>(QStringLiteral("Deal Until"), DealUntil, {"End", "1 Card", "2 Cards"},
+                                      QStringLiteral("optdd")));
     column2->addStretch();
     grid->addLayout(column2, 0, 2);
 
@@ -255,6 +260,9 @@ void frmcount::LaunchClicked() {
     for (DrillNumberBox* box : {DealText, TestText, DecksText})
         box->Commit();
     m_drill->SetOptions(ReadOptions());
+    // The run takes the screen: the option page's size leaves too narrow a drill area for the
+    // tray, the cards and the answer pad side by side.
+    MaximiseForRun();
     ShowDrillScreen();
     DoResizeF();
     m_timer->start();

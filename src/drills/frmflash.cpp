@@ -36,6 +36,8 @@ const QColor kDrillBack(0, 0, 128);
 const char* const kGreenBox = "background: rgb(0,255,0); color: blue; font: bold 24pt serif;";
 const char* const kRedBox = "background: rgb(255,0,0); color: white; font: bold 24pt serif;";
 constexpr int kStripHeight = 48;
+constexpr int kHintWidth = 220;
+constexpr int kHintLeastWidth = 120;
 
 // "Hands" and "Situations" as the page lists them, top to bottom.
 constexpr std::array<int, 7> kHandsShown = {0, 3, 6, 4, 1, 5, 2};
@@ -293,7 +295,7 @@ QWidget* frmflash::BuildDrillScreen() {
         QStringLiteral("You can hit or stand by scratching your cards vertically or horizontally."));
     Hint->setObjectName(QStringLiteral("Text1"));
     Hint->setWordWrap(true);
-    Hint->setFixedWidth(220);
+    Hint->setFixedWidth(kHintWidth);
     stripLayout->addWidget(Hint);
     Strip->setFixedHeight(kStripHeight + 12);
 
@@ -441,8 +443,9 @@ void frmflash::LaunchClicked(bool fromPage) {
     AnswerButtons[6]->setVisible(o.Gorilla);
     Hint->setVisible(m_host.Player->ScratchHintShown.At(0) != 'Y' && o.Count != kCountIndexTest);
     Picture->Clear();
-    DoResizeF();
+    // The strip is sized to the answer buttons it shows.
     ShowAnswerButtons();
+    DoResizeF();
     m_timer->start();
     m_drill->Start();
 }
@@ -484,6 +487,15 @@ void frmflash::DoResizeF() {
     const int w = DrillArea->width();
     const int h = DrillArea->height();
     m_size = ChooseFlashSizeClass(w, h);
+    // The scratching hint gives up width to a narrow drill area (an 800-wide screen), wrapping to
+    // more lines, so that the strip keeps within the area. The strip is measured afresh: its
+    // layout may still hold the last call's sizes.
+    Hint->setFixedWidth(kHintWidth);
+    Strip->layout()->invalidate();
+    if (const int over = Strip->sizeHint().width() - w; over > 0) {
+        Hint->setFixedWidth(std::max(kHintLeastWidth, kHintWidth - over));
+        Strip->layout()->invalidate();
+    }
     // The scratching hint wraps in its width: the strip is as high as its lines.
     const QMargins margins = Strip->layout()->contentsMargins();
     Strip->setFixedHeight(std::max(

@@ -27,6 +27,7 @@
 #include "drills/DrillScreenView.h"
 #include "drills/DrillScriptBanner.h"
 #include "drills/DrillWidgets.h"
+#include "shell/WindowFit.h"
 
 namespace ovanta {
 
@@ -56,9 +57,14 @@ frmfull::frmfull(DrillsHost& host, QWidget* parent)
     optionRow->setContentsMargins(0, 0, 0, 0);
     optionRow->addWidget(WithScriptBanner(BuildOptionPage(), m_host.Script), 1);
     MakePages(optionSide, BuildDrillScreen(), kDrillBack);
-    optionRow->addWidget(Results, 0, Qt::AlignVCenter);
-    // Beside the option page the results must leave it the smallest screen's width.
     static_cast<DrillResultsPage*>(Results)->MakeCompact();
+    // A screen too narrow for both side by side takes them in the free room under "Hands".
+    const int besideWidth =
+        optionSide->minimumSizeHint().width() + optionRow->spacing() + Results->minimumSizeHint().width();
+    if (besideWidth <= ScreenRoom(*this).width())
+        optionRow->addWidget(Results, 0, Qt::AlignVCenter);
+    else
+        m_handsColumn->insertWidget(m_handsColumn->count() - 1, Results);
 
     m_timer = MakeClockTimer();
 
@@ -124,6 +130,7 @@ QWidget* frmfull::BuildOptionPage() {
                                       QStringLiteral("optdd"), 3));
     column1->addWidget(hands);
     column1->addStretch();
+    m_handsColumn = column1;
     grid->addLayout(column1, 0, 1);
 
     auto* bars = new QWidget;

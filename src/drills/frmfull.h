@@ -11,6 +11,7 @@
 class QCheckBox;
 class QRadioButton;
 class QSpinBox;
+class QVBoxLayout;
 
 namespace ovanta {
 
@@ -57,6 +58,9 @@ class frmfull : public PadDrillWindow<FullTableDrill, 8> {
     void RunStateShown() override;
     void ResultsShown(const DrillResults& results) override;
     void RoundDealt() override;
+
+    // The option page's column that ends with "Hands".
+    QVBoxLayout* m_handsColumn = nullptr;
 };
 
 }  // namespace ovanta

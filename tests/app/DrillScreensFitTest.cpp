@@ -9,18 +9,25 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSize>
+#include <QToolBar>
 #include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "ExitDriver.h"
 #include "ProgramRun.h"
 #include "SetupWalk.h"
 #include "drills/frmChipsD.h"
+#include "drills/frmOVTest.h"
+#include "drills/frmcount.h"
+#include "drills/frmdepth.h"
 #include "drills/frmdrills.h"
 #include "drills/frmflash.h"
 #include "drills/frmfull.h"
 #include "drills/frmstdrills.h"
 #include "shell/ToolBands.h"
+#include "shell/WindowFit.h"
 #include "shell/frmtable.h"
 #include "support/Screenshot.h"
 #include "support/WindowFitCheck.h"
@@ -57,12 +64,39 @@ void LooksWhole(const char* name) {
     test::SaveScreenshot(*window,
                          QStringLiteral("drills/fit-%1-%2").arg(QLatin1String(name), test::ScreenName()));
     test::ExpectContentFits(*window);
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()))
+        << "the window's frame lies off the screen";
+    // A window manager's title bar and borders come on top: a window it does not maximise must
+    // leave them room (a maximised one is checked to shrink to that room).
+    if (!window->isMaximized()) {
+        EXPECT_LE(window->width(), ScreenRoom(*window).width()) << "no room for a window frame";
+        EXPECT_LE(window->height(), ScreenRoom(*window).height()) << "no room for a window frame";
+    }
     ExpectInsideTheirPanels(*window);
 }
 
 template <class Window>
 Window* Up() {
     return dynamic_cast<Window*>(QApplication::activeModalWidget());
+}
+
+// Every card of the full table on show lies whole in the picture, upright or sideways.
+void FullTableCardsWhole() {
+    frmfull* w = Up<frmfull>();
+    ASSERT_NE(w, nullptr);
+    const FullTableDrill& d = w->Drill();
+    const int cw = d.SizeClass().CardWidth;
+    const int ch = d.SizeClass().CardHeight;
+    ASSERT_FALSE(d.OnShow.empty());
+    for (const ShownCard& c : d.OnShow) {
+        const DrillPoint& at = d.Positions()[static_cast<std::size_t>(c.Slot)];
+        const QRect box =
+            c.Sideways ? QRect(at.X - (ch - cw) / 2, at.Y + ch - cw, ch, cw) : QRect(at.X, at.Y, cw, ch);
+        EXPECT_TRUE(w->PicBack->rect().contains(box))
+            << "the card of slot " << c.Slot << " at " << box.x() << "," << box.y() << " " << box.width()
+            << "x" << box.height() << " is cut by the picture " << w->PicBack->width() << "x"
+            << w->PicBack->height();
+    }
 }
 
 // One drill opened from the drills screen, brought to the state the row names and looked at there,
@@ -81,10 +115,19 @@ const FitRow kFitRows[] = {
     {"The Full Table drill stopped shows its options and results within the screen", 3,
      [](ExitDriver& d) {
          d.Await("the full table drill", Modal<frmfull>())
+             .Then("the options", [] { LooksWhole("full-table-options"); })
              .Then("Count Up", [] { Up<frmfull>()->TimerMode[2]->setChecked(true); })
              .Click("Launch", [] { return Up<frmfull>()->Launch; })
-             .Until("the run", [] { return Up<frmfull>() && Up<frmfull>()->Drill().Frame().Running; })
-             .Then("the running table", [] { LooksWhole("full-table-run"); })
+             .Until("a table dealt",
+                    [] {
+                        frmfull* w = Up<frmfull>();
+                        return w && w->Drill().Frame().Running && !w->Drill().OnShow.empty();
+                    })
+             .Then("the running table",
+                   [] {
+                       LooksWhole("full-table-run");
+                       FullTableCardsWhole();
+                   })
              .Click("Stop", [] { return Up<frmfull>()->Start; })
              .Until("the results", [] { return Up<frmfull>() && Up<frmfull>()->Results->isVisible(); })
              .Then("the results", [] { LooksWhole("full-table-stopped"); })
@@ -155,14 +198,69 @@ const FitRow kFitRows[] = {
              .Click("Exit of the drill screen", [] { return Up<frmflash>()->ExitDrill; })
              .Click("Exit", [] { return Up<frmflash>()->ExitOptions; });
      }},
+    {"The Discard Tray drill shows its run and its results within the window", 1,
+     [](ExitDriver& d) {
+         d.Await("the discard tray drill", Modal<frmdepth>())
+             .Then("Count Up", [] { Up<frmdepth>()->OptC[5]->setChecked(true); })
+             .Click("Launch", [] { return Up<frmdepth>()->Launch; })
+             .Until("the run", [] { return Up<frmdepth>() && Up<frmdepth>()->Drill().Frame().Running; })
+             .Then("the run", [] { LooksWhole("discard-tray-run"); })
+             .Click("Stop", [] { return Up<frmdepth>()->Stop; })
+             .Until("the results", [] { return Up<frmdepth>() && Up<frmdepth>()->Results->isVisible(); })
+             .Then("the results", [] { LooksWhole("discard-tray-results"); })
+             .Click("Exit of the drill screen", [] { return Up<frmdepth>()->ExitDrill; })
+             .Click("Exit", [] { return Up<frmdepth>()->ExitOptions; });
+     }},
+    {"The Counting drill shows its run and its results within the window", 2,
+     [](ExitDriver& d) {
+         d.Await("the counting drill", Modal<frmcount>())
+             .Then("the options", [] { LooksWhole("counting-options"); })
+             .Then("Running Count every 8 cards, dealt fast, Automatic",
+                   [] {
+                       frmcount* w = Up<frmcount>();
+                       w->Drills[3]->setChecked(true);
+                       w->Resolution[1]->setChecked(true);
+                       w->DealSpeed->setValue(4);
+                       w->TimerMode[0]->setChecked(true);
+                   })
+             .Click("Launch", [] { return Up<frmcount>()->Launch; })
+             .Until("the run", [] { return Up<frmcount>() && Up<frmcount>()->Drill().Frame().Running; })
+             .Then("the run", [] { LooksWhole("counting-run"); })
+             .Until("the question",
+                    [] { return Up<frmcount>() && Up<frmcount>()->Drill().Frame().QuestionOpen; })
+             .Then(
+                 "the question",
+                 [] {
+                     LooksWhole("counting-question");
+                     frmcount* w = Up<frmcount>();
+                     if (!w->Tray->isVisible()) return;
+                     for (QWidget* other :
+                          {static_cast<QWidget*>(w->BigFrame), static_cast<QWidget*>(w->Cards),
+                           static_cast<QWidget*>(w->PadPanel), static_cast<QWidget*>(w->AnswerBox)})
+                         EXPECT_FALSE(other->isVisible() && other->geometry().intersects(w->Tray->geometry()))
+                             << other->objectName().toStdString() << " lies over the discard tray";
+                 })
+             .Click("Stop", [] { return Up<frmcount>()->Start; })
+             .Until("the results", [] { return Up<frmcount>() && Up<frmcount>()->Results->isVisible(); })
+             .Then("the results", [] { LooksWhole("counting-results"); })
+             .Click("Exit of the drill screen", [] { return Up<frmcount>()->ExitDrill; })
+             .Click("Exit", [] { return Up<frmcount>()->ExitOptions; });
+     }},
+    {"OVTest's script list lies within the window", 5,
+     [](ExitDriver& d) {
+         d.Await("OVTest", Modal<frmOVTest>())
+             .Then("the scripts", [] { LooksWhole("ovtest"); })
+             .Click("Exit",
+                    [] { return Up<frmOVTest>()->BBar->widgetForAction(Up<frmOVTest>()->Tool("exit2")); });
+     }},
 };
 
 class DrillScreensFitChild : public test::ProgramTest, public ::testing::WithParamInterface<FitRow> {};
 
-// Run by DrillScreensFit below on the smallest screen the program supports: a new player's program
-// with real waits opens the drill from the table's drills screen, as a person does.
+// Run by DrillScreensFit below on each screen: a new player's program with real waits opens the
+// drill from the table's drills screen, as a person does.
 TEST_P(DrillScreensFitChild, EveryControlShown) {
-    if (!test::InScreenChild()) GTEST_SKIP() << "runs inside DrillScreensFit.AtTheSmallestScreen";
+    if (!test::InScreenChild()) GTEST_SKIP() << "runs inside DrillScreensFit.AtEveryScreen";
     const FitRow& row = GetParam();
     const QSize screen = QGuiApplication::primaryScreen()->size();
     test::WholeProgram run(m_data, m_lock,
@@ -194,12 +292,16 @@ TEST_P(DrillScreensFitChild, EveryControlShown) {
 
 INSTANTIATE_TEST_SUITE_P(Drills, DrillScreensFitChild, ::testing::ValuesIn(kFitRows));
 
-TEST(DrillScreensFit, AtTheSmallestScreen) {
+// Every drill on the smallest screen the program supports (800x600) and at 1024x768; the full
+// table, whose picture and cards follow the screen, also at 1280x1024.
+TEST(DrillScreensFit, AtEveryScreen) {
     if (test::InScreenChild()) GTEST_SKIP();
-    test::RunSideBySide({{QStringLiteral("Drills/DrillScreensFitChild.*/0"), QSize(1024, 768)},
-                         {QStringLiteral("Drills/DrillScreensFitChild.*/1"), QSize(1024, 768)},
-                         {QStringLiteral("Drills/DrillScreensFitChild.*/2"), QSize(1024, 768)},
-                         {QStringLiteral("Drills/DrillScreensFitChild.*/3"), QSize(1024, 768)}});
+    std::vector<test::ChildRun> runs;
+    for (std::size_t row = 0; row < std::size(kFitRows); ++row)
+        for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024)})
+            if (screen.width() < 1280 || kFitRows[row].Drill == 3)
+                runs.push_back({QStringLiteral("Drills/DrillScreensFitChild.*/%1").arg(row), screen});
+    test::RunSideBySide(runs);
 }
 
 }  // namespace

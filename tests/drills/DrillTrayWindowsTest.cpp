@@ -110,9 +110,10 @@ TEST(frmcountTray, MissingDrawnTrayPicturesGivePlaceholders) {
     EXPECT_EQ(notices.size(), 3U);
 }
 
-// A table of the smallest size class (640 x 480) gives the tray its 298 x 448 frame; in a drill
-// window of that size the tray lies whole in the drill area with nothing over it, and what the area
-// shows there is the tray's picture. The answer pad and the answer box share the width it leaves.
+// A table of the smallest size class (640 x 480) gives the tray its 298 x 448 frame; in the drill
+// window a run takes on the smallest screen the drills open on (800 x 600 less a window frame's
+// room) the tray lies whole in the drill area with nothing over it, and what the area shows there
+// is the tray's picture. The answer pad and the answer box share the width it leaves.
 TEST(frmcountTray, SmallestSizeClassShowsTheWholeTray) {
     struct Case {
         int Style;
@@ -126,7 +127,7 @@ TEST(frmcountTray, SmallestSizeClassShowsTheWholeTray) {
         h.Player.DrillInputMode = static_cast<std::int16_t>(c.Input);
         h.H.Session.TrayStyle = c.Style;
         frmcount w(h.H);
-        w.resize(640, 480);
+        w.resize(792, 568);
         w.show();
         w.Drills[3]->setChecked(true);
         w.Decks->setValue(6);

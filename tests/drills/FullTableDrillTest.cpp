@@ -377,6 +377,33 @@ TEST(FullTableDrill, PolicyDifferences) {
     EXPECT_NEAR(h.Drill->Frame().Now(), 7.0, 0.01);
 }
 
+// A scattered card lying sideways stays whole in the picture, also when its place is at the left
+// edge (a sideways card lies centred on its upright box, half a card's overhang to each side).
+TEST(FullTableDrill, ScatteredSidewaysCardsLieWholeInThePicture) {
+    FullDrillOptions o = Options(2, kFullRunningCount, 2, 8);
+    o.ScatterCount = 20;
+    HeadlessFull h(o);
+    h.Drill->SetPicture(547, 361);  // the picture on an 800x600 screen
+    const int w = h.Drill->SizeClass().CardWidth;
+    const int ht = h.Drill->SizeClass().CardHeight;
+    h.Drill->StartOrStop();
+    DrillFrame& f = h.Drill->Frame();
+    int sideways = 0;
+    for (int table = 0; table < 100 && f.Running; ++table) {
+        ASSERT_TRUE(f.QuestionOpen);
+        for (const ShownCard& c : h.Drill->OnShow) {
+            if (!c.Sideways) continue;
+            ++sideways;
+            const DrillPoint& at = h.Drill->Positions()[static_cast<std::size_t>(c.Slot)];
+            EXPECT_GE(at.X - (ht - w) / 2, 0) << "table " << table << " slot " << c.Slot;
+            EXPECT_LE(at.X - (ht - w) / 2 + ht, 547) << "table " << table << " slot " << c.Slot;
+        }
+        h.AnswerRight();
+        f.NextClicked();
+    }
+    EXPECT_GT(sideways, 100);
+}
+
 TEST(FullTableDrill, FlashClearsThePictureInAuto) {
     FullDrillOptions o = Options(0, kFullRunningCount, 0, 2);
     o.FlashSpeed = 10;  // 1 s of a 6 s table
