@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
@@ -105,6 +106,13 @@ std::string OneLiveBarAtTheBottom(frmtable& table) {
     return text;
 }
 
+// OneLiveBarAtTheBottom once the window's paints have reached the screen, or its last fault.
+std::string ScreenShowsOneLiveBar(frmtable& table) {
+    std::string fault;
+    if (QTest::qWaitFor([&] { return (fault = OneLiveBarAtTheBottom(table)).empty(); }, 5000)) return {};
+    return fault;
+}
+
 // One switch as a person makes it: Menu > Options > Table Format, the picture, and for a
 // tournament the Settings' OK.
 struct Switch {
@@ -136,7 +144,6 @@ void SwitchTable(test::Journey& j, const Switch& to) {
                    j.TheGame().Layout.UltraReal == SetupPages::IsUltraReal(to.Picture) && j.Quiet();
         },
         30000, "the new table"));
-    j.Settle(300);  // its paints reach the screen
 }
 
 using TableSwitchBarChild = test::ProgramTest;
@@ -152,7 +159,7 @@ TEST_F(TableSwitchBarChild, EachSwitchLeavesOneLiveBarAtTheWindowsBottom) {
     test::Journey j(m_data, m_lock, test::TableFamily::UltraReal, {}, screen);
     ASSERT_TRUE(j.Start());
     ASSERT_TRUE(j.UntilBet());
-    EXPECT_EQ(OneLiveBarAtTheBottom(j.Window()), "") << "before any switch";
+    EXPECT_EQ(ScreenShowsOneLiveBar(j.Window()), "") << "before any switch";
     // The classic tables are taken only on the small screen; the large one switches between the
     // Ultra-Real tables.
     std::vector<Switch> switches;
@@ -168,11 +175,11 @@ TEST_F(TableSwitchBarChild, EachSwitchLeavesOneLiveBarAtTheWindowsBottom) {
         SCOPED_TRACE(to.What);
         SwitchTable(j, to);
         if (HasFatalFailure()) return;
+        EXPECT_EQ(j.Window().isMaximized(), small);
+        EXPECT_EQ(ScreenShowsOneLiveBar(j.Window()), "");
         test::SaveScreenshot(
             j.Window(),
             QStringLiteral("table-switch-bar/%1-after-switch-%2").arg(test::ScreenName()).arg(++step));
-        EXPECT_EQ(j.Window().isMaximized(), small);
-        EXPECT_EQ(OneLiveBarAtTheBottom(j.Window()), "");
     }
 }
 
