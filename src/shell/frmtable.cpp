@@ -157,7 +157,10 @@ void frmtable::ApplyLayout(const TableLayout& layout, const LayoutInputs& reques
         m_controls->PnlErrB->hide();
     m_peeks->Place(layout);
     m_tools->Apply(layout.Controls, m_tournament);
-    adjustSize();
+    // A maximised window keeps the area the window system gave it: a window manager takes no new
+    // size from it, and a size it never took leaves the rest of that area painted by no one (the
+    // last table's bar stays there on the screen). The new table and bar are laid out in that area.
+    if (!isMaximized() && !isFullScreen()) adjustSize();
 }
 
 void frmtable::SetTablePicture(const QImage& picture) {
