@@ -160,7 +160,10 @@ void frmtable::ApplyLayout(const TableLayout& layout, const LayoutInputs& reques
     // A maximised window keeps the area the window system gave it: a window manager takes no new
     // size from it, and a size it never took leaves the rest of that area painted by no one (the
     // last table's bar stays there on the screen). The new table and bar are laid out in that area.
-    if (!isMaximized() && !isFullScreen()) adjustSize();
+    // A table larger than that area still takes its own size, as before.
+    const QSize wanted = sizeHint();
+    const bool areaHoldsTable = wanted.width() <= width() && wanted.height() <= height();
+    if ((!isMaximized() && !isFullScreen()) || !areaHoldsTable) adjustSize();
 }
 
 void frmtable::SetTablePicture(const QImage& picture) {
