@@ -126,10 +126,9 @@ void TablePlay::RefreshSettings() {
         facts.DealRunningCount = m_game.Table.DealRunningCount;
         facts.DealTrueCount = m_game.Table.DealTrueCount;
     };
-    flow.Tournament = p.TournamentMode != 2;
     m_round->TournamentSeats().PlayingMode = p.SeatPlayers.Play;
     flow.DealerErrorRate = DealerErrorRate(p.DealerErrorSetting);
-    RefreshDealChecks();
+    RefreshDealChecks();  // the tournament flag too
     PlayCheckRecords& records = m_round->Play().Records();
     records.CloseCallMargin = std::clamp<std::int16_t>(p.DeckEstimateTolerance, 0, 26);
     records.CorrectionTipShown = p.CorrectionHintShown.At(0) == 'Y';
@@ -137,7 +136,6 @@ void TablePlay::RefreshSettings() {
     state.DealerErrorSetting = p.DealerErrorSetting;
     state.PlayerDelay = run.PlayerDelay;
     state.DealerDelay = run.DealerDelay;
-    state.Tournament = flow.Tournament;
 }
 
 bool TablePlay::EndTournamentRoundAtTable() {
