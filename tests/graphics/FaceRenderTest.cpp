@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "engine/OptionNumbers.h"
 #include "graphics/CardFace.h"
+#include "graphics/CardPlacement.h"
 #include "graphics/CardPut.h"
 #include "graphics/SpriteBuilder.h"
 #include "graphics/SurfaceOps.h"
+#include "layout/LayoutBuild.h"
+#include "layout/SeatModel.h"
 
 namespace ovanta {
 namespace {
@@ -42,15 +49,17 @@ struct FaceTable {
     PictureLoader Pictures;
     CardFaceLayout Layout;
 
-    explicit FaceTable(const SizeCase& c, int surfaceW, int surfaceH) : Pictures(FaceAssetFolder(), nullptr) {
+    explicit FaceTable(const SizeCase& c, int surfaceW, int surfaceH)
+        : FaceTable(CardSetInputs{c.SizeClass, c.Width, c.UltraReal, false, false, c.Card}, surfaceW,
+                    surfaceH) {}
+    FaceTable(const CardSetInputs& in, int surfaceW, int surfaceH) : Pictures(FaceAssetFolder(), nullptr) {
         T.TableWidth = surfaceW;
         T.TableHeight = surfaceH;
         T.theback = QImage(surfaceW, surfaceH, QImage::Format_RGB32);
         T.theback.fill(QColor(16, 96, 40));
         T.frmtableX = T.theback;
-        const CardSetInputs in{c.SizeClass, c.Width, c.UltraReal, false, false, c.Card};
         const CardSetMetrics m = RebuildCards(T, Pictures, in);
-        Layout = FaceLayoutFrom(m, c.SizeClass, c.UltraReal);
+        Layout = FaceLayoutFrom(m, in.SizeClass, in.UltraReal);
     }
 };
 
@@ -160,35 +169,181 @@ double InkDifference(const QImage& a, const QImage& b) {
     return either == 0 ? 0.0 : static_cast<double>(one) / either;
 }
 
-// A card under the next one in a hand shows only its lower strip, with the corner index upside
-// down: a 9 there must not read as the 6 a reader knows from the top corner, nor a 6 as a 9, in
-// either colour, at every size, upright and in a dealer's size.
-TEST_F(FaceOptionsTest, SixAndNineReadApartInTheStripAHandLeavesVisible) {
-    for (const SizeCase& c : kSizes) {
-        SCOPED_TRACE(SizeName(c));
-        FaceTable f(c, 400, 300);
-        for (const bool dealer : {false, true}) {
-            if (dealer && !c.UltraReal) continue;
+// One table to lay out: format, size class and the options that move cards.
+struct HandTable {
+    int Format;
+    int SizeClass;
+    std::vector<int> Options;
+};
+
+std::vector<HandTable> EveryHandTable() {
+    std::vector<HandTable> tables;
+    for (int format = 0; format <= 5; ++format) {
+        for (int size = 0; size <= 3; ++size) {
+            tables.push_back({format, size, {}});
+            tables.push_back({format, size, {Opt::DealerCardsLeftToRight}});
+        }
+    }
+    // The largest table takes no Head-On game.
+    tables.push_back({0, 1, {Opt::HeadOn}});
+    tables.push_back({0, 2, {Opt::HeadOn}});
+    for (int size = 1; size <= 3; ++size) {
+        tables.push_back({0, size, {Opt::UltraReal}});
+        tables.push_back({3, size, {Opt::UltraReal}});
+    }
+    return tables;
+}
+
+// The face of a card as a hand draws it, upright or turned a quarter to the left.
+QImage FaceAsDrawn(FaceTable& f, int slot, int card, bool sideways) {
+    f.T.cardarea.fill(Qt::gray);
+    PaintFace(f.T, f.Layout, {}, slot, card, sideways);
+    const PixelSize s = f.Layout.CardSize;
+    return f.T.cardarea.copy(0, 0, sideways ? s.Height : s.Width, sideways ? s.Width : s.Height);
+}
+
+// Where the corner indexes lie on a face as drawn: the glyph boxes of the top corner (which reads
+// upright on a standing card) and the bottom one, and the top corner's suit pip, which is painted
+// after the glyph and may cover its lowest rows.
+struct IndexPlaces {
+    std::array<QRect, 2> Glyphs;
+    QRect TopPip;
+};
+
+IndexPlaces IndexPlacesOf(const CardFaceLayout& l, bool sideways) {
+    const PipGrid& g = l.Grid;
+    const PixelSize glyph = l.Pips.IndexGlyph;
+    const PixelSize pip = l.Pips.SmallPip;
+    if (sideways) {
+        // Turned a quarter left: a face point (x, y) lies at (y, W - x).
+        const auto turned = [&](PixelPoint at, int w, int h) {
+            return QRect(at.Y, l.CardSize.Width - at.X - w, h, w);
+        };
+        const int w = glyph.Width - 2;
+        const int h = glyph.Height - 1;
+        return {{turned(g.IndexGlyphTop, w, h), turned(g.IndexGlyphBottom, w, h)},
+                turned(g.CornerPipTop, pip.Width, pip.Height)};
+    }
+    const int h = l.UltraReal ? glyph.Height - 5 : glyph.Height - 1;
+    return {{QRect(g.IndexGlyphTop.X, g.IndexGlyphTop.Y, glyph.Width - 2, h),
+             QRect(g.IndexGlyphBottom.X, g.IndexGlyphBottom.Y, glyph.Width - 2, h)},
+            QRect(g.CornerPipTop.X, g.CornerPipTop.Y, pip.Width, pip.Height)};
+}
+
+// The glyph in `box` of a face, with the part the top pip may cover in the top corner left white
+// in every corner alike.
+QImage GlyphSeen(const QImage& face, const QRect& box, const IndexPlaces& places) {
+    QImage glyph = face.copy(box);
+    const QRect covered = places.TopPip & places.Glyphs[0];
+    if (!covered.isEmpty()) {
+        QPainter p(&glyph);
+        p.fillRect(covered.translated(-places.Glyphs[0].topLeft()), Qt::white);
+    }
+    return glyph;
+}
+
+// A hand of three cards on one table: where each lies, as the card drawing places it.
+std::array<CardPlace, 3> HandPlaces(const TableLayout& l, PixelSize card, int firstSlot, bool doubled) {
+    std::array<CardPlace, 3> places;
+    for (int k = 0; k < 3; ++k) {
+        CardPlaceInputs in;
+        in.Slot = firstSlot + k;
+        in.SeatFan = l.SeatFan[static_cast<std::size_t>(in.Slot / 60)];
+        in.HandDoubled = doubled;
+        in.UltraReal = l.UltraReal;
+        in.X = l.CardPos(in.Slot).X;
+        in.Y = l.CardPos(in.Slot).Y;
+        in.W = card.Width;
+        in.H = card.Height;
+        in.DealerSide = l.DealerSide;
+        in.CardDrift = l.CardDrift;
+        places[static_cast<std::size_t>(k)] = PlaceCard(in);
+    }
+    return places;
+}
+
+QRect RectOf(const DrawRect& r) {
+    return QRect(r.X, r.Y, r.W, r.H);
+}
+
+// A covered card shows a strip beside the cards over it. Wherever a corner index of it stays
+// wholly in view, a 6 reads there as the 6 of the top corner and not as a 9 (and a 9 as a 9), on
+// every table family and size, in the players' hands and the dealer's.
+TEST_F(FaceOptionsTest, SixAndNineReadUprightInEveryStripAHandLeavesVisible) {
+    int stripsRead = 0;
+    for (const HandTable& table : EveryHandTable()) {
+        LayoutInputs inputs;
+        inputs.TableFormat = table.Format;
+        inputs.SizeClass = table.SizeClass;
+        for (const int option : table.Options)
+            inputs.SetOption(option, true);
+        inputs = MakeConsistent(inputs);
+        inputs.Seats = AssignSeats(inputs);
+        TableLayout layout;
+        ASSERT_EQ(BuildTableLayout(inputs, layout), "");
+        const CardSetInputs cards{table.SizeClass,
+                                  layout.TableSize.Width,
+                                  layout.UltraReal,
+                                  inputs.Option(Opt::HeadOn),
+                                  false,
+                                  {layout.CardSize.Width, layout.CardSize.Height}};
+        FaceTable f(cards, 200, 200);
+        // The dealer's hand: the row of option 130, or the overlapping and the hole-card templates.
+        std::vector<int> firstSlots = table.Options.empty() ? std::vector<int>{20, 30} : std::vector<int>{0};
+        for (int seat = 1; seat <= layout.SeatCount; ++seat)
+            firstSlots.push_back(60 * seat);
+        for (const int first : firstSlots) {
+            const bool dealer = first < 60;
             UltraRealSizeSwitch(f.Layout, dealer);
-            const PipGrid& g = f.Layout.Grid;
-            const PixelSize glyph = f.Layout.Pips.IndexGlyph;
-            const auto index = [&](const QImage& face, PixelPoint at) {
-                return face.copy(at.X, at.Y, glyph.Width - 1, glyph.Height - 1);
-            };
-            for (const int suit : {0, 2}) {
-                const int slot = dealer ? 0 : 100;
-                const QImage six = PaintedFace(f, {}, slot, 13 * suit + 6);
-                const QImage nine = PaintedFace(f, {}, slot, 13 * suit + 9);
-                EXPECT_GT(InkDifference(index(nine, g.IndexGlyphBottom), index(six, g.IndexGlyphTop)), 0.35)
-                    << "a 9 reads as a 6, suit " << suit << (dealer ? ", dealer" : "");
-                EXPECT_GT(InkDifference(index(six, g.IndexGlyphBottom), index(nine, g.IndexGlyphTop)), 0.35)
-                    << "a 6 reads as a 9, suit " << suit << (dealer ? ", dealer" : "");
-                // The two cards' own corners still differ from each other's.
-                EXPECT_GT(InkDifference(index(six, g.IndexGlyphTop), index(nine, g.IndexGlyphTop)), 0.2);
+            for (const bool doubled : {false, true}) {
+                if (doubled && dealer) continue;
+                const auto places = HandPlaces(layout, f.Layout.CardSize, first, doubled);
+                for (int covered = 0; covered < 2; ++covered) {
+                    const CardPlace& under = places[static_cast<std::size_t>(covered)];
+                    const QRect at = RectOf(under.Rect);
+                    const IndexPlaces index = IndexPlacesOf(f.Layout, under.Sideways);
+                    for (const QRect& box : index.Glyphs) {
+                        // The box on the table, and whether any card over this one hides part of it.
+                        const QRect onTable = box.translated(at.topLeft());
+                        bool hidden = false;
+                        for (int over = covered + 1; over < 3; ++over)
+                            hidden = hidden ||
+                                     RectOf(places[static_cast<std::size_t>(over)].Rect).intersects(onTable);
+                        if (hidden) continue;
+                        // A card over this one must cover something, or it is not a strip.
+                        if (!RectOf(places[static_cast<std::size_t>(covered) + 1].Rect).intersects(at))
+                            continue;
+                        ++stripsRead;
+                        for (const int suit : {0, 2}) {
+                            const int slot = first + covered;
+                            const QImage six = FaceAsDrawn(f, slot, 13 * suit + 6, under.Sideways);
+                            const QImage nine = FaceAsDrawn(f, slot, 13 * suit + 9, under.Sideways);
+                            const QImage sixSeen = GlyphSeen(six, box, index);
+                            const QImage nineSeen = GlyphSeen(nine, box, index);
+                            const QImage sixUpright = GlyphSeen(six, index.Glyphs[0], index);
+                            const QImage nineUpright = GlyphSeen(nine, index.Glyphs[0], index);
+                            SCOPED_TRACE(::testing::Message()
+                                         << "format " << table.Format << " class " << table.SizeClass
+                                         << (table.Options.empty()
+                                                 ? ""
+                                                 : " option " + std::to_string(table.Options[0]))
+                                         << ", card slot " << slot << (doubled ? " doubled" : "")
+                                         << (under.Sideways ? " sideways" : "") << ", suit " << suit
+                                         << (box == index.Glyphs[0] ? ", top corner" : ", bottom corner"));
+                            EXPECT_LT(InkDifference(sixSeen, sixUpright), 0.1)
+                                << "the 6 does not read upright";
+                            EXPECT_LT(InkDifference(nineSeen, nineUpright), 0.1)
+                                << "the 9 does not read upright";
+                            EXPECT_GT(InkDifference(sixSeen, nineUpright), 0.3) << "the 6 reads as a 9";
+                            EXPECT_GT(InkDifference(nineSeen, sixUpright), 0.3) << "the 9 reads as a 6";
+                        }
+                    }
+                }
             }
             UltraRealSizeSwitch(f.Layout, false);
         }
     }
+    EXPECT_GT(stripsRead, 100);
 }
 
 TEST_F(FaceOptionsTest, NoNumbersHidesPlayerIndexesUnlessStandIsEnabled) {
