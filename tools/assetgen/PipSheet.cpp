@@ -78,14 +78,9 @@ QImage Pip(int suit, int w, int h, bool inverted, double inset) {
 
 // A rank glyph over white; drawn inside the used width and height so the narrower
 // copies of the Ultra-Real faces still hold the whole glyph.
-QImage Glyph(int rank, bool red, int w, int h, int usedW, int usedH, bool inverted) {
+QImage Glyph(int rank, bool red, int w, int h, int usedW, int usedH) {
     QImage img = White(w, h);
     QPainter p(&img);
-    if (inverted) {
-        p.translate(w, h);
-        p.rotate(180);
-        p.translate(w - usedW, h - usedH);
-    }
     const double m = std::max(0.5, usedW * 0.06);
     const QColor ink = red ? QColor(204, 0, 0) : QColor(0, 0, 0);
     const QRectF box(m, m, usedW - 2 * m, usedH - 2 * m);
@@ -93,8 +88,7 @@ QImage Glyph(int rank, bool red, int w, int h, int usedW, int usedH, bool invert
         DrawFittedText(p, RankText(rank), box, ink);
         return img;
     }
-    // 6 and 9 are underlined, as on printed cards: upside down in the strip a hand leaves of a
-    // card, the line lies over the figure, so a 9 does not read as a 6.
+    // 6 and 9 are underlined, as on printed cards.
     const double bar = std::max(1.0, std::round(usedH * 0.1));
     DrawFittedText(p, RankText(rank), QRectF(box.left(), box.top(), box.width(), box.height() - 2.5 * bar),
                    ink);
@@ -195,9 +189,11 @@ QImage MakePipSheet(const CardGeometry& g, const StripGeometry& strip) {
     for (int s = 0; s < 4; ++s) {
         const QImage big = Pip(s, bw - 1, bh - 1, false, bigInset);
         const QImage bigInv = Pip(s, bw - 1, bh - 1, true, bigInset);
-        QImage small = White(sw - 1, sh - 1), smallInv = White(sw - 1, sh - 1);
+        // The bottom corner's index reads upright too: a hand leaves only the lower (or, turned,
+        // the outer) strip of a covered card in view, and a 6 upside down there reads as a 9.
+        QImage small = White(sw - 1, sh - 1);
         Blit(small, {0, 0}, Pip(s, smallUsed, sh - 1, false, 0.5));
-        Blit(smallInv, {0, 0}, Pip(s, smallUsed, sh - 1, true, 0.5));
+        const QImage& smallInv = small;
         plan.Put({s * bw + 1, 1}, big);
         plan.Put({s * sw + 1, bh + 1}, small);
         plan.Put({s * bw + 1, bh + sh + 1}, bigInv);
@@ -210,13 +206,14 @@ QImage MakePipSheet(const CardGeometry& g, const StripGeometry& strip) {
     }
     for (int r = 1; r <= 13; ++r) {
         for (int red = 0; red < 2; ++red) {
-            const QImage up = Glyph(r, red, gw - 1, gh - 1, glyphUsedW, glyphUsedH, false);
-            const QImage inv = Glyph(r, red, gw - 1, gh - 1, glyphUsedW, glyphUsedH, true);
+            // The bottom corner's copy is upright as well, as the small pips above.
+            const QImage up = Glyph(r, red, gw - 1, gh - 1, glyphUsedW, glyphUsedH);
+            const QImage& inv = up;
             plan.Put({(r - 1) * gw + 1, it + red * gh}, up);
             plan.Put({(13 - r) * gw + 1, it + (red ? 2 : 3) * gh}, inv);
             // Sideways glyphs are gw - 2 wide and read from the mirrored column.
-            const QImage upSide = Glyph(r, red, gw - 2, gh - 1, gw - 2, gh - 1, false);
-            const QImage invSide = Glyph(r, red, gw - 2, gh - 1, gw - 2, gh - 1, true);
+            const QImage upSide = Glyph(r, red, gw - 2, gh - 1, gw - 2, gh - 1);
+            const QImage& invSide = upSide;
             plan.Put({pf + it + red * gh, (13 - r) * gw + 1}, TurnLeft(upSide));
             plan.Put({pf + it + (red ? 2 : 3) * gh, (r - 1) * gw + 1}, TurnLeft(invSide));
         }
