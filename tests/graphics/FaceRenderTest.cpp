@@ -315,9 +315,11 @@ TEST_F(FaceOptionsTest, SixAndNineReadUprightInEveryStripAHandLeavesVisible) {
                             continue;
                         ++stripsRead;
                         for (const int suit : {0, 2}) {
+                            // The round copies the dealer's template into hand slot 0.
                             const int slot = first + covered;
-                            const QImage six = FaceAsDrawn(f, slot, 13 * suit + 6, under.Sideways);
-                            const QImage nine = FaceAsDrawn(f, slot, 13 * suit + 9, under.Sideways);
+                            const int drawnSlot = dealer ? covered : slot;
+                            const QImage six = FaceAsDrawn(f, drawnSlot, 13 * suit + 6, under.Sideways);
+                            const QImage nine = FaceAsDrawn(f, drawnSlot, 13 * suit + 9, under.Sideways);
                             const QImage sixSeen = GlyphSeen(six, box, index);
                             const QImage nineSeen = GlyphSeen(nine, box, index);
                             const QImage sixUpright = GlyphSeen(six, index.Glyphs[0], index);
