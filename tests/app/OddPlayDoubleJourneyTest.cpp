@@ -7,6 +7,8 @@
 #include "Journey.h"
 #include "engine/LogEncoding.h"
 #include "engine/LogStore.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
 #include "platform/MessageBox.h"
 
 namespace ovanta {
@@ -47,7 +49,8 @@ class OddPlayDoubleJourneyTest : public test::ProgramTest, public ::testing::Wit
 TEST_P(OddPlayDoubleJourneyTest, IsLoggedAsADouble) {
     const Case& c = GetParam();
     Journey j(m_data, m_lock, TableFamily::UltraReal);
-    ASSERT_TRUE(j.Start());
+    // The house lets any two cards double, so that a double may be odd too.
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) { SetOption(p, Opt::DoubleOnAnyHard, true); }));
     TableModel& t = j.Table();
     ASSERT_TRUE(j.UntilBet());
     ASSERT_TRUE(j.BetByMouse()) << j.State();
