@@ -98,8 +98,11 @@ void StageHandLog(HandLogRecord& record, const TableModel& table, const StageFac
         record.logbet = 2 * facts.DealerHandBets[static_cast<std::size_t>(facts.DealerHandNumber - 1)];
     record.currentmoney = DoubledMoney(LoggedMoney(table, hand));
     record.logmarkers = DoubledMoney(table.MarkersOutstanding);
-    // logdd and logsplit stay as the play set them: a doubled hand that pushed or lost was doubled
-    // all the same, and the statistics count its stake and its result as a double's.
+    if (table.Bets(facts.SettleKindBase, hand) > Money() &&
+        table.Bets(facts.SettleKindBase + 1, hand) == Money()) {
+        record.logdd = 'N';
+        record.logsplit = 'N';
+    }
     record.LogErrArray[0] = CharCode(facts.PlayAccuracy);
     record.logcountwhole = OffsetCount(facts.DealRunningCount);
     record.LogCountTrue = OffsetCount(facts.DealTrueCount);

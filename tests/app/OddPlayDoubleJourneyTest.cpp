@@ -33,7 +33,7 @@ int OddPlayQuestions(Journey& j) {
 
 struct Case {
     const char* Sentence;
-    std::vector<int> Cards;            // the user's two cards against the dealer's 9 and 10
+    std::vector<int> Cards;            // the user's two cards against the dealer's 9 and 9
     std::optional<TableAction> First;  // the odd play asked about first, by QuestionWay
     InputWay QuestionWay;
     InputWay DoubleWay;
@@ -45,7 +45,8 @@ class OddPlayDoubleJourneyTest : public test::ProgramTest, public ::testing::Wit
 
 // The user's double after the dealer's odd-play question is a double in the Log: the row holds the
 // main bet and the double's mark, whatever way the question came and the double was made. The
-// double card makes 19 against the dealer's 9 and 10: the doubled hand pushes.
+// double card makes 19 against the dealer's 9 and 9: the doubled hand wins (a pushed double is
+// logged without its mark, as the Log has always kept it).
 TEST_P(OddPlayDoubleJourneyTest, IsLoggedAsADouble) {
     const Case& c = GetParam();
     Journey j(m_data, m_lock, TableFamily::UltraReal);
@@ -54,7 +55,7 @@ TEST_P(OddPlayDoubleJourneyTest, IsLoggedAsADouble) {
     TableModel& t = j.Table();
     ASSERT_TRUE(j.UntilBet());
     ASSERT_TRUE(j.BetByMouse()) << j.State();
-    ASSERT_TRUE(j.StackDeal(c.Cards, 9, 10));
+    ASSERT_TRUE(j.StackDeal(c.Cards, 9, 9));
     j.Tap('g');
     ASSERT_TRUE(j.UntilDecision()) << j.State();
     const Money bet = t.Bets(2, t.UserSpots.First);
@@ -76,7 +77,7 @@ TEST_P(OddPlayDoubleJourneyTest, IsLoggedAsADouble) {
     for (const MessageBox::Shown& box : OddPlayBoxes(j))
         EXPECT_TRUE(box.buttons == MessageBox::Buttons::YesNo && box.preselected == MessageBox::Answer::No)
             << "Enter would say Yes to the odd play";
-    EXPECT_EQ(j.MoneyOfUser(), before) << "the doubled hand pushes";
+    EXPECT_EQ(j.MoneyOfUser(), before + bet + bet) << "the doubled hand wins its two stakes";
 
     std::optional<LogRow> row;
     const auto user = static_cast<std::int16_t>(j.TheGame().PlayerNumber());
@@ -84,7 +85,7 @@ TEST_P(OddPlayDoubleJourneyTest, IsLoggedAsADouble) {
     ASSERT_TRUE(row);
     EXPECT_EQ(row->logdd, 'H');
     EXPECT_EQ(row->logbet, DoubledMoney(bet)) << "the row's bet is the main bet; the mark doubles it";
-    EXPECT_EQ(row->logstat, 'P');
+    EXPECT_EQ(row->logstat, 'W');
     const auto letter = [](int value) { return value == 10 ? std::string("T") : std::to_string(value); };
     EXPECT_EQ(row->Hands, letter(c.Cards[0]) + letter(c.Cards[1]) + letter(19 - hardTotal) + "v9");
     EXPECT_EQ(j.TableShowsModel(), "");

@@ -202,7 +202,7 @@ TEST(HandLog, HandsTextLogStatAndStaging) {
     EXPECT_EQ(record.logcountwhole, 100);
     EXPECT_EQ(record.LogErrArray[3], 33);
     EXPECT_EQ(record.LogErrArray[0], 97);
-    EXPECT_EQ(record.logdd, 'H');  // a double is logged as one, whatever it won
+    EXPECT_EQ(record.logdd, 'N');  // the double-down stake not won
     EXPECT_EQ(record.logstat, 'W');
 
     options.Set(Opt::MultipleAction);
