@@ -130,7 +130,7 @@ FullRound::FullRound(RoundContext& context, RoundEngine& engine, HandPlayHost& h
     };
     out.RoundEnded = [this](RoundContext&) {
         ++m_roundsEnded;
-        m_state.SurrenderPending = {};
+        m_context.Table.SurrenderPending = {};
         if (m_nextBetting) m_nextBetting();
     };
     m_flow.Settle.RowWritten = [this](int h, std::int64_t rowId) {

@@ -346,7 +346,7 @@ void HandPlay::SettleSurrender(int hand) {
     const auto s = static_cast<std::size_t>(hand / 6 - 1);
     const int k = c.Table.DealerHandNumber;
     BetsTable& bets = c.Table.Bets;
-    auto& pending = m_state.SurrenderPending;
+    auto& pending = c.Table.SurrenderPending;
     const bool settling = c.Table.Phase == RoundPhase::Settling;
     SurrenderState now{c.Table.SeatSurrendered.at(s), bets(5, hand), c.Table.DealerMayHaveBlackjack,
                        settling};

@@ -80,9 +80,6 @@ struct HandPlayState {
     bool Tournament = false;
     Money DoubleForLessAmount;
     Money HeldChips;
-    // Deferred surrenders still to settle, [dealer hand 1..3][seat - 1]. Whether the settlement has
-    // begun is the round's phase (Settling), not a flag of its own.
-    std::array<std::array<bool, 7>, 4> SurrenderPending{};
     int DealerErrorSetting = 50;  // Settings "Dealer Errors", 0..100
     double PlayerDelay = 0;
     double DealerDelay = 0;

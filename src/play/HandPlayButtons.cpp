@@ -16,7 +16,10 @@ TableHandPlayHost::TableHandPlayHost(frmtable& table, Services services)
     : m_table(&table), m_services(std::move(services)) {}
 
 bool TableHandPlayHost::AskYesNo(const std::string& text, const std::string& title) {
-    return m_services.Boxes.Confirm(QString::fromStdString(title), QString::fromStdString(text), m_table);
+    // No is the default: an Enter pressed on the way to the next key never takes the odd play.
+    return m_services.Boxes.Ask(QString::fromStdString(title), QString::fromStdString(text),
+                                MessageBox::Buttons::YesNo, MessageBox::Icon::Question, m_table,
+                                MessageBox::Answer::No) == MessageBox::Answer::Yes;
 }
 
 void TableHandPlayHost::ShowMessage(const std::string& text, const std::string& title, bool critical) {

@@ -176,6 +176,7 @@ void RoundEngine::RoundBookkeeping() {
     // What the last round's play left per seat starts again: splits, surrenders, sideways doubles.
     t.SeatSplitCount.fill(0);
     t.SeatSurrendered.fill(false);
+    t.SurrenderPending = {};
     t.DoubleCardSideways.fill(0);
     t.CurrentSplitCount = 0;
     for (int hand = kFirstSeatHand; hand <= kLastSeatHand; ++hand) {

@@ -189,20 +189,19 @@ int WriteHandLog(RoundContext& c, SettleEnvironment& env, std::string_view text,
     TableModel& t = c.Table;
     if (hand <= 0 || hand >= kHandSlots) return 0;
     HandLogRecord& record = t.HandLogRecords[At(hand)];
-    // The seat's side bets were settled at the deal into its first hand's record, and their money
-    // is in the bankroll from then on: the seat's first row logged carries them, so that a split
-    // hand settled before the first one does not show the side bet's money as its own result.
-    if (const int first = FirstHandOfSeat(SeatOfHand(hand)); first != hand) {
-        HandLogRecord& seatRecord = t.HandLogRecords[At(first)];
-        if (seatRecord.logoverunder != 0 || seatRecord.logsidebet != 'N') {
-            record.logoverunder += seatRecord.logoverunder;
-            record.logsidebet = seatRecord.logsidebet;
-            seatRecord.logoverunder = 0;
-            seatRecord.logsidebet = 'N';
-        }
-    }
     const LogStageInputs in{hand, text, t.DealerHandNumber, t.SeatKinds[At(hand)], record.logbet, false};
     if (!HandLogStaged(in, c.Options)) return 0;
+    // The seat's side bets were settled at the deal into its first hand's record, and their money
+    // is in the bankroll from then on: the seat's first row staged carries them, and no other row,
+    // whichever of its split hands that is.
+    const int first = FirstHandOfSeat(SeatOfHand(hand));
+    HandLogRecord& seatRecord = t.HandLogRecords[At(first)];
+    if (first != hand && (seatRecord.logoverunder != 0 || seatRecord.logsidebet != 'N')) {
+        record.logoverunder += seatRecord.logoverunder;
+        record.logsidebet = seatRecord.logsidebet;
+        seatRecord.logoverunder = 0;
+        seatRecord.logsidebet = 'N';
+    }
     StageFacts facts;
     facts.Hand = hand;
     facts.ResultText = text;
@@ -213,10 +212,16 @@ int WriteHandLog(RoundContext& c, SettleEnvironment& env, std::string_view text,
     if (env.FillStageFacts) env.FillStageFacts(facts);
     StageHandLog(record, t, facts, c.Options);
     t.LastHandLogRecord = record;
-    if (!c.Options.On(Opt::LogAllHands)) return 0;
     int written = 0;
-    for (std::int64_t logbet : RowBets(record, t.DealerHandNumber, facts.DealerHandBets, c.Options))
-        written += WriteHandRow(c, env, record, logbet, hand) ? 1 : 0;
+    if (c.Options.On(Opt::LogAllHands))
+        for (std::int64_t logbet : RowBets(record, t.DealerHandNumber, facts.DealerHandBets, c.Options))
+            written += WriteHandRow(c, env, record, logbet, hand) ? 1 : 0;
+    if (hand == first) {
+        // Logged: a split hand settled later, or this hand against a later dealer hand, does not
+        // carry the side bet's money a second time.
+        record.logoverunder = 0;
+        record.logsidebet = 'N';
+    }
     return written;
 }
 

@@ -167,6 +167,9 @@ struct TableModel {
     std::int16_t CurrentSplitCount = 0;
     std::array<std::int16_t, 8> SeatSplitCount{};  // by seat
     std::array<bool, 7> SeatSurrendered{};         // seat - 1
+    // Deferred surrenders still to settle, [dealer hand 1..3][seat - 1]. Whether the settlement has
+    // begun is the round's phase (Settling), not a flag of its own.
+    std::array<std::array<bool, 7>, 4> SurrenderPending{};
     std::array<std::int16_t, kHandSlots> DoubleCardSideways{};
     std::array<Money, 3> ActionBetAmounts{};                 // the user's bets against dealer hands 1..3
     std::array<HandLogRecord, kHandSlots> HandLogRecords{};  // the staged Log row per hand

@@ -434,8 +434,9 @@ HandMoneyMarks frmtableView::MoneyMarks() const {
     if (m_window.m_model == nullptr) return marks;
     const TableModel& model = *m_window.m_model;
     for (std::size_t seat = 1; seat <= 7; ++seat) {
-        // A surrender is marked only while its round runs: the flags stay until the next deal.
-        marks.SurrenderPending[seat] = model.HandInProgress && model.SeatSurrendered[seat - 1];
+        // The marker shows a surrender that waits for the dealer's first hand; a settled one
+        // leaves its half stake plain. The flags stay until the next deal: only a running round marks.
+        marks.SurrenderPending[seat] = model.HandInProgress && model.SurrenderPending[1][seat - 1];
         if (seat <= 6) marks.SecretBet[seat] = model.SecretBetThisRound[seat - 1];
     }
     return marks;

@@ -363,12 +363,12 @@ TEST_F(PartsFaultsRunTest, MarkerChipsOnAPendingSurrenderAndOverASecretBet) {
 
     // A surrender waits for the dealer's hand only while its round runs.
     t.HandInProgress = true;
-    t.SeatSurrendered[static_cast<std::size_t>(seat - 1)] = true;
+    t.SurrenderPending[1][static_cast<std::size_t>(seat - 1)] = true;
     view.DrawHandMoney(t.Bets, hand, 0);
     EXPECT_NE(surfaces.frmtableX.copy(onTop), open.copy(onTop));
     QApplication::processEvents();
     test::SaveScreenshot(at.Run().table, QStringLiteral("round/surrender-marker"));
-    t.SeatSurrendered[static_cast<std::size_t>(seat - 1)] = false;
+    t.SurrenderPending[1][static_cast<std::size_t>(seat - 1)] = false;
     t.HandInProgress = false;
     view.DrawHandMoney(t.Bets, hand, 0);
     EXPECT_EQ(surfaces.frmtableX.copy(onTop), open.copy(onTop));

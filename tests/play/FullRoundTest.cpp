@@ -279,5 +279,52 @@ TEST(FullRoundLog, AHandLostToTheDealersBlackjackLogsItsBet) {
     EXPECT_EQ(h.Log.Rows().back().logstat, 'L');
 }
 
+// The seat's side bet is settled at the deal; its money belongs to one Log row of the seat,
+// whichever of its split hands is logged first: the first hand busted during play (logged before
+// the split hand) or both hands standing (the split hand settled first).
+TEST(FullRoundLog, ASplitSeatsSideBetIsLoggedInOneRow) {
+    struct Case {
+        const char* name;
+        std::vector<int> shoe;  // after the split eights: the first hand's cards, then the second's
+    };
+    for (const Case& c : {Case{"first hand busts", {5, 10, 10}}, Case{"both stand", {10, 10}}}) {
+        FullRoundHarness h(17, 6);
+        for (const int option : {Opt::LogAllHands, Opt::OverUnder13})
+            SetOption(h.Player, option, true);
+        h.ApplyPlayerOptions();
+        h.Engine.OpenTable();
+        constexpr int kSeat = 1;
+        const int first = FirstHandOfSeat(kSeat);
+        h.SeatUser(kSeat, Money::FromWhole(10));
+        h.Table.Bankroll -= SetBet(h.Table.Bets, 8, first, Money::FromWhole(10));  // 16 is over: won
+        std::vector<int> shoe = {8, 10, 21, 7};  // two eights against the dealer's 17
+        shoe.insert(shoe.end(), c.shoe.begin(), c.shoe.end());
+        h.StackShoe(shoe);
+        h.Decide = [&h] {
+            const TableModel& t = h.Table;
+            const auto value = [&t](int slot) { return t.HandCardValues[static_cast<std::size_t>(slot)]; };
+            const int at = FirstCardSlotOf(t.CurrentHand);
+            if (value(at + 2) == 0 && value(at) == value(at + 1) && t.CurrentSplitCount == 0)
+                return static_cast<std::int16_t>(kActionSplit);
+            int total = 0;
+            for (int s = at; value(s) > 0; ++s)
+                total += value(s);
+            return static_cast<std::int16_t>(total < 17 ? kActionHit : kActionStand);
+        };
+        ASSERT_EQ(h.PlayRound(), DealOutcome::Dealt) << c.name;
+        ASSERT_EQ(h.Table.SeatSplitCount[kSeat], 1) << c.name;
+        const std::vector<LogRow>& rows = h.Log.Rows();
+        ASSERT_EQ(rows.size(), 2u) << c.name;
+        std::int64_t sideBetMoney = 0;
+        int rowsWithSideBet = 0;
+        for (const LogRow& row : rows) {
+            sideBetMoney += row.logoverunder;
+            rowsWithSideBet += row.logsidebet.value_or('N') != 'N' ? 1 : 0;
+        }
+        EXPECT_EQ(sideBetMoney, 20) << c.name;
+        EXPECT_EQ(rowsWithSideBet, 1) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace ovanta

@@ -334,7 +334,7 @@ TEST(HandPlaySurrender, LateSurrenderWaitsForTheDealerWithoutPeek) {
     t.Play().Surrender();
     EXPECT_EQ(t.table.Bets(2, kHand), Money::FromWhole(10));
     EXPECT_TRUE(t.settled.empty());
-    EXPECT_TRUE(t.state.SurrenderPending[1][2]);
+    EXPECT_TRUE(t.table.SurrenderPending[1][2]);
     EXPECT_EQ(t.Play().Buttons(), ActionButtons{});
     // The settlement comes back for dealer hand 1 once the dealer's hand is known.
     t.table.Phase = RoundPhase::Settling;

@@ -234,6 +234,29 @@ TEST(PlayOut, AFailedLogWriteIsReportedOnceAndTheRoundFinishes) {
     EXPECT_EQ(f.Bet(3, kPlayOutUser), Dollars(10));
 }
 
+// A split hand settled without its row (a bonus paid during the play) leaves the seat's side-bet
+// money to the seat's first row written, and a split hand logged after that row carries none.
+TEST(PlayOut, TheSeatsSideBetGoesToTheFirstRowWrittenOnly) {
+    RoundFixture f;
+    f.Seat(kPlayOutUser, SeatKind::Human, 10, 10, 9);
+    const int split = kPlayOutUser + 1;
+    f.table.SeatKinds[split] = SeatKind::HumanSplit;
+    for (const int hand : {kPlayOutUser, split})
+        f.table.HandLogRecords[static_cast<std::size_t>(hand)].logbet = 20;
+    HandLogRecord& seat = f.table.HandLogRecords[kPlayOutUser];
+    seat.logoverunder = 20;  // the Over ring won at the deal
+    seat.logsidebet = '8';
+    RoundContext c = f.Context();
+    EXPECT_EQ(WriteHandLog(c, f.flow.Settle, " Bonus ", split), 0);
+    f.table.DealerHandNumber = 1;
+    ASSERT_EQ(WriteHandLog(c, f.flow.Settle, " Win ", kPlayOutUser), 1);
+    EXPECT_EQ(f.log.Rows.back().logoverunder, 20);
+    EXPECT_EQ(f.log.Rows.back().logsidebet, '8');
+    ASSERT_EQ(WriteHandLog(c, f.flow.Settle, " Win ", split), 1);
+    EXPECT_EQ(f.log.Rows.back().logoverunder, 0);
+    EXPECT_EQ(f.log.Rows.back().logsidebet, 'N');
+}
+
 TEST(PlayOut, TheSweepMovesEveryCardToTheTray) {
     RoundFixture f;
     f.Seat(kPlayOutUser, SeatKind::Human, 10, 10, 9);

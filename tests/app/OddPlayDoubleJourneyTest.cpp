@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Journey.h"
+#include "engine/LogEncoding.h"
+#include "engine/LogStore.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "platform/MessageBox.h"
+
+namespace ovanta {
+namespace {
+
+using test::InputWay;
+using test::Journey;
+using test::TableAction;
+using test::TableFamily;
+
+// The "Odd Play?!" questions the table asked so far; the program's message boxes take the answers a
+// test queues.
+std::vector<MessageBox::Shown> OddPlayBoxes(Journey& j) {
+    std::vector<MessageBox::Shown> boxes;
+    for (const MessageBox::Shown& box : j.Run().services.Messages.ShownBoxes())
+        if (box.title == QStringLiteral("Odd Play?!")) boxes.push_back(box);
+    return boxes;
+}
+int OddPlayQuestions(Journey& j) {
+    return static_cast<int>(OddPlayBoxes(j).size());
+}
+
+struct Case {
+    const char* Sentence;
+    std::vector<int> Cards;            // the user's two cards against the dealer's 9 and 9
+    std::optional<TableAction> First;  // the odd play asked about first, by QuestionWay
+    InputWay QuestionWay;
+    InputWay DoubleWay;
+    bool DoubleAsked;  // the double is odd too: its question is answered Yes
+    int Questions;     // questions asked in all
+};
+
+class OddPlayDoubleJourneyTest : public test::ProgramTest, public ::testing::WithParamInterface<Case> {};
+
+// The user's double after the dealer's odd-play question is a double in the Log: the row holds the
+// main bet and the double's mark, whatever way the question came and the double was made. The
+// double card makes 19 against the dealer's 9 and 9: the doubled hand wins (a pushed double is
+// logged without its mark, as the Log has always kept it).
+TEST_P(OddPlayDoubleJourneyTest, IsLoggedAsADouble) {
+    const Case& c = GetParam();
+    Journey j(m_data, m_lock, TableFamily::UltraReal);
+    // The house lets any two cards double, so that a double may be odd too.
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) { SetOption(p, Opt::DoubleOnAnyHard, true); }));
+    TableModel& t = j.Table();
+    ASSERT_TRUE(j.UntilBet());
+    ASSERT_TRUE(j.BetByMouse()) << j.State();
+    ASSERT_TRUE(j.StackDeal(c.Cards, 9, 9));
+    j.Tap('g');
+    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    const Money bet = t.Bets(2, t.UserSpots.First);
+    const Money before = j.MoneyOfUser();
+    const int hardTotal = c.Cards[0] + c.Cards[1];
+    j.StackNext({19 - hardTotal});
+
+    // A question without an answer queued is answered No, as by Esc.
+    if (c.First) {
+        ASSERT_TRUE(j.Do(*c.First, c.QuestionWay));
+        ASSERT_TRUE(j.Until([&] { return OddPlayQuestions(j) == 1; }, 10000, "the odd-play question"));
+        ASSERT_TRUE(j.UntilDecision()) << "the hand does not wait after the No: " << j.State();
+        ASSERT_EQ(j.UserCards(), 2) << "the No did not keep the hand as it was";
+    }
+    if (c.DoubleAsked) j.Run().services.Messages.SetNextAnswer(MessageBox::Answer::Yes);
+    ASSERT_TRUE(j.Do(TableAction::Double, c.DoubleWay));
+    ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+    EXPECT_EQ(OddPlayQuestions(j), c.Questions);
+    for (const MessageBox::Shown& box : OddPlayBoxes(j))
+        EXPECT_TRUE(box.buttons == MessageBox::Buttons::YesNo && box.preselected == MessageBox::Answer::No)
+            << "Enter would say Yes to the odd play";
+    EXPECT_EQ(j.MoneyOfUser(), before + bet + bet) << "the doubled hand wins its two stakes";
+
+    std::optional<LogRow> row;
+    const auto user = static_cast<std::int16_t>(j.TheGame().PlayerNumber());
+    ASSERT_TRUE(j.Run().services.Database.LastRowOfUser(user, LogStore::RowKind::NotCheckpoint, row));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->logdd, 'H');
+    EXPECT_EQ(row->logbet, DoubledMoney(bet)) << "the row's bet is the main bet; the mark doubles it";
+    EXPECT_EQ(row->logstat, 'W');
+    const auto letter = [](int value) { return value == 10 ? std::string("T") : std::to_string(value); };
+    EXPECT_EQ(row->Hands, letter(c.Cards[0]) + letter(c.Cards[1]) + letter(19 - hardTotal) + "v9");
+    EXPECT_EQ(j.TableShowsModel(), "");
+}
+
+const Case kCases[] = {
+    {"a double without a question", {2, 7}, std::nullopt, InputWay::Key, InputWay::Key, false, 0},
+    {"stand on 9 by key, No, double by key",
+     {2, 7},
+     TableAction::Stand,
+     InputWay::Key,
+     InputWay::Key,
+     false,
+     1},
+    {"stand on 9 by stroke, No, double on the bar",
+     {2, 7},
+     TableAction::Stand,
+     InputWay::Stroke,
+     InputWay::BarButton,
+     false,
+     1},
+    {"stand on 9 on the bar, No, double by chips",
+     {2, 7},
+     TableAction::Stand,
+     InputWay::BarButton,
+     InputWay::ChipDrag,
+     false,
+     1},
+    {"stand on 9 from the menu, No, double from the menu",
+     {2, 7},
+     TableAction::Stand,
+     InputWay::RightMenu,
+     InputWay::RightMenu,
+     false,
+     1},
+    {"hit on 17 by stroke, No, double by key and Yes to its question",
+     {10, 7},
+     TableAction::Hit,
+     InputWay::Stroke,
+     InputWay::Key,
+     true,
+     2},
+};
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    return test::SentenceTestName(info.param.Sentence);
+}
+INSTANTIATE_TEST_SUITE_P(Ways, OddPlayDoubleJourneyTest, ::testing::ValuesIn(kCases), CaseName);
+
+}  // namespace
+}  // namespace ovanta
