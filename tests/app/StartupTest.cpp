@@ -560,6 +560,9 @@ TEST_F(StartupTest, ADamagedPlayerFileIsKeptAsideAndUserSetupStaysUp) {
         {"random", random, true, false},
         {"torn", torn, true, false},
         {"table format out of range", outOfRange, false, true},
+        // Alice's whole record gone: only the header, naming her as the player started last, tells.
+        {"cut at a record's end", std::vector<char>(sound.begin(), sound.begin() + PlayerRecord::kSize), true,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -621,6 +624,38 @@ TEST_F(StartupTest, ADamagedPlayerFileIsKeptAsideAndUserSetupStaysUp) {
                 << text.toStdString();
         }
     }
+}
+
+// A names.dat grown past what its format can hold is kept aside unread, and its player still plays.
+TEST_F(StartupTest, APlayerFileTooLargeStillListsItsPlayer) {
+    {
+        StartRun run(m_data, m_lock);
+        ASSERT_TRUE(run.StartNewUser(QStringLiteral("Alice")));
+    }
+    const std::filesystem::path names = ResolveFileNoCase(m_data, PlayerFile::kFileName);
+    const std::uintmax_t sound = std::filesystem::file_size(names);
+    std::filesystem::resize_file(names, std::uintmax_t{2} << 30);  // sparse: nothing more is written
+    StartRun run(m_data, m_lock);
+    const std::filesystem::path copy = run.services.Players.DamagedCopy();
+    ASSERT_FALSE(copy.empty());
+    EXPECT_EQ(std::filesystem::file_size(copy), std::uintmax_t{2} << 30);
+    EXPECT_EQ(std::filesystem::file_size(names), sound);
+    const auto& shown = run.services.Messages.ShownBoxes();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_TRUE(shown[0].text.contains(QString::fromStdString(copy.filename().string())))
+        << shown[0].text.toStdString();
+    QStringList listed;
+    const Startup::Outcome outcome = run.Start([&](frmwho& who) {
+        const auto* names = Child<QListWidget>(who, "optNamesList");
+        for (int i = 0; i < names->count(); ++i)
+            listed << names->item(i)->text();
+        Click(who, "cmdPlay");
+    });
+    EXPECT_EQ(listed, QStringList{QStringLiteral("Alice")});
+    ASSERT_TRUE(outcome.Continue);
+    run.Activate();
+    EXPECT_TRUE(run.game.Table.GameStarted);
+    EXPECT_EQ(run.game.Player().PlayerName.Trimmed(), "Alice");
 }
 
 // Damaged files a player's start reads (custom bonuses, error tables, the playing strategy with a
