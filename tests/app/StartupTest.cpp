@@ -782,7 +782,8 @@ TEST_F(StartupTest, ADamagedCasinoDataBaseIsToldAtUserSetup) {
 }
 
 // A log data base of random bytes: the player goes back to User Setup, plays without logging, or
-// keeps the damaged file aside and starts a new log; the last two reach the table.
+// keeps the damaged file aside and starts a new log; the last two reach the table. An empty one is
+// a lost log too, not a new one: the money would start over.
 TEST_F(StartupTest, ADamagedLogDataBaseStillLetsThePlayerPlay) {
     // The player leaves with $1,234: her money must not hang on the Log being readable.
     const Money held = Money::FromWhole(1234);
@@ -812,24 +813,29 @@ TEST_F(StartupTest, ADamagedLogDataBaseStillLetsThePlayerPlay) {
         }
         return kept;
     };
+    const std::vector<char> empty;
     struct Case {
         const char* what;
         std::vector<MessageBox::Answer> answers;
         bool table;
         bool newLog;
+        const std::vector<char>& bytes;
     };
     using A = MessageBox::Answer;
     const Case cases[] = {
-        {"back to User Setup", {A::No, A::No}, false, false},
-        {"without logging", {A::No, A::Yes}, true, false},
-        {"a new log", {A::Yes}, true, true},
+        {"back to User Setup", {A::No, A::No}, false, false, damaged},
+        {"without logging", {A::No, A::Yes}, true, false, damaged},
+        {"a new log", {A::Yes}, true, true, damaged},
+        {"an empty file, a new log", {A::Yes}, true, true, empty},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (const char* side : {"logo.mdb-wal", "logo.mdb-shm"})
             std::filesystem::remove(m_data / side);
+        for (const auto& copy : keptCopies())
+            std::filesystem::remove(copy);
         std::ofstream(log, std::ios::binary | std::ios::trunc)
-            .write(damaged.data(), static_cast<std::streamsize>(damaged.size()));
+            .write(c.bytes.data(), static_cast<std::streamsize>(c.bytes.size()));
         StartRun run(m_data, m_lock);
         for (const A answer : c.answers)
             run.services.Messages.SetNextAnswer(answer);
@@ -860,12 +866,12 @@ TEST_F(StartupTest, ADamagedLogDataBaseStillLetsThePlayerPlay) {
         }
         const auto kept = keptCopies();
         if (!c.newLog) {
-            EXPECT_EQ(read(log), damaged);
+            EXPECT_EQ(read(log), c.bytes);
             EXPECT_TRUE(kept.empty());
             continue;
         }
         ASSERT_EQ(kept.size(), 1U);
-        EXPECT_EQ(read(kept[0]), damaged);
+        EXPECT_EQ(read(kept[0]), c.bytes);
         const QString keptName = QString::fromStdString(kept[0].filename().string());
         EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
                                 [&](const MessageBox::Shown& box) { return box.text.contains(keptName); }));
