@@ -1,10 +1,18 @@
 #include "base/DamagedFile.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <fstream>
+#include <limits>
 #include <system_error>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "base/DiskSync.h"
 #include "base/RecordFile.h"
 
 namespace ovanta {
@@ -99,10 +107,68 @@ FileDamage SizeDamage(const fs::path& file, std::uint64_t minSize, std::uint64_t
 
 fs::path KeepDamagedCopy(const fs::path& file, std::chrono::system_clock::time_point when,
                          std::string& error) {
-    if (fs::path earlier = EarlierCopy(file); !earlier.empty()) return earlier;
-    return ToFreeName(file, when, error, [&file](const fs::path& copy, std::error_code& ec) {
-        return fs::copy_file(file, copy, fs::copy_options::none, ec);
+    fs::path copy = EarlierCopy(file);
+    if (copy.empty())
+        copy = ToFreeName(file, when, error, [&file](const fs::path& to, std::error_code& ec) {
+            return fs::copy_file(file, to, fs::copy_options::none, ec);
+        });
+    // The file is cut or rewritten next: the copy must be on the disk before, or a power cut
+    // between the two could leave neither whole.
+    if (!copy.empty() && !SyncToDisk(copy)) {
+        error = "the copy " + copy.filename().string() + " could not be written to the disk";
+        return {};
+    }
+    return copy;
+}
+
+fs::path KeepHeadOfTooLargeFile(const fs::path& file, std::uint64_t keepBytes,
+                                std::chrono::system_clock::time_point when, std::string& error) {
+    // The head goes to a synced temporary file first; the file itself is never read further.
+    fs::path temp = file;
+    temp += ".tmp";
+    const int in = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int out = in < 0 ? -1 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    bool copied = out >= 0 && keepBytes <= static_cast<std::uint64_t>(std::numeric_limits<off_t>::max());
+    std::vector<char> buffer(65536);
+    for (std::uint64_t done = 0; copied && done < keepBytes;) {
+        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), keepBytes - done));
+        const ssize_t got = ::pread(in, buffer.data(), want, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        copied = got > 0 &&
+                 ::pwrite(out, buffer.data(), static_cast<std::size_t>(got), static_cast<off_t>(done)) == got;
+        done += got > 0 ? static_cast<std::uint64_t>(got) : 0;
+    }
+    copied = copied && ::fsync(out) == 0;
+    if (!copied) error = std::strerror(errno);
+    if (out >= 0) ::close(out);
+    if (in >= 0) ::close(in);
+    std::error_code ec;
+    if (!copied) {
+        fs::remove(temp, ec);
+        return {};
+    }
+    // Kept under its dated name by a second link, so that the file's own name always holds the
+    // old file or the new one; a file system without links has it renamed instead.
+    fs::path kept = ToFreeName(file, when, error, [&file](const fs::path& copy, std::error_code& linkError) {
+        fs::create_hard_link(file, copy, linkError);
+        if (linkError && linkError != std::errc::file_exists) fs::rename(file, copy, linkError);
+        return !linkError;
     });
+    if (!kept.empty()) fs::rename(temp, file, ec);
+    if (kept.empty() || ec) {
+        if (ec) {
+            error = ec.message();
+            // Nothing changed after all: the second name goes, or the renamed file comes back.
+            if (fs::exists(file, ec))
+                fs::remove(kept, ec);
+            else
+                fs::rename(kept, file, ec);
+        }
+        fs::remove(temp, ec);
+        return {};
+    }
+    SyncFolderOf(file);
+    return kept;
 }
 
 fs::path MoveDamagedAside(const fs::path& file, std::chrono::system_clock::time_point when,

@@ -24,8 +24,9 @@ FileDamage SizeDamage(const std::filesystem::path& file, std::uint64_t minSize, 
                       std::uint64_t recordLength = 0);
 
 // Copies `file` to "<name>.damaged-<yyyymmdd>-<hhmmss>" (local time of `when`) beside it, never
-// over an existing file. A copy kept before that still matches the file byte for byte is given
-// back instead of a second one. The copy's path, or empty with `error` set.
+// over an existing file, and syncs the copy to the disk before the caller may change the file. A
+// copy kept before that still matches the file byte for byte is given back instead of a second
+// one. The copy's path, or empty with `error` set.
 std::filesystem::path KeepDamagedCopy(const std::filesystem::path& file,
                                       std::chrono::system_clock::time_point when, std::string& error);
 
@@ -37,6 +38,13 @@ std::string KeepDamagedFile(const std::filesystem::path& file, const std::string
                             const FileDamage& damage, const std::string& outcome);
 std::string KeepDamagedFile(const std::filesystem::path& file, const std::string& what,
                             const std::string& damage, const std::string& outcome);
+
+// A file too large for its format: kept whole as "<name>.damaged-<stamp>" beside it (a second link
+// or a rename, never a copy), and in its place a new file of its first keepBytes bytes, made through
+// a synced temporary file so that its name holds the old file or the new one at any instant. The
+// kept file's path, or empty with `error` set (nothing changed).
+std::filesystem::path KeepHeadOfTooLargeFile(const std::filesystem::path& file, std::uint64_t keepBytes,
+                                             std::chrono::system_clock::time_point when, std::string& error);
 
 // Renames `file` to "<name>.damaged-<stamp>" so that a new one can take its place.
 std::filesystem::path MoveDamagedAside(const std::filesystem::path& file,

@@ -11,6 +11,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "base/DiskSync.h"
+#include "base/OwnFileNames.h"
+
 namespace ovanta {
 
 RecordFile::~RecordFile() {
@@ -195,14 +198,6 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size, std::uint64_t 
     return true;
 }
 
-void SyncFolder(const std::filesystem::path& file) {
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 std::string ErrnoText() {
     return std::strerror(errno);
 }
@@ -261,9 +256,9 @@ void RecordFile::FinishCutOffSaves(const std::filesystem::path& folder) {
     std::error_code ec;
     std::vector<std::filesystem::path> found;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        // Ours are "<name>.<ext>.tmp"; a user's own "notes.tmp" is left alone.
+        // The folder may be any the user named: only the copies of our own files are ours.
         if (const auto ext = it->path().extension();
-            ext == ".pending" || (ext == ".tmp" && it->path().stem().has_extension()))
+            (ext == ".pending" || ext == ".tmp") && IsOwnDataFileName(it->path().stem().string()))
             found.push_back(it->path());
     for (const std::filesystem::path& leftover : found) {
         std::error_code fileError;
@@ -280,6 +275,10 @@ void RecordFile::FinishCutOffSaves(const std::filesystem::path& folder) {
 
 bool RecordFile::ReplaceWhole(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                               std::string& error) {
+    // A save of the old file left unfinished belongs to it: replayed later, it would land on the new
+    // one. Finished first, so that the old file stays whole until the rename.
+    std::string pendingError;
+    RecoverPending(file, pendingError);
     std::filesystem::path temp = file;
     temp += ".tmp";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -291,13 +290,18 @@ bool RecordFile::ReplaceWhole(const std::filesystem::path& file, std::span<const
     error = written ? std::string() : ErrnoText();
     ::close(fd);
     std::error_code ec;
-    if (written) std::filesystem::rename(temp, file, ec);
+    if (written) {
+        // One that could not be finished goes before the rename, not after: left beside the new
+        // file, it would be replayed onto it.
+        if (std::filesystem::remove(PendingPath(file), ec)) SyncFolderOf(file);
+        std::filesystem::rename(temp, file, ec);
+    }
     if (!written || ec) {
         if (ec) error = ec.message();
         std::filesystem::remove(temp, ec);
         return false;
     }
-    SyncFolder(file);
+    SyncFolderOf(file);
     return true;
 }
 
@@ -319,10 +323,11 @@ bool RecordFile::Create(std::uint64_t offset, std::span<const std::uint8_t> in) 
         std::filesystem::remove(temp, ec);
         return Fail("cannot write " + m_path.filename().string() + ": " + error);
     }
-    SyncFolder(m_path);
+    SyncFolderOf(m_path);
+    // The file is on disk from here: a later write goes into it, never makes it anew.
+    m_creating = false;
     m_file = std::fopen(m_path.c_str(), "r+b");
     if (m_file == nullptr) return Fail("cannot open " + m_path.string() + ": " + ErrnoText());
-    m_creating = false;
     return true;
 }
 
@@ -356,7 +361,7 @@ bool RecordFile::Write(std::int64_t recordNumber, std::span<const std::uint8_t> 
         std::filesystem::remove(pendingPath, ec);
         return Fail("cannot write " + pendingPath.filename().string() + ": " + pendingWriteError);
     }
-    SyncFolder(pendingPath);
+    SyncFolderOf(pendingPath);
 
     // 2. The record in place; a gap before it is filled so that it lands at its own offset.
     std::uint64_t length = ByteLength();

@@ -50,7 +50,8 @@ class RecordFile {
     bool Write(std::int64_t recordNumber, std::span<const std::uint8_t> in);
 
     // Rewrites a small file whole: "<name>.tmp" is written and synced, then renamed over `file`, so
-    // that a kill or power cut leaves the old file or the new one. False with `error` set.
+    // that a kill or power cut leaves the old file or the new one; a write-ahead copy of the old
+    // file is finished first and never left beside the new one. False with `error` set.
     static bool ReplaceWhole(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
                              std::string& error);
 
@@ -61,8 +62,9 @@ class RecordFile {
     // could not be written in place (it is then left for the next open).
     static bool RecoverPending(const std::filesystem::path& file, std::string& error);
 
-    // What a kill left in `folder`: each write-ahead copy is finished or dropped as an open would,
-    // one without its file and every temporary copy of a whole-file write are removed.
+    // What a kill left in `folder`, for the program's own files only (the folder may hold the
+    // user's): each write-ahead copy is finished or dropped as an open would, one without its file
+    // and every temporary copy of a whole-file write are removed.
     static void FinishCutOffSaves(const std::filesystem::path& folder);
 
   private:

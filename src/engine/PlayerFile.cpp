@@ -6,6 +6,9 @@
 #include <system_error>
 #include <utility>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace ovanta {
 
 namespace {
@@ -30,6 +33,33 @@ bool TextFieldsParse(PlayerRecord& r, bool mend) {
     return sound;
 }
 
+// The length of a names.dat too large for its format up to its last record, within the usable
+// player numbers, that holds a player or a removed one (whose number stays taken). Only the name
+// and the removed flag of each record are read, never the file whole.
+std::uint64_t HeldLength(const std::filesystem::path& path) {
+    constexpr std::size_t kNameOffset = 0;        // PlayerName, 30 bytes
+    constexpr std::size_t kRemovedOffset = 3244;  // PlayerRemoved, int16
+    std::uint64_t held = NamesHeaderRecord::kSize;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return held;
+    for (int n = PlayerFile::kLastPlayer; n >= PlayerFile::kFirstPlayer; --n) {
+        const auto at = static_cast<off_t>(static_cast<std::uint64_t>(n - 1) * PlayerFile::kRecordLength);
+        std::array<std::uint8_t, 30> name{};
+        std::array<std::uint8_t, 2> removed{};
+        if (::pread(fd, name.data(), name.size(), at + kNameOffset) != static_cast<ssize_t>(name.size()) ||
+            ::pread(fd, removed.data(), removed.size(), at + kRemovedOffset) != 2)
+            continue;
+        const bool named =
+            std::any_of(name.begin(), name.end(), [](std::uint8_t c) { return c != 0 && c != ' '; });
+        if (named || (removed[0] == 0xFF && removed[1] == 0xFF)) {
+            held = static_cast<std::uint64_t>(n) * PlayerFile::kRecordLength;
+            break;
+        }
+    }
+    ::close(fd);
+    return held;
+}
+
 }  // namespace
 
 PlayerFileStatus PlayerFile::Fail(std::string message) const {
@@ -48,16 +78,21 @@ NamesHeaderRecord PlayerFile::NewHeader() {
 PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
     Close();
     const std::string name = path.filename().string();
-    // A file past the last usable player is never read or copied whole: it is moved aside and a
-    // new one started.
+    std::string damage;
+    const auto add = [&damage](const std::string& what) { damage += (damage.empty() ? "" : "; ") + what; };
+    std::filesystem::path copy;
     const FileDamage size = SizeDamage(path, 0, static_cast<std::uint64_t>(kLastPlayer) * kRecordLength);
-    std::string movedAside;
     if (size.What == FileDamage::Kind::Folder)
         return Fail(KeepDamagedFile(path, "The player file " + name, size, ""));
     if (size.What == FileDamage::Kind::TooLarge) {
-        movedAside = KeepDamagedFile(path, "The player file " + name, size, "a new player file was started.");
-        std::error_code ec;
-        if (std::filesystem::exists(path, ec)) return Fail(movedAside);
+        // Never read or copied whole: kept aside as it is, and its records that hold players go on
+        // in a new file.
+        std::string error;
+        copy = KeepHeadOfTooLargeFile(path, HeldLength(path), m_clock->WallNow(), error);
+        if (copy.empty())
+            return Fail("The player file " + name + " is damaged (" + size.Text +
+                        ") and it could not be kept aside (" + error + "); nothing was changed.");
+        add(size.Text);
     }
     // A new file is made whole with its header, so that a kill leaves no file or this one.
     if (std::error_code ec; !std::filesystem::exists(path, ec)) {
@@ -73,7 +108,6 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
         return Fail("The player file " + name + " could not be opened (" + error + ").");
     }
 
-    m_warning = movedAside;
     const std::uint64_t length = m_players.ByteLength();
     if (length == 0) {
         // Missing or empty: nothing to lose, so the file starts with its header.
@@ -83,26 +117,31 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
             Close();
             return Fail("The player file " + name + " could not be written (" + error + ").");
         }
-        return {true, m_warning};
+        return {};
     }
     const bool headerShort = length < NamesHeaderRecord::kSize;
     const bool headerDamaged = headerShort || !HeaderParses();
     // A new file holds only the header; any other length not of whole records is a torn append.
     const bool tailIncomplete =
         !headerShort && length != NamesHeaderRecord::kSize && length % kRecordLength != 0;
-    const std::vector<int> unreadable = UnreadablePlayers();
-    std::string damage;
-    const auto add = [&damage](const std::string& what) { damage += (damage.empty() ? "" : "; ") + what; };
+    NamesHeaderRecord header;
+    if (!headerDamaged) ReadHeader(header);
+    const std::string lastPlayer = headerDamaged ? std::string() : header.LastPlayerName.Trimmed();
+    bool lastPlayerFound = lastPlayer.empty();
+    const std::vector<int> unreadable = UnreadablePlayers(lastPlayer, lastPlayerFound);
     if (headerShort) add("its first record is incomplete");
     if (!headerShort && headerDamaged) add("its first record cannot be read");
     if (tailIncomplete) add("its last record is incomplete");
     if (!unreadable.empty())
         add(std::to_string(unreadable.size()) + " player record(s) cannot be read (the first is player " +
             std::to_string(unreadable.front()) + ")");
+    // The player started last is written before the header names it, and a removed one keeps its
+    // record: a name with no record is a file cut short at a record's end.
+    if (!lastPlayerFound) add("it holds no record of " + lastPlayer + ", the player started last");
     if (!damage.empty()) {
-        // The file as found is kept before anything can write to it.
+        // The file as found is kept before anything can write to it (one too large was kept whole).
         std::string error;
-        const std::filesystem::path copy = KeepDamagedCopy(path, m_clock->WallNow(), error);
+        if (copy.empty()) copy = KeepDamagedCopy(path, m_clock->WallNow(), error);
         if (copy.empty()) {
             Close();
             return Fail("The player file " + name + " is damaged (" + damage +
@@ -122,6 +161,14 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
             record.PlayerName.Assign("");
             record.PlayerRemoved = -1;
             WritePlayer(n, record);
+        }
+        if (!headerDamaged && !lastPlayerFound) {
+            header.LastPlayerName.Assign("");
+            if (!m_header.Write(1, EncodeRecord(header))) {
+                const std::string writeError = m_header.LastError();
+                Close();
+                return Fail("The player file " + name + " could not be written (" + writeError + ").");
+            }
         }
         if (headerDamaged && !m_header.Write(1, EncodeRecord(NewHeader()))) {
             const std::string writeError = m_header.LastError();
@@ -163,12 +210,16 @@ std::filesystem::path PlayerFile::KeepDamagedCopyOnce() {
     return m_damagedCopy;
 }
 
-std::vector<int> PlayerFile::UnreadablePlayers() {
+std::vector<int> PlayerFile::UnreadablePlayers(const std::string& lastPlayer, bool& lastPlayerFound) {
     std::vector<int> numbers;
     const int last = LastCompletePlayer();
     PlayerRecord record;
     for (int n = kFirstPlayer; n <= last; ++n) {
-        if (!ReadPlayer(n, record).Ok || !TextFieldsParse(record, false)) numbers.push_back(n);
+        const bool readable = ReadPlayer(n, record).Ok && TextFieldsParse(record, false);
+        if (!readable) numbers.push_back(n);
+        // A removed or unreadable record may be the one the header names.
+        if (!readable || record.PlayerRemoved == -1 || record.PlayerName.Trimmed() == lastPlayer)
+            lastPlayerFound = true;
     }
     return numbers;
 }

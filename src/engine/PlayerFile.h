@@ -39,10 +39,12 @@ class PlayerFile {
     static constexpr int kLastPlayer = 32767;  // player numbers are int16 elsewhere
 
     // Opens the file, creating it with a new header when it is missing or empty. A damaged file
-    // (truncated, a first record that does not parse, an unreadable player name) is first kept as
-    // "names.dat.damaged-<date>-<time>" beside it, then still opens (Ok, with a Message naming
-    // the copy and saying what will be ignored); a damaged first record is then made new. Ok is
-    // false when the file cannot be used at all or the copy cannot be made.
+    // (truncated, a first record that does not parse, an unreadable player name, no record of the
+    // player the header names as started last, too large for its format) is first kept as
+    // "names.dat.damaged-<date>-<time>" beside it, then still opens with the whole records it
+    // holds (Ok, with a Message naming the copy and saying what will be ignored); a damaged first
+    // record is then made new. Ok is false when the file cannot be used at all or the copy cannot
+    // be made.
     PlayerFileStatus Open(const std::filesystem::path& path);
     void Close();
     bool IsOpen() const { return m_players.IsOpen(); }
@@ -84,8 +86,9 @@ class PlayerFile {
   private:
     PlayerFileStatus Fail(std::string message) const;
     bool HeaderParses();
-    // The complete player records whose name cannot be read.
-    std::vector<int> UnreadablePlayers();
+    // The complete player records whose name cannot be read; lastPlayerFound is set when a record
+    // is named lastPlayer (trimmed) or may have been (removed or unreadable).
+    std::vector<int> UnreadablePlayers(const std::string& lastPlayer, bool& lastPlayerFound);
 
     RecordFile m_players;  // whole 8780-byte records
     RecordFile m_header;   // the 252 bytes of record 1

@@ -10,7 +10,16 @@ namespace ovanta {
 
 bool PlayerLogDatabase::Open(const std::filesystem::path& dataFolder) {
     m_withoutLog = false;
-    return m_database.Open(ResolveFileNoCase(dataFolder, LogDatabase::kFileName));
+    m_openError.clear();
+    const std::filesystem::path file = ResolveFileNoCase(dataFolder, LogDatabase::kFileName);
+    // An empty file would open as a new data base, and the player's money would start over without
+    // a word: it is a log that was lost, told and kept as a damaged one is.
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec) && std::filesystem::file_size(file, ec) == 0 && !ec) {
+        m_openError = "Cannot use the log data base " + file.string() + ": the file is empty";
+        return false;
+    }
+    return m_database.Open(file);
 }
 
 bool PlayerLogDatabase::LastRowOfUser(std::int16_t loguser, RowKind kind, std::optional<LogRow>& found) {
@@ -40,6 +49,7 @@ bool PlayerLogDatabase::AppendRow(const LogRow& row, std::int64_t* idnl) {
 
 bool PlayerLogDatabase::StartNew(const std::filesystem::path& dataFolder, std::string& keptAs) {
     keptAs.clear();
+    m_openError.clear();
     m_database.Close();
     const std::filesystem::path file = ResolveFileNoCase(dataFolder, LogDatabase::kFileName);
     std::error_code ec;

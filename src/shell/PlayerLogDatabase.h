@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/LogDatabase.h"
 #include "shell/PlayerStartLog.h"
 
@@ -23,7 +25,9 @@ class PlayerLogDatabase final : public PlayerStartLog {
     bool MarkMissedDealerError(std::int64_t idnl) override {
         return !m_withoutLog && m_database.MarkMissedDealerError(idnl);
     }
-    std::string LastError() const override { return m_database.LastError(); }
+    std::string LastError() const override {
+        return m_openError.empty() ? m_database.LastError() : m_openError;
+    }
     bool StartNew(const std::filesystem::path& dataFolder, std::string& keptAs) override;
     void PlayWithoutLog() override { m_withoutLog = true; }
 
@@ -31,6 +35,8 @@ class PlayerLogDatabase final : public PlayerStartLog {
     LogDatabase& m_database;
     // The player chose to play on without the damaged log: rows are dropped, reads find none.
     bool m_withoutLog = false;
+    // Why Open refused a file it did not hand to the data base.
+    std::string m_openError;
 };
 
 }  // namespace ovanta

@@ -560,6 +560,9 @@ TEST_F(StartupTest, ADamagedPlayerFileIsKeptAsideAndUserSetupStaysUp) {
         {"random", random, true, false},
         {"torn", torn, true, false},
         {"table format out of range", outOfRange, false, true},
+        // Alice's whole record gone: only the header, naming her as the player started last, tells.
+        {"cut at a record's end", std::vector<char>(sound.begin(), sound.begin() + PlayerRecord::kSize), true,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -621,6 +624,38 @@ TEST_F(StartupTest, ADamagedPlayerFileIsKeptAsideAndUserSetupStaysUp) {
                 << text.toStdString();
         }
     }
+}
+
+// A names.dat grown past what its format can hold is kept aside unread, and its player still plays.
+TEST_F(StartupTest, APlayerFileTooLargeStillListsItsPlayer) {
+    {
+        StartRun run(m_data, m_lock);
+        ASSERT_TRUE(run.StartNewUser(QStringLiteral("Alice")));
+    }
+    const std::filesystem::path names = ResolveFileNoCase(m_data, PlayerFile::kFileName);
+    const std::uintmax_t sound = std::filesystem::file_size(names);
+    std::filesystem::resize_file(names, std::uintmax_t{2} << 30);  // sparse: nothing more is written
+    StartRun run(m_data, m_lock);
+    const std::filesystem::path copy = run.services.Players.DamagedCopy();
+    ASSERT_FALSE(copy.empty());
+    EXPECT_EQ(std::filesystem::file_size(copy), std::uintmax_t{2} << 30);
+    EXPECT_EQ(std::filesystem::file_size(names), sound);
+    const auto& shown = run.services.Messages.ShownBoxes();
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_TRUE(shown[0].text.contains(QString::fromStdString(copy.filename().string())))
+        << shown[0].text.toStdString();
+    QStringList listed;
+    const Startup::Outcome outcome = run.Start([&](frmwho& who) {
+        const auto* names = Child<QListWidget>(who, "optNamesList");
+        for (int i = 0; i < names->count(); ++i)
+            listed << names->item(i)->text();
+        Click(who, "cmdPlay");
+    });
+    EXPECT_EQ(listed, QStringList{QStringLiteral("Alice")});
+    ASSERT_TRUE(outcome.Continue);
+    run.Activate();
+    EXPECT_TRUE(run.game.Table.GameStarted);
+    EXPECT_EQ(run.game.Player().PlayerName.Trimmed(), "Alice");
 }
 
 // Damaged files a player's start reads (custom bonuses, error tables, the playing strategy with a
@@ -747,7 +782,8 @@ TEST_F(StartupTest, ADamagedCasinoDataBaseIsToldAtUserSetup) {
 }
 
 // A log data base of random bytes: the player goes back to User Setup, plays without logging, or
-// keeps the damaged file aside and starts a new log; the last two reach the table.
+// keeps the damaged file aside and starts a new log; the last two reach the table. An empty one is
+// a lost log too, not a new one: the money would start over.
 TEST_F(StartupTest, ADamagedLogDataBaseStillLetsThePlayerPlay) {
     // The player leaves with $1,234: her money must not hang on the Log being readable.
     const Money held = Money::FromWhole(1234);
@@ -777,24 +813,29 @@ TEST_F(StartupTest, ADamagedLogDataBaseStillLetsThePlayerPlay) {
         }
         return kept;
     };
+    const std::vector<char> empty;
     struct Case {
         const char* what;
         std::vector<MessageBox::Answer> answers;
         bool table;
         bool newLog;
+        const std::vector<char>& bytes;
     };
     using A = MessageBox::Answer;
     const Case cases[] = {
-        {"back to User Setup", {A::No, A::No}, false, false},
-        {"without logging", {A::No, A::Yes}, true, false},
-        {"a new log", {A::Yes}, true, true},
+        {"back to User Setup", {A::No, A::No}, false, false, damaged},
+        {"without logging", {A::No, A::Yes}, true, false, damaged},
+        {"a new log", {A::Yes}, true, true, damaged},
+        {"an empty file, a new log", {A::Yes}, true, true, empty},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (const char* side : {"logo.mdb-wal", "logo.mdb-shm"})
             std::filesystem::remove(m_data / side);
+        for (const auto& copy : keptCopies())
+            std::filesystem::remove(copy);
         std::ofstream(log, std::ios::binary | std::ios::trunc)
-            .write(damaged.data(), static_cast<std::streamsize>(damaged.size()));
+            .write(c.bytes.data(), static_cast<std::streamsize>(c.bytes.size()));
         StartRun run(m_data, m_lock);
         for (const A answer : c.answers)
             run.services.Messages.SetNextAnswer(answer);
@@ -825,12 +866,12 @@ TEST_F(StartupTest, ADamagedLogDataBaseStillLetsThePlayerPlay) {
         }
         const auto kept = keptCopies();
         if (!c.newLog) {
-            EXPECT_EQ(read(log), damaged);
+            EXPECT_EQ(read(log), c.bytes);
             EXPECT_TRUE(kept.empty());
             continue;
         }
         ASSERT_EQ(kept.size(), 1U);
-        EXPECT_EQ(read(kept[0]), damaged);
+        EXPECT_EQ(read(kept[0]), c.bytes);
         const QString keptName = QString::fromStdString(kept[0].filename().string());
         EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
                                 [&](const MessageBox::Shown& box) { return box.text.contains(keptName); }));

@@ -189,6 +189,52 @@ TEST_F(RecordFileTest, OpenFinishesAWholePendingSaveAndDropsATornOne) {
     }
 }
 
+// A write-ahead copy left by a save of the old file (its in-place write failed) must not land on
+// the file that replaced it whole.
+TEST_F(RecordFileTest, ReplaceWholeLeavesNoOlderSaveToReplay) {
+    folder.WriteFile("a.dat", {1, 1, 1, 2, 2, 2});
+    folder.WriteFile("a.dat.pending", PendingCopy(3, {7, 8, 9}));
+    std::string error;
+    ASSERT_TRUE(RecordFile::ReplaceWhole(folder / "a.dat", Bytes{5, 5, 5}, error)) << error;
+    RecordFile file;
+    ASSERT_TRUE(file.Open(folder / "a.dat", 3, RecordFile::OpenMode::ReadOnly)) << file.LastError();
+    EXPECT_EQ(folder.ReadFile("a.dat"), (Bytes{5, 5, 5}));
+    EXPECT_FALSE(std::filesystem::exists(folder / "a.dat.pending"));
+}
+
+// The start-up sweep of the data folder (which may be any folder the user names) touches only the
+// temporary and write-ahead copies of files the program writes.
+TEST_F(RecordFileTest, TheFolderSweepTouchesOnlyCopiesOfOurOwnFiles) {
+    const Bytes sound = {1, 1, 1, 2, 2, 2};
+    const Bytes stale = PendingCopy(3, {7, 8, 9});
+    for (const char* name : {"names.dat", "USP12.dat", "stata.102", "notes.txt"})
+        folder.WriteFile(name, sound);
+    const struct {
+        const char* Name;
+        Bytes Content;
+        bool Ours;
+    } leftovers[] = {
+        {"names.dat.tmp", {9}, true},        {"USP12.dat.pending", stale, true},
+        {"stata.102.pending", {'x'}, true},  // torn: dropped
+        {"USH7.dat.pending", stale, true},   // its file is gone
+        {"report.doc.tmp", {9}, false},      {"notes.txt.pending", stale, false},
+        {"photo.jpg.pending", {'x'}, false}, {"names.dat.bak.tmp", {9}, false},
+        {"USPx.dat.tmp", {9}, false},
+    };
+    for (const auto& leftover : leftovers)
+        folder.WriteFile(leftover.Name, leftover.Content);
+    RecordFile::FinishCutOffSaves(folder.Path());
+    for (const auto& leftover : leftovers) {
+        SCOPED_TRACE(leftover.Name);
+        EXPECT_EQ(std::filesystem::exists(folder / leftover.Name), !leftover.Ours);
+        if (!leftover.Ours) {
+            EXPECT_EQ(folder.ReadFile(leftover.Name), leftover.Content);
+        }
+    }
+    EXPECT_EQ(folder.ReadFile("USP12.dat"), (Bytes{1, 1, 1, 7, 8, 9}));
+    EXPECT_EQ(folder.ReadFile("notes.txt"), sound);
+}
+
 TEST_F(RecordFileTest, ASaveLeavesNoPendingCopyAndReplaceWholeLeavesNoTemporary) {
     RecordFile file;
     ASSERT_TRUE(file.Open(folder / "a.dat", 3, RecordFile::OpenMode::CreateIfMissing));

@@ -51,6 +51,15 @@ class PlayerFileTest : public ::testing::Test {
         return bytes;
     }
 
+    // The header of `bytes` naming `name` as the player started last.
+    static Bytes LastPlayer(Bytes bytes, const std::string& name) {
+        NamesHeaderRecord header = PlayerFile::NewHeader();
+        header.LastPlayerName.Assign(name);
+        const Bytes encoded = EncodeRecord(header);
+        std::copy(encoded.begin(), encoded.end(), bytes.begin());
+        return bytes;
+    }
+
     ovanta::testing::TempFolder m_scratch;
     fs::path m_dir;
     fs::path m_path;
@@ -342,6 +351,11 @@ TEST_F(PlayerFileTest, ADamagedFileIsKeptAsADatedCopyBeforeAnythingIsWritten) {
     };
     Bytes shorterThanARecord = sound;
     shorterThanARecord.resize(1000);  // header sound, the first player cut off
+    // Cut at a record's end: only the header's last player tells that Bob's record is gone.
+    const Bytes bobLast = LastPlayer(sound, "Bob");
+    const Bytes cutAfterAnn(bobLast.begin(), bobLast.begin() + 2 * kLen);
+    const Bytes cutAfterHeader(bobLast.begin(), bobLast.begin() + kLen);
+    const Bytes headerAlone(bobLast.begin(), bobLast.begin() + NamesHeaderRecord::kSize);
     const Case cases[] = {
         {"truncated", truncated, 1},
         {"random", random, 0},
@@ -349,6 +363,9 @@ TEST_F(PlayerFileTest, ADamagedFileIsKeptAsADatedCopyBeforeAnythingIsWritten) {
         {"short header", Bytes(100, 'x'), 0},
         {"header does not parse", badHeader, 2},
         {"unreadable name", badName, 1},
+        {"cut after the first player", cutAfterAnn, 1},
+        {"cut after the header's slot", cutAfterHeader, 0},
+        {"cut after the header", headerAlone, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -376,13 +393,43 @@ TEST_F(PlayerFileTest, ADamagedFileIsKeptAsADatedCopyBeforeAnythingIsWritten) {
         EXPECT_TRUE(file.DamagedCopy().empty()) << file.Warning();
     }
 
-    // A sound file makes no copy.
-    for (const auto& entry : fs::directory_iterator(m_dir))
-        fs::remove(entry.path());
+    // A sound file makes no copy: also one whose last player was removed since, or that names a
+    // player it holds.
+    PlayerRecord removed = Named("");
+    removed.PlayerRemoved = -1;
+    for (const Bytes& bytes : {sound, LastPlayer(FileWith({Named("Ann"), removed}), "Bob"), bobLast}) {
+        for (const auto& entry : fs::directory_iterator(m_dir))
+            fs::remove(entry.path());
+        WriteFile(bytes);
+        PlayerFile file;
+        EXPECT_EQ(file.Open(m_path).Message, "");
+        EXPECT_TRUE(file.DamagedCopy().empty());
+    }
+}
+
+// A file past the last player number is kept aside whole and unread; the records that hold players
+// (and a removed one, whose number stays taken) go on in a new file.
+TEST_F(PlayerFileTest, AFileTooLargeKeepsItsPlayers) {
+    PlayerRecord removed = Named("");
+    removed.PlayerRemoved = -1;
+    const Bytes sound = LastPlayer(FileWith({Named("Ann"), Named("Bob"), removed}), "Bob");
     WriteFile(sound);
+    fs::resize_file(m_path, std::uint64_t{2} << 30);  // sparse: nothing more is written
     PlayerFile file;
-    EXPECT_EQ(file.Open(m_path).Message, "");
-    EXPECT_TRUE(file.DamagedCopy().empty());
+    const PlayerFileStatus status = file.Open(m_path);
+    ASSERT_TRUE(status.Ok) << status.Message;
+    const fs::path copy = file.DamagedCopy();
+    ASSERT_FALSE(copy.empty());
+    EXPECT_NE(status.Message.find(copy.filename().string()), std::string::npos) << status.Message;
+    EXPECT_NE(status.Message.find("too large"), std::string::npos) << status.Message;
+    EXPECT_EQ(fs::file_size(copy), std::uint64_t{2} << 30);
+    EXPECT_EQ(FileBytes(), sound);
+    std::vector<PlayerListEntry> players;
+    ASSERT_TRUE(file.ListPlayers(players).Ok);
+    ASSERT_EQ(players.size(), 2U);
+    EXPECT_EQ(players[1].Name, "Bob");
+    EXPECT_EQ(file.NextPlayerNumber(), 5);
+    EXPECT_FALSE(fs::exists(m_dir / "names.dat.tmp"));
 }
 
 TEST_F(PlayerFileTest, AnAllZeroRecordIsNoPlayer) {

@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "betting/BetStrategyFiles.h"
 #include "drills/DrillStats.h"
 #include "engine/PlayerCompanionFiles.h"
+#include "engine/PlayerFile.h"
 #include "engine/StrategyFiles.h"
 #include "strategies/DefineFiles.h"
 #include "strategies/StrategyTree.h"
@@ -58,6 +65,112 @@ Cut KillAtSystemCall(int n, const std::function<bool()>& save) {
             return Cut::Killed;
         }
     }
+}
+
+// The child marks the stretch of its work that a test watches by calling getppid before and after.
+void MarkWatched() {
+    syscall(SYS_getppid);
+}
+
+// The system calls that reach files: opens, reads, writes, syncs, truncations, links and renames.
+bool FileCall(long number) {
+    switch (number) {
+        case SYS_read:
+        case SYS_write:
+        case SYS_open:
+        case SYS_lseek:
+        case SYS_pread64:
+        case SYS_pwrite64:
+        case SYS_writev:
+        case SYS_sendfile:
+        case SYS_fsync:
+        case SYS_fdatasync:
+        case SYS_truncate:
+        case SYS_ftruncate:
+        case SYS_rename:
+        case SYS_creat:
+        case SYS_link:
+        case SYS_unlink:
+        case SYS_openat:
+        case SYS_unlinkat:
+        case SYS_renameat:
+        case SYS_linkat:
+        case SYS_renameat2:
+        case SYS_copy_file_range:
+            return true;
+        default:
+            return false;
+    }
+}
+
+enum class Traced { Held, Broken, Unwatched, TraceFailed, NoTracing };
+
+// Runs `work` in a traced child. Within the stretch the child marks, the file calls are listed in
+// `calls`, and the failAt-th of them (1-based; 0 for none) fails with EIO without reaching the
+// kernel. Held when `work` answers true, Broken when false; Unwatched when the stretch made fewer
+// than failAt file calls.
+Traced TraceFileCalls(int failAt, const std::function<bool()>& work, std::vector<long>* calls = nullptr) {
+#if defined(__x86_64__)
+    const pid_t child = fork();
+    if (child < 0) return Traced::TraceFailed;
+    if (child == 0) {
+        if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(90);
+        raise(SIGSTOP);
+        _exit(work() ? 0 : 91);
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return Traced::TraceFailed;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 90) return Traced::NoTracing;
+    if (!WIFSTOPPED(status)) return Traced::TraceFailed;
+    ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    bool inCall = false;
+    bool watching = false;
+    bool failing = false;
+    int seen = 0;
+    int signal = 0;
+    for (;;) {
+        if (ptrace(PTRACE_SYSCALL, child, nullptr, signal) != 0) return Traced::TraceFailed;
+        signal = 0;
+        if (waitpid(child, &status, 0) != child) return Traced::TraceFailed;
+        if (WIFEXITED(status)) {
+            if (seen < failAt) return Traced::Unwatched;
+            return WEXITSTATUS(status) == 0 ? Traced::Held : Traced::Broken;
+        }
+        if (WIFSIGNALED(status)) return Traced::TraceFailed;
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+            signal = WSTOPSIG(status);
+            continue;
+        }
+        inCall = !inCall;
+        user_regs_struct regs{};
+        if (ptrace(PTRACE_GETREGS, child, nullptr, &regs) != 0) return Traced::TraceFailed;
+        if (!inCall) {
+            if (failing) {
+                regs.rax = static_cast<unsigned long long>(-EIO);
+                ptrace(PTRACE_SETREGS, child, nullptr, &regs);
+                failing = false;
+            }
+            continue;
+        }
+        const auto number = static_cast<long>(regs.orig_rax);
+        if (number == SYS_getppid) watching = !watching;
+        if (!watching || !FileCall(number)) continue;
+        if (calls != nullptr) calls->push_back(number);
+        if (++seen == failAt) {
+            regs.orig_rax = static_cast<unsigned long long>(-1);  // no such call: the kernel skips it
+            ptrace(PTRACE_SETREGS, child, nullptr, &regs);
+            failing = true;
+        }
+    }
+#else
+    (void)failAt, (void)work, (void)calls;
+    return Traced::NoTracing;
+#endif
+}
+
+std::vector<std::uint8_t> BytesOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // What is in the folder beside the files themselves: write-ahead copies, temporary files, copies
@@ -203,6 +316,73 @@ TEST(SaveKillSweep, AnEmptyStrategyFileWithItsWholeSaveBesideItIsListedAsTheSave
         if (cut == Cut::Finished) break;
     }
     EXPECT_GT(whole, 1);
+}
+
+// A first save that fails at any file call, then a second save: a record that reached the disk
+// stays there, and one reported saved is on disk.
+TEST(SaveKillSweep, AFailedFileCallInAFirstSaveLosesNoRecordThatReachedTheDisk) {
+    const std::vector<std::uint8_t> first(4, 1);
+    const std::vector<std::uint8_t> second(4, 2);
+    int n = 1;
+    for (;; ++n) {
+        testing::TempFolder folder;
+        const fs::path path = folder / "errs.dat";
+        const auto holdsFirst = [&] {
+            const std::vector<std::uint8_t> bytes = BytesOf(path);
+            return bytes.size() >= 4 && std::equal(first.begin(), first.end(), bytes.begin());
+        };
+        const Traced traced = TraceFileCalls(n, [&] {
+            RecordFile file;
+            MarkWatched();
+            const bool saved =
+                file.Open(path, 4, RecordFile::OpenMode::CreateIfMissing) && file.Write(1, first);
+            MarkWatched();
+            const bool landed = holdsFirst();
+            if (saved && !landed) return false;
+            file.Write(2, second);
+            return !landed || holdsFirst();
+        });
+        if (traced == Traced::NoTracing) GTEST_SKIP() << "this machine does not let a test trace its child";
+        if (traced == Traced::Unwatched) break;
+        EXPECT_EQ(traced, Traced::Held) << "the first save failed at file call " << n;
+    }
+    EXPECT_GT(n, 4) << "the first save made hardly any file calls";
+}
+
+// The copy kept of a damaged file reaches the disk before the file is cut, so that a power cut
+// between the two cannot take the only whole version.
+TEST(SaveKillSweep, TheCopyOfADamagedFileIsOnTheDiskBeforeTheFileIsCut) {
+    testing::TempFolder folder;
+    const fs::path path = folder / PlayerFile::kFileName;
+    {
+        PlayerFile players;
+        ASSERT_TRUE(players.Open(path).Ok);
+        PlayerRecord alice;
+        alice.PlayerName.Assign("Alice");
+        int number = 0;
+        ASSERT_TRUE(players.AppendPlayer(alice, number).Ok);
+    }
+    fs::resize_file(path, fs::file_size(path) + 100);  // a torn append
+    std::vector<long> calls;
+    const Traced traced = TraceFileCalls(
+        0,
+        [&] {
+            PlayerFile players;
+            MarkWatched();
+            const bool opened = players.Open(path).Ok;
+            MarkWatched();
+            return opened && !players.DamagedCopy().empty();
+        },
+        &calls);
+    if (traced == Traced::NoTracing) GTEST_SKIP() << "this machine does not let a test trace its child";
+    ASSERT_EQ(traced, Traced::Held);
+    const auto cut = std::find_if(calls.begin(), calls.end(),
+                                  [](long call) { return call == SYS_truncate || call == SYS_ftruncate; });
+    ASSERT_NE(cut, calls.end());
+    EXPECT_NE(std::find_if(calls.begin(), cut,
+                           [](long call) { return call == SYS_fsync || call == SYS_fdatasync; }),
+              cut);
+    EXPECT_EQ(fs::file_size(path), 2 * PlayerRecord::kSize);
 }
 
 }  // namespace
