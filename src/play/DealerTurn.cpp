@@ -344,6 +344,7 @@ void EndRound(RoundContext& c, RoundFlow& flow) {
     ShuffleAtRoundEnd(c);
     // Ordinary play takes bets next: the Hit and Stand tools deal and rebet again.
     if (!flow.Tournament && !c.SkipDrawing) c.View.SetDealTools(true);
+    if (!c.SkipDrawing) c.View.SetMenuTool(true);
     t.HandInProgress = false;
     MoveRoundTo(t, RoundPhase::Idle);
     if (flow.Hooks.RoundEnded) flow.Hooks.RoundEnded(c);

@@ -218,6 +218,8 @@ DealOutcome RoundEngine::InitialDeal() {
         }
         StampDealFacts();
     }
+    // The menus rest from here to the round's end; a deal refused or put off leaves them alone.
+    if (!m_c.SkipDrawing) m_c.View.SetMenuTool(false);
     if (BurnBeforeRound(o, t.ShoeState.CardsDealt, shoe.BurnCards)) ShowBurnCards(m_c, shoe, 1);
     const Money charge = HandChargeTotal(t, m_settings.Tournament, m_settings.HandCharge);
     if (charge > Money()) {

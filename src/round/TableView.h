@@ -80,6 +80,8 @@ class TableView {
     virtual void SetInsureTool(bool open) = 0;
     // Between rounds the Hit and Stand tools deal and rebet ("&Deal", "&Rebet"); off: blank.
     virtual void SetDealTools(bool between) = 0;
+    // The bar's Menu tool: "&Menu" from the round's end until its cards are dealt; off: blank.
+    virtual void SetMenuTool(bool between) = 0;
     // The Foul tool on the Controls and pop-up bands (the F key follows the first); off: blank.
     virtual void SetFoulTools(bool open) = 0;
     // Whether a button is on the control bar at all (the play buttons only for who asked for them).

@@ -222,6 +222,9 @@ void frmtableView::SetDealTools(bool between) {
             tool->setText(between ? QString::fromLatin1(caption) : QStringLiteral(" "));
         }
     }
+}
+
+void frmtableView::SetMenuTool(bool between) {
     // The menus rest while a hand is dealt and played; a tournament keeps its own menu state.
     if (m_window.m_tournament) return;
     if (QAction* menu = m_window.m_tools->Tool(QStringLiteral("Controls"), QStringLiteral("Menu"))) {

@@ -149,6 +149,7 @@ class TableInput : public QObject, public TableInputSink {
     bool m_peeking = false;  // a peek waits its time out: moves meanwhile do not peek again
     int m_bettingSeat = 1;
     long m_bettingSeatRound = 0;  // the rounds ended when the betting seat was last chosen
+    int m_modifiedKey = 0;        // the Qt key last pressed with Alt, Ctrl or the logo key
     std::function<int()> m_turnSeat;
     std::array<std::int16_t, 15> m_betCodes{};
 };

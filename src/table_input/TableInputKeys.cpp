@@ -25,8 +25,14 @@ namespace {
 constexpr int kEsc = 27;
 constexpr int kF4 = 115;
 
+// Alt, Ctrl or the logo key held with a key make another key: Alt+F4 is not F4, Alt+H not H.
+bool Modified(const QKeyEvent& e) {
+    return (e.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) != 0;
+}
+
 // The Windows key number of a Qt key, as the bet box reads it.
 int VirtualKeyOf(const QKeyEvent& e) {
+    if (Modified(e)) return 0;
     const int key = e.key();
     const bool pad = e.modifiers().testFlag(Qt::KeypadModifier);
     if (key >= Qt::Key_0 && key <= Qt::Key_9) return (pad ? 96 : 48) + key - Qt::Key_0;
@@ -70,6 +76,7 @@ int VirtualKeyOf(const QKeyEvent& e) {
 // The character a key press types, as the table compares it.
 int CharCodeOf(const QKeyEvent& e) {
     if (e.modifiers().testFlag(Qt::ControlModifier) && e.key() == Qt::Key_T) return 20;
+    if (Modified(e)) return 0;
     if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) return 13;
     const QString text = e.text();
     if (text.size() != 1) return 0;
@@ -80,6 +87,12 @@ int CharCodeOf(const QKeyEvent& e) {
 }  // namespace
 
 bool TableInput::TableKeyPress(QKeyEvent& e) {
+    // A key pressed with a modifier stays another key until its release, also when the modifier
+    // is let go first.
+    if (Modified(e))
+        m_modifiedKey = e.key();
+    else if (e.key() == m_modifiedKey && !e.isAutoRepeat())
+        m_modifiedKey = 0;
     if (e.key() == Qt::Key_Escape) {
         // Esc minimises the table; the bet box closes on the key's release.
         m_table.showMinimized();
@@ -104,7 +117,9 @@ bool TableInput::IsTableKey(int c) const {
 }
 
 bool TableInput::TableKeyRelease(QKeyEvent& e) {
-    const int vk = VirtualKeyOf(e);
+    const bool pressedModified = e.key() == m_modifiedKey && e.key() != 0;
+    if (pressedModified && !e.isAutoRepeat()) m_modifiedKey = 0;
+    const int vk = pressedModified ? 0 : VirtualKeyOf(e);
     const bool boxOpen = m_betBox->isVisible();
     // A held F4 rebets once.
     if (e.isAutoRepeat() && !boxOpen) return false;

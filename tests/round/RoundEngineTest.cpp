@@ -176,6 +176,7 @@ TEST(DealRound, RefusalsShowTheirTextAndKeepTheStakes) {
             << c.text;
         EXPECT_FALSE(h.Table.HandInProgress);
         EXPECT_TRUE(Has(h.View.Calls(), "SetDealTools on"));
+        EXPECT_FALSE(Has(h.View.Calls(), "SetMenuTool off"));
         EXPECT_EQ(h.Engine.BetStats().Rounds, c.roundsPlayed);
         EXPECT_EQ(h.MoneyInPlay(), before);
         EXPECT_EQ(h.CardsInShoe(), shoe);
@@ -192,6 +193,8 @@ TEST(DealRound, PlayerMustBetEndsBeforeTheBookkeeping) {
     EXPECT_EQ(h.Engine.DealRound(), DealOutcome::PlayerMustBet);
     EXPECT_EQ(h.Engine.BetStats().Rounds, 0);
     EXPECT_TRUE(Has(h.View.Calls(), "ShowStatus \" Player must bet \" 65535"));
+    // No card was dealt: the menus stay open.
+    EXPECT_FALSE(Has(h.View.Calls(), "SetMenuTool off"));
 }
 
 TEST(DealRound, TournamentGracePutsTheFirstRequestOff) {

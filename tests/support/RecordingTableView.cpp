@@ -135,6 +135,9 @@ void RecordingTableView::SetInsureTool(bool open) {
 void RecordingTableView::SetDealTools(bool between) {
     Record(std::string("SetDealTools ") + OnOff(between));
 }
+void RecordingTableView::SetMenuTool(bool between) {
+    Record(std::string("SetMenuTool ") + OnOff(between));
+}
 void RecordingTableView::SetFoulTools(bool open) {
     Record(std::string("SetFoulTools ") + OnOff(open));
 }

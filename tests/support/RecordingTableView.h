@@ -24,6 +24,7 @@ class RecordingTableView : public TableView {
     void SetActionButton(ActionButton button, bool enabled) override;
     void SetInsureTool(bool open) override;
     void SetDealTools(bool between) override;
+    void SetMenuTool(bool between) override;
     void SetFoulTools(bool open) override;
     void ShowActionButton(ActionButton button, bool shown) override;
     void ShowStatus(const std::string& text, std::uint32_t color) override;

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "Journey.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "support/SystemInput.h"
+
+namespace ovanta {
+namespace {
+
+namespace in = test::SystemInput;
+
+class TableKeysRun : public test::ProgramTest {};
+
+// A key held with Alt or Ctrl is another key: Alt+F4 (a window's close where a window manager
+// takes it) and Ctrl+F4 do not rebet, also when Alt is let go before F4; plain F4 still rebets.
+// The table is between rounds with a last bet to place again.
+TEST_F(TableKeysRun, ModifiedKeysAreNotTheirPlainKeys) {
+    test::Journey j(m_data, m_lock, test::TableFamily::UltraReal);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) { SetOption(p, Opt::DealerDoesntWaitForBet, false); }));
+    ASSERT_TRUE(j.UntilBet());
+    ASSERT_TRUE(j.BetByMouse());
+    // The user's blackjack against a nine: the round ends by itself.
+    ASSERT_TRUE(j.StackDeal({1, 10}, 9, 7));
+    ASSERT_TRUE(j.Do(test::TableAction::Deal, test::InputWay::Key));
+    ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+    ASSERT_TRUE(j.UntilBet()) << j.State();
+    j.Settle(1500);
+    const int spot = j.Table().UserSpots.First;
+    const Money bet = j.Table().Bets(2, spot);
+    const Money bankroll = j.Table().Bankroll;
+    // Counted by every deal that takes the bets.
+    const auto rounds = [&j] { return j.Table().ShoeState.ShoeRound; };
+    const auto before = rounds();
+
+    struct Case {
+        const char* Name;
+        Qt::Key Modifier;
+        Qt::KeyboardModifier Held;
+        Qt::Key Key;
+        bool ModifierLetGoFirst;
+    };
+    const Case cases[] = {
+        {"Alt+F4", Qt::Key_Alt, Qt::AltModifier, Qt::Key_F4, false},
+        {"Alt+F4, Alt let go first", Qt::Key_Alt, Qt::AltModifier, Qt::Key_F4, true},
+        {"Ctrl+F4", Qt::Key_Control, Qt::ControlModifier, Qt::Key_F4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        j.Front();
+        in::Press(c.Modifier, c.Held);
+        in::Press(c.Key, c.Held);
+        if (c.ModifierLetGoFirst) {
+            in::Release(c.Modifier, {});
+            in::Release(c.Key, {});
+        } else {
+            in::Release(c.Key, c.Held);
+            in::Release(c.Modifier, {});
+        }
+        // A rebet would take the last bet from the bankroll at once and deal after it.
+        j.Settle(1500);
+        EXPECT_EQ(rounds(), before) << j.State();
+        EXPECT_EQ(j.Table().Bankroll, bankroll) << j.State();
+        EXPECT_EQ(j.Table().Bets(2, spot), bet) << j.State();
+        EXPECT_EQ(j.TableShowsModel(), "");
+    }
+
+    ASSERT_TRUE(j.StackDeal({1, 10}, 9, 7));
+    ASSERT_TRUE(j.Do(test::TableAction::Rebet, test::InputWay::Key));
+    ASSERT_TRUE(j.Until([&] { return rounds() != before; }, 10000, "the rebet's deal")) << j.State();
+    ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+}
+
+}  // namespace
+}  // namespace ovanta
