@@ -275,7 +275,16 @@ QLabel* DrillWindow::Bar(QGridLayout& layout, int column, const QString& caption
 
 void DrillWindow::keyPressEvent(QKeyEvent* event) {
     if (RunKey(*event)) return;
-    if (event->key() == Qt::Key_Escape) return;  // Escape does not close a drill
+    if (event->key() == Qt::Key_Escape) {
+        // Esc is the Exit on show: the drill screen's back to the options, the options' closes the
+        // window; during a run that Exit is off, and so is Esc.
+        for (QPushButton* exit : {ExitDrill, ExitOptions})
+            if (exit != nullptr && exit->isVisible()) {
+                if (exit->isEnabled()) exit->click();
+                return;
+            }
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 
