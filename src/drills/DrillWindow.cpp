@@ -74,7 +74,9 @@ void DrillWindow::ShowDrillScreen() {
 
 void DrillWindow::MaximiseForRun() {
     if (!isVisible() || m_host.MakeWaiter) return;
-    SizeMaximised(*this);
+    // The state first, then the fit: a new size given after the state would end it, and without a
+    // window manager nothing maximises the window again (it stayed where the options stood).
+    setWindowState(windowState() | Qt::WindowMaximized);
     FitToScreen(*this);
 }
 

@@ -75,6 +75,16 @@ void LooksWhole(const char* name) {
     ExpectInsideTheirPanels(*window);
 }
 
+// A run takes the whole screen: the window maximised from the free area's top left corner, so that
+// a window manager's borders stay on the screen too.
+void RunsMaximised() {
+    QWidget* window = QApplication::activeModalWidget();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isMaximized()) << "the run's window is not maximised";
+    EXPECT_EQ(window->geometry().topLeft(), window->screen()->availableGeometry().topLeft())
+        << "the run's window stands at " << window->x() << "," << window->y();
+}
+
 template <class Window>
 Window* Up() {
     return dynamic_cast<Window*>(QApplication::activeModalWidget());
@@ -125,6 +135,7 @@ const FitRow kFitRows[] = {
                     })
              .Then("the running table",
                    [] {
+                       RunsMaximised();
                        LooksWhole("full-table-run");
                        FullTableCardsWhole();
                    })
