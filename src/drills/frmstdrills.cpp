@@ -137,6 +137,7 @@ QWidget* frmstdrills::BuildDrillScreen() {
     // As wide as the answer box, wider for a miss that needs it ("-141" in the big figures).
     txttestcount3->setFixedHeight(44);
     txttestcount3->setMinimumWidth(73);
+    txttestcount3->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // The prompt keeps the drill area's colour under the window's look: its white words must read.
     SetControlKind(*pnlDrillsc, ControlKind::Other);
     SetControlKind(*Text1, ControlKind::Other);
