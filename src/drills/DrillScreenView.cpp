@@ -1,6 +1,7 @@
 #include "drills/DrillScreenView.h"
 
 #include <QDialog>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QLCDNumber>
 #include <QLabel>
@@ -39,11 +40,39 @@ void DrillGauge::SetTextColor(const QColor& color) {
     update();
 }
 
+namespace {
+
+QFont GaugeFont(QFont f) {
+    f.setPixelSize(10);
+    f.setBold(true);
+    return f;
+}
+
+}  // namespace
+
+DrillGauge::Places DrillGauge::TextPlaces() const {
+    const QFontMetricsF metrics(GaugeFont(font()));
+    const double line = 14;
+    Places at;
+    // The caption takes its own line under the scale's ends: on a narrow dial they would run together.
+    at.Radius = std::max(10, std::min(width() / 2 - 6, height() - 24 - static_cast<int>(line)));
+    at.Centre = QPointF(width() / 2.0, at.Radius + 6.0);
+    const double top = at.Centre.y() + 2;
+    const double low = metrics.horizontalAdvance(QStringLiteral("0"));
+    const double high = metrics.horizontalAdvance(QString::number(m_maximum, 'g', 4));
+    const double caption = std::min<double>(metrics.horizontalAdvance(m_caption), width());
+    at.Low = QRectF(at.Centre.x() - at.Radius, top, low, line);
+    at.High = QRectF(at.Centre.x() + at.Radius - high, top, high, line);
+    at.Caption = QRectF((width() - caption) / 2.0, top + line, caption, line);
+    return at;
+}
+
 void DrillGauge::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const int radius = std::max(10, std::min(width() / 2 - 6, height() - 24));
-    const QPointF centre(width() / 2.0, radius + 6.0);
+    const Places at = TextPlaces();
+    const double radius = at.Radius;
+    const QPointF centre = at.Centre;
     const QRectF dial(centre.x() - radius, centre.y() - radius, 2.0 * radius, 2.0 * radius);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(QColor(250, 250, 235));
@@ -57,15 +86,11 @@ void DrillGauge::paintEvent(QPaintEvent*) {
             QPointF(centre.x() + inner * radius * std::cos(a), centre.y() - inner * radius * std::sin(a)),
             out);
     }
-    QFont f = p.font();
-    f.setPixelSize(10);
-    f.setBold(true);
-    p.setFont(f);
+    p.setFont(GaugeFont(p.font()));
     p.setPen(m_text);
-    p.drawText(QRectF(centre.x() - radius, centre.y() + 2, 40, 14), Qt::AlignLeft, QStringLiteral("0"));
-    p.drawText(QRectF(centre.x() + radius - 40, centre.y() + 2, 40, 14), Qt::AlignRight,
-               QString::number(m_maximum, 'g', 4));
-    p.drawText(QRectF(0, centre.y() + 2, width(), 14), Qt::AlignHCenter, m_caption);
+    p.drawText(at.Low, Qt::AlignLeft, QStringLiteral("0"));
+    p.drawText(at.High, Qt::AlignRight, QString::number(m_maximum, 'g', 4));
+    p.drawText(at.Caption, Qt::AlignHCenter, m_caption);
     const double share = std::clamp(m_value / m_maximum, 0.0, 1.0);
     const double a = M_PI * (1.0 - share);
     p.setPen(QPen(QColor(200, 0, 0), 2));

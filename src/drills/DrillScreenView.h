@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QFrame>
+#include <QPointF>
+#include <QRectF>
 #include <array>
 #include <functional>
 #include <vector>
@@ -31,6 +33,13 @@ class DrillGauge : public QWidget {
     // The scale ends and the caption lie under the dial, on the page: they take the page's text
     // colour.
     void SetTextColor(const QColor& color);
+    // Where the dial and the boxes of its texts (the scale's ends and the caption) lie.
+    struct Places {
+        QPointF Centre;
+        double Radius = 0;
+        QRectF Low, High, Caption;
+    };
+    Places TextPlaces() const;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -74,7 +74,9 @@ void DrillWindow::ShowDrillScreen() {
 
 void DrillWindow::MaximiseForRun() {
     if (!isVisible() || m_host.MakeWaiter) return;
-    SizeMaximised(*this);
+    // The state first, then the fit: a new size given after the state would end it, and without a
+    // window manager nothing maximises the window again (it stayed where the options stood).
+    setWindowState(windowState() | Qt::WindowMaximized);
     FitToScreen(*this);
 }
 
@@ -275,7 +277,16 @@ QLabel* DrillWindow::Bar(QGridLayout& layout, int column, const QString& caption
 
 void DrillWindow::keyPressEvent(QKeyEvent* event) {
     if (RunKey(*event)) return;
-    if (event->key() == Qt::Key_Escape) return;  // Escape does not close a drill
+    if (event->key() == Qt::Key_Escape) {
+        // Esc is the Exit on show: the drill screen's back to the options, the options' closes the
+        // window; during a run that Exit is off, and so is Esc.
+        for (QPushButton* exit : {ExitDrill, ExitOptions})
+            if (exit != nullptr && exit->isVisible()) {
+                if (exit->isEnabled()) exit->click();
+                return;
+            }
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -134,7 +134,10 @@ QWidget* frmstdrills::BuildDrillScreen() {
     big.setPointSize(24);
     txttestcount->setFont(big);
     txttestcount3->setFont(big);
-    txttestcount3->setFixedSize(73, 44);
+    // As wide as the answer box, wider for a miss that needs it ("-141" in the big figures).
+    txttestcount3->setFixedHeight(44);
+    txttestcount3->setMinimumWidth(73);
+    txttestcount3->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // The prompt keeps the drill area's colour under the window's look: its white words must read.
     SetControlKind(*pnlDrillsc, ControlKind::Other);
     SetControlKind(*Text1, ControlKind::Other);
@@ -288,11 +291,12 @@ void frmstdrills::RunStateShown() {
     }
 }
 
-// The rounds count the round on show too; the stack drills reckon accuracy from the errors alone.
+// The rounds count the round on show too; the accuracy only the rounds judged, so that an open
+// round is no right answer.
 void frmstdrills::AccuracyChanged() {
     const DrillFrame& f = m_drill->Frame();
     Rounds->display(f.DrillRounds);
-    AccuracyPanel->setText(QString::fromStdString(StackAccuracyText(f.DrillRounds, f.DrillErrors)));
+    AccuracyPanel->setText(QString::fromStdString(StackAccuracyText(f.AnsweredRounds(), f.DrillErrors)));
 }
 
 void frmstdrills::ResultsShown(const DrillResults&) {

@@ -57,7 +57,7 @@ frmenvopt::frmenvopt(SettingsRequest request, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("vtab1"));
-    // Every folder's tab in full: the dialog is as wide as its ten tabs.
+    // Every folder's tab in full: the dialog is as wide as its ten tabs where the screen allows.
     m_tabs->tabBar()->setUsesScrollButtons(false);
     layout->addWidget(m_tabs);
     SettingsFolderBuilder builder(*this);
@@ -71,6 +71,16 @@ void frmenvopt::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (m_sized) return;
     m_sized = true;
+    // A screen narrower than the ten tabs (800x600) takes the bar's scroll arrows instead: every
+    // folder stays reachable and OK and Locator stay on the screen.
+    if (minimumSizeHint().width() > ScreenRoom(*this).width()) {
+        m_tabs->tabBar()->setUsesScrollButtons(true);
+        m_tabs->updateGeometry();  // the dialog's layout keeps the tabs' old least width till told
+        layout()->invalidate();
+        layout()->activate();
+        resize(std::min(width(), ScreenRoom(*this).width()), height());
+        FitToScreen(*this);
+    }
     // Tall enough for the tallest folder without scrolling, where the screen allows it. A folder
     // never shown has its controls still hidden to its layout: each folder is shown once to be
     // measured, and all share the room of the folder shown.

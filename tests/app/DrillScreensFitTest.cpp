@@ -18,6 +18,8 @@
 #include "ExitDriver.h"
 #include "ProgramRun.h"
 #include "SetupWalk.h"
+#include "drills/StackDrillPicture.h"
+#include "drills/StackDrillRound.h"
 #include "drills/frmChipsD.h"
 #include "drills/frmOVTest.h"
 #include "drills/frmcount.h"
@@ -30,6 +32,7 @@
 #include "shell/WindowFit.h"
 #include "shell/frmtable.h"
 #include "support/Screenshot.h"
+#include "support/SystemInput.h"
 #include "support/WindowFitCheck.h"
 
 namespace ovanta {
@@ -75,6 +78,16 @@ void LooksWhole(const char* name) {
     ExpectInsideTheirPanels(*window);
 }
 
+// A run takes the whole screen: the window maximised from the free area's top left corner, so that
+// a window manager's borders stay on the screen too.
+void RunsMaximised() {
+    QWidget* window = QApplication::activeModalWidget();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isMaximized()) << "the run's window is not maximised";
+    EXPECT_EQ(window->geometry().topLeft(), window->screen()->availableGeometry().topLeft())
+        << "the run's window stands at " << window->x() << "," << window->y();
+}
+
 template <class Window>
 Window* Up() {
     return dynamic_cast<Window*>(QApplication::activeModalWidget());
@@ -97,6 +110,34 @@ void FullTableCardsWhole() {
             << "x" << box.height() << " is cut by the picture " << w->PicBack->width() << "x"
             << w->PicBack->height();
     }
+}
+
+// A click on the open Cut Practice round's stack, `miss` cards from the asked cut, once per round:
+// false while no round waits for one.
+bool ClickOnStack(int miss) {
+    static int clickedRound = -1;
+    frmstdrills* w = Up<frmstdrills>();
+    if (w == nullptr || !w->Drill().Round() || w->Drill().Round()->Answered || !w->piccards1->isVisible())
+        return false;
+    const int round = w->Drill().Frame().DrillRounds;
+    if (round == clickedRound) return false;
+    clickedRound = round;
+    const StackRound& r = *w->Drill().Round();
+    const int px = PositionPixel(r.Layout, r.Cards, r.Unit * r.Target + miss);
+    const bool columns = r.Layout == StackLayout::FlatHorizontal;
+    test::SystemInput::Click(*w->piccards1, columns ? QPoint(px, 120) : QPoint(120, px));
+    return true;
+}
+
+// True once a round asks for a cut deeper than card 141; each shallower one is answered right.
+bool DeepCutAsked() {
+    frmstdrills* w = Up<frmstdrills>();
+    if (w == nullptr || !w->Drill().Round() || w->Drill().Round()->Answered || !w->piccards1->isVisible())
+        return false;
+    const StackRound& r = *w->Drill().Round();
+    if (r.Unit * r.Target > 141) return true;
+    ClickOnStack(0);
+    return false;
 }
 
 // One drill opened from the drills screen, brought to the state the row names and looked at there,
@@ -125,6 +166,7 @@ const FitRow kFitRows[] = {
                     })
              .Then("the running table",
                    [] {
+                       RunsMaximised();
                        LooksWhole("full-table-run");
                        FullTableCardsWhole();
                    })
@@ -173,6 +215,15 @@ const FitRow kFitRows[] = {
                         return w && w->Drill().Round() && !w->Drill().Round()->Answered;
                     })
              .Then("the question", [] { LooksWhole("shuffle-tracking-question"); })
+             .Until("a cut asked below card 141, the ones above it answered right",
+                    [] { return DeepCutAsked(); })
+             .Until("the stack clicked 141 cards above the cut", [] { return ClickOnStack(-141); })
+             .Until("the miss on show",
+                    [] {
+                        frmstdrills* w = Up<frmstdrills>();
+                        return w && w->Drill().Round() && w->Drill().Round()->Answered;
+                    })
+             .Then("the miss", [] { LooksWhole("shuffle-tracking-miss"); })
              .Click("Stop", [] { return Up<frmstdrills>()->cmdReset; })
              .Until("the results",
                     [] { return Up<frmstdrills>() && Up<frmstdrills>()->Results->isVisible(); })

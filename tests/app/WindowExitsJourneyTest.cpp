@@ -28,6 +28,7 @@
 #include "drills/DrillWidgets.h"
 #include "drills/DrillWindow.h"
 #include "drills/TestScriptModel.h"
+#include "drills/frmChipsD.h"
 #include "drills/frmOVTest.h"
 #include "drills/frmcount.h"
 #include "drills/frmdrills.h"
@@ -475,6 +476,63 @@ TEST_F(DrillsOnlyJourney, EveryDrillExitBringsTheScreenBack) {
     EXPECT_EQ(backs, 7);
     EXPECT_FALSE(outcome.Continue);
     EXPECT_FALSE(journey.Run().table.isVisible());
+}
+
+// Esc acts as the Exit on show: every drill's option page and OVTest close by it, and the chip
+// drill's results page goes back to its options by it.
+TEST_F(DrillsOnlyJourney, EscLeavesEveryDrillPage) {
+    {
+        TableJourney first(m_data, m_lock);
+        ASSERT_TRUE(first.Run().Start());
+    }
+    TableJourney journey(m_data, m_lock, [](ProgramChoices& choices) { choices.Start.DrillsOnly = true; });
+    const auto chips = [] { return dynamic_cast<frmChipsD*>(QApplication::activeModalWidget()); };
+    ExitDriver driver;
+    int backs = 0;
+    for (const int drill : {0, 1, 2, 3, 5, 6})
+        driver.Await("the drills screen", Modal<frmdrills>())
+            .Click("the drill's button", DrillButton(drill))
+            .Await("the drill",
+                   [] {
+                       QWidget* modal = QApplication::activeModalWidget();
+                       return modal != nullptr && qobject_cast<frmdrills*>(modal) == nullptr ? modal
+                                                                                             : nullptr;
+                   })
+            .Key("Esc", Qt::Key_Escape)
+            .Await("the drills screen back", Modal<frmdrills>())
+            .Then("count the screen back", [&backs] { ++backs; });
+    bool optionsBack = false;
+    driver.Click("Chip Drills", DrillButton(4))
+        .Await("the chip drill", Modal<frmChipsD>())
+        .Then("one total",
+              [&chips] {
+                  chips()->TestCountBox->setText(QStringLiteral("1"));
+                  chips()->TimerMode[2]->setChecked(true);
+              })
+        .Click("Launch", [&chips] { return chips() ? chips()->Launch : nullptr; })
+        .Until("the question", [&chips] { return chips() && chips()->Drill().Frame().QuestionOpen; })
+        .Then("the total typed",
+              [&chips] {
+                  chips()->AnswerBox->setText(QString::number(chips()->Drill().Question().Total));
+                  chips()->AnswerBox->setFocus();
+              })
+        .Key("Enter", Qt::Key_Return)
+        .Until("the results",
+               [&chips] {
+                   return chips() && chips()->Results->isVisible() && !chips()->Drill().Frame().Running;
+               })
+        .Key("Esc", Qt::Key_Escape)
+        .Until("the options", [&chips] { return chips() && chips()->Pages->currentIndex() == 0; })
+        .Then("the options noted", [&optionsBack] { optionsBack = true; })
+        .Key("Esc", Qt::Key_Escape)
+        .Await("the drills screen back", Modal<frmdrills>())
+        .Key("Esc", Qt::Key_Escape);
+    driver.Start();
+    const Startup::Outcome outcome = journey.Run().Start([](frmwho&) {});
+    EXPECT_EQ(driver.Fault(), "");
+    EXPECT_EQ(backs, 6);
+    EXPECT_TRUE(optionsBack);
+    EXPECT_FALSE(outcome.Continue);
 }
 
 using TestScriptJourney = test::ProgramTest;

@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
 #include <memory>
 
 #include "ProgramRun.h"
@@ -21,10 +25,12 @@
 #include "settings/SettingsTools.h"
 #include "shell/TableRound.h"
 #include "shell/TableTools.h"
+#include "shell/WindowFit.h"
 #include "shuffle/ShuffleTableWiring.h"
 #include "shuffle/frmstrip.h"
 #include "stats/StatsTools.h"
 #include "strategies/StrategyTools.h"
+#include "support/Screenshot.h"
 #include "support/WindowFitCheck.h"
 #include "table_input/TableCommands.h"
 #include "table_input/TableDialogTools.h"
@@ -160,6 +166,52 @@ TEST_F(WindowSizesChild, EveryMenuWindowFitsAndStaysPut) {
             }
         });
     EXPECT_EQ(shuffle, QStringLiteral("frmstrip"));
+}
+
+// Settings on any screen: it lies on the screen, OK and Locator where a mouse reaches them, and
+// every folder's tab shown or reached by the bar's arrows.
+TEST_F(WindowSizesChild, SettingsShowsEveryTabAndButton) {
+    if (!test::InScreenChild()) GTEST_SKIP() << "runs inside WindowSizes.SettingsOnTheSmallestScreen";
+    WindowsRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    WindowFit fit;
+    qApp->installEventFilter(&fit);
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) return;
+        poll.stop();
+        seen = dialog->objectName() == QStringLiteral("frmenvopt");
+        QApplication::processEvents();
+        test::SaveScreenshot(*dialog, QStringLiteral("settings/settings-%1").arg(test::ScreenName()));
+        const QRect screen = dialog->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(dialog->frameGeometry())) << "the dialog lies off the screen";
+        EXPECT_LE(dialog->width(), ScreenRoom(*dialog).width()) << "no room for a window frame";
+        for (const char* name : {"cmdOptOK", "Command2"}) {
+            auto* button = dialog->findChild<QPushButton*>(QString::fromLatin1(name));
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_TRUE(screen.contains(QRect(button->mapToGlobal(QPoint()), button->size())))
+                << name << " lies off the screen";
+        }
+        auto* tabs = dialog->findChild<QTabWidget*>(QStringLiteral("vtab1"));
+        ASSERT_NE(tabs, nullptr);
+        const QTabBar* bar = tabs->tabBar();
+        EXPECT_TRUE(bar->usesScrollButtons() || bar->tabRect(bar->count() - 1).right() <= bar->width())
+            << "the last folders' tabs can be neither seen nor scrolled to";
+        dialog->reject();
+    });
+    poll.start();
+    run.Open(QStringLiteral("settings"));
+    poll.stop();
+    EXPECT_TRUE(seen);
+}
+
+// Settings on the smallest screen the program sizes itself for.
+TEST(WindowSizes, SettingsOnTheSmallestScreen) {
+    if (test::InScreenChild()) GTEST_SKIP();
+    test::RunAtScreens(QStringLiteral("WindowSizesChild.SettingsShowsEveryTabAndButton"), {QSize(800, 600)});
 }
 
 // Every window of the menus at 1024x768 and at 1280x1024, on the offscreen platform without a

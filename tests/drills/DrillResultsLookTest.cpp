@@ -59,12 +59,38 @@ TEST(DrillResultsLook, CaptionsReadOnTheStyledPage) {
         }
         // The gauges' scale ends and captions under the dial lie on the page too.
         for (const DrillGauge* gauge : {page->AccuracyGauge, page->SpeedGauge}) {
-            const int radius = std::max(10, std::min(gauge->width() / 2 - 6, gauge->height() - 24));
-            const QRect under(gauge->mapTo(page, QPoint(0, radius + 8)), QSize(gauge->width(), 14));
+            const QRect under =
+                gauge->TextPlaces().Caption.toAlignedRect().translated(gauge->mapTo(page, QPoint()));
             EXPECT_GE(TextContrast(shown.copy(under)), 100) << gauge->objectName().toStdString();
         }
         test::SaveScreenshot(*page, QStringLiteral("drills/results-page-styled-%1").arg(back.name().mid(1)));
     }
+}
+
+// The caption under a dial reads apart from the scale's ends beside it, on the full page and on the
+// compact one, with a short and a long maximum.
+TEST(DrillResultsLook, GaugeCaptionsStandApartFromTheScale) {
+    for (const bool compact : {false, true})
+        for (const double maximum : {30.0, 120.5}) {
+            SCOPED_TRACE(std::string(compact ? "compact, " : "full, ") + std::to_string(maximum));
+            DrillResultsPage page(QColor(128, 0, 0), false);
+            if (compact) page.MakeCompact();
+            page.SpeedGauge->SetMaximum(maximum);
+            page.show();
+            QApplication::processEvents();
+            for (const DrillGauge* gauge : {page.AccuracyGauge, page.SpeedGauge}) {
+                const DrillGauge::Places at = gauge->TextPlaces();
+                const QRectF whole(QPointF(0, 0), QSizeF(gauge->size()));
+                // A blank's room between the caption and each end of the scale.
+                for (const QRectF& end : {at.Low, at.High}) {
+                    EXPECT_FALSE(at.Caption.adjusted(-3, 0, 3, 0).intersects(end))
+                        << gauge->objectName().toStdString() << ": caption at " << at.Caption.left() << ".."
+                        << at.Caption.right() << ", scale end at " << end.left() << ".." << end.right();
+                    EXPECT_TRUE(whole.contains(end)) << gauge->objectName().toStdString();
+                }
+                EXPECT_TRUE(whole.contains(at.Caption)) << gauge->objectName().toStdString();
+            }
+        }
 }
 
 }  // namespace

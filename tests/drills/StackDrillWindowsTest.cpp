@@ -182,6 +182,8 @@ TEST(frmstdrills, OtherPlayerCutTypedWithEnterAndTheCountUpAlarm) {
         h.Pauses.SetDuringWait({});
         TypeAnswer(w, QStringLiteral("abc"));
         EXPECT_EQ(f.DrillErrors, 1);
+        // One right and one wrong: the third round, open, is no right answer yet.
+        EXPECT_EQ(w.AccuracyPanel->text().trimmed(), QStringLiteral("50%"));
         TypeAnswer(w, QString::number(w.Drill().Round()->Target + 3));  // within the tolerance
         EXPECT_FALSE(f.Running);
         EXPECT_EQ(f.DrillErrors, 1);
