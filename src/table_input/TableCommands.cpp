@@ -67,7 +67,6 @@ TableCommands::TableCommands(Game& game, Services& services, frmtable& table, Ta
       m_hooks(std::move(hooks)) {
     round.SetDealClick([this] { DealOrContinue(1); });
     connect(&table.KeepAliveTimer(), &QTimer::timeout, this, &TableCommands::KeepTableInView);
-    connect(&table.StepTimer(), &QTimer::timeout, this, [this] { m_paused = false; });
     // Counter's Nightmare draws the dealing habits anew before the dealer's places are set.
     RoundHooks& roundHooks = round.Engine().Hooks();
     roundHooks.PlaceDealerCards = [this, place = roundHooks.PlaceDealerCards] {
@@ -182,7 +181,7 @@ DealClickPlan TableCommands::ClickDealControl(int button) {
     if (plan.SetContinueRequested) t.ContinueRequested = true;
     if (plan.SetTableReady) m_state.TableReady = true;
     if (plan.RunStep) {
-        m_paused = false;
+        t.GamePaused = false;
         m_round.DealRequested();
     }
     return plan;
@@ -445,7 +444,7 @@ void TableCommands::EnterDrills(const std::function<void()>& showDrills) {
         return;
     }
     if (RefuseDuringHand()) return;
-    const bool paused = m_paused;
+    const bool paused = t.GamePaused;
     ++m_drillsDepth;
     // A betting phase or wait further up ends at its next check; no shoe is made meanwhile.
     t.TableAway = true;
@@ -539,7 +538,7 @@ void TableCommands::ShuffleNow() {
 }
 
 void TableCommands::PauseGame() {
-    m_paused = true;
+    m_game.Table.GamePaused = true;
     m_table.View().StopStepTimer();
     m_table.View().ShowStatus(" Game Paused ", kYellow);
 }

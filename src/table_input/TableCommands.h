@@ -180,7 +180,6 @@ class TableCommands : public QObject {
     std::array<Money, 6> m_roundStartBankrolls{};
     int m_drillsDepth = 0;
     // Paused by the user; the next step of the round (or a deal) ends the pause.
-    bool m_paused = false;
     bool m_otherSeatShown = false;  // a seat's chip button is held down
     // The printer set up by "Print Setup...", kept for the run.
     std::unique_ptr<QPrinter> m_printer;

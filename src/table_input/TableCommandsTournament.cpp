@@ -168,6 +168,8 @@ void TableCommands::ClickGo() {
     t.GameStarted = true;
     SeatTournamentPlayers(p, t);
     const std::string caption = GoCaption();
+    // Every caption but "Pause" goes on with play: the pause key's pause ends with it.
+    if (GoActionOf(caption) != GoAction::Pause) t.GamePaused = false;
     switch (GoActionOf(caption)) {
         case GoAction::None:
             return;
