@@ -801,6 +801,7 @@ void TableCommands::FillDialogHooks(TableDialogHooks& hooks) {
             stop.TableRebuilt = m_state.TableRebuilt;
         };
     }
+    hooks.GiveBackOwnOptions = [this] { GiveBackOwnOptions(); };
     hooks.AfterLeavingTournament = [this] { ResumeOrdinaryPlay(); };
 }
 

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <utility>
@@ -19,7 +20,38 @@ namespace {
 
 namespace SI = test::SystemInput;
 
-class TournamentLeaveJourney : public test::ProgramTest {};
+class TournamentLeaveJourney : public test::ProgramTest {
+  protected:
+    // The Stop button clicked as a person clicks, "Exit Tournament Mode" answered, and the new
+    // session the table then asks about started; true once ordinary play takes bets.
+    static bool ExitTournamentMode(frmtable& window, const PlayerRecord& p, const TableModel& t) {
+        QPushButton* stop = window.StopButton();
+        if (stop == nullptr ||
+            !QTest::qWaitFor([stop] { return stop->isVisible() && stop->isEnabled(); }, 30000))
+            return false;
+        QTimer answer;
+        bool stopped = false;
+        QObject::connect(&answer, &QTimer::timeout, [&stopped] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<frmstop*>(modal); dialog != nullptr && dialog->isVisible()) {
+                SI::Click(*dialog->Answer(0), dialog->Answer(0)->rect().center());
+                stopped = true;
+            } else if (auto* trip = qobject_cast<frmNewTrip*>(modal); trip != nullptr && trip->isVisible()) {
+                if (auto* session = trip->findChild<QPushButton*>(QStringLiteral("cmdNew1")))
+                    SI::Click(*session, session->rect().center());
+            }
+        });
+        answer.start(50);
+        SI::Click(*stop, stop->rect().center());
+        return QTest::qWaitFor(
+            [&] {
+                return stopped && p.TournamentMode == 2 && t.Phase == RoundPhase::Betting &&
+                       !t.HandInProgress && !t.ComputerBetWait &&
+                       QApplication::activeModalWidget() == nullptr;
+            },
+            30000);
+    }
+};
 
 // Two humans share a tournament's screen (Ann at seat 3, the user at seat 4); the Stop button and
 // "Exit Tournament Mode" bring ordinary play back, where the user alone plays a round against the
@@ -86,6 +118,41 @@ TEST_F(TournamentLeaveJourney, AnOrdinaryRoundAfterATwoHumanTournament) {
     EXPECT_EQ(j.MoneyOfUser(), before + bet) << j.State();
     EXPECT_EQ(j.TableShowsModel(), "");
     j.Picture(QStringLiteral("tournament-left"));
+}
+
+// A Multiple Action player whose dealer waits for bets enters a tournament; the program ends in
+// it and starts again. "Exit Tournament Mode" gives back the player's own game and dealer, in
+// names.dat too.
+TEST_F(TournamentLeaveJourney, ThePlayersOwnTableComesBackAfterARestart) {
+    {
+        test::Journey j(m_data, m_lock, test::TableFamily::MultipleAction);
+        ASSERT_TRUE(j.Start([](PlayerRecord& p) { SetOption(p, Opt::DealerDoesntWaitForBet, false); }));
+        ASSERT_TRUE(j.UntilBet()) << j.State();
+        PlayerRecord& p = j.Player();
+        ASSERT_TRUE(GetOption(p, Opt::MultipleAction));
+        // The tournament as its settings set it up.
+        p.TournamentMode = 1;
+        p.TournamentSettings.BuyIn = 600;
+        p.RoundLength = 10;
+        j.Run().program.Commands().SeatTournament();
+        j.Run().program.Commands().SetupTournament();
+        ASSERT_TRUE(GetOption(p, Opt::DealerDoesntWaitForBet));
+        ASSERT_FALSE(GetOption(p, Opt::MultipleAction));
+    }
+    test::WholeProgram again(
+        m_data, m_lock, [](frmwho& who) { test::Click(who, "cmdPlay"); }, nullptr, {},
+        test::TestMachine{QSize(1024, 768)});
+    ASSERT_TRUE(again.Start());
+    again.Activate();
+    PlayerRecord& p = again.game.Player();
+    ASSERT_EQ(p.TournamentMode, 1);
+    ASSERT_TRUE(ExitTournamentMode(again.table, p, again.game.Table));
+    EXPECT_FALSE(GetOption(p, Opt::DealerDoesntWaitForBet)) << "the dealer's wait is not the player's own";
+    EXPECT_TRUE(GetOption(p, Opt::MultipleAction)) << "the Multiple Action game did not come back";
+    PlayerRecord saved;
+    ASSERT_TRUE(again.services.Players.ReadPlayer(again.game.PlayerNumber(), saved).Ok);
+    EXPECT_FALSE(GetOption(saved, Opt::DealerDoesntWaitForBet));
+    EXPECT_TRUE(GetOption(saved, Opt::MultipleAction));
 }
 
 }  // namespace
