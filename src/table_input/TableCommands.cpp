@@ -17,6 +17,7 @@
 #include "game/Game.h"
 #include "graphics/ChipDrawing.h"
 #include "play/TurnFlow.h"
+#include "round/HandMoney.h"
 #include "round/ShoeShuffle.h"
 #include "round/StepTimers.h"
 #include "round/TableModelReset.h"
@@ -284,7 +285,8 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
         return;
     }
     if (plan.StartSessionLog) {
-        const SessionStartResult started = StartSessionLog(p, m_game.PlayerNumber(), Now(), m_services.Log);
+        const SessionStartResult started =
+            StartSessionLog(p, m_game.PlayerNumber(), Now(), m_services.Log, UserMoney(t));
         if (!started.Ok) m_services.Notices.ShowMessage(QString::fromStdString(started.Message), &m_table);
         m_services.SessionStarted(started.CheckpointWritten);
     }
@@ -661,7 +663,8 @@ void TableCommands::SessionSteps(bool resetMoney, bool writeLog, bool startBetti
     }
     Save();
     if (writeLog) {
-        const SessionStartResult started = StartSessionLog(p, m_game.PlayerNumber(), Now(), m_services.Log);
+        const SessionStartResult started =
+            StartSessionLog(p, m_game.PlayerNumber(), Now(), m_services.Log, UserMoney(t));
         if (!started.Ok) m_services.Notices.ShowMessage(QString::fromStdString(started.Message), &m_table);
         m_services.SessionStarted(started.CheckpointWritten);
     }

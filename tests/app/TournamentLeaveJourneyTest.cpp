@@ -6,9 +6,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <optional>
 #include <utility>
 
 #include "Journey.h"
+#include "engine/LogEncoding.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "stats/frmNewTrip.h"
@@ -153,6 +155,49 @@ TEST_F(TournamentLeaveJourney, ThePlayersOwnTableComesBackAfterARestart) {
     ASSERT_TRUE(again.services.Players.ReadPlayer(again.game.PlayerNumber(), saved).Ok);
     EXPECT_FALSE(GetOption(saved, Opt::DealerDoesntWaitForBet));
     EXPECT_TRUE(GetOption(saved, Opt::MultipleAction));
+}
+
+// A hand lost in ordinary play, a tournament, and "Exit Tournament Mode" into a new session that
+// keeps the bankroll: the session's first Log row holds the money the table holds, and the table
+// takes a bet and deals.
+TEST_F(TournamentLeaveJourney, TheKeptMoneyOpensTheNewSessionInTheLog) {
+    test::Journey j(m_data, m_lock, test::TableFamily::DealerAtTop);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) {
+        SetOption(p, Opt::DealerDoesntWaitForBet, false);
+        p.KeepBankrollFlags.Session = -1;
+    }));
+    TableModel& t = j.Table();
+    PlayerRecord& p = j.Player();
+    ASSERT_TRUE(j.UntilBet()) << j.State();
+    ASSERT_TRUE(j.BetByMouse()) << j.State();
+    // Sixteen stands against the dealer's nineteen.
+    ASSERT_TRUE(j.StackDeal({10, 6}, 10, 9));
+    j.Tap('g');
+    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    j.Tap('s');
+    ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+    const Money kept = j.MoneyOfUser();
+    ASSERT_LT(kept, p.StartingMoney);
+    // The tournament as its settings set it up, started by its Go button.
+    p.TournamentMode = 1;
+    p.TournamentSettings.BuyIn = 600;
+    p.RoundLength = 10;
+    j.Run().program.Commands().SeatTournament();
+    j.Run().program.Commands().SetupTournament();
+    QPushButton* go = j.Window().GoButton();
+    ASSERT_TRUE(j.Until([go] { return go->isVisible() && go->isEnabled(); }, 10000, "the Go button"));
+    SI::Click(*go, go->rect().center());
+    ASSERT_TRUE(j.UntilBet()) << j.State();
+
+    ASSERT_TRUE(ExitTournamentMode(j.Window(), p, t)) << j.State();
+    EXPECT_EQ(j.MoneyOfUser(), kept);
+    std::optional<LogRow> opening;
+    ASSERT_TRUE(j.Run().services.Log.LastRowOfUser(static_cast<std::int16_t>(j.TheGame().PlayerNumber()),
+                                                   LogStore::RowKind::CheckpointOrTournament, opening));
+    ASSERT_TRUE(opening.has_value());
+    EXPECT_EQ(opening->logbj.value_or(' '), 'C');
+    EXPECT_EQ(FromDoubledMoney(opening->currentmoney), kept) << "the session's first row";
+    ASSERT_EQ(j.TakesABetAndDeals(), "");
 }
 
 }  // namespace
