@@ -51,6 +51,14 @@ std::string ValueDamage(const ErrorTablesRecord& record) {
     return {};
 }
 
+std::string ValueDamage(const TournamentOwnOptionsRecord& record) {
+    if (record.Held.raw != 0 && record.Held.raw != -1) return "the held flag is neither on nor off";
+    if (!record.Held) return {};
+    for (std::size_t i = 0; i < kTournamentSetOptions.size(); ++i)
+        if (record.Own.At(i) != 'Y' && record.Own.At(i) != 'N') return "an option is neither Y nor N";
+    return {};
+}
+
 // A drill statistics record: the next slot of each of 13 sub-drills (0..99), then speeds, times,
 // accuracies and ratings of 100 runs each; a rating lies in 0..9999.
 bool DrillStatsParse(std::span<const std::uint8_t> bytes) {
@@ -173,6 +181,16 @@ PlayerFileStatus ReadErrorTables(const std::filesystem::path& dataFolder, int pl
 PlayerFileStatus WriteErrorTables(const std::filesystem::path& dataFolder, int playerNumber,
                                   const ErrorTablesRecord& record) {
     return WriteRecord(dataFolder, kErrorTables, playerNumber, record);
+}
+
+PlayerFileStatus ReadTournamentOwnOptions(const std::filesystem::path& dataFolder, int playerNumber,
+                                          TournamentOwnOptionsRecord& record) {
+    return ReadRecord(dataFolder, TournamentOwnOptionsRecord::kFileName, playerNumber, record);
+}
+
+PlayerFileStatus WriteTournamentOwnOptions(const std::filesystem::path& dataFolder, int playerNumber,
+                                           const TournamentOwnOptionsRecord& record) {
+    return WriteRecord(dataFolder, TournamentOwnOptionsRecord::kFileName, playerNumber, record);
 }
 
 PlayerFileStatus InitErrorTables(const std::filesystem::path& dataFolder, int lastRecord) {

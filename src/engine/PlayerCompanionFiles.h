@@ -6,12 +6,14 @@
 #include "engine/BonusRecord.h"
 #include "engine/ErrorTablesRecord.h"
 #include "engine/PlayerFile.h"
+#include "engine/TournamentOwnOptions.h"
 
 namespace ovanta {
 
 // The per-player records beside names.dat, all numbered by the player's number: bonuses.dat
-// (custom bonuses, defaults in bon.dat record 1), errs.dat (the checker's error tables) and the
-// drill statistics file "stata." + (number + 100).
+// (custom bonuses, defaults in bon.dat record 1), errs.dat (the checker's error tables),
+// tourown.dat (the own options a tournament holds) and the drill statistics file
+// "stata." + (number + 100).
 namespace CompanionFiles {
 
 inline constexpr const char* kBonuses = "bonuses.dat";
@@ -36,6 +38,13 @@ PlayerFileStatus WriteErrorTables(const std::filesystem::path& dataFolder, int p
                                   const ErrorTablesRecord& record);
 // An empty errs.dat gets cleared records 1 .. lastRecord, so every listed player has one.
 PlayerFileStatus InitErrorTables(const std::filesystem::path& dataFolder, int lastRecord);
+
+// A missing record holds nothing (Ok); a record of values no save of ours writes is kept aside and
+// holds nothing, with its message.
+PlayerFileStatus ReadTournamentOwnOptions(const std::filesystem::path& dataFolder, int playerNumber,
+                                          TournamentOwnOptionsRecord& record);
+PlayerFileStatus WriteTournamentOwnOptions(const std::filesystem::path& dataFolder, int playerNumber,
+                                           const TournamentOwnOptionsRecord& record);
 
 // Seven empty records when the player's statistics file is missing or empty; a file with
 // content is kept.

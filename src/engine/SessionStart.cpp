@@ -16,11 +16,13 @@ constexpr std::int64_t kNoneYet = 99999999;
 }  // namespace
 
 LogRow SessionCheckpointRow(const PlayerRecord& record, std::int16_t playerNumber, std::int32_t session,
-                            const LogTimestamp& today) {
+                            const LogTimestamp& today, std::optional<Money> opening) {
     LogRow row;
+    // A kept bankroll opens the session with the money the table holds, not the starting money:
+    // the session's result is reckoned from this row.
     const Money start = record.TournamentMode != kTournamentOff
                             ? Money::FromWhole(record.TournamentSettings.BuyIn)
-                            : record.StartingMoney;
+                            : opening.value_or(record.StartingMoney);
     row.currentmoney = DoubledMoney(start);
     row.logsidebet = 'N';
     row.logdd = 'N';
@@ -66,7 +68,7 @@ void FoldRoundEndBankroll(PlayerRecord& record, std::int64_t roundEndBankroll) {
 }
 
 SessionStartResult StartSessionLog(PlayerRecord& record, int playerNumber, const LogTimestamp& today,
-                                   LogStore& log) {
+                                   LogStore& log, std::optional<Money> opening) {
     SessionStartResult result;
     if (GetOption(record, Opt::LogAllHands)) {
         const std::optional<std::int16_t> user = NarrowTo16(playerNumber);
@@ -75,7 +77,7 @@ SessionStartResult StartSessionLog(PlayerRecord& record, int playerNumber, const
         if (!session) return {false, false, "The session counter is full: the session cannot be logged."};
         if (GetOption(record, Opt::AutoDeleteLogs) && !log.DeleteUserRows(*user))
             return {false, false, log.LastError()};
-        if (!log.AppendRow(SessionCheckpointRow(record, *user, *session, today)))
+        if (!log.AppendRow(SessionCheckpointRow(record, *user, *session, today, opening)))
             return {false, false, log.LastError()};
         record.SessionCounter = *session;
         result.CheckpointWritten = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/LogRow.h"
@@ -17,9 +18,10 @@ struct SessionStartResult {
     std::string Message;  // why it failed
 };
 
-// The checkpoint row that opens session `session` of the player.
+// The checkpoint row that opens session `session` of the player. Its money is the starting money,
+// or in ordinary play the money the session opens with when the table gives it (a kept bankroll).
 LogRow SessionCheckpointRow(const PlayerRecord& record, std::int16_t playerNumber, std::int32_t session,
-                            const LogTimestamp& today);
+                            const LogTimestamp& today, std::optional<Money> opening = {});
 
 // The checkpoint row of a program start (option 101): the player, its session and trip, the casino
 // and the date with the time of day; every other column keeps the table's default.
@@ -38,6 +40,6 @@ void FoldRoundEndBankroll(PlayerRecord& record, std::int64_t roundEndBankroll);
 // SessionCounter; in every case it resets the session figures. The record is not saved here.
 // On a data base error nothing in the record changes and Ok is false.
 SessionStartResult StartSessionLog(PlayerRecord& record, int playerNumber, const LogTimestamp& today,
-                                   LogStore& log);
+                                   LogStore& log, std::optional<Money> opening = {});
 
 }  // namespace ovanta

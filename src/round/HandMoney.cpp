@@ -25,6 +25,14 @@ Money SeatMoneyOnTable(const TableModel& table, int seat) {
     return total;
 }
 
+Money UserMoney(const TableModel& table) {
+    Money money = table.Bankroll;
+    if (table.HumanPlayers >= 2) return money;
+    for (const int first : {table.UserSpots.First, table.UserSpots.Second, table.UserSpots.Third})
+        if (first > 0) money += SeatMoneyOnTable(table, SeatOfHand(first));
+    return money;
+}
+
 void DrawHandMoney(RoundContext& ctx, int hand, int mode) {
     if (hand == 0) return;
     TableModel& table = ctx.Table;

@@ -19,7 +19,8 @@ std::optional<int> StepTimerInterval(bool gameStarted, const OptionFlags& option
 void ArmStepTimer(RoundContext& ctx, bool playing, float betInsureTime) {
     const std::optional<int> interval =
         StepTimerInterval(ctx.Table.GameStarted, ctx.Options, playing, betInsureTime);
-    if (!interval) return;
+    // A paused table waits for the person however many rounds end meanwhile.
+    if (!interval || ctx.Table.GamePaused) return;
     ctx.View.StopStepTimer();
     ctx.View.ArmStepTimer(*interval);
     ctx.Table.ContinueRequested = false;

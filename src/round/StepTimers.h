@@ -16,7 +16,8 @@ struct TableModel;
 std::optional<int> StepTimerInterval(bool gameStarted, const OptionFlags& options, bool playing,
                                      float betInsureTime);
 
-// Arms the one-shot step timer (Timer1) as above and clears ContinueRequested.
+// Arms the one-shot step timer (Timer1) as above and clears ContinueRequested; a paused table
+// (GamePaused) keeps it off.
 void ArmStepTimer(RoundContext& ctx, bool playing, float betInsureTime);
 
 enum class StepTimerTick {

@@ -113,6 +113,8 @@ struct TableModel {
     std::int16_t DragState = DragStates::Idle;
     bool InsuranceOfferOpen = false;
     bool TableAway = false;
+    // The pause key: the step timer stays off, whatever option 110 says, until the person deals.
+    bool GamePaused = false;
     // Set by the table window's first activation (before play opens, so a nested activation
     // cannot open it twice); the one started flag of the run.
     bool GameStarted = false;

@@ -73,6 +73,8 @@ TableRound::TableRound(Game& game, Services& services, frmtable& table, QObject*
     m_bettingHooks.TrueCount = [this] { return m_context->Counting.Count.TrueCount; };
     // Under option 110 the dealer deals when the betting window is over, bet or no bet.
     m_bettingHooks.ArmStepTimer = [this] {
+        // A betting phase that opens on a paused table tells why the dealer waits.
+        if (m_game.Table.GamePaused) m_context->View.ShowStatus(" Game Paused ", 0x00FFFF);
         const bool playing = m_game.Player().TournamentMode == 2 || m_table.GoCaption() == "Pause";
         ArmStepTimer(*m_context, playing, static_cast<float>(m_engine->Settings().BetInsureTime));
     };

@@ -17,6 +17,7 @@
 #include "engine/PlayerFile.h"
 #include "engine/SessionStart.h"
 #include "game/Game.h"
+#include "round/HandMoney.h"
 #include "shell/Services.h"
 #include "shell/StyleForm.h"
 
@@ -186,9 +187,9 @@ NewTripChoice StartNewSession(Game& game, Services& services, QWidget* parent,
         resetBankroll)
         resetBankroll();
     const LocalTime now = SystemClock().LocalNow();
-    const SessionStartResult started =
-        StartSessionLog(p, game.PlayerNumber(),
-                        {now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second}, services.Log);
+    const SessionStartResult started = StartSessionLog(
+        p, game.PlayerNumber(), {now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second},
+        services.Log, UserMoney(game.Table));
     if (!started.Ok) services.Notices.ShowMessage(QString::fromStdString(started.Message), parent);
     services.SessionStarted(started.CheckpointWritten);
     // Saved after the session is counted, so that the record on disk holds its number.

@@ -17,6 +17,7 @@
 #include "game/Game.h"
 #include "graphics/ChipDrawing.h"
 #include "play/TurnFlow.h"
+#include "round/HandMoney.h"
 #include "round/ShoeShuffle.h"
 #include "round/StepTimers.h"
 #include "round/TableModelReset.h"
@@ -67,7 +68,6 @@ TableCommands::TableCommands(Game& game, Services& services, frmtable& table, Ta
       m_hooks(std::move(hooks)) {
     round.SetDealClick([this] { DealOrContinue(1); });
     connect(&table.KeepAliveTimer(), &QTimer::timeout, this, &TableCommands::KeepTableInView);
-    connect(&table.StepTimer(), &QTimer::timeout, this, [this] { m_paused = false; });
     // Counter's Nightmare draws the dealing habits anew before the dealer's places are set.
     RoundHooks& roundHooks = round.Engine().Hooks();
     roundHooks.PlaceDealerCards = [this, place = roundHooks.PlaceDealerCards] {
@@ -182,7 +182,7 @@ DealClickPlan TableCommands::ClickDealControl(int button) {
     if (plan.SetContinueRequested) t.ContinueRequested = true;
     if (plan.SetTableReady) m_state.TableReady = true;
     if (plan.RunStep) {
-        m_paused = false;
+        t.GamePaused = false;
         m_round.DealRequested();
     }
     return plan;
@@ -285,7 +285,8 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
         return;
     }
     if (plan.StartSessionLog) {
-        const SessionStartResult started = StartSessionLog(p, m_game.PlayerNumber(), Now(), m_services.Log);
+        const SessionStartResult started =
+            StartSessionLog(p, m_game.PlayerNumber(), Now(), m_services.Log, UserMoney(t));
         if (!started.Ok) m_services.Notices.ShowMessage(QString::fromStdString(started.Message), &m_table);
         m_services.SessionStarted(started.CheckpointWritten);
     }
@@ -445,7 +446,7 @@ void TableCommands::EnterDrills(const std::function<void()>& showDrills) {
         return;
     }
     if (RefuseDuringHand()) return;
-    const bool paused = m_paused;
+    const bool paused = t.GamePaused;
     ++m_drillsDepth;
     // A betting phase or wait further up ends at its next check; no shoe is made meanwhile.
     t.TableAway = true;
@@ -539,7 +540,7 @@ void TableCommands::ShuffleNow() {
 }
 
 void TableCommands::PauseGame() {
-    m_paused = true;
+    m_game.Table.GamePaused = true;
     m_table.View().StopStepTimer();
     m_table.View().ShowStatus(" Game Paused ", kYellow);
 }
@@ -662,7 +663,8 @@ void TableCommands::SessionSteps(bool resetMoney, bool writeLog, bool startBetti
     }
     Save();
     if (writeLog) {
-        const SessionStartResult started = StartSessionLog(p, m_game.PlayerNumber(), Now(), m_services.Log);
+        const SessionStartResult started =
+            StartSessionLog(p, m_game.PlayerNumber(), Now(), m_services.Log, UserMoney(t));
         if (!started.Ok) m_services.Notices.ShowMessage(QString::fromStdString(started.Message), &m_table);
         m_services.SessionStarted(started.CheckpointWritten);
     }
@@ -802,6 +804,7 @@ void TableCommands::FillDialogHooks(TableDialogHooks& hooks) {
             stop.TableRebuilt = m_state.TableRebuilt;
         };
     }
+    hooks.GiveBackOwnOptions = [this] { GiveBackOwnOptions(); };
     hooks.AfterLeavingTournament = [this] { ResumeOrdinaryPlay(); };
 }
 

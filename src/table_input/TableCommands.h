@@ -59,8 +59,6 @@ struct TableCommandState {
     std::string NewTripChoice;
     // The timed tournament round's milliseconds counted by the minute timer.
     std::int32_t TournamentElapsedMs = 0;
-    // The player's own "Dealer doesn't wait for bet" from before the tournament switched it on.
-    std::optional<bool> OwnDealerDoesntWait;
 };
 
 // The table's commands: the deal control, the menu commands that act on the table, the
@@ -135,6 +133,7 @@ class TableCommands : public QObject {
     // The tournament's table: seven seats, the dealer at the top, tournament chips, "Start".
     void SetupTournament();
     // Ordinary play again: the options the tournament switched for itself go back to the player's.
+    void KeepOwnOptionsOnce();
     void GiveBackOwnOptions();
     // After leaving a tournament: a fresh shoe, a new session and the betting of ordinary play.
     void ResumeOrdinaryPlay();
@@ -180,7 +179,6 @@ class TableCommands : public QObject {
     std::array<Money, 6> m_roundStartBankrolls{};
     int m_drillsDepth = 0;
     // Paused by the user; the next step of the round (or a deal) ends the pause.
-    bool m_paused = false;
     bool m_otherSeatShown = false;  // a seat's chip button is held down
     // The printer set up by "Print Setup...", kept for the run.
     std::unique_ptr<QPrinter> m_printer;

@@ -6,7 +6,9 @@
 #include "base/Clock.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "engine/PlayerCompanionFiles.h"
 #include "engine/PlayerFile.h"
+#include "engine/TournamentOwnOptions.h"
 #include "game/Game.h"
 #include "graphics/ChipDrawing.h"
 #include "round/ShoeShuffle.h"
@@ -90,12 +92,12 @@ void TableCommands::SetupTournament() {
     TableModel& t = m_game.Table;
     TableView& view = m_table.View();
     t.GameStarted = false;
+    KeepOwnOptionsOnce();
     for (const int n :
          {Opt::DealerErrors, Opt::TippingOnDoubleAndSplit, Opt::TippingAllowed, Opt::PlayersComeAndGo,
           Opt::OverUnder13, Opt::DoubleExposure, Opt::TenUpExposesHoleCard, Opt::RoyalMatch,
           Opt::TwentyOneMadness, Opt::Super7s, Opt::RedBlack, Opt::MultipleAction})
         SetOption(p, n, false);
-    if (!m_state.OwnDealerDoesntWait) m_state.OwnDealerDoesntWait = GetOption(p, Opt::DealerDoesntWaitForBet);
     SetOption(p, Opt::DealerDoesntWaitForBet, true);
     p.TableFormat = kSevenSeatsDealerAtTop;
     p.Players = 4;
@@ -126,14 +128,35 @@ void TableCommands::SetupTournament() {
     ShowTournamentBoard();
 }
 
+void TableCommands::KeepOwnOptionsOnce() {
+    // Kept in a file of the player's, not in memory: a restart in the tournament still knows them.
+    // A tournament set up again (a new one, a restart) keeps what the first one kept.
+    TournamentOwnOptionsRecord kept;
+    PlayerFileStatus status =
+        CompanionFiles::ReadTournamentOwnOptions(m_services.DataFolder, m_game.PlayerNumber(), kept);
+    if (status.Ok && kept.Held) return;
+    if (!status.Message.empty())
+        m_services.Notices.ShowMessage(QString::fromStdString(status.Message), &m_table);
+    status = CompanionFiles::WriteTournamentOwnOptions(m_services.DataFolder, m_game.PlayerNumber(),
+                                                       KeepOwnOptions(m_game.Player()));
+    if (!status.Message.empty())
+        m_services.Notices.ShowMessage(QString::fromStdString(status.Message), &m_table);
+}
+
 void TableCommands::GiveBackOwnOptions() {
-    std::optional<bool>& own = m_state.OwnDealerDoesntWait;
-    if (!own) return;
+    TournamentOwnOptionsRecord kept;
+    PlayerFileStatus status =
+        CompanionFiles::ReadTournamentOwnOptions(m_services.DataFolder, m_game.PlayerNumber(), kept);
+    if (!status.Message.empty())
+        m_services.Notices.ShowMessage(QString::fromStdString(status.Message), &m_table);
+    if (!status.Ok || !kept.Held) return;
     PlayerRecord& p = m_game.Player();
-    // Still as the tournament left it: the player did not choose it anew meanwhile.
-    if (GetOption(p, Opt::DealerDoesntWaitForBet)) SetOption(p, Opt::DealerDoesntWaitForBet, *own);
-    own.reset();
+    ovanta::GiveBackOwnOptions(p, kept);
     m_round.Options() = OptionFlags::FromRecord(p);
+    status = CompanionFiles::WriteTournamentOwnOptions(m_services.DataFolder, m_game.PlayerNumber(),
+                                                       TournamentOwnOptionsRecord{});
+    if (!status.Message.empty())
+        m_services.Notices.ShowMessage(QString::fromStdString(status.Message), &m_table);
 }
 
 void TableCommands::ResumeOrdinaryPlay() {
@@ -168,6 +191,8 @@ void TableCommands::ClickGo() {
     t.GameStarted = true;
     SeatTournamentPlayers(p, t);
     const std::string caption = GoCaption();
+    // Every caption but "Pause" goes on with play: the pause key's pause ends with it.
+    if (GoActionOf(caption) != GoAction::Pause) t.GamePaused = false;
     switch (GoActionOf(caption)) {
         case GoAction::None:
             return;

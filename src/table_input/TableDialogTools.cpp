@@ -189,8 +189,11 @@ StopAnswer StopTournament(const TableDialogPlace& p) {
         p.Svc.Chips.HumanPlayers = 0;
         p.Svc.Chips.ActiveHuman = 0;
         p.Svc.Chips.HumanTurnOver = false;
+        if (p.Hooks.GiveBackOwnOptions) p.Hooks.GiveBackOwnOptions();
         if (effects.FormatSwitched) {
             std::int16_t format = static_cast<std::int16_t>(state.TableFormat);
+            // The seven seats of the player's own Multiple Action game, given back above.
+            if (format == 3 && GetOption(player, Opt::MultipleAction)) format = 6;
             if (auto* window = qobject_cast<frmtable*>(&p.Table)) {
                 const std::string error = SwitchTableFormat(format, p.Run, p.Svc, *window);
                 if (!error.empty()) p.Svc.Notices.ShowMessage(QString::fromStdString(error), &p.Table);

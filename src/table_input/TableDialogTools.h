@@ -32,6 +32,8 @@ struct TableDialogHooks {
     // The cmdGo handler, the new session, the shuffle, the seats (ordinary play after a tournament).
     std::function<void()> ClickGo;
     std::function<void()> AfterLeavingTournament;
+    // The player's own options the tournament held, given back before the table is switched.
+    std::function<void()> GiveBackOwnOptions;
     std::function<void()> CloseChipStandings;
     // The helper character: introduces a screen over the given window, or moves off the screen.
     std::function<void(QWidget*, int)> Introduce;

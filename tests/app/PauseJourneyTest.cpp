@@ -57,11 +57,13 @@ TEST_P(PauseJourney, BetweenRoundsNothingIsDealtUntilThePersonDeals) {
     ASSERT_EQ(j.TakesABetAndDeals(), "");
 }
 
-// The pause key during a hand: the sign shows while the person plays the hand on, and the round's
-// end takes it away; the next round is the dealer's again.
-TEST_P(PauseJourney, ThePauseSignOfAHandEndsWithItsRound) {
+// The pause key during a hand under option 110: the person plays the hand on, and the round's end
+// does not end the pause: the dealer waits, also after a chip is carried to the circle, until the
+// person's own deal.
+TEST_P(PauseJourney, APauseDuringAHandOutlastsItsRound) {
     test::Journey j(m_data, m_lock, GetParam());
     ASSERT_TRUE(j.Start());
+    ASSERT_TRUE(GetOption(j.Player(), Opt::DealerDoesntWaitForBet));
     TableModel& t = j.Table();
     ASSERT_TRUE(j.UntilBet()) << j.State();
     ASSERT_TRUE(j.BetByMouse()) << j.State();
@@ -69,14 +71,23 @@ TEST_P(PauseJourney, ThePauseSignOfAHandEndsWithItsRound) {
     j.Tap('g');
     ASSERT_TRUE(j.UntilDecision()) << j.State();
     const qsizetype saidBefore = SaidPaused(j);
+    const auto signShown = [&] {
+        return Status(j) == QStringLiteral(" Game Paused ") || SaidPaused(j) > saidBefore;
+    };
     j.Tap('z');
-    ASSERT_TRUE(
-        j.Until([&] { return Status(j) == QStringLiteral(" Game Paused ") || SaidPaused(j) > saidBefore; },
-                5000, "the sign"));
+    ASSERT_TRUE(j.Until(signShown, 5000, "the sign"));
     j.Tap('s');
     ASSERT_TRUE(j.UntilRoundOver()) << j.State();
-    EXPECT_EQ(Status(j), QString()) << j.State();
     EXPECT_FALSE(t.HandInProgress);
+    const std::uint32_t epoch = t.RoundEpoch;
+    const int window = static_cast<int>(1000 * j.TheGame().Start.Run.BetInsureTime);
+    // Twice the dealer's time to take bets, a chip moved, and twice again.
+    j.Settle(2 * window);
+    ASSERT_EQ(t.RoundEpoch, epoch) << "the paused table dealt by itself: " << j.State();
+    ASSERT_TRUE(j.BetByMouse()) << j.State();
+    j.Settle(2 * window);
+    EXPECT_EQ(t.RoundEpoch, epoch) << "a chip carried to the circle ended the pause: " << j.State();
+    EXPECT_TRUE(signShown()) << "the waiting table tells why";
     ASSERT_EQ(j.TakesABetAndDeals(), "");
 }
 

@@ -3,11 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <optional>
 #include <utility>
 
 #include "Journey.h"
+#include "engine/LogEncoding.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "stats/frmNewTrip.h"
@@ -19,7 +22,38 @@ namespace {
 
 namespace SI = test::SystemInput;
 
-class TournamentLeaveJourney : public test::ProgramTest {};
+class TournamentLeaveJourney : public test::ProgramTest {
+  protected:
+    // The Stop button clicked as a person clicks, "Exit Tournament Mode" answered, and the new
+    // session the table then asks about started; true once ordinary play takes bets.
+    static bool ExitTournamentMode(frmtable& window, const PlayerRecord& p, const TableModel& t) {
+        QPushButton* stop = window.StopButton();
+        if (stop == nullptr ||
+            !QTest::qWaitFor([stop] { return stop->isVisible() && stop->isEnabled(); }, 30000))
+            return false;
+        QTimer answer;
+        bool stopped = false;
+        QObject::connect(&answer, &QTimer::timeout, [&stopped] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* dialog = qobject_cast<frmstop*>(modal); dialog != nullptr && dialog->isVisible()) {
+                SI::Click(*dialog->Answer(0), dialog->Answer(0)->rect().center());
+                stopped = true;
+            } else if (auto* trip = qobject_cast<frmNewTrip*>(modal); trip != nullptr && trip->isVisible()) {
+                if (auto* session = trip->findChild<QPushButton*>(QStringLiteral("cmdNew1")))
+                    SI::Click(*session, session->rect().center());
+            }
+        });
+        answer.start(50);
+        SI::Click(*stop, stop->rect().center());
+        return QTest::qWaitFor(
+            [&] {
+                return stopped && p.TournamentMode == 2 && t.Phase == RoundPhase::Betting &&
+                       !t.HandInProgress && !t.ComputerBetWait &&
+                       QApplication::activeModalWidget() == nullptr;
+            },
+            30000);
+    }
+};
 
 // Two humans share a tournament's screen (Ann at seat 3, the user at seat 4); the Stop button and
 // "Exit Tournament Mode" bring ordinary play back, where the user alone plays a round against the
@@ -86,6 +120,84 @@ TEST_F(TournamentLeaveJourney, AnOrdinaryRoundAfterATwoHumanTournament) {
     EXPECT_EQ(j.MoneyOfUser(), before + bet) << j.State();
     EXPECT_EQ(j.TableShowsModel(), "");
     j.Picture(QStringLiteral("tournament-left"));
+}
+
+// A Multiple Action player whose dealer waits for bets enters a tournament; the program ends in
+// it and starts again. "Exit Tournament Mode" gives back the player's own game and dealer, in
+// names.dat too.
+TEST_F(TournamentLeaveJourney, ThePlayersOwnTableComesBackAfterARestart) {
+    {
+        test::Journey j(m_data, m_lock, test::TableFamily::MultipleAction);
+        ASSERT_TRUE(j.Start([](PlayerRecord& p) { SetOption(p, Opt::DealerDoesntWaitForBet, false); }));
+        ASSERT_TRUE(j.UntilBet()) << j.State();
+        PlayerRecord& p = j.Player();
+        ASSERT_TRUE(GetOption(p, Opt::MultipleAction));
+        // The tournament as its settings set it up.
+        p.TournamentMode = 1;
+        p.TournamentSettings.BuyIn = 600;
+        p.RoundLength = 10;
+        j.Run().program.Commands().SeatTournament();
+        j.Run().program.Commands().SetupTournament();
+        ASSERT_TRUE(GetOption(p, Opt::DealerDoesntWaitForBet));
+        ASSERT_FALSE(GetOption(p, Opt::MultipleAction));
+    }
+    test::WholeProgram again(
+        m_data, m_lock, [](frmwho& who) { test::Click(who, "cmdPlay"); }, nullptr, {},
+        test::TestMachine{QSize(1024, 768)});
+    ASSERT_TRUE(again.Start());
+    again.Activate();
+    PlayerRecord& p = again.game.Player();
+    ASSERT_EQ(p.TournamentMode, 1);
+    ASSERT_TRUE(ExitTournamentMode(again.table, p, again.game.Table));
+    EXPECT_FALSE(GetOption(p, Opt::DealerDoesntWaitForBet)) << "the dealer's wait is not the player's own";
+    EXPECT_TRUE(GetOption(p, Opt::MultipleAction)) << "the Multiple Action game did not come back";
+    PlayerRecord saved;
+    ASSERT_TRUE(again.services.Players.ReadPlayer(again.game.PlayerNumber(), saved).Ok);
+    EXPECT_FALSE(GetOption(saved, Opt::DealerDoesntWaitForBet));
+    EXPECT_TRUE(GetOption(saved, Opt::MultipleAction));
+}
+
+// A hand lost in ordinary play, a tournament, and "Exit Tournament Mode" into a new session that
+// keeps the bankroll: the session's first Log row holds the money the table holds, and the table
+// takes a bet and deals.
+TEST_F(TournamentLeaveJourney, TheKeptMoneyOpensTheNewSessionInTheLog) {
+    test::Journey j(m_data, m_lock, test::TableFamily::DealerAtTop);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) {
+        SetOption(p, Opt::DealerDoesntWaitForBet, false);
+        p.KeepBankrollFlags.Session = -1;
+    }));
+    TableModel& t = j.Table();
+    PlayerRecord& p = j.Player();
+    ASSERT_TRUE(j.UntilBet()) << j.State();
+    ASSERT_TRUE(j.BetByMouse()) << j.State();
+    // Sixteen stands against the dealer's nineteen.
+    ASSERT_TRUE(j.StackDeal({10, 6}, 10, 9));
+    j.Tap('g');
+    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    j.Tap('s');
+    ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+    const Money kept = j.MoneyOfUser();
+    ASSERT_LT(kept, p.StartingMoney);
+    // The tournament as its settings set it up, started by its Go button.
+    p.TournamentMode = 1;
+    p.TournamentSettings.BuyIn = 600;
+    p.RoundLength = 10;
+    j.Run().program.Commands().SeatTournament();
+    j.Run().program.Commands().SetupTournament();
+    QPushButton* go = j.Window().GoButton();
+    ASSERT_TRUE(j.Until([go] { return go->isVisible() && go->isEnabled(); }, 10000, "the Go button"));
+    SI::Click(*go, go->rect().center());
+    ASSERT_TRUE(j.UntilBet()) << j.State();
+
+    ASSERT_TRUE(ExitTournamentMode(j.Window(), p, t)) << j.State();
+    EXPECT_EQ(j.MoneyOfUser(), kept);
+    std::optional<LogRow> opening;
+    ASSERT_TRUE(j.Run().services.Log.LastRowOfUser(static_cast<std::int16_t>(j.TheGame().PlayerNumber()),
+                                                   LogStore::RowKind::CheckpointOrTournament, opening));
+    ASSERT_TRUE(opening.has_value());
+    EXPECT_EQ(opening->logbj.value_or(' '), 'C');
+    EXPECT_EQ(FromDoubledMoney(opening->currentmoney), kept) << "the session's first row";
+    ASSERT_EQ(j.TakesABetAndDeals(), "");
 }
 
 }  // namespace

@@ -68,6 +68,12 @@ const Kind kKinds[] = {
          ErrorTablesRecord record;
          return CompanionFiles::ReadErrorTables(folder, 1, record).Message;
      }},
+    {"tourown.dat", TournamentOwnOptionsRecord::kSize, TournamentOwnOptionsRecord::kSize,
+     32767ull * TournamentOwnOptionsRecord::kSize + 1,
+     [](const fs::path& folder) {
+         TournamentOwnOptionsRecord record;
+         return CompanionFiles::ReadTournamentOwnOptions(folder, 1, record).Message;
+     }},
     {"stata.102", CompanionFiles::kDrillStatsLength, CompanionFiles::kDrillStatsLength,
      CompanionFiles::kDrillStatsRecords* CompanionFiles::kDrillStatsLength + 1,
      [](const fs::path& folder) { return CompanionFiles::PrepareDrillStats(folder, 2).Message; }},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/LogEncoding.h"
@@ -113,6 +114,18 @@ TEST(StartSessionLog, StartingBankrollOfTheRow) {
         ASSERT_TRUE(StartSessionLog(record, 2, kToday, log).Ok);
         ASSERT_EQ(log.rows.size(), 1u);
         EXPECT_EQ(log.rows[0].currentmoney, c.currentmoney) << c.tournamentMode;
+    }
+}
+
+// A kept bankroll opens an ordinary session with the table's money; a tournament with its buy-in.
+TEST(StartSessionLog, TheTablesMoneyOpensAnOrdinarySession) {
+    for (const auto& [mode, currentmoney] : {std::pair{2, 1950}, std::pair{1, 1200}}) {
+        PlayerRecord record = LoggingPlayer();
+        record.TournamentMode = static_cast<std::int16_t>(mode);
+        FakeLogStore log;
+        ASSERT_TRUE(StartSessionLog(record, 2, kToday, log, Money::FromWhole(975)).Ok);
+        ASSERT_EQ(log.rows.size(), 1u);
+        EXPECT_EQ(log.rows[0].currentmoney, currentmoney) << mode;
     }
 }
 
