@@ -9,6 +9,7 @@
 #include "round/ActionButtons.h"
 #include "round/DealCard.h"
 #include "round/DealStep.h"
+#include "round/DealerCards.h"
 #include "round/HandRules.h"
 #include "round/RoundGuards.h"
 #include "round/ShoeShuffle.h"
@@ -67,53 +68,6 @@ void MoveDealerPlaces(RoundContext& c, RoundFlow& flow, DealerPlaceMove move) {
     if (flow.Hooks.MoveDealerPlaces) flow.Hooks.MoveDealerPlaces(c, move);
 }
 
-// The dealer's cards as the model holds them, in one batch over fresh felt; the hole card goes
-// under the up card unless there is none.
-void RedrawDealerCards(RoundContext& c, bool upCardFirst) {
-    const TableModel& t = c.Table;
-    const BatchDrawGuard batch(c.View);
-    c.View.ClearHandCards(0);
-    auto draw = [&](int slot) {
-        if (t.HandCardValues[At(slot)] != 0)
-            c.View.DrawCard(slot, t.HandCardCodes[At(slot)], true, CardAnimation::None);
-    };
-    draw(upCardFirst ? 0 : 1);
-    draw(upCardFirst ? 1 : 0);
-    for (int slot = 2; slot < 10; ++slot)
-        draw(slot);
-}
-
-// The hole card turns face up on the table.
-void RepositionDealerCards(RoundContext& c, RoundFlow& flow) {
-    const OptionFlags& o = c.Options;
-    if (c.ForgetPlayError) c.ForgetPlayError();
-    if (!c.SkipDrawing) c.View.ShowControl(TableControl::Question, false);
-    if (o.On(Opt::NoDealerHoleCard) || o.On(Opt::DoubleExposure)) return;
-    if (c.Table.HandCardValues[1] == 0) return;
-    if (o.On(Opt::DealerCardsLeftToRight)) {
-        TurnCard(c, 1, 1, CardAnimation::None);
-        return;
-    }
-    if (!o.On(Opt::MultipleAction) && o.On(Opt::AnimateCards) && c.Layout.DealerSide == 0) {
-        // The cards are laid again at their places: the hole card slides out from under the up card.
-        if (!c.SkipDrawing) {
-            c.View.ClearHandCards(0);
-            c.View.DrawCard(0, c.Table.HandCardCodes[0], true, CardAnimation::None);
-        }
-        TurnCard(c, 1, 1, CardAnimation::TurnHoleCard);
-        return;
-    }
-    if (o.On(Opt::MultipleAction)) {
-        // The felt under the old places first: the first two cards move to hand 1's.
-        if (!c.SkipDrawing) c.View.ClearHandCards(0);
-        MoveDealerPlaces(c, flow, DealerPlaceMove::MultipleAction);
-    }
-    ShowCard(c.Table, c.Counting, 1, 1);
-    // The turned hole card is drawn after the up card: where the two places still overlap it lies
-    // on top, as the animated turn leaves it.
-    if (!c.SkipDrawing) RedrawDealerCards(c, true);
-}
-
 // The dealer's row would run out of room: the cards go onto the compact row, sliding there when
 // the dealer sits at the top and the cards are animated.
 bool RelayDealerCards(RoundContext& c, RoundFlow& flow, int next) {
@@ -150,14 +104,13 @@ bool RunDealerTurn(RoundContext& c, RoundFlow& flow) {
     // The dealer's first two cards take the wide places, side by side: the hole card is re-laid there
     // as it turns (until then it lies where it was dealt, under the up card). Under Double Exposure
     // both lie face up at their own places already; Multiple Action moves them its own way.
-    const OptionFlags& o = c.Options;
-    if (!o.On(Opt::DealerCardsLeftToRight) && !o.On(Opt::DoubleExposure) && !o.On(Opt::MultipleAction))
-        MoveDealerPlaces(c, flow, DealerPlaceMove::AfterDeal);
+    if (DealerCardsTakeWidePlaces(c.Options)) MoveDealerPlaces(c, flow, DealerPlaceMove::AfterDeal);
     if (c.Options.On(Opt::NoDealerHoleCard) && !c.Options.On(Opt::MultipleAction) &&
         t.HandCardValues[1] == 0 && NoHoleCardSecondCardDue(t, t.SeatSurrendered, c.Options)) {
         if (DealShoeCard(c, 1, 1, flow.Delays.Dealer).MovedOn) return false;
     }
-    RepositionDealerCards(c, flow);
+    RepositionDealerCards(c, c.Layout.DealerSide == 0,
+                          [&](DealerPlaceMove move) { MoveDealerPlaces(c, flow, move); });
     if (!Wait(c, flow.Delays.Dealer)) return false;
     if (BustOutOfferDue(DealerTotals(c), c.Options)) {
         c.View.ShowStatus(" Bust Out? ", kWhite);

@@ -8,6 +8,7 @@
 #include "round/BetChecks.h"
 #include "round/DealCard.h"
 #include "round/DealOrder.h"
+#include "round/DealerCards.h"
 #include "round/HandLog.h"
 #include "round/RoundEngine.h"
 #include "round/RoundGuards.h"
@@ -254,7 +255,7 @@ DealOutcome RoundEngine::InitialDeal() {
             moveDealerPlaces(DealerPlaceMove::FirstCardAside);
             firstAside = true;
         }
-        const CardDeal deal = DealShoeCard(m_c, shoe, step.Slot, step.Face, shoe.DealerDelay);
+        const CardDeal deal = DealShoeCard(m_c, step.Slot, step.Face, shoe.DealerDelay);
         if (deal.MovedOn) {
             firstCardHome();
             return DealOutcome::MovedOn;
@@ -278,7 +279,9 @@ DealOutcome RoundEngine::InitialDeal() {
         TurnCard(m_c, 0, 1, UpCardTurnAnimated(o) ? CardAnimation::TurnInPlace : CardAnimation::None);
     if (ExposeHoleCardAtOnce(o, t.DealerUpCard)) {
         if (!Wait(shoe.DealerDelay)) return DealOutcome::MovedOn;
-        TurnCard(m_c, 1, 1, CardAnimation::TurnHoleCard);
+        // Laid beside the up card as it turns, where the dealer's turn lays it.
+        if (DealerCardsTakeWidePlaces(o)) moveDealerPlaces(DealerPlaceMove::AfterDeal);
+        RepositionDealerCards(m_c, m_settings.DealerAtTop, moveDealerPlaces);
     }
     if (m_hooks.SideBetResults) m_hooks.SideBetResults();
     return DealOutcome::Dealt;

@@ -225,8 +225,9 @@ bool ShuffleShoe(RoundContext& c, const ShoeSettings& s) {
     return sameRound;
 }
 
-CardDeal DealShoeCard(RoundContext& c, const ShoeSettings& s, int slot, int face, double delay,
-                      CardAnimation animation) {
+namespace {
+
+CardDeal DealFromShoe(RoundContext& c, const ShoeSettings& s, int slot, int face, double delay) {
     TableModel& t = c.Table;
     Shoe& shoe = t.ShoeState;
     CardDeal deal;
@@ -267,7 +268,7 @@ CardDeal DealShoeCard(RoundContext& c, const ShoeSettings& s, int slot, int face
     BiasNextCard(c);
     const double wait = s.TeamPlayActive ? 0.0 : delay;
     const DealResult dealt =
-        DealCard(c, slot, face, wait, s.TeamPlayActive ? CardAnimation::None : animation);
+        DealCard(c, slot, face, wait, s.TeamPlayActive ? CardAnimation::None : CardAnimation::FromShoe);
     deal.Dealt = dealt.Card.Dealt;
     deal.Card = dealt.Card.Card;
     deal.MovedOn = dealt.MovedOn;
@@ -275,11 +276,13 @@ CardDeal DealShoeCard(RoundContext& c, const ShoeSettings& s, int slot, int face
     return deal;
 }
 
-CardDeal DealShoeCard(RoundContext& c, int slot, int face, double delay, CardAnimation animation) {
-    if (c.Shoe != nullptr) return DealShoeCard(c, *c.Shoe, slot, face, delay, animation);
+}  // namespace
+
+CardDeal DealShoeCard(RoundContext& c, int slot, int face, double delay) {
+    if (c.Shoe != nullptr) return DealFromShoe(c, *c.Shoe, slot, face, delay);
     ShoeSettings table;
     table.Decks = c.Table.DecksInPlay;
-    return DealShoeCard(c, table, slot, face, delay, animation);
+    return DealFromShoe(c, table, slot, face, delay);
 }
 
 void ShuffleAtRoundEnd(RoundContext& c) {
@@ -307,7 +310,7 @@ void ShowBurnCards(RoundContext& c, const ShoeSettings& s, int count) {
     for (int i = 0; i < count; ++i) {
         const int slot = kFirstBurnSlot + i;
         const CardDeal deal =
-            DealShoeCard(c, s, slot, faceUp ? 1 : 0, faceUp ? s.DealerDelay : s.DealerDelay / 2);
+            DealFromShoe(c, s, slot, faceUp ? 1 : 0, faceUp ? s.DealerDelay : s.DealerDelay / 2);
         if (deal.Dealt) ++burnt;
     }
     // Into the tray, the last burnt first; the burn places are empty again.
@@ -331,7 +334,7 @@ void DealBackCountBatch(RoundContext& c, const ShoeSettings& s) {
     const bool skipDrawing = c.SkipDrawing;
     c.SkipDrawing = true;
     for (int i = 0; i < kBackCountBatch; ++i) {
-        const CardDeal deal = DealShoeCard(c, s, 0, 1, 0.0);
+        const CardDeal deal = DealFromShoe(c, s, 0, 1, 0.0);
         if (!deal.Dealt || t.HandCardValues[0] == 0) break;
         if (c.Tracking != nullptr && c.Tracking->TrackDiscard) c.Tracking->TrackDiscard(0);
         t.HandCardValues[0] = 0;

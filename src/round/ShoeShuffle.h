@@ -43,16 +43,11 @@ struct CardDeal {
     bool MovedOn = false;
 };
 
-// Every card that reaches the table comes through here: the rounds limit, the cut card, an
-// exhausted or forced shoe shuffle first; then the card is taken, shown and drawn, and the round
-// waits delay seconds.
-CardDeal DealShoeCard(RoundContext& c, const ShoeSettings& settings, int slot, int face, double delay,
-                      CardAnimation animation = CardAnimation::FromShoe);
-
-// The same with the context's shoe settings (a context without them: the table's decks, no rounds
-// limit, no waits of the shoe's own).
-CardDeal DealShoeCard(RoundContext& c, int slot, int face, double delay,
-                      CardAnimation animation = CardAnimation::None);
+// Every card that reaches the table comes through here, by the context's shoe settings (a context
+// without them: the table's decks, no rounds limit, no waits of the shoe's own): the rounds limit,
+// the cut card, an exhausted or forced shoe shuffle first; then the card is taken, shown and drawn
+// on its way from the shoe (where the table animates that), and the round waits delay seconds.
+CardDeal DealShoeCard(RoundContext& c, int slot, int face, double delay);
 
 // The round end: the shuffle the shoe asks for after the round (the rounds limit, the cut card),
 // unless Delay Shuffle keeps it to the dealing. Counts the round first.

@@ -599,7 +599,12 @@ void frmtableView::ShowCutCard() {
     int y = 0;
     int w = cw;
     int h = ch;
-    if (l.DealerSide == 0) {
+    const DealerCardsWay way = m_dealerCardsWay ? m_dealerCardsWay() : DealerCardsWay{};
+    if (l.DealerSide == 0 && way.HeadOn) {
+        // The Head-On table has a place of its own for it, in table pixels.
+        x = 144;
+        y = ch + 10;
+    } else if (l.DealerSide == 0) {
         // Upright past the last place of the seat beside the dealer's right hand.
         const int hand = std::clamp((l.SeatCount - 2) * 6, 0, kHandSlots - 2);
         const int room = std::max<int>(l.HandRoom[static_cast<std::size_t>(hand)], 1);

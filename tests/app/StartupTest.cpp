@@ -49,6 +49,7 @@
 #include "shell/UserSetupModel.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
+#include "shell/frmtableView.h"
 #include "support/RecordingSoundOutput.h"
 #include "support/Screenshot.h"
 #include "support/SystemInput.h"
@@ -458,6 +459,25 @@ TEST_F(StartupTest, CrossingTheCutCardShowsItOnTheDealControl) {
                  run.services.ProgramPictures);
         EXPECT_EQ(bar.pixel(c.Mark), cutColor);
     }
+}
+
+// The cut card shown on the felt lies past the seats at the dealer's right on a table with the dealer
+// at the top; on the Head-On table, whose seats fill that corner, at its own place under the top
+// left.
+TEST_F(StartupTest, TheHeadOnCutCardLiesAtItsOwnPlace) {
+    StartRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Alice")); }).Continue);
+    PlayerRecord& player = run.game.Player();
+    SetOption(player, 184, false);
+    SetOption(player, 150, true);
+    std::int16_t format = 0;
+    ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+    ASSERT_EQ(run.game.Layout.DealerSide, 0);
+    const Size16 card = run.game.Layout.CardSize;
+    TableSurfaces& surfaces = run.services.Surfaces;
+    surfaces.SeatBoxes.EmptyAll();
+    run.table.ViewAdapter().ShowCutCard();
+    EXPECT_EQ(surfaces.SeatBoxes.Box(8), (DrawRect{144, card.Height + 10, card.Width, card.Height}));
 }
 
 // Every table format at every size it allows, built on a started player the way the player sees

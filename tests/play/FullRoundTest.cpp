@@ -84,6 +84,43 @@ TEST(FullRoundSoak, TenThousandRoundsThroughTheRoundsOwnComposition) {
     EXPECT_GT(h.Round.RoundsEnded(), 9999);
 }
 
+// Every card out of the shoe is drawn on its way from the shoe, whoever takes it: the deal, the
+// user's hits, doubles and split cards, the computer players' and the dealer's draws. Each card
+// that reached the tray in a round without a shuffle was drawn so once.
+TEST(FullRoundDrawing, EveryCardOutOfTheShoeIsDrawnFromTheShoe) {
+    StrategyFolder folder;
+    FullRoundHarness h(515, 6);
+    h.Player.PlayStrategyNumber = 5;
+    h.Player.Decks = 6;
+    for (const int option : {Opt::DoubleDownAfterSplit, Opt::DoubleOnAnyHard, Opt::ResplitToFourHands})
+        SetOption(h.Player, option, true);
+    h.ApplyPlayerOptions();
+    std::string message;
+    ASSERT_TRUE(h.LoadStrategy(folder.scratch.Path(), message)) << message;
+    h.Betting.Players = 3;
+    constexpr int kSeat = 4;
+    h.SeatUser(kSeat, Money::FromWhole(10));
+    h.Engine.OpenTable();
+    h.Engine.Hooks().RunBettingPhase();
+    h.Decide = [&h] { return h.Round.Play().SuggestedAction(); };
+    int drawnLater = 0;  // third cards and on, the dealer's draws among them
+    for (int round = 0; round < 60; ++round) {
+        h.View.Clear();
+        const int tray = h.Table.TrayCards;
+        h.BetAgain(kSeat, Money::FromWhole(10));
+        ASSERT_EQ(h.PlayRound(), DealOutcome::Dealt) << "round " << round;
+        if (h.Table.TrayCards <= tray) continue;  // shuffled: the tray started again
+        int flights = 0;
+        for (const std::string& call : h.View.CallsOf("DrawCard ")) {
+            if (!call.ends_with(" FromShoe")) continue;
+            ++flights;
+            if (std::atoi(call.c_str() + 9) % 10 >= 2) ++drawnLater;
+        }
+        EXPECT_EQ(flights, h.Table.TrayCards - tray) << "round " << round;
+    }
+    EXPECT_GT(drawnLater, 40);
+}
+
 // Basic strategy under 6 decks, S17, double after splits, no surrender: the player's expectation
 // is about -0.40 % of the initial bet. The table's own round must land within four standard
 // errors of it, every card, dollar and Log row accounted for, over 300,000 rounds (about two

@@ -17,18 +17,17 @@ TEST(CutCard, ShownBesideTheDealerWithTheInputPaused) {
         h.StackShoe({});
         h.Table.ShoePenetration = 75;
         h.Table.ShoeState.CardsDealt = 234;
-        ShoeSettings shoe;
-        shoe.PlayerDelay = 1;
+        h.Engine.Settings().Shoe.PlayerDelay = 1;
         int pausedWaits = 0;
         h.SetDuringWait([&](const ImmediateWaits::Call&) { pausedWaits += h.Table.CutCardShowing ? 1 : 0; });
-        const CardDeal deal = DealShoeCard(h.Context, shoe, 60, 1, 0);
+        const CardDeal deal = DealShoeCard(h.Context, 60, 1, 0);
         EXPECT_TRUE(deal.Dealt) << suppressed;
         EXPECT_TRUE(h.Table.CutCardOut) << suppressed;
         EXPECT_FALSE(h.Table.CutCardShowing) << suppressed;
         EXPECT_EQ(h.View.CallsOf("ShowCutCard").size(), suppressed ? 0u : 1u) << suppressed;
         EXPECT_EQ(pausedWaits, suppressed ? 0 : 1) << suppressed;
         // Never again in this shoe.
-        DealShoeCard(h.Context, shoe, 61, 1, 0);
+        DealShoeCard(h.Context, 61, 1, 0);
         EXPECT_EQ(h.View.CallsOf("ShowCutCard").size(), suppressed ? 0u : 1u) << suppressed;
     }
 }

@@ -76,14 +76,13 @@ TEST(HandRemoval, TheRealisticTablePicksTheHandUpAndCarriesItOff) {
         tracking.TrackDiscard = [&discarded](int slot) { discarded.push_back(slot); };
         h.Context.Tracking = &tracking;
         h.StackShoe({});
-        const auto& shoe = h.Engine.Settings().Shoe;
         for (int slot : {120, 121, 0, 1})
-            DealShoeCard(h.Context, shoe, slot, 1, 0);
+            DealShoeCard(h.Context, slot, 1, 0);
         const int hand = c.Split ? 13 : 12;
         if (c.Split) {
             h.Table.SeatSplitCount[2] = 1;
-            DealShoeCard(h.Context, shoe, 130, 1, 0);
-            DealShoeCard(h.Context, shoe, 131, 1, 0);
+            DealShoeCard(h.Context, 130, 1, 0);
+            DealShoeCard(h.Context, 131, 1, 0);
         }
         h.View.Clear();
         RemoveHandCards(h.Context, hand);

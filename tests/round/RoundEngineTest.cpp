@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "engine/OptionNumbers.h"
 #include "round/DealCard.h"
@@ -376,6 +377,41 @@ TEST(DealRound, InsuranceOfferAndPeek) {
     }
 }
 
+// "Dealer Ten up exposes hole card": the hole card is laid beside the up card as it turns, at once,
+// as the dealer's turn would lay it; it does not turn over the up card and wait there.
+TEST(DealRound, TenUpTurnsTheHoleCardBesideTheUpCardAtOnce) {
+    RoundHarness h;
+    h.Options.Set(Opt::TenUpExposesHoleCard);
+    h.Options.Set(Opt::AnimateCards);
+    h.SeatUser(3, Dollars(10));
+    h.StackShoe({Nine, Ten, Eight, Six});
+    std::vector<DealerPlaceMove> moves;
+    std::size_t movedAt = 0;
+    h.Engine.Hooks().MoveDealerPlaces = [&](DealerPlaceMove move) {
+        moves.push_back(move);
+        if (move == DealerPlaceMove::AfterDeal) movedAt = h.View.Calls().size();
+    };
+    h.View.Clear();
+    ASSERT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);
+    EXPECT_EQ(h.Table.CardFaceUp[1], 1);
+    ASSERT_NE(std::find(moves.begin(), moves.end(), DealerPlaceMove::AfterDeal), moves.end())
+        << "the hole card turned where it was dealt";
+    const std::vector<std::string> calls(h.View.Calls().begin() + static_cast<std::ptrdiff_t>(movedAt),
+                                         h.View.Calls().end());
+    // The dealer's cards from then on, without their card codes.
+    std::vector<std::string> dealerCards;
+    for (const std::string& call : calls) {
+        std::istringstream words(call);
+        std::string what, slot, card, face, animation;
+        words >> what >> slot >> card >> face >> animation;
+        if (what == "ClearHandCards" && slot == "0") dealerCards.push_back(call);
+        if (what == "DrawCard" && (slot == "0" || slot == "1"))
+            dealerCards.push_back(what + " " + slot + " " + face + " " + animation);
+    }
+    EXPECT_EQ(dealerCards, (std::vector<std::string>{"ClearHandCards 0", "DrawCard 0 up None",
+                                                     "DrawCard 1 up TurnHoleCard"}));
+}
+
 TEST(DealRound, DealerBlackjackLogsTheUsersBetsDoubled) {
     RoundHarness h;
     h.SeatUser(3, Dollars(10));
@@ -493,9 +529,9 @@ TEST(ShoeShuffle, CutCardComesOutOncePastThePenetration) {
     h.Table.ShoeState.CardsDealt = 233;
     for (int i = 0; i < 233; ++i)
         h.Table.ShoeState.ShoeCards[static_cast<std::size_t>(i)] = 0;
-    EXPECT_TRUE(DealShoeCard(h.Context, h.Engine.Settings().Shoe, 60, 1, 0).Dealt);
+    EXPECT_TRUE(DealShoeCard(h.Context, 60, 1, 0).Dealt);
     EXPECT_FALSE(h.Table.CutCardOut);
-    EXPECT_TRUE(DealShoeCard(h.Context, h.Engine.Settings().Shoe, 61, 1, 0).Dealt);
+    EXPECT_TRUE(DealShoeCard(h.Context, 61, 1, 0).Dealt);
     EXPECT_TRUE(h.Table.CutCardOut);
     EXPECT_FALSE(h.Table.CutCardPending);
 }
@@ -504,9 +540,9 @@ TEST(ShoeShuffle, MidRoundShuffleKeepsTheTableCardsOutAndCountsTheShownOnes) {
     RoundHarness h(3, 1);
     h.StackShoe({Ten, Six, Nine});
     const auto& shoe = h.Engine.Settings().Shoe;
-    DealShoeCard(h.Context, shoe, 60, 1, 0);
-    DealShoeCard(h.Context, shoe, 61, 1, 0);
-    DealShoeCard(h.Context, shoe, 1, 0, 0);
+    DealShoeCard(h.Context, 60, 1, 0);
+    DealShoeCard(h.Context, 61, 1, 0);
+    DealShoeCard(h.Context, 1, 0, 0);
     ShuffleShoe(h.Context, shoe);
     EXPECT_EQ(h.Table.ShoeState.CardsDealt, 3);
     EXPECT_EQ(h.CardsInShoe(), 49);
@@ -522,12 +558,11 @@ TEST(ShoeShuffle, MidRoundShuffleKeepsTheTableCardsOutAndCountsTheShownOnes) {
 TEST(ShoeShuffle, AnExhaustedShoeShufflesBeforeTheCard) {
     RoundHarness h(5, 1);
     h.StackShoe({});
-    const auto& shoe = h.Engine.Settings().Shoe;
     for (int i = 0; i < 52; ++i)
-        ASSERT_TRUE(DealShoeCard(h.Context, shoe, 100 + i, 1, 0).Dealt);
+        ASSERT_TRUE(DealShoeCard(h.Context, 100 + i, 1, 0).Dealt);
     h.SweepTableToTray();
     EXPECT_EQ(h.CardsInShoe(), 0);
-    EXPECT_TRUE(DealShoeCard(h.Context, shoe, 60, 1, 0).Dealt);
+    EXPECT_TRUE(DealShoeCard(h.Context, 60, 1, 0).Dealt);
     EXPECT_EQ(h.CardsInShoe(), 51);
     EXPECT_EQ(h.Table.TrayCards, 0);
 }
@@ -551,7 +586,7 @@ TEST(StackTheDeck, ThePickedCardIsDealt) {
             ++asked;
             return c.pick;
         };
-        EXPECT_TRUE(DealShoeCard(h.Context, h.Engine.Settings().Shoe, 60, 1, 0).Dealt);
+        EXPECT_TRUE(DealShoeCard(h.Context, 60, 1, 0).Dealt);
         EXPECT_EQ(h.Table.HandCardCodes[60], c.dealt) << c.pick;
         EXPECT_EQ(asked, c.asked) << c.pick;
         EXPECT_EQ(h.Table.ShoeState.ShoeCards[0], 0) << c.pick;
@@ -567,7 +602,7 @@ TEST(StackTheDeck, ThePickedCardLeavesTheShoe) {
     h.Options.Set(Opt::StackTheDeck);
     h.Context.PickCard = [] { return 19; };  // a six of the second suit
     const std::vector<std::int16_t> before = h.Table.ShoeState.ShoeCards;
-    EXPECT_TRUE(DealShoeCard(h.Context, h.Engine.Settings().Shoe, 60, 1, 0).Dealt);
+    EXPECT_TRUE(DealShoeCard(h.Context, 60, 1, 0).Dealt);
     EXPECT_EQ(h.Table.HandCardCodes[60], 19);
     const auto& shoe = h.Table.ShoeState.ShoeCards;
     const auto count = [&](const std::vector<std::int16_t>& cards, int code) {

@@ -61,9 +61,8 @@ TEST(ShoeTracking, TheRoundEndSweepReportsEveryCardOnce) {
     RecordingTracking tracking;
     h.Context.Tracking = &tracking.hooks;
     h.StackShoe({});
-    const auto& shoe = h.Engine.Settings().Shoe;
     for (int slot : {60, 61, 0, 1, 120})
-        DealShoeCard(h.Context, shoe, slot, 1, 0);
+        DealShoeCard(h.Context, slot, 1, 0);
     SweepTable(h.Context);
     EXPECT_EQ(tracking.slots, (std::vector<int>{61, 60, 120, 0, 1}));
 }
@@ -82,7 +81,7 @@ TEST(ShoeTracking, ATrackedShoeIsDealtInItsOrderWithTheTableCardsTakenOut) {
     hooks.ShuffleEnded = [&] { ++ended; };
     h.Context.Tracking = &hooks;
     h.StackShoe({50});
-    DealShoeCard(h.Context, h.Engine.Settings().Shoe, 60, 1, 0);  // card 50 stays on the table
+    DealShoeCard(h.Context, 60, 1, 0);  // card 50 stays on the table
     ShuffleShoe(h.Context, h.Engine.Settings().Shoe);
     const auto& cards = h.Table.ShoeState.ShoeCards;
     EXPECT_EQ(h.Table.ShoeState.CardsDealt, 1);
@@ -128,7 +127,7 @@ TEST(ShoeShuffle, TheDeckBiasShapesTheCardsBeforeTheSwitchPoint) {
         ShuffleShoe(h.Context, h.Engine.Settings().Shoe);
         int low = 0, tens = 0;
         for (int i = 0; i < cards; ++i) {
-            const CardDeal deal = DealShoeCard(h.Context, h.Engine.Settings().Shoe, 60, 1, 0);
+            const CardDeal deal = DealShoeCard(h.Context, 60, 1, 0);
             const int value = CardPointValue(deal.Card);
             low += value >= 2 && value <= 6 ? 1 : 0;
             tens += value == 10 ? 1 : 0;
@@ -156,7 +155,7 @@ TEST(ShoeShuffle, ATrackedShoeKeepsItsOrderUnderTheDeckBias) {
     h.Context.Tracking = &hooks;
     ShuffleShoe(h.Context, h.Engine.Settings().Shoe);
     for (int i = 0; i < 10; ++i) {
-        const CardDeal deal = DealShoeCard(h.Context, h.Engine.Settings().Shoe, 60, 1, 0);
+        const CardDeal deal = DealShoeCard(h.Context, 60, 1, 0);
         EXPECT_EQ(deal.Card, 52 - i);
         h.Table.HandCardValues[60] = 0;
     }
