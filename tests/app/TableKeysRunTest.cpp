@@ -33,19 +33,19 @@ TEST_F(TableKeysRun, ModifiedKeysAreNotTheirPlainKeys) {
     const auto rounds = [&j] { return j.Table().ShoeState.ShoeRound; };
     const auto before = rounds();
 
-    struct Case {
+    struct KeyCase {
         const char* Name;
         Qt::Key Modifier;
         Qt::KeyboardModifier Held;
         Qt::Key Key;
         bool ModifierLetGoFirst;
     };
-    const Case cases[] = {
+    const KeyCase cases[] = {
         {"Alt+F4", Qt::Key_Alt, Qt::AltModifier, Qt::Key_F4, false},
         {"Alt+F4, Alt let go first", Qt::Key_Alt, Qt::AltModifier, Qt::Key_F4, true},
         {"Ctrl+F4", Qt::Key_Control, Qt::ControlModifier, Qt::Key_F4, false},
     };
-    for (const Case& c : cases) {
+    for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.Name);
         j.Front();
         in::Press(c.Modifier, c.Held);

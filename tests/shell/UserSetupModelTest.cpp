@@ -315,7 +315,9 @@ TEST_F(UserSetupModelTest, DamagedStartupFilesAreToldKeptAndReplacedByDefaults) 
                 continue;
             }
             ASSERT_EQ(kept.size(), 1u);
-            if (damage == Damage::Random) EXPECT_EQ(m_folder.ReadFile(kept[0].filename().string()), bytes);
+            if (damage == Damage::Random) {
+                EXPECT_EQ(m_folder.ReadFile(kept[0].filename().string()), bytes);
+            }
             // The next start finds nothing more to tell.
             StartupFileState again;
             const std::vector<std::string> later =

@@ -175,12 +175,13 @@ TEST_F(ChipDragTest, SideBetsGoToTheRingTheFeltMarks) {
         double x;
         DropTarget::Kind kind;
     } cases[] = {
-        {O::OverUnder13, ring.FirstX, DropTarget::Kind::SideB},    // Under
-        {O::OverUnder13, ring.SecondX, DropTarget::Kind::SideA},   // Over
-        {O::RedBlack, ring.FirstX, DropTarget::Kind::SideB},       // Red
-        {O::RedBlack, ring.SecondX, DropTarget::Kind::SideA},      // Black
-        {O::RoyalMatch, ring.FirstX, DropTarget::Kind::SideB},     // the one ring drawn
-        {O::RoyalMatch, ring.SecondX, DropTarget::Kind::MainBet},  // no ring there: the circle's zone
+        {O::OverUnder13, static_cast<double>(ring.FirstX), DropTarget::Kind::SideB},   // Under
+        {O::OverUnder13, static_cast<double>(ring.SecondX), DropTarget::Kind::SideA},  // Over
+        {O::RedBlack, static_cast<double>(ring.FirstX), DropTarget::Kind::SideB},      // Red
+        {O::RedBlack, static_cast<double>(ring.SecondX), DropTarget::Kind::SideA},     // Black
+        {O::RoyalMatch, static_cast<double>(ring.FirstX), DropTarget::Kind::SideB},    // the one ring drawn
+        {O::RoyalMatch, static_cast<double>(ring.SecondX),
+         DropTarget::Kind::MainBet},  // no ring there: the circle's zone
     };
     for (const auto& c : cases) {
         options = OptionFlags{};
