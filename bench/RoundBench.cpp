@@ -32,6 +32,7 @@ class NullTableView final : public TableView {
     void ShowActionButton(ActionButton, bool) override {}
     void SetInsureTool(bool) override {}
     void SetDealTools(bool) override {}
+    void SetMenuTool(bool) override {}
     void SetFoulTools(bool) override {}
     void ShowStatus(const std::string&, std::uint32_t) override {}
     void ShowLimitSign(const std::string&, std::uint32_t, std::uint32_t) override {}
@@ -170,7 +171,7 @@ void BM_FullRound(benchmark::State& state) {
     ErrorTablesRecord errorTables;
     PlayCheckState checkState;
     FullRound round(c, engine, host, PlayCheckRecords{tallies, errorTables, checkState});
-    round.Flow().Delays = {0, 0, 0};
+    round.Flow().Delays = {0, 0, 0, {}};
     round.Flow().Settle.PayoffDelay = 0;
     table.GameStarted = true;
     engine.OpenTable();
