@@ -14,7 +14,7 @@ DealResult DealCard(RoundContext& c, int slot, int face, double delay, CardAnima
     if (c.PickCard && o.On(Opt::StackTheDeck) && !o.On(Opt::TeamPlay) && !o.On(Opt::TeamPlayShowsCount)) {
         // The picker is modal: other handlers may run while it is up.
         const RoundEpochCheck epoch(c.Table);
-        picked = c.PickCard();
+        picked = c.PickCard(PickableInShoe(c.Table.ShoeState));
         if (epoch.MovedOn()) {
             result.MovedOn = true;
             return result;
