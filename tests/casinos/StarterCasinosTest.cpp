@@ -68,6 +68,37 @@ TEST_F(StarterCasinos, PlacesLieOnOurStreetsAndTowns) {
     EXPECT_GT(placed, 40);
 }
 
+// A state map shows nothing that looks like a casino and selects nothing: at each town it names,
+// either a press selects the casino there or the map is bare.
+TEST_F(StarterCasinos, EveryMarkOnAStateMapSelectsACasino) {
+    frmmapst states(Chain(ProgramFolder::Locate()));
+    // Wide for its height, so that the map keeps its proportions and the circles lie on their towns.
+    states.resize(1280, 560);
+    Show(states);
+    for (const MapStateEntry& state : kMapStates) {
+        SCOPED_TRACE(state.Name);
+        states.ChooseState(QString::fromLatin1(state.Name));
+        const QImage& map = states.Picture().Image();
+        ASSERT_NEAR(map.width(), map.height() * kStateMapWidth / kStateMapHeight, 2);
+        for (const StateTown& town : StateTowns(state.Code)) {
+            // The town's place in the picture as the window stretched it.
+            const QPoint at(static_cast<int>(std::lround(2.0 * town.U * map.width() / kStateMapWidth)),
+                            static_cast<int>(std::lround(2.0 * town.V * map.height() / kStateMapHeight)));
+            const bool listed =
+                std::any_of(states.Slots().begin(), states.Slots().end(), [&](const MapCasino& s) {
+                    return s.HasPosition && std::hypot(s.X - at.x(), s.Y - at.y()) < states.Radius();
+                });
+            if (listed) {
+                states.PressMap(at);
+                EXPECT_TRUE(states.Selected()) << town.Name;
+                continue;
+            }
+            ASSERT_TRUE(map.rect().contains(at)) << town.Name;
+            EXPECT_LT(qGray(map.pixel(at)), 200) << town.Name << ": a light mark and no casino";
+        }
+    }
+}
+
 // Each casino is filed under the region its town lies in, so that a search by region finds it:
 // Nevada's towns beyond Las Vegas and Reno/Sparks are "Nevada other", Colorado's are "Colorado".
 TEST_F(StarterCasinos, EachCasinoIsFiledUnderItsOwnRegion) {
