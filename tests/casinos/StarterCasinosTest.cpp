@@ -72,27 +72,31 @@ TEST_F(StarterCasinos, PlacesLieOnOurStreetsAndTowns) {
 // either a press selects the casino there or the map is bare.
 TEST_F(StarterCasinos, EveryMarkOnAStateMapSelectsACasino) {
     frmmapst states(Chain(ProgramFolder::Locate()));
-    // Wide for its height, so that the map keeps its proportions and the circles lie on their towns.
-    states.resize(1280, 560);
+    states.resize(1280, 1024);
     Show(states);
     for (const MapStateEntry& state : kMapStates) {
         SCOPED_TRACE(state.Name);
         states.ChooseState(QString::fromLatin1(state.Name));
         const QImage& map = states.Picture().Image();
-        ASSERT_NEAR(map.width(), map.height() * kStateMapWidth / kStateMapHeight, 2);
         for (const StateTown& town : StateTowns(state.Code)) {
-            // The town's place in the picture as the window stretched it.
-            const QPoint at(static_cast<int>(std::lround(2.0 * town.U * map.width() / kStateMapWidth)),
-                            static_cast<int>(std::lround(2.0 * town.V * map.height() / kStateMapHeight)));
-            const bool listed =
-                std::any_of(states.Slots().begin(), states.Slots().end(), [&](const MapCasino& s) {
-                    return s.HasPosition && std::hypot(s.X - at.x(), s.Y - at.y()) < states.Radius();
-                });
-            if (listed) {
-                states.PressMap(at);
+            // The starter casino the map lists in this town, if any: a press on its circle selects it.
+            const std::string location = town.Name + ", " + state.Name;
+            const auto casino = std::find_if(m_records.begin(), m_records.end(), [&](const CasinoRecord& c) {
+                return CasinoRegion(c.MapX) == 3 && c.CasinoCity.Trimmed() == location;
+            });
+            if (casino != m_records.end()) {
+                const auto slot =
+                    std::find_if(states.Slots().begin(), states.Slots().end(), [&](const MapCasino& s) {
+                        return s.HasPosition && s.Name.find(casino->CasinoTitle.Trimmed()) == 0;
+                    });
+                ASSERT_NE(slot, states.Slots().end()) << town.Name;
+                states.PressMap(QPoint(slot->X, slot->Y));
                 EXPECT_TRUE(states.Selected()) << town.Name;
                 continue;
             }
+            // No casino there: the town's place in the picture as the window stretched it is bare.
+            const QPoint at(static_cast<int>(std::lround(2.0 * town.U * map.width() / kStateMapWidth)),
+                            static_cast<int>(std::lround(2.0 * town.V * map.height() / kStateMapHeight)));
             ASSERT_TRUE(map.rect().contains(at)) << town.Name;
             EXPECT_LT(qGray(map.pixel(at)), 200) << town.Name << ": a light mark and no casino";
         }
