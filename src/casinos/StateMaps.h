@@ -64,7 +64,8 @@ struct StatePoint {
 // The schematic outline of a state (one or more polygons) fitted to the map area.
 std::vector<std::vector<StatePoint>> StateOutline(std::string_view code);
 
-// A town marked on a state map: its name and its place as stored in MapX mod 1000 and MapY.
+// A town named on a state map: its name and its place as stored in MapX mod 1000 and MapY. The
+// map draws no mark there: only a casino's circle marks a place that selects something.
 struct StateTown {
     std::string Name;
     int U = 0;

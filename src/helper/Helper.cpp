@@ -90,8 +90,16 @@ void Helper::KeepClear(const QWidget* first) {
             dialogs.push_back(boxOf(*w));
     const QRect at = m_figure->geometry();
     const QSize screen = ScreenSize();
-    const std::optional<HelperPlace> place =
+    std::optional<HelperPlace> place =
         HelperClearPlace({at.x(), at.y(), at.width(), at.height()}, dialogs, screen.width(), screen.height());
+    if (!place) {
+        // No room beside them (a dialog as large as the screen): she stands where a wide window puts
+        // her, 250 from the screen's right edge, or the nearest place to it where none of the
+        // dialogs' controls lies under her, so that her introduction is seen.
+        place = HelperPlaceAmongControls(
+            {screen.width() - 250, HelperBesideY(screen.height(), at.height()), at.width(), at.height()},
+            DialogControlBoxes(), screen.width(), screen.height());
+    }
     if (!place) {
         m_figure->move(-m_figure->width(), m_figure->y());
         return;

@@ -175,6 +175,21 @@ void HelperFigure::Finish() {
     Next();
 }
 
+std::vector<HelperBox> DialogControlBoxes() {
+    std::vector<HelperBox> boxes;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->isMinimized() || qobject_cast<const QDialog*>(w) == nullptr) continue;
+        for (const QWidget* control : w->findChildren<QWidget*>()) {
+            if (!control->isVisible() || !control->isEnabled() ||
+                !control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+                continue;
+            const QPoint at = control->mapToGlobal(QPoint(0, 0));
+            boxes.push_back({at.x(), at.y(), control->width(), control->height()});
+        }
+    }
+    return boxes;
+}
+
 bool HelperFigure::PlaceBalloon() {
     // Over the figure where the dialogs on the screen leave room (their controls would lie under it),
     // else hidden.
@@ -188,9 +203,15 @@ bool HelperFigure::PlaceBalloon() {
     const QSize screenSize = m_screenSize          ? m_screenSize()
                              : screen() != nullptr ? screen()->geometry().size()
                                                    : QSize(1 << 20, 1 << 20);
-    const std::optional<HelperBalloonPlace> place = HelperBalloonClearPlace(
-        {origin.x(), origin.y(), width(), height()}, HelperBalloon::FullWidth(), HelperBalloon::LeastWidth(),
-        [this](int w) { return m_balloon->HeightAt(w); }, dialogs, screenSize.width(), screenSize.height());
+    const auto clearOf = [&](const std::vector<HelperBox>& obstacles) {
+        return HelperBalloonClearPlace(
+            {origin.x(), origin.y(), width(), height()}, HelperBalloon::FullWidth(),
+            HelperBalloon::LeastWidth(), [this](int w) { return m_balloon->HeightAt(w); }, obstacles,
+            screenSize.width(), screenSize.height());
+    };
+    std::optional<HelperBalloonPlace> place = clearOf(dialogs);
+    // A dialog as large as the screen: her words go where none of its controls lies under them.
+    if (!place && !dialogs.empty()) place = clearOf(DialogControlBoxes());
     if (!place) {
         m_balloon->hide();
         return false;

@@ -11,11 +11,17 @@
 #include <functional>
 #include <vector>
 
+#include "helper/HelperModel.h"
+
 class QTextToSpeech;
 
 namespace ovanta {
 
 class HelperBalloon;
+
+// Where a click reaches the dialogs on the screen: the screen boxes of their visible, enabled
+// widgets that hold no other widget.
+std::vector<HelperBox> DialogControlBoxes();
 
 // The helper character on the screen: our own figure from "GENA_<size>.png", a frameless window
 // that plays the named gestures and speaks in a balloon (and aloud when a voice is there).
@@ -50,8 +56,8 @@ class HelperFigure : public QWidget {
     bool BalloonShown() const;
     const QStringList& RequestLog() const { return m_requests; }
     HelperBalloon& Balloon() const { return *m_balloon; }
-    // Puts the balloon over the figure clear of every dialog on the screen; false (and the balloon
-    // hidden) when no place is clear.
+    // Puts the balloon over the figure clear of every dialog on the screen, or of their controls
+    // where the dialogs leave no room; false (and the balloon hidden) when no place is clear.
     bool PlaceBalloon();
     // The screen the balloon must stay on, as the helper sees it (the window system's when unset).
     void SetScreenSize(std::function<QSize()> size) { m_screenSize = std::move(size); }

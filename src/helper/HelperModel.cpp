@@ -75,6 +75,36 @@ std::optional<HelperPlace> HelperClearPlace(const HelperBox& figure, const std::
     return std::nullopt;
 }
 
+std::optional<HelperPlace> HelperPlaceAmongControls(const HelperBox& wanted,
+                                                    const std::vector<HelperBox>& controls, int screenW,
+                                                    int screenH) {
+    constexpr int kStep = 8;
+    const auto clear = [&](int x, int y) {
+        const HelperBox at{x, y, wanted.W, wanted.H};
+        return std::none_of(controls.begin(), controls.end(),
+                            [&](const HelperBox& c) { return Overlap(at, c); });
+    };
+    const int maxX = screenW - wanted.W;
+    const int maxY = screenH - wanted.H;
+    if (maxX < 0 || maxY < 0) return std::nullopt;
+    const int x0 = std::clamp(wanted.X, 0, maxX);
+    const int y0 = std::clamp(wanted.Y, 0, maxY);
+    if (clear(x0, y0)) return HelperPlace{x0, y0};
+    std::optional<HelperPlace> best;
+    long long bestDistance = 0;
+    for (int y = y0 % kStep; y <= maxY; y += kStep)
+        for (int x = x0 % kStep; x <= maxX; x += kStep) {
+            const long long dx = x - x0;
+            const long long dy = y - y0;
+            const long long distance = dx * dx + dy * dy;
+            if ((!best || distance < bestDistance) && clear(x, y)) {
+                best = HelperPlace{x, y};
+                bestDistance = distance;
+            }
+        }
+    return best;
+}
+
 std::optional<HelperBalloonPlace> HelperBalloonClearPlace(const HelperBox& figure, int width, int minWidth,
                                                           const std::function<int(int)>& heightFor,
                                                           const std::vector<HelperBox>& dialogs, int screenW,

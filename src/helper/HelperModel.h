@@ -58,6 +58,13 @@ struct HelperPlace {
 std::optional<HelperPlace> HelperClearPlace(const HelperBox& figure, const std::vector<HelperBox>& dialogs,
                                             int screenW, int screenH);
 
+// Where the figure stands when no place is clear of the dialogs (a dialog as large as the screen):
+// `wanted` when none of their controls lies under it there, else the place nearest to it (in steps
+// of 8 pixels) that covers no control and lies on the screen; none when every place covers one.
+std::optional<HelperPlace> HelperPlaceAmongControls(const HelperBox& wanted,
+                                                    const std::vector<HelperBox>& controls, int screenW,
+                                                    int screenH);
+
 // Where the speech balloon stands beside the figure: its left and top, its width (the text wrapped to
 // it) and the tail's offset from its left edge, pointing down to the figure or up when below it.
 struct HelperBalloonPlace {

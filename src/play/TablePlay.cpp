@@ -72,9 +72,9 @@ TablePlay::TablePlay(Game& game, Services& services, frmtable& table, TableRound
         [&services](const std::string& text) { services.Notices.ShowMessage(QString::fromStdString(text)); });
     m_round->SetBetPlan(game.Plan);
     m_round->SetRefreshDealChecks([this] { RefreshDealChecks(); });
-    round.Context().PickCard = [this, &table] {
+    round.Context().PickCard = [this, &table](const PickableCards& left) {
         if (!m_picker) m_picker = new frmtest(&table);
-        return m_picker->PickCard();
+        return m_picker->PickCard(left);
     };
     ConnectHandPlayButtons(table, m_round->Play());
     QObject::connect(&table, &frmtable::OpeningPlay, &table, [this](bool) { RefreshSettings(); });

@@ -1,5 +1,7 @@
 #include "round/DealCard.h"
 
+#include <algorithm>
+
 #include "base/Waits.h"
 #include "engine/OptionNumbers.h"
 #include "round/RoundGuards.h"
@@ -11,10 +13,14 @@ DealResult DealCard(RoundContext& c, int slot, int face, double delay, CardAnima
     if (c.ForgetPlayError) c.ForgetPlayError();
     int picked = 0;
     const OptionFlags& o = c.Options;
-    if (c.PickCard && o.On(Opt::StackTheDeck) && !o.On(Opt::TeamPlay) && !o.On(Opt::TeamPlayShowsCount)) {
+    const PickableCards left = PickableInShoe(c.Table.ShoeState);
+    // A spent shoe offers nothing to pick: no picker, and the dealing step deals nothing either.
+    const bool anyLeft = std::find(left.begin(), left.end(), true) != left.end();
+    if (c.PickCard && anyLeft && o.On(Opt::StackTheDeck) && !o.On(Opt::TeamPlay) &&
+        !o.On(Opt::TeamPlayShowsCount)) {
         // The picker is modal: other handlers may run while it is up.
         const RoundEpochCheck epoch(c.Table);
-        picked = c.PickCard();
+        picked = c.PickCard(left);
         if (epoch.MovedOn()) {
             result.MovedOn = true;
             return result;

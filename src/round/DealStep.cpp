@@ -65,6 +65,16 @@ void ClearSlotCards(CountInputs& inputs) {
     inputs.SlotCardsFaceDown = 0;
 }
 
+PickableCards PickableInShoe(const Shoe& shoe) {
+    PickableCards left{};
+    const std::size_t first = static_cast<std::size_t>(std::max<int>(shoe.CardsDealt, 0));
+    for (std::size_t p = first; p < shoe.ShoeCards.size(); ++p) {
+        const int card = shoe.ShoeCards[p];
+        if (card >= 1 && card <= 52) left[At(card)] = true;
+    }
+    return left;
+}
+
 DealtCard DealCardToSlot(TableModel& table, CountContext& counting, int slot, int face, int pickedCard) {
     DealtCard dealt;
     Shoe& shoe = table.ShoeState;
@@ -73,17 +83,16 @@ DealtCard DealCardToSlot(TableModel& table, CountContext& counting, int slot, in
     if (position >= shoe.ShoeCards.size()) return dealt;
     const int inShoe = shoe.ShoeCards[position];
     if (inShoe == 0) return dealt;
-    const bool picked = pickedCard >= 1 && pickedCard <= 52;
-    if (picked && pickedCard != inShoe) {
+    if (pickedCard >= 1 && pickedCard <= 52 && pickedCard != inShoe) {
         // A stacked card comes out of the shoe itself, so that the cards gone from the shoe stay the
-        // cards the count saw; the card it replaces waits in its place. A card no longer in the
-        // shoe is dealt all the same and takes the dealing place's card with it.
+        // cards the count saw. One no longer in the shoe cannot be dealt: a second copy would
+        // make the tray's counts disagree with the count.
         const auto found = std::find(shoe.ShoeCards.begin() + static_cast<std::ptrdiff_t>(position) + 1,
                                      shoe.ShoeCards.end(), static_cast<std::int16_t>(pickedCard));
         if (found != shoe.ShoeCards.end())
             std::iter_swap(shoe.ShoeCards.begin() + static_cast<std::ptrdiff_t>(position), found);
     }
-    const int card = picked ? pickedCard : inShoe;
+    const int card = shoe.ShoeCards[position];
     if (!PutCardInSlot(table, counting.Inputs, slot, card, shoe.CardsDealt)) return dealt;
     shoe.ShoeCards[position] = 0;
     ++shoe.CardsDealt;

@@ -30,10 +30,13 @@ struct DealtCard {
 // tally of cards on the places starts again.
 void ClearSlotCards(CountInputs& inputs);
 
+// The codes of the cards not yet dealt from the shoe.
+PickableCards PickableInShoe(const Shoe& shoe);
+
 // Takes the shoe's next card into slot and shows it with face. Nothing is dealt when the shoe is
 // spent or a shuffle is due (the flow shuffles first), or the slot is out of range. A picked card
-// (1..52, Stack the Deck) goes to the slot in place of the shoe's card, which leaves the shoe all the
-// same.
+// (1..52, Stack the Deck) still in the shoe is the card that leaves it; the card at the dealing
+// place waits where the picked one lay. A picked card no longer in the shoe deals the shoe's card.
 DealtCard DealCardToSlot(TableModel& table, CountContext& counting, int slot, int face, int pickedCard = 0);
 
 }  // namespace ovanta

@@ -41,9 +41,9 @@ struct RoundContext {
     OptionFlags& Options;
     // Drills and fast play run the model steps without drawing them.
     bool SkipDrawing = false;
-    // Stack the Deck: the user picks the card to deal (1..52; 0 when the picker closed without a
-    // pick, and the shoe's card is dealt). Unset: no picker.
-    std::function<int()> PickCard{};
+    // Stack the Deck: the user picks the card to deal among the cards left in the shoe (1..52; 0
+    // when the picker closed without a pick, and the shoe's card is dealt). Unset: no picker.
+    std::function<int(const PickableCards&)> PickCard{};
     // Each dealt card forgets the play checker's last error (and hides its info panel). Unset: none.
     std::function<void()> ForgetPlayError{};
     // Shuffle tracking: discards reported in pick-up order, the tracked shoe. Null: none.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -22,5 +23,9 @@ struct Shoe {
 
     bool ShuffleDue() const { return CardsDealt > kShuffleDue; }
 };
+
+// Per card code 1..52 (index 0 unused): whether a card of that code is still in the shoe. What
+// Stack the Deck's picker may offer.
+using PickableCards = std::array<bool, 53>;
 
 }  // namespace ovanta

@@ -65,6 +65,7 @@ int Scaled(int value, double scale) {
 frmtest::frmtest(QWidget* parent, double screenScale)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setWindowTitle(QStringLiteral("Pick a Card"));
+    m_left.fill(true);
     setFixedSize(Scaled(kWidth, screenScale), Scaled(kHeight, screenScale));
     for (int s = 0; s < 4; ++s) {
         QPushButton* b = new QPushButton(this);
@@ -92,6 +93,13 @@ void frmtest::ChooseSuit(int suit) {
     for (int s = 0; s < 4; ++s)
         m_cmdsuit[static_cast<std::size_t>(s)]->setChecked(s == suit);
     m_suitOffset = suit * 13;
+    EnableRanks();
+}
+
+void frmtest::EnableRanks() {
+    for (int r = 0; r < 13; ++r)
+        m_cmdcardv[static_cast<std::size_t>(r)]->setEnabled(
+            m_left[static_cast<std::size_t>(PickedCardCode(m_suitOffset, r))]);
 }
 
 void frmtest::ChooseRank(int rank) {
@@ -100,8 +108,10 @@ void frmtest::ChooseRank(int rank) {
     accept();
 }
 
-int frmtest::PickCard() {
+int frmtest::PickCard(const PickableCards& left) {
     m_pickedCard = 0;
+    m_left = left;
+    EnableRanks();
     exec();
     return m_pickedCard;
 }

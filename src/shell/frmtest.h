@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <array>
 
+#include "round/Shoe.h"
+
 class QPushButton;
 class QLabel;
 
@@ -21,8 +23,8 @@ class frmtest : public QDialog {
     explicit frmtest(QWidget* parent = nullptr, double screenScale = 1.0);
 
     // Shows the picker modally and returns the card picked (1..52); 0 when it was closed without a
-    // pick.
-    int PickCard();
+    // pick. Only the cards left in the shoe can be picked: the others' rank buttons are disabled.
+    int PickCard(const PickableCards& left);
     int PickedCard() const { return m_pickedCard; }
     int SuitOffset() const { return m_suitOffset; }
 
@@ -32,10 +34,13 @@ class frmtest : public QDialog {
     QPushButton* SuitButton(int suit) const { return m_cmdsuit[static_cast<std::size_t>(suit)]; }
 
   private:
+    void EnableRanks();
+
     std::array<QPushButton*, 4> m_cmdsuit{};
     std::array<QPushButton*, 13> m_cmdcardv{};
     int m_suitOffset = 0;
     int m_pickedCard = 0;
+    PickableCards m_left{};
 };
 
 }  // namespace ovanta

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 
 #include "ExitDriver.h"
@@ -26,10 +27,26 @@ using test::ModalControl;
 
 using ConfiguratorHelperChild = test::ProgramTest;
 
-// Run at 1280x1024 by ConfiguratorHelper below, where she stands beside the configurators: each
-// introduces itself when it opens and again at "Ask the helper", and her balloon shows the whole text.
+// The leaf widgets of the modal dialog that lie under a box on the screen: what it would take the
+// clicks of.
+QStringList ControlsUnder(const QRect& box) {
+    QStringList covered;
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr) return covered;
+    for (const QWidget* control : modal->findChildren<QWidget*>())
+        if (control->isVisible() && control->isEnabled() &&
+            box.intersects(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())) &&
+            control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+            covered << control->objectName() + "/" + control->metaObject()->className();
+    return covered;
+}
+
+// Run at 1280x1024, where she stands beside the configurators, and at 1024x768, where they leave
+// her no room beside them and she stands over them clear of their controls, by ConfiguratorHelper
+// below: each introduces itself when it opens and again at "Ask the helper", and her balloon shows
+// the whole text.
 TEST_F(ConfiguratorHelperChild, HerBalloonShowsTheWholeIntroduction) {
-    if (!test::InScreenChild()) GTEST_SKIP() << "runs inside ConfiguratorHelper.AtTheLargeScreen";
+    if (!test::InScreenChild()) GTEST_SKIP() << "runs inside ConfiguratorHelper.AtTwoScreens";
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     test::Journey j(m_data, m_lock, test::TableFamily::UltraReal, {}, screen);
     ASSERT_TRUE(j.Start());
@@ -57,6 +74,19 @@ TEST_F(ConfiguratorHelperChild, HerBalloonShowsTheWholeIntroduction) {
             const QRect balloon = figure.Balloon().frameGeometry();
             EXPECT_TRUE(figure.Balloon().HoldsItsText()) << balloon.width() << "x" << balloon.height();
             EXPECT_TRUE(QRect(QPoint(0, 0), screen).contains(balloon)) << balloon.x() << "," << balloon.y();
+            EXPECT_TRUE(helper->OnScreen());
+            EXPECT_EQ(ControlsUnder(figure.frameGeometry()).join(", ").toStdString(), "");
+            EXPECT_EQ(ControlsUnder(balloon).join(", ").toStdString(), "");
+            // The dialog with her and her words where they stand over it.
+            QWidget& modal = *QApplication::activeModalWidget();
+            QImage shot = modal.grab().toImage();
+            QPainter paint(&shot);
+            const QPoint origin = modal.mapToGlobal(QPoint(0, 0));
+            paint.drawImage(figure.pos() - origin, figure.grab().toImage());
+            paint.drawImage(balloon.topLeft() - origin, figure.Balloon().grab().toImage());
+            paint.end();
+            test::SaveImage(shot,
+                            QStringLiteral("helper/configurator-%1-%2").arg(screen.width()).arg(c.Screen));
             test::SaveImage(figure.Balloon().grab().toImage(),
                             QStringLiteral("helper/configurator-balloon-%1").arg(c.Screen));
         };
@@ -97,9 +127,9 @@ TEST_F(ConfiguratorHelperChild, HerBalloonShowsTheWholeIntroduction) {
     EXPECT_EQ(j.TakesABetAndDeals(), "");
 }
 
-TEST(ConfiguratorHelper, AtTheLargeScreen) {
+TEST(ConfiguratorHelper, AtTwoScreens) {
     if (test::InScreenChild()) GTEST_SKIP();
-    test::RunAtScreens(QStringLiteral("ConfiguratorHelperChild.*"), {QSize(1280, 1024)});
+    test::RunAtScreens(QStringLiteral("ConfiguratorHelperChild.*"), {QSize(1280, 1024), QSize(1024, 768)});
 }
 
 }  // namespace

@@ -553,6 +553,11 @@ class RidingCardPicker {
         if (m_clicked) return;
         const int value = Next();
         QPushButton* rank = picker->RankButton(value - 1);
+        // That card of the chosen suit is gone from the shoe: a person picks another suit first.
+        for (int suit = 0; suit < 4 && !rank->isEnabled(); ++suit) {
+            QPushButton* button = picker->SuitButton(suit);
+            test::SystemInput::Click(*button, button->rect().center());
+        }
         m_clicked = true;
         test::SystemInput::Click(*rank, rank->rect().center());
     }

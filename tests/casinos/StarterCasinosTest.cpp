@@ -68,6 +68,41 @@ TEST_F(StarterCasinos, PlacesLieOnOurStreetsAndTowns) {
     EXPECT_GT(placed, 40);
 }
 
+// A state map shows nothing that looks like a casino and selects nothing: at each town it names,
+// either a press selects the casino there or the map is bare.
+TEST_F(StarterCasinos, EveryMarkOnAStateMapSelectsACasino) {
+    frmmapst states(Chain(ProgramFolder::Locate()));
+    states.resize(1280, 1024);
+    Show(states);
+    for (const MapStateEntry& state : kMapStates) {
+        SCOPED_TRACE(state.Name);
+        states.ChooseState(QString::fromLatin1(state.Name));
+        const QImage& map = states.Picture().Image();
+        for (const StateTown& town : StateTowns(state.Code)) {
+            // The starter casino the map lists in this town, if any: a press on its circle selects it.
+            const std::string location = town.Name + ", " + state.Name;
+            const auto casino = std::find_if(m_records.begin(), m_records.end(), [&](const CasinoRecord& c) {
+                return CasinoRegion(c.MapX) == 3 && c.CasinoCity.Trimmed() == location;
+            });
+            if (casino != m_records.end()) {
+                const auto slot =
+                    std::find_if(states.Slots().begin(), states.Slots().end(), [&](const MapCasino& s) {
+                        return s.HasPosition && s.Name.find(casino->CasinoTitle.Trimmed()) == 0;
+                    });
+                ASSERT_NE(slot, states.Slots().end()) << town.Name;
+                states.PressMap(QPoint(slot->X, slot->Y));
+                EXPECT_TRUE(states.Selected()) << town.Name;
+                continue;
+            }
+            // No casino there: the town's place in the picture as the window stretched it is bare.
+            const QPoint at(static_cast<int>(std::lround(2.0 * town.U * map.width() / kStateMapWidth)),
+                            static_cast<int>(std::lround(2.0 * town.V * map.height() / kStateMapHeight)));
+            ASSERT_TRUE(map.rect().contains(at)) << town.Name;
+            EXPECT_LT(qGray(map.pixel(at)), 200) << town.Name << ": a light mark and no casino";
+        }
+    }
+}
+
 // Each casino is filed under the region its town lies in, so that a search by region finds it:
 // Nevada's towns beyond Las Vegas and Reno/Sparks are "Nevada other", Colorado's are "Colorado".
 TEST_F(StarterCasinos, EachCasinoIsFiledUnderItsOwnRegion) {

@@ -108,6 +108,25 @@ TEST(HelperPlace, ClearOfEveryDialog) {
         EXPECT_EQ(HelperClearPlace(figure, c.dialogs, 1280, 1024), c.want) << c.what;
 }
 
+// A dialog as large as a 1024x768 screen: the figure (160 square) stands 250 from the right edge
+// when no control lies under it there, else at the nearest place clear of them.
+TEST(HelperPlace, AmongADialogsControls) {
+    const HelperBox wanted{774, 304, 160, 160};
+    struct Case {
+        const char* what;
+        std::vector<HelperBox> controls;
+        std::optional<HelperPlace> want;
+    };
+    const Case cases[] = {
+        {"no control there", {{10, 10, 700, 700}, {940, 0, 84, 768}}, HelperPlace{774, 304}},
+        {"a button under her: just below it", {{700, 200, 300, 150}}, HelperPlace{774, 352}},
+        {"a column of buttons: just left of it", {{760, 0, 264, 768}}, HelperPlace{598, 304}},
+        {"controls everywhere", {{0, 0, 1024, 300}, {0, 300, 1024, 468}}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HelperPlaceAmongControls(wanted, c.controls, 1024, 768), c.want) << c.what;
+}
+
 // Where the balloon goes over a figure 160 wide on a 1024x768 screen, its text taller when narrower.
 TEST(HelperPlace, BalloonClearOfEveryDialog) {
     const auto heightFor = [](int width) { return 24000 / width; };

@@ -582,7 +582,7 @@ TEST(StackTheDeck, ThePickedCardIsDealt) {
         h.StackShoe({Nine});
         h.Options.Set(Opt::StackTheDeck).Set(Opt::TeamPlay, c.teamPlay);
         int asked = 0;
-        h.Context.PickCard = [&] {
+        h.Context.PickCard = [&](const PickableCards&) {
             ++asked;
             return c.pick;
         };
@@ -600,7 +600,7 @@ TEST(StackTheDeck, ThePickedCardLeavesTheShoe) {
     RoundHarness h(3, 1);
     h.StackShoe({Nine, Six, 19});
     h.Options.Set(Opt::StackTheDeck);
-    h.Context.PickCard = [] { return 19; };  // a six of the second suit
+    h.Context.PickCard = [](const PickableCards&) { return 19; };  // a six of the second suit
     const std::vector<std::int16_t> before = h.Table.ShoeState.ShoeCards;
     EXPECT_TRUE(DealShoeCard(h.Context, 60, 1, 0).Dealt);
     EXPECT_EQ(h.Table.HandCardCodes[60], 19);
@@ -615,11 +615,64 @@ TEST(StackTheDeck, ThePickedCardLeavesTheShoe) {
     EXPECT_FLOAT_EQ(h.Count.RunningCount, 1.0F);
 }
 
+// The same card picked again and again: the picker is offered it only while a copy is left, a
+// copy left is dealt, and one no longer in the shoe deals the shoe's own card. After every pick
+// each card is in the shoe or on the table exactly as often as the decks hold it, and the running
+// count is what the cards gone from the shoe give.
+TEST(StackTheDeck, RepeatedPicksKeepEveryCardOnce) {
+    struct Case {
+        int decks;
+        std::vector<int> picks;
+    };
+    const Case cases[] = {
+        {1, {1, 1}},                  // an ace twice from one deck
+        {1, {27, 27, 27}},            // a third time too
+        {2, {52, 52, 52, 52}},        // two decks: two kings of one suit, then none
+        {1, {1, 14, 27, 40, 1, 14}},  // every ace, then aces again
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.picks));
+        RoundHarness h(3, c.decks);
+        h.StackShoe({Seven, Eight, Nine, Seven, Eight, Nine});
+        h.Options.Set(Opt::StackTheDeck);
+        std::size_t next = 0;
+        PickableCards offered{};
+        h.Context.PickCard = [&](const PickableCards& left) {
+            offered = left;
+            return c.picks[next];
+        };
+        const auto& shoe = h.Table.ShoeState.ShoeCards;
+        for (; next < c.picks.size(); ++next) {
+            const int pick = c.picks[next];
+            const bool left = std::find(shoe.begin(), shoe.end(), pick) != shoe.end();
+            const int atPlace = shoe[static_cast<std::size_t>(h.Table.ShoeState.CardsDealt)];
+            const int slot = 60 + static_cast<int>(next);
+            ASSERT_TRUE(DealShoeCard(h.Context, h.Engine.Settings().Shoe, slot, 1, 0).Dealt);
+            EXPECT_EQ(offered[static_cast<std::size_t>(pick)], left) << "pick " << next;
+            EXPECT_EQ(h.Table.HandCardCodes[static_cast<std::size_t>(slot)], left ? pick : atPlace)
+                << "pick " << next;
+
+            int tags = 0;
+            for (int code = 1; code <= 52; ++code) {
+                const auto inShoe = std::count(shoe.begin(), shoe.end(), code);
+                const auto onTable =
+                    std::count(h.Table.HandCardCodes.begin(), h.Table.HandCardCodes.end(), code);
+                EXPECT_EQ(inShoe + onTable, c.decks) << "card " << code << " after pick " << next;
+                // As the tray's panel counts them: the decks' cards less those left in the shoe.
+                const int value = std::min((code - 1) % 13 + 1, 10);
+                tags += static_cast<int>(c.decks - inShoe) *
+                        h.Strategy.CountTags[static_cast<std::size_t>(value)] / 10;
+            }
+            EXPECT_FLOAT_EQ(h.Count.RunningCount, static_cast<float>(tags)) << "pick " << next;
+        }
+    }
+}
+
 TEST(StackTheDeck, ARoundThatMovedOnWhileThePickerWasUpDealsNothing) {
     RoundHarness h(3, 1);
     h.StackShoe({Nine});
     h.Options.Set(Opt::StackTheDeck);
-    h.Context.PickCard = [&h] {
+    h.Context.PickCard = [&h](const PickableCards&) {
         MoveRoundTo(h.Table, RoundPhase::Betting);
         return 5;
     };

@@ -32,13 +32,11 @@ QImage MakeStateMap(const QString& code, const QString& stateName) {
 
     QFont townFont(QStringLiteral("Sans Serif"), 14);
     p.setFont(townFont);
+    p.setPen(Qt::white);
     for (const StateTown& town : StateTowns(key)) {
+        // Only the name: a mark would look like a casino's circle where the map lists none. It sits
+        // below the town, where a casino circle of radius 24 leaves it readable.
         const QPointF at(2.0 * town.U, 2.0 * town.V);
-        p.setPen(QPen(Qt::black, 2));
-        p.setBrush(Qt::white);
-        p.drawEllipse(at, 6, 6);
-        p.setPen(Qt::white);
-        // The name sits below the marker, where a casino circle of radius 24 leaves it readable.
         p.drawText(QRectF(at.x() - 120, at.y() + 26, 240, 24), Qt::AlignHCenter | Qt::AlignTop,
                    QString::fromStdString(town.Name));
     }
