@@ -113,16 +113,20 @@ TEST_F(StarterCasinos, EachCasinoIsFiledUnderItsOwnRegion) {
         const auto in = [&](const char* state) {
             return location.size() > std::strlen(state) && location.ends_with(std::string(", ") + state);
         };
+        int expected = -1;  // -1: any region
         if (location.starts_with("Las Vegas,"))
-            EXPECT_TRUE(region == 0 || region == 1) << c.CasinoTitle.Trimmed();
+            expected = region == 0 ? 0 : 1;
         else if (location.starts_with("Reno,") || location.starts_with("Sparks,"))
-            EXPECT_EQ(region, 5) << c.CasinoTitle.Trimmed();
+            expected = 5;
         else if (in("Nevada"))
-            EXPECT_EQ(region, 6) << c.CasinoTitle.Trimmed() << " in " << location;
+            expected = 6;
         else if (in("Colorado"))
-            EXPECT_EQ(region, 2) << c.CasinoTitle.Trimmed() << " in " << location;
+            expected = 2;
         else if (location.starts_with("Atlantic City,"))
-            EXPECT_EQ(region, 4) << c.CasinoTitle.Trimmed();
+            expected = 4;
+        if (expected >= 0) {
+            EXPECT_EQ(region, expected) << c.CasinoTitle.Trimmed() << " in " << location;
+        }
     }
 }
 
