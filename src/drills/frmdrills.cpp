@@ -2,14 +2,18 @@
 
 #include "drills/DrillFormKit.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <set>
+#include <vector>
 
 #include "drills/DrillTray.h"
 #include "drills/ScriptStepKinds.h"
@@ -178,22 +182,103 @@ void frmdrills::OpenDrill(int index) {
     show();
 }
 
+namespace {
+
+// Keys typed right after the screen was left still reach it: it has the keyboard until the table
+// is back in front. They are kept and handed to the table.
+class LateKeys : public QObject {
+  public:
+    // Watches the keys of `screen` from its leave on, until Stop().
+    void Watch(QWidget& screen) {
+        m_screen = &screen;
+        qApp->installEventFilter(this);
+    }
+    void Catch() { m_catching = true; }
+    void Stop() { qApp->removeEventFilter(this); }
+
+    // Once the table takes keys again, in the order typed; a table hidden or under a dialog by
+    // then does not get them.
+    void HandTo(QWidget& table, std::function<bool()> takesKeys) {
+        if (m_keys.empty()) return;
+        auto* wait = new QTimer(&table);
+        wait->setInterval(10);
+        QObject::connect(wait, &QTimer::timeout, wait,
+                         [wait, &table, takesKeys = std::move(takesKeys), keys = std::move(m_keys)] {
+                             if (!table.isVisible() || QApplication::activeModalWidget() != nullptr) {
+                                 wait->deleteLater();
+                                 return;
+                             }
+                             if (takesKeys && !takesKeys()) return;
+                             wait->deleteLater();
+                             const QPointer<QWidget> alive(&table);
+                             for (const Key& k : keys) {
+                                 if (!alive) return;
+                                 QWidget* to = table.focusWidget() ? table.focusWidget() : &table;
+                                 QKeyEvent event(k.Type, k.Code, k.Modifiers, k.Text, k.Repeat);
+                                 QApplication::sendEvent(to, &event);
+                             }
+                         });
+        wait->start();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (!m_catching || (type != QEvent::KeyPress && type != QEvent::KeyRelease)) return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget == nullptr || widget->window() != m_screen) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // A release whose press the screen took stays with the screen.
+        bool ours = true;
+        if (type == QEvent::KeyPress)
+            m_pressed.insert(key->key());
+        else
+            ours = m_pressed.erase(key->key()) > 0;
+        if (ours) m_keys.push_back({type, key->key(), key->modifiers(), key->text(), key->isAutoRepeat()});
+        return true;
+    }
+
+  private:
+    struct Key {
+        QEvent::Type Type;
+        int Code;
+        Qt::KeyboardModifiers Modifiers;
+        QString Text;
+        bool Repeat;
+    };
+    QWidget* m_screen = nullptr;
+    bool m_catching = false;
+    std::set<int> m_pressed;
+    std::vector<Key> m_keys;
+};
+
+}  // namespace
+
 void RunDrillsScreen(DrillsHost& host, QWidget* table, const std::function<void(frmdrills&)>& shown) {
     const bool tableWasVisible = table && table->isVisible();
     // The table is hidden, not moved off the screen, while the drills are up.
     if (tableWasVisible) table->hide();
+    LateKeys late;
     {
         frmdrills screen(host, table);
         if (shown) QTimer::singleShot(0, &screen, [&screen, &shown] { shown(screen); });
         // Its own loop, not exec(): the screen hides while a drill runs, and hiding would end exec().
         // The loop ends only when the screen is left (Exit, Esc, its close box, Exit Casino Ovanta).
         QEventLoop loop;
-        QObject::connect(&screen, &QDialog::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&screen, &QDialog::finished, &loop, [&loop, &late] {
+            late.Catch();
+            loop.quit();
+        });
         screen.setWindowModality(Qt::ApplicationModal);
+        late.Watch(screen);
         screen.show();
         loop.exec(QEventLoop::DialogExec);
+        late.Stop();
     }
-    if (tableWasVisible) table->show();
+    if (tableWasVisible) {
+        table->show();
+        late.HandTo(*table, host.TableTakesKeys);
+    }
 }
 
 }  // namespace ovanta

@@ -26,8 +26,11 @@ class TableWatch : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize) m_helper.ForgetLastScreen();
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Move) m_move();
+        // Shown again (after the drills) too: without a window manager the table is not activated,
+        // and its activation is what moves her otherwise.
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Resize) m_helper.ForgetLastScreen();
+        if (type == QEvent::Resize || type == QEvent::Move || type == QEvent::Show) m_move();
         return QObject::eventFilter(watched, event);
     }
 

@@ -116,6 +116,34 @@ TEST_F(HelperWindowTest, GreetsTheNewPlayerAndStandsOverTheRealisticTable) {
     EXPECT_EQ(run.helper->State().State[1], 0);
 }
 
+// Without a window manager the table shown again after the drills is not activated: its showing
+// alone brings her back over it from where the drills put her.
+TEST_F(HelperWindowTest, TheTableShownAgainHasHerOverIt) {
+    HelperRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    ASSERT_FALSE(run.helper->Missing());
+    PlayerRecord& player = run.game.Player();
+    SetOption(player, Opt::UltraReal, true);
+    std::int16_t format = 0;
+    ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+    run.table.show();
+    run.game.Startup.StartingUp = false;
+    run.table.move(0, 60);
+    QApplication::processEvents();
+    HelperFigure& figure = *run.helper->Figure();
+    const auto over = [&] {
+        const QRect frame = run.table.frameGeometry();
+        return QPoint(frame.left() + (frame.width() - figure.width()) / 2,
+                      frame.top() - HelperRaise(figure.FigureSize()));
+    };
+    ASSERT_EQ(figure.pos(), over());
+    run.table.hide();
+    run.helper->HideHelper();
+    ASSERT_NE(figure.pos(), over());
+    run.table.show();
+    EXPECT_EQ(figure.pos(), over());
+}
+
 TEST_F(HelperWindowTest, QuickStartWizardPutsTheTableBack) {
     HelperRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start());

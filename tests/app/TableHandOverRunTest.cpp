@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "ExitDriver.h"
+#include "Journey.h"
 #include "ProgramRun.h"
 #include "drills/DrillsTools.h"
 #include "drills/frmdrills.h"
@@ -19,6 +21,7 @@
 #include "shell/TableTools.h"
 #include "shell/ToolBands.h"
 #include "strategies/StrategyTableRequest.h"
+#include "support/SystemInput.h"
 #include "support/WidgetClicks.h"
 #include "support/frmtableProbe.h"
 #include "table_input/TableCommands.h"
@@ -111,6 +114,41 @@ TEST_F(TableHandOverRun, ARebuildOntoAnotherTableHidesTheBetAccuracyPanel) {
     ASSERT_TRUE(SwitchTableFormat(format, run.game, run.services, run.table).empty());
     EXPECT_TRUE(controls.pnlerr->isVisibleTo(&run.table));
     EXPECT_FALSE(controls.PnlErrB->isVisibleTo(&run.table));
+}
+
+using TableHandOverJourney = test::ProgramTest;
+
+// A quick hand clicks "Exit back to Game" and types B at once, before the table is back in front.
+// The B still bets on the table, and the dealer, who deals by himself, deals the user in.
+TEST_F(TableHandOverJourney, AKeyTypedWithTheDrillsExitBetsOnTheTable) {
+    test::Journey journey(m_data, m_lock, test::TableFamily::DealerAtTop);
+    ASSERT_TRUE(journey.Start());
+    ASSERT_TRUE(GetOption(journey.Player(), Opt::DealerDoesntWaitForBet));
+    ASSERT_TRUE(journey.UntilBet());
+    TableModel& t = journey.Table();
+    const int user = t.UserSpots.First;
+    ASSERT_GT(user, 0);
+    ASSERT_EQ(t.Bets(2, user), Money());
+    test::ExitDriver drills;
+    drills.Await("the drills screen", test::Modal<frmdrills>()).Then("Exit back to Game and B", [] {
+        auto* screen = dynamic_cast<frmdrills*>(QApplication::activeModalWidget());
+        const QPoint at = screen->Exit->rect().center();
+        test::SystemInput::MouseMove(*screen->Exit, at);
+        test::SystemInput::MousePress(*screen->Exit, at);
+        test::SystemInput::MouseRelease(*screen->Exit, at);
+        test::SystemInput::Tap(QLatin1Char('b'));
+    });
+    drills.Start();
+    emit journey.Window().Tools().ToolTriggered(QStringLiteral("Tools"), QStringLiteral("Drills"));
+    ASSERT_EQ(drills.Fault(), "");
+    ASSERT_TRUE(drills.Done());
+    journey.Watch();
+    ASSERT_TRUE(journey.Until([&] { return t.HandInProgress || t.Bets(2, user) > Money(); }, 10000,
+                              "a bet or a deal"));
+    EXPECT_EQ(t.Bets(2, user), t.TableMinimum) << journey.State();
+    ASSERT_TRUE(journey.Until([&] { return t.HandInProgress; }, 20000, "the deal"));
+    EXPECT_TRUE(journey.UntilDecision()) << "the round was dealt without the user: " << journey.State();
+    EXPECT_GT(journey.MostUserCards(), 0) << journey.State();
 }
 
 }  // namespace
