@@ -1,6 +1,7 @@
 #include "table_input/TableCommands.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPageSetupDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -366,7 +367,9 @@ void TableCommands::ResetTableAfterChange(bool newShoe) {
             view.ShowStatus(kPlaceBets, kWhite);
             m_state.RestartBetting = true;
         }
-        QApplication::processEvents();
+        // A key typed while the table is handed back waits for it, instead of meeting the away
+        // flag that drops table input.
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     t.ReseatRequested = true;
     t.StepAllowed = true;
