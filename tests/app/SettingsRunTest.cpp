@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -30,9 +32,28 @@ frmenvopt* Settings() {
     return qobject_cast<frmenvopt*>(QApplication::activeModalWidget());
 }
 
-// A person's click on folder tab `folder` of the Settings dialog.
+// The part of the tab bar not under its scroll arrows.
+QRect OpenBar(QTabBar& tabs) {
+    QRect open = tabs.rect();
+    for (QToolButton* arrow : tabs.findChildren<QToolButton*>())
+        if (arrow->isVisible()) open.setRight(std::min(open.right(), arrow->geometry().left() - 1));
+    return open;
+}
+
+// A person's click on folder tab `folder` of the Settings dialog; on a screen too narrow for every
+// tab the bar's arrows bring it into view first.
 void ClickFolder(int folder) {
     QTabBar* tabs = Settings()->Folders()->tabBar();
+    for (int click = 0; click < 20 && !OpenBar(*tabs).contains(tabs->tabRect(folder)); ++click) {
+        const Qt::ArrowType way =
+            tabs->tabRect(folder).left() < OpenBar(*tabs).left() ? Qt::LeftArrow : Qt::RightArrow;
+        QToolButton* arrow = nullptr;
+        for (QToolButton* button : tabs->findChildren<QToolButton*>())
+            if (button->isVisible() && button->arrowType() == way) arrow = button;
+        if (arrow == nullptr || !arrow->isEnabled()) break;
+        Input::Click(*arrow, arrow->rect().center());
+        QApplication::processEvents();
+    }
     Input::Click(*tabs, tabs->tabRect(folder).center());
 }
 
