@@ -18,6 +18,7 @@
 #include "graphics/DrawCard.h"
 #include "graphics/TrayMath.h"
 #include "layout/PhotoPlaces.h"
+#include "round/HandSlots.h"
 #include "shell/ToolBands.h"
 #include "support/Screenshot.h"
 #include "table_input/TableCommands.h"
@@ -251,12 +252,17 @@ TEST_F(TrayJourneyTest, CardsDrawnInPlayComeFromTheShoe) {
     const PhotoPlace shoePlace = ShoePhotoPlace(j.TheGame().Layout.SizeClass);
     const int width = surfaces.theback.width();
     const int height = surfaces.theback.height();
-    // A player's card crosses the felt below the shoe (its place may lie under the shoe's edge); the
-    // dealer's lands beside the shoe, to its left.
-    const QRect playersFelt(0, shoePlace.Y + shoePlace.H, width, height - shoePlace.Y - shoePlace.H);
-    const QRect besideShoe(0, 0, shoePlace.X - 50, height);
     const int user = t.UserSpots.First;
     ASSERT_GT(user, 0);
+    // A player's card is looked for on its way, past the dealer's hand under the shoe and short of
+    // the user's cards (the place of a third card may lie under the shoe's edge); the dealer's card
+    // lands beside the shoe, to its left.
+    const int shoeBottom = shoePlace.Y + shoePlace.H;
+    const int handTop = j.TheGame().Layout.CardPos(FirstCardSlotOf(user)).Y;
+    ASSERT_GT(handTop, shoeBottom);
+    const int wayTop = shoeBottom + (handTop - shoeBottom) / 3;
+    const QRect onItsWay(0, wayTop, width, handTop - wayTop);
+    const QRect besideShoe(0, 0, shoePlace.X - 50, height);
     // The cards the user's hands held when the key went: a card more, and it is the key's card.
     int userCardsBefore = -1;
     QImage userFlight;
@@ -265,7 +271,7 @@ TEST_F(TrayJourneyTest, CardsDrawnInPlayComeFromTheShoe) {
     QObject::connect(&look, &QTimer::timeout, [&] {
         if (t.Phase == RoundPhase::Players && userFlight.isNull() && userCardsBefore >= 0 &&
             t.CurrentHand >= user && t.CurrentHand < user + 6 && j.UserCards() > userCardsBefore &&
-            InFlight(surfaces, playersFelt) > 200)
+            InFlight(surfaces, onItsWay) > 200)
             userFlight = j.Canvas().grab().toImage();
         if (t.Phase == RoundPhase::Dealer && !dealerFlight && t.HandCardValues[2] != 0 &&
             InFlight(surfaces, besideShoe) > 200)
