@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QImage>
 #include <QTimer>
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "graphics/DrawCard.h"
 #include "graphics/TrayMath.h"
 #include "layout/PhotoPlaces.h"
+#include "round/HandSlots.h"
 #include "shell/ToolBands.h"
 #include "support/Screenshot.h"
 #include "table_input/TableCommands.h"
@@ -30,20 +32,26 @@ using test::Journey;
 using test::TableAction;
 using test::TableFamily;
 
-// The user's first seat bets by mouse (a bet left from a push stays), the deal control deals and the
-// user stands on the stacked 17 against the dealer's ten up and seven in the hole: a push, so the
-// bet stays within the table's limits round after round.
-void PlayStandingRound(Journey& j, const std::function<void()>& atDecision = {}) {
+// The user's first seat bets by mouse (a bet left from a push stays) and the deal control deals the
+// stacked cards up to the user's decision.
+void DealToDecision(Journey& j, std::vector<int> userCards, int dealerUp, int dealerHole) {
     TableModel& t = j.Table();
     ASSERT_TRUE(j.UntilBet()) << j.State();
     if (t.Bets(2, t.UserSpots.First) == Money()) {
         ASSERT_TRUE(j.BetByMouse()) << j.State();
     }
-    ASSERT_TRUE(j.StackDeal({10, 7}, 10, 7));
+    ASSERT_TRUE(j.StackDeal(std::move(userCards), dealerUp, dealerHole));
     const std::uint32_t epoch = t.RoundEpoch;
     ASSERT_TRUE(j.Do(TableAction::Deal, InputWay::TableButton)) << j.State();
     ASSERT_TRUE(j.Until([&] { return t.RoundEpoch != epoch && t.HandInProgress; }, 30000, "the deal"));
     ASSERT_TRUE(j.UntilDecision()) << j.State();
+}
+
+// The user stands on the stacked 17 against the dealer's ten up and seven in the hole: a push, so
+// the bet stays within the table's limits round after round.
+void PlayStandingRound(Journey& j, const std::function<void()>& atDecision = {}) {
+    DealToDecision(j, {10, 7}, 10, 7);
+    if (::testing::Test::HasFatalFailure()) return;
     if (atDecision) atDecision();
     j.Tap('s');
     ASSERT_TRUE(j.UntilRoundOver()) << j.State();
@@ -52,6 +60,23 @@ void PlayStandingRound(Journey& j, const std::function<void()>& atDecision = {})
 QImage TrayArea(Journey& j) {
     const PhotoPlace p = TrayPhotoPlace(j.TheGame().Layout.SizeClass);
     return j.Canvas().grab().toImage().copy(p.X, p.Y, p.W, p.H).convertToFormat(QImage::Format_RGB32);
+}
+
+// Pixels of `area` (every second row and column) where the window shows what the back buffer does
+// not: a frame of a card's flight is drawn on the window only.
+int InFlight(TableSurfaces& surfaces, QRect area) {
+    if (surfaces.frmtableX.size() != surfaces.theback.size()) return 0;
+    const QImage shown = surfaces.frmtableX.convertToFormat(QImage::Format_RGB32);
+    const QImage back = surfaces.theback.convertToFormat(QImage::Format_RGB32);
+    area &= shown.rect();
+    int differ = 0;
+    for (int y = area.top(); y <= area.bottom(); y += 2) {
+        const auto* a = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(back.constScanLine(y));
+        for (int x = area.left(); x <= area.right(); x += 2)
+            differ += a[x] != b[x] ? 1 : 0;
+    }
+    return differ;
 }
 
 class TrayJourneyTest : public test::ProgramTest {};
@@ -188,22 +213,12 @@ TEST_F(TrayJourneyTest, EveryCardIsDealtFromTheShoe) {
     QImage flight;
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
-        if (!flight.isNull() || t.Phase != RoundPhase::Dealing ||
-            surfaces.frmtableX.size() != surfaces.theback.size())
-            return;
-        // A frame of the flight is drawn on the window only, never on the back buffer.
-        const QImage shown = surfaces.frmtableX.convertToFormat(QImage::Format_RGB32);
-        const QImage back = surfaces.theback.convertToFormat(QImage::Format_RGB32);
+        if (!flight.isNull() || t.Phase != RoundPhase::Dealing) return;
         // Away from the shoe, where only a card carried to its place differs.
         const PhotoPlace shoePlace = ShoePhotoPlace(j.TheGame().Layout.SizeClass);
-        int differ = 0;
-        for (int y = shoePlace.Y + shoePlace.H; y < shown.height(); y += 2) {
-            const auto* a = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
-            const auto* b = reinterpret_cast<const QRgb*>(back.constScanLine(y));
-            for (int x = 0; x < shoePlace.X - 50; x += 2)
-                differ += a[x] != b[x] ? 1 : 0;
-        }
-        if (differ > 200) flight = j.Canvas().grab().toImage();
+        const int top = shoePlace.Y + shoePlace.H;
+        if (InFlight(surfaces, QRect(0, top, shoePlace.X - 50, surfaces.theback.height() - top)) > 200)
+            flight = j.Canvas().grab().toImage();
     });
     look.start(1);
     PlayStandingRound(j);
@@ -225,6 +240,95 @@ TEST_F(TrayJourneyTest, EveryCardIsDealtFromTheShoe) {
     look.stop();
     EXPECT_EQ(cards->Options.PlayerSpeed, 4) << "the speed bar does not reach the card motion";
     EXPECT_TRUE(flight.isNull()) << "Animate Cards switched off still deals from the shoe";
+}
+
+// Not the opening deal alone: a hit, a double, the split cards and the dealer's draws come out of the
+// shoe in the dealer's hand too, each seen in flight while it is the card on its way.
+TEST_F(TrayJourneyTest, CardsDrawnInPlayComeFromTheShoe) {
+    Journey j(m_data, m_lock, TableFamily::UltraRealFiveSeats);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) { p.PlayerSpeed = 10; }));
+    TableModel& t = j.Table();
+    TableSurfaces& surfaces = j.Run().services.Surfaces;
+    const PhotoPlace shoePlace = ShoePhotoPlace(j.TheGame().Layout.SizeClass);
+    const int width = surfaces.theback.width();
+    const int height = surfaces.theback.height();
+    const int user = t.UserSpots.First;
+    ASSERT_GT(user, 0);
+    // A player's card is looked for on its way, past the dealer's hand under the shoe and short of
+    // the user's cards (the place of a third card may lie under the shoe's edge); the dealer's card
+    // lands beside the shoe, to its left.
+    const int shoeBottom = shoePlace.Y + shoePlace.H;
+    const int handTop = j.TheGame().Layout.CardPos(FirstCardSlotOf(user)).Y;
+    ASSERT_GT(handTop, shoeBottom);
+    const int wayTop = shoeBottom + (handTop - shoeBottom) / 3;
+    const QRect onItsWay(0, wayTop, width, handTop - wayTop);
+    const QRect besideShoe(0, 0, shoePlace.X - 50, height);
+    // The cards the user's hands held when the key went: a card more, and it is the key's card.
+    int userCardsBefore = -1;
+    QImage userFlight;
+    bool dealerFlight = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (t.Phase == RoundPhase::Players && userFlight.isNull() && userCardsBefore >= 0 &&
+            t.CurrentHand >= user && t.CurrentHand < user + 6 && j.UserCards() > userCardsBefore &&
+            InFlight(surfaces, onItsWay) > 200)
+            userFlight = j.Canvas().grab().toImage();
+        if (t.Phase == RoundPhase::Dealer && !dealerFlight && t.HandCardValues[2] != 0 &&
+            InFlight(surfaces, besideShoe) > 200)
+            dealerFlight = true;
+    });
+    look.start(1);
+    struct Case {
+        const char* What;
+        std::vector<int> Cards;
+        char Key;
+        const char* Picture;
+    };
+    // The dealer holds 16 each time and draws. The key's cards are tens: a stand on 11 or less
+    // would be asked about ("Are you sure that you want to Stand?") and the journey would stop there.
+    const Case cases[] = {
+        {"double", {5, 6}, 'd', nullptr},
+        {"hit", {2, 3}, 'h', "round/hit-from-shoe"},
+        {"split", {8, 8}, 'p', nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        DealToDecision(j, c.Cards, 10, 6);
+        if (HasFatalFailure()) return;
+        j.StackNext({10, 10});
+        userFlight = QImage();
+        dealerFlight = false;
+        userCardsBefore = j.UserCards();
+        j.Tap(QChar::fromLatin1(c.Key));
+        // Once the key's card came, stand on each hand the user holds until the dealer has played.
+        const auto roundOver = [&] {
+            return t.Phase == RoundPhase::Betting && !t.HandInProgress && j.Quiet();
+        };
+        for (int hands = 0;; ++hands) {
+            ASSERT_TRUE(j.Until(
+                [&] {
+                    return roundOver() || (t.UserToPlay && t.HandInProgress && !t.InsuranceOfferOpen &&
+                                           j.Quiet() && j.UserCards() > userCardsBefore);
+                },
+                60000, "the user's next hand or the round's end"))
+                << j.State();
+            if (roundOver()) break;
+            ASSERT_LT(hands, 4) << j.State();
+            const int hand = t.CurrentHand;
+            j.Tap('s');
+            ASSERT_TRUE(j.Until([&] { return roundOver() || !t.UserToPlay || t.CurrentHand != hand; }, 30000,
+                                "the stand"))
+                << j.State() << " stand " << j.Window().ActionEnabled(ActionButton::Stand) << " hit "
+                << j.Window().ActionEnabled(ActionButton::Hit) << " active "
+                << (QApplication::activeWindow() == &j.Window()) << " last message " << j.LastMessage();
+        }
+        EXPECT_FALSE(userFlight.isNull())
+            << "the " << c.What << "'s card was not seen in flight from the shoe";
+        EXPECT_TRUE(dealerFlight) << "the dealer's draw was not seen in flight from the shoe";
+        if (c.Picture != nullptr && !userFlight.isNull())
+            test::SaveImage(userFlight, QString::fromLatin1(c.Picture));
+    }
+    look.stop();
 }
 
 }  // namespace
