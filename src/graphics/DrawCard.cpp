@@ -53,6 +53,12 @@ struct CardDraw {
     int Y;
     bool UltraDealer;
 
+    // One frame of an animation: shown, then held for `seconds`.
+    void Frame(double seconds) {
+        if (C.ShowFrame) C.ShowFrame();
+        C.Waits.AnimationDelay(seconds);
+    }
+
     void Restore(int x, int y, int w, int h) {
         if (w > 0 && h > 0) Blit(T.frmtableX, x, y, w, h, T.theback, x, y, Rop::Copy);
     }
@@ -92,7 +98,7 @@ struct CardDraw {
         Blit(T.cardarea, 0, 0, w, h, hand, maskY, imageY, Rop::And);
         Blit(T.cardarea, 0, 0, w, h, hand, 0, imageY, Rop::Invert);
         Blit(T.frmtableX, at.X, at.Y, w, h, T.cardarea, 0, 0, Rop::Copy);
-        C.Waits.AnimationDelay(4 * wait);
+        Frame(4 * wait);
         Restore(at.X, at.Y, W, H);
     }
 
@@ -116,7 +122,7 @@ struct CardDraw {
             for (int k = 7; k <= half; k += 2) {
                 const PixelPoint n = FlightPoint(fl, half, k);
                 Blit(T.frmtableX, n.X, n.Y, holding.W, holding.H, hand, holding.X, holding.Y, Rop::Copy);
-                C.Waits.AnimationDelay(2 * t);
+                Frame(2 * t);
                 Restore(n.X, n.Y, F(86), F(116));
             }
             fl.Active = false;
@@ -141,7 +147,7 @@ struct CardDraw {
             fl.Py = n.Y;
             fl.Pw = wk;
             fl.LastHeight = hk;
-            C.Waits.AnimationDelay(t);
+            Frame(t);
         }
         Restore(fl.Px, fl.Py, F(86), F(116));
         return fl;
@@ -168,7 +174,7 @@ struct CardDraw {
             fl.Px = n.X;
             fl.Py = n.Y;
             fl.Pw = wk;
-            C.Waits.AnimationDelay(fl.Pacing.Wait);
+            Frame(fl.Pacing.Wait);
         }
         Restore(fl.Px, fl.Py, RoundPixel(1.2 * W), H);
     }

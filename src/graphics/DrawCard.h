@@ -41,6 +41,8 @@ struct DrawCardContext {
     std::function<CardFaceInputs(int slot, int card)> FaceInputs;
     // A random number in [0, 1), for the warped card; unset: never warped.
     std::function<double()> Random;
+    // Puts the frame just drawn on the screen; called before each wait of a card's animation.
+    std::function<void()> ShowFrame;
 };
 
 // Draws card 1..52 at slot (-1..480) face up (1) or down (0), as the model holds it; the deal step

@@ -4,11 +4,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEvent>
 #include <QImage>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "Journey.h"
 #include "TableDeals.h"
@@ -64,6 +68,21 @@ QImage TrayArea(Journey& j) {
 
 // Pixels of `area` (every second row and column) where the window shows what the back buffer does
 // not: a frame of a card's flight is drawn on the window only.
+// Counts the paint events a widget receives.
+class TrayJourneyPaints : public QObject {
+  public:
+    TrayJourneyPaints(QWidget& widget, std::function<void()> painted) : m_painted(std::move(painted)) {
+        widget.installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) m_painted();
+        return false;
+    }
+
+  private:
+    std::function<void()> m_painted;
+};
+
 int InFlight(TableSurfaces& surfaces, QRect area) {
     if (surfaces.frmtableX.size() != surfaces.theback.size()) return 0;
     const QImage shown = surfaces.frmtableX.convertToFormat(QImage::Format_RGB32);
@@ -267,12 +286,17 @@ TEST_F(TrayJourneyTest, CardsDrawnInPlayComeFromTheShoe) {
     int userCardsBefore = -1;
     QImage userFlight;
     bool dealerFlight = false;
+    // The window shows the flight, not only the picture behind it: the canvas is painted while the
+    // user's card is on its way.
+    bool userCardOnItsWay = false;
+    int flightPaints = 0;
+    TrayJourneyPaints paints(j.Canvas(), [&] { flightPaints += userCardOnItsWay ? 1 : 0; });
     QTimer look;
     QObject::connect(&look, &QTimer::timeout, [&] {
-        if (t.Phase == RoundPhase::Players && userFlight.isNull() && userCardsBefore >= 0 &&
-            t.CurrentHand >= user && t.CurrentHand < user + 6 && j.UserCards() > userCardsBefore &&
-            InFlight(surfaces, onItsWay) > 200)
-            userFlight = j.Canvas().grab().toImage();
+        userCardOnItsWay = t.Phase == RoundPhase::Players && userCardsBefore >= 0 && t.CurrentHand >= user &&
+                           t.CurrentHand < user + 6 && j.UserCards() > userCardsBefore &&
+                           InFlight(surfaces, onItsWay) > 200;
+        if (userCardOnItsWay && userFlight.isNull()) userFlight = j.Canvas().grab().toImage();
         if (t.Phase == RoundPhase::Dealer && !dealerFlight && t.HandCardValues[2] != 0 &&
             InFlight(surfaces, besideShoe) > 200)
             dealerFlight = true;
@@ -298,6 +322,7 @@ TEST_F(TrayJourneyTest, CardsDrawnInPlayComeFromTheShoe) {
         j.StackNext({10, 10});
         userFlight = QImage();
         dealerFlight = false;
+        flightPaints = 0;
         userCardsBefore = j.UserCards();
         j.Tap(QChar::fromLatin1(c.Key));
         // Once the key's card came, stand on each hand the user holds until the dealer has played.
@@ -324,6 +349,7 @@ TEST_F(TrayJourneyTest, CardsDrawnInPlayComeFromTheShoe) {
         }
         EXPECT_FALSE(userFlight.isNull())
             << "the " << c.What << "'s card was not seen in flight from the shoe";
+        EXPECT_GT(flightPaints, 0) << "the " << c.What << "'s flight never reached the window";
         EXPECT_TRUE(dealerFlight) << "the dealer's draw was not seen in flight from the shoe";
         if (c.Picture != nullptr && !userFlight.isNull())
             test::SaveImage(userFlight, QString::fromLatin1(c.Picture));
