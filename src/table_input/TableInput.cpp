@@ -1,6 +1,7 @@
 #include "table_input/TableInput.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
@@ -335,6 +336,8 @@ void TableInput::MouseMove(double x, double y) {
 }
 
 void TableInput::HoverPeekPanels(double x, double y) {
+    // The pointer is on the table: a tool it comes back to is a new hover.
+    m_hoverTool.clear();
     const TableLayout& l = m_game.Layout;
     const HoverPeek peek = HoverPeekAt(x, y, l.PeekZones, m_game.Player().ShownStatGrids, l.SizeClass,
                                        Options().On(Opt::UltraReal));
@@ -354,6 +357,12 @@ void TableInput::HoverPeekPanels(double x, double y) {
 
 void TableInput::ToolHover(const QString& band, const QString& name) {
     if (band != QLatin1String("Controls")) return;
+    // Not a person's hover: the same tool under a pointer that has not moved, hovered again as a
+    // modal window closes. What the deal hid since stays hidden.
+    const QPoint at = QCursor::pos();
+    if (name == m_hoverTool && at == m_hoverToolAt) return;
+    m_hoverTool = name;
+    m_hoverToolAt = at;
     m_table.View().StopStepTimer();
     m_table.Tools().Highlight();
     // The panels open centred left of the bar: panel n + 10.

@@ -3,8 +3,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QRect>
+#include <QString>
 #include <array>
 #include <functional>
 #include <string>
@@ -145,7 +147,11 @@ class TableInput : public QObject, public TableInputSink {
     bool m_tableReady = false;
     QPoint m_lastPointer;
     int m_markedSlot = -1;
-    int m_hoverZone = -1;    // the hot spot whose panel the pointer opened
+    int m_hoverZone = -1;  // the hot spot whose panel the pointer opened
+    // The tool and pointer place of the last hover: Qt hovers the tool again when a modal window
+    // (Stack the Deck's picker) closes over a pointer that never moved.
+    QString m_hoverTool;
+    QPoint m_hoverToolAt;
     bool m_peeking = false;  // a peek waits its time out: moves meanwhile do not peek again
     int m_bettingSeat = 1;
     long m_bettingSeatRound = 0;  // the rounds ended when the betting seat was last chosen

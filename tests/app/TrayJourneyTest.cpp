@@ -4,9 +4,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QImage>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -23,8 +27,12 @@
 #include "graphics/TrayMath.h"
 #include "layout/PhotoPlaces.h"
 #include "round/HandSlots.h"
+#include "shell/PeekPanelModel.h"
 #include "shell/ToolBands.h"
+#include "shell/frmtest.h"
 #include "support/Screenshot.h"
+#include "support/SystemInput.h"
+#include "support/frmtableProbe.h"
 #include "table_input/TableCommands.h"
 #include "table_input/TableDialogPlan.h"
 
@@ -355,6 +363,112 @@ TEST_F(TrayJourneyTest, CardsDrawnInPlayComeFromTheShoe) {
             test::SaveImage(userFlight, QString::fromLatin1(c.Picture));
     }
     look.stop();
+}
+
+// Stack the Deck answered from the keyboard, as a person does whose pointer rests on a tool of the
+// bar: Tab to a ten's rank, Enter. A ten for every card keeps the rounds to a push without questions.
+class KeyboardCardPicker {
+  public:
+    KeyboardCardPicker() {
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { Look(); });
+        m_timer.start(5);
+    }
+    int Picks() const { return m_picks; }
+
+  private:
+    void Look() {
+        auto* picker = qobject_cast<frmtest*>(QApplication::activeModalWidget());
+        if (picker == nullptr || !picker->isVisible()) {
+            m_answered = false;
+            m_tabbedFrom = nullptr;
+            return;
+        }
+        // Keys reach the picker once it is the window in front.
+        if (m_answered || !picker->isActiveWindow()) return;
+        QWidget* focus = picker->focusWidget();
+        for (int rank = 9; rank < 13; ++rank) {
+            if (focus == picker->RankButton(rank) && focus->isEnabled()) {
+                m_answered = true;
+                ++m_picks;
+                test::SystemInput::Tap(QChar('\r'));
+                return;
+            }
+        }
+        // One Tab at a time: the next once the focus has moved on.
+        if (focus == m_tabbedFrom) return;
+        m_tabbedFrom = focus;
+        test::SystemInput::TapKey(Qt::Key_Tab);
+    }
+
+    QTimer m_timer;
+    bool m_answered = false;
+    QWidget* m_tabbedFrom = nullptr;
+    int m_picks = 0;
+};
+
+// What the tray's panel shows against what it would show if it opened now; empty when they agree.
+std::string TrayPanelAgainstModel(frmtable& table) {
+    const QTableWidget* grid = frmtableProbe::Peeks(table).GN[3];
+    const PeekPanelData* data = frmtableProbe::FreshPeekData(table);
+    if (data == nullptr) return "no peek data";
+    const std::vector<PeekGridRow> rows = PeekGridRows(3, *data);
+    if (grid->rowCount() != static_cast<int>(rows.size()))
+        return "rows " + std::to_string(grid->rowCount()) + ", now " + std::to_string(rows.size());
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        const QTableWidgetItem* value = grid->item(r, 1);
+        const std::string shown = value != nullptr ? value->text().toStdString() : std::string();
+        if (shown != rows[static_cast<std::size_t>(r)].Value)
+            return rows[static_cast<std::size_t>(r)].Label + " shows \"" + shown + "\", now \"" +
+                   rows[static_cast<std::size_t>(r)].Value + "\"";
+    }
+    return "";
+}
+
+// The pointer rests on the bar's Tray tool through two rounds of Stack the Deck, the cards picked
+// from the keyboard: the tray's panel that opened on the pointer's arrival goes with the deal, and
+// whenever it is up it shows the counts of the cards as they lie, never those of an earlier card.
+TEST_F(TrayJourneyTest, TheTrayPanelUnderARestingPointerNeverShowsOldCounts) {
+    Journey j(m_data, m_lock, TableFamily::UltraReal);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) { SetOption(p, Opt::DealerDoesntWaitForBet, false); }));
+    TableModel& t = j.Table();
+    QFrame* panel = frmtableProbe::Peeks(j.Window()).pnlPeekN[3];
+    ASSERT_TRUE(j.UntilBet());
+    ASSERT_TRUE(j.BetByMouse()) << j.State();
+    SetOption(j.Player(), Opt::StackTheDeck, true);
+    KeyboardCardPicker picker;
+
+    QToolButton* tray = j.BarButton(QStringLiteral("Tray"));
+    ASSERT_NE(tray, nullptr);
+    // The window system's pointer itself, which Qt asks again when a modal window closes.
+    QCursor::setPos(tray->mapToGlobal(tray->rect().center()));
+    ASSERT_TRUE(j.Until([&] { return panel->isVisible(); }, 5000, "the tray's panel"));
+    ASSERT_EQ(TrayPanelAgainstModel(j.Window()), "");
+
+    std::string stale;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (!stale.empty() || !panel->isVisible()) return;
+        stale = TrayPanelAgainstModel(j.Window());
+        if (!stale.empty()) {
+            stale += " (phase " + std::to_string(static_cast<int>(t.Phase)) + ", " +
+                     std::to_string(t.TrayCards) + " cards in the tray)";
+            test::SaveScreenshot(j.Window(), QStringLiteral("peek/tray-panel-old-counts"));
+        }
+    });
+    look.start(1);
+    for (int round = 1; round <= 2; ++round) {
+        ASSERT_TRUE(j.UntilBet()) << "round " << round << ": " << j.State();
+        const std::uint32_t epoch = t.RoundEpoch;
+        j.Tap('g');
+        ASSERT_TRUE(j.Until([&] { return t.RoundEpoch != epoch; }, 20000, "the deal"));
+        ASSERT_TRUE(j.UntilDecision()) << "round " << round << ": " << j.State();
+        j.Tap('s');
+        ASSERT_TRUE(j.UntilRoundOver()) << "round " << round << ": " << j.State();
+    }
+    look.stop();
+    EXPECT_GT(picker.Picks(), 8);
+    EXPECT_EQ(stale, "");
+    EXPECT_EQ(j.TableShowsModel(), "");
 }
 
 }  // namespace
