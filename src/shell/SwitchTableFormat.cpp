@@ -175,6 +175,7 @@ void SetCardDrawing(const LayoutInputs& in, const CardSetMetrics& metrics, Game&
                                                                              0,
                                                                              {},
                                                                              {},
+                                                                             {},
                                                                              {}});
     // The table's look is fixed by the layout; the rest is read again at every card (below).
     services.CardDrawing->Options.UltraReal = in.Option(Opt::UltraReal);

@@ -195,8 +195,8 @@ class FlowJourney {
         scratch.BatchDepth = 0;
         CardFaceLayout face = real.Face;
         ImmediateWaits waits;
-        DrawCardContext alone{scratch,      face, real.Layout, real.Table,      waits,
-                              real.Options, 0,    {},          real.FaceInputs, {}};
+        DrawCardContext alone{scratch, face, real.Layout,     real.Table, waits, real.Options,
+                              0,       {},   real.FaceInputs, {},         {}};
         DrawCard(alone, 0, t.HandCardCodes[0], 1);
         const Point16 at = Layout().CardPos(0);
         const QRect place = QRect(at.X, at.Y, Layout().CardSize.Width, Layout().CardSize.Height) &
