@@ -666,9 +666,9 @@ TEST_F(StartupTest, APlayerFileTooLargeStillListsItsPlayer) {
         << shown[0].text.toStdString();
     QStringList listed;
     const Startup::Outcome outcome = run.Start([&](frmwho& who) {
-        const auto* names = Child<QListWidget>(who, "optNamesList");
-        for (int i = 0; i < names->count(); ++i)
-            listed << names->item(i)->text();
+        const auto* list = Child<QListWidget>(who, "optNamesList");
+        for (int i = 0; i < list->count(); ++i)
+            listed << list->item(i)->text();
         Click(who, "cmdPlay");
     });
     EXPECT_EQ(listed, QStringList{QStringLiteral("Alice")});
