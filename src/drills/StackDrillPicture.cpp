@@ -65,8 +65,9 @@ void PaintCutFrame(QImage& target, StackLayout layout, int cards, int cut, int g
 // The drill's own table for the nickname card: its sprites at the large size, one card slot.
 struct StackDrillPicture::CardTable {
     CardTable(const std::filesystem::path& programFolder, Waits& waits)
-        : Pictures(programFolder, [](const std::string&) {}), Context{Surfaces, Face, Layout, Table, waits,
-                                                                      {},       0,    {},     {},    {}} {
+        : Pictures(programFolder, [](const std::string&) {}), Context{Surfaces, Face, Layout, Table,
+                                                                      waits,    {},   0,      {},
+                                                                      {},       {},   {}} {
         CardSetInputs in;
         in.SizeClass = 3;
         in.TableWidth = 1024;

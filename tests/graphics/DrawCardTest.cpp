@@ -52,7 +52,7 @@ struct CardTable {
         Face = FaceLayoutFrom(RebuildCards(T, Pictures, in), sizeClass, ultraReal);
         Layout.SizeClass = sizeClass;
         C = std::make_unique<DrawCardContext>(
-            DrawCardContext{T, Face, Layout, Cards, Waits, {}, 0, {}, {}, {}});
+            DrawCardContext{T, Face, Layout, Cards, Waits, {}, 0, {}, {}, {}, {}});
         C->Options.UltraReal = ultraReal;
         C->PlaySound = [this](const std::string& file) { Sounds.push_back(file); };
     }
