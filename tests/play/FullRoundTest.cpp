@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 
 #include "engine/CardCounting.h"
 #include "engine/DecisionEngine.h"
@@ -29,6 +30,23 @@ struct StrategyFolder {
     testing::TempFolder scratch;
 };
 
+// Six decks under basic strategy with `options` on, three computer players and the user at `seat`
+// with a $10 bet; the first betting phase run.
+void OpenSixDeckTable(FullRoundHarness& h, StrategyFolder& folder, std::initializer_list<int> options,
+                      int seat) {
+    h.Player.PlayStrategyNumber = 5;
+    h.Player.Decks = 6;
+    for (const int option : options)
+        SetOption(h.Player, option, true);
+    h.ApplyPlayerOptions();
+    std::string message;
+    ASSERT_TRUE(h.LoadStrategy(folder.scratch.Path(), message)) << message;
+    h.Betting.Players = 3;
+    h.SeatUser(seat, Money::FromWhole(10));
+    h.Engine.OpenTable();
+    h.Engine.Hooks().RunBettingPhase();
+}
+
 // Ten thousand full rounds with computer players coming and going and a user who plays basic
 // strategy through the hand actions (doubles, splits, surrenders, insurance declined): after each
 // round every card is back in the shoe or the tray, the Log holds one row per finished user hand
@@ -37,21 +55,13 @@ TEST(FullRoundSoak, TenThousandRoundsThroughTheRoundsOwnComposition) {
     StrategyFolder folder;
     FullRoundHarness h(424242, 6);
     h.Context.SkipDrawing = true;
-    h.Player.PlayStrategyNumber = 5;
-    h.Player.Decks = 6;
-    for (const int option :
-         {Opt::LogAllHands, Opt::DoubleDownAfterSplit, Opt::DoubleOnAnyHard, Opt::DoubleOnAnySoft,
-          Opt::ResplitToFourHands, Opt::LateSurrender, Opt::Insurance, Opt::DealerPeeksOnAce,
-          Opt::DealerPeeksOn10, Opt::PlayersComeAndGo})
-        SetOption(h.Player, option, true);
-    h.ApplyPlayerOptions();
-    std::string message;
-    ASSERT_TRUE(h.LoadStrategy(folder.scratch.Path(), message)) << message;
-    h.Betting.Players = 3;
     constexpr int kSeat = 4;
-    h.SeatUser(kSeat, Money::FromWhole(10));
-    h.Engine.OpenTable();
-    h.Engine.Hooks().RunBettingPhase();
+    OpenSixDeckTable(h, folder,
+                     {Opt::LogAllHands, Opt::DoubleDownAfterSplit, Opt::DoubleOnAnyHard, Opt::DoubleOnAnySoft,
+                      Opt::ResplitToFourHands, Opt::LateSurrender, Opt::Insurance, Opt::DealerPeeksOnAce,
+                      Opt::DealerPeeksOn10, Opt::PlayersComeAndGo},
+                     kSeat);
+    if (HasFatalFailure()) return;
     const int cards = h.CardsExpected();
     long laterDecisions = 0;  // on hands of three cards and more
     h.Decide = [&h, &laterDecisions] {
@@ -90,18 +100,10 @@ TEST(FullRoundSoak, TenThousandRoundsThroughTheRoundsOwnComposition) {
 TEST(FullRoundDrawing, EveryCardOutOfTheShoeIsDrawnFromTheShoe) {
     StrategyFolder folder;
     FullRoundHarness h(515, 6);
-    h.Player.PlayStrategyNumber = 5;
-    h.Player.Decks = 6;
-    for (const int option : {Opt::DoubleDownAfterSplit, Opt::DoubleOnAnyHard, Opt::ResplitToFourHands})
-        SetOption(h.Player, option, true);
-    h.ApplyPlayerOptions();
-    std::string message;
-    ASSERT_TRUE(h.LoadStrategy(folder.scratch.Path(), message)) << message;
-    h.Betting.Players = 3;
     constexpr int kSeat = 4;
-    h.SeatUser(kSeat, Money::FromWhole(10));
-    h.Engine.OpenTable();
-    h.Engine.Hooks().RunBettingPhase();
+    OpenSixDeckTable(h, folder, {Opt::DoubleDownAfterSplit, Opt::DoubleOnAnyHard, Opt::ResplitToFourHands},
+                     kSeat);
+    if (HasFatalFailure()) return;
     h.Decide = [&h] { return h.Round.Play().SuggestedAction(); };
     int drawnLater = 0;  // third cards and on, the dealer's draws among them
     for (int round = 0; round < 60; ++round) {
