@@ -647,7 +647,7 @@ TEST(StackTheDeck, RepeatedPicksKeepEveryCardOnce) {
             const bool left = std::find(shoe.begin(), shoe.end(), pick) != shoe.end();
             const int atPlace = shoe[static_cast<std::size_t>(h.Table.ShoeState.CardsDealt)];
             const int slot = 60 + static_cast<int>(next);
-            ASSERT_TRUE(DealShoeCard(h.Context, h.Engine.Settings().Shoe, slot, 1, 0).Dealt);
+            ASSERT_TRUE(DealShoeCard(h.Context, slot, 1, 0).Dealt);
             EXPECT_EQ(offered[static_cast<std::size_t>(pick)], left) << "pick " << next;
             EXPECT_EQ(h.Table.HandCardCodes[static_cast<std::size_t>(slot)], left ? pick : atPlace)
                 << "pick " << next;
