@@ -15,6 +15,7 @@
 #include "engine/PlayerCompanionFiles.h"
 #include "engine/PlayerFile.h"
 #include "engine/SessionStart.h"
+#include "engine/StatusTexts.h"
 #include "game/Game.h"
 #include "graphics/ChipDrawing.h"
 #include "play/TurnFlow.h"
@@ -50,7 +51,6 @@ namespace {
 constexpr int kOrdinaryPlay = 2;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kYellow = 0x00FFFF;
-const char* const kPlaceBets = " Place your bets ";
 
 LogTimestamp Now() {
     const LocalTime now = SystemClock().LocalNow();
@@ -364,7 +364,7 @@ void TableCommands::ResetTableAfterChange(bool newShoe) {
     if (!GetOption(p, Opt::TeamPlay) && !GetOption(p, Opt::TeamPlayShowsCount)) {
         if (newShoe) ShuffleShoeNow();
         if (p.TournamentMode == kOrdinaryPlay) {
-            view.ShowStatus(kPlaceBets, kWhite);
+            view.ShowStatus(kPlaceYourBets, kWhite);
             m_state.RestartBetting = true;
         }
         // A key typed while the table is handed back waits for it, instead of meeting the away
@@ -688,7 +688,7 @@ void TableCommands::SessionSteps(bool resetMoney, bool writeLog, bool startBetti
     if (!saved.Ok) m_services.Notices.ShowMessage(QString::fromStdString(saved.Message), &m_table);
     if (!startBetting) return;  // the tournament's round start goes on with its own
     ShuffleShoeNow();
-    view.ShowStatus(kPlaceBets, kWhite);
+    view.ShowStatus(kPlaceYourBets, kWhite);
     StartBettingPhase();
 }
 
