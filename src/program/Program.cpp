@@ -112,13 +112,13 @@ void Program::RegisterTools() {
     Game& game = m_game;
     Services& services = m_services;
     frmtable& table = m_table;
+    strategyHooks.HideHelper = hideHelper;
     Helper* helper = m_helper.get();
     RegisterShellTools(services.Tools);
     // The helper's introductions for the windows the tools open.
     const auto introduce = IntroducerOf(helper);
-    RegisterBettingTools(services.Tools, introduce, [helper] {
-        if (helper) helper->HideHelper();
-    });
+    const auto hideHelper = HiderOf(helper);
+    RegisterBettingTools(services.Tools, introduce, hideHelper);
     ConnectTableTools(table, game, services);
     RegisterHelperTools(services.Tools, helper);
     ConnectHelperOptions(helper, game, services, table);
@@ -128,13 +128,10 @@ void Program::RegisterTools() {
         strategyHooks.Introduce = [helper](QWidget* window, int screen) {
             helper->IntroducerFor(window)(screen);
         };
-        strategyHooks.HideHelper = [helper] { helper->HideHelper(); };
     }
     m_strategyTable = RegisterStrategyTools(services.Tools, strategyHooks);
     ConnectStrategyWarning(table, *m_play, game, services, m_strategyTable);
-    RegisterSettingsTools(services.Tools, introduce, [helper] {
-        if (helper) helper->HideHelper();
-    });
+    RegisterSettingsTools(services.Tools, introduce, hideHelper);
     CasinoToolHooks casinoHooks;
     casinoHooks.ShowSettings = [&game, &services, &table, introduce] {
         RunSettings(game, services, &table, introduce);
@@ -146,9 +143,6 @@ void Program::RegisterTools() {
     m_statsTools = RegisterStatsTools(services.Tools);
     m_statsTools->Introduce = introduce;
     RegisterJournalTools(services.Tools, introduce);
-    const auto hideHelper = [helper] {
-        if (helper) helper->HideHelper();
-    };
     RegisterCalculatorTools(services.Tools, introduce, hideHelper);
     RegisterTrueCountTool(services.Tools, &m_play->CheckState(), hideHelper);
     RegisterChartsTools(game, services, hideHelper);
@@ -186,7 +180,7 @@ void Program::WireTable() {
         return slot >= 0 && slot < kCardSlots && table.SlotMarks[static_cast<std::size_t>(slot)] == 1;
     };
     shuffleHooks.ShowFileNames = [state = m_strategyTable] { return state->ShowFileNames; };
-    if (helper) shuffleHooks.HideHelper = [helper] { helper->HideHelper(); };
+    shuffleHooks.HideHelper = HiderOf(helper);
     shuffleHooks.RenameShuffle = ShuffleRenamer(
         {services.DataFolder,
          [&services](const QString& text, QWidget* over) { services.Notices.ShowMessage(text, over); },
@@ -210,6 +204,7 @@ void Program::WireTable() {
     });
     // The display holds the menus and the tool bar too.
     table.Tools().SetHeldBy([checks = &m_play->CheckState()] { return checks->CheckerPause; });
+    m_tableDialogHooks->HideHelper = HiderOf(helper);
     QObject::connect(&table, &frmtable::Unloading, &table,
                      [&game, &services] { KeepSettledBankroll(game, services); });
     ConnectHelperAtTable(helper, *m_round, *m_play);
@@ -223,7 +218,6 @@ void Program::WireTable() {
         m_tableDialogHooks->Introduce = [helper](QWidget* window, int screen) {
             helper->IntroducerFor(window)(screen);
         };
-        m_tableDialogHooks->HideHelper = [helper] { helper->HideHelper(); };
     }
 }
 
