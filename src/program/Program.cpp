@@ -22,6 +22,7 @@
 #include "round/HandSlots.h"
 #include "settings/BalloonService.h"
 #include "settings/SettingsTools.h"
+#include "shell/PlayerStart.h"
 #include "shell/StyleForm.h"
 #include "shell/TableRound.h"
 #include "shell/TableTools.h"
@@ -47,23 +48,6 @@ Services::Choices ServiceChoices(ProgramChoices& choices, const Speeds& speeds) 
     if (!choices.TableWaits) choices.TableWaits = std::make_unique<EventLoopWaits>(speeds);
     return {choices.DataFolder, choices.ProgramFolder, std::move(choices.Sound),
             std::move(choices.TableWaits)};
-}
-
-// The money the player leaves the table with, the open hand's stakes given back, goes into the
-// record: a later start whose Log cannot be read still finds it.
-void KeepSettledBankroll(Game& game, Services& services) {
-    PlayerRecord& p = game.Player();
-    const TableModel& t = game.Table;
-    if (game.PlayerNumber() < PlayerFile::kFirstPlayer || !t.GameStarted || p.TournamentMode != 2) return;
-    Money money = t.Bankroll;
-    if (t.HumanPlayers < 2) {
-        for (const int first : {t.UserSpots.First, t.UserSpots.Second, t.UserSpots.Third})
-            if (first > 0) money += SeatMoneyOnTable(t, SeatOfHand(first));
-    }
-    p.SettledBankroll = money;
-    p.SettledBankrollKept = -1;
-    const PlayerFileStatus saved = SavePlayer(services.Players, p, game.PlayerNumber());
-    if (!saved.Ok) services.Notices.ShowMessage(QString::fromStdString(saved.Message));
 }
 
 }  // namespace
@@ -112,7 +96,6 @@ void Program::RegisterTools() {
     Game& game = m_game;
     Services& services = m_services;
     frmtable& table = m_table;
-    strategyHooks.HideHelper = hideHelper;
     Helper* helper = m_helper.get();
     RegisterShellTools(services.Tools);
     // The helper's introductions for the windows the tools open.
@@ -129,6 +112,7 @@ void Program::RegisterTools() {
             helper->IntroducerFor(window)(screen);
         };
     }
+    strategyHooks.HideHelper = hideHelper;
     m_strategyTable = RegisterStrategyTools(services.Tools, strategyHooks);
     ConnectStrategyWarning(table, *m_play, game, services, m_strategyTable);
     RegisterSettingsTools(services.Tools, introduce, hideHelper);
@@ -204,9 +188,10 @@ void Program::WireTable() {
     });
     // The display holds the menus and the tool bar too.
     table.Tools().SetHeldBy([checks = &m_play->CheckState()] { return checks->CheckerPause; });
-    m_tableDialogHooks->HideHelper = HiderOf(helper);
-    QObject::connect(&table, &frmtable::Unloading, &table,
-                     [&game, &services] { KeepSettledBankroll(game, services); });
+    QObject::connect(&table, &frmtable::Unloading, &table, [&game, &services] {
+        const PlayerFileStatus kept = KeepSettledBankroll(game, services.Players);
+        if (!kept.Ok) services.Notices.ShowMessage(QString::fromStdString(kept.Message));
+    });
     ConnectHelperAtTable(helper, *m_round, *m_play);
     if (helper) {
         table.ViewAdapter().SetHelperShown([helper] { return !helper->Missing() && helper->OnScreen(); });
@@ -219,6 +204,7 @@ void Program::WireTable() {
             helper->IntroducerFor(window)(screen);
         };
     }
+    m_tableDialogHooks->HideHelper = HiderOf(helper);
 }
 
 }  // namespace ovanta
