@@ -35,6 +35,7 @@
 #include "shell/TableTools.h"
 #include "shell/ToolBands.h"
 #include "shell/frmtable.h"
+#include "shell/frmtableView.h"
 #include "shell/frmwho.h"
 #include "table_input/DealingStyle.h"
 #include "table_input/NewSessionPlan.h"
@@ -579,10 +580,8 @@ void TableCommands::ShowLastHand() {
         const auto at = static_cast<std::size_t>(slot);
         const std::int16_t card = t.HandCardCopy.at(at);
         if (card == 0) return;
-        // The drawing puts cards only in places that hold one: the place holds it while drawn.
-        t.HandCardValues.at(at) = 1;
-        view.DrawCard(slot, card, true, CardAnimation::None);
-        t.HandCardValues.at(at) = 0;
+        // Only drawn: the hand is over and its places stay as the model holds them.
+        m_table.ViewAdapter().DrawPastCard(slot, card);
         ++drawn;
     };
     for (int seat = 7; seat >= 1; --seat)
