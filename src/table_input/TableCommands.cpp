@@ -469,19 +469,14 @@ void TableCommands::EnterDrills(const std::function<void()>& showDrills) {
     --m_drillsDepth;
 }
 
-void TableCommands::OpenTableFormat(const std::function<void()>& showDialog, bool sizeChosen) {
+void TableCommands::OpenTableFormat(const std::function<bool()>& showDialog, bool sizeChosen) {
     if (RefuseDuringHand()) return;
     PlayerRecord& p = m_game.Player();
     m_table.View().StopStepTimer();
     const std::int16_t before = p.TableFormat;
-    const auto rules = p.RuleFlags;
-    const auto environment = p.EnvFlags;
-    const std::int16_t mode = p.TournamentMode;
-    const std::int16_t seats = p.SeatSelectionUsed;
-    if (showDialog) showDialog();
+    const bool formatChosen = showDialog && showDialog();
     Save();
-    if (!sizeChosen && p.TableFormat == before && p.RuleFlags == rules && p.EnvFlags == environment &&
-        p.TournamentMode == mode && p.SeatSelectionUsed == seats) {
+    if (!sizeChosen && !formatChosen) {
         // Left without a choice: the table, its players and the shoe stay; betting goes on.
         ArmTimer();
         return;
@@ -577,8 +572,7 @@ void TableCommands::ShowLastHand() {
     view.ShowStatus({}, kWhite);
     int drawn = 0;
     const auto draw = [&](int slot) {
-        const auto at = static_cast<std::size_t>(slot);
-        const std::int16_t card = t.HandCardCopy.at(at);
+        const std::int16_t card = t.HandCardCopy.at(static_cast<std::size_t>(slot));
         if (card == 0) return;
         // Only drawn: the hand is over and its places stay as the model holds them.
         m_table.ViewAdapter().DrawPastCard(slot, card);
@@ -771,7 +765,11 @@ void TableCommands::Register(TableTools& tools) {
         });
     }
     if (TableToolOpener format = tools.Opener(QStringLiteral("table format"))) {
-        m_showTableFormat = [this, format] { format({m_table, m_game, m_services}); };
+        m_showTableFormat = [this, format] {
+            bool chosen = false;
+            format({m_table, m_game, m_services, &chosen});
+            return chosen;
+        };
         tools.Register(QStringLiteral("table format"),
                        [this](const TableToolContext&) { OpenTableFormat(m_showTableFormat); });
         for (std::size_t k = 0; k < kSizeTools.size(); ++k)
