@@ -38,7 +38,7 @@ class ScriptStepKinds {
 
   private:
     static std::size_t Index(ScriptStepKind kind) { return static_cast<std::size_t>(kind); }
-    std::array<ScriptDrillOpener, 4> m_openers;
+    std::array<ScriptDrillOpener, kScriptStepKindCount> m_openers;
 };
 
 // Opens the drill of kind for one step with run as the host's script run, and puts the host's

@@ -262,23 +262,17 @@ void StoreStepFromPlayer(const PlayerRecord& player, ScriptStepKind kind, TestSc
     }
 }
 
-namespace {
-
-constexpr std::array<ScriptStepKind, 4> kStepKinds = {ScriptStepKind::Flashcard, ScriptStepKind::Depth,
-                                                      ScriptStepKind::Counting, ScriptStepKind::FullTable};
-
-}  // namespace
-
+// Each kind's settings in the step of its own number.
 PlayerDrillSettings KeepPlayerDrillSettings(const PlayerRecord& player) {
     PlayerDrillSettings kept;
-    for (std::size_t i = 0; i < kStepKinds.size(); ++i)
-        StoreStepFromPlayer(player, kStepKinds[i], kept.Kept, static_cast<int>(i));
+    for (std::size_t i = 0; i < kScriptStepKindCount; ++i)
+        StoreStepFromPlayer(player, static_cast<ScriptStepKind>(i), kept.Kept, static_cast<int>(i));
     return kept;
 }
 
 void RestorePlayerDrillSettings(const PlayerDrillSettings& kept, PlayerRecord& player) {
-    for (std::size_t i = 0; i < kStepKinds.size(); ++i)
-        LoadStepIntoPlayer(kept.Kept, static_cast<int>(i), kStepKinds[i], player);
+    for (std::size_t i = 0; i < kScriptStepKindCount; ++i)
+        LoadStepIntoPlayer(kept.Kept, static_cast<int>(i), static_cast<ScriptStepKind>(i), player);
 }
 
 std::string StepTextOfCaption(std::string_view caption) {

@@ -20,12 +20,13 @@ namespace {
 // Far beyond a script and what a foreign copy adds to one.
 constexpr std::uint64_t kMaxScriptFileBytes = 1u << 20;
 
-constexpr std::array<std::pair<ScriptStepKind, const char*>, 4> kKinds{{
+constexpr auto kKinds = std::to_array<std::pair<ScriptStepKind, const char*>>({
     {ScriptStepKind::Flashcard, "Flashcard"},
     {ScriptStepKind::Depth, "Depth"},
     {ScriptStepKind::Counting, "Counting"},
     {ScriptStepKind::FullTable, "Full Table"},
-}};
+});
+static_assert(kKinds.size() == kScriptStepKindCount, "every step kind has its stored text");
 
 std::string_view TrimBlanks(std::string_view v) {
     while (!v.empty() && (v.back() == ' ' || v.back() == '\0'))

@@ -66,8 +66,11 @@ static_assert(10892 + codec::EncodedSizeOf<decltype(TestScriptRecord::ScriptRese
               TestScriptRecord::kSize);
 static_assert(codec::EncodedSizeOf<TestScriptRecord::Results>::value == 3200);
 
-// The drill a step runs, by the text stored in StepKind.
+// The drill a step runs, by the text stored in StepKind. The kinds are numbered from 0 and
+// kLastScriptStepKind names the last: a new kind goes after it and takes its place there.
 enum class ScriptStepKind { Flashcard, Depth, Counting, FullTable };
+inline constexpr ScriptStepKind kLastScriptStepKind = ScriptStepKind::FullTable;
+inline constexpr std::size_t kScriptStepKindCount = static_cast<std::size_t>(kLastScriptStepKind) + 1;
 
 // "Flashcard", "Depth", "Counting", "Full Table".
 const char* ScriptStepKindText(ScriptStepKind kind);

@@ -323,12 +323,13 @@ bool Warped(DrawCardContext& c, int slot) {
     return (value == 1 && c.Options.PeekOnAce) || (value == 10 && c.Options.PeekOnTen);
 }
 
-void Draw(DrawCardContext& c, int slot, int card, int face) {
+// A past card is one of a hand already taken off the table, drawn at its old place.
+void Draw(DrawCardContext& c, int slot, int card, int face, bool past) {
     TableSurfaces& t = c.Surfaces;
     const TableModel& m = c.Table;
     // Slot -1 is a free place of no hand: nothing of it is kept in the table's card arrays.
     const auto at = [](int cardSlot) { return static_cast<std::size_t>(cardSlot); };
-    const bool valued = slot < 0 || m.HandCardValues.at(at(slot)) != 0;
+    const bool valued = past || slot < 0 || m.HandCardValues.at(at(slot)) != 0;
     if (!valued) return;
     const int seat = slot < 0 ? 0 : slot / 60;
 
@@ -389,9 +390,7 @@ void Draw(DrawCardContext& c, int slot, int card, int face) {
     d.Put(place.Rect, false, false);
 }
 
-}  // namespace
-
-void DrawCard(DrawCardContext& c, int slot, int card, int face) {
+void DrawCardAt(DrawCardContext& c, int slot, int card, int face, bool past) {
     // Out-of-range slots and cards would index past the tables: draw nothing.
     if (slot < -1 || slot >= kCardSlots || card < 1 || card > 52) {
         c.CardAnim = 0;
@@ -401,7 +400,7 @@ void DrawCard(DrawCardContext& c, int slot, int card, int face) {
     UltraRealSizeSwitch(c.Face, slot < 11);
     if (c.CardAnim == 45 && !(c.Options.UltraReal && c.Options.AnimateCards)) c.CardAnim = 0;
     if (slot < 0 && c.CardAnim == 45) c.CardAnim = 0;
-    Draw(c, slot, card, face);
+    Draw(c, slot, card, face, past);
     c.CardAnim = 0;
     // The hole card lies under the up card: however it came to be drawn again, the up card goes
     // back on top of it, so the user always sees it.
@@ -417,6 +416,17 @@ void DrawCard(DrawCardContext& c, int slot, int card, int face) {
                 DrawCard(c, 0, upCard, m.CardFaceUp[0]);
         }
     }
+}
+
+}  // namespace
+
+void DrawCard(DrawCardContext& c, int slot, int card, int face) {
+    DrawCardAt(c, slot, card, face, false);
+}
+
+void DrawPastCard(DrawCardContext& c, int slot, int card) {
+    c.CardAnim = 0;
+    DrawCardAt(c, slot, card, 1, true);
 }
 
 }  // namespace ovanta

@@ -49,5 +49,8 @@ struct DrawCardContext {
 // (round/DealStep.h) took, turned and counted it. Drawing never changes the game. A slot out of
 // range or a card outside 1..52 draws nothing.
 void DrawCard(DrawCardContext& c, int slot, int card, int face);
+// Draws card 1..52 of a hand already taken off the table face up at its old slot, without
+// animation, though the model no longer holds a card there (the last hand shown again).
+void DrawPastCard(DrawCardContext& c, int slot, int card);
 
 }  // namespace ovanta

@@ -6,6 +6,7 @@
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/PlayerFile.h"
+#include "engine/StatusTexts.h"
 #include "game/Game.h"
 #include "helper/Helper.h"
 #include "helper/frmquick.h"
@@ -81,7 +82,7 @@ void ConnectQuickStart(StartupHooks& hooks, Game& game, Services& services, frmt
                 if (!saved.Ok) services.Notices.ShowMessage(QString::fromStdString(saved.Message));
             }
             table.View().DrawBankroll(game.Table.Bankroll, -1, DrawMode::Show);
-            table.ShowStatus(QStringLiteral(" Place your bets "), 0xFFFFFF);
+            table.ShowStatus(QString::fromLatin1(kPlaceYourBets), 0xFFFFFF);
         }
         if (next) next(tournament);
     };

@@ -175,29 +175,20 @@ void LogDatabase::Close() {
     QSqlDatabase::removeDatabase(m_connectionName);
 }
 
-bool LogDatabase::Fail(const QString& message) {
-    m_lastError = message.toStdString();
-    // Every failure names the file, so that the user knows which one to look at.
-    const std::string file = m_path.string();
-    if (!file.empty() && m_lastError.find(file) == std::string::npos) {
-        constexpr std::string_view kPrefix = "Log data base: ";
-        if (m_lastError.starts_with(kPrefix)) m_lastError.erase(0, kPrefix.size());
-        m_lastError = "Log data base " + file + ": " + m_lastError;
-    }
+bool LogDatabase::Fail(const QString& problem) {
+    m_lastError = m_failLead + problem.toStdString();
     return false;
 }
 
 bool LogDatabase::Exec(QSqlQuery& query, const char* what) {
     if (query.exec()) return true;
-    return Fail(QStringLiteral("Log data base: %1 failed: %2")
-                    .arg(QString::fromLatin1(what), query.lastError().text()));
+    return Fail(QStringLiteral("%1 failed: %2").arg(QString::fromLatin1(what), query.lastError().text()));
 }
 
 bool LogDatabase::ExecSql(QSqlDatabase& db, const QString& sql, const char* what) {
     QSqlQuery query(db);
     if (!query.prepare(sql))
-        return Fail(QStringLiteral("Log data base: %1 failed: %2")
-                        .arg(QString::fromLatin1(what), query.lastError().text()));
+        return Fail(QStringLiteral("%1 failed: %2").arg(QString::fromLatin1(what), query.lastError().text()));
     return Exec(query, what);
 }
 
@@ -205,27 +196,28 @@ bool LogDatabase::Open(const std::filesystem::path& file) {
     Close();
     m_path = file;
     m_lastError.clear();
+    // Every failure names the file, so that the user knows which one to look at.
+    const std::string lead = "Log data base " + file.string() + ": ";
+    m_failLead = lead;
     const QString path = QtPath(file);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
         db.setDatabaseName(path);
         if (!db.open()) {
-            Fail(QStringLiteral("Cannot open the log data base %1: %2").arg(path, db.lastError().text()));
+            m_lastError = QStringLiteral("Cannot open the log data base %1: %2")
+                              .arg(path, db.lastError().text())
+                              .toStdString();
             db = QSqlDatabase();
             Close();
             return false;
         }
     }
-    if (!PrepareSchema()) {
-        // The failure names the file already; said once.
-        std::string error = m_lastError;
-        if (const std::string named = "Log data base " + file.string() + ": "; error.starts_with(named))
-            error.erase(0, named.size());
-        Close();
-        m_lastError = "Cannot use the log data base " + file.string() + ": " + error;
-        return false;
-    }
-    return true;
+    // A failure while the file is made ready says that it cannot be used.
+    m_failLead = "Cannot use the log data base " + file.string() + ": ";
+    const bool ready = PrepareSchema();
+    m_failLead = lead;
+    if (!ready) Close();
+    return ready;
 }
 
 bool LogDatabase::PrepareSchema() {
@@ -342,7 +334,7 @@ std::optional<int> LogDatabase::SchemaVersion() {
     QSqlDatabase db = Database();
     QSqlQuery query(db);
     if (!query.exec(QStringLiteral("SELECT Version FROM Parms ORDER BY rowid LIMIT 1")) || !query.next()) {
-        Fail(QStringLiteral("Log data base: reading the version failed: %1").arg(query.lastError().text()));
+        Fail(QStringLiteral("reading the version failed: %1").arg(query.lastError().text()));
         return std::nullopt;
     }
     return ClampTo32(query.value(0).toLongLong());
@@ -421,7 +413,7 @@ bool LogDatabase::AppendRows(const std::vector<LogRow>& rows) {
     QSqlQuery query(db);
     if (!query.prepare(InsertLogRow())) {
         db.rollback();
-        return Fail(QStringLiteral("Log data base: adding rows failed: %1").arg(query.lastError().text()));
+        return Fail(QStringLiteral("adding rows failed: %1").arg(query.lastError().text()));
     }
     for (const LogRow& row : rows) {
         int index = 0;
@@ -534,7 +526,7 @@ bool LogDatabase::AddTrip(std::int32_t& tripNumber, std::string_view tripName) {
         // The trip number is unique over all players: skip numbers another player holds.
         for (;;) {
             if (candidate == std::numeric_limits<std::int32_t>::max())
-                return Fail(QStringLiteral("Log data base: no free trip number is left"));
+                return Fail(QStringLiteral("no free trip number is left"));
             ++candidate;
             QSqlQuery taken(db);
             taken.prepare(QStringLiteral("SELECT 1 FROM Trips WHERE idnt = ?"));
@@ -680,7 +672,7 @@ bool LogDatabase::Compact(const std::filesystem::path& copy) {
     fs::copy_file(copy, temporary, fs::copy_options::overwrite_existing, error);
     if (error) {
         fs::remove(temporary, ignored);
-        return Fail(QStringLiteral("Log data base: copying the compacted file failed: %1")
+        return Fail(QStringLiteral("copying the compacted file failed: %1")
                         .arg(QString::fromStdString(error.message())));
     }
     Close();
@@ -693,8 +685,7 @@ bool LogDatabase::Compact(const std::filesystem::path& copy) {
         const QString why =
             walLeft ? QStringLiteral("the log is still in use") : QString::fromStdString(error.message());
         if (!Open(file)) return false;
-        return Fail(
-            QStringLiteral("Log data base: replacing the file by its compacted copy failed: %1").arg(why));
+        return Fail(QStringLiteral("replacing the file by its compacted copy failed: %1").arg(why));
     }
     return Open(file);
 }

@@ -101,13 +101,15 @@ class LogDatabase final : public LogStore {
     bool TableExists(QSqlDatabase& db, const QString& table, bool& exists);
     bool Exec(QSqlQuery& query, const char* what);
     bool ExecSql(QSqlDatabase& db, const QString& sql, const char* what);
-    bool Fail(const QString& message);
+    // Sets LastError(): m_failLead, which names the file, and then the problem.
+    bool Fail(const QString& problem);
 
     std::map<int, std::function<void()>> m_appendListeners;
     int m_nextListener = 1;
     QString m_connectionName;
     std::filesystem::path m_path;
     std::string m_lastError;
+    std::string m_failLead = "Log data base: ";
 };
 
 }  // namespace ovanta

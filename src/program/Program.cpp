@@ -22,6 +22,7 @@
 #include "round/HandSlots.h"
 #include "settings/BalloonService.h"
 #include "settings/SettingsTools.h"
+#include "shell/PlayerStart.h"
 #include "shell/StyleForm.h"
 #include "shell/TableRound.h"
 #include "shell/TableTools.h"
@@ -47,23 +48,6 @@ Services::Choices ServiceChoices(ProgramChoices& choices, const Speeds& speeds) 
     if (!choices.TableWaits) choices.TableWaits = std::make_unique<EventLoopWaits>(speeds);
     return {choices.DataFolder, choices.ProgramFolder, std::move(choices.Sound),
             std::move(choices.TableWaits)};
-}
-
-// The money the player leaves the table with, the open hand's stakes given back, goes into the
-// record: a later start whose Log cannot be read still finds it.
-void KeepSettledBankroll(Game& game, Services& services) {
-    PlayerRecord& p = game.Player();
-    const TableModel& t = game.Table;
-    if (game.PlayerNumber() < PlayerFile::kFirstPlayer || !t.GameStarted || p.TournamentMode != 2) return;
-    Money money = t.Bankroll;
-    if (t.HumanPlayers < 2) {
-        for (const int first : {t.UserSpots.First, t.UserSpots.Second, t.UserSpots.Third})
-            if (first > 0) money += SeatMoneyOnTable(t, SeatOfHand(first));
-    }
-    p.SettledBankroll = money;
-    p.SettledBankrollKept = -1;
-    const PlayerFileStatus saved = SavePlayer(services.Players, p, game.PlayerNumber());
-    if (!saved.Ok) services.Notices.ShowMessage(QString::fromStdString(saved.Message));
 }
 
 }  // namespace
@@ -116,9 +100,8 @@ void Program::RegisterTools() {
     RegisterShellTools(services.Tools);
     // The helper's introductions for the windows the tools open.
     const auto introduce = IntroducerOf(helper);
-    RegisterBettingTools(services.Tools, introduce, [helper] {
-        if (helper) helper->HideHelper();
-    });
+    const auto hideHelper = HiderOf(helper);
+    RegisterBettingTools(services.Tools, introduce, hideHelper);
     ConnectTableTools(table, game, services);
     RegisterHelperTools(services.Tools, helper);
     ConnectHelperOptions(helper, game, services, table);
@@ -128,13 +111,11 @@ void Program::RegisterTools() {
         strategyHooks.Introduce = [helper](QWidget* window, int screen) {
             helper->IntroducerFor(window)(screen);
         };
-        strategyHooks.HideHelper = [helper] { helper->HideHelper(); };
     }
+    strategyHooks.HideHelper = hideHelper;
     m_strategyTable = RegisterStrategyTools(services.Tools, strategyHooks);
     ConnectStrategyWarning(table, *m_play, game, services, m_strategyTable);
-    RegisterSettingsTools(services.Tools, introduce, [helper] {
-        if (helper) helper->HideHelper();
-    });
+    RegisterSettingsTools(services.Tools, introduce, hideHelper);
     CasinoToolHooks casinoHooks;
     casinoHooks.ShowSettings = [&game, &services, &table, introduce] {
         RunSettings(game, services, &table, introduce);
@@ -146,9 +127,6 @@ void Program::RegisterTools() {
     m_statsTools = RegisterStatsTools(services.Tools);
     m_statsTools->Introduce = introduce;
     RegisterJournalTools(services.Tools, introduce);
-    const auto hideHelper = [helper] {
-        if (helper) helper->HideHelper();
-    };
     RegisterCalculatorTools(services.Tools, introduce, hideHelper);
     RegisterTrueCountTool(services.Tools, &m_play->CheckState(), hideHelper);
     RegisterChartsTools(game, services, hideHelper);
@@ -186,7 +164,7 @@ void Program::WireTable() {
         return slot >= 0 && slot < kCardSlots && table.SlotMarks[static_cast<std::size_t>(slot)] == 1;
     };
     shuffleHooks.ShowFileNames = [state = m_strategyTable] { return state->ShowFileNames; };
-    if (helper) shuffleHooks.HideHelper = [helper] { helper->HideHelper(); };
+    shuffleHooks.HideHelper = HiderOf(helper);
     shuffleHooks.RenameShuffle = ShuffleRenamer(
         {services.DataFolder,
          [&services](const QString& text, QWidget* over) { services.Notices.ShowMessage(text, over); },
@@ -210,8 +188,10 @@ void Program::WireTable() {
     });
     // The display holds the menus and the tool bar too.
     table.Tools().SetHeldBy([checks = &m_play->CheckState()] { return checks->CheckerPause; });
-    QObject::connect(&table, &frmtable::Unloading, &table,
-                     [&game, &services] { KeepSettledBankroll(game, services); });
+    QObject::connect(&table, &frmtable::Unloading, &table, [&game, &services] {
+        const PlayerFileStatus kept = KeepSettledBankroll(game, services.Players);
+        if (!kept.Ok) services.Notices.ShowMessage(QString::fromStdString(kept.Message));
+    });
     ConnectHelperAtTable(helper, *m_round, *m_play);
     if (helper) {
         table.ViewAdapter().SetHelperShown([helper] { return !helper->Missing() && helper->OnScreen(); });
@@ -223,8 +203,8 @@ void Program::WireTable() {
         m_tableDialogHooks->Introduce = [helper](QWidget* window, int screen) {
             helper->IntroducerFor(window)(screen);
         };
-        m_tableDialogHooks->HideHelper = [helper] { helper->HideHelper(); };
     }
+    m_tableDialogHooks->HideHelper = HiderOf(helper);
 }
 
 }  // namespace ovanta

@@ -2,6 +2,7 @@
 
 #include "base/Waits.h"
 #include "engine/OptionNumbers.h"
+#include "engine/StatusTexts.h"
 #include "round/BettorWalk.h"
 #include "round/ComputerBets.h"
 #include "round/ComputerSeating.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kRed = 0x0000FF;
-constexpr const char* kPlaceYourBets = " Place your bets ";
 
 bool Ordinary(const BettingSettings& s) {
     return s.Tournament == nullptr;

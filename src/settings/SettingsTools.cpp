@@ -74,6 +74,7 @@ void RegisterSettingsTools(TableTools& tools, std::function<void(QWidget*, int)>
         // dialog before the table is rebuilt at the new size.
         frmtabf3 dialog(context.Run, context.Svc, &context.Table);
         dialog.exec();
+        if (context.Chosen) *context.Chosen = dialog.FormatChosen();
     });
     tools.Register(QStringLiteral("deck edit"), [hideHelper](const TableToolContext& context) {
         QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -14,7 +14,10 @@
 #include "engine/PlayerRecordCheck.h"
 #include "engine/SeatDefaults.h"
 #include "engine/TableSettings.h"
+#include "game/Game.h"
 #include "layout/LayoutScale.h"
+#include "round/HandMoney.h"
+#include "round/HandSlots.h"
 #include "shell/NewPlayer.h"
 #include "shell/SizeMenu.h"
 
@@ -38,6 +41,26 @@ std::int32_t WholeMoney(Money amount) {
 Money OpeningMoney(const PlayerRecord& player, bool logLost) {
     return logLost && player.SettledBankrollKept != 0 ? player.SettledBankroll : player.StartingMoney;
 }
+
+}  // namespace
+
+PlayerFileStatus KeepSettledBankroll(Game& game, PlayerFile& players) {
+    PlayerRecord& p = game.Player();
+    const TableModel& t = game.Table;
+    if (game.PlayerNumber() < PlayerFile::kFirstPlayer || !t.GameStarted ||
+        p.TournamentMode != kTournamentOff)
+        return {};
+    Money money = t.Bankroll;
+    if (t.HumanPlayers < 2) {
+        for (const int first : {t.UserSpots.First, t.UserSpots.Second, t.UserSpots.Third})
+            if (first > 0) money += SeatMoneyOnTable(t, SeatOfHand(first));
+    }
+    p.SettledBankroll = money;
+    p.SettledBankrollKept = -1;
+    return SavePlayer(players, p, game.PlayerNumber());
+}
+
+namespace {
 
 // The row that opens a session when the log has nothing to resume from.
 bool WriteOpeningRow(PlayerStartState& state, PlayerStartServices& services, std::int16_t user,

@@ -11,6 +11,8 @@
 
 namespace ovanta {
 
+struct Game;
+
 // What the player start works with besides the run state. The player file and the log stay open
 // for the rest of the run once a player has started.
 // What to do when the log data base cannot be opened.
@@ -59,6 +61,11 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
 // Fits state.Player.SizeClass to the screen (and to at least 800 x 550 for the realistic tables);
 // the layout computes the table size, scales and fonts from it.
 void ApplySizeClass(PlayerStartState& state);
+
+// The money the player leaves the table with, the open hand's stakes given back, goes into the
+// record and the record is written: a later start whose Log cannot be read still opens with it.
+// Only for a listed player leaving a started table outside a tournament; otherwise nothing changes.
+PlayerFileStatus KeepSettledBankroll(Game& game, PlayerFile& players);
 
 // Reloads the strategy, gives an empty tournament seat set-up its defaults and creates the drill
 // statistics file when it is empty.

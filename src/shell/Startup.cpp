@@ -15,6 +15,7 @@
 #include "engine/Options.h"
 #include "engine/SessionStart.h"
 #include "engine/ShuffleRecord.h"
+#include "engine/StatusTexts.h"
 #include "game/Game.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/FeltCanvas.h"
@@ -314,7 +315,7 @@ void Startup::OpenPlay(bool tournament) {
     m_game.Table.StepDepth = 0;
     if (!tournament) {
         m_table.View().DrawBankroll(m_game.Table.Bankroll, -1, DrawMode::Show);
-        m_table.ShowStatus(QStringLiteral(" Place your bets "), 0xFFFFFF);
+        m_table.ShowStatus(QString::fromLatin1(kPlaceYourBets), 0xFFFFFF);
     }
     if (m_hooks.OpeningPlay) m_hooks.OpeningPlay(tournament);
 }

@@ -18,6 +18,8 @@ struct TableToolContext {
     QWidget& Table;
     Game& Run;
     Services& Svc;
+    // Where a tool that offers a choice answers whether one was taken; none: nobody asks.
+    bool* Chosen = nullptr;
 };
 
 using TableToolOpener = std::function<void(const TableToolContext&)>;

@@ -283,9 +283,20 @@ void frmtableView::DrawCard(int slot, int card, bool faceUp, CardAnimation anima
     if (cards == nullptr) return;
     cards->CardAnim = CardAnimCode(animation);
     ovanta::DrawCard(*cards, slot, card, faceUp ? 1 : 0);
+    CardDrawn(*cards, slot);
+}
+
+void frmtableView::DrawPastCard(int slot, int card) {
+    DrawCardContext* cards = m_cards ? m_cards() : nullptr;
+    if (cards == nullptr) return;
+    ovanta::DrawPastCard(*cards, slot, card);
+    CardDrawn(*cards, slot);
+}
+
+void frmtableView::CardDrawn(const DrawCardContext& cards, int slot) {
     if (slot >= 0 && slot < kCardSlots) {
-        const Point16 at = cards->Layout.CardPos(slot);
-        KeepLabelsOnTop(QRect(at.X, at.Y, cards->Face.CardSize.Width, cards->Face.CardSize.Height));
+        const Point16 at = cards.Layout.CardPos(slot);
+        KeepLabelsOnTop(QRect(at.X, at.Y, cards.Face.CardSize.Width, cards.Face.CardSize.Height));
     }
     m_window.TableChanged(m_window.m_canvas->rect());
 }

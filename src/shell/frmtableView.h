@@ -86,6 +86,8 @@ class frmtableView : public TableView {
     void ShowStatus(const std::string& text, std::uint32_t color) override;
     void ShowLimitSign(const std::string& caption, std::uint32_t backColor, std::uint32_t foreColor) override;
     void DrawCard(int slot, int card, bool faceUp, CardAnimation animation) override;
+    // A card of the last hand, which the model no longer holds, face up at its old place.
+    void DrawPastCard(int slot, int card);
     void GatherDealerCards(bool noHoleCard) override;
     void PickUpCards(int hand) override;
     void GatherCards(int hand) override;
@@ -127,6 +129,8 @@ class frmtableView : public TableView {
     void EraseSeatMoneyLabel(int seat);
     // A label lies over the cards: a card drawn under one gets it back on top.
     void KeepLabelsOnTop(const QRect& card);
+    // After a card is drawn at slot: the labels over it back on top, the window told.
+    void CardDrawn(const DrawCardContext& cards, int slot);
     // Takes a label off the table: the felt under it, then the cards it covered.
     void EraseLabel(const QRect& area);
     void RedrawCardsUnder(const QRect& area);

@@ -16,6 +16,14 @@ std::function<void(QWidget*, int)> IntroducerOf(Helper* helper) {
     };
 }
 
+std::function<void()> HiderOf(Helper* helper) {
+    if (helper == nullptr) return {};
+    QPointer<Helper> guarded(helper);
+    return [guarded] {
+        if (guarded) guarded->HideHelper();
+    };
+}
+
 void ConnectHelperAtTable(Helper* helper, TableRound& round, TablePlay& play) {
     if (helper == nullptr) return;
     QPointer<Helper> guarded(helper);

@@ -14,6 +14,9 @@ class TablePlay;
 // tools that take one; empty without the character.
 std::function<void(QWidget*, int)> IntroducerOf(Helper* helper);
 
+// The helper character put away before a window that would hide it; empty without the character.
+std::function<void()> HiderOf(Helper* helper);
+
 // The helper character at the table (none: nothing is connected): the play checker's and the bet
 // check's advice spoken while the character is on the screen, and its rest pose, without idling,
 // once the bets are accepted.

@@ -15,6 +15,7 @@
 #include "engine/PlayerCompanionFiles.h"
 #include "engine/PlayerFile.h"
 #include "engine/SessionStart.h"
+#include "engine/StatusTexts.h"
 #include "game/Game.h"
 #include "graphics/ChipDrawing.h"
 #include "play/TurnFlow.h"
@@ -34,6 +35,7 @@
 #include "shell/TableTools.h"
 #include "shell/ToolBands.h"
 #include "shell/frmtable.h"
+#include "shell/frmtableView.h"
 #include "shell/frmwho.h"
 #include "table_input/DealingStyle.h"
 #include "table_input/NewSessionPlan.h"
@@ -50,7 +52,6 @@ namespace {
 constexpr int kOrdinaryPlay = 2;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kYellow = 0x00FFFF;
-const char* const kPlaceBets = " Place your bets ";
 
 LogTimestamp Now() {
     const LocalTime now = SystemClock().LocalNow();
@@ -364,7 +365,7 @@ void TableCommands::ResetTableAfterChange(bool newShoe) {
     if (!GetOption(p, Opt::TeamPlay) && !GetOption(p, Opt::TeamPlayShowsCount)) {
         if (newShoe) ShuffleShoeNow();
         if (p.TournamentMode == kOrdinaryPlay) {
-            view.ShowStatus(kPlaceBets, kWhite);
+            view.ShowStatus(kPlaceYourBets, kWhite);
             m_state.RestartBetting = true;
         }
         // A key typed while the table is handed back waits for it, instead of meeting the away
@@ -468,19 +469,14 @@ void TableCommands::EnterDrills(const std::function<void()>& showDrills) {
     --m_drillsDepth;
 }
 
-void TableCommands::OpenTableFormat(const std::function<void()>& showDialog, bool sizeChosen) {
+void TableCommands::OpenTableFormat(const std::function<bool()>& showDialog, bool sizeChosen) {
     if (RefuseDuringHand()) return;
     PlayerRecord& p = m_game.Player();
     m_table.View().StopStepTimer();
     const std::int16_t before = p.TableFormat;
-    const auto rules = p.RuleFlags;
-    const auto environment = p.EnvFlags;
-    const std::int16_t mode = p.TournamentMode;
-    const std::int16_t seats = p.SeatSelectionUsed;
-    if (showDialog) showDialog();
+    const bool formatChosen = showDialog && showDialog();
     Save();
-    if (!sizeChosen && p.TableFormat == before && p.RuleFlags == rules && p.EnvFlags == environment &&
-        p.TournamentMode == mode && p.SeatSelectionUsed == seats) {
+    if (!sizeChosen && !formatChosen) {
         // Left without a choice: the table, its players and the shoe stay; betting goes on.
         ArmTimer();
         return;
@@ -576,13 +572,10 @@ void TableCommands::ShowLastHand() {
     view.ShowStatus({}, kWhite);
     int drawn = 0;
     const auto draw = [&](int slot) {
-        const auto at = static_cast<std::size_t>(slot);
-        const std::int16_t card = t.HandCardCopy.at(at);
+        const std::int16_t card = t.HandCardCopy.at(static_cast<std::size_t>(slot));
         if (card == 0) return;
-        // The drawing puts cards only in places that hold one: the place holds it while drawn.
-        t.HandCardValues.at(at) = 1;
-        view.DrawCard(slot, card, true, CardAnimation::None);
-        t.HandCardValues.at(at) = 0;
+        // Only drawn: the hand is over and its places stay as the model holds them.
+        m_table.ViewAdapter().DrawPastCard(slot, card);
         ++drawn;
     };
     for (int seat = 7; seat >= 1; --seat)
@@ -688,7 +681,7 @@ void TableCommands::SessionSteps(bool resetMoney, bool writeLog, bool startBetti
     if (!saved.Ok) m_services.Notices.ShowMessage(QString::fromStdString(saved.Message), &m_table);
     if (!startBetting) return;  // the tournament's round start goes on with its own
     ShuffleShoeNow();
-    view.ShowStatus(kPlaceBets, kWhite);
+    view.ShowStatus(kPlaceYourBets, kWhite);
     StartBettingPhase();
 }
 
@@ -772,7 +765,11 @@ void TableCommands::Register(TableTools& tools) {
         });
     }
     if (TableToolOpener format = tools.Opener(QStringLiteral("table format"))) {
-        m_showTableFormat = [this, format] { format({m_table, m_game, m_services}); };
+        m_showTableFormat = [this, format] {
+            bool chosen = false;
+            format({m_table, m_game, m_services, &chosen});
+            return chosen;
+        };
         tools.Register(QStringLiteral("table format"),
                        [this](const TableToolContext&) { OpenTableFormat(m_showTableFormat); });
         for (std::size_t k = 0; k < kSizeTools.size(); ++k)

@@ -87,9 +87,9 @@ class TableCommands : public QObject {
     // of changed).
     void ResetTableAfterChange(bool newShoe = true);
     // The table format dialog, then the record written, the table rebuilt for the stored format
-    // (format 7 goes to the tournament set-up) and a new shoe. Left with nothing changed, the table
-    // stays as it was, unless a size was chosen before (`sizeChosen`).
-    void OpenTableFormat(const std::function<void()>& showDialog, bool sizeChosen = false);
+    // (format 7 goes to the tournament set-up) and a new shoe. Left without a format chosen (the
+    // dialog's answer), the table stays as it was, unless a size was chosen before (`sizeChosen`).
+    void OpenTableFormat(const std::function<bool()>& showDialog, bool sizeChosen = false);
     // A size of the "size" band (0 640x480 .. 3 1280x1024), then the table format dialog; or
     // kSmallerTableSize: 1024x768 after a dialog's restrictions, no dialog.
     void SetTableSize(int code);
@@ -182,7 +182,7 @@ class TableCommands : public QObject {
     bool m_otherSeatShown = false;  // a seat's chip button is held down
     // The printer set up by "Print Setup...", kept for the run.
     std::unique_ptr<QPrinter> m_printer;
-    std::function<void()> m_showTableFormat;
+    std::function<bool()> m_showTableFormat;
     // The bare Settings dialog, for the tournament's settings inside the format change.
     std::function<void()> m_showSettings;
 };

@@ -8,6 +8,7 @@
 #include "engine/Options.h"
 #include "engine/PlayerCompanionFiles.h"
 #include "engine/PlayerFile.h"
+#include "engine/StatusTexts.h"
 #include "engine/TournamentOwnOptions.h"
 #include "game/Game.h"
 #include "graphics/ChipDrawing.h"
@@ -169,7 +170,7 @@ void TableCommands::ResumeOrdinaryPlay() {
         menu->setText(QStringLiteral("&Menu"));
         menu->setEnabled(true);
     }
-    m_table.View().ShowStatus(" Place your bets ", kWhite);
+    m_table.View().ShowStatus(kPlaceYourBets, kWhite);
     // The tournament's hands left the bar blank; ordinary betting deals and rebets from it.
     m_table.View().SetDealTools(true);
     t.ReseatRequested = true;
@@ -221,7 +222,7 @@ void TableCommands::ClickGo() {
             t.PendingBetTurn = 0;
             view.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
             ShuffleShoeNow();
-            view.ShowStatus(" Place your bets ", kWhite);
+            view.ShowStatus(kPlaceYourBets, kWhite);
             t.ReseatRequested = true;
             ArmTimer();
             StartBettingPhase();
@@ -287,7 +288,7 @@ void TableCommands::StartTournamentRound(bool firstRound) {
     view.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
     Save();
     ShuffleShoeNow();
-    view.ShowStatus(" Place your bets ", kWhite);
+    view.ShowStatus(kPlaceYourBets, kWhite);
     t.ReseatRequested = true;
     ArmTimer();
     if (p.TournamentMode == kTimed) view.SetTournamentClock(true);

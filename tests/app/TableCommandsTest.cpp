@@ -173,9 +173,10 @@ TEST_F(TableCommandsTest, TheTournamentFormatOpensTheTournamentSettingsFirst) {
         ++settingsShown;
         request = game.Start.Casino.TournamentSetupRequest;
     });
-    services->Tools.Register(QStringLiteral("table format"), [&](const TableToolContext&) {
+    services->Tools.Register(QStringLiteral("table format"), [&](const TableToolContext& c) {
         game.Player().TableFormat = 7;
         game.Player().TournamentMode = 2;
+        if (c.Chosen) *c.Chosen = true;
     });
     commands->Register(services->Tools);
     game.Table.Bankroll = Money::FromWhole(1);
@@ -210,6 +211,10 @@ TEST_F(TableCommandsTest, LastHandWaitsInThePauseBar) {
     t.HandCardCopy[static_cast<std::size_t>(slot)] = 10;
     t.HandCardCopy[static_cast<std::size_t>(slot + 1)] = 25;
     t.HandCardCopy[0] = 40;
+    // A card still lying on the dealer's place: the last hand is drawn over it, and it stays.
+    t.HandCardValues[0] = 1;
+    t.HandCardCodes[0] = 40;
+    const auto values = t.HandCardValues;
     t.StepAllowed = false;
     const QImage felt = test::CleanFelt(services->Surfaces);
     bool waited = false;
@@ -236,8 +241,8 @@ TEST_F(TableCommandsTest, LastHandWaitsInThePauseBar) {
     EXPECT_TRUE(waited);
     EXPECT_FALSE(t.TableAway);
     EXPECT_TRUE(t.StepAllowed);
-    // Only drawn: no hand holds the old cards again.
-    EXPECT_EQ(t.HandCardValues[static_cast<std::size_t>(slot)], 0);
+    // Only drawn: no place holds a card it did not hold before, nor loses one.
+    EXPECT_EQ(t.HandCardValues, values);
 
     // Nothing recorded: no pause bar.
     waited = false;

@@ -11,6 +11,7 @@
 #include "settings/frmtabf3.h"
 #include "shell/TableTools.h"
 #include "support/SystemInput.h"
+#include "table_input/TableCommands.h"
 
 namespace ovanta {
 namespace {
@@ -76,6 +77,27 @@ TEST_F(TableFormatRun, TheSizeJustPickedDecidesWhichTablesAreTaken) {
     EXPECT_EQ(player.TableFormat, 0);
     EXPECT_FALSE(GetOption(player, Opt::UltraReal));
     EXPECT_EQ(run.game.Layout.TableSize.Width, 1024);
+}
+
+// A click on the table's own format is a choice like any other: the table is rebuilt for it.
+TEST_F(TableFormatRun, ChoosingTheSameFormatAgainRebuildsTheTable) {
+    test::ComposedRun run(m_data, m_lock, QStringLiteral("Format Again"));
+    ASSERT_TRUE(run.StartTable());
+    const auto choose = [&](const char* menu, const char* tool) {
+        ExitDriver driver;
+        driver.Await("Table Format", [] { return OpenFormatDialog(); })
+            .Until("a click on the six-seat table", [] { return ClickFormatPicture(0); })
+            .Until("Table Format closed", [] { return OpenFormatDialog() == nullptr; });
+        driver.Start();
+        emit run.table.Tools().ToolTriggered(QString::fromLatin1(menu), QString::fromLatin1(tool));
+        EXPECT_EQ(driver.Fault(), "");
+        EXPECT_TRUE(driver.Done());
+    };
+    choose("size", "1024x768");
+    ASSERT_EQ(run.game.Player().TableFormat, 0);
+    run.commands->State().TableRebuilt = false;
+    choose("Options", "table format");
+    EXPECT_TRUE(run.commands->State().TableRebuilt) << "the format chosen again was taken for no choice";
 }
 
 }  // namespace
