@@ -331,6 +331,9 @@ bool Journey::Start(const std::function<void(PlayerRecord&)>& choose) {
     PlayerRecord& player = Player();
     player.DealerSpeeds = {100, 100, 100, 100};
     player.PlayerSpeed = 2;
+    // A journey bets and deals by its own hand: a dealer who deals by himself once the fastest bar's
+    // betting time ends would race its steps on a slow machine. His own journeys turn him on.
+    SetOption(player, Opt::DealerDoesntWaitForBet, false);
     if (choose) choose(player);
     ApplyTableSettings(player, m_run.game.Start.Run);
     m_run.Activate();
