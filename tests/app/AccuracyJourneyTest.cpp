@@ -182,6 +182,9 @@ class AccuracyRun {
         PlayerRecord& p = Player();
         p.DealerSpeeds = {100, 100, 100, 100};
         p.PlayerSpeed = 2;
+        // The run deals by its own key, after the stacked shoe: a dealer dealing by himself at the
+        // end of the fastest betting time would race it on a slow machine.
+        SetOption(p, Opt::DealerDoesntWaitForBet, false);
         p.Players = 0;
         p.BurnCards = 0;
         SetOption(p, Opt::BurnCardBeforeEachRound, false);

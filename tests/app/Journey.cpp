@@ -109,6 +109,13 @@ void PlaceCards(TableModel& t, const std::map<int, int>& wanted) {
     }
 }
 
+// The deal about to start shuffles before its first card, which would shuffle a wished deal away: a
+// shoe due, a shuffle asked for, or the cut card out.
+bool ShufflesBeforeTheDeal(const TableModel& t, const PlayerRecord& p) {
+    return t.ShoeState.ShuffleDue() || t.ShuffleRequested ||
+           (t.CutCardOut && !GetOption(p, Opt::DelayShuffle));
+}
+
 }  // namespace
 
 // Pixels of `box` where the visible table differs from what `expected` shows, against the pixels
@@ -331,6 +338,9 @@ bool Journey::Start(const std::function<void(PlayerRecord&)>& choose) {
     PlayerRecord& player = Player();
     player.DealerSpeeds = {100, 100, 100, 100};
     player.PlayerSpeed = 2;
+    // A journey bets and deals by its own hand: a dealer who deals by himself once the fastest bar's
+    // betting time ends would race its steps on a slow machine. His own journeys turn him on.
+    SetOption(player, Opt::DealerDoesntWaitForBet, false);
     if (choose) choose(player);
     ApplyTableSettings(player, m_run.game.Start.Run);
     m_run.Activate();
@@ -672,7 +682,7 @@ bool Journey::StackDeal(std::vector<int> userCards, int dealerUp, int dealerHole
 }
 
 bool Journey::StackSpots(std::vector<std::vector<int>> spotCards, int dealerUp, int dealerHole) {
-    if (Table().ShoeState.ShuffleDue()) return false;
+    if (ShufflesBeforeTheDeal(Table(), Player())) return false;
     m_dealWish = DealWish{std::move(spotCards), dealerUp, dealerHole};
     return true;
 }
@@ -685,7 +695,7 @@ void Journey::StackWishedDeal() {
     TableModel& t = Table();
     const PlayerRecord& p = Player();
     const OptionFlags options = OptionFlags::FromRecord(p);
-    if (t.ShoeState.ShuffleDue()) {
+    if (ShufflesBeforeTheDeal(t, p)) {
         ADD_FAILURE() << "the shoe is shuffled at the deal: the wished cards are lost";
         return;
     }

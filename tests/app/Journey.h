@@ -75,7 +75,8 @@ const char* ActionName(TableAction action);
 
 // A new player's whole program on one table family, played through the window system's queue as a
 // person plays: User Setup walked, the new player's options (animations on, real waits; only the
-// speed bars at their fastest), and the table's points, input ways, waits and checks.
+// speed bars at their fastest, and a dealer who waits for the journey's own deal), and the table's
+// points, input ways, waits and checks.
 class Journey {
   public:
     // `screen`: the family's own screen when empty.

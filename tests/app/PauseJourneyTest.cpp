@@ -62,8 +62,7 @@ TEST_P(PauseJourney, BetweenRoundsNothingIsDealtUntilThePersonDeals) {
 // person's own deal.
 TEST_P(PauseJourney, APauseDuringAHandOutlastsItsRound) {
     test::Journey j(m_data, m_lock, GetParam());
-    ASSERT_TRUE(j.Start());
-    ASSERT_TRUE(GetOption(j.Player(), Opt::DealerDoesntWaitForBet));
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) { SetOption(p, Opt::DealerDoesntWaitForBet, true); }));
     TableModel& t = j.Table();
     ASSERT_TRUE(j.UntilBet()) << j.State();
     ASSERT_TRUE(j.BetByMouse()) << j.State();

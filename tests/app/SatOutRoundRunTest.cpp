@@ -13,8 +13,7 @@ class SatOutRound : public test::ProgramTest {};
 // the user holds, never a bankroll of 0.
 TEST_F(SatOutRound, KeepsTheBankrollFiguresAtTheUsersBankroll) {
     test::Journey j(m_data, m_lock, test::TableFamily::UltraReal);
-    ASSERT_TRUE(j.Start());
-    ASSERT_TRUE(GetOption(j.Player(), Opt::DealerDoesntWaitForBet));
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) { SetOption(p, Opt::DealerDoesntWaitForBet, true); }));
     const auto& figures = j.Player().SessionExtremes;
     ASSERT_TRUE(j.Until([&] { return figures.Rounds >= 1; }, 60000, "a round dealt without the user"));
     ASSERT_TRUE(j.UntilBet());

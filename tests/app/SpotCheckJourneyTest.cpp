@@ -106,9 +106,10 @@ class SpotCheckJourneyTest : public test::ProgramTest, public ::testing::WithPar
 TEST_P(SpotCheckJourneyTest, RightPlaysAtEitherSeatCountNoError) {
     const SpotRound& r = GetParam();
     Journey j(m_data, m_lock, TableFamily::UltraRealFiveSeats);
-    // A person's pace keeps a new player's speed bars.
+    // A person's pace keeps a new player's speed bars and his dealer, who deals by himself.
     ASSERT_TRUE(j.Start([&r](PlayerRecord& p) {
         if (!r.PersonsPace) return;
+        SetOption(p, Opt::DealerDoesntWaitForBet, true);
         p.DealerSpeeds = {60, 60, 50, 60};
         p.PlayerSpeed = 10;
     }));

@@ -94,6 +94,9 @@ class Journey {
         PlayerRecord& p = Player();
         p.DealerSpeeds = {100, 100, 100, 100};
         p.PlayerSpeed = 2;
+        // The journey deals by its own key: a dealer dealing by himself at the end of the fastest
+        // betting time would race its bets on a slow machine.
+        SetOption(p, Opt::DealerDoesntWaitForBet, false);
         ApplyTableSettings(p, m_run.game.Start.Run);
         m_run.Activate();
         // No insurance question between the deal and the user's decisions.

@@ -122,8 +122,7 @@ using TableHandOverJourney = test::ProgramTest;
 // The B still bets on the table, and the dealer, who deals by himself, deals the user in.
 TEST_F(TableHandOverJourney, AKeyTypedWithTheDrillsExitBetsOnTheTable) {
     test::Journey journey(m_data, m_lock, test::TableFamily::DealerAtTop);
-    ASSERT_TRUE(journey.Start());
-    ASSERT_TRUE(GetOption(journey.Player(), Opt::DealerDoesntWaitForBet));
+    ASSERT_TRUE(journey.Start([](PlayerRecord& p) { SetOption(p, Opt::DealerDoesntWaitForBet, true); }));
     ASSERT_TRUE(journey.UntilBet());
     TableModel& t = journey.Table();
     const int user = t.UserSpots.First;

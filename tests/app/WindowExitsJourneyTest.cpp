@@ -131,12 +131,15 @@ class TableJourney {
     TableModel& Table() { return m_run.game.Table; }
     ShoeFacts Shoe() { return {Table().ShoeState.ShoeCards, Table().ShoeState.CardsDealt}; }
 
-    bool Start() {
+    // `dealerWaits`: the journey deals by its own mouse. A dealer dealing by himself at the end of
+    // the fastest betting time would race its bet on a slow machine.
+    bool Start(bool dealerWaits = true) {
         if (!m_run.Start()) return false;
         // The fastest speeds of the Settings' bars; the waits stay real.
         PlayerRecord& player = m_run.game.Player();
         player.DealerSpeeds = {100, 100, 100, 100};
         player.PlayerSpeed = 2;
+        SetOption(player, Opt::DealerDoesntWaitForBet, !dealerWaits);
         ApplyTableSettings(player, m_run.game.Start.Run);
         m_run.Activate();
         m_felt = test::CleanFelt(m_run.services.Surfaces);
@@ -410,22 +413,25 @@ TEST_F(LogJourney, DisplayPlayingLogsAfterTheChartsOfMaintainLogs) {
 
 using PausedTableJourney = test::ProgramTest;
 
-// Z pauses the table between rounds; the drills from the menu, a counting run launched and stopped,
-// the drill's Exit and Exit back to Game: the table stays paused (it deals nothing by itself), its
-// menu opens Settings, and it deals again when the person bets and deals.
+// Z pauses the table of a dealer who deals by himself between rounds; the drills from the menu, a
+// counting run launched and stopped, the drill's Exit and Exit back to Game: the table stays paused
+// (it deals nothing by itself), its menu opens Settings, and it deals when the person bets and deals.
 TEST_F(PausedTableJourney, TheDrillsLeaveAPausedTablePausedAndItsMenuAtHand) {
     TableJourney journey(m_data, m_lock);
-    ASSERT_TRUE(journey.Start());
-    ASSERT_EQ(journey.BetAndDealByMouse(), "");
+    ASSERT_TRUE(journey.Start(false));
     TableModel& t = journey.Table();
     frmtable& table = journey.Run().table;
     table.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+    // The pause comes before the person's first bet: a round the dealer deals by himself before it
+    // is one without the user, and the pause outlasts it.
     Input::Tap(QLatin1Char('z'));
     Input::Settle(300);
     const auto status = [&table] { return frmtableProbe::Controls(table).statbox->text(); };
     ASSERT_TRUE(QTest::qWaitFor([&] { return status().contains(QStringLiteral("Game Paused")); }, 3000))
         << status().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return t.Phase == RoundPhase::Betting && !t.HandInProgress; }, 30000))
+        << journey.State();
     ExitDriver drills;
     drills.Await("the drills screen", Modal<frmdrills>())
         .Click("Counting Drills", DrillButton(2))
