@@ -1,6 +1,5 @@
 #include "play/DealerTurn.h"
 
-#include "base/Waits.h"
 #include "engine/OptionNumbers.h"
 #include "layout/TableLayout.h"
 #include "play/BustOut.h"
@@ -35,9 +34,7 @@ HandTotals DealerTotals(const RoundContext& c) {
 }
 
 bool Wait(RoundContext& c, double seconds) {
-    const RoundEpochCheck epoch(c.Table);
-    c.RoundWaits.Delay(seconds);
-    return !epoch.MovedOn();
+    return WaitOn(c, seconds);
 }
 
 // Settles the Bust Out stakes on the dealer's first drawn card (none: the stakes go back).
@@ -242,19 +239,20 @@ bool SettleDealerHand(RoundContext& c, RoundFlow& flow) {
         facts.ErrorPending = flow.PendingError.Pending();
         const HandSettlement settled = SettleHand(t, hand, facts, c.Options, c.Random);
         if (!settled.Settled && settled.Changes.empty() && settled.BankrollChange == Money()) continue;
+        // The toss of the held cards below waits.
+        const RoundEpochCheck exposing(t);
         t.SetCurrentHand(hand);
         if (settled.Settled && flow.Hooks.ExposeHeldCards) {
             // The hand shows what it holds before its result: a face-down double card turns up.
             flow.Hooks.ExposeHeldCards(c, FirstCardSlotOf(hand), "UO");
+            if (exposing.MovedOn()) return false;
             // Whatever the hand still holds face down (a split hand's double) shows before it is paid.
             for (int slot = FirstCardSlotOf(hand); slot < FirstCardSlotOf(hand) + 10; ++slot)
                 if (t.HandCardValues[At(slot)] != 0 && t.CardFaceUp[At(slot)] == 0)
                     TurnCard(c, slot, 1, CardAnimation::None);
-            if (t.DoubleCardSideways[At(hand)] == 1 && !c.SkipDrawing) {
-                const RoundEpochCheck epoch(t);
-                c.RoundWaits.Delay(flow.Delays.PlayerPause());
-                if (epoch.MovedOn()) return false;
-            }
+            if (t.DoubleCardSideways[At(hand)] == 1 && !c.SkipDrawing &&
+                !WaitOn(c, flow.Delays.PlayerPause()))
+                return false;
         }
         t.HandMainBet = t.Bets(t.SettleKindBase + 2, hand);
         ApplyHandSettlement(t, settled);
@@ -293,8 +291,9 @@ void EndRound(RoundContext& c, RoundFlow& flow) {
         c.View.ShowPeekPanel(13);
     t.DealerHandNumber = 0;
     t.SettleKindBase = 0;
-    // A shuffle the round asked for comes now, so the next bets are made on the new shoe's count.
-    ShuffleAtRoundEnd(c);
+    // A shuffle the round asked for comes now, so the next bets are made on the new shoe's count. A
+    // table closed inside it starts no next round.
+    if (!ShuffleAtRoundEnd(c)) return;
     // Ordinary play takes bets next: the Hit and Stand tools deal and rebet again.
     if (!flow.Tournament && !c.SkipDrawing) c.View.SetDealTools(true);
     if (!c.SkipDrawing) c.View.SetMenuTool(true);

@@ -1,7 +1,6 @@
 #include "play/HandPlay.h"
 
 #include "base/Random.h"
-#include "base/Waits.h"
 #include "engine/OptionNumbers.h"
 #include "layout/TableLayout.h"
 #include "play/DealerVoice.h"
@@ -113,8 +112,9 @@ int HandPlay::StartHand(int hand) {
 
 bool HandPlay::GatePlayCorrection(std::int16_t action) {
     bool& pending = m_records.State.PlayCorrectionPending;
-    if (ovanta::GatePlayCorrection(c.Options, pending) == GateStep::CheckFirst)
-        CheckPlay(action, kCountCorrection);
+    if (ovanta::GatePlayCorrection(c.Options, pending) == GateStep::CheckFirst &&
+        !CheckPlay(action, kCountCorrection))
+        return false;
     return !pending;
 }
 
@@ -164,7 +164,7 @@ bool HandPlay::HitStep() {
     c.View.FocusDealControl();
     if (m_state.ShufflingInDeal || !m_state.Buttons.Hit) return false;
     if (!GatePlayCorrection(kActionHit)) return false;
-    CheckPlay(kActionHit, kCountDecision);
+    if (!CheckPlay(kActionHit, kCountDecision)) return false;
     if (HitIsOddPlay(m_state.PlayerHardTotal, c.Options, c.Table.EndGamePhase) && !ConfirmOddPlay("Hit"))
         return false;
     if (!c.SkipDrawing) c.View.ShowTurnMarker(c.Table.NextCardSlot);
@@ -201,26 +201,26 @@ bool HandPlay::HitStep() {
     return false;
 }
 
-void HandPlay::DealPlayerCard(int slot) {
+bool HandPlay::DealPlayerCard(int slot) {
     const int hand = c.Table.CurrentHand;
     const bool sideways = c.Table.DoubleCardSideways.at(static_cast<std::size_t>(hand)) == 1;
     switch (PlayerCardFace(sideways, SeatKindOf(hand), c.Options)) {
         case CardFace::FaceUp:
-            DealShoeCard(c, slot, 1, 0);
-            break;
+            return !DealShoeCard(c, slot, 1, 0).MovedOn;
         case CardFace::PeekThenFaceDown: {
             const CardDeal dealt = DealShoeCard(c, slot, 1, 0);
-            if (!dealt.Dealt) break;
-            c.RoundWaits.Delay(0.5);
+            if (dealt.MovedOn) return false;
+            if (!dealt.Dealt) return true;
+            if (!WaitOn(c, 0.5)) return false;
             // The user saw the double card for a moment; it lies face down until the settlement.
             c.Table.CardFaceUp.at(static_cast<std::size_t>(slot)) = 0;
             if (!c.SkipDrawing) c.View.DrawCard(slot, dealt.Card, false, CardAnimation::None);
-            break;
+            return true;
         }
         case CardFace::FaceDown:
-            DealShoeCard(c, slot, c.Options.On(Opt::DoubleDownDealtFaceUp) ? 1 : 0, 0);
-            break;
+            return !DealShoeCard(c, slot, c.Options.On(Opt::DoubleDownDealtFaceUp) ? 1 : 0, 0).MovedOn;
     }
+    return true;
 }
 
 bool HandPlay::TakePlayerCard() {
@@ -238,9 +238,8 @@ bool HandPlay::TakePlayerCard() {
     const bool batch = c.Table.CurrentSplitCount > 1 && !c.SkipDrawing;
     {
         const BatchDrawGuard batchGuard(c.View, batch);
-        DealPlayerCard(slot);
-        if (c.Table.HandCardValues.at(static_cast<std::size_t>(slot)) == 0) {
-            // No card came (every card lies on the table): the hand stays as it was.
+        if (!DealPlayerCard(slot) || c.Table.HandCardValues.at(static_cast<std::size_t>(slot)) == 0) {
+            // No card came (every card lies on the table), or the round moved on: the hand stays.
             m_state.CardStepBusy = false;
             return false;
         }
@@ -255,7 +254,12 @@ bool HandPlay::TakePlayerCard() {
                 c.View.DrawCard(0, c.Table.HandCardCodes[0], true, CardAnimation::None);
         }
     }
-    c.RoundWaits.Delay(m_state.PlayerDelay);
+    if (!WaitOn(c, m_state.PlayerDelay)) {
+        m_state.CardStepBusy = false;
+        return false;
+    }
+    // The side bet's and the bust's settlements below wait too.
+    const RoundEpochCheck settling(c.Table);
     if (m_hooks.SpeakHandTotal) m_hooks.SpeakHandTotal(FirstCardSlotOf(hand));
     RefreshTotals();
     ++c.Table.NextCardSlot;
@@ -273,6 +277,10 @@ bool HandPlay::TakePlayerCard() {
             SettleBust();
             m_state.PlayerTotal = 30;  // the caller sees a bust
         }
+    }
+    if (settling.MovedOn()) {
+        m_state.CardStepBusy = false;
+        return false;
     }
     if (SurrenderAllowedAfterCard(m_state.PlayerTotal, HandCards(), c.Options))
         SetButton(ActionButton::Surrender, true);
@@ -296,8 +304,9 @@ void HandPlay::SettleBust() {
     ExposeHeldCards(FirstCardSlotOf(hand), "U");
     if (!takeStakes) return;  // the busted hand stays until the settlement
     if (!c.SkipDrawing) c.View.ShowTurnMarker(0);
-    if (c.Options.On(Opt::CardsDealtFaceDown) || c.Options.On(Opt::MultipleAction))
-        c.RoundWaits.Delay(m_state.PlayerDelay);
+    if ((c.Options.On(Opt::CardsDealtFaceDown) || c.Options.On(Opt::MultipleAction)) &&
+        !WaitOn(c, m_state.PlayerDelay))
+        return;
     if (m_hooks.SettleHandResult) m_hooks.SettleHandResult(" Bust ", hand);
 }
 
@@ -305,7 +314,7 @@ void HandPlay::Stand() {
     c.View.FocusDealControl();
     if (!m_state.Buttons.Stand) return;
     if (!GatePlayCorrection(kActionStand)) return;
-    CheckPlay(kActionStand, kCountDecision);
+    if (!CheckPlay(kActionStand, kCountDecision)) return;
     if (StandIsOddPlay(m_state.PlayerTotal, c.Options) && !ConfirmOddPlay("Stand")) return;
     FinishHand();
 }
@@ -334,10 +343,13 @@ void HandPlay::Surrender() {
     c.View.FocusDealControl();
     if (!m_state.Buttons.Surrender) return;
     if (!GatePlayCorrection(kActionSurrender)) return;
-    CheckPlay(kActionSurrender, kCountDecision);
+    if (!CheckPlay(kActionSurrender, kCountDecision)) return;
     const int hand = c.Table.CurrentHand;
     c.Table.HandLogRecords.at(static_cast<std::size_t>(hand)).logstat = 'S';
+    // The surrender's result waits: a round moved on meanwhile is played out no further.
+    const RoundEpochCheck settling(c.Table);
     SettleSurrender(hand);
+    if (settling.MovedOn()) return;
     CloseHand();
     if (m_hooks.PlayOutRound) m_hooks.PlayOutRound();
 }

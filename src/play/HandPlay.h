@@ -111,19 +111,22 @@ class HandPlay {
     // The user's press of an action button, key, gesture or tool: one action at a time.
     void RunUserAction(ActionButton button);
 
-    // The checker on the current hand (action codes of PlayCheck.h).
-    void CheckPlay(std::int16_t action, std::int16_t countMode);
+    // The checker on the current hand (action codes of PlayCheck.h). False when the round moved on
+    // inside the pause of its advice.
+    bool CheckPlay(std::int16_t action, std::int16_t countMode);
     // The correct action for "play for me".
     std::int16_t SuggestedAction();
 
-    // One card to the current hand and all that follows it. False when it did nothing (nested).
+    // One card to the current hand and all that follows it. False when it did nothing (nested) or
+    // the round moved on inside one of its waits.
     bool TakePlayerCard();
     // Ends the decisions on the current hand; the play-out goes on.
     void FinishHand();
     void SettleSurrender(int hand);
 
-    // Turns the hand's held cards up ("U"), down ("D") or tosses them ("UO").
-    void ExposeHeldCards(int slot, const std::string& marks);
+    // Turns the hand's held cards up ("U"), down ("D") or tosses them ("UO"). False when the round
+    // moved on inside the toss's waits; a toss cut short leaves the cards where they lay.
+    bool ExposeHeldCards(int slot, const std::string& marks);
 
     // The Foul button: pays a pending dealer error or says there was none.
     FoulClaimResult ClaimFoul();
@@ -142,10 +145,11 @@ class HandPlay {
     void RefreshTotals();
     int HandCards() const { return c.Table.NextCardSlot % 10; }
     bool HitStep();  // one Hit; true when it asks for the automatic hit
-    void DealPlayerCard(int slot);
+    // False when the round moved on inside its waits.
+    bool DealPlayerCard(int slot);
     void SettleBust();
     void CloseHand();
-    void ShowAdvice(const PlayCheckResult& result);
+    bool ShowAdvice(const PlayCheckResult& result);
     std::int16_t SeatKindOf(int hand) const;
 
     RoundContext& c;

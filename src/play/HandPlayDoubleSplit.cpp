@@ -1,4 +1,3 @@
-#include "base/Waits.h"
 #include "engine/OptionNumbers.h"
 #include "layout/TableLayout.h"
 #include "play/DoubleAndSplit.h"
@@ -61,10 +60,12 @@ void HandPlay::Double() {
     if (DoubleCardSideways(splits(seat), splits(seat - 1)))
         t.DoubleCardSideways.at(static_cast<std::size_t>(hand)) = 1;
     if (!c.SkipDrawing) c.View.ShowTurnMarker(c.Table.NextCardSlot);
-    CheckPlay(kActionDouble, kCountDecision);
+    if (!CheckPlay(kActionDouble, kCountDecision)) return;
     const std::uint32_t turn = m_handTurn;
+    const RoundEpochCheck epoch(c.Table);
     TakePlayerCard();
-    if (turn != m_handTurn) return;  // the card step finished the hand
+    // The card step finished the hand, or the round moved on inside its waits.
+    if (turn != m_handTurn || epoch.MovedOn()) return;
     if (c.Options.On(Opt::MultipleAction) && !c.SkipDrawing) c.View.DrawHandMoney(t.Bets, hand, 1);
     const AfterDouble after = AfterDoubleCard(m_state.PlayerTotal, c.Options);
     if (after.Finish) {
@@ -111,7 +112,7 @@ void HandPlay::Split() {
     }
     m_state.HeldChips = Money();
     if (seat >= 1 && seat <= 7) t.SeatBankrolls.at(static_cast<std::size_t>(seat - 1)) -= stake;
-    CheckPlay(kActionSplit, kCountDecision);
+    if (!CheckPlay(kActionSplit, kCountDecision)) return;
 
     if (c.Table.CurrentSplitCount == 0) ExposeHeldCards(FirstCardSlotOf(base), "U");
     auto& logs = c.Table.HandLogRecords;
@@ -148,14 +149,15 @@ void HandPlay::Split() {
         }
         if (slots.MovesFirstSplitHand) c.View.ShowTurnMarker(c.Table.NextCardSlot);
     }
-    c.RoundWaits.Delay(m_state.PlayerDelay * 0.5);
+    if (!WaitOn(c, m_state.PlayerDelay * 0.5)) return;
     ++c.Table.CurrentSplitCount;
     c.Table.SeatSplitCount.at(static_cast<std::size_t>(seat)) = c.Table.CurrentSplitCount;
     RefreshTotals();
 
     const std::uint32_t turn = m_handTurn;
+    const RoundEpochCheck epoch(c.Table);
     if (!c.Options.On(Opt::SevenAndAHalf)) TakePlayerCard();
-    if (turn != m_handTurn) return;
+    if (turn != m_handTurn || epoch.MovedOn()) return;
     if (!c.SkipDrawing) c.View.ShowTurnMarker(c.Table.NextCardSlot - 1);
     const int first = c.Table.NextCardSlot - 2;
     SplitHandState after;

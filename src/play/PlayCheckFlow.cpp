@@ -1,11 +1,11 @@
 #include <optional>
 #include <string>
 
-#include "base/Waits.h"
 #include "engine/OptionNumbers.h"
 #include "layout/TableLayout.h"
 #include "play/HandPlay.h"
 #include "round/DealCard.h"
+#include "round/DealStep.h"
 #include "round/HandRules.h"
 #include "round/RoundGuards.h"
 #include "round/TableView.h"
@@ -23,7 +23,7 @@ bool HasCard(const TableModel& t, int slot) {
 }
 }  // namespace
 
-void HandPlay::CheckPlay(std::int16_t action, std::int16_t countMode) {
+bool HandPlay::CheckPlay(std::int16_t action, std::int16_t countMode) {
     RefreshTotals();
     const TableModel& t = c.Table;
     const int first = FirstCardSlotOf(t.CurrentHand);
@@ -52,7 +52,7 @@ void HandPlay::CheckPlay(std::int16_t action, std::int16_t countMode) {
     const PlayCheckRequest request{action, countMode, m_records.CorrectionTipShown, m_host.HelperShown()};
     const PlayCheckResult result = ovanta::CheckPlay(request, hand, engine, c.Options, m_records.State,
                                                      m_records.Tallies, m_records.ErrorTables, c.Random);
-    if (result.Checked && action != kCheckPlayForMe) ShowAdvice(result);
+    return !result.Checked || action == kCheckPlayForMe || ShowAdvice(result);
 }
 
 std::int16_t HandPlay::SuggestedAction() {
@@ -60,7 +60,7 @@ std::int16_t HandPlay::SuggestedAction() {
     return m_records.State.SuggestedAction;
 }
 
-void HandPlay::ShowAdvice(const PlayCheckResult& result) {
+bool HandPlay::ShowAdvice(const PlayCheckResult& result) {
     if (result.SaveTallies) m_host.SaveDecisionTallies(m_records.Tallies);
     c.View.ShowControl(TableControl::Question, false);
     if (result.Buzz) m_host.PlaySoundEffect(kSoundBuzz);
@@ -87,7 +87,7 @@ void HandPlay::ShowAdvice(const PlayCheckResult& result) {
             ~Pause() { On = false; }
         } pause{m_records.State.CheckerPause};
         pause.On = true;
-        c.RoundWaits.Delay(2);
+        if (!WaitOn(c, 2)) return false;
         if (!c.Options.On(Opt::DisplayErrorRate)) {
             c.View.SetCaption(TableControl::ErrorPanel, "");
             m_host.ColorAdvicePanel(AdvicePanel::Normal);
@@ -99,6 +99,7 @@ void HandPlay::ShowAdvice(const PlayCheckResult& result) {
         if (result.Accuracy)
             c.View.SetCaption(TableControl::ErrorPanel, std::to_string(*result.Accuracy) + "%");
     }
+    return true;
 }
 
 FoulClaimResult HandPlay::ClaimFoul() {
@@ -107,7 +108,7 @@ FoulClaimResult HandPlay::ClaimFoul() {
         c.View.ShowStatus(" No dealer errors ", kRed);
         double wait = m_state.PlayerDelay + m_state.DealerDelay;
         if (wait < 2) wait += 1;
-        c.RoundWaits.Delay(wait);
+        if (!WaitOn(c, wait)) return {};
         c.View.ShowStatus("", kWhite);
         if (m_hooks.ArmStepTimer) m_hooks.ArmStepTimer();
         return {};
@@ -132,10 +133,10 @@ FoulClaimResult HandPlay::ClaimFoul() {
     return result;
 }
 
-void HandPlay::ExposeHeldCards(int slot, const std::string& marks) {
+bool HandPlay::ExposeHeldCards(int slot, const std::string& marks) {
     TableModel& t = c.Table;
-    if (slot < 0 || slot + 9 >= kCardSlots || !HasCard(t, slot)) return;
-    if (c.Table.SeatSplitCount.at(static_cast<std::size_t>(t.CurrentSeat)) > 0) return;
+    if (slot < 0 || slot + 9 >= kCardSlots || !HasCard(t, slot)) return true;
+    if (c.Table.SeatSplitCount.at(static_cast<std::size_t>(t.CurrentSeat)) > 0) return true;
     const bool up = !marks.empty() && marks[0] == 'U';
     // A card still face down (a double dealt face down) turns up in the model too: the count takes
     // it now, and every later redraw shows its face.
@@ -152,7 +153,7 @@ void HandPlay::ExposeHeldCards(int slot, const std::string& marks) {
     const bool doubled = t.DoubleCardSideways.at(static_cast<std::size_t>(t.CurrentHand)) == 1;
     if (!c.Options.On(Opt::CardsDealtFaceDown)) {
         if (up && doubled) drawLater();
-        return;
+        return true;
     }
     const auto at = static_cast<std::size_t>(slot);
     const bool toss = marks == "UO" && !c.Options.On(Opt::DontTossCards) && t.CardFaceUp[at] == 0 && !doubled;
@@ -161,7 +162,7 @@ void HandPlay::ExposeHeldCards(int slot, const std::string& marks) {
         for (int s = slot; s <= slot + 1; ++s)
             if (HasCard(t, s)) TurnCard(c, s, up ? 1 : 0, CardAnimation::None);
         drawLater();
-        return;
+        return true;
     }
     // The toss: the held cards leave their places and land face up behind the cards drawn since,
     // one place free between, within the hand's room.
@@ -199,32 +200,42 @@ void HandPlay::ExposeHeldCards(int slot, const std::string& marks) {
         c.View.ClearHandCards(hand);
         c.View.DrawHandMoney(t.Bets, hand, 1);
     };
-    const Held first = take(slot);
-    const Held second = take(slot + 1);
+    // The toss is drawn while the model keeps the hand as it lies, so that whatever reads the
+    // hand inside the pauses finds both held cards; the cards move in the model after the last one.
     clearArea();
     drawLater();
     batch.reset();
-    c.RoundWaits.Delay(0.2);
+    if (!WaitOn(c, 0.2)) return false;
     batch.emplace(c.View, !c.SkipDrawing);
-    if (target - slot + 2 > room) {
+    const bool shift = target - slot + 2 > room;
+    if (shift) {
+        // The cards drawn since close up to the hand's first places.
         clearArea();
+        for (int s = slot + 2; s <= slot + 9; ++s)
+            if (HasCard(t, s) && !c.SkipDrawing)
+                c.View.DrawCard(s - 2, t.HandCardCodes.at(static_cast<std::size_t>(s)), true,
+                                CardAnimation::None);
+        batch.reset();
+        if (!WaitOn(c, 0.3)) return false;
+        batch.emplace(c.View, !c.SkipDrawing);
+        target = slot + room - 2;
+    }
+    const Held first = take(slot);
+    const Held second = take(slot + 1);
+    if (shift) {
         for (int s = slot + 2; s <= slot + 9; ++s) {
             if (!HasCard(t, s)) continue;
             const Held moved = take(s);
             put(s - 2, moved);
-            TurnCard(c, s - 2, 1, CardAnimation::None);
+            ShowCard(t, c.Counting, s - 2, 1);  // drawn there before the pause
         }
-        batch.reset();
-        c.RoundWaits.Delay(0.3);
-        batch.emplace(c.View, !c.SkipDrawing);
-        target = slot + room - 2;
     }
     put(target, first);
     put(target + 1, second);
     TurnCard(c, target, 1, CardAnimation::None);
     TurnCard(c, target + 1, 1, CardAnimation::None);
     batch.reset();  // shown before the wait
-    c.RoundWaits.Delay(m_state.PlayerDelay);
+    return WaitOn(c, m_state.PlayerDelay);
 }
 
 }  // namespace ovanta

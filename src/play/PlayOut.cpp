@@ -1,6 +1,5 @@
 #include "play/PlayOut.h"
 
-#include "base/Waits.h"
 #include "engine/OptionNumbers.h"
 #include "layout/TableLayout.h"
 #include "play/DealerTurn.h"
@@ -189,8 +188,7 @@ Step Walk::ComputerHand(int v, int w) {
     if ((totals.Best == 10 || totals.Best == 11) && c.Layout.SeatMayDouble[At(seat)] == -1 &&
         !On(Opt::SevenAndAHalf)) {
         const RoundEpochCheck epoch(t);
-        c.RoundWaits.Delay(flow.Delays.PlayerPause());
-        if (epoch.MovedOn()) return Halt(PlayOutStop::MovedOn);
+        if (!WaitOn(c, flow.Delays.PlayerPause())) return Halt(PlayOutStop::MovedOn);
         SetBet(t.Bets, 0, v, t.Bets(2, v));
         SetBet(t.Bets, 10, v, t.Bets(12, v));
         SetBet(t.Bets, 14, v, t.Bets(16, v));
@@ -198,8 +196,8 @@ Step Walk::ComputerHand(int v, int w) {
         if (t.SeatSplitCount[At(seat)] == 0) t.DoubleCardSideways[At(v)] = 1;
         Expose(v * 10, "UO");
         c.View.ShowTurnMarker(t.NextCardSlot);
-        c.RoundWaits.Delay(flow.Delays.PlayerPause() / 2);
-        if (epoch.MovedOn()) return Halt(PlayOutStop::MovedOn);
+        // The toss above may have seen the round move on inside its own waits.
+        if (!WaitOn(c, flow.Delays.PlayerPause() / 2) || epoch.MovedOn()) return Halt(PlayOutStop::MovedOn);
         return HitOne(v, false) ? Step::Continue : Halt(PlayOutStop::MovedOn);
     }
     while (flow.Hooks.SplitHand && (Value(w) == 8 || Value(w) == 1) &&
@@ -219,9 +217,7 @@ Step Walk::ComputerHand(int v, int w) {
 Step Walk::ComputerDraw(int v, int w) {
     const std::int16_t up = Value(0);
     for (;;) {
-        const RoundEpochCheck epoch(t);
-        c.RoundWaits.Delay(flow.Delays.PlayerPause());
-        if (epoch.MovedOn()) return Halt(PlayOutStop::MovedOn);
+        if (!WaitOn(c, flow.Delays.PlayerPause())) return Halt(PlayOutStop::MovedOn);
         const HandTotals totals = Totals(w);
         const int cards = t.NextCardSlot - w;
         bool stand = false;
@@ -264,15 +260,12 @@ Step Walk::TournamentPlay(int v, int w) {
             if (t.SeatSplitCount[At(seat)] == 0 && t.SeatSplitCount[At(seat - 1)] == 0)
                 t.DoubleCardSideways[At(v)] = 1;
             Expose(v * 10, "U");
-            const RoundEpochCheck epoch(t);
-            c.RoundWaits.Delay(flow.Delays.Player);
-            if (epoch.MovedOn()) return Halt(PlayOutStop::MovedOn);
+            if (!WaitOn(c, flow.Delays.Player)) return Halt(PlayOutStop::MovedOn);
             SetBet(t.Bets, 0, v, t.Bets(2, v));
             c.View.DrawHandMoney(t.Bets, v, 1);
             t.SeatBankrolls[At(seat - 1)] -= t.Bets(2, v);
             c.View.ShowTurnMarker(t.NextCardSlot);
-            c.RoundWaits.Delay(flow.Delays.Player / 2);
-            if (epoch.MovedOn()) return Halt(PlayOutStop::MovedOn);
+            if (!WaitOn(c, flow.Delays.Player / 2)) return Halt(PlayOutStop::MovedOn);
             return HitOne(v, false) ? Step::Continue : Halt(PlayOutStop::MovedOn);
         } else if (action == 3 && first && flow.Hooks.SplitHand) {
             flow.Hooks.SplitHand(c);
@@ -286,11 +279,13 @@ Step Walk::TournamentPlay(int v, int w) {
 }
 
 // The computer players throw their blackjacks on the felt as the round's play begins: always, or
-// each with an even chance under "Randomize BJ toss".
-void TossBlackjacksEarly(RoundContext& c, RoundFlow& flow) {
+// each with an even chance under "Randomize BJ toss". False when the round moved on inside a toss.
+bool TossBlackjacksEarly(RoundContext& c, RoundFlow& flow) {
     TableModel& t = c.Table;
     const int resume = t.FirstToAct[1] - 1;
+    const RoundEpochCheck epoch(t);
     for (int hand = kFirstSeatHand; hand <= kLastSeatHand; hand += 6) {
+        if (epoch.MovedOn()) return false;
         const int w = FirstCardSlotOf(hand);
         const int a = t.HandCardValues[At(w)];
         const int b = t.HandCardValues[At(w + 1)];
@@ -301,7 +296,9 @@ void TossBlackjacksEarly(RoundContext& c, RoundFlow& flow) {
         t.SetCurrentHand(hand);
         if (flow.Hooks.ExposeHeldCards) flow.Hooks.ExposeHeldCards(c, w, "UO");
     }
+    if (epoch.MovedOn()) return false;
     t.SetCurrentHand(resume);
+    return true;
 }
 
 }  // namespace
@@ -374,8 +371,9 @@ PlayOutStop PlayOutRound(RoundContext& c, RoundFlow& flow) {
         t.DealerBlackjackCopy = true;
         return RunDealerTurn(c, flow) ? PlayOutStop::RoundOver : PlayOutStop::MovedOn;
     }
-    if (c.Options.On(Opt::TossBlackjacksEarly) && !flow.Tournament && t.CurrentHand == t.FirstToAct[1] - 1)
-        TossBlackjacksEarly(c, flow);
+    if (c.Options.On(Opt::TossBlackjacksEarly) && !flow.Tournament && t.CurrentHand == t.FirstToAct[1] - 1 &&
+        !TossBlackjacksEarly(c, flow))
+        return PlayOutStop::MovedOn;
     Walk walk{c, flow, t};
     for (;;) {
         const int limit = std::min<int>(t.LastHandToPlay, kLastSeatHand);

@@ -1,6 +1,5 @@
 #include "play/SpecialSevens.h"
 
-#include "base/Waits.h"
 #include "engine/LogEncoding.h"
 #include "round/BetAmounts.h"
 #include "round/HandRules.h"
@@ -19,7 +18,6 @@ bool SettleSpecialSevens(RoundContext& c, int hand, double payoffDelay) {
     if (hand < kFirstSeatHand || hand >= kHandSlots) return true;
     const Money stake = t.Bets(kSevensKind, hand);
     if (stake <= Money()) return true;
-    const RoundEpochCheck epoch(t);
     const bool draw = !c.SkipDrawing;
     const int factor = SpecialSevensFactor(t, FirstCardSlotOf(hand));
     HandLogRecord& record = t.HandLogRecords[static_cast<std::size_t>(hand)];
@@ -33,8 +31,7 @@ bool SettleSpecialSevens(RoundContext& c, int hand, double payoffDelay) {
         if (draw) c.View.ShowSideBetResult(hand, kSevensKind, "Win");
         record.logoverunder = DoubledMoney(stake * (factor - 1));
         SetBet(t.Bets, kSevensKind, hand, stake * factor);
-        c.RoundWaits.Delay(2 * payoffDelay);
-        if (epoch.MovedOn()) {
+        if (!WaitOn(c, 2 * payoffDelay)) {
             takeIn();
             return false;
         }
@@ -42,9 +39,9 @@ bool SettleSpecialSevens(RoundContext& c, int hand, double payoffDelay) {
             c.View.DrawHandMoney(t.Bets, hand, kSevensKind);
             c.View.ShowSideBetResult(hand, kSevensKind, "Win");
         }
-        c.RoundWaits.Delay(2 * payoffDelay);
+        const bool on = WaitOn(c, 2 * payoffDelay);
         takeIn();
-        if (epoch.MovedOn()) return false;
+        if (!on) return false;
         if (draw) {
             c.View.DrawHandMoney(t.Bets, hand, kSevensKind);
             c.View.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
@@ -53,12 +50,10 @@ bool SettleSpecialSevens(RoundContext& c, int hand, double payoffDelay) {
         if (draw) c.View.ShowSideBetResult(hand, kSevensKind, "Lose");
         record.logoverunder = -DoubledMoney(stake);
         t.Bets(kSevensKind, hand) = Money();
-        c.RoundWaits.Delay(2 * payoffDelay);
-        if (epoch.MovedOn()) return false;
+        if (!WaitOn(c, 2 * payoffDelay)) return false;
         if (draw) c.View.DrawHandMoney(t.Bets, hand, kSevensKind);
     }
-    c.RoundWaits.Delay(payoffDelay);
-    return !epoch.MovedOn();
+    return WaitOn(c, payoffDelay);
 }
 
 }  // namespace ovanta

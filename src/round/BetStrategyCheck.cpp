@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "base/Rounding.h"
-#include "base/Waits.h"
 #include "round/RoundContext.h"
+#include "round/RoundGuards.h"
 #include "round/TableView.h"
 
 namespace ovanta {
@@ -250,7 +250,10 @@ BetCheckEnd RunBetStrategyCheck(RoundContext& round, BetPlan& plan, PlayCheckTal
         if (panel == TableControl::ErrorPanel) view.ShowControl(TableControl::Question, true);
 
         state.AdvicePause = true;
-        round.RoundWaits.Delay(2.0);
+        if (!WaitOn(round, 2.0)) {
+            state.AdvicePause = false;
+            return BetCheckEnd::MovedOn;
+        }
         if (round.Options.On(kDisplayErrorRate)) {
             view.SetCaption(panel, saved);
             view.ColorControl(panel, hooks.PanelBack, hooks.PanelFore);
@@ -281,9 +284,10 @@ BetCheckEnd RunDealBetCheck(RoundContext& round, BetPlan& plan, PlayCheckTallies
     ++deals[0];
     if (state.CamouflageBet) ++deals[1];
     if (hooks.SaveDecisionTallies) hooks.SaveDecisionTallies(tallies);
-    if (BetStrategyCheckRuns(round.Options, tournament, state.CamouflageBet) &&
-        RunBetStrategyCheck(round, plan, tallies, state, hooks) == BetCheckEnd::EndDealStep)
-        return BetCheckEnd::EndDealStep;
+    if (BetStrategyCheckRuns(round.Options, tournament, state.CamouflageBet)) {
+        const BetCheckEnd end = RunBetStrategyCheck(round, plan, tallies, state, hooks);
+        if (end != BetCheckEnd::Continue) return end;
+    }
     state.CamouflageBet = false;
     state.AfterShuffle = false;
     return BetCheckEnd::Continue;

@@ -101,7 +101,8 @@ struct BetCheckHooks {
     std::string PanelCaption;
 };
 
-enum class BetCheckEnd { Continue, EndDealStep };
+// MovedOn: the round moved on (or the table was closed) inside the advice's pause.
+enum class BetCheckEnd { Continue, EndDealStep, MovedOn };
 
 class OptionFlags;
 // Whether the deal step runs the check: no tournament, no camouflage bet, "Warning on Betting

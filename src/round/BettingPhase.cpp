@@ -1,6 +1,5 @@
 #include "round/BettingPhase.h"
 
-#include "base/Waits.h"
 #include "engine/OptionNumbers.h"
 #include "engine/StatusTexts.h"
 #include "round/BettorWalk.h"
@@ -30,9 +29,7 @@ void Call(const F& hook, auto&&... args) {
 
 // Runs pending events once; the epoch tells whether a handler moved the round on meanwhile.
 bool EventsMovedRoundOn(RoundContext& ctx) {
-    const RoundEpochCheck epoch(ctx.Table);
-    ctx.RoundWaits.Delay(0.0);
-    return epoch.MovedOn();
+    return !WaitOn(ctx, 0.0);
 }
 
 bool WaitMovedRoundOn(RoundContext& ctx, const BettingHooks& hooks, double seconds) {
@@ -201,10 +198,7 @@ BettingOutcome WalkBettors(RoundContext& ctx, const BettingSettings& settings, c
                 DrawHandMoney(ctx, step.Slot, 0);
                 bool movedOn = false;
                 if (table.ContinueRequested && table.GameStarted) {
-                    movedOn = EventsMovedRoundOn(ctx);
-                    const RoundEpochCheck epoch(table);
-                    ctx.RoundWaits.Delay(settings.PlayerPause() / 3.0);
-                    movedOn = movedOn || epoch.MovedOn();
+                    movedOn = EventsMovedRoundOn(ctx) || !WaitOn(ctx, settings.PlayerPause() / 3.0);
                 } else {
                     movedOn = WaitMovedRoundOn(ctx, hooks, settings.PlayerPause());
                 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/Waits.h"
 #include "engine/OptionNumbers.h"
 #include "round/RoundGuards.h"
 
@@ -29,14 +28,16 @@ DealResult DealCard(RoundContext& c, int slot, int face, double delay, CardAnima
     result.Card = DealCardToSlot(c.Table, c.Counting, slot, face, picked);
     if (!result.Card.Dealt) return result;
     if (!c.SkipDrawing) {
+        // The card's flight waits between its frames: the step answers for those waits too.
+        const RoundEpochCheck flight(c.Table);
         c.View.DrawCard(slot, result.Card.Card, face == 1, animation);
         c.View.PlaySound("cl1.wav");
+        if (flight.MovedOn()) {
+            result.MovedOn = true;
+            return result;
+        }
     }
-    if (delay > 0) {
-        const RoundEpochCheck epoch(c.Table);
-        c.RoundWaits.Delay(delay);
-        result.MovedOn = epoch.MovedOn();
-    }
+    if (delay > 0) result.MovedOn = !WaitOn(c, delay);
     return result;
 }
 

@@ -1,8 +1,8 @@
 #include "round/OverUnderCheck.h"
 
 #include "base/Rounding.h"
-#include "base/Waits.h"
 #include "round/RoundContext.h"
+#include "round/RoundGuards.h"
 #include "round/TableView.h"
 
 namespace ovanta {
@@ -89,7 +89,10 @@ OverUnderResult RunOverUnderCheck(RoundContext& round, PlayCheckTallies& tallies
         view.ColorControl(TableControl::ErrorPanel, kRed, kBlack);
         view.ShowControl(TableControl::ErrorPanel, true);
         advicePause = true;
-        round.RoundWaits.Delay(1.0);
+        if (!WaitOn(round, 1.0)) {
+            advicePause = false;
+            return result;
+        }
         if (!showRate) {
             for (const TableControl p : {TableControl::ErrorPanel, TableControl::ErrorPanelB}) {
                 view.SetCaption(p, "");

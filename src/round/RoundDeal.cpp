@@ -2,7 +2,6 @@
 
 #include "base/Random.h"
 #include "base/Rounding.h"
-#include "base/Waits.h"
 #include "engine/LogEncoding.h"
 #include "engine/OptionNumbers.h"
 #include "round/BetChecks.h"
@@ -87,12 +86,15 @@ DealOutcome RoundEngine::DealOpening() {
     t.HandCardCopy.fill(0);
     if (m_hooks.PlaceDealerCards) m_hooks.PlaceDealerCards();
 
+    // The checks below pause with their advice; a round moved on meanwhile deals nothing more.
+    const RoundEpochCheck checked(t);
     GatherStakes();
     if (m_hooks.CheckBetStrategy && m_hooks.CheckBetStrategy() == BetCheckEnd::EndDealStep) {
         // The user corrects the bet and deals again: the deal tools come back for that.
         RestoreDealTools();
         return DealOutcome::BetCorrection;
     }
+    if (checked.MovedOn()) return DealOutcome::MovedOn;
     if (draw) {
         for (int hand = kFirstSeatHand; hand <= kLastSeatHand; ++hand) {
             // The split hands' money went onto the first hand: their chips leave the table too.
@@ -119,6 +121,7 @@ DealOutcome RoundEngine::DealOpening() {
         return DealOutcome::Refused;
     }
     if (m_hooks.CheckOverUnder) m_hooks.CheckOverUnder();
+    if (checked.MovedOn()) return DealOutcome::MovedOn;
     MoveRoundTo(t, RoundPhase::Dealing);
     return DealOutcome::Dealt;
 }
@@ -210,7 +213,7 @@ DealOutcome RoundEngine::InitialDeal() {
     // "Delay Shuffle": the cut card no longer ends the shoe; it is dealt until used up.
     const bool cutCardShuffle = t.CutCardOut && !o.On(Opt::DelayShuffle);
     if (cutCardShuffle || t.ShuffleRequested || t.ShoeState.ShuffleDue()) {
-        ShuffleShoe(m_c, shoe);
+        if (!ShuffleShoe(m_c, shoe)) return DealOutcome::MovedOn;
         if (o.On(Opt::AllowBetChangeAfterShuffle)) {
             t.HandInProgress = false;
             MoveRoundTo(t, RoundPhase::Betting);
@@ -221,7 +224,8 @@ DealOutcome RoundEngine::InitialDeal() {
     }
     // The menus rest from here to the round's end; a deal refused or put off leaves them alone.
     if (!m_c.SkipDrawing) m_c.View.SetMenuTool(false);
-    if (BurnBeforeRound(o, t.ShoeState.CardsDealt, shoe.BurnCards)) ShowBurnCards(m_c, shoe, 1);
+    if (BurnBeforeRound(o, t.ShoeState.CardsDealt, shoe.BurnCards) && !ShowBurnCards(m_c, shoe, 1))
+        return DealOutcome::MovedOn;
     const Money charge = HandChargeTotal(t, m_settings.Tournament, m_settings.HandCharge);
     if (charge > Money()) {
         t.Bankroll -= charge;

@@ -35,19 +35,18 @@ RoundEngine::~RoundEngine() {
 
 bool RoundEngine::Wait(double seconds) {
     if (m_c.SkipDrawing || seconds <= 0) return true;
-    const RoundEpochCheck epoch(m_c.Table);
-    m_c.RoundWaits.Delay(seconds);
-    return !epoch.MovedOn();
+    return WaitOn(m_c, seconds);
 }
 
-void RoundEngine::OpenTable() {
+bool RoundEngine::OpenTable() {
     TableModel& t = m_c.Table;
     t.StepDepth = 0;
     t.ShoeState.CardsDealt = Shoe::kForceShuffle;
-    ShuffleShoe(m_c, m_settings.Shoe);
+    if (!ShuffleShoe(m_c, m_settings.Shoe)) return false;
     t.HandInProgress = false;
     MoveRoundTo(t, RoundPhase::Betting);
     RestoreDealTools();
+    return true;
 }
 
 void RoundEngine::StepRound() {
@@ -71,7 +70,6 @@ void RoundEngine::StepRound() {
 
 void RoundEngine::WaitForPlayers(double seconds) {
     TableModel& t = m_c.Table;
-    const RoundEpochCheck epoch(t);
     const Clock& clock = m_c.RoundWaits.Time();
     const auto length = std::chrono::duration_cast<Clock::SteadyPoint::duration>(
         std::chrono::duration<double>(std::isfinite(seconds) && seconds > 0 ? seconds : 0.0));
@@ -79,8 +77,7 @@ void RoundEngine::WaitForPlayers(double seconds) {
     for (;;) {
         const bool runOut = clock.SteadyNow() - start >= length;
         if (runOut && t.DragState != DragStates::ChipsHeld) break;
-        m_c.RoundWaits.PausableWait(kWaitSlice);
-        if (epoch.MovedOn()) return;
+        if (!PausableWaitOn(m_c, kWaitSlice)) return;
         if (t.DragState == DragStates::Answered) {
             if (!m_c.Options.On(Opt::EarlySurrender) || t.HumanPlayers >= 2) return;
             // The full time again for the early surrender.

@@ -108,8 +108,9 @@ class RoundEngine {
     void WaitForPlayers(double seconds);
     // The deal step: opening, bet checks, bookkeeping, the initial deal, insurance and the peek.
     DealOutcome DealRound();
-    // The table opens: a fresh shoe and the betting state.
-    void OpenTable();
+    // The table opens: a fresh shoe and the betting state. False when the table was closed inside
+    // the shuffle's waits.
+    bool OpenTable();
 
     // Parts of the deal step, public for the step tests.
     DealOutcome DealOpening();

@@ -1,10 +1,34 @@
 #include "round/RoundGuards.h"
 
+#include "base/Waits.h"
+#include "round/RoundContext.h"
+
 namespace ovanta {
 
 void MoveRoundTo(TableModel& model, RoundPhase phase) {
     model.Phase = phase;
     ++model.RoundEpoch;
+}
+
+namespace {
+
+template <typename Pause>
+bool StillOnAfter(const TableModel& t, Pause pause) {
+    const RoundEpochCheck epoch(t);
+    // A table away before the wait (a window over it) is not one given up during it.
+    const bool awayBefore = t.TableAway;
+    pause();
+    return !epoch.MovedOn() && (awayBefore || !t.TableAway);
+}
+
+}  // namespace
+
+bool WaitOn(RoundContext& c, double seconds) {
+    return StillOnAfter(c.Table, [&] { c.RoundWaits.Delay(seconds); });
+}
+
+bool PausableWaitOn(RoundContext& c, double seconds) {
+    return StillOnAfter(c.Table, [&] { c.RoundWaits.PausableWait(seconds); });
 }
 
 void BatchDrawGuard::CloseLeftOpen(TableView& view) {

@@ -7,6 +7,8 @@
 
 namespace ovanta {
 
+struct RoundContext;
+
 // Holds StepDepth up for one handler's step, however the step ends.
 class StepDepthGuard {
   public:
@@ -52,5 +54,13 @@ class RoundEpochCheck {
     const TableModel& m_model;
     std::uint32_t m_epoch;
 };
+
+// The round's waits. Each answers whether the round that waited is still on: no handler inside the
+// wait moved it on and the table was not given up meanwhile. After a "no" the caller returns at
+// once; the answer is about this wait only, so a caller that moved the phase itself before waiting
+// still hears "yes".
+[[nodiscard]] bool WaitOn(RoundContext& c, double seconds);
+// The same with a fully responsive pause (it lasts while the user holds chips).
+[[nodiscard]] bool PausableWaitOn(RoundContext& c, double seconds);
 
 }  // namespace ovanta

@@ -3,7 +3,6 @@
 #include <cassert>
 #include <cstdio>
 
-#include "base/Waits.h"
 #include "engine/LogStore.h"
 #include "engine/OptionNumbers.h"
 #include "round/BetAmounts.h"
@@ -228,7 +227,6 @@ int WriteHandLog(RoundContext& c, SettleEnvironment& env, std::string_view text,
 bool SettleHandResult(RoundContext& c, SettleEnvironment& env, std::string_view text, int hand,
                       bool finalSettlement) {
     TableModel& t = c.Table;
-    const RoundEpochCheck epoch(t);
     const int seat = SeatOfHand(hand);
     const int splits = hand > 0 ? t.SeatSplitCount[At(seat)] : 0;
 
@@ -245,8 +243,7 @@ bool SettleHandResult(RoundContext& c, SettleEnvironment& env, std::string_view 
     const std::string label(text);
     if (!c.Options.On(Opt::SuppressResultSigns) && text != " Surrender ")
         c.View.ShowResult(hand, label, ResultColor(text));
-    c.RoundWaits.Delay(env.PayoffDelay);
-    if (epoch.MovedOn()) return false;
+    if (!WaitOn(c, env.PayoffDelay)) return false;
 
     ResultFacts facts;
     facts.Hand = hand;
@@ -268,8 +265,7 @@ bool SettleHandResult(RoundContext& c, SettleEnvironment& env, std::string_view 
     if (plan.MergeWinnings) MergeSplitWinnings(t.Bets, hand, t.ActionBetKinds[0], t.ActionBetKinds[1]);
 
     if (hand == 0) {
-        c.RoundWaits.PausableWait(env.PayoffDelay / 2);
-        return !epoch.MovedOn();
+        return PausableWaitOn(c, env.PayoffDelay / 2);
     }
     if (plan.Remove) {
         if (text != " Lose " && text != " Bust ")
@@ -288,8 +284,7 @@ bool SettleHandResult(RoundContext& c, SettleEnvironment& env, std::string_view 
         c.View.DrawHandMoney(t.Bets, hand, 1);
         c.View.PlaySound("chipin2.wav");
     }
-    c.RoundWaits.Delay(env.PayoffDelay);
-    return !epoch.MovedOn();
+    return WaitOn(c, env.PayoffDelay);
 }
 
 }  // namespace ovanta

@@ -7,7 +7,6 @@
 
 #include "base/Random.h"
 #include "base/Rounding.h"
-#include "base/Waits.h"
 #include "engine/CardCounting.h"
 #include "engine/OptionNumbers.h"
 #include "round/BetChecks.h"
@@ -160,7 +159,19 @@ bool ShuffleShoe(RoundContext& c, const ShoeSettings& s) {
     TableModel& t = c.Table;
     if (t.ShuffleDepth > 0) return true;  // a handler inside the shuffle's wait asked again
     const ShuffleDepthGuard depth(t);
-    const int discards = t.TrayCards;
+    // The dealer shuffles first; the new shoe is made after his pause in one step, so that the
+    // model is whole across the pause and a round given up meanwhile keeps its old shoe.
+    if (!s.TeamPlayActive && !c.SkipDrawing) {
+        if (!c.Options.On(Opt::UltraReal)) {
+            c.View.ShowStatus(" Shuffling ", StatusColour::White);
+        } else if (t.TrayCards > 0 && c.Counting.Player.TrackingOn == 0) {
+            // The riffle is heard twice; each one waits for its end.
+            c.View.PlaySound("shuf.wav");
+            if (!WaitOn(c, 0.4)) return false;
+            c.View.PlaySound("shuf.wav");
+        }
+        if (!WaitOn(c, s.DealerDelay)) return false;
+    }
     const bool seven = c.Options.On(Opt::SevenAndAHalf);
     t.RoundsSinceShuffle = 0;
     t.ShoeState.CardsPerDeck = static_cast<std::int16_t>(seven ? kSevenAndAHalfDeck : 52);
@@ -181,21 +192,6 @@ bool ShuffleShoe(RoundContext& c, const ShoeSettings& s) {
     c.Counting.Inputs.PlayZoneSavedCount = 0;
     t.CutCardOut = false;
     t.CutCardPending = true;
-
-    bool sameRound = true;
-    if (!s.TeamPlayActive && !c.SkipDrawing) {
-        const RoundEpochCheck epoch(t);
-        if (!c.Options.On(Opt::UltraReal)) {
-            c.View.ShowStatus(" Shuffling ", StatusColour::White);
-        } else if (discards > 0 && c.Counting.Player.TrackingOn == 0) {
-            // The riffle is heard twice; each one waits for its end.
-            c.View.PlaySound("shuf.wav");
-            c.RoundWaits.Delay(0.4);
-            if (!epoch.MovedOn()) c.View.PlaySound("shuf.wav");
-        }
-        if (!epoch.MovedOn()) c.RoundWaits.Delay(s.DealerDelay);
-        sameRound = !epoch.MovedOn();
-    }
     t.ShoeState.ShoeRound = 0;
     t.BetCheck.AfterShuffle = true;
     const std::vector<std::int16_t> oldShoe = t.ShoeState.ShoeCards;
@@ -221,8 +217,7 @@ bool ShuffleShoe(RoundContext& c, const ShoeSettings& s) {
     }
     if (!editsKept && s.EditsIgnored) s.EditsIgnored();
     const int burn = BurnCardsAfterShuffle(s.BurnCards, s.TeamPlayActive);
-    if (burn > 0) ShowBurnCards(c, s, burn);
-    return sameRound;
+    return burn <= 0 || ShowBurnCards(c, s, burn);
 }
 
 namespace {
@@ -235,8 +230,11 @@ CardDeal DealFromShoe(RoundContext& c, const ShoeSettings& s, int slot, int face
         CopyPlayZone(c);
         PlayZoneBeforeCard(c.Counting.Count, c.Counting.Inputs, shoe.CardsDealt);
     }
-    if (s.RoundsPerShoe > 0 && t.RoundsSinceShuffle >= s.RoundsPerShoe && !c.Options.On(Opt::DelayShuffle))
-        ShuffleShoe(c, s);
+    if (s.RoundsPerShoe > 0 && t.RoundsSinceShuffle >= s.RoundsPerShoe && !c.Options.On(Opt::DelayShuffle) &&
+        !ShuffleShoe(c, s)) {
+        deal.MovedOn = true;
+        return deal;
+    }
     if (CutCardDue(shoe.CardsDealt, shoe.CardsPerDeck, t.DecksInPlay, t.ShoePenetration, s.RoundsPerShoe,
                    t.CutCardPending)) {
         t.CutCardOut = true;
@@ -249,10 +247,9 @@ CardDeal DealFromShoe(RoundContext& c, const ShoeSettings& s, int slot, int face
             DrawTableTray(c, DrawMode::Show);
             c.View.ShowCutCard();
             c.View.ShowTurnMarker(marker);
-            const RoundEpochCheck epoch(t);
-            c.RoundWaits.Delay(s.PlayerDelay / 2);
+            const bool on = WaitOn(c, s.PlayerDelay / 2);
             t.CutCardShowing = false;
-            if (epoch.MovedOn()) {
+            if (!on) {
                 deal.MovedOn = true;
                 return deal;
             }
@@ -260,9 +257,12 @@ CardDeal DealFromShoe(RoundContext& c, const ShoeSettings& s, int slot, int face
     }
     const ShuffleReason due = ShuffleDueBeforeCard(shoe.CardsDealt, shoe.CardsPerDeck, t.DecksInPlay,
                                                    s.RoundsPerShoe, t.RoundsSinceShuffle);
-    if (due == ShuffleReason::Exhausted || due == ShuffleReason::Forced || shoe.ShuffleDue() ||
-        ShoeSpent(shoe))
-        ShuffleShoe(c, s);
+    if ((due == ShuffleReason::Exhausted || due == ShuffleReason::Forced || shoe.ShuffleDue() ||
+         ShoeSpent(shoe)) &&
+        !ShuffleShoe(c, s)) {
+        deal.MovedOn = true;
+        return deal;
+    }
     // A shoe without a card even after the shuffle (every copy edited out or on the table): no card.
     if (ShoeSpent(shoe)) return deal;
     BiasNextCard(c);
@@ -285,10 +285,10 @@ CardDeal DealShoeCard(RoundContext& c, int slot, int face, double delay) {
     return DealFromShoe(c, table, slot, face, delay);
 }
 
-void ShuffleAtRoundEnd(RoundContext& c) {
+bool ShuffleAtRoundEnd(RoundContext& c) {
     TableModel& t = c.Table;
     ++t.RoundsSinceShuffle;
-    if (c.Options.On(Opt::DelayShuffle)) return;
+    if (c.Options.On(Opt::DelayShuffle)) return true;
     ShoeSettings table;
     table.Decks = t.DecksInPlay;
     const ShoeSettings& s = c.Shoe != nullptr ? *c.Shoe : table;
@@ -297,10 +297,10 @@ void ShuffleAtRoundEnd(RoundContext& c) {
     // The cut card's place was passed, shown or not.
     const bool cutCard = !shoe.ShuffleDue() && CutCardDue(shoe.CardsDealt, shoe.CardsPerDeck, t.DecksInPlay,
                                                           t.ShoePenetration, s.RoundsPerShoe, true);
-    if (roundsLimit || cutCard) ShuffleShoe(c, s);
+    return !(roundsLimit || cutCard) || ShuffleShoe(c, s);
 }
 
-void ShowBurnCards(RoundContext& c, const ShoeSettings& s, int count) {
+bool ShowBurnCards(RoundContext& c, const ShoeSettings& s, int count) {
     TableModel& t = c.Table;
     count = std::clamp(count, 0, 5);
     // Laid out in view: without places of their own they would land in the table's corner.
@@ -311,6 +311,8 @@ void ShowBurnCards(RoundContext& c, const ShoeSettings& s, int count) {
         const int slot = kFirstBurnSlot + i;
         const CardDeal deal =
             DealFromShoe(c, s, slot, faceUp ? 1 : 0, faceUp ? s.DealerDelay : s.DealerDelay / 2);
+        // Given up: the cards burnt so far stay on their places.
+        if (deal.MovedOn) return false;
         if (deal.Dealt) ++burnt;
     }
     // Into the tray, the last burnt first; the burn places are empty again.
@@ -327,6 +329,7 @@ void ShowBurnCards(RoundContext& c, const ShoeSettings& s, int count) {
     }
     t.TrayCards = static_cast<std::int16_t>(t.TrayCards + burnt);
     DrawTableTray(c, DrawMode::Show);
+    return true;
 }
 
 void DealBackCountBatch(RoundContext& c, const ShoeSettings& s) {

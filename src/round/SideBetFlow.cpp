@@ -1,7 +1,6 @@
 #include "round/SideBetFlow.h"
 
 #include "base/Random.h"
-#include "base/Waits.h"
 #include "engine/OptionNumbers.h"
 #include "round/BetAmounts.h"
 #include "round/RoundGuards.h"
@@ -27,7 +26,6 @@ bool IsUserSeatHand(const TableModel& t, int hand) {
 bool SettleSideBetsAtDeal(RoundContext& c, double payoffDelay,
                           const std::function<void(const std::string&)>& showMessage) {
     TableModel& t = c.Table;
-    const RoundEpochCheck epoch(t);
     for (int hand = kFirstSeatHand; hand <= kLastSeatHand; hand += 6) {
         if (!IsUserSeatHand(t, hand)) continue;
         const Money second = t.Bets(8, hand);
@@ -51,32 +49,29 @@ bool SettleSideBetsAtDeal(RoundContext& c, double payoffDelay,
             if (!ring->Settled) continue;
             const char* text = ring->Won ? "Win" : "Lose";
             // A round moved on inside a wait still pays a won ring that nothing took in.
-            const auto movedOn = [&, ring = ring, kind = kind] {
-                if (!epoch.MovedOn()) return false;
+            const auto waitOn = [&, ring = ring, kind = kind](double seconds) {
+                if (WaitOn(c, seconds)) return true;
                 if (ring->Won && t.Bets(kind, hand) == ring->Payout) {
                     SetBet(t.Bets, kind, hand, Money());
                     t.Bankroll += ring->Payout;
                 }
-                return true;
+                return false;
             };
             c.View.ShowSideBetResult(hand, kind, text);
             // The won amount lies on the ring a moment before it is taken in.
             SetBet(t.Bets, kind, hand, ring->Won ? ring->Payout : Money());
             const double firstWait = ring->Won && kind == 8 ? payoffDelay : 2 * payoffDelay;
-            c.RoundWaits.Delay(firstWait);
-            if (movedOn()) return false;
+            if (!waitOn(firstWait)) return false;
             c.View.DrawHandMoney(t.Bets, hand, kind);
             if (ring->Won) {
                 c.View.ShowSideBetResult(hand, kind, text);
-                c.RoundWaits.Delay(2 * payoffDelay);
-                if (movedOn()) return false;
+                if (!waitOn(2 * payoffDelay)) return false;
                 SetBet(t.Bets, kind, hand, Money());
                 t.Bankroll += ring->Payout;
                 c.View.DrawHandMoney(t.Bets, hand, kind);
                 c.View.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
             }
-            c.RoundWaits.Delay(payoffDelay);
-            if (epoch.MovedOn()) return false;
+            if (!WaitOn(c, payoffDelay)) return false;
         }
         if (results.ShowMadnessBonus && showMessage)
             showMessage(std::to_string(results.First.FactorHalves / 2) + ":1 Bonus");

@@ -68,7 +68,11 @@ TableRound::TableRound(Game& game, Services& services, frmtable& table, QObject*
     hooks.RunBettingPhase = [this] { RunBetting(); };
     m_bettingHooks.WaitForPlayers = [this](double seconds) { m_engine->WaitForPlayers(seconds); };
     m_bettingHooks.StepRound = [this] { m_engine->StepRound(); };
-    m_bettingHooks.ShuffleShoe = [this] { ShuffleShoe(*m_context, m_engine->Settings().Shoe); };
+    // The walk to a good table checks TableAway after each batch: a table closed inside the
+    // shuffle ends it there.
+    m_bettingHooks.ShuffleShoe = [this] {
+        static_cast<void>(ShuffleShoe(*m_context, m_engine->Settings().Shoe));
+    };
     m_bettingHooks.DealBackCountBatch = [this] { DealBackCountBatch(*m_context, m_engine->Settings().Shoe); };
     m_bettingHooks.TrueCount = [this] { return m_context->Counting.Count.TrueCount; };
     // Under option 110 the dealer deals when the betting window is over, bet or no bet.
@@ -144,7 +148,7 @@ void TableRound::NoticeIgnoredEdits() {
 
 void TableRound::OpenPlay() {
     RefreshSettings();
-    m_engine->OpenTable();
+    if (!m_engine->OpenTable()) return;
     // Team play starts by looking for a good table.
     const PlayerRecord& p = m_game.Player();
     if (p.TournamentMode == 2 && (GetOption(p, Opt::TeamPlay) || GetOption(p, Opt::TeamPlayShowsCount)))

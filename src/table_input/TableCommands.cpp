@@ -146,7 +146,8 @@ void TableCommands::SetCaption() {
 
 void TableCommands::ShuffleShoeNow() {
     m_game.Table.ShoeState.CardsDealt = Shoe::kForceShuffle;
-    ShuffleShoe(m_round.Context(), m_round.Engine().Settings().Shoe);
+    // A table closed inside the shuffle's waits keeps its old shoe; the callers' next steps check.
+    static_cast<void>(ShuffleShoe(m_round.Context(), m_round.Engine().Settings().Shoe));
 }
 
 std::string TableCommands::GoCaption() const {

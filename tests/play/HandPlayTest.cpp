@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "play/HandPlayFixture.h"
 #include "play/TurnFlow.h"
 
@@ -423,6 +427,59 @@ TEST(HandPlayHeldCards, TossAndTurn) {
                       c.valuesAfter[static_cast<std::size_t>(i)])
                 << c.marks << " place " << i;
         EXPECT_EQ(t.view.CallsOf("ClearHandCards").size(), c.areaCleared) << c.marks;
+    }
+}
+
+// A toss is drawn over its pauses while the model keeps the hand whole: whatever reads the hand
+// inside a pause (a paint, a panel) finds all its cards, and a table closed in a pause keeps the
+// hand as it lay, with no pause after the close.
+TEST(HandPlayHeldCards, TheTossKeepsTheHandWholeAcrossItsPauses) {
+    const struct {
+        std::vector<int> hand;
+        int closeInPause;  // 0: the table stays; n: it closes in the toss's n-th pause
+        int pauses;        // the pauses the toss runs
+    } cases[] = {
+        {{kTen, 6}, 0, 2},        // the held cards land, then the hand shows
+        {{kTen, 6, 2, 3}, 0, 3},  // the drawn cards move up first
+        {{kTen, 6}, 1, 1},       {{kTen, 6, 2, 3}, 1, 1}, {{kTen, 6, 2, 3}, 2, 2},
+    };
+    for (const auto& c : cases) {
+        const std::string name =
+            std::to_string(c.hand.size()) + " cards, close in pause " + std::to_string(c.closeInPause);
+        HandPlayTable t;
+        t.options.Set(Opt::CardsDealtFaceDown);
+        t.layout.HandRoom[kHand] = 5;
+        t.Deal(c.hand, {});
+        for (int s = 180; s < 182; ++s)
+            t.table.CardFaceUp[static_cast<std::size_t>(s)] = 0;
+        t.table.SetCurrentHand(kHand);
+        const auto handValues = [&t] {
+            std::vector<int> values;
+            for (int s = 180; s < 190; ++s)
+                if (const int v = t.table.HandCardValues[static_cast<std::size_t>(s)]; v > 0)
+                    values.push_back(v);
+            std::ranges::sort(values);
+            return values;
+        };
+        const std::vector<int> whole = handValues();
+        const auto codesBefore = t.table.HandCardCodes;
+        const auto faceUpBefore = t.table.CardFaceUp;
+        int pauses = 0;
+        t.waits.SetDuringWait([&](const ImmediateWaits::Call&) {
+            ++pauses;
+            EXPECT_EQ(handValues(), whole) << name << ": the hand in pause " << pauses;
+            if (pauses == c.closeInPause) {
+                // What the table window's close sets.
+                t.table.TableAway = true;
+                ++t.table.RoundEpoch;
+            }
+        });
+        t.Play().ExposeHeldCards(180, "UO");
+        EXPECT_EQ(pauses, c.pauses) << name;
+        if (c.closeInPause == 0) continue;
+        EXPECT_EQ(t.table.HandCardCodes, codesBefore) << name;
+        EXPECT_EQ(t.table.CardFaceUp[180], faceUpBefore[180]) << name;
+        EXPECT_EQ(t.table.CardFaceUp[181], faceUpBefore[181]) << name;
     }
 }
 

@@ -543,7 +543,7 @@ TEST(ShoeShuffle, MidRoundShuffleKeepsTheTableCardsOutAndCountsTheShownOnes) {
     DealShoeCard(h.Context, 60, 1, 0);
     DealShoeCard(h.Context, 61, 1, 0);
     DealShoeCard(h.Context, 1, 0, 0);
-    ShuffleShoe(h.Context, shoe);
+    ASSERT_TRUE(ShuffleShoe(h.Context, shoe));
     EXPECT_EQ(h.Table.ShoeState.CardsDealt, 3);
     EXPECT_EQ(h.CardsInShoe(), 49);
     EXPECT_EQ(h.CardsOnTable(), 3);
