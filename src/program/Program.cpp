@@ -37,6 +37,7 @@
 #include "table_input/TableCommands.h"
 #include "table_input/TableDialogTools.h"
 #include "table_input/TableInput.h"
+#include "table_input/TableRoundHost.h"
 
 namespace ovanta {
 
@@ -90,8 +91,10 @@ Program::Program(ProgramChoices choices, SingleInstance& instance)
     ConnectStartCommands(m_hooks, m_game, m_startCommands);
     m_startup =
         std::make_unique<Startup>(m_game, m_services, m_table, m_backdrop, instance, choices.Start, m_hooks);
-    m_round = std::make_unique<TableRound>(m_game, m_services, m_table);
+    m_roundHost = std::make_unique<TableRoundHost>(m_game, m_services, m_table);
+    m_round = std::make_unique<TableRound>(m_game, m_services, m_table, *m_roundHost);
     m_play = std::make_unique<TablePlay>(m_game, m_services, m_table, *m_round);
+    m_roundHost->Attach(*m_round, *m_play);
     m_input = std::make_unique<TableInput>(m_game, m_services, m_table, *m_round, &m_play->Round());
     RegisterTools();
     WireTable();
@@ -173,6 +176,7 @@ void Program::WireTable() {
     commandHooks.FollowBackdrop = [this] { m_backdrop.ShowFor(m_game.Player()); };
     m_commands = std::make_unique<TableCommands>(game, services, table, *m_round, commandHooks);
     TableCommands& commands = *m_commands;
+    m_roundHost->AttachCommands(commands);
     m_startCommands = &commands;
     commands.Register(services.Tools);
     commands.FillDialogHooks(*m_tableDialogHooks);
@@ -212,7 +216,7 @@ void Program::WireTable() {
     table.Tools().SetHeldBy([checks = &m_play->CheckState()] { return checks->CheckerPause; });
     QObject::connect(&table, &frmtable::Unloading, &table,
                      [&game, &services] { KeepSettledBankroll(game, services); });
-    ConnectHelperAtTable(helper, *m_round, *m_play);
+    ConnectHelperAtTable(helper, *m_round, *m_roundHost);
     if (helper) {
         table.ViewAdapter().SetHelperShown([helper] { return !helper->Missing() && helper->OnScreen(); });
         table.SetStatusSpeaker([helper](const QString& text) {

@@ -101,7 +101,7 @@ struct BetCheckHooks {
     std::string PanelCaption;
 };
 
-enum class BetCheckEnd { Continue, EndDealStep };
+enum class BetCheckEnd : int { Continue, EndDealStep };
 
 class OptionFlags;
 // Whether the deal step runs the check: no tournament, no camouflage bet, "Warning on Betting
