@@ -16,6 +16,7 @@
 #include "round/DealStep.h"
 #include "round/ShoeRules.h"
 #include "round/TableView.h"
+#include "support/TestRoundHost.h"
 
 namespace {
 
@@ -98,7 +99,8 @@ void BM_PlayOutRound(benchmark::State& state) {
     RoundFlow flow;
     flow.Delays = {0, 0, 0};
     flow.Settle.PayoffDelay = 0;
-    RoundContext c{table, {count, inputs, strategy, player}, layout, view, waits, random, log, options};
+    TestRoundHost host;  // computer seats only: nothing is asked
+    RoundContext c{table, {count, inputs, strategy, player}, layout, view, waits, random, log, options, host};
     auto shuffle = [&] {
         FilledShoe filled = FillShoeCards(6, false);
         ShuffleCards(filled.ShoeCards, random);
@@ -128,20 +130,6 @@ void BM_PlayOutRound(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayOutRound);
 
-// Answers nothing and keeps nothing: computer seats never ask.
-class NullHandPlayHost final : public HandPlayHost {
-  public:
-    bool AskYesNo(const std::string&, const std::string&) override { return true; }
-    void ShowMessage(const std::string&, const std::string&, bool) override {}
-    void HelperSay(const std::string&) override {}
-    bool HelperShown() const override { return false; }
-    void PlaySoundEffect(std::int16_t) override {}
-    void ColorAdvicePanel(AdvicePanel) override {}
-    void SaveDecisionTallies(const PlayCheckTallies&) override {}
-    void WriteErrorTables(const ErrorTablesRecord&) override {}
-    void SaveCorrectionTipShown() override {}
-};
-
 // One whole round through the table's own composition: the deal step with its checks, the peek,
 // the computer seats' play, the dealer, the settlement with its Log rows and the sweep. Seven
 // computer seats, instant waits, an in-memory Log; the engine shuffles when the shoe is due.
@@ -161,16 +149,18 @@ void BM_FullRound(benchmark::State& state) {
     MemoryLog log;
     OptionFlags options;
     options.Set(Opt::LogAllHands);
-    RoundContext c{table, {count, inputs, strategy, player}, layout, view, waits, random, log, options};
+    TestRoundHost host;
+    RoundContext c{table, {count, inputs, strategy, player}, layout, view, waits, random, log, options, host};
     c.SkipDrawing = true;
-    RoundSettings settings;
-    settings.Shoe.Decks = 6;
-    RoundEngine engine(c, settings);
-    NullHandPlayHost host;
+    c.Shoe.Decks = 6;
+    RoundEngine engine(c, RoundSettings{});
     PlayCheckTallies tallies;
     ErrorTablesRecord errorTables;
     PlayCheckState checkState;
-    FullRound round(c, engine, host, PlayCheckRecords{tallies, errorTables, checkState});
+    FullRound round(c, engine, PlayCheckRecords{tallies, errorTables, checkState});
+    // The round's own steps go to the full round, as at the table.
+    host.Round = &round;
+    host.AnswerWhenEmpty = true;
     round.Flow().Delays = {0, 0, 0, {}};
     round.Flow().Settle.PayoffDelay = 0;
     table.GameStarted = true;

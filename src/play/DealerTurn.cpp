@@ -4,6 +4,7 @@
 #include "layout/TableLayout.h"
 #include "play/BustOut.h"
 #include "play/DealerRules.h"
+#include "play/DealerVoice.h"
 #include "play/HandSettlement.h"
 #include "round/ActionButtons.h"
 #include "round/DealCard.h"
@@ -61,8 +62,8 @@ bool SettleBustOutStakes(RoundContext& c, std::optional<int> firstDrawnValue) {
     return true;
 }
 
-void MoveDealerPlaces(RoundContext& c, RoundFlow& flow, DealerPlaceMove move) {
-    if (flow.Hooks.MoveDealerPlaces) flow.Hooks.MoveDealerPlaces(c, move);
+void MoveDealerPlaces(RoundContext& c, RoundFlow&, DealerPlaceMove move) {
+    c.Host.MoveDealerPlaces(move);
 }
 
 // The dealer's row would run out of room: the cards go onto the compact row, sliding there when
@@ -115,14 +116,14 @@ bool RunDealerTurn(RoundContext& c, RoundFlow& flow) {
         SetInsureTool(c);
         t.BustOutOffered = true;
         const RoundEpochCheck epoch(t);
-        if (flow.Hooks.WaitForBustOut) flow.Hooks.WaitForBustOut(c, flow.Delays.BetInsure);
+        c.Host.WaitForBustOut(flow.Delays.BetInsure);
         if (epoch.MovedOn()) return false;
         t.InsuranceOfferOpen = false;
         SetInsureTool(c);
         c.View.ShowStatus("", kWhite);
     }
     // The last human to act gives the table back: the settlement pays each seat its own money.
-    if (flow.Hooks.ParkHumanBankroll) flow.Hooks.ParkHumanBankroll(c);
+    c.Host.ParkHumanBankroll();
     const int hands = DealerHandCount(c.Options);
     for (int d = 1; d <= hands; ++d) {
         if (!PlayDealerHand(c, flow, d)) return false;
@@ -185,7 +186,7 @@ bool PlayDealerHand(RoundContext& c, RoundFlow& flow, int d) {
         dealer = DealerTotals(c);
         next = 2;
     }
-    if (flow.Hooks.DealerVoice) flow.Hooks.DealerVoice(c, 0);
+    SpeakHandTotal(c, 0);
     const int up = t.HandCardValues[0];
     if (t.HandCardValues[2] == 0 && DealerBlackjack(dealer.Best, up, o)) {
         t.DealerHasBlackjack = t.DealerBlackjackCopy = true;
@@ -212,7 +213,7 @@ bool PlayDealerHand(RoundContext& c, RoundFlow& flow, int d) {
             return true;
         }
         ++next;
-        if (flow.Hooks.DealerVoice) flow.Hooks.DealerVoice(c, 0);
+        SpeakHandTotal(c, 0);
     }
 }
 
@@ -242,9 +243,9 @@ bool SettleDealerHand(RoundContext& c, RoundFlow& flow) {
         // The toss of the held cards below waits.
         const RoundEpochCheck exposing(t);
         t.SetCurrentHand(hand);
-        if (settled.Settled && flow.Hooks.ExposeHeldCards) {
+        if (settled.Settled) {
             // The hand shows what it holds before its result: a face-down double card turns up.
-            flow.Hooks.ExposeHeldCards(c, FirstCardSlotOf(hand), "UO");
+            c.Host.ExposeHeldCards(FirstCardSlotOf(hand), "UO");
             if (exposing.MovedOn()) return false;
             // Whatever the hand still holds face down (a split hand's double) shows before it is paid.
             for (int slot = FirstCardSlotOf(hand); slot < FirstCardSlotOf(hand) + 10; ++slot)
@@ -264,7 +265,7 @@ bool SettleDealerHand(RoundContext& c, RoundFlow& flow) {
             FlySettlementChips(c.View, settled);
             c.View.DrawHandMoney(t.Bets, hand, 1);
         }
-        if (settled.RunSurrender && flow.Hooks.SettleSurrender) flow.Hooks.SettleSurrender(c, hand);
+        if (settled.RunSurrender) c.Host.SettleSurrender(hand);
         if (!settled.ResultText.empty() && !SettleHandResult(c, flow.Settle, settled.ResultText, hand, true))
             return false;
         if (settled.RedrawMoney) c.View.DrawHandMoney(t.Bets, SeatOfHand(hand) * 6, 1);
@@ -299,7 +300,7 @@ void EndRound(RoundContext& c, RoundFlow& flow) {
     if (!c.SkipDrawing) c.View.SetMenuTool(true);
     t.HandInProgress = false;
     MoveRoundTo(t, RoundPhase::Idle);
-    if (flow.Hooks.RoundEnded) flow.Hooks.RoundEnded(c);
+    c.Host.RoundEnded();
 }
 
 }  // namespace ovanta

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "play/HandPlay.h"
 #include "play/PlayOut.h"
 #include "play/TournamentPlay.h"
@@ -15,10 +13,11 @@ namespace ovanta {
 // One round from the deal to the next bets, put together in one place: the deal step's peek hands
 // over to the play-out, the user's hands are played through HandPlay (the action buttons), the
 // dealer plays, every hand is settled with its label, chips and Log row, the table is swept and the
-// next betting phase runs. The table window and the headless harness both use it.
+// next betting phase runs. The table window and the headless harness both use it: their round
+// hosts forward the round's own steps to the members below.
 class FullRound {
   public:
-    FullRound(RoundContext& context, RoundEngine& engine, HandPlayHost& host, PlayCheckRecords records);
+    FullRound(RoundContext& context, RoundEngine& engine, PlayCheckRecords records);
     ~FullRound();
     FullRound(const FullRound&) = delete;
     FullRound& operator=(const FullRound&) = delete;
@@ -27,18 +26,10 @@ class FullRound {
     HandPlay& Play() { return m_play; }
     HandPlayState& PlayState() { return m_state; }
 
-    // Runs after the sweep: the next round's betting phase (the owner's, with its settings).
-    void SetNextBetting(std::function<void()> betting) { m_nextBetting = std::move(betting); }
-    // A modal notice (the Log's write failure, the 21 Madness bonus, a missed dealer error).
-    void SetShowMessage(std::function<void(const std::string&)> show);
-
     // The deal step's betting-strategy and Over/Under checks: the attached plan (none: an empty
     // one) and the player's settings they read; the helper and the tallies' saving come from the
     // host when the check runs.
     void SetBetPlan(BetPlan& plan) { m_plan = &plan; }
-    // Runs at each deal before the bet and Over/Under checks, so they read the unit and options in
-    // force (a betting dialog may have changed them since the last round).
-    void SetRefreshDealChecks(std::function<void()> refresh) { m_refreshDealChecks = std::move(refresh); }
     BetCheckHooks& BetChecks() { return m_betChecks; }
     // How the tournament's computer seats play (read while Flow().Tournament is set).
     TournamentPlaySettings& TournamentSeats() { return m_tournamentSeats; }
@@ -46,6 +37,29 @@ class FullRound {
 
     // Goes on with the play-out; a user's hand that needs a decision gets its buttons.
     PlayOutStop PlayOut();
+
+    // The round's own steps, as the hosts forward them.
+    // The deal step's peek hands over: the error rate is the Settings' value at this deal.
+    void StartPlayOut();
+    MissedErrorReport TakeMissedDealerError();
+    void CheckNoInsurance(int hand);
+    // The bet and Over/Under checks read the unit and options the host refreshed just before.
+    BetCheckEnd CheckBetStrategy();
+    void CheckOverUnder();
+    void SettleSideBets();
+    void ExposeHeldCards(int slot, const std::string& marks) { m_play.ExposeHeldCards(slot, marks); }
+    void ForgetPlayError();
+    void FinishHand() { m_play.FinishHand(); }
+    // A computer seat presses the Split button of its own hand.
+    void SplitHand();
+    void SettleSurrender(int hand) { m_play.SettleSurrender(hand); }
+    void WaitForBustOut(double seconds) { m_engine.WaitForPlayers(seconds); }
+    int DecideComputerPlay(int hand, bool firstDecision);
+    // Counted, the pending surrenders forgotten; the host's next betting follows.
+    void EndRound();
+    void SettleHandResult(const std::string& result, int hand);
+    void SettleSpecialSevens(int hand);
+    void ArmStepTimer();
     // Rounds that reached their end (dealer, settlement, sweep).
     long RoundsEnded() const { return m_roundsEnded; }
     // Whether a user's hand waits for a decision now.
@@ -54,7 +68,6 @@ class FullRound {
   private:
     RoundContext& m_context;
     RoundEngine& m_engine;
-    HandPlayHost& m_host;
     PlayCheckTallies& m_tallies;
     BetPlan m_noPlan;
     BetPlan* m_plan = &m_noPlan;
@@ -64,9 +77,6 @@ class FullRound {
     RoundFlow m_flow;
     HandPlayState m_state;
     HandPlay m_play;
-    std::function<void()> m_nextBetting;
-    std::function<void(const std::string&)> m_showMessage;
-    std::function<void()> m_refreshDealChecks;
     long m_roundsEnded = 0;
 };
 

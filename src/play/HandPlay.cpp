@@ -19,16 +19,8 @@ constexpr std::int16_t kSoundStupid = 33;
 }  // namespace
 
 HandPlay::HandPlay(RoundContext& round, HandPlayState& state, PendingDealerError& dealerError,
-                   PlayCheckRecords records, HandPlayHost& host, HandPlayHooks hooks)
-    : c(round), m_state(state), m_dealerError(dealerError), m_records(records), m_host(host), m_hooks() {
-    SetHooks(std::move(hooks));
-}
-
-void HandPlay::SetHooks(HandPlayHooks hooks) {
-    m_hooks = std::move(hooks);
-    if (!m_hooks.SpeakHandTotal)
-        m_hooks.SpeakHandTotal = [this](int slot) { ovanta::SpeakHandTotal(c, slot); };
-}
+                   PlayCheckRecords records)
+    : c(round), m_state(state), m_dealerError(dealerError), m_records(records) {}
 
 std::int16_t HandPlay::SeatKindOf(int hand) const {
     return c.Table.SeatKinds.at(static_cast<std::size_t>(hand));
@@ -119,10 +111,10 @@ bool HandPlay::GatePlayCorrection(std::int16_t action) {
 }
 
 bool HandPlay::ConfirmOddPlay(const std::string& text) {
-    m_host.PlaySoundEffect(kSoundStupid);
+    c.Host.PlaySoundEffect(kSoundStupid);
     const std::string question = OddPlayQuestion(text);
-    m_host.HelperSay(question);
-    return m_host.AskYesNo(question, kOddPlayTitle);
+    c.Host.HelperSay(question);
+    return c.Host.AskYesNo(question, kOddPlayTitle);
 }
 
 void HandPlay::RunUserAction(ActionButton button) {
@@ -190,7 +182,7 @@ bool HandPlay::HitStep() {
             return false;
         case HitNext::Busted:
             CloseHand();
-            if (m_hooks.PlayOutRound) m_hooks.PlayOutRound();
+            c.Host.ContinuePlayOut();
             return false;
         case HitNext::Finish:
             FinishHand();
@@ -260,10 +252,10 @@ bool HandPlay::TakePlayerCard() {
     }
     // The side bet's and the bust's settlements below wait too.
     const RoundEpochCheck settling(c.Table);
-    if (m_hooks.SpeakHandTotal) m_hooks.SpeakHandTotal(FirstCardSlotOf(hand));
+    SpeakHandTotal(c, FirstCardSlotOf(hand));
     RefreshTotals();
     ++c.Table.NextCardSlot;
-    if (m_hooks.SettleSpecialSevens) m_hooks.SettleSpecialSevens(hand);
+    c.Host.SettleSpecialSevens(hand);
 
     const bool sideways = c.Table.DoubleCardSideways.at(static_cast<std::size_t>(hand)) == 1;
     if (IsBust(m_state.PlayerTotal, c.Options)) {
@@ -307,7 +299,7 @@ void HandPlay::SettleBust() {
     if ((c.Options.On(Opt::CardsDealtFaceDown) || c.Options.On(Opt::MultipleAction)) &&
         !WaitOn(c, m_state.PlayerDelay))
         return;
-    if (m_hooks.SettleHandResult) m_hooks.SettleHandResult(" Bust ", hand);
+    c.Host.SettleHandResult(" Bust ", hand);
 }
 
 void HandPlay::Stand() {
@@ -322,7 +314,7 @@ void HandPlay::Stand() {
 void HandPlay::FinishHand() {
     const int hand = c.Table.CurrentHand;
     const int seat = c.Table.CurrentSeat;
-    if (m_hooks.SettleSpecialSevens) m_hooks.SettleSpecialSevens(hand);
+    c.Host.SettleSpecialSevens(hand);
     if (HideHeldCardsAtFinish(c.Table.SeatSplitCount.at(static_cast<std::size_t>(seat)),
                               c.Table.DoubleCardSideways.at(static_cast<std::size_t>(hand)) == 1))
         ExposeHeldCards(FirstCardSlotOf(hand), "D");
@@ -330,7 +322,7 @@ void HandPlay::FinishHand() {
                                  ActionButton::Hit, ActionButton::Stand})
         SetButton(b, false);
     CloseHand();
-    if (m_hooks.PlayOutRound) m_hooks.PlayOutRound();
+    c.Host.ContinuePlayOut();
     const int holder = c.Table.NextCardSlot / 10;
     const bool aceFirst = holder > 0 && c.Table.HandCardValues.at(static_cast<std::size_t>(holder * 10)) == 1;
     if (SplitAceTakesOneCard(aceFirst, c.Table.CurrentSplitCount, c.Options)) {
@@ -351,7 +343,7 @@ void HandPlay::Surrender() {
     SettleSurrender(hand);
     if (settling.MovedOn()) return;
     CloseHand();
-    if (m_hooks.PlayOutRound) m_hooks.PlayOutRound();
+    c.Host.ContinuePlayOut();
 }
 
 void HandPlay::SettleSurrender(int hand) {
@@ -403,8 +395,7 @@ void HandPlay::SettleSurrender(int hand) {
         } else {
             SetBet(bets, 5, hand, Money());
         }
-        if (bets(2, hand) > Money() && m_hooks.SettleHandResult)
-            m_hooks.SettleHandResult(" Surrender ", hand);
+        if (bets(2, hand) > Money()) c.Host.SettleHandResult(" Surrender ", hand);
     }
     for (const ActionButton b : {ActionButton::Split, ActionButton::Hit, ActionButton::Stand,
                                  ActionButton::Surrender, ActionButton::Double})

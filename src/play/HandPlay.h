@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/ErrorTablesRecord.h"
@@ -16,44 +15,6 @@
 #include "round/TableView.h"
 
 namespace ovanta {
-
-// What the hand's play asks of the table window: questions and messages, the helper's remarks, the
-// advice panel's colours and the player's files. The window answers it; tests answer it too.
-class HandPlayHost {
-  public:
-    virtual ~HandPlayHost() = default;
-    // Yes/No with No the default and the question icon; true for Yes.
-    virtual bool AskYesNo(const std::string& text, const std::string& title) = 0;
-    // The system message box: OK only; critical marks an error box.
-    virtual void ShowMessage(const std::string& text, const std::string& title, bool critical) = 0;
-    // The helper character says it; HelperShown false: the checker buzzes instead.
-    virtual void HelperSay(const std::string& text) = 0;
-    virtual bool HelperShown() const = 0;
-    virtual void PlaySoundEffect(std::int16_t effect) = 0;
-    // The play-accuracy panel's look (its caption goes through the TableView).
-    virtual void ColorAdvicePanel(AdvicePanel look) = 0;
-    // The player's files: the tallies into the player's record, the error tables into errs.dat.
-    virtual void SaveDecisionTallies(const PlayCheckTallies& tallies) = 0;
-    virtual void WriteErrorTables(const ErrorTablesRecord& tables) = 0;
-    virtual void SaveCorrectionTipShown() = 0;
-};
-
-// Where a hand's end hands back to the rest of the round (the play-out and the settlement own
-// them). Unset hooks do nothing (but the voice), so a flow test sees only the hand's own steps.
-struct HandPlayHooks {
-    // The play-out goes on with the next hand and stops again at the user's next hand.
-    std::function<void()> PlayOutRound;
-    // Settles one hand with a result text (" Bust ", " Surrender ").
-    std::function<void(const std::string& result, int hand)> SettleHandResult;
-    // The dealer says the hand's total (slot: the hand's first card place); unset: our own voice.
-    std::function<void(int slot)> SpeakHandTotal;
-    // The Special 7's side bet is decided on the hand's first cards.
-    std::function<void(int hand)> SettleSpecialSevens;
-    // The round's step timer goes again (after the Foul claim).
-    std::function<void()> ArmStepTimer;
-    // A caught dealer error corrects the hand's Log row and every later row.
-    std::function<void(const FoulLogCorrection&)> CorrectLog;
-};
 
 // The checker's part of the player's record and session.
 struct PlayCheckRecords {
@@ -90,11 +51,10 @@ struct HandPlayState {
 class HandPlay {
   public:
     // dealerError: the round's one simulated dealer error waiting for the Foul claim (the play-out's).
+    // The table's answers (questions, the helper, the player's files) and the rest of the round
+    // (the play-out, the settlement) come through the context's host.
     HandPlay(RoundContext& round, HandPlayState& state, PendingDealerError& dealerError,
-             PlayCheckRecords records, HandPlayHost& host, HandPlayHooks hooks = {});
-
-    // The round's composition connects the hooks once the play-out exists.
-    void SetHooks(HandPlayHooks hooks);
+             PlayCheckRecords records);
     // The checker's settings from the player's record (the close-call margin, the tip shown once).
     PlayCheckRecords& Records() { return m_records; }
 
@@ -156,8 +116,6 @@ class HandPlay {
     HandPlayState& m_state;
     PendingDealerError& m_dealerError;
     PlayCheckRecords m_records;
-    HandPlayHost& m_host;
-    HandPlayHooks m_hooks;
     // Moves on whenever a hand begins or closes: an action that sees it move after its card step
     // knows the hand was finished meanwhile (never finish twice).
     std::uint32_t m_handTurn = 0;

@@ -36,7 +36,7 @@ void HandPlay::Double() {
     m_state.DoubleForLessAmount = Money();
     const DoublePlan plan = PlanDouble(t, request, c.Options);
     if (plan.Refused) {
-        m_host.ShowMessage(kNoMoneyLeft, kErrorTitle, true);
+        c.Host.ShowMessage(kNoMoneyLeft, kErrorTitle, true);
         return;
     }
     ApplyDouble(t, hand, plan);
@@ -91,7 +91,7 @@ void HandPlay::Split() {
     const int hand = t.CurrentHand;
     const int seat = t.CurrentSeat;
     const int base = FirstHandOfSeat(seat);
-    if (m_hooks.SettleSpecialSevens) m_hooks.SettleSpecialSevens(hand);
+    c.Host.SettleSpecialSevens(hand);
     if (!c.SkipDrawing) c.View.ShowTurnMarker(0);
     // The new hand takes a copy of every stake of the hand, the Multiple Action bets too.
     const Money stake = t.Bets(2, hand) + t.Bets(BetsTable::kActionBetKinds[0] + 2, hand) +
@@ -99,7 +99,7 @@ void HandPlay::Split() {
     const bool computerSeatHand = SeatKindOf(hand) == SeatKind::Computer;
     if (HumanHand(SeatKindOf(hand))) {
         if (SplitRefusedForMoney(stake, held, t.Bankroll, m_state.Tournament)) {
-            m_host.ShowMessage(kNotEnoughMoneyLeft, kErrorTitle, true);
+            c.Host.ShowMessage(kNotEnoughMoneyLeft, kErrorTitle, true);
             if (held > Money()) {
                 t.Bankroll += held;
                 m_state.HeldChips = Money();

@@ -11,6 +11,7 @@
 #include "engine/PlayCheckTallies.h"
 #include "engine/PlayerRecord.h"
 #include "engine/StrategyState.h"
+#include "round/AdvicePanel.h"
 #include "round/OptionFlags.h"
 
 namespace ovanta {
@@ -87,8 +88,6 @@ struct PlayVerdict {
     PlayAction Deeper = kActionHit;     // CardsDealt + margin
     DecisionTrace Trace;
 };
-
-enum class AdvicePanel { Unchanged, Normal, Error, CloseCall };
 
 // What the table shows and writes after a check; CheckPlay has already updated the state, the
 // tallies and the error tables.

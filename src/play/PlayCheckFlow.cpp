@@ -1,6 +1,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/LogStore.h"
 #include "engine/OptionNumbers.h"
 #include "layout/TableLayout.h"
 #include "play/HandPlay.h"
@@ -49,7 +50,7 @@ bool HandPlay::CheckPlay(std::int16_t action, std::int16_t countMode) {
 
     const PlayCheckEngine engine{c.Counting.Strategy, c.Counting.Count, c.Counting.Inputs, c.Counting.Player,
                                  m_records.CloseCallMargin};
-    const PlayCheckRequest request{action, countMode, m_records.CorrectionTipShown, m_host.HelperShown()};
+    const PlayCheckRequest request{action, countMode, m_records.CorrectionTipShown, c.Host.HelperShown()};
     const PlayCheckResult result = ovanta::CheckPlay(request, hand, engine, c.Options, m_records.State,
                                                      m_records.Tallies, m_records.ErrorTables, c.Random);
     return !result.Checked || action == kCheckPlayForMe || ShowAdvice(result);
@@ -61,22 +62,22 @@ std::int16_t HandPlay::SuggestedAction() {
 }
 
 bool HandPlay::ShowAdvice(const PlayCheckResult& result) {
-    if (result.SaveTallies) m_host.SaveDecisionTallies(m_records.Tallies);
+    if (result.SaveTallies) c.Host.SaveDecisionTallies(m_records.Tallies);
     c.View.ShowControl(TableControl::Question, false);
-    if (result.Buzz) m_host.PlaySoundEffect(kSoundBuzz);
+    if (result.Buzz) c.Host.PlaySoundEffect(kSoundBuzz);
     if (!result.Word.empty()) {
         c.View.SetCaption(TableControl::ErrorPanel, result.Word);
         if (result.LogErrorLetter != 0)
             c.Table.HandLogRecords.at(static_cast<std::size_t>(c.Table.CurrentHand)).logerrorMade =
                 result.LogErrorLetter;
     }
-    if (!result.Remark.empty()) m_host.HelperSay(result.Remark);
-    if (result.WriteErrorTables) m_host.WriteErrorTables(m_records.ErrorTables);
-    if (result.Panel != AdvicePanel::Unchanged) m_host.ColorAdvicePanel(result.Panel);
+    if (!result.Remark.empty()) c.Host.HelperSay(result.Remark);
+    if (result.WriteErrorTables) c.Host.WriteErrorTables(m_records.ErrorTables);
+    if (result.Panel != AdvicePanel::Unchanged) c.Host.ColorAdvicePanel(result.Panel);
     if (result.ShowCorrectionTip) {
         m_records.CorrectionTipShown = true;
-        m_host.SaveCorrectionTipShown();
-        m_host.ShowMessage(kPlayCorrectionTip, "", false);
+        c.Host.SaveCorrectionTipShown();
+        c.Host.ShowMessage(kPlayCorrectionTip, "", false);
     }
     if (result.PauseForError) {
         c.View.ShowControl(TableControl::ErrorPanel, true);
@@ -90,11 +91,11 @@ bool HandPlay::ShowAdvice(const PlayCheckResult& result) {
         if (!WaitOn(c, 2)) return false;
         if (!c.Options.On(Opt::DisplayErrorRate)) {
             c.View.SetCaption(TableControl::ErrorPanel, "");
-            m_host.ColorAdvicePanel(AdvicePanel::Normal);
+            c.Host.ColorAdvicePanel(AdvicePanel::Normal);
         }
     }
     if (c.Options.On(Opt::DisplayErrorRate)) {
-        m_host.ColorAdvicePanel(AdvicePanel::Normal);
+        c.Host.ColorAdvicePanel(AdvicePanel::Normal);
         c.View.ShowControl(TableControl::ErrorPanel, true);
         if (result.Accuracy)
             c.View.SetCaption(TableControl::ErrorPanel, std::to_string(*result.Accuracy) + "%");
@@ -110,7 +111,7 @@ FoulClaimResult HandPlay::ClaimFoul() {
         if (wait < 2) wait += 1;
         if (!WaitOn(c, wait)) return {};
         c.View.ShowStatus("", kWhite);
-        if (m_hooks.ArmStepTimer) m_hooks.ArmStepTimer();
+        c.Host.ArmStepTimer();
         return {};
     }
     const int hand = m_dealerError.Hand;
@@ -125,11 +126,12 @@ FoulClaimResult HandPlay::ClaimFoul() {
     }
     FoulClaimResult result = ClaimDealerError(m_dealerError, c.Table.Bets);
     if (!c.SkipDrawing) c.View.DrawHandMoney(c.Table.Bets, hand, 0);
-    m_host.ShowMessage(result.Message, "", false);
+    c.Host.ShowMessage(result.Message, "", false);
     if (!c.SkipDrawing) c.View.RestoreDirtyAreas();
-    if (c.Options.On(Opt::LogAllHands) && result.Log.RowId != 0 && m_hooks.CorrectLog)
-        m_hooks.CorrectLog(result.Log);
-    if (m_hooks.ArmStepTimer) m_hooks.ArmStepTimer();
+    // A caught dealer error corrects the hand's Log row and every later row.
+    if (c.Options.On(Opt::LogAllHands) && result.Log.RowId != 0)
+        c.Log.CorrectDealerError(result.Log.RowId, result.Log.Increase);
+    c.Host.ArmStepTimer();
     return result;
 }
 

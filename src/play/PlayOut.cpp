@@ -3,6 +3,7 @@
 #include "engine/OptionNumbers.h"
 #include "layout/TableLayout.h"
 #include "play/DealerTurn.h"
+#include "play/DealerVoice.h"
 #include "play/HandActions.h"
 #include "play/HandSettlement.h"
 #include "round/BetAmounts.h"
@@ -45,12 +46,8 @@ struct Walk {
         stop = why;
         return Step::Stop;
     }
-    void Expose(int slot, const char* marks) {
-        if (flow.Hooks.ExposeHeldCards) flow.Hooks.ExposeHeldCards(c, slot, marks);
-    }
-    void Voice(int slot) {
-        if (flow.Hooks.DealerVoice) flow.Hooks.DealerVoice(c, slot);
-    }
+    void Expose(int slot, const char* marks) { c.Host.ExposeHeldCards(slot, marks); }
+    void Voice(int slot) { SpeakHandTotal(c, slot); }
     bool SplitLimitAllows() const {
         const int n = t.CurrentSplitCount;
         return n == 0 || (n < 3 && On(Opt::ResplitToFourHands)) || (n < 2 && On(Opt::ResplitToThreeHands));
@@ -90,7 +87,7 @@ bool Walk::HitOne(int v, bool sideways) {
 }
 
 Step Walk::StartHand(int v) {
-    if (flow.Hooks.ParkHumanBankroll) flow.Hooks.ParkHumanBankroll(c);
+    c.Host.ParkHumanBankroll();
     c.View.SetActionButton(ActionButton::Double, false);
     t.SetCurrentHand(v);
     t.HandMainBet = t.Bets(2, v);
@@ -139,7 +136,7 @@ Step Walk::StartHand(int v) {
 
 Step Walk::UserHand(int v, int w) {
     const int seat = SeatOfHand(v);
-    if (flow.Hooks.HandOverTurn) flow.Hooks.HandOverTurn(c, seat, " Play");
+    c.Host.HandOverTurn(seat, " Play");
     Expose(w, "U");
     t.NextCardSlot = static_cast<std::int16_t>(w + (On(Opt::SevenAndAHalf) ? 1 : 2));
     const HandTotals totals = Totals(w);
@@ -149,9 +146,8 @@ Step Walk::UserHand(int v, int w) {
         return Step::Continue;
     }
     auto standNow = [&]() {
-        if (!flow.Hooks.FinishHand) return Step::Continue;  // no hand actions: the stand just walks on
         t.UserToPlay = true;
-        flow.Hooks.FinishHand(c);
+        c.Host.FinishHand();
         return Halt(PlayOutStop::Nested);
     };
     // A tournament's closing stretch leaves every decision to the player.
@@ -183,7 +179,7 @@ Step Walk::ComputerHand(int v, int w) {
         if (!t.DealerMayHaveBlackjack && !PayBlackjackNow(c, flow, v)) return Halt(PlayOutStop::MovedOn);
         return Step::Continue;
     }
-    if (flow.Tournament && flow.Hooks.DecideComputerPlay) return TournamentPlay(v, w);
+    if (flow.Tournament) return TournamentPlay(v, w);
 
     if ((totals.Best == 10 || totals.Best == 11) && c.Layout.SeatMayDouble[At(seat)] == -1 &&
         !On(Opt::SevenAndAHalf)) {
@@ -200,15 +196,15 @@ Step Walk::ComputerHand(int v, int w) {
         if (!WaitOn(c, flow.Delays.PlayerPause() / 2) || epoch.MovedOn()) return Halt(PlayOutStop::MovedOn);
         return HitOne(v, false) ? Step::Continue : Halt(PlayOutStop::MovedOn);
     }
-    while (flow.Hooks.SplitHand && (Value(w) == 8 || Value(w) == 1) &&
-           c.Layout.SeatMaySplit[At(seat)] == -1 && !On(Opt::SevenAndAHalf) && MaySplit(t, w, c.Options) &&
+    while ((Value(w) == 8 || Value(w) == 1) && c.Layout.SeatMaySplit[At(seat)] == -1 &&
+           !On(Opt::SevenAndAHalf) && MaySplit(t, w, c.Options) &&
            (Value(w) != 1 || t.CurrentSplitCount == 0 || On(Opt::ResplitAces)) &&
            (t.CurrentSplitCount == 0 ||
             (On(Opt::ResplitToFourHands) && t.Bets(2, seat * 6 + 4) == Money() &&
              !t.HandHasCards(seat * 6 + 4)) ||
             (On(Opt::ResplitToThreeHands) && t.Bets(2, seat * 6 + 3) == Money() &&
              !t.HandHasCards(seat * 6 + 3)))) {
-        flow.Hooks.SplitHand(c);
+        c.Host.SplitHand();
         if (!t.HandInProgress || SeatOfHand(t.CurrentHand) != seat) return Halt(PlayOutStop::Nested);
     }
     return ComputerDraw(v, w);
@@ -251,7 +247,7 @@ Step Walk::TournamentPlay(int v, int w) {
         if (!first && (cards >= HandRoom(v) || totals.Best == 0 || totals.Best > 20)) return Step::Continue;
         if (Value(w) == 1 && t.CurrentSplitCount > 0 && !On(Opt::MultipleDrawsAfterAceSplit))
             return Step::Continue;
-        const int action = flow.Hooks.DecideComputerPlay(c, v, first);
+        const int action = c.Host.DecideComputerPlay(v, first);
         if (action == 0) {
             c.View.ShowTurnMarker(t.NextCardSlot);
             if (!HitOne(v, false)) return Halt(PlayOutStop::MovedOn);
@@ -267,8 +263,8 @@ Step Walk::TournamentPlay(int v, int w) {
             c.View.ShowTurnMarker(t.NextCardSlot);
             if (!WaitOn(c, flow.Delays.Player / 2)) return Halt(PlayOutStop::MovedOn);
             return HitOne(v, false) ? Step::Continue : Halt(PlayOutStop::MovedOn);
-        } else if (action == 3 && first && flow.Hooks.SplitHand) {
-            flow.Hooks.SplitHand(c);
+        } else if (action == 3 && first) {
+            c.Host.SplitHand();
             if (!t.HandInProgress || SeatOfHand(t.CurrentHand) != seat) return Halt(PlayOutStop::Nested);
             continue;
         } else {
@@ -280,7 +276,7 @@ Step Walk::TournamentPlay(int v, int w) {
 
 // The computer players throw their blackjacks on the felt as the round's play begins: always, or
 // each with an even chance under "Randomize BJ toss". False when the round moved on inside a toss.
-bool TossBlackjacksEarly(RoundContext& c, RoundFlow& flow) {
+bool TossBlackjacksEarly(RoundContext& c) {
     TableModel& t = c.Table;
     const int resume = t.FirstToAct[1] - 1;
     const RoundEpochCheck epoch(t);
@@ -294,7 +290,7 @@ bool TossBlackjacksEarly(RoundContext& c, RoundFlow& flow) {
         if (t.SeatKinds[At(hand)] != SeatKind::Computer || (r <= 0.5 && c.Options.On(kOptionRandomizeToss)))
             continue;
         t.SetCurrentHand(hand);
-        if (flow.Hooks.ExposeHeldCards) flow.Hooks.ExposeHeldCards(c, w, "UO");
+        c.Host.ExposeHeldCards(w, "UO");
     }
     if (epoch.MovedOn()) return false;
     t.SetCurrentHand(resume);
@@ -372,7 +368,7 @@ PlayOutStop PlayOutRound(RoundContext& c, RoundFlow& flow) {
         return RunDealerTurn(c, flow) ? PlayOutStop::RoundOver : PlayOutStop::MovedOn;
     }
     if (c.Options.On(Opt::TossBlackjacksEarly) && !flow.Tournament && t.CurrentHand == t.FirstToAct[1] - 1 &&
-        !TossBlackjacksEarly(c, flow))
+        !TossBlackjacksEarly(c))
         return PlayOutStop::MovedOn;
     Walk walk{c, flow, t};
     for (;;) {

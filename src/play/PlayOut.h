@@ -5,37 +5,10 @@
 
 #include "play/DealerErrors.h"
 #include "play/HandActions.h"
-#include "round/DealerPlaceMove.h"
 #include "round/RoundContext.h"
 #include "round/SettleResult.h"
 
 namespace ovanta {
-
-// What the play-out takes from the hand actions and the table; unset hooks do nothing.
-struct PlayOutHooks {
-    // The stand that ends a user's hand; it re-enters PlayOutRound.
-    std::function<void(RoundContext&)> FinishHand;
-    // The Split button's click for a computer seat's hand (CurrentHand).
-    std::function<void(RoundContext&)> SplitHand;
-    // The deferred surrender of a hand, after its insurance was settled.
-    std::function<void(RoundContext&, int hand)> SettleSurrender;
-    // The " Bust Out? " window: the user's stakes arrive as kind 5 of the spots while it waits.
-    std::function<void(RoundContext&, double seconds)> WaitForBustOut;
-    // Turns up the held cards of a hand ("U", "UO").
-    std::function<void(RoundContext&, int slot, const char* marks)> ExposeHeldCards;
-    // The dealer's voice for a hand's first card slot.
-    std::function<void(RoundContext&, int slot)> DealerVoice;
-    // The dealer's card places move (re-laying the row); the layout's owner moves them.
-    std::function<void(RoundContext&, DealerPlaceMove)> MoveDealerPlaces;
-    // Tournament computer seats: the decision engine's action (0 hit, 1 stand, 2 double, 3 split).
-    std::function<int(RoundContext&, int hand, bool firstDecision)> DecideComputerPlay;
-    // Humans taking turns: the table goes to the seat whose hand comes up (" Play") and is taken
-    // back at the start of every hand.
-    std::function<void(RoundContext&, int seat, const std::string& what)> HandOverTurn;
-    std::function<void(RoundContext&)> ParkHumanBankroll;
-    // Round end: tournament round results and whatever the table shows between rounds.
-    std::function<void(RoundContext&)> RoundEnded;
-};
 
 // The pace of the play-out (seconds).
 struct PlayOutDelays {
@@ -48,10 +21,9 @@ struct PlayOutDelays {
     double PlayerPause() const { return LivePlayer ? LivePlayer() : Player; }
 };
 
-// The second half of a round: its hooks, pace, settlement surroundings and the one pending
-// simulated dealer error. Lives as long as the table.
+// The second half of a round: its pace, settlement surroundings and the one pending simulated
+// dealer error. Lives as long as the table; the table's steps come through the context's host.
 struct RoundFlow {
-    PlayOutHooks Hooks;
     PlayOutDelays Delays;
     SettleEnvironment Settle;
     PendingDealerError PendingError;

@@ -27,61 +27,31 @@ namespace ovanta {
 
 TablePlay::TablePlay(Game& game, Services& services, frmtable& table, TableRound& round)
     : m_game(game), m_services(services), m_window(table), m_table(round) {
-    TableHandPlayHost::Services hostServices{services.Messages,
-                                             services.DataFolder,
-                                             game.PlayerNumber(),
-                                             [&game] { return game.ErrorPanelColors(); },
-                                             {},
-                                             {},
-                                             {},
-                                             {},
-                                             [&game] { return game.PlayerNumber(); }};
-    // Every counted decision goes into the player's record at once, so a restart reads the figures
-    // the table showed.
-    hostServices.SaveTallies = [&game, &services](const PlayCheckTallies& tallies) {
-        game.WorkingTallies = tallies;
-        if (game.PlayerNumber() <= 0) return;
-        const PlayerFileStatus saved =
-            SaveDecisionTallies(tallies, game.Player(), services.Players, game.PlayerNumber());
-        if (!saved.Ok) services.Notices.ShowMessage(QString::fromStdString(saved.Message));
-    };
-    // The play-correction tip is shown once per player.
-    hostServices.SaveCorrectionTipShown = [&game, &services] {
-        game.Player().CorrectionHintShown.Assign("Y");
-        const PlayerFileStatus saved = SavePlayer(services.Players, game.Player(), game.PlayerNumber());
-        if (!saved.Ok) services.Notices.ShowMessage(QString::fromStdString(saved.Message));
-    };
-    // The checker's buzz and the odd play's groan.
-    hostServices.PlaySoundEffect = [&services](std::int16_t effect) {
-        services.Effects.PlaySoundEffect(effect);
-    };
-    m_host = std::make_unique<TableHandPlayHost>(table, hostServices);
     PlayCheckRecords records{game.WorkingTallies, game.Start.ErrorTables, m_checkState, 6, false};
-    m_round = std::make_unique<FullRound>(round.Context(), round.Engine(), *m_host, records);
-    m_round->SetNextBetting([this] {
-        FoldRoundEndBankroll(m_game.Player(), m_game.Table.LastNetMoney);
-        RefreshSettings();
-        // The deal greyed the tournament's button for the hand: between hands it pauses again.
-        if (m_round->Flow().Tournament) m_table.Context().View.EnableControl(TableControl::Go, true);
-        // A tournament round that was judged waits for the Go button instead of the next bets.
-        if (m_round->Flow().Tournament && !EndTournamentRoundAtTable()) return;
-        if (!m_round->Flow().Tournament) OfferFoulClaim();
-        m_table.RunBetting();
-    });
-    m_round->SetShowMessage(
-        [&services](const std::string& text) { services.Notices.ShowMessage(QString::fromStdString(text)); });
+    m_round = std::make_unique<FullRound>(round.Context(), round.Engine(), records);
     m_round->SetBetPlan(game.Plan);
-    m_round->SetRefreshDealChecks([this] { RefreshDealChecks(); });
-    round.Context().PickCard = [this, &table](const PickableCards& left) {
-        if (!m_picker) m_picker = new frmtest(&table);
-        return m_picker->PickCard(left);
-    };
     ConnectHandPlayButtons(table, m_round->Play());
     QObject::connect(&table, &frmtable::OpeningPlay, &table, [this](bool) { RefreshSettings(); });
     services.SessionCheckpointWritten = [this] { m_round->Flow().PendingError = {}; };
     services.Tools.Register(QStringLiteral("Foul"), [this](const TableToolContext&) { ClaimFoul(); });
     if (auto* foul = table.findChild<QPushButton*>(QStringLiteral("cmderror")))
         QObject::connect(foul, &QPushButton::clicked, &table, [this] { ClaimFoul(); });
+}
+
+int TablePlay::PickCard(const PickableCards& left) {
+    if (!m_picker) m_picker = new frmtest(&m_window);
+    return m_picker->PickCard(left);
+}
+
+void TablePlay::BetweenRounds() {
+    FoldRoundEndBankroll(m_game.Player(), m_game.Table.LastNetMoney);
+    RefreshSettings();
+    // The deal greyed the tournament's button for the hand: between hands it pauses again.
+    if (m_round->Flow().Tournament) m_table.Context().View.EnableControl(TableControl::Go, true);
+    // A tournament round that was judged waits for the Go button instead of the next bets.
+    if (m_round->Flow().Tournament && !EndTournamentRoundAtTable()) return;
+    if (!m_round->Flow().Tournament) OfferFoulClaim();
+    m_table.RunBetting();
 }
 
 void TablePlay::ClaimFoul() {

@@ -15,8 +15,8 @@ struct Services;
 class frmtable;
 class TableRound;
 
-// The table window's full rounds: the hand play's host, the round's composition on the engine the
-// table runs, and the action buttons. Built once beside the table's round.
+// The table window's full rounds: the round's composition on the engine the table runs, the action
+// buttons and what the table does between rounds. Built once beside the table's round.
 class TablePlay {
   public:
     TablePlay(Game& game, Services& services, frmtable& table, TableRound& round);
@@ -25,16 +25,17 @@ class TablePlay {
     TablePlay& operator=(const TablePlay&) = delete;
 
     FullRound& Round() { return *m_round; }
-    // The helper character speaks the play checker's and the bet check's advice while it is on
-    // the screen; unset, the checker buzzes.
-    void SetHelper(std::function<void(const std::string&)> say, std::function<bool()> onScreen) {
-        m_host->SetHelper(std::move(say), std::move(onScreen));
-    }
     // The play checker's state: what the last checked decision left for the warning window.
     const PlayCheckState& CheckState() const { return m_checkState; }
-    const TableHandPlayHost& Host() const { return *m_host; }
     // Stack the Deck's card picker, made at the first pick and kept (hidden) for the next.
     frmtest* Picker() const { return m_picker; }
+    int PickCard(const PickableCards& left);
+    // After the round's sweep: the bankroll folded, the settings read again, the tournament's round
+    // judged or the Foul claim offered, then the next betting.
+    void BetweenRounds();
+    // Run at each deal before the bet and Over/Under checks, so they read the unit and options in
+    // force (a betting dialog may have changed them since the last round).
+    void RefreshDealChecks();
 
   private:
     // The Foul button, tool and key: the claim switches them off until the next round ends.
@@ -42,7 +43,6 @@ class TablePlay {
     // Ordinary play's round end offers the claim while simulated dealer errors are on.
     void OfferFoulClaim();
     void RefreshSettings();
-    void RefreshDealChecks();
     // The tournament's round end: chips back to the stacks, the round judged, the player saved and
     // the tournament row logged. False when the round was closed (the Go button starts the next).
     bool EndTournamentRoundAtTable();
@@ -52,7 +52,6 @@ class TablePlay {
     frmtable& m_window;
     TableRound& m_table;
     PlayCheckState m_checkState;
-    std::unique_ptr<TableHandPlayHost> m_host;
     std::unique_ptr<FullRound> m_round;
     QPointer<frmtest> m_picker;
     // The bets shown at the human tournament seats 3..5; the turn-taking betting does not hand them

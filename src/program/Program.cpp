@@ -38,6 +38,7 @@
 #include "table_input/TableCommands.h"
 #include "table_input/TableDialogTools.h"
 #include "table_input/TableInput.h"
+#include "table_input/TableRoundHost.h"
 
 namespace ovanta {
 
@@ -74,8 +75,10 @@ Program::Program(ProgramChoices choices, SingleInstance& instance)
     ConnectStartCommands(m_hooks, m_game, m_startCommands);
     m_startup =
         std::make_unique<Startup>(m_game, m_services, m_table, m_backdrop, instance, choices.Start, m_hooks);
-    m_round = std::make_unique<TableRound>(m_game, m_services, m_table);
+    m_roundHost = std::make_unique<TableRoundHost>(m_game, m_services, m_table);
+    m_round = std::make_unique<TableRound>(m_game, m_services, m_table, *m_roundHost);
     m_play = std::make_unique<TablePlay>(m_game, m_services, m_table, *m_round);
+    m_roundHost->Attach(*m_round, *m_play);
     m_input = std::make_unique<TableInput>(m_game, m_services, m_table, *m_round, &m_play->Round());
     RegisterTools();
     WireTable();
@@ -151,6 +154,7 @@ void Program::WireTable() {
     commandHooks.FollowBackdrop = [this] { m_backdrop.ShowFor(m_game.Player()); };
     m_commands = std::make_unique<TableCommands>(game, services, table, *m_round, commandHooks);
     TableCommands& commands = *m_commands;
+    m_roundHost->AttachCommands(commands);
     m_startCommands = &commands;
     commands.Register(services.Tools);
     commands.FillDialogHooks(*m_tableDialogHooks);
@@ -192,7 +196,7 @@ void Program::WireTable() {
         const PlayerFileStatus kept = KeepSettledBankroll(game, services.Players);
         if (!kept.Ok) services.Notices.ShowMessage(QString::fromStdString(kept.Message));
     });
-    ConnectHelperAtTable(helper, *m_round, *m_play);
+    ConnectHelperAtTable(helper, *m_round, *m_roundHost);
     if (helper) {
         table.ViewAdapter().SetHelperShown([helper] { return !helper->Missing() && helper->OnScreen(); });
         table.SetStatusSpeaker([helper](const QString& text) {

@@ -24,6 +24,7 @@ class TableCommands;
 class TableInput;
 class TablePlay;
 class TableRound;
+class TableRoundHost;
 class TableShuffleTracking;
 struct StatsToolState;
 struct StrategyTableState;
@@ -63,6 +64,7 @@ class Program {
     Services& TheServices() { return m_services; }
     frmtable& Table() { return m_table; }
     TableRound& Round() { return *m_round; }
+    TableRoundHost& TheRoundHost() { return *m_roundHost; }
     TablePlay& Play() { return *m_play; }
     TableInput& Input() { return *m_input; }
     TableCommands& Commands() { return *m_commands; }
@@ -90,6 +92,7 @@ class Program {
     std::unique_ptr<Helper> m_helper;
     TableCommands* m_startCommands = nullptr;
     std::unique_ptr<Startup> m_startup;
+    std::unique_ptr<TableRoundHost> m_roundHost;
     std::unique_ptr<TableRound> m_round;
     std::unique_ptr<TablePlay> m_play;
     std::unique_ptr<TableInput> m_input;

@@ -102,7 +102,7 @@ struct BetCheckHooks {
 };
 
 // MovedOn: the round moved on (or the table was closed) inside the advice's pause.
-enum class BetCheckEnd { Continue, EndDealStep, MovedOn };
+enum class BetCheckEnd : int { Continue, EndDealStep, MovedOn };
 
 class OptionFlags;
 // Whether the deal step runs the check: no tournament, no camouflage bet, "Warning on Betting

@@ -9,17 +9,16 @@ namespace ovanta {
 
 DealResult DealCard(RoundContext& c, int slot, int face, double delay, CardAnimation animation) {
     DealResult result;
-    if (c.ForgetPlayError) c.ForgetPlayError();
+    c.Host.ForgetPlayError();
     int picked = 0;
     const OptionFlags& o = c.Options;
     const PickableCards left = PickableInShoe(c.Table.ShoeState);
     // A spent shoe offers nothing to pick: no picker, and the dealing step deals nothing either.
     const bool anyLeft = std::find(left.begin(), left.end(), true) != left.end();
-    if (c.PickCard && anyLeft && o.On(Opt::StackTheDeck) && !o.On(Opt::TeamPlay) &&
-        !o.On(Opt::TeamPlayShowsCount)) {
+    if (anyLeft && o.On(Opt::StackTheDeck) && !o.On(Opt::TeamPlay) && !o.On(Opt::TeamPlayShowsCount)) {
         // The picker is modal: other handlers may run while it is up.
         const RoundEpochCheck epoch(c.Table);
-        picked = c.PickCard(left);
+        picked = c.Host.PickCard(left);
         if (epoch.MovedOn()) {
             result.MovedOn = true;
             return result;

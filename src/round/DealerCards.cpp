@@ -28,7 +28,7 @@ void RedrawDealerCards(RoundContext& c, bool upCardFirst) {
 void RepositionDealerCards(RoundContext& c, bool dealerAtTop,
                            const std::function<void(DealerPlaceMove)>& movePlaces) {
     const OptionFlags& o = c.Options;
-    if (c.ForgetPlayError) c.ForgetPlayError();
+    c.Host.ForgetPlayError();
     if (!c.SkipDrawing) c.View.ShowControl(TableControl::Question, false);
     if (o.On(Opt::NoDealerHoleCard) || o.On(Opt::DoubleExposure)) return;
     if (c.Table.HandCardValues[1] == 0) return;

@@ -52,7 +52,7 @@ DealOutcome RoundEngine::DealOpening() {
     if (draw) view.ShowControl(TableControl::DealerError, m_c.Options.On(Opt::DealerErrors));
     HideDealTools();
     if (draw) view.HidePeekPanels();
-    if (m_hooks.Minimised && m_hooks.Minimised()) return DealOutcome::Minimised;
+    if (m_c.Host.Minimised()) return DealOutcome::Minimised;
     if (t.ShuffleRequested) t.ShoeState.CardsDealt = Shoe::kForceShuffle;
     if (draw) view.HideCountPeek();
     t.ContinueRequested = false;
@@ -70,8 +70,7 @@ DealOutcome RoundEngine::DealOpening() {
     t.DealerHandNumber = 0;
     ShowTurnMarker(0);
 
-    const MissedErrorReport missed =
-        m_hooks.TakeMissedDealerError ? m_hooks.TakeMissedDealerError() : MissedErrorReport{};
+    const MissedErrorReport missed = m_c.Host.TakeMissedDealerError();
     if (missed.Hand > 0) {
         // Both hands show again as they ended; only places that held a card are drawn.
         for (int hand : {0, missed.Hand}) {
@@ -80,16 +79,16 @@ DealOutcome RoundEngine::DealOpening() {
                 if (card > 0 && draw) view.DrawCard(slot, card, true, CardAnimation::None);
             }
         }
-        if (m_hooks.ShowMessage) m_hooks.ShowMessage(missed.Message);
+        m_c.Host.ShowNotice(missed.Message);
         if (draw) view.RestoreDirtyAreas();
     }
     t.HandCardCopy.fill(0);
-    if (m_hooks.PlaceDealerCards) m_hooks.PlaceDealerCards();
+    m_c.Host.PlaceDealerCards();
 
     // The checks below pause with their advice; a round moved on meanwhile deals nothing more.
     const RoundEpochCheck checked(t);
     GatherStakes();
-    if (m_hooks.CheckBetStrategy && m_hooks.CheckBetStrategy() == BetCheckEnd::EndDealStep) {
+    if (m_c.Host.CheckBetStrategy() == BetCheckEnd::EndDealStep) {
         // The user corrects the bet and deals again: the deal tools come back for that.
         RestoreDealTools();
         return DealOutcome::BetCorrection;
@@ -120,7 +119,7 @@ DealOutcome RoundEngine::DealOpening() {
         MoveRoundTo(t, RoundPhase::Betting);
         return DealOutcome::Refused;
     }
-    if (m_hooks.CheckOverUnder) m_hooks.CheckOverUnder();
+    m_c.Host.CheckOverUnder();
     if (checked.MovedOn()) return DealOutcome::MovedOn;
     MoveRoundTo(t, RoundPhase::Dealing);
     return DealOutcome::Dealt;
@@ -167,7 +166,7 @@ void RoundEngine::RoundBookkeeping() {
     ++stats.Rounds;
     if (total != Money() && total < stats.LowBet) stats.LowBet = total;
     if (total > stats.TopBet) stats.TopBet = total;
-    if (m_hooks.SavePlayer) m_hooks.SavePlayer();
+    m_c.Host.SavePlayer();
 
     SweepLeftoverCards(m_c);
     t.HandCardSeen = TableModel::AllNotSeen();
@@ -187,9 +186,8 @@ void RoundEngine::RoundBookkeeping() {
         t.DoubledHand[At(hand)] = 0;
         auto& kind = t.SeatKinds[At(hand)];
         if (kind == SeatKind::HumanSplit || kind == SeatKind::ComputerSplit) kind = SeatKind::Empty;
-        t.HandLogRecords[At(hand)] =
-            PreparedHandLogRecord(m_c.Counting.Count.TrueCount, t.ShoeState.CardsDealt, m_settings.Shoe.Decks,
-                                  t.ShoeState.ShoeRound);
+        t.HandLogRecords[At(hand)] = PreparedHandLogRecord(
+            m_c.Counting.Count.TrueCount, t.ShoeState.CardsDealt, m_c.Shoe.Decks, t.ShoeState.ShoeRound);
     }
 }
 
@@ -198,7 +196,7 @@ void RoundEngine::StampDealFacts() {
     t.DealTrueCount = m_c.Counting.Count.TrueCount;
     t.DealRunningCount = static_cast<std::int16_t>(RoundHalfEven(m_c.Counting.Count.RunningCount));
     const HandLogRecord fresh = PreparedHandLogRecord(m_c.Counting.Count.TrueCount, t.ShoeState.CardsDealt,
-                                                      m_settings.Shoe.Decks, t.ShoeState.ShoeRound);
+                                                      m_c.Shoe.Decks, t.ShoeState.ShoeRound);
     for (int hand = kFirstSeatHand; hand <= kLastSeatHand; ++hand) {
         HandLogRecord& record = t.HandLogRecords[At(hand)];
         record.logcounttrue_before = fresh.logcounttrue_before;
@@ -209,7 +207,7 @@ void RoundEngine::StampDealFacts() {
 DealOutcome RoundEngine::InitialDeal() {
     TableModel& t = m_c.Table;
     const OptionFlags& o = m_c.Options;
-    const ShoeSettings& shoe = m_settings.Shoe;
+    const ShoeSettings& shoe = m_c.Shoe;
     // "Delay Shuffle": the cut card no longer ends the shoe; it is dealt until used up.
     const bool cutCardShuffle = t.CutCardOut && !o.On(Opt::DelayShuffle);
     if (cutCardShuffle || t.ShuffleRequested || t.ShoeState.ShuffleDue()) {
@@ -243,9 +241,7 @@ DealOutcome RoundEngine::InitialDeal() {
     const DealPlan plan = PlanInitialDeal(t, o, in, flips, m_c.Random);
     t.FirstToAct[1] = static_cast<std::int16_t>(plan.FirstToAct);
     t.DealRotation = static_cast<std::int16_t>(plan.DealRotation);
-    const auto moveDealerPlaces = [this](DealerPlaceMove move) {
-        if (m_hooks.MoveDealerPlaces) m_hooks.MoveDealerPlaces(move);
-    };
+    const auto moveDealerPlaces = [this](DealerPlaceMove move) { m_c.Host.MoveDealerPlaces(move); };
     // The animated turn opens the first card from beside its place: it is dealt there and lies
     // there, its own place empty, until the turn (a redraw meanwhile finds it where it lies).
     bool firstAside = false;
@@ -287,7 +283,7 @@ DealOutcome RoundEngine::InitialDeal() {
         if (DealerCardsTakeWidePlaces(o)) moveDealerPlaces(DealerPlaceMove::AfterDeal);
         RepositionDealerCards(m_c, m_settings.DealerAtTop, moveDealerPlaces);
     }
-    if (m_hooks.SideBetResults) m_hooks.SideBetResults();
+    m_c.Host.SideBetResults();
     return DealOutcome::Dealt;
 }
 

@@ -22,16 +22,13 @@ constexpr double kWaitSlice = 0.05;
 
 }  // namespace
 
-RoundEngine::RoundEngine(RoundContext& context, RoundSettings settings, RoundHooks hooks)
-    : m_c(context), m_settings(std::move(settings)), m_hooks(std::move(hooks)) {
-    m_c.Shoe = &m_settings.Shoe;
+RoundEngine::RoundEngine(RoundContext& context, RoundSettings settings)
+    : m_c(context), m_settings(std::move(settings)) {
     m_ownStats.LowBet = Money::FromWhole(99999999);  // none yet
     m_ownStats.BankrollLow = m_ownStats.LowBet;
 }
 
-RoundEngine::~RoundEngine() {
-    if (m_c.Shoe == &m_settings.Shoe) m_c.Shoe = nullptr;
-}
+RoundEngine::~RoundEngine() = default;
 
 bool RoundEngine::Wait(double seconds) {
     if (m_c.SkipDrawing || seconds <= 0) return true;
@@ -42,7 +39,7 @@ bool RoundEngine::OpenTable() {
     TableModel& t = m_c.Table;
     t.StepDepth = 0;
     t.ShoeState.CardsDealt = Shoe::kForceShuffle;
-    if (!ShuffleShoe(m_c, m_settings.Shoe)) return false;
+    if (!ShuffleShoe(m_c, m_c.Shoe)) return false;
     t.HandInProgress = false;
     MoveRoundTo(t, RoundPhase::Betting);
     RestoreDealTools();
@@ -57,7 +54,7 @@ void RoundEngine::StepRound() {
         return;
     }
     if (t.PendingBetTurn == 1 && t.TurnTaking) {
-        if (m_hooks.RunBettingPhase) m_hooks.RunBettingPhase();
+        m_c.Host.RunBettingPhase();
         return;
     }
     const StepDepthGuard depth(t);
@@ -93,7 +90,7 @@ void RoundEngine::WaitForPlayers(double seconds) {
     // Silence declines the offer, judged once at the user's first spot that could have insured.
     const int hand = InsuranceTimeOutHand(t);
     if (hand == 0) return;
-    if (m_hooks.CheckNoInsurance) m_hooks.CheckNoInsurance(hand);
+    m_c.Host.CheckNoInsurance(hand);
     t.DragState = DragStates::Idle;
 }
 

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "base/Money.h"
@@ -10,13 +9,14 @@
 #include "round/BetStrategyCheck.h"
 #include "round/DealerPlaceMove.h"
 #include "round/RoundContext.h"
+#include "round/RoundHost.h"
 #include "round/ShoeShuffle.h"
 
 namespace ovanta {
 
 // The table's settings a round reads besides the options.
+// The shoe's settings live in the round's context (one copy for every card dealt).
 struct RoundSettings {
-    ShoeSettings Shoe;
     double BetInsureTime = 10;  // seconds of the insurance window with one human
     Money HandCharge;
     bool Tournament = false;  // TournamentMode not 2
@@ -34,41 +34,6 @@ struct RoundSettings {
 // which the record's owner saves.
 using RoundBetStats = PlayerRecord::SessionExtremesGroup;
 
-struct MissedErrorReport {
-    int Hand = 0;
-    std::string Message;  // "You missed a dealer error: ..."
-};
-
-// What others build, wired by whoever owns the round engine. Unset hooks do nothing.
-struct RoundHooks {
-    std::function<void()> RunBettingPhase;  // resumes a turn-taking betting phase
-    std::function<void()> PlayOutRound;     // plays the hands after the peek
-    // The last round's dealer error not claimed, reported once and cleared by the owner, which
-    // also marks the hand's Log row; hand 0 when none.
-    std::function<MissedErrorReport()> TakeMissedDealerError;
-    // Face-down game: a human hand's held cards turned up ("U") or down ("D") during insurance.
-    std::function<void(int firstSlot, const char* mode)> ExposeHeldCards;
-    std::function<void(const std::string&)> ShowMessage;  // a modal notice
-    std::function<void()> SavePlayer;
-    // The play checker judges a decision not to insure, at the hand given.
-    std::function<void(int hand)> CheckNoInsurance;
-    std::function<bool()> Minimised;
-    std::function<void()> SideBetResults;
-    // The dealer's card places for the new round (the layout's owner moves them).
-    std::function<void()> PlaceDealerCards;
-    // The dealer's card places move during the dealer's turn (the layout's owner moves them).
-    std::function<void(DealerPlaceMove)> MoveDealerPlaces;
-    // The betting-strategy check once the stakes are gathered (the owner holds the bet plan and the
-    // tallies: RunDealBetCheck); EndDealStep stops the deal for a bet correction.
-    std::function<BetCheckEnd()> CheckBetStrategy;
-    // The Over/Under decision check once the bets are accepted.
-    std::function<void()> CheckOverUnder;
-    // Humans taking turns at one screen: the table goes to a seat (" Insurance", " Play") and
-    // comes back, its bankroll with it.
-    std::function<void(int seat, const std::string& what)> HandOverTurn;
-    std::function<void()> ParkHumanBankroll;
-};
-
 // Where a deal step ended.
 enum class DealOutcome {
     Minimised,
@@ -82,10 +47,11 @@ enum class DealOutcome {
 };
 
 // Drives a round on its context: the step driver, the players' waits and the deal step up to the
-// play-out. Owns nothing of the table; everything lives in the context.
+// play-out. Owns nothing of the table; everything lives in the context, the table's steps come
+// through the context's host.
 class RoundEngine {
   public:
-    RoundEngine(RoundContext& context, RoundSettings settings, RoundHooks hooks = {});
+    RoundEngine(RoundContext& context, RoundSettings settings);
     ~RoundEngine();
     RoundEngine(const RoundEngine&) = delete;
     RoundEngine& operator=(const RoundEngine&) = delete;
@@ -93,7 +59,6 @@ class RoundEngine {
     RoundContext& Context() { return m_c; }
     RoundSettings& Settings() { return m_settings; }
     const RoundSettings& Settings() const { return m_settings; }
-    RoundHooks& Hooks() { return m_hooks; }
     const RoundBetStats& BetStats() const { return *m_stats; }
     RoundBetStats& BetStats() { return *m_stats; }
     // The program keeps the figures in the player's record, so the session's statistics see them.
@@ -132,7 +97,6 @@ class RoundEngine {
 
     RoundContext& m_c;
     RoundSettings m_settings;
-    RoundHooks m_hooks;
     RoundBetStats m_ownStats;
     RoundBetStats* m_stats = &m_ownStats;
     int m_dealsRun = 0;

@@ -42,20 +42,20 @@ bool RoundEngine::InsuranceAndPeek() {
         t.InsuranceOfferOpen = true;
         if (draw) view.SetInsureTool(true);
         for (int hand = 6; hand <= 42; hand += 6)
-            if (t.SeatKinds[At(hand)] == SeatKind::Human && m_hooks.ExposeHeldCards)
-                m_hooks.ExposeHeldCards(FirstCardSlotOf(hand), "U");
+            if (t.SeatKinds[At(hand)] == SeatKind::Human)
+                m_c.Host.ExposeHeldCards(FirstCardSlotOf(hand), "U");
         if (o.On(Opt::EarlySurrender) && draw) view.SetActionButton(ActionButton::Surrender, true);
         if (t.HumanPlayers < 2) {
             WaitForPlayers(m_settings.BetInsureTime);
         } else {
             for (int seat : InsuranceTurnOrder(t, m_settings.RotateFirstBet, t.PreviousFirstBettor)) {
                 ShowTurnMarker(seat * 60 + (seat == 4 ? 7 : 5));
-                if (m_hooks.HandOverTurn) m_hooks.HandOverTurn(seat, " Insurance");
+                m_c.Host.HandOverTurn(seat, " Insurance");
                 t.ContinueRequested = false;
                 t.PendingBetTurn = 1;
                 if (draw) view.FocusDealControl();
                 WaitForPlayers(120);
-                if (m_hooks.ParkHumanBankroll) m_hooks.ParkHumanBankroll();
+                m_c.Host.ParkHumanBankroll();
                 if (epoch.MovedOn()) break;
                 t.DragState = DragStates::Idle;
             }
@@ -73,8 +73,8 @@ bool RoundEngine::InsuranceAndPeek() {
         }
         const int keptUp = FirstHandFaceUp(t, o);
         for (int hand = 6; hand <= 42; hand += 6)
-            if (t.SeatKinds[At(hand)] == SeatKind::Human && hand != keptUp && m_hooks.ExposeHeldCards)
-                m_hooks.ExposeHeldCards(FirstCardSlotOf(hand), "D");
+            if (t.SeatKinds[At(hand)] == SeatKind::Human && hand != keptUp)
+                m_c.Host.ExposeHeldCards(FirstCardSlotOf(hand), "D");
     }
 
     const bool peeked = DealerPeeks(o, up);
@@ -92,7 +92,7 @@ bool RoundEngine::InsuranceAndPeek() {
     } else if (peeked) {
         const std::string text = NoBlackjackPeekText(o);
         if (!text.empty() && draw) view.ShowStatus(text, StatusColour::White);
-        if (!Wait(2 * m_settings.Shoe.PlayerDelay)) return false;
+        if (!Wait(2 * m_c.Shoe.PlayerDelay)) return false;
         for (int i = 0; i < 3; ++i) {
             const int hand = userHands[i];
             if (hand <= 0 || t.Bets(5, hand) <= Money()) continue;
@@ -117,7 +117,7 @@ bool RoundEngine::InsuranceAndPeek() {
     t.LastHandToPlay = kLastSeatHand;
     t.RotationWrapped = false;
     MoveRoundTo(t, RoundPhase::Players);
-    if (m_hooks.PlayOutRound) m_hooks.PlayOutRound();
+    m_c.Host.PlayOutRound();
     return true;
 }
 

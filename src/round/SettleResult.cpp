@@ -173,8 +173,7 @@ bool WriteHandRow(RoundContext& c, SettleEnvironment& env, const HandLogRecord& 
     if (!c.Log.AppendRow(row, &id)) {
         if (!env.LogFailureReported) {
             env.LogFailureReported = true;
-            if (env.ReportLogFailure)
-                env.ReportLogFailure("The hand could not be written to the Log: " + c.Log.LastError());
+            c.Host.ShowNotice("The hand could not be written to the Log: " + c.Log.LastError());
         }
         return false;
     }

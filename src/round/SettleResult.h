@@ -23,8 +23,7 @@ struct SettleEnvironment {
     double PayoffDelay = 0.5;
     // The play checker's tallies, accuracy and the deal's counts for a hand's row; unset: none.
     std::function<void(StageFacts&)> FillStageFacts;
-    // A failed Log write is told to the user once per table; the settlement goes on.
-    std::function<void(const std::string&)> ReportLogFailure;
+    // A failed Log write is told to the user once per table (a notice); the settlement goes on.
     bool LogFailureReported = false;
     // A hand's row was written under this id (a pending dealer error of the hand corrects it).
     std::function<void(int hand, std::int64_t rowId)> RowWritten;

@@ -215,7 +215,7 @@ bool ShuffleShoe(RoundContext& c, const ShoeSettings& s) {
         DrawTableTray(c, DrawMode::Show);
         if (!c.SkipDrawing) c.View.ShowStatus("", StatusColour::White);
     }
-    if (!editsKept && s.EditsIgnored) s.EditsIgnored();
+    if (!editsKept) c.Host.NoticeIgnoredEdits();
     const int burn = BurnCardsAfterShuffle(s.BurnCards, s.TeamPlayActive);
     return burn <= 0 || ShowBurnCards(c, s, burn);
 }
@@ -279,19 +279,14 @@ CardDeal DealFromShoe(RoundContext& c, const ShoeSettings& s, int slot, int face
 }  // namespace
 
 CardDeal DealShoeCard(RoundContext& c, int slot, int face, double delay) {
-    if (c.Shoe != nullptr) return DealFromShoe(c, *c.Shoe, slot, face, delay);
-    ShoeSettings table;
-    table.Decks = c.Table.DecksInPlay;
-    return DealFromShoe(c, table, slot, face, delay);
+    return DealFromShoe(c, c.Shoe, slot, face, delay);
 }
 
 bool ShuffleAtRoundEnd(RoundContext& c) {
     TableModel& t = c.Table;
     ++t.RoundsSinceShuffle;
     if (c.Options.On(Opt::DelayShuffle)) return true;
-    ShoeSettings table;
-    table.Decks = t.DecksInPlay;
-    const ShoeSettings& s = c.Shoe != nullptr ? *c.Shoe : table;
+    const ShoeSettings& s = c.Shoe;
     const Shoe& shoe = t.ShoeState;
     const bool roundsLimit = s.RoundsPerShoe > 0 && t.RoundsSinceShuffle >= s.RoundsPerShoe;
     // The cut card's place was passed, shown or not.
@@ -304,7 +299,7 @@ bool ShowBurnCards(RoundContext& c, const ShoeSettings& s, int count) {
     TableModel& t = c.Table;
     count = std::clamp(count, 0, 5);
     // Laid out in view: without places of their own they would land in the table's corner.
-    if (s.PlaceBurnCards) s.PlaceBurnCards(count);
+    c.Host.PlaceBurnCards(count);
     const bool faceUp = c.Options.On(Opt::DealerShowsBurnCards);
     int burnt = 0;
     for (int i = 0; i < count; ++i) {

@@ -1,32 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <span>
 
 #include "round/RoundContext.h"
+#include "round/ShoeSettings.h"
 #include "round/TableView.h"
 
 namespace ovanta {
-
-// The settings the shuffle and the dealing of a card read.
-struct ShoeSettings {
-    int Decks = 6;
-    int DealPercent = 75;
-    bool RandomizePenetration = false;  // option 143
-    int BurnCards = 0;                  // after each shuffle, 0..5
-    int RoundsPerShoe = 0;              // 0: shuffle at the cut card
-    bool TeamPlayActive = false;        // cards counted, nothing drawn, no waits
-    double DealerDelay = 0;
-    double PlayerDelay = 0;
-    std::span<const std::int16_t> EditedOut;  // the deck editor's marks
-    // Told when a shuffle left the marks out: they would have left under half of the cards.
-    std::function<void()> EditsIgnored;
-    // Lays out the places of that many burn cards (the layout's owner moves them into view).
-    std::function<void(int count)> PlaceBurnCards;
-    // The Over/Under strategy's starting count for these decks (both copies of the count).
-    std::int16_t OverUnderStart = 0;
-};
 
 // A new shoe: filled deck by deck, the cards still on the table taken out (the shown ones counted
 // into the new count), the rest put in random order behind them so the shoe is dealt in order.
@@ -44,8 +25,7 @@ struct CardDeal {
     bool MovedOn = false;
 };
 
-// Every card that reaches the table comes through here, by the context's shoe settings (a context
-// without them: the table's decks, no rounds limit, no waits of the shoe's own): the rounds limit,
+// Every card that reaches the table comes through here, by the context's shoe settings: the rounds limit,
 // the cut card, an exhausted or forced shoe shuffle first; then the card is taken, shown and drawn
 // on its way from the shoe (where the table animates that), and the round waits delay seconds.
 CardDeal DealShoeCard(RoundContext& c, int slot, int face, double delay);

@@ -13,7 +13,6 @@
 #include "engine/OverUnderRecord.h"
 #include "engine/PlayerFile.h"
 #include "game/Game.h"
-#include "layout/CardPlaces.h"
 #include "round/ShoeShuffle.h"
 #include "round/ShoeTracking.h"
 #include "round/StepTimers.h"
@@ -23,7 +22,7 @@
 
 namespace ovanta {
 
-TableRound::TableRound(Game& game, Services& services, frmtable& table, QObject* parent)
+TableRound::TableRound(Game& game, Services& services, frmtable& table, RoundHost& host, QObject* parent)
     : QObject(parent), m_game(game), m_services(services), m_table(table) {
     RefreshOptions();
     m_context = std::make_unique<RoundContext>(RoundContext{
@@ -35,45 +34,22 @@ TableRound::TableRound(Game& game, Services& services, frmtable& table, QObject*
         game.Random,
         services.Log,  // drops the rows when the player plays without a log
         m_options,
+        host,
     });
+    m_context->Shoe = ShoeFromPlayer();
     m_engine = std::make_unique<RoundEngine>(*m_context, SettingsFromPlayer());
     m_engine->KeepBetStatsIn(game.Player().SessionExtremes);
-    RoundHooks& hooks = m_engine->Hooks();
-    const QPointer<frmtable> window(&table);
-    hooks.Minimised = [window] { return window && window->isMinimized(); };
-    hooks.ShowMessage = [&services](const std::string& text) {
-        services.Notices.ShowMessage(QString::fromStdString(text));
+    // Humans taking turns at one screen: each bettor gets the table with its own bankroll.
+    m_bettingHooks.HandOverTurn = [&host](int seat, const std::string& what) {
+        host.HandOverTurn(seat, what);
     };
-    // The deal's bookkeeping saves the session figures it counted into the player's record.
-    hooks.SavePlayer = [&game, &services] {
-        if (game.PlayerNumber() <= 0) return;
-        const PlayerFileStatus saved = SavePlayer(services.Players, game.Player(), game.PlayerNumber());
-        if (!saved.Ok) services.Notices.ShowMessage(QString::fromStdString(saved.Message));
-    };
-    hooks.PlaceDealerCards = [this] {
-        // The dealer's cards go to the template places unless they are laid left to right; under
-        // Double Exposure at the top the first two take the wide places.
-        TableLayout& layout = m_game.Layout;
-        if (m_options.On(Opt::DealerCardsLeftToRight)) return;
-        for (int k = 0; k < 5; ++k)
-            layout.CardPos(k) = layout.CardPos(30 + k);
-        if (m_options.On(Opt::DoubleExposure) && layout.DealerSide == 0) {
-            layout.CardPos(1) = layout.CardPos(10);
-            layout.CardPos(0) = layout.CardPos(11);
-        }
-    };
-    hooks.MoveDealerPlaces = [this](DealerPlaceMove move) {
-        MoveDealerCardPlaces(move, m_game.Layout, m_services.CardFace.DealerCardShift);
-    };
-    hooks.RunBettingPhase = [this] { RunBetting(); };
+    m_bettingHooks.ParkHumanBankroll = [&host] { host.ParkHumanBankroll(); };
     m_bettingHooks.WaitForPlayers = [this](double seconds) { m_engine->WaitForPlayers(seconds); };
     m_bettingHooks.StepRound = [this] { m_engine->StepRound(); };
     // The walk to a good table checks TableAway after each batch: a table closed inside the
     // shuffle ends it there.
-    m_bettingHooks.ShuffleShoe = [this] {
-        static_cast<void>(ShuffleShoe(*m_context, m_engine->Settings().Shoe));
-    };
-    m_bettingHooks.DealBackCountBatch = [this] { DealBackCountBatch(*m_context, m_engine->Settings().Shoe); };
+    m_bettingHooks.ShuffleShoe = [this] { static_cast<void>(ShuffleShoe(*m_context, m_context->Shoe)); };
+    m_bettingHooks.DealBackCountBatch = [this] { DealBackCountBatch(*m_context, m_context->Shoe); };
     m_bettingHooks.TrueCount = [this] { return m_context->Counting.Count.TrueCount; };
     // Under option 110 the dealer deals when the betting window is over, bet or no bet.
     m_bettingHooks.ArmStepTimer = [this] {
@@ -100,26 +76,30 @@ void TableRound::RefreshSettings() {
     RefreshOptions();
     // The Settings and the table's shape may have changed between rounds.
     m_engine->Settings() = SettingsFromPlayer();
+    m_context->Shoe = ShoeFromPlayer();
+}
+
+ShoeSettings TableRound::ShoeFromPlayer() const {
+    const PlayerRecord& p = m_game.Player();
+    const TableRunState& run = m_game.Start.Run;
+    ShoeSettings s;
+    s.Decks = run.DecksInPlay > 0 ? run.DecksInPlay : (p.Decks > 0 ? p.Decks : 6);
+    s.DealPercent = p.DealPercent > 0 ? p.DealPercent : 75;
+    s.RandomizePenetration = GetOption(p, 143);
+    s.BurnCards = p.BurnCards;
+    s.RoundsPerShoe = p.RoundsPerShoe;
+    s.TeamPlayActive = GetOption(p, Opt::TeamPlay) || GetOption(p, Opt::TeamPlayShowsCount);
+    s.DealerDelay = run.DealerDelay;
+    s.PlayerDelay = run.PlayerDelay;
+    s.EditedOut = p.DeckEdits;  // the deck editor's marks, read at each shuffle
+    s.OverUnderStart = OverUnderStartingCount(m_game.Files.OverUnderStrategy, s.Decks);
+    return s;
 }
 
 RoundSettings TableRound::SettingsFromPlayer() {
     const PlayerRecord& p = m_game.Player();
     const TableRunState& run = m_game.Start.Run;
     RoundSettings s;
-    s.Shoe.Decks = run.DecksInPlay > 0 ? run.DecksInPlay : (p.Decks > 0 ? p.Decks : 6);
-    s.Shoe.DealPercent = p.DealPercent > 0 ? p.DealPercent : 75;
-    s.Shoe.RandomizePenetration = GetOption(p, 143);
-    s.Shoe.BurnCards = p.BurnCards;
-    s.Shoe.RoundsPerShoe = p.RoundsPerShoe;
-    s.Shoe.TeamPlayActive = GetOption(p, Opt::TeamPlay) || GetOption(p, Opt::TeamPlayShowsCount);
-    s.Shoe.DealerDelay = run.DealerDelay;
-    s.Shoe.PlayerDelay = run.PlayerDelay;
-    s.Shoe.EditedOut = p.DeckEdits;  // the deck editor's marks, read at each shuffle
-    s.Shoe.EditsIgnored = [this] { NoticeIgnoredEdits(); };
-    s.Shoe.PlaceBurnCards = [this](int count) {
-        PlaceBurnCards(count, m_options.On(Opt::HeadOn), m_game.Layout);
-    };
-    s.Shoe.OverUnderStart = OverUnderStartingCount(m_game.Files.OverUnderStrategy, s.Shoe.Decks);
     s.BetInsureTime = run.BetInsureTime > 0 ? run.BetInsureTime : 10;
     s.HandCharge = p.HandCharge;
     s.Tournament = p.TournamentMode != 2;
@@ -130,20 +110,6 @@ RoundSettings TableRound::SettingsFromPlayer() {
     s.PeekChances = {std::clamp<int>(p.DealerErrorKinds[0], 0, 100),
                      std::clamp<int>(p.DealerErrorKinds[1], 0, 100)};
     return s;
-}
-
-void TableRound::NoticeIgnoredEdits() {
-    const auto& edits = m_game.Player().DeckEdits;
-    if (std::equal(edits.begin(), edits.end(), m_ignoredEdits.begin(), m_ignoredEdits.end())) return;
-    m_ignoredEdits.assign(edits.begin(), edits.end());
-    const auto decks = static_cast<std::ptrdiff_t>(std::clamp<int>(m_game.Table.DecksInPlay, 1, 8));
-    const auto out =
-        std::count_if(edits.begin(), edits.begin() + decks * 52, [](std::int16_t m) { return m != 0; });
-    m_services.Notices.ShowMessage(
-        QStringLiteral("The %1 cards taken out in the deck editor would leave less than "
-                       "half of the shoe, so this shoe is dealt with all of its cards.")
-            .arg(out),
-        &m_table);
 }
 
 void TableRound::OpenPlay() {
@@ -166,8 +132,8 @@ void TableRound::RunBetting() {
     m_betting.SelectedComputerSeats = p.SeatSelectionCount;
     m_betting.PlayerDelay = m_game.Start.Run.PlayerDelay;
     m_betting.LivePlayerDelay = [&run = m_game.Start.Run] { return run.PlayerDelay; };
-    m_betting.Decks = m_engine->Settings().Shoe.Decks;
-    m_betting.DealPercent = m_engine->Settings().Shoe.DealPercent;
+    m_betting.Decks = m_context->Shoe.Decks;
+    m_betting.DealPercent = m_context->Shoe.DealPercent;
     m_betting.WongLevel = p.WongLevel;
     m_betting.CountTags = m_game.Strategy.CountTags;
     m_betting.Tournament = nullptr;

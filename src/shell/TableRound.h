@@ -23,12 +23,13 @@ class TableRound : public QObject {
     Q_OBJECT
 
   public:
-    TableRound(Game& game, Services& services, frmtable& table, QObject* parent = nullptr);
+    // host: the table's answers to the round, held by the round's context.
+    TableRound(Game& game, Services& services, frmtable& table, RoundHost& host, QObject* parent = nullptr);
     ~TableRound() override;
 
     RoundEngine& Engine() { return *m_engine; }
     RoundContext& Context() { return *m_context; }
-    // The betting phase's hooks: the table's commands add the turn hand-over of turn-taking play.
+    // The betting phase's hooks.
     BettingHooks& Betting() { return m_bettingHooks; }
     // The options in force, refreshed from the player at each step.
     OptionFlags& Options() { return m_options; }
@@ -52,8 +53,7 @@ class TableRound : public QObject {
     // The player's settings as the round reads them.
     RoundSettings SettingsFromPlayer();
     void RefreshOptions();
-    // The shoe left the deck editor's marks out: said once for the same marks.
-    void NoticeIgnoredEdits();
+    ShoeSettings ShoeFromPlayer() const;
 
     Game& m_game;
     Services& m_services;
@@ -68,7 +68,6 @@ class TableRound : public QObject {
     std::function<bool()> m_chipsInHand;
     // The betting time ran out while chips were in hand: it starts again once they are set down.
     bool m_betTimeStretched = false;
-    std::vector<std::int16_t> m_ignoredEdits;
 };
 
 }  // namespace ovanta

@@ -3,8 +3,8 @@
 #include <QPointer>
 
 #include "helper/Helper.h"
-#include "play/TablePlay.h"
 #include "shell/TableRound.h"
+#include "table_input/TableRoundHost.h"
 
 namespace ovanta {
 
@@ -24,31 +24,15 @@ std::function<void()> HiderOf(Helper* helper) {
     };
 }
 
-void ConnectHelperAtTable(Helper* helper, TableRound& round, TablePlay& play) {
+void ConnectHelperAtTable(Helper* helper, TableRound& round, TableRoundHost& host) {
     if (helper == nullptr) return;
+    // The checker's and the bet check's advice, and the rest pose once the bets are accepted.
+    host.AttachHelper(helper);
     QPointer<Helper> guarded(helper);
-    play.SetHelper(
-        [guarded](const std::string& text) {
-            if (Helper* h = guarded.data()) h->HelperSay(text);
-        },
-        [guarded] {
-            const Helper* h = guarded.data();  // read the guard once
-            return h != nullptr && !h->Missing() && h->OnScreen();
-        });
     // The character asks for the bets at the Ultra-Real table.
     round.Betting().Speak = [guarded](const std::string& text) {
         Helper* h = guarded.data();
         if (h != nullptr && !h->Missing()) h->Speak(text);
-    };
-    // The bets are accepted just before the Over/Under check of the deal step.
-    RoundHooks& hooks = round.Engine().Hooks();
-    hooks.CheckOverUnder = [guarded, check = hooks.CheckOverUnder] {
-        Helper* h = guarded.data();
-        if (h != nullptr && !h->Missing()) {
-            h->Play("RestPose");
-            h->SetIdle(false);
-        }
-        if (check) check();
     };
 }
 

@@ -8,7 +8,7 @@ namespace ovanta {
 
 class Helper;
 class TableRound;
-class TablePlay;
+class TableRoundHost;
 
 // The helper character's one-time introduction of a screen beside a window, for the windows and
 // tools that take one; empty without the character.
@@ -20,6 +20,6 @@ std::function<void()> HiderOf(Helper* helper);
 // The helper character at the table (none: nothing is connected): the play checker's and the bet
 // check's advice spoken while the character is on the screen, and its rest pose, without idling,
 // once the bets are accepted.
-void ConnectHelperAtTable(Helper* helper, TableRound& round, TablePlay& play);
+void ConnectHelperAtTable(Helper* helper, TableRound& round, TableRoundHost& host);
 
 }  // namespace ovanta

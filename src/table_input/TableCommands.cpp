@@ -70,40 +70,6 @@ TableCommands::TableCommands(Game& game, Services& services, frmtable& table, Ta
       m_hooks(std::move(hooks)) {
     round.SetDealClick([this] { DealOrContinue(1); });
     connect(&table.KeepAliveTimer(), &QTimer::timeout, this, &TableCommands::KeepTableInView);
-    // Counter's Nightmare draws the dealing habits anew before the dealer's places are set.
-    RoundHooks& roundHooks = round.Engine().Hooks();
-    roundHooks.PlaceDealerCards = [this, place = roundHooks.PlaceDealerCards] {
-        PlayerRecord& p = m_game.Player();
-        if (VaryDealingStyle(p, [this] { return m_game.Random.Rnd(); }))
-            LayDealerCardPlaces(m_game.Layout, GetOption(p, Opt::DealerCardsLeftToRight));
-        m_round.Options() = OptionFlags::FromRecord(p);
-        if (place) place();
-    };
-    // Humans taking turns at one screen: each bettor, insurer and hand gets the table with its
-    // own bankroll.
-    const auto handOver = [this](int seat, const std::string& what) {
-        const auto& names = m_game.Player().SeatPlayers.Name;
-        const std::string name = seat >= 1 && seat <= static_cast<int>(names.size())
-                                     ? names[static_cast<std::size_t>(seat - 1)].Trimmed()
-                                     : std::string();
-        // With several humans the rack's text names whose chips it shows.
-        ChipTable& chips = m_services.Chips;
-        chips.HumanPlayers = m_game.Table.HumanPlayers;
-        chips.ActiveHuman = seat;
-        chips.HumanTurnOver = false;
-        for (std::size_t i = 0; i < names.size() && i + 1 < chips.SeatPlayers.size(); ++i)
-            chips.SeatPlayers[i + 1] = names[i].Trimmed();
-        ShowTurnSign(HandOverTurnAtTable(m_round.Context(), m_turn, seat, what, name));
-    };
-    const auto park = [this] {
-        m_services.Chips.HumanTurnOver = true;
-        if (ParkHumanBankrollAtTable(m_round.Context(), m_turn)) HideTurnSign();
-    };
-    BettingHooks& betting = round.Betting();
-    betting.HandOverTurn = handOver;
-    betting.ParkHumanBankroll = park;
-    roundHooks.HandOverTurn = handOver;
-    roundHooks.ParkHumanBankroll = park;
     if (QPushButton* chips = table.ChipStandingsButton())
         connect(chips, &QPushButton::clicked, this, &TableCommands::ShowBankrolls);
     if (QPushButton* go = table.GoButton()) connect(go, &QPushButton::clicked, this, &TableCommands::ClickGo);
@@ -123,6 +89,33 @@ TableCommands::TableCommands(Game& game, Services& services, frmtable& table, Ta
 }
 
 TableCommands::~TableCommands() = default;
+
+void TableCommands::VaryDealingStyle() {
+    PlayerRecord& p = m_game.Player();
+    if (ovanta::VaryDealingStyle(p, [this] { return m_game.Random.Rnd(); }))
+        LayDealerCardPlaces(m_game.Layout, GetOption(p, Opt::DealerCardsLeftToRight));
+    m_round.Options() = OptionFlags::FromRecord(p);
+}
+
+void TableCommands::HandOverTurn(int seat, const std::string& what) {
+    const auto& names = m_game.Player().SeatPlayers.Name;
+    const std::string name = seat >= 1 && seat <= static_cast<int>(names.size())
+                                 ? names[static_cast<std::size_t>(seat - 1)].Trimmed()
+                                 : std::string();
+    // With several humans the rack's text names whose chips it shows.
+    ChipTable& chips = m_services.Chips;
+    chips.HumanPlayers = m_game.Table.HumanPlayers;
+    chips.ActiveHuman = seat;
+    chips.HumanTurnOver = false;
+    for (std::size_t i = 0; i < names.size() && i + 1 < chips.SeatPlayers.size(); ++i)
+        chips.SeatPlayers[i + 1] = names[i].Trimmed();
+    ShowTurnSign(HandOverTurnAtTable(m_round.Context(), m_turn, seat, what, name));
+}
+
+void TableCommands::ParkHumanBankroll() {
+    m_services.Chips.HumanTurnOver = true;
+    if (ParkHumanBankrollAtTable(m_round.Context(), m_turn)) HideTurnSign();
+}
 
 bool TableCommands::RefuseDuringHand() {
     if (!m_game.Table.HandInProgress) return false;
@@ -147,7 +140,7 @@ void TableCommands::SetCaption() {
 void TableCommands::ShuffleShoeNow() {
     m_game.Table.ShoeState.CardsDealt = Shoe::kForceShuffle;
     // A table closed inside the shuffle's waits keeps its old shoe; the callers' next steps check.
-    static_cast<void>(ShuffleShoe(m_round.Context(), m_round.Engine().Settings().Shoe));
+    static_cast<void>(ShuffleShoe(m_round.Context(), m_round.Context().Shoe));
 }
 
 std::string TableCommands::GoCaption() const {

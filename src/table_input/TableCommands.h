@@ -76,6 +76,12 @@ class TableCommands : public QObject {
     TableCommandHooks& Hooks() { return m_hooks; }
     // The seat whose turn it is while two or more humans take turns.
     int TurnSeat() const { return m_turn.TurnSeat; }
+    // Counter's Nightmare draws the dealing habits anew before the dealer's places are set.
+    void VaryDealingStyle();
+    // Humans taking turns at one screen: each bettor, insurer and hand gets the table with its
+    // own bankroll, and gives it back.
+    void HandOverTurn(int seat, const std::string& what);
+    void ParkHumanBankroll();
 
     // A click on the deal control, and every other way of dealing.
     void DealOrContinue(int button = 1);

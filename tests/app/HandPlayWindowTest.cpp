@@ -46,6 +46,7 @@
 #include "support/TempFolder.h"
 #include "support/WidgetClicks.h"
 #include "support/frmtableProbe.h"
+#include "table_input/TableRoundHost.h"
 
 namespace ovanta {
 namespace {
@@ -178,7 +179,7 @@ TEST_F(HandPlayWindowTest, AWrongPlayShowsTheAdviceAndCountsInTheErrorTablesARig
     ASSERT_GT(Remarks().size(), remarks);
     EXPECT_TRUE(Remarks().back().contains(QStringLiteral("Hit"))) << Remarks().back().toStdString();
     EXPECT_EQ(ErrorsOnRecord(), before + 1);
-    EXPECT_EQ(run.play->Host().LastWriteError(), "");
+    EXPECT_EQ(run.whole.program.TheRoundHost().LastWriteError(), "");
     EXPECT_EQ(run.play->Round().RoundsEnded(), rounds + 1);
     EXPECT_EQ(tallies.SessionTotals[0], totals[0] + 2);
     EXPECT_EQ(tallies.SessionTotals[1], totals[1] + 1);

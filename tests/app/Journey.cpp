@@ -42,6 +42,7 @@
 #include "table_input/ChipDrag.h"
 #include "table_input/TableCommands.h"
 #include "table_input/TableInput.h"
+#include "table_input/TableRoundHost.h"
 
 namespace ovanta::test {
 
@@ -345,11 +346,7 @@ bool Journey::Start(const std::function<void(PlayerRecord&)>& choose) {
     ApplyTableSettings(player, m_run.game.Start.Run);
     m_run.Activate();
     // The deal's own last look before its cards: where a wished deal is stacked.
-    RoundHooks& hooks = m_run.program.Round().Engine().Hooks();
-    hooks.CheckOverUnder = [this, check = hooks.CheckOverUnder] {
-        if (check) check();
-        StackWishedDeal();
-    };
+    m_run.program.TheRoundHost().AfterOverUnderCheck = [this] { StackWishedDeal(); };
     // The platform's screen is not the one the family is offered on: a table maximised on a small
     // screen takes that screen's area, as its window system gives it, before a person aims at it.
     Settle(200);

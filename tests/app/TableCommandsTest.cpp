@@ -111,7 +111,7 @@ TEST_F(TableCommandsTest, TableDialogRebuildsOnlyOnChangesAndLogsACasinoChange) 
     EXPECT_TRUE(commands->State().TableRebuilt);
     EXPECT_EQ(game.Table.ShoeState.CardsDealt, Shoe::kForceShuffle);  // the next deal makes a new shoe
     // The round deals from the new settings at once.
-    const ShoeSettings& shoe = round->Engine().Settings().Shoe;
+    const ShoeSettings& shoe = round->Context().Shoe;
     EXPECT_EQ(shoe.Decks, decks);
     EXPECT_EQ(shoe.DealPercent, 55);
     EXPECT_EQ(shoe.BurnCards, 3);

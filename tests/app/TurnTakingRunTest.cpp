@@ -17,6 +17,7 @@
 #include "round/BetAmounts.h"
 #include "shell/TableRound.h"
 #include "table_input/TableCommands.h"
+#include "table_input/TableRoundHost.h"
 #include "table_input/frmpause.h"
 
 namespace ovanta {
@@ -31,16 +32,11 @@ struct TurnRun : test::ComposedRun {
         : ComposedRun(data, lock, QStringLiteral("Turn Test")) {}
     bool Start() {
         if (!whole.Start()) return false;
-        Record(round->Betting().HandOverTurn);
-        Record(round->Engine().Hooks().HandOverTurn);
+        whole.program.TheRoundHost().HandedOver = [this](int seat, const std::string& what) {
+            handOvers.emplace_back(seat, what);
+        };
         whole.Activate();
         return true;
-    }
-    void Record(std::function<void(int, const std::string&)>& hook) {
-        hook = [this, next = hook](int seat, const std::string& what) {
-            handOvers.emplace_back(seat, what);
-            if (next) next(seat, what);
-        };
     }
     // A fixed-hands tournament of `hands` hands whose only players are humans at `seats`: Ann at
     // seat 3, Bob at seat 4.

@@ -49,7 +49,7 @@ TEST_F(DealChecks, WrongBetIsAdvisedAndCorrectedBeforeTheDeal) {
     h.SeatUser(3, WholeDollars(50));
     const int shoe = h.CardsInShoe();
     EXPECT_EQ(h.Engine.DealRound(), DealOutcome::BetCorrection);
-    EXPECT_EQ(h.Host.Said, std::vector<std::string>{"You should have bet 20"});
+    EXPECT_EQ(h.Host.Remarks, std::vector<std::string>{"You should have bet 20"});
     EXPECT_TRUE(Has(h.View.Calls(), "SetCaption pnlerr 0 \"$20\""));
     EXPECT_TRUE(Has(h.View.Calls(), "SetDealTools on"));  // the user deals again
     EXPECT_FALSE(h.Table.HandInProgress);
@@ -58,10 +58,10 @@ TEST_F(DealChecks, WrongBetIsAdvisedAndCorrectedBeforeTheDeal) {
     EXPECT_EQ(h.Tallies.SessionTallies[8][1], 1);  // too high
 
     // The corrected deal passes unchecked and is counted as a camouflage bet.
-    h.Host.Said.clear();
+    h.Host.Remarks.clear();
     h.SetUserBet(3, WholeDollars(40));
     EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);
-    EXPECT_TRUE(h.Host.Said.empty());
+    EXPECT_TRUE(h.Host.Remarks.empty());
     EXPECT_EQ(h.Tallies.SessionTallies[14][0], 2);
     EXPECT_EQ(h.Tallies.SessionTallies[14][1], 1);
     EXPECT_FALSE(h.Table.BetCheck.CamouflageBet);
@@ -73,14 +73,14 @@ TEST_F(DealChecks, AdviceIsNeverBelowTheTableMinimum) {
     h.Table.TableMinimum = WholeDollars(5);
     h.SeatUser(3, WholeDollars(50));
     h.Engine.DealRound();
-    EXPECT_EQ(h.Host.Said, std::vector<std::string>{"You should have bet 5"});
+    EXPECT_EQ(h.Host.Remarks, std::vector<std::string>{"You should have bet 5"});
     EXPECT_TRUE(Has(h.View.Calls(), "SetCaption pnlerr 0 \"$5\""));
 }
 
 TEST_F(DealChecks, RightBetDealsWithoutAdvice) {
     h.SeatUser(3, WholeDollars(20));
     EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);
-    EXPECT_TRUE(h.Host.Said.empty());
+    EXPECT_TRUE(h.Host.Remarks.empty());
     EXPECT_EQ(h.Tallies.SessionTotals[2], 1);
     EXPECT_EQ(h.Tallies.SessionTotals[3], 0);
 }
@@ -103,11 +103,11 @@ TEST_F(DealChecks, ForcedShuffleOnRaiseThenTheShuffleBet) {
     EXPECT_LT(h.Table.ShoeState.CardsDealt, 20);  // only this round's cards are gone
     EXPECT_FALSE(h.Table.ShuffleRequested);
 
-    h.Host.Said.clear();
+    h.Host.Remarks.clear();
     plan.ShuffleBetCode = 1005;  // two hands of five units
     h.BetAgain(3, WholeDollars(20));
     h.Engine.DealRound();
-    EXPECT_EQ(h.Host.Said, std::vector<std::string>{"You should have bet two hands of 50"});
+    EXPECT_EQ(h.Host.Remarks, std::vector<std::string>{"You should have bet two hands of 50"});
 }
 
 TEST_F(DealChecks, ShuffleLetsTheBackCounterWatchAgain) {
@@ -119,7 +119,7 @@ TEST_F(DealChecks, ShuffleLetsTheBackCounterWatchAgain) {
     h.SeatUser(3, WholeDollars(20));
     h.Engine.DealRound();
     EXPECT_EQ(plan.BackcountState, -1);
-    EXPECT_EQ(h.Host.Said, std::vector<std::string>{"You should have bet 0"});
+    EXPECT_EQ(h.Host.Remarks, std::vector<std::string>{"You should have bet 0"});
 }
 
 TEST_F(DealChecks, OverUnderDecisionCheckedOnceTheBetsAreAccepted) {

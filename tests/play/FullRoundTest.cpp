@@ -44,7 +44,7 @@ void OpenSixDeckTable(FullRoundHarness& h, StrategyFolder& folder, std::initiali
     h.Betting.Players = 3;
     h.SeatUser(seat, Money::FromWhole(10));
     h.Engine.OpenTable();
-    h.Engine.Hooks().RunBettingPhase();
+    h.Host.RunBettingPhase();
 }
 
 // Ten thousand full rounds with computer players coming and going and a user who plays basic

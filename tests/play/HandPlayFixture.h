@@ -14,51 +14,13 @@
 #include "play/HandPlay.h"
 #include "round/DealStep.h"
 #include "support/RecordingTableView.h"
+#include "support/TestRoundHost.h"
 
 namespace ovanta::testing {
 
 // Card codes of the first suit: 1 ace .. 13 king.
 constexpr int kAce = 1;
 constexpr int kTen = 10;
-
-// Answers the hand's questions from a queue (No when empty) and writes every call as one line.
-class FakeHandPlayHost : public HandPlayHost {
-  public:
-    bool AskYesNo(const std::string& text, const std::string& title) override {
-        Calls.push_back("Ask " + title + " " + text);
-        if (Answers.empty()) return false;
-        const bool yes = Answers.front();
-        Answers.pop_front();
-        return yes;
-    }
-    void ShowMessage(const std::string& text, const std::string& title, bool critical) override {
-        Calls.push_back("Message " + title + (critical ? " critical " : " ") + text);
-    }
-    void HelperSay(const std::string& text) override { Calls.push_back("Say " + text); }
-    bool HelperShown() const override { return true; }
-    void PlaySoundEffect(std::int16_t effect) override { Calls.push_back("Sound " + std::to_string(effect)); }
-    void ColorAdvicePanel(AdvicePanel look) override {
-        Calls.push_back("Panel " + std::to_string(static_cast<int>(look)));
-    }
-    void SaveDecisionTallies(const PlayCheckTallies&) override { ++TallySaves; }
-    void WriteErrorTables(const ErrorTablesRecord& tables) override {
-        ++ErrorTableWrites;
-        Written = tables;
-    }
-    void SaveCorrectionTipShown() override { Calls.push_back("TipShown"); }
-
-    bool Said(const std::string& part) const {
-        for (const auto& c : Calls)
-            if (c.find(part) != std::string::npos) return true;
-        return false;
-    }
-
-    std::deque<bool> Answers;
-    std::vector<std::string> Calls;
-    int TallySaves = 0;
-    int ErrorTableWrites = 0;
-    ErrorTablesRecord Written;
-};
 
 class NoLogStore : public LogStore {
   public:
@@ -93,6 +55,7 @@ struct HandPlayTable {
 
     HandPlayTable() {
         layout.HandRoom.fill(8);
+        host.HelperVisible = true;
         inputs.DecksInPlay = 6;
         player.Decks = 6;
         options.Set(Opt::WarningOnStrategyError);
@@ -122,18 +85,12 @@ struct HandPlayTable {
     }
 
     CountContext Counting() { return {count, inputs, strategy, player}; }
-    RoundContext Context() { return {table, Counting(), layout, view, waits, random, log, options}; }
+    RoundContext Context() { return {table, Counting(), layout, view, waits, random, log, options, host}; }
 
     HandPlay& Play() {
         if (!play) {
             round.emplace(Context());
-            HandPlayHooks hooks;
-            hooks.PlayOutRound = [this] { ++playOuts; };
-            hooks.SettleHandResult = [this](const std::string& r, int h) {
-                settled.push_back(r + std::to_string(h));
-            };
-            play.emplace(*round, state, dealerError, PlayCheckRecords{tallies, errors, checkState, 6, true},
-                         host, hooks);
+            play.emplace(*round, state, dealerError, PlayCheckRecords{tallies, errors, checkState, 6, true});
         }
         return *play;
     }
@@ -161,11 +118,13 @@ struct HandPlayTable {
     PlayCheckTallies tallies;
     ErrorTablesRecord errors;
     PlayCheckState checkState;
-    FakeHandPlayHost host;
+    // Answers the hand's questions from a queue (No when empty), writes every call as one line; the
+    // hand's end hands back to nothing but its counts.
+    TestRoundHost host;
     std::optional<RoundContext> round;
     std::optional<HandPlay> play;
-    int playOuts = 0;
-    std::vector<std::string> settled;
+    int& playOuts = host.PlayOuts;
+    std::vector<std::string>& settled = host.Settled;
 };
 
 }  // namespace ovanta::testing

@@ -69,7 +69,11 @@ int ShoeLeft(const TableModel& t) {
 // The fixture's table with the round's own composition: the user's hands go through the hand
 // actions, the rest of the round through the play-out the table runs.
 struct Soak : RoundFixture {
-    Soak() : context(Context()), engine(context, RoundSettings{}), round(context, engine, host, Records()) {
+    Soak() : context(Context()), engine(context, RoundSettings{}), round(context, engine, Records()) {
+        // The round's own steps go to the full round; every question is answered Yes.
+        host.OnFinishHand = {};
+        host.Round = &round;
+        host.AnswerWhenEmpty = true;
         for (int s = 2; s <= 7; ++s)
             layout.SeatMayDouble[At(s)] = -1;
         round.Flow().Settle.PayoffDelay = 0;
@@ -81,7 +85,6 @@ struct Soak : RoundFixture {
     PlayCheckTallies tallies;
     ErrorTablesRecord errorTables;
     PlayCheckState checkState;
-    QuietHandPlayHost host;
     RoundContext context;
     RoundEngine engine;
     FullRound round;

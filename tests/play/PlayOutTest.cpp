@@ -164,9 +164,9 @@ TEST(PlayOut, BustOutStakeIsSettledOnTheFirstDrawnCard) {
         f.Seat(kPlayOutUser, SeatKind::Human, 10, 10, 8);
         f.Dealer(10, 6);
         f.Shoe({k.card, 10});
-        f.flow.Hooks.WaitForBustOut = [](RoundContext& c, double) {
-            SetBet(c.Table.Bets, 5, kPlayOutUser, Dollars(10));
-            c.Table.Bankroll -= Dollars(10);
+        f.host.OnWaitForBustOut = [&f](double) {
+            SetBet(f.table.Bets, 5, kPlayOutUser, Dollars(10));
+            f.table.Bankroll -= Dollars(10);
         };
         EXPECT_EQ(f.Play(), PlayOutStop::AwaitingUser);
         EXPECT_EQ(f.Stand(), PlayOutStop::RoundOver);
@@ -185,9 +185,9 @@ TEST(PlayOut, BustOutStakeGoesBackWhenTheDealerDrawsNothing) {
     f.Seat(kPlayOutUser, SeatKind::Human, 10, 1, 13);  // paid at once: no hand needs the dealer
     f.Dealer(10, 6);
     f.Shoe({10});
-    f.flow.Hooks.WaitForBustOut = [](RoundContext& c, double) {
-        SetBet(c.Table.Bets, 5, kPlayOutUser, Dollars(10));
-        c.Table.Bankroll -= Dollars(10);
+    f.host.OnWaitForBustOut = [&f](double) {
+        SetBet(f.table.Bets, 5, kPlayOutUser, Dollars(10));
+        f.table.Bankroll -= Dollars(10);
     };
     EXPECT_EQ(f.Play(), PlayOutStop::RoundOver);
     EXPECT_EQ(f.DealerCards(), 2);
@@ -221,8 +221,7 @@ TEST(PlayOut, ComputerDoublesOnlyWhereTheSeatMay) {
 TEST(PlayOut, AFailedLogWriteIsReportedOnceAndTheRoundFinishes) {
     RoundFixture f;
     f.log.Fail = true;
-    std::vector<std::string> reports;
-    f.flow.Settle.ReportLogFailure = [&](const std::string& m) { reports.push_back(m); };
+    const std::vector<std::string>& reports = f.host.Notices;
     f.table.SeatKinds[18] = SeatKind::Human;
     f.Seat(kPlayOutUser, SeatKind::Human, 10, 10, 9);
     f.Seat(18, SeatKind::Human, 10, 10, 8);
@@ -347,9 +346,9 @@ TEST(PlayOut, ATournamentComputerDoubleLaysItsCardSideways) {
     RoundFixture f;
     f.flow.Tournament = true;
     f.flow.Delays.Player = 1;
-    f.flow.Hooks.DecideComputerPlay = [](RoundContext&, int, bool first) { return first ? 2 : 1; };
+    f.host.OnDecideComputerPlay = [](int, bool first) { return first ? 2 : 1; };
     std::vector<std::string> exposed;
-    f.flow.Hooks.ExposeHeldCards = [&](RoundContext&, int slot, const char* marks) {
+    f.host.OnExposeHeldCards = [&](int slot, const std::string& marks) {
         exposed.push_back(std::to_string(slot) + " " + marks);
     };
     f.table.SeatBankrolls[1] = Dollars(100);
@@ -400,7 +399,7 @@ TEST(PlayOut, ComputerBlackjacksAreTossedEarly) {
             f.options.Set(176, c.randomize);
             f.flow.Tournament = c.tournament;
             std::vector<std::string> exposed;
-            f.flow.Hooks.ExposeHeldCards = [&](RoundContext&, int slot, const char* marks) {
+            f.host.OnExposeHeldCards = [&](int slot, const std::string& marks) {
                 exposed.push_back(std::to_string(slot) + " " + marks);
             };
             f.Seat(kPlayOutUser, SeatKind::Human, 10, 1, 13);  // the user's own blackjack is not tossed

@@ -14,6 +14,7 @@
 #include "round/DealStep.h"
 #include "round/HandLog.h"
 #include "support/RecordingTableView.h"
+#include "support/TestRoundHost.h"
 
 namespace ovanta {
 
@@ -47,6 +48,10 @@ struct RoundFixture {
     MemoryLog log;
     OptionFlags options;
     RoundFlow flow;
+    // A stand the play-out makes by itself re-enters it, as the hand's stand does; the round's end
+    // is what the innermost play-out saw.
+    TestRoundHost host;
+    PlayOutStop nested = PlayOutStop::Nested;
 
     RoundFixture() {
         options.Set(Opt::LogAllHands);
@@ -56,9 +61,15 @@ struct RoundFixture {
         table.UserSpots.First = 0;
         flow.Settle.PayoffDelay = 0;
         flow.Delays = {0, 0, 0, {}};
+        host.OnFinishHand = [this] {
+            const PlayOutStop stop = Play();
+            if (stop != PlayOutStop::Nested) nested = stop;
+        };
     }
+    RoundFixture(const RoundFixture&) = delete;
+    RoundFixture& operator=(const RoundFixture&) = delete;
     RoundContext Context() {
-        return {table, {count, inputs, strategy, player}, layout, view, waits, random, log, options};
+        return {table, {count, inputs, strategy, player}, layout, view, waits, random, log, options, host};
     }
 
     // Puts card code (1..52) face up (or down) into slot.
@@ -87,7 +98,8 @@ struct RoundFixture {
     }
     PlayOutStop Play() {
         RoundContext c = Context();
-        return PlayOutRound(c, flow);
+        const PlayOutStop stop = PlayOutRound(c, flow);
+        return stop == PlayOutStop::Nested ? nested : stop;
     }
     // The user stands: the hand action re-enters the play-out after the hand.
     PlayOutStop Stand() { return Play(); }

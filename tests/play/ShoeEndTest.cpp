@@ -53,7 +53,7 @@ struct ShoeEndHarness : FullRoundHarness {
     explicit ShoeEndHarness(bool delayShuffle, int roundsPerShoe = 0) : FullRoundHarness(3, 1) {
         SetOption(Player, Opt::DelayShuffle, delayShuffle);
         ApplyPlayerOptions();
-        Engine.Settings().Shoe.RoundsPerShoe = roundsPerShoe;
+        Context.Shoe.RoundsPerShoe = roundsPerShoe;
         Engine.OpenTable();
         SeatUser(kSeat, Money::FromWhole(10));
         // The user hits a two-card hand once and stands on the next.

@@ -14,6 +14,7 @@
 #include "round/RoundContext.h"
 #include "round/StepTimers.h"
 #include "support/RecordingTableView.h"
+#include "support/TestRoundHost.h"
 
 namespace ovanta {
 namespace {
@@ -47,7 +48,7 @@ class BettingFlow : public ::testing::Test {
         hooks.StepRound = [this] { ++steps; };
     }
     RoundContext Context() {
-        return {table, {count, inputs, strategy, player}, layout, view, waits, random, log, options};
+        return {table, {count, inputs, strategy, player}, layout, view, waits, random, log, options, host};
     }
     BettingOutcome Run() {
         RoundContext ctx = Context();
@@ -66,6 +67,7 @@ class BettingFlow : public ::testing::Test {
     RandomEngine random{11};
     NoLog log;
     OptionFlags options;
+    TestRoundHost host;
     BettingSettings settings;
     BettingHooks hooks;
     struct Wait {

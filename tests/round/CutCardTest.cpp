@@ -17,7 +17,7 @@ TEST(CutCard, ShownBesideTheDealerWithTheInputPaused) {
         h.StackShoe({});
         h.Table.ShoePenetration = 75;
         h.Table.ShoeState.CardsDealt = 234;
-        h.Engine.Settings().Shoe.PlayerDelay = 1;
+        h.Context.Shoe.PlayerDelay = 1;
         int pausedWaits = 0;
         h.SetDuringWait([&](const ImmediateWaits::Call&) { pausedWaits += h.Table.CutCardShowing ? 1 : 0; });
         const CardDeal deal = DealShoeCard(h.Context, 60, 1, 0);

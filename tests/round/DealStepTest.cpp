@@ -9,6 +9,7 @@
 #include "round/DealStep.h"
 #include "round/RoundGuards.h"
 #include "support/RecordingTableView.h"
+#include "support/TestRoundHost.h"
 
 namespace ovanta {
 namespace {
@@ -41,6 +42,7 @@ struct Round {
     RandomEngine random{7};
     NoLog log;
     OptionFlags options;
+    TestRoundHost host;
     RoundContext Context(TableModel& m, Counting& k);
 };
 
@@ -53,7 +55,7 @@ struct Counting {
 };
 
 RoundContext Round::Context(TableModel& m, Counting& k) {
-    return {m, k.Context(), layout, view, waits, random, log, options};
+    return {m, k.Context(), layout, view, waits, random, log, options, host};
 }
 
 TEST(DealStep, CardPointValues) {
@@ -174,8 +176,7 @@ TEST(DealStep, AScriptedDealRunsHeadlessThroughTheView) {
     r.view.DrawBankroll(m.Bankroll, -1, DrawMode::Show);
 
     // Every dealt card forgets the play checker's last error; turning a card does not.
-    int forgotten = 0;
-    c.ForgetPlayError = [&forgotten] { ++forgotten; };
+    const int& forgotten = r.host.ForgottenErrors;
     MoveRoundTo(m, RoundPhase::Dealing);
     {
         StepDepthGuard depth(m);

@@ -27,7 +27,7 @@ bool Has(const std::vector<std::string>& calls, const std::string& line) {
 TEST(StepRound, FiveQuickDealRequestsNestThreeAndReplayTwo) {
     RoundHarness h;
     std::vector<int> depths;
-    h.Engine.Hooks().Minimised = [&] {
+    h.Host.OnMinimised = [&] {
         depths.push_back(h.Table.StepDepth);
         const auto n = depths.size();
         if (n == 1 || n == 2) h.Engine.StepRound();
@@ -47,8 +47,7 @@ TEST(StepRound, FiveQuickDealRequestsNestThreeAndReplayTwo) {
 
 TEST(StepRound, WaitingBettingTurnResumesButQueuedRequestDeals) {
     RoundHarness h;
-    int bettingRuns = 0;
-    h.Engine.Hooks().RunBettingPhase = [&] { ++bettingRuns; };
+    int& bettingRuns = h.Host.BettingRuns;
     h.Table.TurnTaking = true;
     h.Table.PendingBetTurn = 1;
     h.Engine.StepRound();
@@ -57,7 +56,7 @@ TEST(StepRound, WaitingBettingTurnResumesButQueuedRequestDeals) {
     EXPECT_EQ(h.Table.StepDepth, 0);
 
     int calls = 0;
-    h.Engine.Hooks().Minimised = [&] {
+    h.Host.OnMinimised = [&] {
         if (++calls == 1) {
             h.Table.PendingBetTurn = 0;
             h.Engine.StepRound();
@@ -281,7 +280,7 @@ TEST(DealRound, RotateDealInATournamentStartsAfterTheLastRotation) {
 TEST(DealRound, BurnAndHandCharge) {
     RoundHarness h;
     h.Options.Set(Opt::BurnCardBeforeEachRound);
-    h.Engine.Settings().Shoe.BurnCards = 2;  // a shoe that burnt its cards has CardsDealt 2
+    h.Context.Shoe.BurnCards = 2;  // a shoe that burnt its cards has CardsDealt 2
     h.Engine.Settings().HandCharge = Dollars(1);
     h.SeatUser(2, Dollars(10));
     h.SeatUser(4, Dollars(10));
@@ -385,10 +384,9 @@ TEST(DealRound, TenUpTurnsTheHoleCardBesideTheUpCardAtOnce) {
     h.Options.Set(Opt::AnimateCards);
     h.SeatUser(3, Dollars(10));
     h.StackShoe({Nine, Ten, Eight, Six});
-    std::vector<DealerPlaceMove> moves;
+    const std::vector<DealerPlaceMove>& moves = h.Host.PlaceMoves;
     std::size_t movedAt = 0;
-    h.Engine.Hooks().MoveDealerPlaces = [&](DealerPlaceMove move) {
-        moves.push_back(move);
+    h.Host.OnMoveDealerPlaces = [&](DealerPlaceMove move) {
         if (move == DealerPlaceMove::AfterDeal) movedAt = h.View.Calls().size();
     };
     h.View.Clear();
@@ -434,14 +432,13 @@ TEST(DealRound, MissedDealerErrorRedrawsOnlyHeldPlaces) {
     h.Table.HandCardCopy[180] = 13;
     h.Table.HandCardCopy[181] = 7;
     bool pending = true;
-    std::vector<std::string> messages;
-    h.Engine.Hooks().TakeMissedDealerError = [&] {
+    const std::vector<std::string>& messages = h.Host.Notices;
+    h.Host.OnTakeMissedDealerError = [&] {
         MissedErrorReport r;
         if (pending) r = {18, "You missed a dealer error: Busted a good hand"};
         pending = false;
         return r;
     };
-    h.Engine.Hooks().ShowMessage = [&](const std::string& m) { messages.push_back(m); };
     h.View.Clear();
     h.Engine.DealRound();
     const auto draws = h.View.CallsOf("DrawCard");
@@ -539,7 +536,7 @@ TEST(ShoeShuffle, CutCardComesOutOncePastThePenetration) {
 TEST(ShoeShuffle, MidRoundShuffleKeepsTheTableCardsOutAndCountsTheShownOnes) {
     RoundHarness h(3, 1);
     h.StackShoe({Ten, Six, Nine});
-    const auto& shoe = h.Engine.Settings().Shoe;
+    const auto& shoe = h.Context.Shoe;
     DealShoeCard(h.Context, 60, 1, 0);
     DealShoeCard(h.Context, 61, 1, 0);
     DealShoeCard(h.Context, 1, 0, 0);
@@ -582,7 +579,7 @@ TEST(StackTheDeck, ThePickedCardIsDealt) {
         h.StackShoe({Nine});
         h.Options.Set(Opt::StackTheDeck).Set(Opt::TeamPlay, c.teamPlay);
         int asked = 0;
-        h.Context.PickCard = [&](const PickableCards&) {
+        h.Host.OnPickCard = [&](const PickableCards&) {
             ++asked;
             return c.pick;
         };
@@ -600,7 +597,7 @@ TEST(StackTheDeck, ThePickedCardLeavesTheShoe) {
     RoundHarness h(3, 1);
     h.StackShoe({Nine, Six, 19});
     h.Options.Set(Opt::StackTheDeck);
-    h.Context.PickCard = [](const PickableCards&) { return 19; };  // a six of the second suit
+    h.Host.OnPickCard = [](const PickableCards&) { return 19; };  // a six of the second suit
     const std::vector<std::int16_t> before = h.Table.ShoeState.ShoeCards;
     EXPECT_TRUE(DealShoeCard(h.Context, 60, 1, 0).Dealt);
     EXPECT_EQ(h.Table.HandCardCodes[60], 19);
@@ -637,7 +634,7 @@ TEST(StackTheDeck, RepeatedPicksKeepEveryCardOnce) {
         h.Options.Set(Opt::StackTheDeck);
         std::size_t next = 0;
         PickableCards offered{};
-        h.Context.PickCard = [&](const PickableCards& left) {
+        h.Host.OnPickCard = [&](const PickableCards& left) {
             offered = left;
             return c.picks[next];
         };
@@ -672,7 +669,7 @@ TEST(StackTheDeck, ARoundThatMovedOnWhileThePickerWasUpDealsNothing) {
     RoundHarness h(3, 1);
     h.StackShoe({Nine});
     h.Options.Set(Opt::StackTheDeck);
-    h.Context.PickCard = [&h](const PickableCards&) {
+    h.Host.OnPickCard = [&h](const PickableCards&) {
         MoveRoundTo(h.Table, RoundPhase::Betting);
         return 5;
     };

@@ -18,8 +18,8 @@ TEST(RoundSoak, TenThousandDealsKeepEveryCardAndDollar) {
     RoundHarness h(20261213, 6);
     h.Context.SkipDrawing = true;
     h.Options.Set(Opt::BurnCardBeforeEachRound).Set(Opt::PlayersComeAndGo);
-    h.Engine.Settings().Shoe.BurnCards = 1;
-    h.Engine.Settings().Shoe.RandomizePenetration = true;
+    h.Context.Shoe.BurnCards = 1;
+    h.Context.Shoe.RandomizePenetration = true;
     h.Table.GameStarted = true;
     h.Table.SeatCount = 7;
     constexpr int kUserSeat = 3;

@@ -52,7 +52,7 @@ TEST(ShoeTracking, BurnCardsReachTheTrayLastBurntFirst) {
     RecordingTracking tracking;
     h.Context.Tracking = &tracking.hooks;
     h.StackShoe({});
-    ASSERT_TRUE(ShowBurnCards(h.Context, h.Engine.Settings().Shoe, 3));
+    ASSERT_TRUE(ShowBurnCards(h.Context, h.Context.Shoe, 3));
     EXPECT_EQ(tracking.slots, (std::vector<int>{42, 41, 40}));
 }
 
@@ -82,7 +82,7 @@ TEST(ShoeTracking, ATrackedShoeIsDealtInItsOrderWithTheTableCardsTakenOut) {
     h.Context.Tracking = &hooks;
     h.StackShoe({50});
     DealShoeCard(h.Context, 60, 1, 0);  // card 50 stays on the table
-    ASSERT_TRUE(ShuffleShoe(h.Context, h.Engine.Settings().Shoe));
+    ASSERT_TRUE(ShuffleShoe(h.Context, h.Context.Shoe));
     const auto& cards = h.Table.ShoeState.ShoeCards;
     EXPECT_EQ(h.Table.ShoeState.CardsDealt, 1);
     EXPECT_EQ(cards[0], 0);
@@ -100,7 +100,7 @@ TEST(ShoeShuffle, ABackCountBatchCountsEightCardsUnseen) {
     RecordingTracking tracking;
     h.Context.Tracking = &tracking.hooks;
     h.StackShoe({10, 11, 12, 13, 23, 24, 25, 26, 2});
-    ShoeSettings settings = h.Engine.Settings().Shoe;
+    ShoeSettings settings = h.Context.Shoe;
     settings.TeamPlayActive = true;
     const double countBefore = h.Count.RunningCount;
     const int trayBefore = h.Table.TrayCards;
@@ -124,7 +124,7 @@ TEST(ShoeShuffle, TheDeckBiasShapesTheCardsBeforeTheSwitchPoint) {
         h.Player.DeckBias.SwitchPoint = static_cast<std::int16_t>(bias);  // the Neg./Pos. bar
         h.Player.DeckBias.SmallCards = 80;                                // the switch point
         h.Options.Set(Opt::SmallCardsBias, smallCards);
-        EXPECT_TRUE(ShuffleShoe(h.Context, h.Engine.Settings().Shoe));
+        EXPECT_TRUE(ShuffleShoe(h.Context, h.Context.Shoe));
         int low = 0, tens = 0;
         for (int i = 0; i < cards; ++i) {
             const CardDeal deal = DealShoeCard(h.Context, 60, 1, 0);
@@ -153,7 +153,7 @@ TEST(ShoeShuffle, ATrackedShoeKeepsItsOrderUnderTheDeckBias) {
         return TrackedShoe{.Ordered = true, .ShoeCards = order};
     };
     h.Context.Tracking = &hooks;
-    ASSERT_TRUE(ShuffleShoe(h.Context, h.Engine.Settings().Shoe));
+    ASSERT_TRUE(ShuffleShoe(h.Context, h.Context.Shoe));
     for (int i = 0; i < 10; ++i) {
         const CardDeal deal = DealShoeCard(h.Context, 60, 1, 0);
         EXPECT_EQ(deal.Card, 52 - i);
@@ -164,7 +164,7 @@ TEST(ShoeShuffle, ATrackedShoeKeepsItsOrderUnderTheDeckBias) {
 TEST(ShoeShuffle, ResetsTheOverUnderCountToTheStrategysStart) {
     RoundHarness h(3, 6);
     h.Count.OverUnderCount = 17;
-    ShoeSettings settings = h.Engine.Settings().Shoe;
+    ShoeSettings settings = h.Context.Shoe;
     settings.OverUnderStart = -12;
     ASSERT_TRUE(ShuffleShoe(h.Context, settings));
     EXPECT_EQ(h.Count.OverUnderCount, -12);

@@ -10,6 +10,7 @@
 #include "round/DealStep.h"
 #include "round/SideBetFlow.h"
 #include "support/RecordingTableView.h"
+#include "support/TestRoundHost.h"
 
 namespace ovanta {
 namespace {
@@ -33,6 +34,7 @@ struct SideBetTable {
     RandomEngine random{3};
     NoLog log;
     OptionFlags options;
+    TestRoundHost host;
 
     SideBetTable(int code1, int code2, int up) {
         table.Bankroll = Money::FromWhole(100);
@@ -42,7 +44,8 @@ struct SideBetTable {
         PutCardInSlot(table, inputs, 0, up, 0);
     }
     bool Settle() {
-        RoundContext c{table, {count, inputs, strategy, player}, layout, view, waits, random, log, options};
+        RoundContext c{table, {count, inputs, strategy, player}, layout, view, waits, random, log, options,
+                       host};
         return SettleSideBetsAtDeal(c, 0, {});
     }
 };

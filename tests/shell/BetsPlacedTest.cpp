@@ -22,6 +22,7 @@
 #include "shell/TableControls.h"
 #include "shell/frmtable.h"
 #include "shell/frmtableView.h"
+#include "support/TestRoundHost.h"
 #include "support/frmtableProbe.h"
 
 namespace ovanta {
@@ -93,8 +94,9 @@ TEST(BetsPlaced, ABettingPhaseDrawsTheBetsOnTheirCirclesAndThePlaceYourBetsBox) 
     RandomEngine random(3);
     NoLog log;
     OptionFlags options;
-    RoundContext ctx{model,  {count, inputs, strategy, player}, layout, table.View(), waits, random, log,
-                     options};
+    TestRoundHost host;
+    RoundContext ctx{
+        model, {count, inputs, strategy, player}, layout, table.View(), waits, random, log, options, host};
     table.View().ShowStatus(" Place your bets ", 0xFFFFFF);
     BettingSettings settings;
     settings.Players = 3;

@@ -79,7 +79,7 @@ struct CutTable {
 
     void PlayToFirstCut() {
         h.Engine.OpenTable();
-        h.Engine.Hooks().RunBettingPhase();
+        h.Host.RunBettingPhase();
         for (int round = 0; round < 400 && dealt.empty(); ++round) {
             h.BetAgain(3, Money::FromWhole(10));
             ASSERT_EQ(h.PlayRound(), DealOutcome::Dealt) << "round " << round;

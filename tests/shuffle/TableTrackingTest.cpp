@@ -107,7 +107,7 @@ struct TrackedTable {
 
     void Play(int rounds) {
         h.Engine.OpenTable();
-        h.Engine.Hooks().RunBettingPhase();
+        h.Host.RunBettingPhase();
         for (int round = 0; round < rounds; ++round) {
             h.BetAgain(kSeat, Money::FromWhole(10));
             ASSERT_EQ(h.PlayRound(), DealOutcome::Dealt) << "round " << round;

@@ -99,7 +99,7 @@ TEST(StatsSoak, RoundsPlayedIntoARealLogAddUpInTheStatistics) {
     h.Betting.Players = 2;
     h.SeatUser(kSeat, Money::FromWhole(10));
     h.Engine.OpenTable();
-    h.Engine.Hooks().RunBettingPhase();
+    h.Host.RunBettingPhase();
     const int first = FirstHandOfSeat(kSeat);
     int offers = 0;
     h.SetDuringWait([&h, &offers, first](const ImmediateWaits::Call&) {

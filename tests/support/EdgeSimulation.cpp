@@ -49,7 +49,7 @@ void SetRules(FullRoundHarness& h, const EdgeRules& rules) {
     for (const auto& o : options)
         SetOption(p, o.option, o.on);
     h.ApplyPlayerOptions();
-    ShoeSettings& shoe = h.Engine.Settings().Shoe;
+    ShoeSettings& shoe = h.Context.Shoe;
     shoe.Decks = p.Decks;
     shoe.DealPercent = p.DealPercent;
     shoe.RandomizePenetration = false;

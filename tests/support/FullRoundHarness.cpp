@@ -8,8 +8,9 @@
 namespace ovanta {
 
 FullRoundHarness::FullRoundHarness(std::uint64_t seed, int decks)
-    : RoundHarness(seed, decks),
-      Round(Context, Engine, Host, PlayCheckRecords{Tallies, ErrorTables, CheckState}) {
+    : RoundHarness(seed, decks), Round(Context, Engine, PlayCheckRecords{Tallies, ErrorTables, CheckState}) {
+    Host.Round = &Round;
+    Host.AnswerWhenEmpty = true;
     Table.GameStarted = true;
     Table.SeatCount = 7;
     Round.Flow().Delays = {0.6, 0.5, 5, {}};
@@ -18,8 +19,8 @@ FullRoundHarness::FullRoundHarness(std::uint64_t seed, int decks)
     Betting.Decks = static_cast<std::int16_t>(decks);
     Betting.PlayerDelay = 0.5;
     BettingCalls.WaitForPlayers = [this](double seconds) { Engine.WaitForPlayers(seconds); };
-    Round.SetNextBetting([this] { RunBettingPhase(Context, Betting, BettingCalls); });
-    Engine.Hooks().RunBettingPhase = [this] { RunBettingPhase(Context, Betting, BettingCalls); };
+    Host.OnNextBetting = [this] { RunBettingPhase(Context, Betting, BettingCalls); };
+    Host.OnRunBettingPhase = Host.OnNextBetting;
 }
 
 void FullRoundHarness::ApplyPlayerOptions() {

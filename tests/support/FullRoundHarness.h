@@ -14,25 +14,9 @@
 
 namespace ovanta {
 
-// Answers every question Yes and keeps nothing: a user who plays on.
-class QuietHandPlayHost : public HandPlayHost {
-  public:
-    bool AskYesNo(const std::string&, const std::string&) override { return true; }
-    void ShowMessage(const std::string& text, const std::string&, bool) override { LastMessage = text; }
-    void HelperSay(const std::string& text) override { Said.push_back(text); }
-    bool HelperShown() const override { return HelperVisible; }
-    void PlaySoundEffect(std::int16_t) override {}
-    void ColorAdvicePanel(AdvicePanel) override {}
-    void SaveDecisionTallies(const PlayCheckTallies&) override {}
-    void WriteErrorTables(const ErrorTablesRecord&) override {}
-    void SaveCorrectionTipShown() override {}
-    std::string LastMessage;
-    std::vector<std::string> Said;
-    bool HelperVisible = false;
-};
-
 // Full rounds without a window: the round harness with the one composition of a round the table
-// uses. The betting phase seats and bets for the computer players; the user's seat bets what
+// uses, its steps forwarded by the harness's host, which answers every question Yes (a user who
+// plays on). The betting phase seats and bets for the computer players; the user's seat bets what
 // the test says and each of the user's hands is played through the hand actions.
 class FullRoundHarness : public RoundHarness {
   public:
@@ -55,7 +39,6 @@ class FullRoundHarness : public RoundHarness {
     DealOutcome PlayRound();
     std::function<std::int16_t()> Decide;
 
-    QuietHandPlayHost Host;
     PlayCheckTallies Tallies;
     ErrorTablesRecord ErrorTables;
     PlayCheckState CheckState;

@@ -22,10 +22,8 @@ StrategyState HiLo() {
     return s;
 }
 
-RoundSettings HarnessSettings(int decks) {
+RoundSettings HarnessSettings() {
     RoundSettings s;
-    s.Shoe.Decks = decks;
-    s.Shoe.DealPercent = 75;
     s.BetInsureTime = 10;
     return s;
 }
@@ -71,8 +69,10 @@ bool MemoryLogStore::MarkMissedDealerError(std::int64_t idnl) {
 RoundHarness::RoundHarness(std::uint64_t seed, int decks)
     : Strategy(HiLo()),
       Random(seed),
-      Context{Table, {Count, Inputs, Strategy, Player}, Layout, View, Waits, Random, Log, Options},
-      Engine(Context, HarnessSettings(decks)) {
+      Context{Table, {Count, Inputs, Strategy, Player}, Layout, View, Waits, Random, Log, Options, Host},
+      Engine(Context, HarnessSettings()) {
+    Context.Shoe.Decks = decks;
+    Context.Shoe.DealPercent = 75;
     Table.TableMinimum = Money::FromWhole(5);
     Table.TableMaximum = Money::FromWhole(500);
     Table.Bankroll = Money::FromWhole(1000);
@@ -83,7 +83,6 @@ RoundHarness::RoundHarness(std::uint64_t seed, int decks)
     Waits.SetDuringWait([this](const ImmediateWaits::Call& call) {
         if (m_during) m_during(call);
     });
-    Engine.Hooks().CheckNoInsurance = [this](int hand) { NoInsuranceChecks.push_back(hand); };
 }
 
 void RoundHarness::SeatUser(int seat, Money bet) {
@@ -111,7 +110,7 @@ void RoundHarness::SetUserBet(int seat, Money bet) {
 
 void RoundHarness::StackShoe(const std::vector<int>& cardsFirst) {
     const auto seven = Options.On(Opt::SevenAndAHalf);
-    FilledShoe filled = FillShoeCards(Engine.Settings().Shoe.Decks, seven);
+    FilledShoe filled = FillShoeCards(Context.Shoe.Decks, seven);
     std::vector<std::int16_t> rest = filled.ShoeCards;
     std::vector<std::int16_t> order;
     for (int card : cardsFirst) {
@@ -161,7 +160,7 @@ int RoundHarness::CardsOnTable() const {
 }
 
 int RoundHarness::CardsExpected() const {
-    return Engine.Settings().Shoe.Decks * Table.ShoeState.CardsPerDeck;
+    return Context.Shoe.Decks * Table.ShoeState.CardsPerDeck;
 }
 
 Money RoundHarness::MoneyInPlay() const {

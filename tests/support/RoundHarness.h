@@ -17,6 +17,7 @@
 #include "round/RoundEngine.h"
 #include "round/TableModel.h"
 #include "support/RecordingTableView.h"
+#include "support/TestRoundHost.h"
 
 namespace ovanta {
 
@@ -80,9 +81,10 @@ class RoundHarness {
     RandomEngine Random;
     MemoryLogStore Log;
     OptionFlags Options;
+    TestRoundHost Host;
     RoundContext Context;
     RoundEngine Engine;
-    std::vector<int> NoInsuranceChecks;  // hands judged for a decision not to insure
+    std::vector<int>& NoInsuranceChecks = Host.NoInsuranceChecks;  // hands judged for not insuring
 
   private:
     std::function<void(const ImmediateWaits::Call&)> m_during;
