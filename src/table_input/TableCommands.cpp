@@ -137,10 +137,10 @@ void TableCommands::SetCaption() {
         casino.CasinoName, m_game.Strategy.PlayStrategyName, m_game.Player().BetStrategyName.Trimmed())));
 }
 
-void TableCommands::ShuffleShoeNow() {
+bool TableCommands::ShuffleShoeNow() {
     m_game.Table.ShoeState.CardsDealt = Shoe::kForceShuffle;
-    // A table closed inside the shuffle's waits keeps its old shoe; the callers' next steps check.
-    static_cast<void>(ShuffleShoe(m_round.Context(), m_round.Context().Shoe));
+    // A table closed inside the shuffle's waits keeps its old shoe and opens no betting.
+    return ShuffleShoe(m_round.Context(), m_round.Context().Shoe);
 }
 
 std::string TableCommands::GoCaption() const {
@@ -357,7 +357,7 @@ void TableCommands::ResetTableAfterChange(bool newShoe) {
         return;
     }
     if (!GetOption(p, Opt::TeamPlay) && !GetOption(p, Opt::TeamPlayShowsCount)) {
-        if (newShoe) ShuffleShoeNow();
+        if (newShoe && !ShuffleShoeNow()) return;
         if (p.TournamentMode == kOrdinaryPlay) {
             view.ShowStatus(kPlaceYourBets, kWhite);
             m_state.RestartBetting = true;
@@ -528,7 +528,7 @@ void TableCommands::ShuffleNow() {
     QApplication::processEvents();
     t.TableAway = false;
     if (GetOption(p, Opt::TeamPlay) || GetOption(p, Opt::TeamPlayShowsCount)) m_state.TeamPlayOn = true;
-    ShuffleShoeNow();
+    if (!ShuffleShoeNow()) return;
     StartBettingPhase();
 }
 
@@ -674,7 +674,7 @@ void TableCommands::SessionSteps(bool resetMoney, bool writeLog, bool startBetti
         SaveDecisionTallies(m_game.WorkingTallies, p, m_services.Players, m_game.PlayerNumber());
     if (!saved.Ok) m_services.Notices.ShowMessage(QString::fromStdString(saved.Message), &m_table);
     if (!startBetting) return;  // the tournament's round start goes on with its own
-    ShuffleShoeNow();
+    if (!ShuffleShoeNow()) return;
     view.ShowStatus(kPlaceYourBets, kWhite);
     StartBettingPhase();
 }

@@ -170,7 +170,8 @@ class TableCommands : public QObject {
     void ShowTournamentBoard();
     void ArmTimer();
     void Save();
-    void ShuffleShoeNow();
+    // False when the table was closed or the round moved on inside the shuffle's waits.
+    [[nodiscard]] bool ShuffleShoeNow();
     void SetCaption();
 
     Game& m_game;

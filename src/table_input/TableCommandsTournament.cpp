@@ -165,7 +165,7 @@ void TableCommands::ResumeOrdinaryPlay() {
     GiveBackOwnOptions();
     Save();
     m_state.TableReady = true;
-    ShuffleShoeNow();
+    if (!ShuffleShoeNow()) return;
     if (QAction* menu = m_table.Tools().Tool(QStringLiteral("Controls"), QStringLiteral("Menu"))) {
         menu->setText(QStringLiteral("&Menu"));
         menu->setEnabled(true);
@@ -221,7 +221,7 @@ void TableCommands::ClickGo() {
             t.FirstToAct[0] = 0;
             t.PendingBetTurn = 0;
             view.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
-            ShuffleShoeNow();
+            if (!ShuffleShoeNow()) return;
             view.ShowStatus(kPlaceYourBets, kWhite);
             t.ReseatRequested = true;
             ArmTimer();
@@ -287,7 +287,7 @@ void TableCommands::StartTournamentRound(bool firstRound) {
     m_services.Chips.BankChipsShown.fill(-1);
     view.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
     Save();
-    ShuffleShoeNow();
+    if (!ShuffleShoeNow()) return;
     view.ShowStatus(kPlaceYourBets, kWhite);
     t.ReseatRequested = true;
     ArmTimer();
