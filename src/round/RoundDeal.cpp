@@ -85,15 +85,17 @@ DealOutcome RoundEngine::DealOpening() {
     t.HandCardCopy.fill(0);
     m_c.Host.PlaceDealerCards();
 
-    // The checks below pause with their advice; a round moved on meanwhile deals nothing more.
-    const RoundEpochCheck checked(t);
+    // The checks below pause with their advice. A step run inside those pauses does not stop this
+    // deal, whose stakes are gathered already; a table closed meanwhile deals nothing more.
+    const bool awayBefore = t.TableAway;
+    const auto closed = [&t, awayBefore] { return !awayBefore && t.TableAway; };
     GatherStakes();
     if (m_c.Host.CheckBetStrategy() == BetCheckEnd::EndDealStep) {
         // The user corrects the bet and deals again: the deal tools come back for that.
         RestoreDealTools();
         return DealOutcome::BetCorrection;
     }
-    if (checked.MovedOn()) return DealOutcome::MovedOn;
+    if (closed()) return DealOutcome::MovedOn;
     if (draw) {
         for (int hand = kFirstSeatHand; hand <= kLastSeatHand; ++hand) {
             // The split hands' money went onto the first hand: their chips leave the table too.
@@ -120,7 +122,7 @@ DealOutcome RoundEngine::DealOpening() {
         return DealOutcome::Refused;
     }
     m_c.Host.CheckOverUnder();
-    if (checked.MovedOn()) return DealOutcome::MovedOn;
+    if (closed()) return DealOutcome::MovedOn;
     MoveRoundTo(t, RoundPhase::Dealing);
     return DealOutcome::Dealt;
 }
