@@ -7,6 +7,7 @@
 // to one named member there.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/ErrorTablesRecord.h"
@@ -64,6 +65,26 @@ class RoundHost {
     virtual void HandOverTurn(int seat, const std::string& what) = 0;
     // And comes back, its bankroll with it.
     virtual void ParkHumanBankroll() = 0;
+
+    // The betting phase.
+    // The round engine's wait for the players (the user acts meanwhile).
+    virtual void WaitForPlayers(double seconds) = 0;
+    // The step the user or the step timer asked for during the betting runs at its end.
+    virtual void StepRound() = 0;
+    // The betting window's step timer starts (the dealer may deal when it runs out).
+    virtual void ArmBettingTimer() = 0;
+    // Team play moves to a fresh table: the shoe is shuffled.
+    virtual void ShuffleForFreshTable() = 0;
+    // Team play: eight cards face up into the dealer's up-card slot, each counted, none drawn.
+    virtual void DealBackCountCards() = 0;
+    // A helper character sits at the table (shown or not).
+    virtual bool HelperAtTable() const = 0;
+    // The helper character speaks aloud (the Ultra-Real table asks for the bets).
+    virtual void HelperSpeak(const std::string& text) = 0;
+    // A tournament is started and not paused (the Go button reads "Pause"); asked after every wait.
+    virtual bool TournamentRunning() = 0;
+    // The computer players' pace read afresh at each of their pauses; none: the settings' pace.
+    virtual std::optional<double> LivePlayerDelay() = 0;
 
     // The shoe.
     // A shuffle left the deck editor's marks out: they would have left under half of the cards.

@@ -11,6 +11,7 @@
 #include "layout/CardPlaces.h"
 #include "platform/MessageBox.h"
 #include "play/TablePlay.h"
+#include "round/ShoeShuffle.h"
 #include "shell/Services.h"
 #include "shell/TableRound.h"
 #include "shell/frmtable.h"
@@ -128,6 +129,48 @@ void TableRoundHost::HandOverTurn(int seat, const std::string& what) {
 
 void TableRoundHost::ParkHumanBankroll() {
     m_commands->ParkHumanBankroll();
+}
+
+void TableRoundHost::WaitForPlayers(double seconds) {
+    m_round->Engine().WaitForPlayers(seconds);
+}
+
+void TableRoundHost::StepRound() {
+    m_round->Engine().StepRound();
+}
+
+void TableRoundHost::ArmBettingTimer() {
+    m_round->ArmBettingTimer();
+}
+
+void TableRoundHost::ShuffleForFreshTable() {
+    // The walk to a good table checks TableAway after each batch: a table closed inside the
+    // shuffle ends it there.
+    RoundContext& c = m_round->Context();
+    static_cast<void>(ShuffleShoe(c, c.Shoe));
+}
+
+void TableRoundHost::DealBackCountCards() {
+    RoundContext& c = m_round->Context();
+    DealBackCountBatch(c, c.Shoe);
+}
+
+bool TableRoundHost::HelperAtTable() const {
+    return m_hasHelper;
+}
+
+void TableRoundHost::HelperSpeak(const std::string& text) {
+    Helper* h = m_helper.data();
+    if (h != nullptr && !h->Missing()) h->Speak(text);
+}
+
+bool TableRoundHost::TournamentRunning() {
+    return m_round->TournamentRunning();
+}
+
+std::optional<double> TableRoundHost::LivePlayerDelay() {
+    // The Settings may change the pace while the computer players bet.
+    return m_game.Start.Run.PlayerDelay;
 }
 
 void TableRoundHost::NoticeIgnoredEdits() {

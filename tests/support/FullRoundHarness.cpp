@@ -18,8 +18,8 @@ FullRoundHarness::FullRoundHarness(std::uint64_t seed, int decks)
     Round.PlayState().DealerErrorSetting = 0;
     Betting.Decks = static_cast<std::int16_t>(decks);
     Betting.PlayerDelay = 0.5;
-    BettingCalls.WaitForPlayers = [this](double seconds) { Engine.WaitForPlayers(seconds); };
-    Host.OnNextBetting = [this] { RunBettingPhase(Context, Betting, BettingCalls); };
+    Host.OnWaitForPlayers = [this](double seconds) { Engine.WaitForPlayers(seconds); };
+    Host.OnNextBetting = [this] { RunBettingPhase(Context, Betting); };
     Host.OnRunBettingPhase = Host.OnNextBetting;
 }
 
