@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/ErrorTablesRecord.h"
+#include "engine/LogTimestamp.h"
 #include "engine/PlayCheckTallies.h"
 #include "round/AdvicePanel.h"
 #include "round/DealerPlaceMove.h"
@@ -19,6 +20,7 @@
 namespace ovanta {
 
 enum class BetCheckEnd;
+struct StageFacts;
 
 struct MissedErrorReport {
     int Hand = 0;
@@ -111,6 +113,12 @@ class RoundHost {
     virtual void RoundEnded() = 0;
     // After the round's end: the next round's betting phase.
     virtual void NextBetting() = 0;
+
+    // The settlement.
+    // The time a hand's Log row is stamped with; none: the row's own.
+    virtual std::optional<LogTimestamp> LogClock() = 0;
+    // The play checker's tallies, accuracy and the deal's counts for a hand's Log row.
+    virtual void FillStageFacts(StageFacts& facts) = 0;
 
     // The hand play.
     // The play-out goes on after the user's hand and stops at the user's next hand.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Clock.h"
 #include "engine/DecisionTallies.h"
 #include "engine/OptionNumbers.h"
 #include "engine/PlayerCompanionFiles.h"
@@ -10,7 +11,9 @@
 #include "helper/Helper.h"
 #include "layout/CardPlaces.h"
 #include "platform/MessageBox.h"
+#include "play/PlayCheck.h"
 #include "play/TablePlay.h"
+#include "round/HandLog.h"
 #include "round/ShoeShuffle.h"
 #include "shell/Services.h"
 #include "shell/TableRound.h"
@@ -226,6 +229,23 @@ void TableRoundHost::RoundEnded() {
 
 void TableRoundHost::NextBetting() {
     m_play->BetweenRounds();
+}
+
+std::optional<LogTimestamp> TableRoundHost::LogClock() {
+    const LocalTime now = SystemClock().LocalNow();
+    return LogTimestamp{now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second};
+}
+
+// The hand's Log row carries the checker's figures and the counts at the deal.
+void TableRoundHost::FillStageFacts(StageFacts& facts) {
+    const PlayCheckTallies& tallies = m_game.WorkingTallies;
+    for (std::size_t i = 0; i < facts.WorkingTallies.size(); ++i)
+        facts.WorkingTallies[i] = {tallies.SessionTallies[i][0], tallies.SessionTallies[i][1]};
+    // What the error-rate panel shows: 100% until a decision was counted.
+    facts.PlayAccuracy =
+        PlayAccuracyPercent(tallies.SessionTotals[0], tallies.SessionTotals[1]).value_or(100);
+    facts.DealRunningCount = m_game.Table.DealRunningCount;
+    facts.DealTrueCount = m_game.Table.DealTrueCount;
 }
 
 void TableRoundHost::ContinuePlayOut() {

@@ -74,6 +74,8 @@ class TableRoundHost final : public RoundHost {
     int DecideComputerPlay(int hand, bool firstDecision) override;
     void RoundEnded() override;
     void NextBetting() override;
+    std::optional<LogTimestamp> LogClock() override;
+    void FillStageFacts(StageFacts& facts) override;
     void ContinuePlayOut() override;
     void SettleHandResult(const std::string& result, int hand) override;
     void SettleSpecialSevens(int hand) override;

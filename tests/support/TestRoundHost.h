@@ -99,6 +99,8 @@ class TestRoundHost : public RoundHost {
     int DecideComputerPlay(int hand, bool firstDecision) override;
     void RoundEnded() override;
     void NextBetting() override;
+    std::optional<LogTimestamp> LogClock() override { return std::nullopt; }
+    void FillStageFacts(StageFacts&) override {}
     void ContinuePlayOut() override;
     void SettleHandResult(const std::string& result, int hand) override;
     void SettleSpecialSevens(int hand) override;
