@@ -161,7 +161,7 @@ void BM_FullRound(benchmark::State& state) {
     // The round's own steps go to the full round, as at the table.
     host.Round = &round;
     host.AnswerWhenEmpty = true;
-    round.Flow().Delays = {0, 0, 0, {}};
+    round.Flow().Delays = {0, 0, 0};
     round.Flow().Settle.PayoffDelay = 0;
     table.GameStarted = true;
     engine.OpenTable();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "play/DealerErrors.h"
@@ -15,11 +14,11 @@ struct PlayOutDelays {
     double Dealer = 0.6;
     double Player = 0.5;
     double BetInsure = 5;
-    // The computer players' pace may be drawn anew after every wait: when set, each of their
-    // pauses reads it then.
-    std::function<double()> LivePlayer;
-    double PlayerPause() const { return LivePlayer ? LivePlayer() : Player; }
 };
+
+// The computer players' pace, read afresh from the table at each of their pauses
+// (RoundHost::LivePlayerDelay); the table giving none: Delays.Player.
+double PlayerPause(RoundContext& c, const PlayOutDelays& delays);
 
 // The second half of a round: its pace, settlement surroundings and the one pending simulated
 // dealer error. Lives as long as the table; the table's steps come through the context's host.

@@ -77,25 +77,9 @@ void TablePlay::RefreshSettings() {
     RoundFlow& flow = m_round->Flow();
     flow.Delays.Dealer = run.DealerDelay;
     flow.Delays.Player = run.PlayerDelay;
-    flow.Delays.LivePlayer = [&run] { return run.PlayerDelay; };
     flow.Delays.BetInsure = run.BetInsureTime > 0 ? run.BetInsureTime : 10;
     flow.Settle.Bonuses = &m_game.Start.Bonuses;
     flow.Settle.Who = {static_cast<std::int16_t>(m_game.PlayerNumber()), p.SessionCounter, p.TripNumber, {}};
-    flow.Settle.Clock = [] {
-        const LocalTime now = SystemClock().LocalNow();
-        return LogTimestamp{now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second};
-    };
-    // The hand's Log row carries the checker's figures and the counts at the deal.
-    flow.Settle.FillStageFacts = [this](StageFacts& facts) {
-        const PlayCheckTallies& tallies = m_game.WorkingTallies;
-        for (std::size_t i = 0; i < facts.WorkingTallies.size(); ++i)
-            facts.WorkingTallies[i] = {tallies.SessionTallies[i][0], tallies.SessionTallies[i][1]};
-        // What the error-rate panel shows: 100% until a decision was counted.
-        facts.PlayAccuracy =
-            PlayAccuracyPercent(tallies.SessionTotals[0], tallies.SessionTotals[1]).value_or(100);
-        facts.DealRunningCount = m_game.Table.DealRunningCount;
-        facts.DealTrueCount = m_game.Table.DealTrueCount;
-    };
     m_round->TournamentSeats().PlayingMode = p.SeatPlayers.Play;
     flow.DealerErrorRate = DealerErrorRate(p.DealerErrorSetting);
     RefreshDealChecks();  // the tournament flag too
@@ -156,7 +140,7 @@ bool TablePlay::EndTournamentRoundAtTable() {
     }
     if (GetOption(p, Opt::LogAllHands)) {
         RowIdentity who{static_cast<std::int16_t>(m_game.PlayerNumber()), p.SessionCounter, p.TripNumber, {}};
-        if (m_round->Flow().Settle.Clock) who.Now = m_round->Flow().Settle.Clock();
+        if (const std::optional<LogTimestamp> now = m_table.Context().Host.LogClock()) who.Now = *now;
         std::int64_t id = 0;
         m_table.Context().Log.AppendRow(TournamentLogRow(standing.SeatChips, who), &id);
     }

@@ -196,7 +196,7 @@ void Program::WireTable() {
         const PlayerFileStatus kept = KeepSettledBankroll(game, services.Players);
         if (!kept.Ok) services.Notices.ShowMessage(QString::fromStdString(kept.Message));
     });
-    ConnectHelperAtTable(helper, *m_round, *m_roundHost);
+    ConnectHelperAtTable(helper, *m_roundHost);
     if (helper) {
         table.ViewAdapter().SetHelperShown([helper] { return !helper->Missing() && helper->OnScreen(); });
         table.SetStatusSpeaker([helper](const QString& text) {

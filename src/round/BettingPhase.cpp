@@ -22,9 +22,9 @@ bool Ordinary(const BettingSettings& s) {
     return s.Tournament == nullptr;
 }
 
-template <typename F>
-void Call(const F& hook, auto&&... args) {
-    if (hook) hook(std::forward<decltype(args)>(args)...);
+// The computer players' pace, read afresh at each of their pauses.
+double PlayerPause(RoundContext& ctx, const BettingSettings& settings) {
+    return ctx.Host.LivePlayerDelay().value_or(settings.PlayerDelay);
 }
 
 // Runs pending events once; the epoch tells whether a handler moved the round on meanwhile.
@@ -32,14 +32,14 @@ bool EventsMovedRoundOn(RoundContext& ctx) {
     return !WaitOn(ctx, 0.0);
 }
 
-bool WaitMovedRoundOn(RoundContext& ctx, const BettingHooks& hooks, double seconds) {
+bool WaitMovedRoundOn(RoundContext& ctx, double seconds) {
     const RoundEpochCheck epoch(ctx.Table);
-    Call(hooks.WaitForPlayers, seconds);
+    ctx.Host.WaitForPlayers(seconds);
     return epoch.MovedOn();
 }
 
 // Team play: back-counts at this table (or fresh ones) until the count is worth sitting down.
-void WalkToAGoodTable(RoundContext& ctx, BettingSettings& settings, const BettingHooks& hooks) {
+void WalkToAGoodTable(RoundContext& ctx, BettingSettings& settings) {
     TableModel& table = ctx.Table;
     if (TableHopPossible(settings.CountTags)) {
         ctx.View.ShowStatus(" Looking for a good table ", kWhite);
@@ -50,17 +50,17 @@ void WalkToAGoodTable(RoundContext& ctx, BettingSettings& settings, const Bettin
         state.CardsPerDeck = table.ShoeState.CardsPerDeck;
         state.Penetration = settings.DealPercent;
         for (;;) {
-            state.TrueCount = hooks.TrueCount ? hooks.TrueCount() : std::int16_t{0};
+            state.TrueCount = ctx.Counting.Count.TrueCount;
             state.CardsDealt = table.ShoeState.CardsDealt;
             const BackCountStep step = NextBackCountStep(state);
             if (step == BackCountStep::Sit || step == BackCountStep::GiveUp) break;
             if (step == BackCountStep::Shuffle) {
-                Call(hooks.ShuffleShoe);
+                ctx.Host.ShuffleForFreshTable();
                 ++state.TablesVisited;
                 state.BatchJustDealt = false;
                 continue;
             }
-            Call(hooks.DealBackCountBatch);
+            ctx.Host.DealBackCountCards();
             ++state.BatchesDealt;
             state.BatchJustDealt = true;
             if (EventsMovedRoundOn(ctx) || table.TableAway) break;
@@ -105,7 +105,7 @@ bool ComeAndGo(RoundContext& ctx, BettingSettings& settings) {
 }
 
 // Ordinary play: each computer seat bets its flat amount, with a pause between players.
-BettingOutcome OrdinaryBets(RoundContext& ctx, const BettingSettings& settings, const BettingHooks& hooks) {
+BettingOutcome OrdinaryBets(RoundContext& ctx, const BettingSettings& settings) {
     TableModel& table = ctx.Table;
     for (int hand = kFirstSeatHand; hand <= kLastSeatHand; ++hand) {
         const std::optional<Money> bet = PlaceOrdinarySlotBet(table, hand, ctx.Options);
@@ -115,7 +115,7 @@ BettingOutcome OrdinaryBets(RoundContext& ctx, const BettingSettings& settings, 
         table.ComputerBetWait = true;
         const bool quick = (*bet == Money() || table.ContinueRequested) && table.GameStarted;
         const bool movedOn =
-            quick ? EventsMovedRoundOn(ctx) : WaitMovedRoundOn(ctx, hooks, settings.PlayerPause());
+            quick ? EventsMovedRoundOn(ctx) : WaitMovedRoundOn(ctx, PlayerPause(ctx, settings));
         table.ComputerBetWait = false;
         if (movedOn || table.StepAllowed || table.TableAway || !table.GameStarted)
             return BettingOutcome::Interrupted;
@@ -123,8 +123,8 @@ BettingOutcome OrdinaryBets(RoundContext& ctx, const BettingSettings& settings, 
     return BettingOutcome::Done;
 }
 
-bool IsRunning(const TournamentBetting& t) {
-    return t.Running && t.Running();
+bool IsRunning(RoundContext& ctx) {
+    return ctx.Host.TournamentRunning();
 }
 
 TournamentBetInputs BetInputs(const RoundContext& ctx, const TournamentBetting& t, int seat) {
@@ -157,10 +157,10 @@ void ClearForWalk(RoundContext& ctx) {
 }
 
 // The tournament's bettor walk from NextBettor on: computer seats bet, the walk stops at a human.
-BettingOutcome WalkBettors(RoundContext& ctx, const BettingSettings& settings, const BettingHooks& hooks) {
+BettingOutcome WalkBettors(RoundContext& ctx, const BettingSettings& settings) {
     TableModel& table = ctx.Table;
     TournamentBetting& t = *settings.Tournament;
-    Call(hooks.ParkHumanBankroll);
+    ctx.Host.ParkHumanBankroll();
     ctx.View.ShowTurnMarker(0);
     for (;;) {
         const BettorStep step = NextBettorStep(table.BetWalk, table, table.HumanPlayers, t.RotateFirstBet);
@@ -171,7 +171,7 @@ BettingOutcome WalkBettors(RoundContext& ctx, const BettingSettings& settings, c
             case BettorAction::Skip:
                 continue;
             case BettorAction::SecondPassBegins:
-                Call(hooks.ParkHumanBankroll);
+                ctx.Host.ParkHumanBankroll();
                 ctx.View.ShowTurnMarker(0);
                 continue;
             case BettorAction::Redraw:
@@ -181,7 +181,7 @@ BettingOutcome WalkBettors(RoundContext& ctx, const BettingSettings& settings, c
                 table.StepAllowed = true;
                 if (table.HumanPlayers >= 2) {
                     ctx.View.ShowTurnMarker(seat * 60 + 6);
-                    Call(hooks.HandOverTurn, seat, std::string(" Bet"));
+                    ctx.Host.HandOverTurn(seat, " Bet");
                     table.ContinueRequested = false;
                     table.PendingBetTurn = 1;
                 }
@@ -198,11 +198,11 @@ BettingOutcome WalkBettors(RoundContext& ctx, const BettingSettings& settings, c
                 DrawHandMoney(ctx, step.Slot, 0);
                 bool movedOn = false;
                 if (table.ContinueRequested && table.GameStarted) {
-                    movedOn = EventsMovedRoundOn(ctx) || !WaitOn(ctx, settings.PlayerPause() / 3.0);
+                    movedOn = EventsMovedRoundOn(ctx) || !WaitOn(ctx, PlayerPause(ctx, settings) / 3.0);
                 } else {
-                    movedOn = WaitMovedRoundOn(ctx, hooks, settings.PlayerPause());
+                    movedOn = WaitMovedRoundOn(ctx, PlayerPause(ctx, settings));
                 }
-                if (movedOn || table.StepAllowed || table.TableAway || !table.GameStarted || !IsRunning(t))
+                if (movedOn || table.StepAllowed || table.TableAway || !table.GameStarted || !IsRunning(ctx))
                     return BettingOutcome::Interrupted;
                 continue;
             }
@@ -230,22 +230,22 @@ bool HumanBetPasses(RoundContext& ctx) {
     return false;
 }
 
-BettingOutcome Close(RoundContext& ctx, const BettingHooks& hooks) {
+BettingOutcome Close(RoundContext& ctx) {
     ctx.Table.StepAllowed = true;
-    if (ctx.Table.ContinueRequested) Call(hooks.StepRound);
+    if (ctx.Table.ContinueRequested) ctx.Host.StepRound();
     return BettingOutcome::Done;
 }
 
 }  // namespace
 
-BettingOutcome RunBettingPhase(RoundContext& ctx, BettingSettings& settings, const BettingHooks& hooks) {
+BettingOutcome RunBettingPhase(RoundContext& ctx, BettingSettings& settings) {
     TableModel& table = ctx.Table;
     TournamentBetting* tournament = settings.Tournament;
-    if (tournament != nullptr && !IsRunning(*tournament)) return BettingOutcome::NotStarted;
+    if (tournament != nullptr && !IsRunning(ctx)) return BettingOutcome::NotStarted;
     table.EndGamePhase = false;
-    if (hooks.Speak && ctx.Options.On(Opt::UltraReal) && !table.PlaceBetsSpoken) {
+    if (ctx.Host.HelperAtTable() && ctx.Options.On(Opt::UltraReal) && !table.PlaceBetsSpoken) {
         table.PlaceBetsSpoken = true;
-        hooks.Speak("Place your bets");
+        ctx.Host.HelperSpeak("Place your bets");
     }
     if (!table.StepAllowed) return BettingOutcome::AlreadyRunning;
     table.StepAllowed = false;
@@ -256,9 +256,9 @@ BettingOutcome RunBettingPhase(RoundContext& ctx, BettingSettings& settings, con
         if (table.PendingBetTurn == 1 && (table.TurnTaking || tournament->RotateFirstBet)) {
             table.PendingBetTurn = 0;
             if (!HumanBetPasses(ctx)) return BettingOutcome::AwaitingBettor;
-            const BettingOutcome walked = WalkBettors(ctx, settings, hooks);
+            const BettingOutcome walked = WalkBettors(ctx, settings);
             if (walked != BettingOutcome::Done) return walked;
-            return Close(ctx, hooks);
+            return Close(ctx);
         }
         table.HumanPlayers =
             static_cast<std::int16_t>(CountHumanPlayers(tournament->SeatHuman, tournament->SeatInPlay));
@@ -266,24 +266,24 @@ BettingOutcome RunBettingPhase(RoundContext& ctx, BettingSettings& settings, con
     }
 
     ctx.View.FocusDealControl();
-    if (table.TeamPlayActive) WalkToAGoodTable(ctx, settings, hooks);
+    if (table.TeamPlayActive) WalkToAGoodTable(ctx, settings);
     ctx.View.FocusDealControl();
-    Call(hooks.ArmStepTimer);
+    ctx.Host.ArmBettingTimer();
 
     settings.Players = CapComputerPlayers(settings.Players, table.SeatCount, ctx.Options);
     ctx.View.ShowControl(TableControl::Marker, MarkersButtonVisible(table, tournament == nullptr), 0);
     if (!ComeAndGo(ctx, settings)) return BettingOutcome::Interrupted;
 
     if (tournament == nullptr) {
-        const BettingOutcome placed = OrdinaryBets(ctx, settings, hooks);
+        const BettingOutcome placed = OrdinaryBets(ctx, settings);
         if (placed != BettingOutcome::Done) return placed;
-        return Close(ctx, hooks);
+        return Close(ctx);
     }
     table.BetWalk = StartBettorWalk(table, tournament->RotateFirstBet);
     ClearForWalk(ctx);
-    const BettingOutcome walked = WalkBettors(ctx, settings, hooks);
+    const BettingOutcome walked = WalkBettors(ctx, settings);
     if (walked != BettingOutcome::Done) return walked;
-    return Close(ctx, hooks);
+    return Close(ctx);
 }
 
 }  // namespace ovanta

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "base/Money.h"
@@ -13,9 +12,6 @@ struct RoundContext;
 
 // A tournament table's figures that the bettor walk reads and writes. Seats 1..6 at [seat - 1].
 struct TournamentBetting {
-    // Started and not paused: the Go button reads "Pause". Asked again after every wait, as the
-    // user may pause meanwhile; unset reads as not running.
-    std::function<bool()> Running;
     bool FixedHands = false;                  // a fixed number of hands per round; else a timed round
     std::array<std::int16_t, 6> SeatHuman{};  // 2 "Human Player"
     std::array<std::int16_t, 6> RiskLevel{1, 1, 1, 1, 1, 1};
@@ -36,10 +32,8 @@ struct BettingSettings {
     std::int16_t Players = 0;
     bool SeatSelectionOn = false;
     std::int16_t SelectedComputerSeats = 0;
-    double PlayerDelay = 0.0;  // seconds
-    // When set, the computer players' pace read afresh at each of their pauses.
-    std::function<double()> LivePlayerDelay;
-    double PlayerPause() const { return LivePlayerDelay ? LivePlayerDelay() : PlayerDelay; }
+    // Seconds; the pace when the table gives none afresh (RoundHost::LivePlayerDelay).
+    double PlayerDelay = 0.0;
     // Team play's back-counting.
     std::int16_t WongLevel = 0;
     std::int16_t Decks = 1;
@@ -47,24 +41,6 @@ struct BettingSettings {
     std::array<std::int16_t, 11> CountTags{};
     // Null in ordinary play.
     TournamentBetting* Tournament = nullptr;
-};
-
-// What the phase asks of the rest of the round engine and the table. Unset hooks do nothing.
-struct BettingHooks {
-    // The round engine's wait for the players (lets the user act meanwhile).
-    std::function<void(double seconds)> WaitForPlayers;
-    // Runs the step the user or the step timer asked for during the phase.
-    std::function<void()> StepRound;
-    std::function<void()> ArmStepTimer;
-    std::function<void()> ShuffleShoe;
-    // Team play: eight cards face up into the dealer's up-card slot, each counted, none drawn.
-    std::function<void()> DealBackCountBatch;
-    // The shoe's true count after the last batch.
-    std::function<std::int16_t()> TrueCount;
-    std::function<void()> ParkHumanBankroll;
-    std::function<void(int seat, const std::string& what)> HandOverTurn;
-    // The helper character speaks (Ultra-Real table); unset when it is missing.
-    std::function<void(const std::string& text)> Speak;
 };
 
 enum class BettingOutcome {
@@ -77,7 +53,7 @@ enum class BettingOutcome {
 
 // Opens a round for betting: team play's walk to a good table, the computer players coming and
 // going, their bets (flat in ordinary play, sized per seat in a tournament) and the tournament's
-// bettor walk. It never deals.
-BettingOutcome RunBettingPhase(RoundContext& ctx, BettingSettings& settings, const BettingHooks& hooks);
+// bettor walk. It never deals. What it asks of the table goes through ctx.Host.
+BettingOutcome RunBettingPhase(RoundContext& ctx, BettingSettings& settings);
 
 }  // namespace ovanta

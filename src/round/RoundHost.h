@@ -7,9 +7,11 @@
 // to one named member there.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/ErrorTablesRecord.h"
+#include "engine/LogTimestamp.h"
 #include "engine/PlayCheckTallies.h"
 #include "round/AdvicePanel.h"
 #include "round/DealerPlaceMove.h"
@@ -18,6 +20,7 @@
 namespace ovanta {
 
 enum class BetCheckEnd;
+struct StageFacts;
 
 struct MissedErrorReport {
     int Hand = 0;
@@ -65,6 +68,26 @@ class RoundHost {
     // And comes back, its bankroll with it.
     virtual void ParkHumanBankroll() = 0;
 
+    // The betting phase.
+    // The round engine's wait for the players (the user acts meanwhile).
+    virtual void WaitForPlayers(double seconds) = 0;
+    // The step the user or the step timer asked for during the betting runs at its end.
+    virtual void StepRound() = 0;
+    // The betting window's step timer starts (the dealer may deal when it runs out).
+    virtual void ArmBettingTimer() = 0;
+    // Team play moves to a fresh table: the shoe is shuffled.
+    virtual void ShuffleForFreshTable() = 0;
+    // Team play: eight cards face up into the dealer's up-card slot, each counted, none drawn.
+    virtual void DealBackCountCards() = 0;
+    // A helper character sits at the table (shown or not).
+    virtual bool HelperAtTable() const = 0;
+    // The helper character speaks aloud (the Ultra-Real table asks for the bets).
+    virtual void HelperSpeak(const std::string& text) = 0;
+    // A tournament is started and not paused (the Go button reads "Pause"); asked after every wait.
+    virtual bool TournamentRunning() = 0;
+    // The computer players' pace read afresh at each of their pauses; none: the settings' pace.
+    virtual std::optional<double> LivePlayerDelay() = 0;
+
     // The shoe.
     // A shuffle left the deck editor's marks out: they would have left under half of the cards.
     virtual void NoticeIgnoredEdits() = 0;
@@ -90,6 +113,12 @@ class RoundHost {
     virtual void RoundEnded() = 0;
     // After the round's end: the next round's betting phase.
     virtual void NextBetting() = 0;
+
+    // The settlement.
+    // The time a hand's Log row is stamped with; none: the row's own.
+    virtual std::optional<LogTimestamp> LogClock() = 0;
+    // The play checker's tallies, accuracy and the deal's counts for a hand's Log row.
+    virtual void FillStageFacts(StageFacts& facts) = 0;
 
     // The hand play.
     // The play-out goes on after the user's hand and stops at the user's next hand.

@@ -165,7 +165,7 @@ bool WriteHandRow(RoundContext& c, SettleEnvironment& env, const HandLogRecord& 
                   int hand) {
     const TableModel& t = c.Table;
     RowIdentity who = env.Who;
-    if (env.Clock) who.Now = env.Clock();
+    if (const std::optional<LogTimestamp> now = c.Host.LogClock()) who.Now = *now;
     const std::string hands = HandsText(PlacesAt(t.HandCardCopy, FirstCardSlotOf(hand)), t.HandCardCopy[0]);
     const LogRow row = HandRow(record, logbet, hands, who, t.HumanPlayers, hand);
     c.Table.LastNetMoney = record.currentmoney - record.logmarkers;
@@ -207,7 +207,7 @@ int WriteHandLog(RoundContext& c, SettleEnvironment& env, std::string_view text,
     facts.SettleKindBase = t.SettleKindBase;
     for (int d = 0; d < 3; ++d)
         facts.DealerHandBets[At(d)] = t.ActionBetAmounts[At(d)].TruncatedWhole();
-    if (env.FillStageFacts) env.FillStageFacts(facts);
+    c.Host.FillStageFacts(facts);
     StageHandLog(record, t, facts, c.Options);
     t.LastHandLogRecord = record;
     int written = 0;

@@ -17,12 +17,9 @@ struct BonusRecord;
 // the Log rows, the pace, and what the play checker adds to a row. Lives as long as the table.
 struct SettleEnvironment {
     const BonusRecord* Bonuses = nullptr;  // custom bonuses; none when null
-    RowIdentity Who;                       // Who.Now is replaced by Clock() when set
-    std::function<LogTimestamp()> Clock;
-    bool Seat1DiscardedLast = false;  // the setting "Cards in Seat 1 discarded last"
+    RowIdentity Who;                       // Who.Now is replaced by the table's LogClock() when it has one
+    bool Seat1DiscardedLast = false;       // the setting "Cards in Seat 1 discarded last"
     double PayoffDelay = 0.5;
-    // The play checker's tallies, accuracy and the deal's counts for a hand's row; unset: none.
-    std::function<void(StageFacts&)> FillStageFacts;
     // A failed Log write is told to the user once per table (a notice); the settlement goes on.
     bool LogFailureReported = false;
     // A hand's row was written under this id (a pending dealer error of the hand corrects it).

@@ -39,25 +39,6 @@ TableRound::TableRound(Game& game, Services& services, frmtable& table, RoundHos
     m_context->Shoe = ShoeFromPlayer();
     m_engine = std::make_unique<RoundEngine>(*m_context, SettingsFromPlayer());
     m_engine->KeepBetStatsIn(game.Player().SessionExtremes);
-    // Humans taking turns at one screen: each bettor gets the table with its own bankroll.
-    m_bettingHooks.HandOverTurn = [&host](int seat, const std::string& what) {
-        host.HandOverTurn(seat, what);
-    };
-    m_bettingHooks.ParkHumanBankroll = [&host] { host.ParkHumanBankroll(); };
-    m_bettingHooks.WaitForPlayers = [this](double seconds) { m_engine->WaitForPlayers(seconds); };
-    m_bettingHooks.StepRound = [this] { m_engine->StepRound(); };
-    // The walk to a good table checks TableAway after each batch: a table closed inside the
-    // shuffle ends it there.
-    m_bettingHooks.ShuffleShoe = [this] { static_cast<void>(ShuffleShoe(*m_context, m_context->Shoe)); };
-    m_bettingHooks.DealBackCountBatch = [this] { DealBackCountBatch(*m_context, m_context->Shoe); };
-    m_bettingHooks.TrueCount = [this] { return m_context->Counting.Count.TrueCount; };
-    // Under option 110 the dealer deals when the betting window is over, bet or no bet.
-    m_bettingHooks.ArmStepTimer = [this] {
-        // A betting phase that opens on a paused table tells why the dealer waits.
-        if (m_game.Table.GamePaused) m_context->View.ShowStatus(" Game Paused ", 0x00FFFF);
-        const bool playing = m_game.Player().TournamentMode == 2 || m_table.GoCaption() == "Pause";
-        ArmStepTimer(*m_context, playing, static_cast<float>(m_engine->Settings().BetInsureTime));
-    };
     table.SetSoundPlayer([&services, &game](const std::string& file) {
         PlayTableSound(services.Effects, game.Player(), file);
     });
@@ -67,6 +48,19 @@ TableRound::TableRound(Game& game, Services& services, frmtable& table, RoundHos
 }
 
 TableRound::~TableRound() = default;
+
+// Under option 110 the dealer deals when the betting window is over, bet or no bet.
+void TableRound::ArmBettingTimer() {
+    // A betting phase that opens on a paused table tells why the dealer waits.
+    if (m_game.Table.GamePaused) m_context->View.ShowStatus(" Game Paused ", 0x00FFFF);
+    const bool playing = m_game.Player().TournamentMode == 2 || m_table.GoCaption() == "Pause";
+    ArmStepTimer(*m_context, playing, static_cast<float>(m_engine->Settings().BetInsureTime));
+}
+
+bool TableRound::TournamentRunning() const {
+    // The walk stops when the user pauses.
+    return m_table.GoCaption() == "Pause";
+}
 
 void TableRound::RefreshOptions() {
     m_options = OptionFlags::FromRecord(m_game.Player());
@@ -131,7 +125,6 @@ void TableRound::RunBetting() {
     // stored empty whatever its buttons said).
     m_betting.SelectedComputerSeats = p.SeatSelectionCount;
     m_betting.PlayerDelay = m_game.Start.Run.PlayerDelay;
-    m_betting.LivePlayerDelay = [&run = m_game.Start.Run] { return run.PlayerDelay; };
     m_betting.Decks = m_context->Shoe.Decks;
     m_betting.DealPercent = m_context->Shoe.DealPercent;
     m_betting.WongLevel = p.WongLevel;
@@ -139,8 +132,7 @@ void TableRound::RunBetting() {
     m_betting.Tournament = nullptr;
     if (p.TournamentMode != 2) {
         TournamentBetting& t = m_tournament;
-        // Sized per seat by the seat programming; the walk stops when the user pauses.
-        t.Running = [this] { return m_table.GoCaption() == "Pause"; };
+        // Sized per seat by the seat programming.
         t.FixedHands = p.TournamentMode == 1;
         t.SeatHuman = p.SeatPlayers.Who;
         t.RiskLevel = p.SeatPlayers.Risk;
@@ -157,7 +149,7 @@ void TableRound::RunBetting() {
         t.TournamentRound = p.TournamentRound;
         m_betting.Tournament = &t;
     }
-    RunBettingPhase(*m_context, m_betting, m_bettingHooks);
+    RunBettingPhase(*m_context, m_betting);
 }
 
 void TableRound::DealRequested() {
@@ -178,7 +170,7 @@ void TableRound::StepTimerFired() {
         m_betTimeStretched = false;
         if (!m_game.Table.HandInProgress) {
             m_table.StepTimer().stop();
-            if (m_bettingHooks.ArmStepTimer) m_bettingHooks.ArmStepTimer();
+            ArmBettingTimer();
             return;
         }
     }

@@ -29,8 +29,10 @@ class TableRound : public QObject {
 
     RoundEngine& Engine() { return *m_engine; }
     RoundContext& Context() { return *m_context; }
-    // The betting phase's hooks.
-    BettingHooks& Betting() { return m_bettingHooks; }
+    // The betting window's step timer (the table's host arms it for the betting phase).
+    void ArmBettingTimer();
+    // A tournament is started and not paused.
+    bool TournamentRunning() const;
     // The options in force, refreshed from the player at each step.
     OptionFlags& Options() { return m_options; }
 
@@ -63,7 +65,6 @@ class TableRound : public QObject {
     std::unique_ptr<RoundEngine> m_engine;
     BettingSettings m_betting;
     TournamentBetting m_tournament;
-    BettingHooks m_bettingHooks;
     std::function<void()> m_dealClick;
     std::function<bool()> m_chipsInHand;
     // The betting time ran out while chips were in hand: it starts again once they are set down.

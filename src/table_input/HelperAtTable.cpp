@@ -3,7 +3,6 @@
 #include <QPointer>
 
 #include "helper/Helper.h"
-#include "shell/TableRound.h"
 #include "table_input/TableRoundHost.h"
 
 namespace ovanta {
@@ -24,16 +23,11 @@ std::function<void()> HiderOf(Helper* helper) {
     };
 }
 
-void ConnectHelperAtTable(Helper* helper, TableRound& round, TableRoundHost& host) {
+void ConnectHelperAtTable(Helper* helper, TableRoundHost& host) {
     if (helper == nullptr) return;
-    // The checker's and the bet check's advice, and the rest pose once the bets are accepted.
+    // The checker's and the bet check's advice, the bets asked for at the Ultra-Real table, and
+    // the rest pose once the bets are accepted.
     host.AttachHelper(helper);
-    QPointer<Helper> guarded(helper);
-    // The character asks for the bets at the Ultra-Real table.
-    round.Betting().Speak = [guarded](const std::string& text) {
-        Helper* h = guarded.data();
-        if (h != nullptr && !h->Missing()) h->Speak(text);
-    };
 }
 
 }  // namespace ovanta

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Clock.h"
 #include "engine/DecisionTallies.h"
 #include "engine/OptionNumbers.h"
 #include "engine/PlayerCompanionFiles.h"
@@ -10,7 +11,10 @@
 #include "helper/Helper.h"
 #include "layout/CardPlaces.h"
 #include "platform/MessageBox.h"
+#include "play/PlayCheck.h"
 #include "play/TablePlay.h"
+#include "round/HandLog.h"
+#include "round/ShoeShuffle.h"
 #include "shell/Services.h"
 #include "shell/TableRound.h"
 #include "shell/frmtable.h"
@@ -130,6 +134,48 @@ void TableRoundHost::ParkHumanBankroll() {
     m_commands->ParkHumanBankroll();
 }
 
+void TableRoundHost::WaitForPlayers(double seconds) {
+    m_round->Engine().WaitForPlayers(seconds);
+}
+
+void TableRoundHost::StepRound() {
+    m_round->Engine().StepRound();
+}
+
+void TableRoundHost::ArmBettingTimer() {
+    m_round->ArmBettingTimer();
+}
+
+void TableRoundHost::ShuffleForFreshTable() {
+    // The walk to a good table checks TableAway after each batch: a table closed inside the
+    // shuffle ends it there.
+    RoundContext& c = m_round->Context();
+    static_cast<void>(ShuffleShoe(c, c.Shoe));
+}
+
+void TableRoundHost::DealBackCountCards() {
+    RoundContext& c = m_round->Context();
+    DealBackCountBatch(c, c.Shoe);
+}
+
+bool TableRoundHost::HelperAtTable() const {
+    return m_hasHelper;
+}
+
+void TableRoundHost::HelperSpeak(const std::string& text) {
+    Helper* h = m_helper.data();
+    if (h != nullptr && !h->Missing()) h->Speak(text);
+}
+
+bool TableRoundHost::TournamentRunning() {
+    return m_round->TournamentRunning();
+}
+
+std::optional<double> TableRoundHost::LivePlayerDelay() {
+    // The Settings may change the pace while the computer players bet.
+    return m_game.Start.Run.PlayerDelay;
+}
+
 void TableRoundHost::NoticeIgnoredEdits() {
     // Said once for the same marks.
     const auto& edits = m_game.Player().DeckEdits;
@@ -183,6 +229,23 @@ void TableRoundHost::RoundEnded() {
 
 void TableRoundHost::NextBetting() {
     m_play->BetweenRounds();
+}
+
+std::optional<LogTimestamp> TableRoundHost::LogClock() {
+    const LocalTime now = SystemClock().LocalNow();
+    return LogTimestamp{now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second};
+}
+
+// The hand's Log row carries the checker's figures and the counts at the deal.
+void TableRoundHost::FillStageFacts(StageFacts& facts) {
+    const PlayCheckTallies& tallies = m_game.WorkingTallies;
+    for (std::size_t i = 0; i < facts.WorkingTallies.size(); ++i)
+        facts.WorkingTallies[i] = {tallies.SessionTallies[i][0], tallies.SessionTallies[i][1]};
+    // What the error-rate panel shows: 100% until a decision was counted.
+    facts.PlayAccuracy =
+        PlayAccuracyPercent(tallies.SessionTotals[0], tallies.SessionTotals[1]).value_or(100);
+    facts.DealRunningCount = m_game.Table.DealRunningCount;
+    facts.DealTrueCount = m_game.Table.DealTrueCount;
 }
 
 void TableRoundHost::ContinuePlayOut() {

@@ -54,6 +54,15 @@ class TableRoundHost final : public RoundHost {
     void RefreshDealChecks() override;
     void HandOverTurn(int seat, const std::string& what) override;
     void ParkHumanBankroll() override;
+    void WaitForPlayers(double seconds) override;
+    void StepRound() override;
+    void ArmBettingTimer() override;
+    void ShuffleForFreshTable() override;
+    void DealBackCountCards() override;
+    bool HelperAtTable() const override;
+    void HelperSpeak(const std::string& text) override;
+    bool TournamentRunning() override;
+    std::optional<double> LivePlayerDelay() override;
     void NoticeIgnoredEdits() override;
     void PlaceBurnCards(int count) override;
     int PickCard(const PickableCards& left) override;
@@ -65,6 +74,8 @@ class TableRoundHost final : public RoundHost {
     int DecideComputerPlay(int hand, bool firstDecision) override;
     void RoundEnded() override;
     void NextBetting() override;
+    std::optional<LogTimestamp> LogClock() override;
+    void FillStageFacts(StageFacts& facts) override;
     void ContinuePlayOut() override;
     void SettleHandResult(const std::string& result, int hand) override;
     void SettleSpecialSevens(int hand) override;

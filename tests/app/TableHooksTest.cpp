@@ -273,7 +273,7 @@ TEST_F(TableHooksTest, TheStepTimerDealsAfterTheBettingWindow) {
     EXPECT_FALSE(timer.isActive());
 
     const int dealt = t.ShoeState.CardsDealt;
-    run.round->Betting().ArmStepTimer();
+    run.round->ArmBettingTimer();
     QTest::qWait(200);
     EXPECT_TRUE(timer.isActive()) << "the tick waits for the hand";
     EXPECT_EQ(t.ShoeState.CardsDealt, dealt);

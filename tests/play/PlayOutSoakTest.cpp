@@ -77,7 +77,7 @@ struct Soak : RoundFixture {
         for (int s = 2; s <= 7; ++s)
             layout.SeatMayDouble[At(s)] = -1;
         round.Flow().Settle.PayoffDelay = 0;
-        round.Flow().Delays = {0, 0, 0, {}};
+        round.Flow().Delays = {0, 0, 0};
         round.PlayState().DealerErrorSetting = 0;
     }
     PlayCheckRecords Records() { return {tallies, errorTables, checkState}; }

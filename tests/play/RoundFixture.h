@@ -60,7 +60,7 @@ struct RoundFixture {
         table.SetCurrentHand(5);
         table.UserSpots.First = 0;
         flow.Settle.PayoffDelay = 0;
-        flow.Delays = {0, 0, 0, {}};
+        flow.Delays = {0, 0, 0};
         host.OnFinishHand = [this] {
             const PlayOutStop stop = Play();
             if (stop != PlayOutStop::Nested) nested = stop;

@@ -41,18 +41,17 @@ class BettingFlow : public ::testing::Test {
         table.Bankroll = WBettingFlow(1000);
         table.GameStarted = true;
         settings.PlayerDelay = 1.25;
-        hooks.WaitForPlayers = [this](double seconds) {
+        host.OnWaitForPlayers = [this](double seconds) {
             waitsFor.push_back({view.Calls().size(), seconds});
             if (duringWait) duringWait();
         };
-        hooks.StepRound = [this] { ++steps; };
     }
     RoundContext Context() {
         return {table, {count, inputs, strategy, player}, layout, view, waits, random, log, options, host};
     }
     BettingOutcome Run() {
         RoundContext ctx = Context();
-        return RunBettingPhase(ctx, settings, hooks);
+        return RunBettingPhase(ctx, settings);
     }
     std::vector<std::string> HandMoneyCalls() const { return view.CallsOf("DrawHandMoney"); }
 
@@ -69,14 +68,12 @@ class BettingFlow : public ::testing::Test {
     OptionFlags options;
     TestRoundHost host;
     BettingSettings settings;
-    BettingHooks hooks;
     struct Wait {
         std::size_t afterCalls;
         double seconds;
     };
     std::vector<Wait> waitsFor;
     std::function<void()> duringWait;
-    int steps = 0;
 };
 
 TEST_F(BettingFlow, TwoComputerSeatsBetTheirFlatAmountEachFollowedByTheWaitForPlayers) {
@@ -104,7 +101,7 @@ TEST_F(BettingFlow, TwoComputerSeatsBetTheirFlatAmountEachFollowedByTheWaitForPl
     EXPECT_EQ(view.Calls()[waitsFor[1].afterCalls - 1], "DrawHandMoney 30 0 15.00");
     // Empty slots only let events run once.
     EXPECT_EQ(waits.Calls().size(), 39u);
-    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(host.BettingSteps, 0);
     EXPECT_FALSE(table.ComputerBetWait);
 }
 
@@ -119,7 +116,7 @@ TEST_F(BettingFlow, AStepAskedForDuringThePhaseRunsAtItsEnd) {
     settings.Players = 1;
     duringWait = [this] { table.ContinueRequested = true; };
     EXPECT_EQ(Run(), BettingOutcome::Done);
-    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(host.BettingSteps, 1);
     EXPECT_TRUE(table.StepAllowed);
 }
 
@@ -134,7 +131,7 @@ TEST_F(BettingFlow, ATableTakenOverDuringAWaitEndsThePhaseWithoutTheStep) {
     EXPECT_EQ(Run(), BettingOutcome::Interrupted);
     EXPECT_EQ(waitsFor.size(), 1u);
     EXPECT_EQ(table.Bets(2, 30), Money());
-    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(host.BettingSteps, 0);
     EXPECT_FALSE(table.StepAllowed);
 }
 
@@ -158,16 +155,12 @@ TEST_F(BettingFlow, TeamPlayBackCountsUntilTheCountReachesTheEntryLevel) {
     settings.CountTags[10] = -10;
     settings.WongLevel = 3;
     settings.Decks = 6;
-    std::int16_t trueCount = 0;
-    int batches = 0;
-    hooks.DealBackCountBatch = [&] {
-        ++batches;
-        ++trueCount;
+    host.OnDealBackCountCards = [&] {
+        ++count.TrueCount;
         table.ShoeState.CardsDealt = static_cast<std::int16_t>(table.ShoeState.CardsDealt + 8);
     };
-    hooks.TrueCount = [&] { return trueCount; };
     EXPECT_EQ(Run(), BettingOutcome::Done);
-    EXPECT_EQ(batches, 3);
+    EXPECT_EQ(host.BackCountBatches, 3);
     EXPECT_FALSE(table.TeamPlayActive);
     const std::vector<std::string> status = view.CallsOf("ShowStatus");
     ASSERT_EQ(status.size(), 3u);
@@ -177,10 +170,8 @@ TEST_F(BettingFlow, TeamPlayBackCountsUntilTheCountReachesTheEntryLevel) {
 
 TEST_F(BettingFlow, TeamPlayWithoutTagsForTensOrFivesOnlyClearsTheFlag) {
     table.TeamPlayActive = true;
-    int batches = 0;
-    hooks.DealBackCountBatch = [&] { ++batches; };
     EXPECT_EQ(Run(), BettingOutcome::Done);
-    EXPECT_EQ(batches, 0);
+    EXPECT_EQ(host.BackCountBatches, 0);
     EXPECT_FALSE(table.TeamPlayActive);
     EXPECT_TRUE(view.CallsOf("ShowStatus").empty());
 }
@@ -195,7 +186,7 @@ TEST_F(BettingFlow, TheMarkersButtonShowsWhenTheUserCannotMakeTheMinimum) {
 class TournamentWalk : public BettingFlow {
   protected:
     TournamentWalk() {
-        tournament.Running = [this] { return running; };
+        host.OnTournamentRunning = [this] { return running; };
         tournament.FixedHands = true;
         tournament.RoundLength = 20;
         tournament.SeatHuman = {1, 1, 2, 2, 1, 1};

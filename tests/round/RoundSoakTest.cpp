@@ -30,8 +30,6 @@ TEST(RoundSoak, TenThousandDealsKeepEveryCardAndDollar) {
     betting.Players = 4;
     betting.PlayerDelay = 0.5;
     betting.Decks = 6;
-    BettingHooks hooks;
-    hooks.WaitForPlayers = [&h](double seconds) { h.Engine.WaitForPlayers(seconds); };
     const auto userMoney = [&h, user] {
         Money total = h.Table.Bankroll;
         for (int kind = 0; kind < BetsTable::kKinds; ++kind)
@@ -49,7 +47,7 @@ TEST(RoundSoak, TenThousandDealsKeepEveryCardAndDollar) {
     int computerSeats = 0;
     for (int round = 0; round < 10000; ++round) {
         h.SetUserBet(kUserSeat, bets[h.Random.Uniform(0, 3)]);
-        ASSERT_EQ(RunBettingPhase(h.Context, betting, hooks), BettingOutcome::Done) << "round " << round;
+        ASSERT_EQ(RunBettingPhase(h.Context, betting), BettingOutcome::Done) << "round " << round;
         computerSeats += CountComputerSeats(h.Table);
         for (int hand = 6; hand <= 42; hand += 6) {
             if (h.Table.SeatKinds[static_cast<std::size_t>(hand)] == SeatKind::Computer) {

@@ -100,8 +100,7 @@ TEST(BetsPlaced, ABettingPhaseDrawsTheBetsOnTheirCirclesAndThePlaceYourBetsBox) 
     table.View().ShowStatus(" Place your bets ", 0xFFFFFF);
     BettingSettings settings;
     settings.Players = 3;
-    BettingHooks hooks;
-    ASSERT_EQ(RunBettingPhase(ctx, settings, hooks), BettingOutcome::Done);
+    ASSERT_EQ(RunBettingPhase(ctx, settings), BettingOutcome::Done);
     DrawHandMoney(ctx, user, 0);
     QApplication::processEvents();
 

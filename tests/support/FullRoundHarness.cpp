@@ -13,13 +13,13 @@ FullRoundHarness::FullRoundHarness(std::uint64_t seed, int decks)
     Host.AnswerWhenEmpty = true;
     Table.GameStarted = true;
     Table.SeatCount = 7;
-    Round.Flow().Delays = {0.6, 0.5, 5, {}};
+    Round.Flow().Delays = {0.6, 0.5, 5};
     Round.Flow().Settle.PayoffDelay = 0.5;
     Round.PlayState().DealerErrorSetting = 0;
     Betting.Decks = static_cast<std::int16_t>(decks);
     Betting.PlayerDelay = 0.5;
-    BettingCalls.WaitForPlayers = [this](double seconds) { Engine.WaitForPlayers(seconds); };
-    Host.OnNextBetting = [this] { RunBettingPhase(Context, Betting, BettingCalls); };
+    Host.OnWaitForPlayers = [this](double seconds) { Engine.WaitForPlayers(seconds); };
+    Host.OnNextBetting = [this] { RunBettingPhase(Context, Betting); };
     Host.OnRunBettingPhase = Host.OnNextBetting;
 }
 

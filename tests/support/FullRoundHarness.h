@@ -44,7 +44,6 @@ class FullRoundHarness : public RoundHarness {
     PlayCheckState CheckState;
     FullRound Round;
     BettingSettings Betting;
-    BettingHooks BettingCalls;
     long Decisions = 0;
     long StuckDecisions = 0;  // an action that did nothing (the harness stood instead)
     std::string LastStuck;    // the last such action, for the failure message

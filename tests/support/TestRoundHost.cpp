@@ -101,6 +101,20 @@ void TestRoundHost::SettleSpecialSevens(int hand) {
     if (Round != nullptr) Round->SettleSpecialSevens(hand);
 }
 
+void TestRoundHost::WaitForPlayers(double seconds) {
+    if (OnWaitForPlayers) OnWaitForPlayers(seconds);
+}
+
+void TestRoundHost::StepRound() {
+    ++BettingSteps;
+    if (OnStepRound) OnStepRound();
+}
+
+void TestRoundHost::DealBackCountCards() {
+    ++BackCountBatches;
+    if (OnDealBackCountCards) OnDealBackCountCards();
+}
+
 void TestRoundHost::ArmStepTimer() {
     if (Round != nullptr) Round->ArmStepTimer();
 }

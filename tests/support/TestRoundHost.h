@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,11 +31,17 @@ class TestRoundHost : public RoundHost {
     std::function<void(int slot, const std::string& marks)> OnExposeHeldCards;
     std::function<void()> OnFinishHand;
     std::function<void(DealerPlaceMove)> OnMoveDealerPlaces;
+    std::function<void(double seconds)> OnWaitForPlayers;
+    std::function<void()> OnStepRound;
+    std::function<void()> OnDealBackCountCards;
+    std::function<bool()> OnTournamentRunning;  // unset: not running
+    std::optional<double> PlayerDelay;          // none: the settings' pace
 
     // Yes/No answers in turn; when none is left, AnswerWhenEmpty.
     std::deque<bool> Answers;
     bool AnswerWhenEmpty = false;
     bool HelperVisible = false;
+    bool HelperSeated = false;  // a helper at the table speaks: "Speak <text>" in Calls
 
     // What the round asked: one line for each question, message, remark, sound, panel and tip.
     std::vector<std::string> Calls;
@@ -46,6 +53,8 @@ class TestRoundHost : public RoundHost {
     std::vector<std::string> Settled;  // result text and hand, without a full round
     int PlayOuts = 0;                  // play-outs asked for, without a full round
     int BettingRuns = 0;
+    int BettingSteps = 0;      // steps run at the betting's end
+    int BackCountBatches = 0;  // team play's back-counting
     int ForgottenErrors = 0;
     int TallySaves = 0;
     int ErrorTableWrites = 0;
@@ -70,6 +79,15 @@ class TestRoundHost : public RoundHost {
     void RefreshDealChecks() override {}
     void HandOverTurn(int, const std::string&) override {}
     void ParkHumanBankroll() override {}
+    void WaitForPlayers(double seconds) override;
+    void StepRound() override;
+    void ArmBettingTimer() override { Calls.push_back("ArmBettingTimer"); }
+    void ShuffleForFreshTable() override { Calls.push_back("ShuffleForFreshTable"); }
+    void DealBackCountCards() override;
+    bool HelperAtTable() const override { return HelperSeated; }
+    void HelperSpeak(const std::string& text) override { Calls.push_back("Speak " + text); }
+    bool TournamentRunning() override { return OnTournamentRunning && OnTournamentRunning(); }
+    std::optional<double> LivePlayerDelay() override { return PlayerDelay; }
     void NoticeIgnoredEdits() override {}
     void PlaceBurnCards(int) override {}
     int PickCard(const PickableCards& left) override { return OnPickCard ? OnPickCard(left) : 0; }
@@ -81,6 +99,8 @@ class TestRoundHost : public RoundHost {
     int DecideComputerPlay(int hand, bool firstDecision) override;
     void RoundEnded() override;
     void NextBetting() override;
+    std::optional<LogTimestamp> LogClock() override { return std::nullopt; }
+    void FillStageFacts(StageFacts&) override {}
     void ContinuePlayOut() override;
     void SettleHandResult(const std::string& result, int hand) override;
     void SettleSpecialSevens(int hand) override;
