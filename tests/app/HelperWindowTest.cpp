@@ -79,14 +79,8 @@ void SaveTableWithHelper(frmtable& table, const HelperFigure& figure, const QStr
     shot.save(folder + "/helper/" + name + ".png", "PNG");
 }
 
-TEST_F(HelperWindowTest, GreetsTheNewPlayerAndStandsOverTheRealisticTable) {
-    HelperRun run(m_data, m_lock);
-    ASSERT_TRUE(run.Start());
-    ASSERT_FALSE(run.helper->Missing());
-    // User Setup's greeting for the new player, once.
-    EXPECT_TRUE(run.helper->Figure()->RequestLog().contains("Speak Hello Helper Test"));
-    EXPECT_EQ(run.game.Player().IntroShown[102], -1);
-
+// The realistic table opened and shown at (0, 60), as the start-up leaves it.
+void OpenRealisticTable(HelperRun& run) {
     PlayerRecord& player = run.game.Player();
     SetOption(player, Opt::UltraReal, true);
     std::int16_t format = 0;
@@ -95,6 +89,17 @@ TEST_F(HelperWindowTest, GreetsTheNewPlayerAndStandsOverTheRealisticTable) {
     run.game.Startup.StartingUp = false;
     run.table.move(0, 60);
     QApplication::processEvents();
+}
+
+TEST_F(HelperWindowTest, GreetsTheNewPlayerAndStandsOverTheRealisticTable) {
+    HelperRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    ASSERT_FALSE(run.helper->Missing());
+    // User Setup's greeting for the new player, once.
+    EXPECT_TRUE(run.helper->Figure()->RequestLog().contains("Speak Hello Helper Test"));
+    EXPECT_EQ(run.game.Player().IntroShown[102], -1);
+
+    ASSERT_NO_FATAL_FAILURE(OpenRealisticTable(run));
     emit run.table.MoveHelper();
     HelperFigure& figure = *run.helper->Figure();
     const QRect frame = run.table.frameGeometry();
@@ -122,14 +127,7 @@ TEST_F(HelperWindowTest, TheTableShownAgainHasHerOverIt) {
     HelperRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start());
     ASSERT_FALSE(run.helper->Missing());
-    PlayerRecord& player = run.game.Player();
-    SetOption(player, Opt::UltraReal, true);
-    std::int16_t format = 0;
-    ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
-    run.table.show();
-    run.game.Startup.StartingUp = false;
-    run.table.move(0, 60);
-    QApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(OpenRealisticTable(run));
     HelperFigure& figure = *run.helper->Figure();
     const auto over = [&] {
         const QRect frame = run.table.frameGeometry();
