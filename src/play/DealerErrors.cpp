@@ -73,10 +73,6 @@ bool MakeDealerError(PendingDealerError& pending, DealerErrorKind kind, int hand
     return true;
 }
 
-void AttachDealerErrorLogRow(PendingDealerError& pending, int hand, std::int64_t rowId) {
-    if (pending.Pending() && pending.Hand == hand && pending.LogRowId == 0) pending.LogRowId = rowId;
-}
-
 FoulClaimResult ClaimDealerError(PendingDealerError& pending, BetsTable& bets) {
     FoulClaimResult result;
     if (!pending.Pending()) return result;

@@ -6,25 +6,12 @@
 #include "base/Money.h"
 #include "round/BetsTable.h"
 #include "round/OptionFlags.h"
+#include "round/PendingDealerError.h"
 
 namespace ovanta {
 
-// The simulated dealer errors a player may catch with the Foul claim.
-enum class DealerErrorKind { None, BustedGoodHand, WinningHandNotPaid, BlackjackMispaid, InsuranceMispaid };
-
 // "Busted a good hand", "Winning hand not paid", "BJ Mispaid", "Insurance Mispaid"; "" for None.
 std::string DealerErrorDescription(DealerErrorKind kind);
-
-// The one error waiting for the Foul claim. Shortfall is what the player was paid too little, in
-// money, at the hand; LogRowId is the hand's own Log row (0 until that row is written).
-struct PendingDealerError {
-    std::int16_t Hand = 0;  // 0: nothing pending
-    DealerErrorKind Kind = DealerErrorKind::None;
-    Money Shortfall;
-    std::int64_t LogRowId = 0;
-
-    bool Pending() const { return Hand != 0; }
-};
 
 // The Settings value "Dealer Errors" (0..100) as the chance scale of every error.
 double DealerErrorRate(int settingsValue);
@@ -51,8 +38,6 @@ bool BustedGoodHandDue(const BustedGoodHandInputs& hand, const OptionFlags& opti
 
 // Makes the error pending unless one is already.
 bool MakeDealerError(PendingDealerError& pending, DealerErrorKind kind, int hand, Money shortfall);
-// The hand's Log row was written: a pending error of that hand corrects that row.
-void AttachDealerErrorLogRow(PendingDealerError& pending, int hand, std::int64_t rowId);
 
 // The Log's part of a claim: the hand's row and every later row gain Increase in the Log's
 // doubled money units; the hand's row also gets logerror "C" and logstat "W".

@@ -237,7 +237,7 @@ bool SettleDealerHand(RoundContext& c, RoundFlow& flow) {
         if (!t.HandHasCards(hand) && t.Bets(5, hand) == Money() && t.Bets(6, hand) == Money() &&
             !c.Options.On(Opt::MultipleAction))
             continue;
-        facts.ErrorPending = flow.PendingError.Pending();
+        facts.ErrorPending = flow.Settle.PendingError.Pending();
         const HandSettlement settled = SettleHand(t, hand, facts, c.Options, c.Random);
         if (!settled.Settled && settled.Changes.empty() && settled.BankrollChange == Money()) continue;
         // The toss of the held cards below waits.
@@ -260,7 +260,7 @@ bool SettleDealerHand(RoundContext& c, RoundFlow& flow) {
         HandLogRecord& record = t.HandLogRecords[At(hand)];
         if (settled.logbj) record.logbj = *settled.logbj;
         if (settled.logins) record.logins = *settled.logins;
-        if (settled.NewError) flow.PendingError = *settled.NewError;
+        if (settled.NewError) flow.Settle.PendingError = *settled.NewError;
         if (settled.PayoutChips > Money() || settled.InsuranceChips > Money()) {
             FlySettlementChips(c.View, settled);
             c.View.DrawHandMoney(t.Bets, hand, 1);

@@ -30,11 +30,7 @@ FullRound::FullRound(RoundContext& context, RoundEngine& engine, PlayCheckRecord
     : m_context(context),
       m_engine(engine),
       m_tallies(records.Tallies),
-      m_play(context, m_state, m_flow.PendingError, records) {
-    m_flow.Settle.RowWritten = [this](int h, std::int64_t rowId) {
-        AttachDealerErrorLogRow(m_flow.PendingError, h, rowId);
-    };
-}
+      m_play(context, m_state, m_flow.Settle.PendingError, records) {}
 
 void FullRound::StartPlayOut() {
     // The error rate is the Settings' value at this deal.
@@ -44,7 +40,7 @@ void FullRound::StartPlayOut() {
 }
 
 MissedErrorReport FullRound::TakeMissedDealerError() {
-    const MissedDealerError missed = ReportMissedDealerError(m_flow.PendingError);
+    const MissedDealerError missed = ReportMissedDealerError(m_flow.Settle.PendingError);
     if (missed.LogRowId != 0) m_context.Log.MarkMissedDealerError(missed.LogRowId);
     return MissedErrorReport{missed.Hand, missed.Message};
 }
@@ -55,22 +51,15 @@ void FullRound::CheckNoInsurance(int hand) {
 }
 
 BetCheckEnd FullRound::CheckBetStrategy() {
-    RoundHost& host = m_context.Host;
-    host.RefreshDealChecks();
-    BetCheckHooks hooks = m_betChecks;
-    hooks.HelperSay = [&host](const std::string& text) { host.HelperSay(text); };
-    hooks.HelperShown = host.HelperShown();
-    hooks.SaveDecisionTallies = [&host](const PlayCheckTallies& t) { host.SaveDecisionTallies(t); };
-    hooks.PanelCaption = PlayAccuracyCaption(m_tallies);
-    return RunDealBetCheck(m_context, *m_plan, m_tallies, hooks, m_engine.Settings().Tournament);
+    m_context.Host.RefreshDealChecks();
+    BetCheckSettings settings = m_betChecks;
+    settings.PanelCaption = PlayAccuracyCaption(m_tallies);
+    return RunDealBetCheck(m_context, *m_plan, m_tallies, settings, m_engine.Settings().Tournament);
 }
 
 void FullRound::CheckOverUnder() {
-    RoundHost& host = m_context.Host;
-    host.RefreshDealChecks();
-    OverUnderHooks hooks = m_overUnderChecks;
-    hooks.SaveDecisionTallies = [&host](const PlayCheckTallies& t) { host.SaveDecisionTallies(t); };
-    RunOverUnderCheck(m_context, m_tallies, m_context.Table.BetCheck.AdvicePause, hooks);
+    m_context.Host.RefreshDealChecks();
+    RunOverUnderCheck(m_context, m_tallies, m_context.Table.BetCheck.AdvicePause, m_overUnderChecks);
 }
 
 void FullRound::SettleSideBets() {

@@ -30,10 +30,10 @@ class FullRound {
     // one) and the player's settings they read; the helper and the tallies' saving come from the
     // host when the check runs.
     void SetBetPlan(BetPlan& plan) { m_plan = &plan; }
-    BetCheckHooks& BetChecks() { return m_betChecks; }
+    BetCheckSettings& BetChecks() { return m_betChecks; }
     // How the tournament's computer seats play (read while Flow().Tournament is set).
     TournamentPlaySettings& TournamentSeats() { return m_tournamentSeats; }
-    OverUnderHooks& OverUnderChecks() { return m_overUnderChecks; }
+    OverUnderSettings& OverUnderChecks() { return m_overUnderChecks; }
 
     // Goes on with the play-out; a user's hand that needs a decision gets its buttons.
     PlayOutStop PlayOut();
@@ -71,8 +71,8 @@ class FullRound {
     PlayCheckTallies& m_tallies;
     BetPlan m_noPlan;
     BetPlan* m_plan = &m_noPlan;
-    BetCheckHooks m_betChecks;
-    OverUnderHooks m_overUnderChecks;
+    BetCheckSettings m_betChecks;
+    OverUnderSettings m_overUnderChecks;
     TournamentPlaySettings m_tournamentSeats;
     RoundFlow m_flow;
     HandPlayState m_state;

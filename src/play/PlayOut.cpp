@@ -347,13 +347,13 @@ bool PayBlackjackNow(RoundContext& c, RoundFlow& flow, int hand) {
     for (int s = 0; s < 8; ++s)
         facts.SeatSplitCount[At(s)] = t.SeatSplitCount[At(s)];
     facts.DealerErrorRate = flow.DealerErrorRate;
-    facts.ErrorPending = flow.PendingError.Hand != 0;
+    facts.ErrorPending = flow.Settle.PendingError.Hand != 0;
     const HandSettlement settled = SettleHand(t, hand, facts, c.Options, c.Random);
     if (!settled.Settled || settled.ResultText.empty()) return true;
     ApplyHandSettlement(t, settled);
     HandLogRecord& record = t.HandLogRecords[At(hand)];
     if (settled.logbj) record.logbj = *settled.logbj;
-    if (settled.NewError) flow.PendingError = *settled.NewError;
+    if (settled.NewError) flow.Settle.PendingError = *settled.NewError;
     FlySettlementChips(c.View, settled);
     c.View.DrawHandMoney(t.Bets, hand, 1);
     return SettleHandResult(c, flow.Settle, settled.ResultText, hand, false);

@@ -20,12 +20,11 @@ struct PlayOutDelays {
 // (RoundHost::LivePlayerDelay); the table giving none: Delays.Player.
 double PlayerPause(RoundContext& c, const PlayOutDelays& delays);
 
-// The second half of a round: its pace, settlement surroundings and the one pending simulated
-// dealer error. Lives as long as the table; the table's steps come through the context's host.
+// The second half of a round: its pace and settlement surroundings (the one pending simulated
+// dealer error among them). Lives as long as the table; the table's steps come through the context's host.
 struct RoundFlow {
     PlayOutDelays Delays;
     SettleEnvironment Settle;
-    PendingDealerError PendingError;
     double DealerErrorRate = 0;
     bool Tournament = false;  // a tournament is under way (not ordinary play)
     bool RotateDeal = false;

@@ -32,7 +32,7 @@ TablePlay::TablePlay(Game& game, Services& services, frmtable& table, TableRound
     m_round->SetBetPlan(game.Plan);
     ConnectHandPlayButtons(table, m_round->Play());
     QObject::connect(&table, &frmtable::OpeningPlay, &table, [this](bool) { RefreshSettings(); });
-    services.SessionCheckpointWritten = [this] { m_round->Flow().PendingError = {}; };
+    services.SessionCheckpointWritten = [this] { m_round->Flow().Settle.PendingError = {}; };
     services.Tools.Register(QStringLiteral("Foul"), [this](const TableToolContext&) { ClaimFoul(); });
     if (auto* foul = table.findChild<QPushButton*>(QStringLiteral("cmderror")))
         QObject::connect(foul, &QPushButton::clicked, &table, [this] { ClaimFoul(); });
@@ -156,7 +156,7 @@ void TablePlay::RefreshDealChecks() {
     // A tournament begun or left between hands plays its next hand by its own money rules.
     m_round->Flow().Tournament = p.TournamentMode != 2;
     m_round->PlayState().Tournament = m_round->Flow().Tournament;
-    BetCheckHooks& bet = m_round->BetChecks();
+    BetCheckSettings& bet = m_round->BetChecks();
     bet.BetUnit = p.BetUnit;
     bet.ForceShuffleOnRaise = p.ForceShuffleOnRaise != 0;
     bet.AceSideCount = p.AceSideCount == -1;
@@ -166,7 +166,7 @@ void TablePlay::RefreshDealChecks() {
     const PanelColors own = m_game.ErrorPanelColors();
     bet.PanelBack = own.Back;
     bet.PanelFore = own.Fore;
-    OverUnderHooks& overUnder = m_round->OverUnderChecks();
+    OverUnderSettings& overUnder = m_round->OverUnderChecks();
     overUnder.Thresholds = OverUnderThresholdsOf(m_game.Files.OverUnderStrategy);
     overUnder.PanelBack = bet.PanelBack;
     overUnder.PanelFore = bet.PanelFore;

@@ -181,7 +181,7 @@ std::string BetPanelText(int hands, std::int64_t amount) {
 }
 
 BetCheckEnd RunBetStrategyCheck(RoundContext& round, BetPlan& plan, PlayCheckTallies& tallies,
-                                BetCheckState& state, const BetCheckHooks& hooks) {
+                                BetCheckState& state, const BetCheckSettings& settings) {
     TableModel& table = round.Table;
     const CountState& count = round.Counting.Count;
     TableView& view = round.View;
@@ -192,12 +192,12 @@ BetCheckEnd RunBetStrategyCheck(RoundContext& round, BetPlan& plan, PlayCheckTal
                              table.LastBets[LastBetSlot::ThirdSeatMain];
     for (const Money m : table.SeatMoneyAfterHand)
         situation.MoneyAfterHands += m;
-    situation.BetUnit = hooks.BetUnit;
+    situation.BetUnit = settings.BetUnit;
     situation.RunningCount = count.RunningCount;
     situation.TrueCount = count.TrueCount;
     situation.BetCount = count.BetCount;
-    situation.AceSideCount = hooks.AceSideCount;
-    situation.CountPivot = hooks.CountPivot;
+    situation.AceSideCount = settings.AceSideCount;
+    situation.CountPivot = settings.CountPivot;
     situation.CardsDealt = table.ShoeState.CardsDealt;
     situation.HandsCounted = table.ShoeState.ShoeRound;
     const BetSituationValues values = ComputeSituation(plan, situation);
@@ -207,11 +207,12 @@ BetCheckEnd RunBetStrategyCheck(RoundContext& round, BetPlan& plan, PlayCheckTal
     if (plan.BackcountActive != 0)
         plan.BackcountState = NextSitOutState(plan, values, plan.BackcountState, situation.HandsCounted);
 
-    const CorrectBet correct = CorrectBetFor(plan, values, shuffled, plan.BackcountState, hooks.CountPivot);
+    const CorrectBet correct =
+        CorrectBetFor(plan, values, shuffled, plan.BackcountState, settings.CountPivot);
     const auto mainBet = [&](int hand) { return hand > 0 ? table.Bets(2, hand) : Money(); };
     const std::array<Money, 3> seatBets = {mainBet(table.UserSpots.First), mainBet(table.UserSpots.Second),
                                            mainBet(table.UserSpots.Third)};
-    const BetVerdict verdict = CompareBets(correct, hooks.BetUnit, seatBets, hooks.ForceShuffleOnRaise,
+    const BetVerdict verdict = CompareBets(correct, settings.BetUnit, seatBets, settings.ForceShuffleOnRaise,
                                            table.TableMinimum.RoundedWhole());
     // An early shuffle: the dealer shows no cut card for it.
     if (verdict.ForceShuffle) table.ShuffleRequested = table.ForcedShuffle = true;
@@ -219,16 +220,16 @@ BetCheckEnd RunBetStrategyCheck(RoundContext& round, BetPlan& plan, PlayCheckTal
     auto& rows = tallies.SessionTallies;
     ++rows[kTooHighRow][0];
     ++rows[kTooLowRow][0];
-    if (hooks.SaveDecisionTallies) hooks.SaveDecisionTallies(tallies);
+    round.Host.SaveDecisionTallies(tallies);
     ++tallies.SessionTotals[2];
 
     if (verdict.Wrong) {
         const int row = verdict.Direction == BetDirection::TooHigh ? kTooHighRow : kTooLowRow;
         ++rows[Index(row)][1];
-        if (hooks.SaveDecisionTallies) hooks.SaveDecisionTallies(tallies);
+        round.Host.SaveDecisionTallies(tallies);
         ++tallies.SessionTotals[3];
         state.CamouflageBet = true;
-        if (hooks.HelperSay && !hooks.HelperShown) view.PlaySound("drip2.wav");
+        if (!round.Host.HelperShown()) view.PlaySound("drip2.wav");
 
         std::string accuracy;
         const std::int32_t checked = tallies.SessionTotals[2];
@@ -239,12 +240,12 @@ BetCheckEnd RunBetStrategyCheck(RoundContext& round, BetPlan& plan, PlayCheckTal
             view.SetCaption(TableControl::ErrorPanelB, accuracy);
         }
         const TableControl panel =
-            hooks.AdviceOnPanelB ? TableControl::ErrorPanelB : TableControl::ErrorPanel;
+            settings.AdviceOnPanelB ? TableControl::ErrorPanelB : TableControl::ErrorPanel;
         // The advice covers the panel's caption: on the bet panel that is the accuracy just shown.
-        const std::string saved = panel == TableControl::ErrorPanelB ? accuracy : hooks.PanelCaption;
+        const std::string saved = panel == TableControl::ErrorPanelB ? accuracy : settings.PanelCaption;
         view.SetCaption(panel, BetPanelText(correct.Hands, verdict.AmountPerHand));
-        if (hooks.HelperSay && hooks.HelperShown)
-            hooks.HelperSay(BetAdviceText(correct.Hands, verdict.AmountPerHand));
+        if (round.Host.HelperShown())
+            round.Host.HelperSay(BetAdviceText(correct.Hands, verdict.AmountPerHand));
         view.ColorControl(panel, kYellow, kBlack);
         view.ShowControl(panel, true);
         if (panel == TableControl::ErrorPanel) view.ShowControl(TableControl::Question, true);
@@ -256,10 +257,10 @@ BetCheckEnd RunBetStrategyCheck(RoundContext& round, BetPlan& plan, PlayCheckTal
         }
         if (round.Options.On(kDisplayErrorRate)) {
             view.SetCaption(panel, saved);
-            view.ColorControl(panel, hooks.PanelBack, hooks.PanelFore);
+            view.ColorControl(panel, settings.PanelBack, settings.PanelFore);
         } else {
             for (const TableControl p : {TableControl::ErrorPanel, TableControl::ErrorPanelB}) {
-                view.ColorControl(p, hooks.PanelBack, hooks.PanelFore);
+                view.ColorControl(p, settings.PanelBack, settings.PanelFore);
                 view.SetCaption(p, "");
             }
         }
@@ -276,16 +277,16 @@ BetCheckEnd RunBetStrategyCheck(RoundContext& round, BetPlan& plan, PlayCheckTal
 }
 
 BetCheckEnd RunDealBetCheck(RoundContext& round, BetPlan& plan, PlayCheckTallies& tallies,
-                            const BetCheckHooks& hooks, bool tournament) {
+                            const BetCheckSettings& settings, bool tournament) {
     BetCheckState& state = round.Table.BetCheck;
     // Every shuffle lets the back-counter watch the new shoe from its start rule again.
     if (state.AfterShuffle) plan.BackcountState = plan.BackcountActive;
     auto& deals = tallies.SessionTallies[kDealsRow];
     ++deals[0];
     if (state.CamouflageBet) ++deals[1];
-    if (hooks.SaveDecisionTallies) hooks.SaveDecisionTallies(tallies);
+    round.Host.SaveDecisionTallies(tallies);
     if (BetStrategyCheckRuns(round.Options, tournament, state.CamouflageBet)) {
-        const BetCheckEnd end = RunBetStrategyCheck(round, plan, tallies, state, hooks);
+        const BetCheckEnd end = RunBetStrategyCheck(round, plan, tallies, state, settings);
         if (end != BetCheckEnd::Continue) return end;
     }
     state.CamouflageBet = false;

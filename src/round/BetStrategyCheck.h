@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "base/Money.h"
@@ -83,8 +82,8 @@ BetVerdict CompareBets(const CorrectBet& correct, std::int64_t betUnit, const st
 std::string BetAdviceText(int hands, std::int64_t amount);
 std::string BetPanelText(int hands, std::int64_t amount);
 
-// What the check needs beyond the round: the player's betting settings and the helper.
-struct BetCheckHooks {
+// What the check needs beyond the round: the player's betting settings.
+struct BetCheckSettings {
     std::int64_t BetUnit = 1;
     bool ForceShuffleOnRaise = false;
     bool AceSideCount = false;
@@ -93,10 +92,6 @@ struct BetCheckHooks {
     bool AdviceOnPanelB = false;
     std::uint32_t PanelBack = 0x000000;
     std::uint32_t PanelFore = 0xFFFFFF;
-    // Empty: the helper character is missing. HelperShown: it stands on the screen.
-    std::function<void(const std::string&)> HelperSay;
-    bool HelperShown = false;
-    std::function<void(const PlayCheckTallies&)> SaveDecisionTallies;
     // The panel captions before the advice, put back with "Display error rate".
     std::string PanelCaption;
 };
@@ -112,13 +107,13 @@ bool BetStrategyCheckRuns(const OptionFlags& options, bool tournament, bool camo
 // The betting-strategy check of the deal step: counts, advises through the table view, may stop
 // the deal for correction (option 140) or force a shuffle.
 BetCheckEnd RunBetStrategyCheck(RoundContext& round, BetPlan& plan, PlayCheckTallies& tallies,
-                                BetCheckState& state, const BetCheckHooks& hooks);
+                                BetCheckState& state, const BetCheckSettings& hooks);
 
 // The deal step around the check, with the table's BetCheck state: counts the deal (and a
 // camouflage bet), restarts back-counting after a shuffle, runs the check when it applies, then
 // drops the camouflage and after-shuffle marks. A bet correction ends the step with the camouflage
 // mark kept, so the corrected deal passes unchecked.
 BetCheckEnd RunDealBetCheck(RoundContext& round, BetPlan& plan, PlayCheckTallies& tallies,
-                            const BetCheckHooks& hooks, bool tournament);
+                            const BetCheckSettings& hooks, bool tournament);
 
 }  // namespace ovanta

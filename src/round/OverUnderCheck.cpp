@@ -67,7 +67,7 @@ std::string OverUnderErrorText(OverUnderError error) {
 }
 
 OverUnderResult RunOverUnderCheck(RoundContext& round, PlayCheckTallies& tallies, bool& advicePause,
-                                  const OverUnderHooks& hooks) {
+                                  const OverUnderSettings& settings) {
     OverUnderResult result;
     TableView& view = round.View;
     auto& rows = tallies.SessionTallies;
@@ -75,13 +75,13 @@ OverUnderResult RunOverUnderCheck(RoundContext& round, PlayCheckTallies& tallies
         ++tallies.SessionTotals[0];
         ++rows[10][0];
         result.Finding =
-            FindOverUnderError(round.Table, round.Counting.Count.OverUnderTrueCount, hooks.Thresholds);
+            FindOverUnderError(round.Table, round.Counting.Count.OverUnderTrueCount, settings.Thresholds);
         if (result.Finding.Error != OverUnderError::None) {
             view.SetCaption(TableControl::ErrorPanel, OverUnderErrorText(result.Finding.Error));
             ++rows[static_cast<std::size_t>(TallyRow(result.Finding.Error))][1];
         }
     }
-    if (hooks.SaveDecisionTallies) hooks.SaveDecisionTallies(tallies);
+    round.Host.SaveDecisionTallies(tallies);
 
     const bool showRate = round.Options.On(kDisplayErrorRate);
     if (result.Finding.Error != OverUnderError::None) {
@@ -96,15 +96,15 @@ OverUnderResult RunOverUnderCheck(RoundContext& round, PlayCheckTallies& tallies
         if (!showRate) {
             for (const TableControl p : {TableControl::ErrorPanel, TableControl::ErrorPanelB}) {
                 view.SetCaption(p, "");
-                view.ColorControl(p, hooks.PanelBack, hooks.PanelFore);
+                view.ColorControl(p, settings.PanelBack, settings.PanelFore);
             }
         }
         advicePause = false;
         ++tallies.SessionTotals[1];
-        if (hooks.SaveDecisionTallies) hooks.SaveDecisionTallies(tallies);
+        round.Host.SaveDecisionTallies(tallies);
     }
     if (showRate) {
-        view.ColorControl(TableControl::ErrorPanel, hooks.PanelBack, hooks.PanelFore);
+        view.ColorControl(TableControl::ErrorPanel, settings.PanelBack, settings.PanelFore);
         view.ShowControl(TableControl::ErrorPanel, true);
         view.ShowControl(TableControl::Question, true);
         const std::int32_t decisions = tallies.SessionTotals[0];

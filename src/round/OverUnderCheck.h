@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/OverUnderRecord.h"
@@ -40,11 +39,10 @@ OverUnderFinding FindOverUnderError(const TableModel& table, std::int16_t count,
 // "Over", "Under", "No O/U".
 std::string OverUnderErrorText(OverUnderError error);
 
-struct OverUnderHooks {
+struct OverUnderSettings {
     OverUnderThresholds Thresholds;
     std::uint32_t PanelBack = 0x000000;
     std::uint32_t PanelFore = 0xFFFFFF;
-    std::function<void(const PlayCheckTallies&)> SaveDecisionTallies;
 };
 
 struct OverUnderResult {
@@ -54,6 +52,6 @@ struct OverUnderResult {
 
 // The deal step's Over/Under check and the accuracy panel after it.
 OverUnderResult RunOverUnderCheck(RoundContext& round, PlayCheckTallies& tallies, bool& advicePause,
-                                  const OverUnderHooks& hooks);
+                                  const OverUnderSettings& hooks);
 
 }  // namespace ovanta

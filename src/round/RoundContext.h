@@ -43,7 +43,7 @@ struct RoundContext {
     // Drills and fast play run the model steps without drawing them.
     bool SkipDrawing = false;
     // Shuffle tracking: discards reported in pick-up order, the tracked shoe. Null: none.
-    ShoeTrackingHooks* Tracking = nullptr;
+    ShoeTracking* Tracking = nullptr;
     // The shoe's settings in force, the one copy: every card of the round is dealt by them.
     ShoeSettings Shoe{};
 };

@@ -74,9 +74,8 @@ int CardsOnTable(const TableModel& table) {
 }
 
 void ReportSweptCards(RoundContext& c) {
-    if (c.Tracking == nullptr || !c.Tracking->TrackDiscard) return;
-    const DiscardPickupOrder order = c.Tracking->Pickup ? c.Tracking->Pickup() : DiscardPickupOrder{};
-    for (int slot : SweepPickupOrder(order, c.Table.HandCardValues))
+    if (c.Tracking == nullptr) return;
+    for (int slot : SweepPickupOrder(c.Tracking->PickupOrder(), c.Table.HandCardValues))
         c.Tracking->TrackDiscard(slot);
 }
 
@@ -101,7 +100,7 @@ void RemoveHandCards(RoundContext& c, int hand) {
             c.View.GatherCards(hand);
         }
     }
-    if (c.Tracking != nullptr && c.Tracking->TrackDiscard)
+    if (c.Tracking != nullptr)
         for (int s = std::min(first + 9, kCardSlots - 1); s >= first; --s)
             if (t.HandCardValues[At(s)] > 0) c.Tracking->TrackDiscard(s);
     int moved = 0;
@@ -179,7 +178,7 @@ bool WriteHandRow(RoundContext& c, SettleEnvironment& env, const HandLogRecord& 
     }
     env.LastLogRowId = id;
     ++env.RowsWritten;
-    if (env.RowWritten) env.RowWritten(hand, id);
+    AttachDealerErrorLogRow(env.PendingError, hand, id);
     return true;
 }
 

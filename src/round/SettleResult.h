@@ -1,12 +1,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "base/Money.h"
 #include "round/HandLog.h"
+#include "round/PendingDealerError.h"
 #include "round/RoundContext.h"
 
 namespace ovanta {
@@ -22,8 +22,9 @@ struct SettleEnvironment {
     double PayoffDelay = 0.5;
     // A failed Log write is told to the user once per table (a notice); the settlement goes on.
     bool LogFailureReported = false;
-    // A hand's row was written under this id (a pending dealer error of the hand corrects it).
-    std::function<void(int hand, std::int64_t rowId)> RowWritten;
+    // The one simulated dealer error waiting for the Foul claim; its hand's row id joins it when
+    // written, so a claim corrects that row.
+    PendingDealerError PendingError;
     std::int64_t LastLogRowId = 0;  // 64-bit: a long-kept Log passes 32767 rows
     std::int64_t RowsWritten = 0;
 };

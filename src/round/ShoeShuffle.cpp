@@ -197,7 +197,7 @@ bool ShuffleShoe(RoundContext& c, const ShoeSettings& s) {
     const std::vector<std::int16_t> oldShoe = t.ShoeState.ShoeCards;
     const int oldDealt = t.ShoeState.CardsDealt;
     const bool editsKept = FillAndShuffle(c, s, seven);
-    if (c.Tracking != nullptr && c.Tracking->NewShoe) {
+    if (c.Tracking != nullptr) {
         TrackedShoe tracked =
             c.Tracking->NewShoe({.Decks = t.DecksInPlay, .OldShoe = oldShoe, .CardsDealt = oldDealt});
         if (tracked.Ordered) {
@@ -209,7 +209,7 @@ bool ShuffleShoe(RoundContext& c, const ShoeSettings& s) {
             }
         }
     }
-    if (c.Tracking != nullptr && c.Tracking->ShuffleEnded) c.Tracking->ShuffleEnded();
+    if (c.Tracking != nullptr) c.Tracking->ShuffleEnded();
     t.TrayCards = 0;
     if (!s.TeamPlayActive) {
         DrawTableTray(c, DrawMode::Show);
@@ -314,7 +314,7 @@ bool ShowBurnCards(RoundContext& c, const ShoeSettings& s, int count) {
     for (int i = count - 1; i >= 0; --i) {
         const auto slot = static_cast<std::size_t>(kFirstBurnSlot + i);
         if (t.HandCardValues[slot] == 0) continue;
-        if (c.Tracking != nullptr && c.Tracking->TrackDiscard) c.Tracking->TrackDiscard(kFirstBurnSlot + i);
+        if (c.Tracking != nullptr) c.Tracking->TrackDiscard(kFirstBurnSlot + i);
         t.HandCardValues[slot] = 0;
         t.HandCardCodes[slot] = 0;
         if (c.Counting.Inputs.SlotCards > 0) --c.Counting.Inputs.SlotCards;
@@ -334,7 +334,7 @@ void DealBackCountBatch(RoundContext& c, const ShoeSettings& s) {
     for (int i = 0; i < kBackCountBatch; ++i) {
         const CardDeal deal = DealFromShoe(c, s, 0, 1, 0.0);
         if (!deal.Dealt || t.HandCardValues[0] == 0) break;
-        if (c.Tracking != nullptr && c.Tracking->TrackDiscard) c.Tracking->TrackDiscard(0);
+        if (c.Tracking != nullptr) c.Tracking->TrackDiscard(0);
         t.HandCardValues[0] = 0;
         t.HandCardCodes[0] = 0;
         t.HandCardSeen[0] = 'N';

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -36,16 +35,18 @@ struct TrackedShoe {
     bool StartPlayZone = false;           // the play zone begins at card 1: it starts at once
 };
 
-// Shuffle tracking as the round sees it. Unset members do nothing.
-struct ShoeTrackingHooks {
+// Shuffle tracking as the round sees it; the table's tracker implements it.
+class ShoeTracking {
+  public:
+    virtual ~ShoeTracking() = default;
     // The card of this slot reaches the tray (called before the slot is emptied).
-    std::function<void(int slot)> TrackDiscard;
+    virtual void TrackDiscard(int slot) = 0;
     // The shuffle's new shoe under tracking.
-    std::function<TrackedShoe(const TrackedShoeRequest&)> NewShoe;
+    virtual TrackedShoe NewShoe(const TrackedShoeRequest& request) = 0;
     // After every shuffle: the tray is empty again.
-    std::function<void()> ShuffleEnded;
-    // The player's pick-up order, read at each sweep; unset: the default order.
-    std::function<DiscardPickupOrder()> Pickup;
+    virtual void ShuffleEnded() = 0;
+    // The player's pick-up order, read at each sweep.
+    virtual DiscardPickupOrder PickupOrder() const = 0;
 };
 
 }  // namespace ovanta

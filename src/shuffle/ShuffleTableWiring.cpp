@@ -63,7 +63,7 @@ TableShuffleTracking::TableShuffleTracking(Game& game, Services& services, frmta
     env.RealCut = [this, &table](const ShuffleRecord& shuffle, std::vector<std::int16_t>& cards,
                                  std::vector<std::int16_t>& marks) { RealCut(shuffle, cards, marks, table); };
     m_tracker = std::make_unique<TableShuffleTracker>(std::move(env));
-    round.Tracking = &m_tracker->Hooks();
+    round.Tracking = m_tracker.get();
     m_view = new ShoeTrackView(table.frmtableX(), [this] { return m_tracker->TrackInput(); });
     ConnectPeekPanel(table);
     // The peek panels read the tracked discards' tags and segment rows as they are when shown.

@@ -20,15 +20,12 @@ bool ShouldAnimateShuffle(int animationMode, bool firstShuffleShown) {
 }
 
 TableShuffleTracker::TableShuffleTracker(TableTrackingEnvironment env)
-    : m_env(std::move(env)), m_engine(m_env.Random) {
-    m_hooks.TrackDiscard = [this](int slot) { TrackDiscard(slot); };
-    m_hooks.NewShoe = [this](const TrackedShoeRequest& r) { return NewShoe(r); };
-    m_hooks.ShuffleEnded = [this] { ShuffleEnded(); };
-    m_hooks.Pickup = [this] {
-        const PlayerRecord& p = m_env.Player;
-        return DiscardPickupOrder{.Seat1DiscardedFirst = p.DiscardPickupOrder.Seat1DiscardedFirst != 0,
-                                  .DealerCardsInOrder = p.DiscardPickupOrder.DealerInOrder != 0};
-    };
+    : m_env(std::move(env)), m_engine(m_env.Random) {}
+
+DiscardPickupOrder TableShuffleTracker::PickupOrder() const {
+    const PlayerRecord& p = m_env.Player;
+    return DiscardPickupOrder{.Seat1DiscardedFirst = p.DiscardPickupOrder.Seat1DiscardedFirst != 0,
+                              .DealerCardsInOrder = p.DiscardPickupOrder.DealerInOrder != 0};
 }
 
 void TableShuffleTracker::Say(const std::string& text) const {

@@ -48,12 +48,10 @@ bool ShouldAnimateShuffle(int animationMode, bool firstShuffleShown);
 
 // The table's side of shuffle tracking: records every card reaching the tray in pick-up order and,
 // at a shuffle, deals the next shoe from the player's shuffle (main or alternate) run over the
-// real discards. Plug Hooks() into the round's context.
-class TableShuffleTracker {
+// real discards. The round's context points at it.
+class TableShuffleTracker : public ShoeTracking {
   public:
     explicit TableShuffleTracker(TableTrackingEnvironment env);
-
-    ShoeTrackingHooks& Hooks() { return m_hooks; }
 
     const DiscardTracker& Discards() const { return m_discards; }
     bool IsTrackedShoe() const { return m_trackedShoe; }
@@ -70,9 +68,10 @@ class TableShuffleTracker {
     // What the shoe-track pictures draw now.
     ShoeTrackInput TrackInput() const;
 
-    void TrackDiscard(int slot);
-    TrackedShoe NewShoe(const TrackedShoeRequest& request);
-    void ShuffleEnded();
+    void TrackDiscard(int slot) override;
+    TrackedShoe NewShoe(const TrackedShoeRequest& request) override;
+    void ShuffleEnded() override;
+    DiscardPickupOrder PickupOrder() const override;
     // The first animated shuffle was shown; the shuffle window's closing clears it.
     bool FirstShuffleShown() const { return m_firstShuffleShown; }
     void ClearFirstShuffleShown() { m_firstShuffleShown = false; }
@@ -85,7 +84,6 @@ class TableShuffleTracker {
     TrackedShoe RandomShoe(int decks, const std::string& why);
 
     TableTrackingEnvironment m_env;
-    ShoeTrackingHooks m_hooks;
     DiscardTracker m_discards;
     ShuffleEngine m_engine;
     PileModel m_piles;

@@ -193,7 +193,7 @@ TEST_F(TableHooksTest, TheFoulKeyClaimsAnUnpaidWin) {
     run.Key('H');
     run.Key('S');
     ASSERT_FALSE(t.HandInProgress);
-    ASSERT_TRUE(run.play->Round().Flow().PendingError.Pending());
+    ASSERT_TRUE(run.play->Round().Flow().Settle.PendingError.Pending());
     EXPECT_EQ(run.Caption("Foul"), QStringLiteral("&Foul"));
     EXPECT_TRUE(run.Tool("PopB", "Foul")->isEnabled());
     EXPECT_TRUE(frmtableProbe::Controls(run.table).cmderror->isEnabled());
@@ -202,7 +202,7 @@ TEST_F(TableHooksTest, TheFoulKeyClaimsAnUnpaidWin) {
     run.Key('F');
     EXPECT_TRUE(run.Told(QStringLiteral("You caught a dealer error: Winning hand not paid")));
     EXPECT_EQ(t.Bets(3, user), t.Bets(2, user));
-    EXPECT_FALSE(run.play->Round().Flow().PendingError.Pending());
+    EXPECT_FALSE(run.play->Round().Flow().Settle.PendingError.Pending());
     EXPECT_EQ(run.Caption("Foul"), QString());
     EXPECT_FALSE(run.Tool("PopB", "Foul")->isEnabled());
     EXPECT_FALSE(frmtableProbe::Controls(run.table).cmderror->isEnabled());
@@ -227,14 +227,14 @@ TEST_F(TableHooksTest, ANewSessionDropsThePendingDealerError) {
     run.Deal();
     run.Key('H');
     run.Key('S');
-    ASSERT_TRUE(run.play->Round().Flow().PendingError.Pending());
+    ASSERT_TRUE(run.play->Round().Flow().Settle.PendingError.Pending());
 
     QTimer::singleShot(0, &run.table, [] {
         if (auto* dialog = qobject_cast<frmNewTrip*>(QApplication::activeModalWidget()))
             dialog->StartSession();
     });
     emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("new session"));
-    EXPECT_FALSE(run.play->Round().Flow().PendingError.Pending());
+    EXPECT_FALSE(run.play->Round().Flow().Settle.PendingError.Pending());
     test::StackNext(t, {10, 10, 7, 21});
     run.Key('B');
     run.Deal();

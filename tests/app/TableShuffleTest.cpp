@@ -330,22 +330,21 @@ TEST_F(TableShuffleTest, ATrackedShuffleShowsTheNewShoesSegmentCounts) {
     const int n = decks * 52;
 
     TableShuffleTracker& tracker = run.tracking->Tracker();
-    ShoeTrackingHooks& hooks = tracker.Hooks();
-    std::vector<std::int16_t> shoe = hooks.NewShoe({.Decks = decks}).ShoeCards;  // first: random
+    std::vector<std::int16_t> shoe = tracker.NewShoe({.Decks = decks}).ShoeCards;  // first: random
     ASSERT_EQ(static_cast<int>(shoe.size()), n);
     run.game.Table.ShoeState.ShoeCards = shoe;
     constexpr int kPlayed = 60;
     for (int k = 0; k < kPlayed; ++k) {
         run.game.Table.HandCardCodes[6] = shoe[static_cast<std::size_t>(k)];
-        hooks.TrackDiscard(6);
+        tracker.TrackDiscard(6);
         run.game.Table.HandCardCodes[6] = 0;
     }
     EXPECT_EQ(run.game.Peek.DiscardTagTenths.size(), static_cast<std::size_t>(kPlayed));
     EXPECT_FALSE(run.game.Peek.ShoeSegmentTenths.has_value());
 
     run.game.CurrentShuffle.reset();
-    const TrackedShoe tracked = hooks.NewShoe({.Decks = decks, .OldShoe = shoe, .CardsDealt = kPlayed});
-    hooks.ShuffleEnded();
+    const TrackedShoe tracked = tracker.NewShoe({.Decks = decks, .OldShoe = shoe, .CardsDealt = kPlayed});
+    tracker.ShuffleEnded();
     ASSERT_TRUE(tracker.IsTrackedShoe());
     run.game.Table.ShoeState.ShoeCards = tracked.ShoeCards;
     run.game.Table.ShoeState.CardsDealt = 0;

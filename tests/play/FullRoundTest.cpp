@@ -15,6 +15,7 @@
 #include "round/HandSlots.h"
 #include "support/EdgeSimulation.h"
 #include "support/FullRoundHarness.h"
+#include "support/RecordingShoeTracking.h"
 #include "support/TempFolder.h"
 
 namespace ovanta {
@@ -159,15 +160,13 @@ TEST(FullRoundPickup, Seat1DiscardedLastDecidesWhenTheHandsLeaveTheTable) {
         h.SeatUser(1, Money::FromWhole(10));
         h.SeatUser(3, Money::FromWhole(10));
         h.StackShoe(tens);
-        std::vector<int> tracked;
-        ShoeTrackingHooks tracking;
-        tracking.TrackDiscard = [&tracked](int slot) { tracked.push_back(slot); };
+        RecordingShoeTracking tracking;
         h.Context.Tracking = &tracking;
         h.Decide = [] { return static_cast<std::int16_t>(kActionStand); };
         ASSERT_EQ(h.PlayRound(), DealOutcome::Dealt);
         EXPECT_FALSE(h.Table.HandInProgress);
         EXPECT_EQ(h.CardsOnTable(), 0);
-        EXPECT_EQ(tracked, c.tracked) << "seat 1 last " << c.seat1Last;
+        EXPECT_EQ(tracking.Discards, c.tracked) << "seat 1 last " << c.seat1Last;
     }
 }
 
@@ -272,7 +271,7 @@ TEST(FullRoundDealerErrors, AMispaidBlackjackKeepsItsOwnLogRow) {
         // The user's ace and king against the dealer's seven and ten.
         h.StackShoe({1, 7, 13, 10});
         ASSERT_EQ(h.PlayRound(), DealOutcome::Dealt) << "round " << round;
-        const PendingDealerError& pending = h.Round.Flow().PendingError;
+        const PendingDealerError& pending = h.Round.Flow().Settle.PendingError;
         if (!pending.Pending() || h.Log.Rows().size() < 2) continue;
         mispaid = true;
         EXPECT_EQ(pending.LogRowId, h.Log.Rows().back().IDNL) << "round " << round;

@@ -191,20 +191,18 @@ class BetCheckFlow : public ::testing::Test {
   protected:
     BetCheckFlow() {
         plan = SimplePlan();
-        hooks.BetUnit = 10;
-        hooks.HelperShown = true;
-        hooks.HelperSay = [this](const std::string& t) { said.push_back(t); };
+        settings.BetUnit = 10;
+        h.Host.HelperVisible = true;
         h.Table.ShoeState.CardsDealt = 40;
         h.Count.TrueCount = 0;  // below the pivot: a push reads the lost table
     }
-    BetCheckEnd Run() { return RunBetStrategyCheck(h.Context, plan, tallies, state, hooks); }
+    BetCheckEnd Run() { return RunBetStrategyCheck(h.Context, plan, tallies, state, settings); }
 
     RoundHarness h;
     BetPlan plan;
     PlayCheckTallies tallies;
     BetCheckState state;
-    BetCheckHooks hooks;
-    std::vector<std::string> said;
+    BetCheckSettings settings;
 };
 
 TEST_F(BetCheckFlow, RightBetCountsOnly) {
@@ -213,7 +211,7 @@ TEST_F(BetCheckFlow, RightBetCountsOnly) {
     EXPECT_EQ(tallies.SessionTotals[2], 1);
     EXPECT_EQ(tallies.SessionTotals[3], 0);
     EXPECT_EQ(tallies.SessionTallies[8][0], 1);
-    EXPECT_TRUE(said.empty());
+    EXPECT_TRUE(h.Host.Remarks.empty());
     EXPECT_FALSE(state.CamouflageBet);
 }
 
@@ -223,7 +221,7 @@ TEST_F(BetCheckFlow, WrongBetAdvisesAndStopsForCorrection) {
     h.Table.LastBets[0] = Whole(20);
     h.Table.SeatMoneyAfterHand[0] = Whole(40);  // won: 4 units
     EXPECT_EQ(Run(), BetCheckEnd::EndDealStep);
-    EXPECT_EQ(said, std::vector<std::string>{"You should have bet 40"});
+    EXPECT_EQ(h.Host.Remarks, std::vector<std::string>{"You should have bet 40"});
     EXPECT_EQ(tallies.SessionTallies[8][1], 1);  // too high
     EXPECT_EQ(tallies.SessionTotals[3], 1);
     EXPECT_TRUE(state.CamouflageBet);
@@ -234,7 +232,7 @@ TEST_F(BetCheckFlow, WrongBetAdvisesAndStopsForCorrection) {
 }
 
 TEST_F(BetCheckFlow, RaiseWithForcedShuffleShufflesFirst) {
-    hooks.ForceShuffleOnRaise = true;
+    settings.ForceShuffleOnRaise = true;
     h.SeatUser(1, Whole(30));
     EXPECT_EQ(Run(), BetCheckEnd::Continue);
     EXPECT_TRUE(h.Table.ShuffleRequested);
@@ -248,7 +246,7 @@ TEST_F(BetCheckFlow, SittingOutWantsNoBetAndShowsZero) {
     plan.StartValueBySub[0] = 5;  // running count 0 stays out
     h.SeatUser(1, Whole(20));
     Run();
-    EXPECT_EQ(said, std::vector<std::string>{"You should have bet 0"});
+    EXPECT_EQ(h.Host.Remarks, std::vector<std::string>{"You should have bet 0"});
     EXPECT_EQ(plan.BackcountState, -1);
 }
 

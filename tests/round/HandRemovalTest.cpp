@@ -8,6 +8,7 @@
 #include "round/HandSlots.h"
 #include "round/SettleResult.h"
 #include "round/ShoeShuffle.h"
+#include "support/RecordingShoeTracking.h"
 #include "support/RoundHarness.h"
 
 namespace ovanta {
@@ -71,9 +72,7 @@ TEST(HandRemoval, TheRealisticTablePicksTheHandUpAndCarriesItOff) {
         h.Options.Set(Opt::UltraReal, c.UltraReal)
             .Set(Opt::AnimateCards, c.Animate)
             .Set(Opt::HeadOn, c.HeadOn);
-        std::vector<int> discarded;
-        ShoeTrackingHooks tracking;
-        tracking.TrackDiscard = [&discarded](int slot) { discarded.push_back(slot); };
+        RecordingShoeTracking tracking;
         h.Context.Tracking = &tracking;
         h.StackShoe({});
         for (int slot : {120, 121, 0, 1})
@@ -88,7 +87,7 @@ TEST(HandRemoval, TheRealisticTablePicksTheHandUpAndCarriesItOff) {
         RemoveHandCards(h.Context, hand);
         EXPECT_EQ(RemovalCalls(h.View), c.Expected) << c.Name;
         // The hand's cards leave the model, last card first to the discard tracking.
-        EXPECT_EQ(discarded, (std::vector<int>{hand * 10 + 1, hand * 10})) << c.Name;
+        EXPECT_EQ(tracking.Discards, (std::vector<int>{hand * 10 + 1, hand * 10})) << c.Name;
         for (int k = 0; k < 10; ++k)
             EXPECT_EQ(h.Table.HandCardValues[static_cast<std::size_t>(hand * 10 + k)], 0) << c.Name;
         EXPECT_EQ(h.View.OpenBatches(), 0) << c.Name;

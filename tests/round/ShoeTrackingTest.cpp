@@ -9,6 +9,7 @@
 #include "round/SettleResult.h"
 #include "round/ShoeShuffle.h"
 #include "round/ShoeTracking.h"
+#include "support/RecordingShoeTracking.h"
 #include "support/RoundHarness.h"
 
 namespace ovanta {
@@ -39,47 +40,37 @@ TEST(SweepPickupOrder, FollowsThePlayersChoiceOfSeatAndDealerOrder) {
             << c.seat1First << c.dealerInOrder;
 }
 
-struct RecordingTracking {
-    RecordingTracking() {
-        hooks.TrackDiscard = [this](int slot) { slots.push_back(slot); };
-    }
-    ShoeTrackingHooks hooks;
-    std::vector<int> slots;
-};
-
 TEST(ShoeTracking, BurnCardsReachTheTrayLastBurntFirst) {
     RoundHarness h(7, 1);
-    RecordingTracking tracking;
-    h.Context.Tracking = &tracking.hooks;
+    RecordingShoeTracking tracking;
+    h.Context.Tracking = &tracking;
     h.StackShoe({});
     ASSERT_TRUE(ShowBurnCards(h.Context, h.Context.Shoe, 3));
-    EXPECT_EQ(tracking.slots, (std::vector<int>{42, 41, 40}));
+    EXPECT_EQ(tracking.Discards, (std::vector<int>{42, 41, 40}));
 }
 
 TEST(ShoeTracking, TheRoundEndSweepReportsEveryCardOnce) {
     RoundHarness h(7, 1);
-    RecordingTracking tracking;
-    h.Context.Tracking = &tracking.hooks;
+    RecordingShoeTracking tracking;
+    h.Context.Tracking = &tracking;
     h.StackShoe({});
     for (int slot : {60, 61, 0, 1, 120})
         DealShoeCard(h.Context, slot, 1, 0);
     SweepTable(h.Context);
-    EXPECT_EQ(tracking.slots, (std::vector<int>{61, 60, 120, 0, 1}));
+    EXPECT_EQ(tracking.Discards, (std::vector<int>{61, 60, 120, 0, 1}));
 }
 
 TEST(ShoeTracking, ATrackedShoeIsDealtInItsOrderWithTheTableCardsTakenOut) {
     RoundHarness h(3, 1);
-    ShoeTrackingHooks hooks;
+    RecordingShoeTracking tracking;
     std::vector<std::int16_t> order(52);
     for (int i = 0; i < 52; ++i)
         order[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(52 - i);
-    int ended = 0;
-    hooks.NewShoe = [&](const TrackedShoeRequest& r) {
+    tracking.OnNewShoe = [&](const TrackedShoeRequest& r) {
         EXPECT_EQ(r.Decks, 1);
         return TrackedShoe{.Ordered = true, .ShoeCards = order};
     };
-    hooks.ShuffleEnded = [&] { ++ended; };
-    h.Context.Tracking = &hooks;
+    h.Context.Tracking = &tracking;
     h.StackShoe({50});
     DealShoeCard(h.Context, 60, 1, 0);  // card 50 stays on the table
     ASSERT_TRUE(ShuffleShoe(h.Context, h.Context.Shoe));
@@ -90,15 +81,15 @@ TEST(ShoeTracking, ATrackedShoeIsDealtInItsOrderWithTheTableCardsTakenOut) {
     EXPECT_EQ(cards[2], 51);
     EXPECT_EQ(cards[3], 49);  // 50 is on the table
     EXPECT_EQ(std::count(cards.begin(), cards.end(), std::int16_t{50}), 0);
-    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(tracking.ShufflesEnded, 1);
 }
 
 // Team play's batch: eight tens counted through the dealer's up-card slot, none drawn, each
 // reported to tracking and put in the tray; the table is empty afterwards.
 TEST(ShoeShuffle, ABackCountBatchCountsEightCardsUnseen) {
     RoundHarness h(3, 6);
-    RecordingTracking tracking;
-    h.Context.Tracking = &tracking.hooks;
+    RecordingShoeTracking tracking;
+    h.Context.Tracking = &tracking;
     h.StackShoe({10, 11, 12, 13, 23, 24, 25, 26, 2});
     ShoeSettings settings = h.Context.Shoe;
     settings.TeamPlayActive = true;
@@ -108,7 +99,7 @@ TEST(ShoeShuffle, ABackCountBatchCountsEightCardsUnseen) {
     EXPECT_EQ(h.Table.ShoeState.CardsDealt, 8);
     EXPECT_EQ(h.Count.RunningCount - countBefore, -8);
     EXPECT_EQ(h.Table.TrayCards - trayBefore, 8);
-    EXPECT_EQ(tracking.slots, std::vector<int>(8, 0));
+    EXPECT_EQ(tracking.Discards, std::vector<int>(8, 0));
     EXPECT_EQ(h.CardsOnTable(), 0);
     EXPECT_EQ(h.Context.Counting.Inputs.SlotCards, 0);
     EXPECT_TRUE(h.View.CallsOf("DrawCard").empty());
@@ -145,14 +136,14 @@ TEST(ShoeShuffle, ATrackedShoeKeepsItsOrderUnderTheDeckBias) {
     RoundHarness h(5, 1);
     h.Player.DeckBias.SwitchPoint = -60;
     h.Player.DeckBias.SmallCards = 80;
-    ShoeTrackingHooks hooks;
+    RecordingShoeTracking tracking;
     std::vector<std::int16_t> order;
     for (int card = 52; card >= 1; --card)
         order.push_back(static_cast<std::int16_t>(card));
-    hooks.NewShoe = [&order](const TrackedShoeRequest&) {
+    tracking.OnNewShoe = [&order](const TrackedShoeRequest&) {
         return TrackedShoe{.Ordered = true, .ShoeCards = order};
     };
-    h.Context.Tracking = &hooks;
+    h.Context.Tracking = &tracking;
     ASSERT_TRUE(ShuffleShoe(h.Context, h.Context.Shoe));
     for (int i = 0; i < 10; ++i) {
         const CardDeal deal = DealShoeCard(h.Context, 60, 1, 0);

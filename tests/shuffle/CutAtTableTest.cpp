@@ -12,6 +12,7 @@
 #include "shuffle/TableShuffleTracker.h"
 #include "shuffle/frmstcut.h"
 #include "support/FullRoundHarness.h"
+#include "support/RecordingShoeTracking.h"
 #include "support/TempFolder.h"
 
 namespace ovanta {
@@ -62,16 +63,14 @@ struct CutTable {
         h.ApplyPlayerOptions();
         std::string message;
         EXPECT_TRUE(h.LoadStrategy(folder.Path(), message)) << message;
-        h.Context.Tracking = &tracker.Hooks();
-        const auto ended = tracker.Hooks().ShuffleEnded;
-        tracker.Hooks().ShuffleEnded = [this, ended] {
+        h.Context.Tracking = &watched;
+        watched.BeforeShuffleEnded = [this] {
             if (!cut.empty() && dealt.empty()) {
                 dealt.assign(h.Table.ShoeState.ShoeCards.begin() + h.Table.ShoeState.CardsDealt,
                              h.Table.ShoeState.ShoeCards.end());
                 savedCount = h.Inputs.PlayZoneSavedCount;
                 running = h.Count.RunningCount;
             }
-            ended();
         };
         h.Betting.Players = 4;
         h.SeatUser(3, Money::FromWhole(10));
@@ -121,6 +120,7 @@ struct CutTable {
                  window.accept();
                  cut = cards;
              }}};
+    WatchedShoeTracking watched{tracker};
 };
 
 TEST(CutAtTable, AClickOnCardPCutsPMinusOneCardsAndTheTableDealsThatShoe) {

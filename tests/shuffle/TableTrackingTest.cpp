@@ -15,6 +15,7 @@
 #include "shuffle/TableShuffleTracker.h"
 #include "shuffle/TrackedShuffle.h"
 #include "support/FullRoundHarness.h"
+#include "support/RecordingShoeTracking.h"
 #include "support/TempFolder.h"
 
 namespace ovanta {
@@ -75,12 +76,10 @@ struct TrackedTable {
         std::string message;
         EXPECT_TRUE(h.LoadStrategy(folder.Path(), message)) << message;
         // The aces of the first suit are the user's key cards.
-        tracker.Hooks().TrackDiscard = [this](int slot) {
+        watched.BeforeDiscard = [this](int slot) {
             picked.push_back(h.Table.HandCardCodes[static_cast<std::size_t>(slot)]);
-            tracker.TrackDiscard(slot);
         };
-        const auto inner = tracker.Hooks().NewShoe;
-        tracker.Hooks().NewShoe = [this, inner](const TrackedShoeRequest& r) {
+        watched.NewShoeThrough = [this](const TrackedShoeRequest& r, ShoeTracking& inner) {
             Shoe shoe;
             shoe.discards = tracker.Discards().Cards();
             shoe.marks = tracker.Discards().Marks();
@@ -94,13 +93,13 @@ struct TrackedTable {
             Cards old(shoe.discards.size(), 0);
             old.insert(old.end(), shoe.before.begin(), shoe.before.end());
             shoe.stack = BuildPreShuffleStack(old, shoe.discards, shoe.marks, 312).Cards;
-            const TrackedShoe made = inner(r);
+            const TrackedShoe made = inner.NewShoe(r);
             shoe.after = made.ShoeCards;
             shoe.tracked = tracker.IsTrackedShoe();
             shoes.push_back(shoe);
             return made;
         };
-        h.Context.Tracking = &tracker.Hooks();
+        h.Context.Tracking = &watched;
         h.Betting.Players = 4;
         h.SeatUser(kSeat, Money::FromWhole(10));
     }
@@ -138,6 +137,7 @@ struct TrackedTable {
                  animations.push_back({played, unplayed});
              }}};
     std::vector<std::pair<int, int>> animations;
+    WatchedShoeTracking watched{tracker};
 };
 
 TEST(TableTracking, EachTrackedShoeIsTheDiscardsAndTheRestShuffledInPickUpOrder) {
@@ -198,8 +198,8 @@ TEST(TableTracking, ADeckChangeGivesANewShoeWithoutAnIntegrityFailure) {
     t.h.Player.Decks = 2;
     t.messages.clear();
     const Cards oldShoe = t.h.Table.ShoeState.ShoeCards;
-    const TrackedShoe shoe = t.tracker.Hooks().NewShoe(
-        {.Decks = 2, .OldShoe = oldShoe, .CardsDealt = t.h.Table.ShoeState.CardsDealt});
+    const TrackedShoe shoe =
+        t.tracker.NewShoe({.Decks = 2, .OldShoe = oldShoe, .CardsDealt = t.h.Table.ShoeState.CardsDealt});
     EXPECT_TRUE(shoe.Ordered);
     EXPECT_EQ(shoe.ShoeCards.size(), 104u);
     EXPECT_EQ(
@@ -216,7 +216,7 @@ TEST(TableTracking, AForcedShuffleKeepsEveryCard) {
     t.messages.clear();
     const Cards oldShoe = t.h.Table.ShoeState.ShoeCards;
     const TrackedShoe shoe =
-        t.tracker.Hooks().NewShoe({.Decks = 6, .OldShoe = oldShoe, .CardsDealt = Shoe::kForceShuffle});
+        t.tracker.NewShoe({.Decks = 6, .OldShoe = oldShoe, .CardsDealt = Shoe::kForceShuffle});
     EXPECT_TRUE(shoe.Ordered);
     std::map<std::int16_t, int> sixDecks;
     for (std::int16_t card = 1; card <= 52; ++card)
@@ -232,9 +232,9 @@ TEST(TableTracking, AForcedShuffleKeepsEveryCard) {
 TEST(TableTracking, PickupOrderReadsTheStoredInverse) {
     TrackedTable t;
     t.h.Player.DiscardPickupOrder.Seat1DiscardedFirst = 0;
-    EXPECT_FALSE(t.tracker.Hooks().Pickup().Seat1DiscardedFirst);
+    EXPECT_FALSE(t.tracker.PickupOrder().Seat1DiscardedFirst);
     t.h.Player.DiscardPickupOrder.Seat1DiscardedFirst = -1;
-    EXPECT_TRUE(t.tracker.Hooks().Pickup().Seat1DiscardedFirst);
+    EXPECT_TRUE(t.tracker.PickupOrder().Seat1DiscardedFirst);
 }
 
 TEST(TableTracking, ABrokenShuffleFallsBackToARandomShoeWithTheTablesMessages) {
