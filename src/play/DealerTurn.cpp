@@ -107,8 +107,7 @@ bool RunDealerTurn(RoundContext& c, RoundFlow& flow) {
         t.HandCardValues[1] == 0 && NoHoleCardSecondCardDue(t, t.SeatSurrendered, c.Options)) {
         if (DealShoeCard(c, 1, 1, flow.Delays.Dealer).MovedOn) return false;
     }
-    RepositionDealerCards(c, c.Layout.DealerSide == 0,
-                          [&](DealerPlaceMove move) { MoveDealerPlaces(c, flow, move); });
+    RepositionDealerCards(c, c.Layout.DealerSide == 0);
     if (!Wait(c, flow.Delays.Dealer)) return false;
     if (BustOutOfferDue(DealerTotals(c), c.Options)) {
         c.View.ShowStatus(" Bust Out? ", kWhite);

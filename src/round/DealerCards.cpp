@@ -25,8 +25,7 @@ void RedrawDealerCards(RoundContext& c, bool upCardFirst) {
         draw(slot);
 }
 
-void RepositionDealerCards(RoundContext& c, bool dealerAtTop,
-                           const std::function<void(DealerPlaceMove)>& movePlaces) {
+void RepositionDealerCards(RoundContext& c, bool dealerAtTop) {
     const OptionFlags& o = c.Options;
     c.Host.ForgetPlayError();
     if (!c.SkipDrawing) c.View.ShowControl(TableControl::Question, false);
@@ -48,7 +47,7 @@ void RepositionDealerCards(RoundContext& c, bool dealerAtTop,
     if (o.On(Opt::MultipleAction)) {
         // The felt under the old places first: the first two cards move to hand 1's.
         if (!c.SkipDrawing) c.View.ClearHandCards(0);
-        if (movePlaces) movePlaces(DealerPlaceMove::MultipleAction);
+        c.Host.MoveDealerPlaces(DealerPlaceMove::MultipleAction);
     }
     ShowCard(c.Table, c.Counting, 1, 1);
     // The turned hole card is drawn after the up card: where the two places still overlap it lies

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "round/DealerPlaceMove.h"
 #include "round/RoundContext.h"
 
@@ -17,8 +15,7 @@ bool DealerCardsTakeWidePlaces(const OptionFlags& options);
 void RedrawDealerCards(RoundContext& c, bool upCardFirst);
 
 // The hole card turns face up on the table, the dealer's cards laid again at their places (animated
-// with the dealer at the top; movePlaces moves them where Multiple Action wants them).
-void RepositionDealerCards(RoundContext& c, bool dealerAtTop,
-                           const std::function<void(DealerPlaceMove)>& movePlaces);
+// with the dealer at the top; under Multiple Action the table moves the places first).
+void RepositionDealerCards(RoundContext& c, bool dealerAtTop);
 
 }  // namespace ovanta

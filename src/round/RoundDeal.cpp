@@ -283,7 +283,7 @@ DealOutcome RoundEngine::InitialDeal() {
         if (!Wait(shoe.DealerDelay)) return DealOutcome::MovedOn;
         // Laid beside the up card as it turns, where the dealer's turn lays it.
         if (DealerCardsTakeWidePlaces(o)) moveDealerPlaces(DealerPlaceMove::AfterDeal);
-        RepositionDealerCards(m_c, m_settings.DealerAtTop, moveDealerPlaces);
+        RepositionDealerCards(m_c, m_settings.DealerAtTop);
     }
     m_c.Host.SideBetResults();
     return DealOutcome::Dealt;

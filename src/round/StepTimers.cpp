@@ -37,20 +37,19 @@ StepTimerTick OnStepTimerTick(TableModel& table, bool tournament, bool rotateFir
     return StepTimerTick::Deal;
 }
 
-void RunRebet(RoundContext& ctx, bool humansTournament, const std::function<void()>& notEnoughMoney,
-              const std::function<void()>& dealOrContinue) {
+bool RunRebet(RoundContext& ctx, bool humansTournament) {
     const RebetResult result = Rebet(ctx.Table, humansTournament, ctx.Options);
-    if (!result.Ran) return;
+    if (!result.Ran) return false;
     const UserSeats& spots = ctx.Table.UserSpots;
     for (int hand : {int{spots.First}, int{spots.Second}, int{spots.Third}}) {
         if (hand <= 0) continue;
         for (int shortHand : result.NotEnoughMoney) {
-            if (shortHand == hand && notEnoughMoney) notEnoughMoney();
+            if (shortHand == hand) ctx.Host.ShowNotice("Not enough money");
         }
         DrawHandMoney(ctx, hand, 0);
     }
     if (!ctx.SkipDrawing) ctx.View.DrawBankroll(ctx.Table.Bankroll, -1, DrawMode::Show);
-    if (dealOrContinue) dealOrContinue();
+    return true;
 }
 
 }  // namespace ovanta

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <functional>
 #include <optional>
 
 namespace ovanta {
@@ -31,8 +30,7 @@ enum class StepTimerTick {
 StepTimerTick OnStepTimerTick(TableModel& table, bool tournament, bool rotateFirstBet);
 
 // Puts last round's bets back on the user's spots, tells of each spot the bankroll cannot cover
-// ("Not enough money"), redraws the spots and the bankroll and deals.
-void RunRebet(RoundContext& ctx, bool humansTournament, const std::function<void()>& notEnoughMoney,
-              const std::function<void()>& dealOrContinue);
+// ("Not enough money"), redraws the spots and the bankroll. True when it ran: the caller deals.
+[[nodiscard]] bool RunRebet(RoundContext& ctx, bool humansTournament);
 
 }  // namespace ovanta

@@ -58,10 +58,7 @@ bool TableInput::RunTool(const std::string& toolName) {
         Deal();
     } else if (name == "rebet") {
         const bool humansTournament = Tournament() && t.HumanPlayers >= 2;
-        RunRebet(
-            m_round.Context(), humansTournament,
-            [this] { m_services.Notices.ShowMessage(QStringLiteral("Not enough money")); },
-            [this] { Deal(); });
+        if (RunRebet(m_round.Context(), humansTournament)) Deal();
     } else if (name.starts_with("bet") && name.size() <= 5 && name.size() >= 4) {
         const int entry = std::atoi(name.c_str() + 3);
         if (entry < 1 || entry > 15) return false;

@@ -311,17 +311,13 @@ TEST_F(BettingFlow, RebetReturnsOnlyTheUsersChipsAndReplacesThem) {
     table.Bets(2, 24) = WBettingFlow(40);
     table.LastBets[0] = WBettingFlow(25);
     table.LastBets[1] = WBettingFlow(200);
-    int notEnough = 0;
-    int deals = 0;
     RoundContext ctx = Context();
-    RunRebet(
-        ctx, false, [&] { ++notEnough; }, [&] { ++deals; });
+    EXPECT_TRUE(RunRebet(ctx, false));
     EXPECT_EQ(table.Bets(2, 18), WBettingFlow(25));
     EXPECT_EQ(table.Bets(2, 30), Money());
     EXPECT_EQ(table.Bets(2, 24), WBettingFlow(40));  // the computer seat keeps its chips
     EXPECT_EQ(table.Bankroll, WBettingFlow(85));
-    EXPECT_EQ(notEnough, 1);
-    EXPECT_EQ(deals, 1);
+    EXPECT_EQ(host.Notices, std::vector<std::string>{"Not enough money"});
     EXPECT_EQ(view.Calls(), (std::vector<std::string>{"DrawHandMoney 18 0 25.00", "ShowSeatMoney 3 25.00",
                                                       "DrawHandMoney 30 0 0.00", "ShowSeatMoney 5 0.00",
                                                       "DrawBankroll 85.00 -1 0"}));
@@ -330,10 +326,8 @@ TEST_F(BettingFlow, RebetReturnsOnlyTheUsersChipsAndReplacesThem) {
 TEST_F(BettingFlow, RebetDuringAHandDoesNothing) {
     table.HandInProgress = true;
     table.LastBets[0] = WBettingFlow(25);
-    int deals = 0;
     RoundContext ctx = Context();
-    RunRebet(ctx, false, {}, [&] { ++deals; });
-    EXPECT_EQ(deals, 0);
+    EXPECT_FALSE(RunRebet(ctx, false));
     EXPECT_TRUE(view.Calls().empty());
 }
 
