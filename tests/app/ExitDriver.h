@@ -23,7 +23,8 @@ namespace ovanta::test {
 class ExitDriver {
   public:
     using Find = std::function<QWidget*()>;
-    static constexpr int kStepMs = 20000;
+    // Only a step that never comes runs into it: generous for a busy two-core machine under ASan.
+    static constexpr int kStepMs = 60000;
 
     // Waits for the window `find` gives to be the visible, active modal window.
     ExitDriver& Await(std::string what, Find find) {

@@ -13,6 +13,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <map>
@@ -730,11 +731,15 @@ bool Journey::Quiet() const {
 }
 
 bool Journey::Until(const std::function<bool()>& ready, int ms, const char* what) {
+    // The bound only ends a journey that hangs; a busy two-core machine under ASan runs the
+    // table's steps several times slower than the bound's author saw.
+    constexpr int kPatience = 3;
     QElapsedTimer clock;
     clock.start();
     while (!ready()) {
-        if (clock.elapsed() > ms) {
-            ADD_FAILURE() << "no " << what << " within " << ms << " ms: " << State();
+        if (clock.elapsed() > std::int64_t{ms} * kPatience) {
+            ADD_FAILURE() << "no " << what << " within " << std::int64_t{ms} * kPatience
+                          << " ms: " << State();
             Picture(QStringLiteral("fault-%1").arg(QString::fromLatin1(FamilyName(m_family))));
             return false;
         }
