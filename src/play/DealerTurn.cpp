@@ -239,13 +239,10 @@ bool SettleDealerHand(RoundContext& c, RoundFlow& flow) {
         facts.ErrorPending = flow.Settle.PendingError.Pending();
         const HandSettlement settled = SettleHand(t, hand, facts, c.Options, c.Random);
         if (!settled.Settled && settled.Changes.empty() && settled.BankrollChange == Money()) continue;
-        // The toss of the held cards below waits.
-        const RoundEpochCheck exposing(t);
         t.SetCurrentHand(hand);
         if (settled.Settled) {
             // The hand shows what it holds before its result: a face-down double card turns up.
-            c.Host.ExposeHeldCards(FirstCardSlotOf(hand), "UO");
-            if (exposing.MovedOn()) return false;
+            if (!c.Host.ExposeHeldCards(FirstCardSlotOf(hand), "UO")) return false;
             // Whatever the hand still holds face down (a split hand's double) shows before it is paid.
             for (int slot = FirstCardSlotOf(hand); slot < FirstCardSlotOf(hand) + 10; ++slot)
                 if (t.HandCardValues[At(slot)] != 0 && t.CardFaceUp[At(slot)] == 0)
@@ -264,7 +261,7 @@ bool SettleDealerHand(RoundContext& c, RoundFlow& flow) {
             FlySettlementChips(c.View, settled);
             c.View.DrawHandMoney(t.Bets, hand, 1);
         }
-        if (settled.RunSurrender) c.Host.SettleSurrender(hand);
+        if (settled.RunSurrender && !c.Host.SettleSurrender(hand)) return false;
         if (!settled.ResultText.empty() && !SettleHandResult(c, flow.Settle, settled.ResultText, hand, true))
             return false;
         if (settled.RedrawMoney) c.View.DrawHandMoney(t.Bets, SeatOfHand(hand) * 6, 1);

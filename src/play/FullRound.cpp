@@ -45,9 +45,9 @@ MissedErrorReport FullRound::TakeMissedDealerError() {
     return MissedErrorReport{missed.Hand, missed.Message};
 }
 
-void FullRound::CheckNoInsurance(int hand) {
+bool FullRound::CheckNoInsurance(int hand) {
     m_context.Table.SetCurrentHand(hand);
-    m_play.CheckPlay(kActionNoInsurance, kCountDecision);
+    return m_play.CheckPlay(kActionNoInsurance, kCountDecision);
 }
 
 BetCheckEnd FullRound::CheckBetStrategy() {
@@ -62,10 +62,10 @@ void FullRound::CheckOverUnder() {
     RunOverUnderCheck(m_context, m_tallies, m_context.Table.BetCheck.AdvicePause, m_overUnderChecks);
 }
 
-void FullRound::SettleSideBets() {
+bool FullRound::SettleSideBets() {
     RoundHost& host = m_context.Host;
-    SettleSideBetsAtDeal(m_context, m_flow.Settle.PayoffDelay,
-                         [&host](const std::string& text) { host.ShowNotice(text); });
+    return SettleSideBetsAtDeal(m_context, m_flow.Settle.PayoffDelay,
+                                [&host](const std::string& text) { host.ShowNotice(text); });
 }
 
 void FullRound::ForgetPlayError() {
@@ -88,15 +88,15 @@ void FullRound::EndRound() {
     m_context.Host.NextBetting();
 }
 
-void FullRound::SettleHandResult(const std::string& result, int hand) {
+bool FullRound::SettleHandResult(const std::string& result, int hand) {
     // A surrender settled against one of the dealer's hands: under Multiple Action the hand stays
     // on the table for the dealer's hands still to come.
     const bool againstDealerHand = m_context.Table.Phase == RoundPhase::Settling;
-    ovanta::SettleHandResult(m_context, m_flow.Settle, result, hand, againstDealerHand);
+    return ovanta::SettleHandResult(m_context, m_flow.Settle, result, hand, againstDealerHand);
 }
 
-void FullRound::SettleSpecialSevens(int hand) {
-    ovanta::SettleSpecialSevens(m_context, hand, m_flow.Settle.PayoffDelay);
+bool FullRound::SettleSpecialSevens(int hand) {
+    return ovanta::SettleSpecialSevens(m_context, hand, m_flow.Settle.PayoffDelay);
 }
 
 void FullRound::ArmStepTimer() {

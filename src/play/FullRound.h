@@ -38,27 +38,30 @@ class FullRound {
     // Goes on with the play-out; a user's hand that needs a decision gets its buttons.
     PlayOutStop PlayOut();
 
-    // The round's own steps, as the hosts forward them.
+    // The round's own steps, as the hosts forward them. Those that may wait answer whether the
+    // round is still on.
     // The deal step's peek hands over: the error rate is the Settings' value at this deal.
     void StartPlayOut();
     MissedErrorReport TakeMissedDealerError();
-    void CheckNoInsurance(int hand);
+    [[nodiscard]] bool CheckNoInsurance(int hand);
     // The bet and Over/Under checks read the unit and options the host refreshed just before.
     BetCheckEnd CheckBetStrategy();
     void CheckOverUnder();
-    void SettleSideBets();
-    void ExposeHeldCards(int slot, const std::string& marks) { m_play.ExposeHeldCards(slot, marks); }
+    [[nodiscard]] bool SettleSideBets();
+    [[nodiscard]] bool ExposeHeldCards(int slot, const std::string& marks) {
+        return m_play.ExposeHeldCards(slot, marks);
+    }
     void ForgetPlayError();
     void FinishHand() { m_play.FinishHand(); }
     // A computer seat presses the Split button of its own hand.
     void SplitHand();
-    void SettleSurrender(int hand) { m_play.SettleSurrender(hand); }
+    [[nodiscard]] bool SettleSurrender(int hand) { return m_play.SettleSurrender(hand); }
     void WaitForBustOut(double seconds) { m_engine.WaitForPlayers(seconds); }
     int DecideComputerPlay(int hand, bool firstDecision);
     // Counted, the pending surrenders forgotten; the host's next betting follows.
     void EndRound();
-    void SettleHandResult(const std::string& result, int hand);
-    void SettleSpecialSevens(int hand);
+    [[nodiscard]] bool SettleHandResult(const std::string& result, int hand);
+    [[nodiscard]] bool SettleSpecialSevens(int hand);
     void ArmStepTimer();
     // Rounds that reached their end (dealer, settlement, sweep).
     long RoundsEnded() const { return m_roundsEnded; }

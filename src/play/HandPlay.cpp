@@ -250,56 +250,52 @@ bool HandPlay::TakePlayerCard() {
         m_state.CardStepBusy = false;
         return false;
     }
-    // The side bet's and the bust's settlements below wait too.
-    const RoundEpochCheck settling(c.Table);
     SpeakHandTotal(c, FirstCardSlotOf(hand));
     RefreshTotals();
     ++c.Table.NextCardSlot;
-    c.Host.SettleSpecialSevens(hand);
+    const auto movedOn = [&] {
+        m_state.CardStepBusy = false;
+        return false;
+    };
+    if (!c.Host.SettleSpecialSevens(hand)) return movedOn();
 
     const bool sideways = c.Table.DoubleCardSideways.at(static_cast<std::size_t>(hand)) == 1;
     if (IsBust(m_state.PlayerTotal, c.Options)) {
-        if (BustSettledAtOnce(sideways, c.Options)) SettleBust();
+        if (BustSettledAtOnce(sideways, c.Options) && !SettleBust()) return movedOn();
     } else {
         const double r = c.Random.Rnd();
         BustedGoodHandInputs good{SeatKindOf(hand), m_dealerError.Pending(), sideways, m_state.PlayerTotal};
         if (BustedGoodHandDue(good, c.Options, DealerErrorRate(m_state.DealerErrorSetting), r)) {
             MakeDealerError(m_dealerError, DealerErrorKind::BustedGoodHand, hand,
                             BustedGoodHandShortfall(c.Table.Bets(2, hand), m_state.DealerTotal));
-            SettleBust();
+            if (!SettleBust()) return movedOn();
             m_state.PlayerTotal = 30;  // the caller sees a bust
         }
-    }
-    if (settling.MovedOn()) {
-        m_state.CardStepBusy = false;
-        return false;
     }
     if (SurrenderAllowedAfterCard(m_state.PlayerTotal, HandCards(), c.Options))
         SetButton(ActionButton::Surrender, true);
     m_state.CardStepBusy = false;
     if (CardStepFinishesHand(HandCards(), c.Layout.HandRoom.at(static_cast<std::size_t>(hand)),
-                             SeatKindOf(hand))) {
-        FinishHand();
-        return true;
-    }
+                             SeatKindOf(hand)))
+        return FinishHand();
     if (!MayDouble(c.Table, FirstCardSlotOf(hand), c.Options)) SetButton(ActionButton::Double, false);
     return true;
 }
 
-void HandPlay::SettleBust() {
+bool HandPlay::SettleBust() {
     const int hand = c.Table.CurrentHand;
     SetButton(ActionButton::Hit, false);
     SetButton(ActionButton::Split, false);
     SetButton(ActionButton::Stand, false);
     const bool takeStakes = BustTakesStakes(c.Table.Bets(5, hand), c.Options);
     TakeBustStakes(c.Table.Bets, hand, takeStakes);
-    ExposeHeldCards(FirstCardSlotOf(hand), "U");
-    if (!takeStakes) return;  // the busted hand stays until the settlement
+    if (!ExposeHeldCards(FirstCardSlotOf(hand), "U")) return false;
+    if (!takeStakes) return true;  // the busted hand stays until the settlement
     if (!c.SkipDrawing) c.View.ShowTurnMarker(0);
     if ((c.Options.On(Opt::CardsDealtFaceDown) || c.Options.On(Opt::MultipleAction)) &&
         !WaitOn(c, m_state.PlayerDelay))
-        return;
-    c.Host.SettleHandResult(" Bust ", hand);
+        return false;
+    return c.Host.SettleHandResult(" Bust ", hand);
 }
 
 void HandPlay::Stand() {
@@ -311,13 +307,14 @@ void HandPlay::Stand() {
     FinishHand();
 }
 
-void HandPlay::FinishHand() {
+bool HandPlay::FinishHand() {
     const int hand = c.Table.CurrentHand;
     const int seat = c.Table.CurrentSeat;
-    c.Host.SettleSpecialSevens(hand);
+    if (!c.Host.SettleSpecialSevens(hand)) return false;
     if (HideHeldCardsAtFinish(c.Table.SeatSplitCount.at(static_cast<std::size_t>(seat)),
-                              c.Table.DoubleCardSideways.at(static_cast<std::size_t>(hand)) == 1))
-        ExposeHeldCards(FirstCardSlotOf(hand), "D");
+                              c.Table.DoubleCardSideways.at(static_cast<std::size_t>(hand)) == 1) &&
+        !ExposeHeldCards(FirstCardSlotOf(hand), "D"))
+        return false;
     for (const ActionButton b : {ActionButton::Double, ActionButton::Surrender, ActionButton::Split,
                                  ActionButton::Hit, ActionButton::Stand})
         SetButton(b, false);
@@ -329,6 +326,7 @@ void HandPlay::FinishHand() {
         SetButton(ActionButton::Hit, false);
         SetButton(ActionButton::Double, false);
     }
+    return true;
 }
 
 void HandPlay::Surrender() {
@@ -339,14 +337,12 @@ void HandPlay::Surrender() {
     const int hand = c.Table.CurrentHand;
     c.Table.HandLogRecords.at(static_cast<std::size_t>(hand)).logstat = 'S';
     // The surrender's result waits: a round moved on meanwhile is played out no further.
-    const RoundEpochCheck settling(c.Table);
-    SettleSurrender(hand);
-    if (settling.MovedOn()) return;
+    if (!SettleSurrender(hand)) return;
     CloseHand();
     c.Host.ContinuePlayOut();
 }
 
-void HandPlay::SettleSurrender(int hand) {
+bool HandPlay::SettleSurrender(int hand) {
     const auto s = static_cast<std::size_t>(hand / 6 - 1);
     const int k = c.Table.DealerHandNumber;
     BetsTable& bets = c.Table.Bets;
@@ -395,11 +391,12 @@ void HandPlay::SettleSurrender(int hand) {
         } else {
             SetBet(bets, 5, hand, Money());
         }
-        if (bets(2, hand) > Money()) c.Host.SettleHandResult(" Surrender ", hand);
+        if (bets(2, hand) > Money() && !c.Host.SettleHandResult(" Surrender ", hand)) return false;
     }
     for (const ActionButton b : {ActionButton::Split, ActionButton::Hit, ActionButton::Stand,
                                  ActionButton::Surrender, ActionButton::Double})
         SetButton(b, false);
+    return true;
 }
 
 }  // namespace ovanta

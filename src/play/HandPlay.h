@@ -80,13 +80,15 @@ class HandPlay {
     // One card to the current hand and all that follows it. False when it did nothing (nested) or
     // the round moved on inside one of its waits.
     bool TakePlayerCard();
-    // Ends the decisions on the current hand; the play-out goes on.
-    void FinishHand();
-    void SettleSurrender(int hand);
+    // Ends the decisions on the current hand; the play-out goes on. False when the round moved on
+    // inside the Special 7's settlement first (the hand is left as it is).
+    bool FinishHand();
+    // False when the round moved on inside the surrender's settlement.
+    [[nodiscard]] bool SettleSurrender(int hand);
 
     // Turns the hand's held cards up ("U"), down ("D") or tosses them ("UO"). False when the round
     // moved on inside the toss's waits; a toss cut short leaves the cards where they lay.
-    bool ExposeHeldCards(int slot, const std::string& marks);
+    [[nodiscard]] bool ExposeHeldCards(int slot, const std::string& marks);
 
     // The Foul button: pays a pending dealer error or says there was none.
     FoulClaimResult ClaimFoul();
@@ -107,7 +109,8 @@ class HandPlay {
     bool HitStep();  // one Hit; true when it asks for the automatic hit
     // False when the round moved on inside its waits.
     bool DealPlayerCard(int slot);
-    void SettleBust();
+    // False when the round moved on inside the bust's settlement.
+    [[nodiscard]] bool SettleBust();
     void CloseHand();
     bool ShowAdvice(const PlayCheckResult& result);
     std::int16_t SeatKindOf(int hand) const;

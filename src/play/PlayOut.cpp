@@ -46,7 +46,7 @@ struct Walk {
         stop = why;
         return Step::Stop;
     }
-    void Expose(int slot, const char* marks) { c.Host.ExposeHeldCards(slot, marks); }
+    [[nodiscard]] bool Expose(int slot, const char* marks) { return c.Host.ExposeHeldCards(slot, marks); }
     void Voice(int slot) { SpeakHandTotal(c, slot); }
     bool SplitLimitAllows() const {
         const int n = t.CurrentSplitCount;
@@ -137,7 +137,7 @@ Step Walk::StartHand(int v) {
 Step Walk::UserHand(int v, int w) {
     const int seat = SeatOfHand(v);
     c.Host.HandOverTurn(seat, " Play");
-    Expose(w, "U");
+    if (!Expose(w, "U")) return Halt(PlayOutStop::MovedOn);
     t.NextCardSlot = static_cast<std::int16_t>(w + (On(Opt::SevenAndAHalf) ? 1 : 2));
     const HandTotals totals = Totals(w);
     if (t.SeatKinds[At(v)] == SeatKind::Human && totals.Best == 21 && Value(w + 2) == 0 &&
@@ -175,7 +175,7 @@ Step Walk::ComputerHand(int v, int w) {
     if (totals.Best == 21 && Value(w + 2) == 0 && t.SeatKinds[At(v)] == SeatKind::Computer &&
         !On(Opt::SevenAndAHalf) &&
         (t.SeatSplitCount[At(seat)] == 0 || On(Opt::SplitTensThenAceIsBlackjack))) {
-        Expose(w, "U");
+        if (!Expose(w, "U")) return Halt(PlayOutStop::MovedOn);
         if (!t.DealerMayHaveBlackjack && !PayBlackjackNow(c, flow, v)) return Halt(PlayOutStop::MovedOn);
         return Step::Continue;
     }
@@ -183,17 +183,15 @@ Step Walk::ComputerHand(int v, int w) {
 
     if ((totals.Best == 10 || totals.Best == 11) && c.Layout.SeatMayDouble[At(seat)] == -1 &&
         !On(Opt::SevenAndAHalf)) {
-        const RoundEpochCheck epoch(t);
         if (!WaitOn(c, PlayerPause(c, flow.Delays))) return Halt(PlayOutStop::MovedOn);
         SetBet(t.Bets, 0, v, t.Bets(2, v));
         SetBet(t.Bets, 10, v, t.Bets(12, v));
         SetBet(t.Bets, 14, v, t.Bets(16, v));
         c.View.DrawHandMoney(t.Bets, v, 1);
         if (t.SeatSplitCount[At(seat)] == 0) t.DoubleCardSideways[At(v)] = 1;
-        Expose(v * 10, "UO");
+        if (!Expose(v * 10, "UO")) return Halt(PlayOutStop::MovedOn);
         c.View.ShowTurnMarker(t.NextCardSlot);
-        // The toss above may have seen the round move on inside its own waits.
-        if (!WaitOn(c, PlayerPause(c, flow.Delays) / 2) || epoch.MovedOn()) return Halt(PlayOutStop::MovedOn);
+        if (!WaitOn(c, PlayerPause(c, flow.Delays) / 2)) return Halt(PlayOutStop::MovedOn);
         return HitOne(v, false) ? Step::Continue : Halt(PlayOutStop::MovedOn);
     }
     while ((Value(w) == 8 || Value(w) == 1) && c.Layout.SeatMaySplit[At(seat)] == -1 &&
@@ -255,7 +253,7 @@ Step Walk::TournamentPlay(int v, int w) {
         } else if (action == 2 && first) {
             if (t.SeatSplitCount[At(seat)] == 0 && t.SeatSplitCount[At(seat - 1)] == 0)
                 t.DoubleCardSideways[At(v)] = 1;
-            Expose(v * 10, "U");
+            if (!Expose(v * 10, "U")) return Halt(PlayOutStop::MovedOn);
             if (!WaitOn(c, flow.Delays.Player)) return Halt(PlayOutStop::MovedOn);
             SetBet(t.Bets, 0, v, t.Bets(2, v));
             c.View.DrawHandMoney(t.Bets, v, 1);
@@ -279,9 +277,7 @@ Step Walk::TournamentPlay(int v, int w) {
 bool TossBlackjacksEarly(RoundContext& c) {
     TableModel& t = c.Table;
     const int resume = t.FirstToAct[1] - 1;
-    const RoundEpochCheck epoch(t);
     for (int hand = kFirstSeatHand; hand <= kLastSeatHand; hand += 6) {
-        if (epoch.MovedOn()) return false;
         const int w = FirstCardSlotOf(hand);
         const int a = t.HandCardValues[At(w)];
         const int b = t.HandCardValues[At(w + 1)];
@@ -290,9 +286,8 @@ bool TossBlackjacksEarly(RoundContext& c) {
         if (t.SeatKinds[At(hand)] != SeatKind::Computer || (r <= 0.5 && c.Options.On(kOptionRandomizeToss)))
             continue;
         t.SetCurrentHand(hand);
-        c.Host.ExposeHeldCards(w, "UO");
+        if (!c.Host.ExposeHeldCards(w, "UO")) return false;
     }
-    if (epoch.MovedOn()) return false;
     t.SetCurrentHand(resume);
     return true;
 }

@@ -285,7 +285,7 @@ DealOutcome RoundEngine::InitialDeal() {
         if (DealerCardsTakeWidePlaces(o)) moveDealerPlaces(DealerPlaceMove::AfterDeal);
         RepositionDealerCards(m_c, m_settings.DealerAtTop);
     }
-    m_c.Host.SideBetResults();
+    if (!m_c.Host.SideBetResults()) return DealOutcome::MovedOn;
     return DealOutcome::Dealt;
 }
 

@@ -41,18 +41,20 @@ class RoundHost {
     virtual void PlayOutRound() = 0;
     // The last round's dealer error not claimed, cleared and its Log row marked; hand 0 when none.
     virtual MissedErrorReport TakeMissedDealerError() = 0;
-    // A hand's held cards turned up ("U"), down ("D") or tossed ("UO").
-    virtual void ExposeHeldCards(int slot, const std::string& marks) = 0;
+    // A hand's held cards turned up ("U"), down ("D") or tossed ("UO"); false: the round moved on
+    // meanwhile.
+    [[nodiscard]] virtual bool ExposeHeldCards(int slot, const std::string& marks) = 0;
     // A modal notice (the Log's write failure, a bonus, a missed dealer error, a save failure).
     virtual void ShowNotice(const std::string& text) = 0;
     // The session figures the deal counted go into the player's file.
     virtual void SavePlayer() = 0;
-    // The play checker judges a decision not to insure, at the hand given.
-    virtual void CheckNoInsurance(int hand) = 0;
+    // The play checker judges a decision not to insure, at the hand given; false: the round moved
+    // on meanwhile.
+    [[nodiscard]] virtual bool CheckNoInsurance(int hand) = 0;
     // The table window is minimised: the deal waits.
     virtual bool Minimised() = 0;
-    // The side bets decided on the first cards are settled.
-    virtual void SideBetResults() = 0;
+    // The side bets decided on the first cards are settled; false: the round moved on meanwhile.
+    [[nodiscard]] virtual bool SideBetResults() = 0;
     // The dealer's card places for the new round.
     virtual void PlaceDealerCards() = 0;
     // The dealer's card places move during the dealer's turn.
@@ -103,8 +105,9 @@ class RoundHost {
     virtual void FinishHand() = 0;
     // A computer seat presses the Split button of its current hand.
     virtual void SplitHand() = 0;
-    // The deferred surrender of a hand, after its insurance was settled.
-    virtual void SettleSurrender(int hand) = 0;
+    // The deferred surrender of a hand, after its insurance was settled; false: the round moved on
+    // meanwhile.
+    [[nodiscard]] virtual bool SettleSurrender(int hand) = 0;
     // The " Bust Out? " window: the user's stakes arrive while it waits.
     virtual void WaitForBustOut(double seconds) = 0;
     // A tournament computer seat's action (0 hit, 1 stand, 2 double, 3 split).
@@ -123,10 +126,12 @@ class RoundHost {
     // The hand play.
     // The play-out goes on after the user's hand and stops at the user's next hand.
     virtual void ContinuePlayOut() = 0;
-    // One hand settled with a result text (" Bust ", " Surrender ").
-    virtual void SettleHandResult(const std::string& result, int hand) = 0;
-    // The Special 7's side bet is decided on the hand's first cards.
-    virtual void SettleSpecialSevens(int hand) = 0;
+    // One hand settled with a result text (" Bust ", " Surrender "); false: the round moved on
+    // meanwhile.
+    [[nodiscard]] virtual bool SettleHandResult(const std::string& result, int hand) = 0;
+    // The Special 7's side bet is decided on the hand's first cards; false: the round moved on
+    // meanwhile.
+    [[nodiscard]] virtual bool SettleSpecialSevens(int hand) = 0;
     // The round's step timer goes again (after the Foul claim).
     virtual void ArmStepTimer() = 0;
     // Yes/No with No the default and the question icon; true for Yes.

@@ -38,12 +38,20 @@ bool RoundEngine::InsuranceAndPeek() {
                          UserTotal(t, u.Third, o))) {
         MoveRoundTo(t, RoundPhase::Insurance);
         const RoundEpochCheck epoch(t);
+        const auto closeOffer = [&] {
+            t.InsuranceOfferOpen = false;
+            if (draw) view.SetInsureTool(false);
+        };
         if (draw) view.ShowStatus(" Insurance? ", StatusColour::White);
         t.InsuranceOfferOpen = true;
         if (draw) view.SetInsureTool(true);
-        for (int hand = 6; hand <= 42; hand += 6)
-            if (t.SeatKinds[At(hand)] == SeatKind::Human)
-                m_c.Host.ExposeHeldCards(FirstCardSlotOf(hand), "U");
+        for (int hand = 6; hand <= 42; hand += 6) {
+            if (t.SeatKinds[At(hand)] == SeatKind::Human &&
+                !m_c.Host.ExposeHeldCards(FirstCardSlotOf(hand), "U")) {
+                closeOffer();
+                return false;
+            }
+        }
         if (o.On(Opt::EarlySurrender) && draw) view.SetActionButton(ActionButton::Surrender, true);
         if (t.HumanPlayers < 2) {
             WaitForPlayers(m_settings.BetInsureTime);
@@ -61,20 +69,14 @@ bool RoundEngine::InsuranceAndPeek() {
             }
             ShowTurnMarker(0);
         }
-        if (epoch.MovedOn()) {
-            t.InsuranceOfferOpen = false;
-            if (draw) view.SetInsureTool(false);
-            return false;
-        }
-        t.InsuranceOfferOpen = false;
-        if (draw) {
-            view.SetInsureTool(false);
-            view.ShowStatus("", StatusColour::White);
-        }
+        closeOffer();
+        if (epoch.MovedOn()) return false;
+        if (draw) view.ShowStatus("", StatusColour::White);
         const int keptUp = FirstHandFaceUp(t, o);
         for (int hand = 6; hand <= 42; hand += 6)
-            if (t.SeatKinds[At(hand)] == SeatKind::Human && hand != keptUp)
-                m_c.Host.ExposeHeldCards(FirstCardSlotOf(hand), "D");
+            if (t.SeatKinds[At(hand)] == SeatKind::Human && hand != keptUp &&
+                !m_c.Host.ExposeHeldCards(FirstCardSlotOf(hand), "D"))
+                return false;
     }
 
     const bool peeked = DealerPeeks(o, up);

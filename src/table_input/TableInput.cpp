@@ -559,7 +559,7 @@ void TableInput::UseStake(int saved, const DropTarget& target, double x, double 
     // The checker judges the current hand, which the deal left at the last seat it swept.
     t.SetCurrentHand(target.Hand);
     m_play->Play().CheckPlay(4, -1);
-    m_play->Play().SettleSurrender(target.Hand);
+    if (!m_play->Play().SettleSurrender(target.Hand)) return;
     if (t.HumanPlayers >= 2) t.DragState = DragStates::Answered;
 }
 

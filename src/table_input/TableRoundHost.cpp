@@ -61,8 +61,8 @@ MissedErrorReport TableRoundHost::TakeMissedDealerError() {
     return m_play->Round().TakeMissedDealerError();
 }
 
-void TableRoundHost::ExposeHeldCards(int slot, const std::string& marks) {
-    m_play->Round().ExposeHeldCards(slot, marks);
+bool TableRoundHost::ExposeHeldCards(int slot, const std::string& marks) {
+    return m_play->Round().ExposeHeldCards(slot, marks);
 }
 
 void TableRoundHost::ShowNotice(const std::string& text) {
@@ -75,16 +75,16 @@ void TableRoundHost::SavePlayer() {
     ReportSave(m_services, ovanta::SavePlayer(m_services.Players, m_game.Player(), m_game.PlayerNumber()));
 }
 
-void TableRoundHost::CheckNoInsurance(int hand) {
-    m_play->Round().CheckNoInsurance(hand);
+bool TableRoundHost::CheckNoInsurance(int hand) {
+    return m_play->Round().CheckNoInsurance(hand);
 }
 
 bool TableRoundHost::Minimised() {
     return m_table && m_table->isMinimized();
 }
 
-void TableRoundHost::SideBetResults() {
-    m_play->Round().SettleSideBets();
+bool TableRoundHost::SideBetResults() {
+    return m_play->Round().SettleSideBets();
 }
 
 void TableRoundHost::PlaceDealerCards() {
@@ -211,8 +211,8 @@ void TableRoundHost::SplitHand() {
     m_play->Round().SplitHand();
 }
 
-void TableRoundHost::SettleSurrender(int hand) {
-    m_play->Round().SettleSurrender(hand);
+bool TableRoundHost::SettleSurrender(int hand) {
+    return m_play->Round().SettleSurrender(hand);
 }
 
 void TableRoundHost::WaitForBustOut(double seconds) {
@@ -252,12 +252,12 @@ void TableRoundHost::ContinuePlayOut() {
     m_play->Round().PlayOut();
 }
 
-void TableRoundHost::SettleHandResult(const std::string& result, int hand) {
-    m_play->Round().SettleHandResult(result, hand);
+bool TableRoundHost::SettleHandResult(const std::string& result, int hand) {
+    return m_play->Round().SettleHandResult(result, hand);
 }
 
-void TableRoundHost::SettleSpecialSevens(int hand) {
-    m_play->Round().SettleSpecialSevens(hand);
+bool TableRoundHost::SettleSpecialSevens(int hand) {
+    return m_play->Round().SettleSpecialSevens(hand);
 }
 
 void TableRoundHost::ArmStepTimer() {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <initializer_list>
+#include <optional>
 
 #include "engine/CardCounting.h"
 #include "engine/DecisionEngine.h"
@@ -13,6 +14,7 @@
 #include "round/BetAmounts.h"
 #include "round/ComputerSeating.h"
 #include "round/HandSlots.h"
+#include "round/RoundGuards.h"
 #include "support/EdgeSimulation.h"
 #include "support/FullRoundHarness.h"
 #include "support/RecordingShoeTracking.h"
@@ -361,6 +363,105 @@ TEST(FullRoundLog, ASplitSeatsSideBetIsLoggedInOneRow) {
         }
         EXPECT_EQ(sideBetMoney, 20) << c.name;
         EXPECT_EQ(rowsWithSideBet, 1) << c.name;
+    }
+}
+
+// A round step that waits answers whether its round is still on. A handler inside the step's wait
+// moves the round on (the next betting began): the flow that asked for the step stops there, and
+// the model stays as it was when the round moved on (no phase, card, bet or bankroll moves after).
+TEST(FullRoundMovedOn, AStepThatSawTheRoundMoveOnStopsItsCaller) {
+    using Cue = bool (*)(const FullRoundHarness&);
+    // The wait after a side bet's result was written beside its ring.
+    const Cue sideBetShown = [](const FullRoundHarness& h) {
+        const std::vector<std::string>& calls = h.View.Calls();
+        return !calls.empty() && calls.back().starts_with("ShowSideBetResult");
+    };
+    // The wait of seat 3's surrender, settled against the dealer's first hand.
+    const Cue surrenderSettling = [](const FullRoundHarness& h) {
+        return h.Table.Phase == RoundPhase::Settling && h.Table.SeatSurrendered[2] &&
+               !h.Table.SurrenderPending[1][2];
+    };
+    struct Case {
+        const char* name;
+        std::vector<int> options;
+        std::vector<std::pair<int, int>> stakes;  // kind and whole dollars beside the $5 main bet
+        std::vector<int> shoe;                    // user, dealer's up card, user, hole card, draws
+        std::int16_t action;                      // the user's action after the deal; -1: none
+        Cue cue;                                  // the wait in which the round moves on
+    };
+    const Case cases[] = {
+        // 2 and 3 make 5, under 13: the Over ring is lost at the deal.
+        {"side bets at the deal", {Opt::OverUnder13}, {{8, 1}}, {2, 10, 3, 6, 10, 10}, -1, sideBetShown},
+        // No seven first: the Special 7's bet is lost when the hand's decisions end.
+        {"Special 7's at the stand",
+         {Opt::Super7s},
+         {{9, 1}},
+         {10, 10, 9, 6, 10, 10},
+         kActionStand,
+         sideBetShown},
+        {"Special 7's at the split",
+         {Opt::Super7s},
+         {{9, 1}},
+         {8, 10, 8, 6, 10, 10},
+         kActionSplit,
+         sideBetShown},
+        // Sixteen surrendered against the seven of three dealer hands: settled at the dealer's turn.
+        {"a surrender at the dealer's turn",
+         {Opt::MultipleAction, Opt::LateSurrender},
+         {{12, 5}, {16, 5}},
+         {10, 7, 6, 23, 24, 25},
+         kActionSurrender,
+         surrenderSettling},
+    };
+    for (const Case& c : cases) {
+        FullRoundHarness h(19, 6);
+        for (const int option : c.options)
+            SetOption(h.Player, option, true);
+        h.ApplyPlayerOptions();
+        h.Engine.OpenTable();
+        constexpr int kSeat = 3;
+        const int first = FirstHandOfSeat(kSeat);
+        h.SeatUser(kSeat, Money::FromWhole(5));
+        for (const auto& [kind, dollars] : c.stakes)
+            h.Table.Bankroll -= SetBet(h.Table.Bets, kind, first, Money::FromWhole(dollars));
+        h.StackShoe(c.shoe);
+        struct Snapshot {
+            RoundPhase phase{};
+            std::uint32_t epoch = 0;
+            int cardsDealt = 0, nextCardSlot = 0, currentHand = 0;
+            Money bankroll;
+            BetsTable bets;
+        };
+        const auto take = [&h] {
+            const TableModel& t = h.Table;
+            return Snapshot{t.Phase,    t.RoundEpoch, t.ShoeState.CardsDealt, t.NextCardSlot, t.CurrentHand,
+                            t.Bankroll, t.Bets};
+        };
+        std::optional<Snapshot> movedOn;
+        h.SetDuringWait([&](const ImmediateWaits::Call&) {
+            if (movedOn || !c.cue(h)) return;
+            MoveRoundTo(h.Table, RoundPhase::Betting);
+            movedOn = take();
+        });
+        const DealOutcome dealt = h.Engine.DealRound();
+        if (c.action == -1) {
+            EXPECT_EQ(dealt, DealOutcome::MovedOn) << c.name;
+        } else {
+            ASSERT_EQ(dealt, DealOutcome::Dealt) << c.name;
+            ASSERT_TRUE(h.Round.AwaitingUser()) << c.name;
+            if (c.action == kActionStand) h.Round.Play().Stand();
+            if (c.action == kActionSplit) h.Round.Play().Split();
+            if (c.action == kActionSurrender) h.Round.Play().Surrender();
+        }
+        ASSERT_TRUE(movedOn) << c.name << ": the step never waited";
+        const Snapshot after = take();
+        EXPECT_EQ(after.phase, movedOn->phase) << c.name;
+        EXPECT_EQ(after.epoch, movedOn->epoch) << c.name << ": the caller moved the round again";
+        EXPECT_EQ(after.cardsDealt, movedOn->cardsDealt) << c.name << ": cards were dealt after";
+        EXPECT_EQ(after.nextCardSlot, movedOn->nextCardSlot) << c.name;
+        EXPECT_EQ(after.currentHand, movedOn->currentHand) << c.name;
+        EXPECT_EQ(after.bankroll, movedOn->bankroll) << c.name << ": money moved after";
+        EXPECT_TRUE(after.bets == movedOn->bets) << c.name << ": bets moved after";
     }
 }
 

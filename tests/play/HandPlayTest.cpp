@@ -343,7 +343,7 @@ TEST(HandPlaySurrender, LateSurrenderWaitsForTheDealerWithoutPeek) {
     // The settlement comes back for dealer hand 1 once the dealer's hand is known.
     t.table.Phase = RoundPhase::Settling;
     t.table.DealerHandNumber = 1;
-    t.Play().SettleSurrender(kHand);
+    EXPECT_TRUE(t.Play().SettleSurrender(kHand));
     EXPECT_EQ(t.table.Bets(2, kHand), Money::FromWhole(5));
     EXPECT_EQ(t.settled, std::vector<std::string>{" Surrender 18"});
 }
@@ -421,7 +421,7 @@ TEST(HandPlayHeldCards, TossAndTurn) {
         for (int s = 180; s < 182; ++s)
             t.table.CardFaceUp[static_cast<std::size_t>(s)] = 0;
         t.table.SetCurrentHand(kHand);
-        t.Play().ExposeHeldCards(180, c.marks);
+        EXPECT_TRUE(t.Play().ExposeHeldCards(180, c.marks)) << c.marks;
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(t.table.HandCardValues[static_cast<std::size_t>(180 + i)],
                       c.valuesAfter[static_cast<std::size_t>(i)])
@@ -474,7 +474,7 @@ TEST(HandPlayHeldCards, TheTossKeepsTheHandWholeAcrossItsPauses) {
                 ++t.table.RoundEpoch;
             }
         });
-        t.Play().ExposeHeldCards(180, "UO");
+        EXPECT_EQ(t.Play().ExposeHeldCards(180, "UO"), c.closeInPause == 0) << name;
         EXPECT_EQ(pauses, c.pauses) << name;
         if (c.closeInPause == 0) continue;
         EXPECT_EQ(t.table.HandCardCodes, codesBefore) << name;

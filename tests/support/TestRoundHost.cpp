@@ -24,18 +24,18 @@ MissedErrorReport TestRoundHost::TakeMissedDealerError() {
     return Round != nullptr ? Round->TakeMissedDealerError() : MissedErrorReport{};
 }
 
-void TestRoundHost::ExposeHeldCards(int slot, const std::string& marks) {
+bool TestRoundHost::ExposeHeldCards(int slot, const std::string& marks) {
     if (OnExposeHeldCards) OnExposeHeldCards(slot, marks);
-    if (Round != nullptr) Round->ExposeHeldCards(slot, marks);
+    return Round == nullptr || Round->ExposeHeldCards(slot, marks);
 }
 
-void TestRoundHost::CheckNoInsurance(int hand) {
+bool TestRoundHost::CheckNoInsurance(int hand) {
     NoInsuranceChecks.push_back(hand);
-    if (Round != nullptr) Round->CheckNoInsurance(hand);
+    return Round == nullptr || Round->CheckNoInsurance(hand);
 }
 
-void TestRoundHost::SideBetResults() {
-    if (Round != nullptr) Round->SettleSideBets();
+bool TestRoundHost::SideBetResults() {
+    return Round == nullptr || Round->SettleSideBets();
 }
 
 void TestRoundHost::MoveDealerPlaces(DealerPlaceMove move) {
@@ -65,8 +65,8 @@ void TestRoundHost::SplitHand() {
     if (Round != nullptr) Round->SplitHand();
 }
 
-void TestRoundHost::SettleSurrender(int hand) {
-    if (Round != nullptr) Round->SettleSurrender(hand);
+bool TestRoundHost::SettleSurrender(int hand) {
+    return Round == nullptr || Round->SettleSurrender(hand);
 }
 
 void TestRoundHost::WaitForBustOut(double seconds) {
@@ -92,13 +92,13 @@ void TestRoundHost::ContinuePlayOut() {
     if (Round != nullptr) Round->PlayOut();
 }
 
-void TestRoundHost::SettleHandResult(const std::string& result, int hand) {
+bool TestRoundHost::SettleHandResult(const std::string& result, int hand) {
     Settled.push_back(result + std::to_string(hand));
-    if (Round != nullptr) Round->SettleHandResult(result, hand);
+    return Round == nullptr || Round->SettleHandResult(result, hand);
 }
 
-void TestRoundHost::SettleSpecialSevens(int hand) {
-    if (Round != nullptr) Round->SettleSpecialSevens(hand);
+bool TestRoundHost::SettleSpecialSevens(int hand) {
+    return Round == nullptr || Round->SettleSpecialSevens(hand);
 }
 
 void TestRoundHost::WaitForPlayers(double seconds) {

@@ -66,12 +66,12 @@ class TestRoundHost : public RoundHost {
     void RunBettingPhase() override;
     void PlayOutRound() override;
     MissedErrorReport TakeMissedDealerError() override;
-    void ExposeHeldCards(int slot, const std::string& marks) override;
+    bool ExposeHeldCards(int slot, const std::string& marks) override;
     void ShowNotice(const std::string& text) override { Notices.push_back(text); }
     void SavePlayer() override {}
-    void CheckNoInsurance(int hand) override;
+    bool CheckNoInsurance(int hand) override;
     bool Minimised() override { return OnMinimised && OnMinimised(); }
-    void SideBetResults() override;
+    bool SideBetResults() override;
     void PlaceDealerCards() override {}
     void MoveDealerPlaces(DealerPlaceMove move) override;
     BetCheckEnd CheckBetStrategy() override;
@@ -94,7 +94,7 @@ class TestRoundHost : public RoundHost {
     void ForgetPlayError() override;
     void FinishHand() override;
     void SplitHand() override;
-    void SettleSurrender(int hand) override;
+    bool SettleSurrender(int hand) override;
     void WaitForBustOut(double seconds) override;
     int DecideComputerPlay(int hand, bool firstDecision) override;
     void RoundEnded() override;
@@ -102,8 +102,8 @@ class TestRoundHost : public RoundHost {
     std::optional<LogTimestamp> LogClock() override { return std::nullopt; }
     void FillStageFacts(StageFacts&) override {}
     void ContinuePlayOut() override;
-    void SettleHandResult(const std::string& result, int hand) override;
-    void SettleSpecialSevens(int hand) override;
+    bool SettleHandResult(const std::string& result, int hand) override;
+    bool SettleSpecialSevens(int hand) override;
     void ArmStepTimer() override;
     bool AskYesNo(const std::string& text, const std::string& title) override;
     void ShowMessage(const std::string& text, const std::string& title, bool critical) override;
