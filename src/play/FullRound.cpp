@@ -63,9 +63,7 @@ void FullRound::CheckOverUnder() {
 }
 
 bool FullRound::SettleSideBets() {
-    RoundHost& host = m_context.Host;
-    return SettleSideBetsAtDeal(m_context, m_flow.Settle.PayoffDelay,
-                                [&host](const std::string& text) { host.ShowNotice(text); });
+    return SettleSideBetsAtDeal(m_context, m_flow.Settle.PayoffDelay);
 }
 
 void FullRound::ForgetPlayError() {

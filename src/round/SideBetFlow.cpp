@@ -23,8 +23,7 @@ bool IsUserSeatHand(const TableModel& t, int hand) {
 
 }  // namespace
 
-bool SettleSideBetsAtDeal(RoundContext& c, double payoffDelay,
-                          const std::function<void(const std::string&)>& showMessage) {
+bool SettleSideBetsAtDeal(RoundContext& c, double payoffDelay) {
     TableModel& t = c.Table;
     for (int hand = kFirstSeatHand; hand <= kLastSeatHand; hand += 6) {
         if (!IsUserSeatHand(t, hand)) continue;
@@ -73,8 +72,8 @@ bool SettleSideBetsAtDeal(RoundContext& c, double payoffDelay,
             }
             if (!WaitOn(c, payoffDelay)) return false;
         }
-        if (results.ShowMadnessBonus && showMessage)
-            showMessage(std::to_string(results.First.FactorHalves / 2) + ":1 Bonus");
+        if (results.ShowMadnessBonus)
+            c.Host.ShowNotice(std::to_string(results.First.FactorHalves / 2) + ":1 Bonus");
     }
     return true;
 }

@@ -46,7 +46,7 @@ struct SideBetTable {
     bool Settle() {
         RoundContext c{table, {count, inputs, strategy, player}, layout, view, waits, random, log, options,
                        host};
-        return SettleSideBetsAtDeal(c, 0, {});
+        return SettleSideBetsAtDeal(c, 0);
     }
 };
 
