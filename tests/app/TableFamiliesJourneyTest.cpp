@@ -451,13 +451,15 @@ void StartFixedHandsTournament(Journey& j, std::int32_t buyIn = 600) {
     p.TournamentSettings.BuyIn = buyIn;
     p.RoundLength = 10;
     SetOption(p, Opt::LogAllHands, true);
-    // The dealer deals when the bet time is up, bet or no bet: the slowest bet time leaves every
-    // deal to the journey's own keys and clicks, also on a loaded machine.
-    p.DealerSpeeds[2] = 0;
     ApplyTableSettings(p, j.m_run.game.Start.Run);
     j.m_run.program.Round().RefreshSettings();
     j.Commands().SeatTournament();
     j.Commands().SetupTournament();
+    // The tournament's dealer deals when the bet time is up, bet or no bet; these rows deal by
+    // their own keys, and on a busy machine even the slowest bet time ran out under the journey's
+    // screen checks and dealt a round of its own.
+    SetOption(p, Opt::DealerDoesntWaitForBet, false);
+    j.m_run.program.Round().RefreshSettings();
     j.m_felt = test::CleanFelt(j.m_run.services.Surfaces);
     ClickWidget(*j.Window().GoButton());
     ASSERT_TRUE(Journey::WaitFor([&j] { return j.AtBetting(); }));
