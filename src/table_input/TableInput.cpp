@@ -558,8 +558,8 @@ void TableInput::UseStake(int saved, const DropTarget& target, double x, double 
     if (!m_play) return;
     // The checker judges the current hand, which the deal left at the last seat it swept.
     t.SetCurrentHand(target.Hand);
-    m_play->Play().CheckPlay(4, -1);
-    if (!m_play->Play().SettleSurrender(target.Hand)) return;
+    // The checker's advice pauses; a round moved on meanwhile takes no surrender.
+    if (!m_play->Play().CheckPlay(4, -1) || !m_play->Play().SettleSurrender(target.Hand)) return;
     if (t.HumanPlayers >= 2) t.DragState = DragStates::Answered;
 }
 

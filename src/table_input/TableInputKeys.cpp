@@ -261,7 +261,8 @@ void TableInput::InsureKey() {
         t.Bankroll -= stake;
         RedrawBankroll(-1);
         RedrawHand(hand, 5);
-        if (m_play) m_play->Play().CheckPlay(5, -1);
+        // The checker's advice pauses; a round moved on meanwhile is answered no more.
+        if (m_play && !m_play->Play().CheckPlay(5, -1)) return;
         t.DragState = DragStates::Answered;
         return;
     }
@@ -294,7 +295,7 @@ void TableInput::PassKey() {
         for (const int s : {t.UserSpots.First, t.UserSpots.Second, t.UserSpots.Third}) {
             if (!t.InsuranceOfferOpen || !SpotWaits(t, s)) continue;
             t.SetCurrentHand(s);
-            m_play->Play().CheckPlay(7, -1);
+            if (!m_play->Play().CheckPlay(7, -1)) return;
         }
     }
     t.DragState = DragStates::Answered;
