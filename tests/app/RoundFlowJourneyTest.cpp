@@ -555,8 +555,11 @@ TEST_F(RoundFlowJourneyTest, ASpentShoeDealsOnInTheRound) {
     ASSERT_TRUE(j.Start([](PlayerRecord& p) {
         SetOption(p, Opt::DealerDoesntWaitForBet, false);
         SetOption(p, Opt::DelayShuffle, true);
-        // The hit comes from a new shoe of unknown cards: no automatic stand may end the hand.
+        // The hit comes from a new shoe of unknown cards: no automatic stand may end the hand, and a
+        // two makes eleven, whose stand the dealer would question (the test's answer is No, so the
+        // stand was refused and the journey stood again and again).
         SetOption(p, Opt::DealerMakesObviousPlays, false);
+        SetOption(p, Opt::DealerPointsOutStupidPlays, false);
         p.Decks = 1;
     }));
     TableModel& t = j.Table();
@@ -585,6 +588,7 @@ TEST_F(RoundFlowJourneyTest, ASpentShoeDealsOnInTheRound) {
         const FlowJourney::Turn turn = j.NextTurn(dealt);
         ASSERT_NE(turn, FlowJourney::Turn::Stuck);
         if (turn == FlowJourney::Turn::Over) break;
+        ASSERT_LT(decisions, 2) << "the stand did not end the hand";
         const int first = 10 * j.User();
         if (decisions++ == 0) {
             FlowJourney::Key('h');
