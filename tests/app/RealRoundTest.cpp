@@ -65,6 +65,15 @@ class RealRun {
     int DealerRowsRelaid() const { return m_relaid; }
     int BetsTakenBack() const { return m_betsTakenBack; }
 
+    // The dealer waits for the user's own deal: one dealing by himself when the betting time is up
+    // dealt the places before their first drag on a busy machine. The betting phase already open
+    // armed his timer; it goes too.
+    void DealByOwnHand() {
+        SetOption(m_run.game.Player(), Opt::DealerDoesntWaitForBet, false);
+        m_run.program.Round().RefreshSettings();
+        m_run.table.View().StopStepTimer();
+    }
+
     // The user's places as a won round leaves them when the winnings ride: two chips on each and
     // as much won money beside them.
     void RideWinnings() {
@@ -365,6 +374,7 @@ TEST_P(RealRoundTest, GrownBetsAreTakenBackByMouse) {
     if (!test::InScreenChild()) GTEST_SKIP() << "runs inside RealRounds.EveryFormatSideBySide";
     RealRun run(m_data, m_lock, GetParam());
     ASSERT_TRUE(run.Start());
+    run.DealByOwnHand();
     run.RideWinnings();
     EXPECT_EQ(run.Play(1), "");
     EXPECT_GT(run.BetsTakenBack(), 0);
@@ -400,6 +410,7 @@ TEST_P(UltraRealSizeTest, TheDealersLongHandsStayWhereTheModelHasThem) {
     RealRun run(m_data, m_lock, kFormats[7]);
     run.StackLowCards(GetParam());
     ASSERT_TRUE(run.Start());
+    run.DealByOwnHand();
     EXPECT_EQ(run.Play(6), "");
     EXPECT_GT(run.DealerRowsRelaid(), 0);
 }
