@@ -64,12 +64,18 @@ inline QRect CardRect(const Game& g, int slot) {
     return QRect(at.X, at.Y, g.Layout.CardSize.Width, g.Layout.CardSize.Height);
 }
 
-// The next cards out of the shoe, in dealing order.
+// The next cards out of the shoe, in dealing order. A card whose every copy is dealt already is
+// stood in for by one of its rank in another suit: skipping it would shift every later card onto
+// another hand.
 inline void StackNext(TableModel& t, const std::vector<int>& cards) {
     auto& shoe = t.ShoeState.ShoeCards;
     auto next = shoe.begin() + t.ShoeState.CardsDealt;
+    const auto rank = [](int card) { return (card - 1) % 13; };
     for (int card : cards) {
         auto it = std::find(next, shoe.end(), static_cast<std::int16_t>(card));
+        if (it == shoe.end())
+            it = std::find_if(next, shoe.end(),
+                              [&](std::int16_t c) { return c > 0 && rank(c) == rank(card); });
         if (it == shoe.end()) continue;
         std::iter_swap(next, it);
         ++next;
