@@ -472,9 +472,17 @@ TEST_F(RoundFlowJourneyTest, AChipCarriedWhenTheBettingTimeEndsBecomesTheBet) {
     const Money chip = j.ChipOfStack(j.BetStack());
     const QPoint from = j.RackTop();
     const QPoint to = j.Circle();
+    // The betting time starts over once the chip is in hand: on a busy machine the press was
+    // handled after the time armed at the phase's start had run out, and the deal came first.
+    j.Run().table.StepTimer().stop();
     input::MouseMove(j.Canvas(), from);
     input::Settle(10);
     input::MousePress(j.Canvas(), from);
+    ASSERT_TRUE(FlowJourney::WaitUntil(
+        [&] { return j.Run().program.Input().Held().HeldFrom != HeldSource::Nothing; }, 10000))
+        << "the chip is in hand";
+    ASSERT_EQ(j.Deals(), dealt);
+    j.Run().table.StepTimer().start();
     // Carried about for twice the betting time.
     QElapsedTimer held;
     held.start();
