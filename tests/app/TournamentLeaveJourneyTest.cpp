@@ -93,6 +93,12 @@ TEST_F(TournamentLeaveJourney, AnOrdinaryRoundAfterATwoHumanTournament) {
     ASSERT_TRUE(j.Until([&] { return stopped && j.Player().TournamentMode == 2; }, 30000, "ordinary play"));
     ASSERT_TRUE(j.UntilBet()) << j.State();
     answer.stop();
+    // The journey deals by its own key: the tournament's dealer, who deals once the betting time is
+    // up, stays in ordinary play, and on a busy machine he dealt the next round before the journey
+    // saw this one end. The timer the open betting phase armed goes too.
+    SetOption(j.Player(), Opt::DealerDoesntWaitForBet, false);
+    j.Run().program.Round().RefreshSettings();
+    j.Window().View().StopStepTimer();
     EXPECT_EQ(t.HumanPlayers, 0);
     EXPECT_FALSE(t.TurnTaking);
     EXPECT_EQ(t.Bankroll, j.Player().StartingMoney);
