@@ -131,11 +131,8 @@ class InsuranceRun {
     bool Start() {
         if (!m_run.Start()) return false;
         // The journey deals by its own key once it has stacked the shoe: a dealer dealing by himself
-        // when the betting time is up dealt unstacked cards on a busy machine. The betting phase
-        // already open armed his timer; it goes too.
-        SetOption(m_run.game.Player(), Opt::DealerDoesntWaitForBet, false);
-        m_run.program.Round().RefreshSettings();
-        m_run.table.View().StopStepTimer();
+        // dealt unstacked cards on a busy machine.
+        m_run.DealerWaitsForBets();
         m_run.Activate();
         // The keyboard's keys go to the focused window, as a person's do once the table is in front.
         m_run.table.activateWindow();

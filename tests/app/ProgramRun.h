@@ -12,6 +12,8 @@
 #include "SetupWalk.h"
 #include "base/FileLookup.h"
 #include "base/ImmediateWaits.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
 #include "game/Game.h"
 #include "helper/frmquick.h"
 #include "platform/DataFolder.h"
@@ -20,7 +22,9 @@
 #include "program/Program.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
+#include "shell/TableRound.h"
 #include "shell/frmtable.h"
+#include "shell/frmtableView.h"
 #include "shell/frmwho.h"
 #include "support/RecordingSoundOutput.h"
 #include "support/TempFolder.h"
@@ -55,6 +59,14 @@ struct WholeProgram {
     }
     // The table's first activation.
     void Activate() { table.Activate(); }
+    // The dealer waits for the test's own deal: one dealing by himself when the betting time is up
+    // raced the tests' bets and stacked cards on a busy machine. The timer the open betting phase
+    // armed goes too: it deals at its first tick whatever the option says by then.
+    void DealerWaitsForBets() {
+        SetOption(game.Player(), Opt::DealerDoesntWaitForBet, false);
+        program.Round().RefreshSettings();
+        table.View().StopStepTimer();
+    }
     // A new player's first activation of the table opens the Quick Start Wizard, whenever it comes
     // (a shown table is activated by the window system): a person closes it.
     void CloseFirstWizard() {

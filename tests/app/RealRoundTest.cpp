@@ -65,14 +65,9 @@ class RealRun {
     int DealerRowsRelaid() const { return m_relaid; }
     int BetsTakenBack() const { return m_betsTakenBack; }
 
-    // The dealer waits for the user's own deal: one dealing by himself when the betting time is up
-    // dealt the places before their first drag on a busy machine. The betting phase already open
-    // armed his timer; it goes too.
-    void DealByOwnHand() {
-        SetOption(m_run.game.Player(), Opt::DealerDoesntWaitForBet, false);
-        m_run.program.Round().RefreshSettings();
-        m_run.table.View().StopStepTimer();
-    }
+    // The dealer waits for the user's own deal: one dealing by himself dealt the places before
+    // their first drag on a busy machine.
+    void DealByOwnHand() { m_run.DealerWaitsForBets(); }
 
     // The user's places as a won round leaves them when the winnings ride: two chips on each and
     // as much won money beside them.

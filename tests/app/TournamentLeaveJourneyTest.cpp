@@ -95,10 +95,8 @@ TEST_F(TournamentLeaveJourney, AnOrdinaryRoundAfterATwoHumanTournament) {
     answer.stop();
     // The journey deals by its own key: the tournament's dealer, who deals once the betting time is
     // up, stays in ordinary play, and on a busy machine he dealt the next round before the journey
-    // saw this one end. The timer the open betting phase armed goes too.
-    SetOption(j.Player(), Opt::DealerDoesntWaitForBet, false);
-    j.Run().program.Round().RefreshSettings();
-    j.Window().View().StopStepTimer();
+    // saw this one end.
+    j.Run().DealerWaitsForBets();
     EXPECT_EQ(t.HumanPlayers, 0);
     EXPECT_FALSE(t.TurnTaking);
     EXPECT_EQ(t.Bankroll, j.Player().StartingMoney);
