@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/Random.h"
+#include "engine/CardCounting.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "game/Game.h"
@@ -70,12 +71,12 @@ inline QRect CardRect(const Game& g, int slot) {
 inline void StackNext(TableModel& t, const std::vector<int>& cards) {
     auto& shoe = t.ShoeState.ShoeCards;
     auto next = shoe.begin() + t.ShoeState.CardsDealt;
-    const auto rank = [](int card) { return (card - 1) % 13; };
     for (int card : cards) {
         auto it = std::find(next, shoe.end(), static_cast<std::int16_t>(card));
         if (it == shoe.end())
-            it = std::find_if(next, shoe.end(),
-                              [&](std::int16_t c) { return c > 0 && rank(c) == rank(card); });
+            it = std::find_if(next, shoe.end(), [&](std::int16_t c) {
+                return c > 0 && GetCardRank(c) == GetCardRank(static_cast<std::int16_t>(card));
+            });
         if (it == shoe.end()) continue;
         std::iter_swap(next, it);
         ++next;
