@@ -8,6 +8,7 @@
 #include "engine/Options.h"
 #include "engine/StrategyCatalogue.h"
 #include "engine/StrategyLoader.h"
+#include "support/StarterData.h"
 #include "support/TempFolder.h"
 
 namespace ovanta::testing {
@@ -19,8 +20,7 @@ class IncludedStrategies {
         folders.DataFolder = m_scratch.Path();
         for (const CatalogueStrategy& s : StrategyCatalogue()) {
             const std::string name = "USP" + std::to_string(s.Number) + ".dat";
-            std::filesystem::copy_file(std::filesystem::path(OVANTA_STARTER_DATA_DIR) / name,
-                                       folders.DataFolder / name);
+            std::filesystem::copy_file(test::StarterDataFolder() / name, folders.DataFolder / name);
         }
     }
 

@@ -6,11 +6,10 @@
 #include "engine/BetStrategyLoad.h"
 #include "engine/CasinoRules.h"
 #include "engine/PlayerRecord.h"
+#include "support/StarterData.h"
 
 namespace ovanta {
 namespace {
-
-const std::filesystem::path kStarterData = OVANTA_STARTER_DATA_DIR;
 
 TEST(StarterBetCasinoData, DefaultBettingStrategyIsAHiLoRamp) {
     PlayerRecord player;
@@ -18,7 +17,7 @@ TEST(StarterBetCasinoData, DefaultBettingStrategyIsAHiLoRamp) {
     player.BetStrategyName.Assign("Hi-Lo True Count 1-8");
     BetPlan plan;
     BetStrategyContext context;
-    context.DataFolder = kStarterData;
+    context.DataFolder = test::StarterDataFolder();
     const BetLoadResult result = LoadBetStrategy(plan, player, context);
     ASSERT_EQ(result.status, BetLoadStatus::Loaded) << result.message;
     EXPECT_EQ(plan.BetMultiActive, 0);
@@ -41,7 +40,7 @@ TEST(StarterBetCasinoData, CasinoBasesReadAndCoverTheirCases) {
         CasinoState state;
         state.CasinoFileName = name;
         RecordFile file;
-        ASSERT_TRUE(OpenCasinoFile(file, kStarterData, state)) << name;
+        ASSERT_TRUE(OpenCasinoFile(file, test::StarterDataFolder(), state)) << name;
         ASSERT_FALSE(file.HasPartialRecord());
         int unknown = 0, pitch = 0, shoe = 0, hitsSoft17 = 0, alwaysShuffle = 0;
         for (std::int16_t n = 1; n <= file.RecordCount(); ++n) {

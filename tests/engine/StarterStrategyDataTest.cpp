@@ -6,6 +6,7 @@
 #include "StrategyTestSupport.h"
 #include "engine/DecisionEngine.h"
 #include "engine/StrategyLoader.h"
+#include "support/StarterData.h"
 
 namespace ovanta {
 namespace {
@@ -76,7 +77,7 @@ class StarterStrategyDataTest : public ::testing::TestWithParam<int> {
     void SetUp() override {
         folders.DataFolder = m_scratch.Path();
         for (const char* name : {"USP5.dat", "USP35.dat"})
-            fs::copy_file(fs::path(OVANTA_STARTER_DATA_DIR) / name, folders.DataFolder / name);
+            fs::copy_file(test::StarterDataFolder() / name, folders.DataFolder / name);
         player = testing::TestPlayer(GetParam(), 6);
     }
 
@@ -156,7 +157,7 @@ TEST(StarterHiLoTest, IllustriousEighteenAndFabFourIndexes) {
     StrategyFolders folders;
     folders.DataFolder = scratch.Path();
     for (const char* name : {"USP5.dat", "USP35.dat"})
-        fs::copy_file(fs::path(OVANTA_STARTER_DATA_DIR) / name, folders.DataFolder / name);
+        fs::copy_file(test::StarterDataFolder() / name, folders.DataFolder / name);
     PlayerRecord player = testing::TestPlayer(35, 6);
     player.IndexSet = 101;
     StrategyState state;

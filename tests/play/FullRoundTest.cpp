@@ -18,6 +18,7 @@
 #include "support/EdgeSimulation.h"
 #include "support/FullRoundHarness.h"
 #include "support/RecordingShoeTracking.h"
+#include "support/StarterData.h"
 #include "support/TempFolder.h"
 
 namespace ovanta {
@@ -27,9 +28,7 @@ namespace fs = std::filesystem;
 
 // A scratch data folder holding the starter basic strategy.
 struct StrategyFolder {
-    StrategyFolder() {
-        fs::copy_file(fs::path(OVANTA_STARTER_DATA_DIR) / "USP5.dat", scratch.Path() / "USP5.dat");
-    }
+    StrategyFolder() { fs::copy_file(test::StarterDataFolder() / "USP5.dat", scratch.Path() / "USP5.dat"); }
     testing::TempFolder scratch;
 };
 

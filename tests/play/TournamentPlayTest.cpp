@@ -7,6 +7,7 @@
 #include "engine/Options.h"
 #include "play/TournamentPlay.h"
 #include "support/FullRoundHarness.h"
+#include "support/StarterData.h"
 #include "support/TempFolder.h"
 
 namespace ovanta {
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 class TournamentSeat : public ::testing::Test {
   protected:
     TournamentSeat() {
-        fs::copy_file(fs::path(OVANTA_STARTER_DATA_DIR) / "USP5.dat", scratch.Path() / "USP5.dat");
+        fs::copy_file(test::StarterDataFolder() / "USP5.dat", scratch.Path() / "USP5.dat");
         h.Player.PlayStrategyNumber = 5;
         h.Player.Decks = 6;
         for (const int option : {Opt::DoubleOnAnyHard, Opt::DoubleOnAnySoft, Opt::DoubleDownAfterSplit})

@@ -13,6 +13,7 @@
 #include "shuffle/frmstcut.h"
 #include "support/FullRoundHarness.h"
 #include "support/RecordingShoeTracking.h"
+#include "support/StarterData.h"
 #include "support/TempFolder.h"
 
 namespace ovanta {
@@ -51,7 +52,7 @@ bool Within(const Cards& part, const Cards& whole) {
 // (0: closed uncut).
 struct CutTable {
     CutTable() {
-        fs::copy_file(fs::path(OVANTA_STARTER_DATA_DIR) / "USP5.dat", folder.Path() / "USP5.dat");
+        fs::copy_file(test::StarterDataFolder() / "USP5.dat", folder.Path() / "USP5.dat");
         const ShuffleScriptResult parsed = ParseShuffleScript(kShuffle);
         EXPECT_TRUE(SaveShuffleFile(folder.Path() / "USH2001.dat", *parsed.Shuffle));
         h.Context.SkipDrawing = true;

@@ -11,6 +11,7 @@
 #include "shuffle/EditorGestures.h"
 #include "shuffle/ShuffleEngine.h"
 #include "shuffle/StackReplay.h"
+#include "support/StarterData.h"
 
 namespace ovanta {
 namespace {
@@ -288,7 +289,7 @@ TEST(StackReplay, TableRunMovesTheEngineAmounts) {
 // engine's final pile.
 TEST(StackReplay, StarterShufflesEndInOneStackOfTheEnginesCards) {
     for (const char* file : {"USH0.dat", "USH1.dat", "USH2.dat", "USH6.dat", "USH7.dat", "USH8.dat"}) {
-        auto shuffle = LoadShuffleFile(std::filesystem::path(OVANTA_STARTER_DATA_DIR) / file);
+        auto shuffle = LoadShuffleFile(test::StarterDataFolder() / file);
         ASSERT_TRUE(shuffle) << file;
         Replay r(*shuffle);
         r.Quiet(0, r.state.StepCount);

@@ -8,6 +8,7 @@
 
 #include "engine/ShuffleFiles.h"
 #include "shuffle/ShuffleEngine.h"
+#include "support/StarterData.h"
 
 namespace ovanta {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path Starter(const std::string& name) {
-    return fs::path(OVANTA_STARTER_DATA_DIR) / name;
+    return test::StarterDataFolder() / name;
 }
 
 bool EveryTokenOnce(std::span<const std::int16_t> tokens, int n) {

@@ -16,6 +16,7 @@
 #include "shuffle/TrackedShuffle.h"
 #include "support/FullRoundHarness.h"
 #include "support/RecordingShoeTracking.h"
+#include "support/StarterData.h"
 #include "support/TempFolder.h"
 
 namespace ovanta {
@@ -60,7 +61,7 @@ std::map<std::int16_t, int> Tally(const Cards& cards) {
 // A full table with computer players and a user on basic strategy; the tracker sits in the round.
 struct TrackedTable {
     TrackedTable() {
-        fs::copy_file(fs::path(OVANTA_STARTER_DATA_DIR) / "USP5.dat", folder.Path() / "USP5.dat");
+        fs::copy_file(test::StarterDataFolder() / "USP5.dat", folder.Path() / "USP5.dat");
         WriteShuffle(folder.Path(), 2001, kMain);
         WriteShuffle(folder.Path(), 2002, kAlternate);
         WriteShuffle(folder.Path(), 2003, kBroken);

@@ -18,6 +18,7 @@
 #include "stats/StatsRead.h"
 #include "stats/frmstats.h"
 #include "support/FullRoundHarness.h"
+#include "support/StarterData.h"
 #include "support/TempFolder.h"
 #include "support/TestServices.h"
 
@@ -73,7 +74,7 @@ std::optional<Outcome> Of(const Tally& before, const Tally& after) {
 // settlement's, hand by hand, and its money is the bankroll's change.
 TEST(StatsSoak, RoundsPlayedIntoARealLogAddUpInTheStatistics) {
     testing::TempFolder data;
-    fs::copy_file(fs::path(OVANTA_STARTER_DATA_DIR) / "USP5.dat", data.Path() / "USP5.dat");
+    fs::copy_file(test::StarterDataFolder() / "USP5.dat", data.Path() / "USP5.dat");
     Game game;
     Services services(game, test::TestServiceChoices(data.Path()));
     test::OpenPlayersAndLog(services, data.Path());

@@ -6,6 +6,7 @@
 #include "engine/StrategyCatalogue.h"
 #include "engine/StrategyFiles.h"
 #include "strategies/DefinePages.h"
+#include "support/StarterData.h"
 
 namespace ovanta {
 namespace {
@@ -213,7 +214,7 @@ TEST(DefinePagesTest, IncludedStrategiesSurviveFillAndSaveUnchanged) {
     for (const CatalogueStrategy& s : StrategyCatalogue()) {
         PlayStrategyRecord record;
         std::string error;
-        ASSERT_TRUE(ReadPlayStrategy(OVANTA_STARTER_DATA_DIR, s.Number, record, error)) << error;
+        ASSERT_TRUE(ReadPlayStrategy(test::StarterDataFolder(), s.Number, record, error)) << error;
         const PlayStrategyRecord original = record;
         TableStatus status{};
         DefinePageValues pages = FillPageValues(record, status);

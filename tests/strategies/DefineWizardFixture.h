@@ -8,6 +8,7 @@
 #include "engine/NamesHeaderRecord.h"
 #include "strategies/ProgramDefineHost.h"
 #include "strategies/frmdefine.h"
+#include "support/StarterData.h"
 
 namespace ovanta::test {
 
@@ -16,8 +17,7 @@ class DefineWizardTest : public PlayingSetupTest {
   protected:
     void SetUp() override {
         PlayingSetupTest::SetUp();
-        std::filesystem::copy_file(std::filesystem::path(OVANTA_STARTER_DATA_DIR) / "USP31.dat",
-                                   m_data / "USP31.dat");
+        std::filesystem::copy_file(test::StarterDataFolder() / "USP31.dat", m_data / "USP31.dat");
         m_game.Player().TransitionsOff = -1;  // pages change at once
         m_define = std::make_unique<ProgramDefineHost>(m_game, *m_services, *m_host);
     }

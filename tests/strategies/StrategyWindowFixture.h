@@ -16,6 +16,7 @@
 #include "shell/Services.h"
 #include "strategies/ProgramStrategyHost.h"
 #include "support/RecordingSoundOutput.h"
+#include "support/StarterData.h"
 #include "support/TempFolder.h"
 
 namespace ovanta::test {
@@ -26,7 +27,7 @@ class StrategyWindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         for (const char* file : {"USP5.dat", "USP6.dat", "USP35.dat"})
-            std::filesystem::copy_file(std::filesystem::path(OVANTA_STARTER_DATA_DIR) / file, m_data / file);
+            std::filesystem::copy_file(test::StarterDataFolder() / file, m_data / file);
         m_services =
             std::make_unique<Services>(m_game, Services::Choices{m_data.Path(), ProgramFolder::Locate(),
                                                                  std::make_unique<RecordingSoundOutput>(),

@@ -12,6 +12,7 @@
 #include "strategies/frmPlayAll.h"
 #include "strategies/frmtabhn.h"
 #include "support/Screenshot.h"
+#include "support/StarterData.h"
 
 namespace ovanta::test {
 namespace {
@@ -105,7 +106,7 @@ TEST_F(frmPlayAllTest, OrdinaryAttachDropsTheOtherTwoAndThePanelsFollow) {
 
 TEST_F(frmPlayAllTest, DisplayTablesOpensTheTablesOrTheMultiStrategy) {
     for (const char* file : {"USP30112.dat", "USP30113.dat", "USP30114.dat"})
-        std::filesystem::copy_file(std::filesystem::path(OVANTA_STARTER_DATA_DIR) / file, m_data / file);
+        std::filesystem::copy_file(test::StarterDataFolder() / file, m_data / file);
     PlayStrategyRecord set;
     std::string error;
     ASSERT_TRUE(ReadPlayStrategy(m_data.Path(), 35, set, error));
