@@ -128,6 +128,9 @@ TEST_F(TableHandOverJourney, AKeyTypedWithTheDrillsExitBetsOnTheTable) {
     const int user = t.UserSpots.First;
     ASSERT_GT(user, 0);
     ASSERT_EQ(t.Bets(2, user), Money());
+    // A hand that waits for the user's decision: a blackjack on either side ends the round inside
+    // the deal's own waits, before the journey can see a hand in progress.
+    ASSERT_TRUE(journey.StackDeal({10, 6}, 7, 10));
     test::ExitDriver drills;
     drills.Await("the drills screen", test::Modal<frmdrills>()).Then("Exit back to Game and B", [] {
         auto* screen = dynamic_cast<frmdrills*>(QApplication::activeModalWidget());
