@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "DrillsRun.h"
 #include "ProgramRun.h"
 #include "drills/DrillAnswers.h"
 #include "drills/DrillsTools.h"
@@ -43,29 +44,8 @@ namespace {
 
 using DrillsProgram = test::ProgramTest;
 
-// The program as main() composes it, with waits that end at once.
-struct DrillsRun : test::ComposedRun {
-    DrillsRun(const std::filesystem::path& data, const std::filesystem::path& lock,
-              const test::WholeProgram::Choose& choose = {})
-        : ComposedRun(
-              data, lock, [](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Drill Walker")); },
-              choose) {}
-};
-
-// The table's drills tool; `shown` gets the drills screen once it is up, and the screen then
-// closes back to the table.
-void DrillsFromTheTable(DrillsRun& run, const std::function<void(frmdrills&)>& shown) {
-    QTimer::singleShot(0, [&] {
-        frmdrills* screen = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            screen = qobject_cast<frmdrills*>(QApplication::activeModalWidget());
-            return screen != nullptr;
-        }));
-        shown(*screen);
-        screen->Exit->click();
-    });
-    emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("drills"));
-}
+using test::DrillsFromTheTable;
+using test::DrillsRun;
 
 // "/DR": User Setup starts the listed player by itself, the drills screen comes up alone, the
 // table is never shown, the player's decks stay as they were and the program ends with the drills

@@ -10,6 +10,7 @@
 #include "ExitDriver.h"
 #include "Journey.h"
 #include "MenuPath.h"
+#include "shell/ToolBands.h"
 #include "shuffle/frmSTAnal.h"
 #include "shuffle/frmstan.h"
 #include "shuffle/frmstrip.h"

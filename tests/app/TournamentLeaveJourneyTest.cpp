@@ -15,6 +15,7 @@
 #include "engine/Options.h"
 #include "stats/frmNewTrip.h"
 #include "support/SystemInput.h"
+#include "table_input/TableCommands.h"
 #include "table_input/TableDialogs.h"
 
 namespace ovanta {

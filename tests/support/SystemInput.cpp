@@ -128,6 +128,16 @@ void Click(QWidget& widget, QPoint point, Qt::MouseButton button) {
     MouseRelease(widget, point, button);
 }
 
+void Wheel(QWidget& widget, QPoint point, int notches) {
+    QWidget* top = widget.window();
+    QWindow* window = top->windowHandle();
+    if (window == nullptr) return;
+    const QPointF local = widget.mapTo(top, point);
+    const QPointF global = widget.mapToGlobal(point);
+    // Queued like the other input: the wheel has no delivery choice of its own.
+    QWindowSystemInterface::handleWheelEvent(window, local, global, QPoint(), QPoint(0, 120 * notches));
+}
+
 QWidget* ClickOnScreen(QPoint global, Qt::MouseButton button) {
     const auto covers = [global](QWidget* w) {
         if (!w->isVisible() || w->windowHandle() == nullptr || !w->frameGeometry().contains(global))

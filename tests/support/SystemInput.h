@@ -48,6 +48,9 @@ void Click(QWidget& widget, QPoint point, Qt::MouseButton button = Qt::LeftButto
 // kept on top (where its shape covers the point) before the active modal, before the others.
 // Returns the window that took it.
 QWidget* ClickOnScreen(QPoint global, Qt::MouseButton button = Qt::LeftButton);
+// Turns of the mouse wheel over `widget` at `point`: `notches` positive away from the user (up),
+// negative towards, 120 eighths of a degree each, as a wheel mouse reports them.
+void Wheel(QWidget& widget, QPoint point, int notches);
 // Press at `from`, move in `steps` steps with `stepMs` between them, release at `to`.
 void Drag(QWidget& widget, QPoint from, QPoint to, int steps = 8, int stepMs = 15);
 
