@@ -68,6 +68,7 @@ frmflash::frmflash(DrillsHost& host, QWidget* parent)
     }
     if (m_host.DrillCellMask) setup.DrillCells = *m_host.DrillCellMask;
     DrillFrameView& view = *this;
+    m_strategyDecks = setup.Options.Decks;
     m_drill = std::make_unique<FlashDrill>(std::move(setup), m_random, *m_host.Pauses, *m_waiter, view);
     FileRuns(m_drill->Frame());
     m_drill->Message = [this](const std::string& text) { Say(QString::fromStdString(text)); };
@@ -208,7 +209,9 @@ QWidget* frmflash::BuildOptionPage() {
     QLabel* decksLabel = nullptr;
     bar(1, Decks, decksLabel, DecksText, 1, 8, 1);
     decksLabel->setText(QStringLiteral("Decks"));
-    connect(Decks, &QSlider::sliderReleased, this, [this] { DecksChanged(); });
+    // Every change of the bar (a drag, the wheel, the keys, a click on its track) judges by the
+    // strategy of its own deck count.
+    connect(Decks, &QSlider::valueChanged, this, [this] { DecksChanged(false); });
     Gorilla = new QCheckBox(QStringLiteral("Gorilla Mode"));
     Gorilla->setObjectName(QStringLiteral("optG6"));
     barsLayout->addWidget(Gorilla, 3, 0, 1, 2);
@@ -364,9 +367,12 @@ void frmflash::UpdateBarTexts() {
     DecksText->setText(QString::number(Decks->value()));
 }
 
-void frmflash::DecksChanged() {
+void frmflash::DecksChanged(bool reload) {
     // The drill's own strategy copy follows the bar; the player's decks stay as they are.
-    if (m_host.StrategyForDecks) m_drill->Setup().Engine.Strategy = m_host.StrategyForDecks(Decks->value());
+    const int decks = Decks->value();
+    if (!reload && decks == m_strategyDecks) return;
+    m_strategyDecks = decks;
+    if (m_host.StrategyForDecks) m_drill->Setup().Engine.Strategy = m_host.StrategyForDecks(decks);
 }
 
 void frmflash::CountChosen() {
@@ -477,7 +483,7 @@ void frmflash::OpenStrategyTable(bool errors) {
 void frmflash::OpenSystems() {
     if (!m_host.OpenSystems) return;
     m_host.OpenSystems(this);
-    DecksChanged();
+    DecksChanged(true);
     setWindowTitle(QStringLiteral("Flash Card Drills: ") +
                    QString::fromStdString(m_drill->Setup().Engine.Strategy.PlayStrategyName));
 }

@@ -80,7 +80,8 @@ class frmflash : public DrillScreenWindow<> {
     void SituationClicked(int box);
     void OpenStrategyTable(bool errors);
     void OpenSystems();
-    void DecksChanged();
+    // The bar moved: the strategy of its deck count judges (`reload`: also when the count is the same).
+    void DecksChanged(bool reload);
 
     DrillFrame& RunFrame() override { return m_drill->Frame(); }
     void StoreOptions() override;
@@ -97,6 +98,8 @@ class frmflash : public DrillScreenWindow<> {
     std::unique_ptr<FlashDrill> m_drill;
     FlashSizeClass m_size;
     std::int16_t m_savedIndexSet = 0;
+    // The deck count the drill's strategy was loaded for.
+    int m_strategyDecks = 0;
     bool m_errorsWriteFailed = false;
     bool m_clickBusy = false;
 };

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DrillsRun.h"
+#include "ProgramRun.h"
+#include "drills/frmflash.h"
+#include "engine/StrategyLoader.h"
+#include "platform/GeneratorFolder.h"
+#include "support/SystemInput.h"
+
+namespace ovanta {
+namespace {
+
+namespace input = test::SystemInput;
+using FlashDrillRun = test::ProgramTest;
+
+// The flash card drill from the table's drills screen; `body` works its window, which is then left
+// by its option page's Exit.
+void FlashFromTheTable(test::ComposedRun& run, const std::function<void(frmflash&)>& body) {
+    bool done = false;
+    test::DrillsFromTheTable(run, [&](frmdrills& screen) {
+        screen.DialogShown = [&](QDialog& dialog) {
+            auto* flash = qobject_cast<frmflash*>(&dialog);
+            ASSERT_NE(flash, nullptr);
+            body(*flash);
+            input::Click(*flash->ExitOptions, flash->ExitOptions->rect().center());
+            done = true;
+        };
+        input::Click(*screen.DrillButtons[0], screen.DrillButtons[0]->rect().center());
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return done && QApplication::activeModalWidget() == &screen; }, 60000));
+    });
+    EXPECT_TRUE(done);
+}
+
+// The middle of a bar's handle, where a person takes hold of it.
+QPoint HandleOf(QSlider& bar) {
+    struct Look : QSlider {
+        using QSlider::initStyleOption;
+    };
+    QStyleOptionSlider option;
+    static_cast<const Look&>(bar).initStyleOption(&option);
+    return bar.style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, &bar).center();
+}
+
+// The Decks bar of the flash drill's option page, moved by the wheel, by the arrow keys and by a
+// click on its track, hands the drill the strategy of the deck count it shows after every move.
+TEST_F(FlashDrillRun, TheDecksBarReloadsTheStrategyHoweverItMoves) {
+    test::DrillsRun run(m_data, m_lock);
+    ASSERT_TRUE(run.StartTable());
+    const auto strategyFor = [&run](int decks) {
+        PlayerRecord player = run.game.Player();
+        player.Decks = static_cast<std::int16_t>(decks);
+        StrategyState state;
+        ReloadStrategy(state, player, run.game.Files.IndexMask.Blocks,
+                       StrategyFolders{run.services.DataFolder, ReadGeneratorFolder()});
+        return state;
+    };
+    const auto same = [](const StrategyState& a, const StrategyState& b) {
+        return a.IndexTables == b.IndexTables && a.InsuranceIndex == b.InsuranceIndex &&
+               a.StartCounts == b.StartCounts;
+    };
+    std::vector<std::string> moved;
+    FlashFromTheTable(run, [&](frmflash& flash) {
+        QSlider& bar = *flash.Decks;
+        ASSERT_EQ(bar.value(), 4);
+        const auto judgedByTheBar = [&](const char* way, int before) {
+            SCOPED_TRACE(way);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return bar.value() != before; }, 5000));
+            // Only a move to a deck count with a strategy of its own can show the old one judging.
+            ASSERT_FALSE(same(strategyFor(before), strategyFor(bar.value())))
+                << before << " and " << bar.value() << " decks play alike";
+            EXPECT_TRUE(same(flash.Drill().Setup().Engine.Strategy, strategyFor(bar.value())))
+                << "still judged with " << before << " decks' strategy at " << bar.value();
+            EXPECT_EQ(flash.DecksText->text(), QString::number(bar.value()));
+            moved.emplace_back(way);
+        };
+        int before = bar.value();
+        input::Wheel(bar, HandleOf(bar), -1);
+        judgedByTheBar("wheel", before);
+
+        // The handle taken without moving gives the bar the keyboard.
+        input::Click(bar, HandleOf(bar));
+        input::Settle(50);
+        ASSERT_TRUE(bar.hasFocus());
+        before = bar.value();
+        const Qt::Key back = before > 4 ? Qt::Key_Down : Qt::Key_Up;
+        for (int i = 0; i < 6; ++i) {
+            input::TapKey(back);
+            input::Settle(20);
+        }
+        judgedByTheBar("arrow keys", before);
+
+        // A click on the track at the far end from the handle pages the bar over.
+        before = bar.value();
+        const QPoint handle = HandleOf(bar);
+        const QPoint track(handle.x(), handle.y() < bar.height() / 2 ? bar.height() - 4 : 4);
+        input::Click(bar, track);
+        judgedByTheBar("track", before);
+    });
+    EXPECT_EQ(moved, (std::vector<std::string>{"wheel", "arrow keys", "track"}));
+}
+
+}  // namespace
+}  // namespace ovanta
