@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QLCDNumber>
+#include <QLabel>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "DrillsRun.h"
+#include "ExitDriver.h"
 #include "ProgramRun.h"
 #include "drills/frmflash.h"
 #include "engine/StrategyLoader.h"
@@ -107,6 +111,81 @@ TEST_F(FlashDrillRun, TheDecksBarReloadsTheStrategyHoweverItMoves) {
         judgedByTheBar("track", before);
     });
     EXPECT_EQ(moved, (std::vector<std::string>{"wheel", "arrow keys", "track"}));
+}
+
+frmflash* Flash() {
+    return dynamic_cast<frmflash*>(QApplication::activeModalWidget());
+}
+
+frmdrills* DrillsScreen() {
+    return dynamic_cast<frmdrills*>(QApplication::activeModalWidget());
+}
+
+// The play the drill's strategy wants for the situation on show.
+int RightPlay(frmflash& w) {
+    FlashEngine engine = w.Drill().Setup().Engine;
+    return FlashCorrectPlay(w.Drill().Hand(), 0, AllowedActions(w.Drill().Setup().Options),
+                            w.Drill().CountShown(), w.Drill().Setup().DoubleAnyCards, engine);
+}
+
+// A new player's flash card drill with its own options (Auto, five seconds a situation, "Warn on
+// Error") and real waits: the right play clicked and then keyed within the time scores 100 %; a
+// situation left past its time counts one miss, lights the right play and waits for it; that play
+// clicked, the run goes on, and Stop shows the run's rounds and accuracy.
+TEST_F(FlashDrillRun, RightAnswersScoreAndATimedOutSituationCountsOneMiss) {
+    test::WholeProgram run(m_data, m_lock,
+                           [](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Flash Walker")); });
+    ASSERT_TRUE(run.Start());
+    run.Activate();
+    const auto frame = [] { return &Flash()->Drill().Frame(); };
+    const auto shown = [frame](int n) {
+        return
+            [frame, n] { return Flash() != nullptr && frame()->QuestionOpen && frame()->QuestionsPut == n; };
+    };
+    const auto right = [] { return Flash()->AnswerButtons[static_cast<std::size_t>(RightPlay(*Flash()))]; };
+    std::vector<std::string> live;
+    int timedOut = -1;
+    DrillResults results;
+    test::ExitDriver driver;
+    driver.Await("the drills screen", test::Modal<frmdrills>())
+        .Click("Flashcard Drills", [] { return DrillsScreen()->DrillButtons[0]; })
+        .Await("the flash card drill", test::Modal<frmflash>())
+        .Click("Launch", [] { return Flash()->Launch; })
+        .Until("the first situation", shown(1))
+        .Click("its right play", right)
+        .Until("the second situation, the keyboard at the drill",
+               [shown] { return shown(2)() && QGuiApplication::focusWindow() == Flash()->windowHandle(); })
+        .Then("its right play keyed", [] { input::Tap(QChar::fromLatin1("HSDPR"[RightPlay(*Flash())])); })
+        .Until("the third situation", shown(3))
+        .Then("the live accuracy", [&] { live.push_back(Flash()->AccuracyPanel->text().toStdString()); })
+        .Until(
+            "its time to run out", [frame] { return frame()->DrillErrors == 1; }, 20000)
+        .Then("the play lit",
+              [&] {
+                  timedOut = Flash()->Drill().MarkedButton();
+                  EXPECT_EQ(timedOut, RightPlay(*Flash()));
+                  EXPECT_TRUE(frame()->QuestionOpen);
+              })
+        .Click("the play lit", right)
+        .Until("the fourth situation", shown(4))
+        .Then("the live accuracy", [&] { live.push_back(Flash()->AccuracyPanel->text().toStdString()); })
+        .Click("Stop", [] { return Flash()->Stop; })
+        .Until("the results", [frame] { return !frame()->Running && Flash()->Results->isVisible(); })
+        .Then("the run's figures", [&] { results = frame()->Results(); })
+        .Click("Exit", [] { return Flash()->ExitDrill; })
+        .Click("Exit of the options", [] { return Flash()->ExitOptions; })
+        .Await("the drills screen back", test::Modal<frmdrills>())
+        .Click("Exit back to Game", []() -> QWidget* { return DrillsScreen()->Exit; });
+    driver.Start();
+    emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("drills"));
+    EXPECT_EQ(driver.Fault(), "");
+    ASSERT_TRUE(driver.Done());
+    EXPECT_EQ(live, (std::vector<std::string>{"100%", "67%"}));
+    EXPECT_GE(timedOut, 0);
+    EXPECT_EQ(results.Rounds, 3);
+    EXPECT_EQ(results.Errors, 1);
+    EXPECT_EQ(results.Accuracy, 67);
+    EXPECT_GT(results.Rating, 0);
 }
 
 }  // namespace
