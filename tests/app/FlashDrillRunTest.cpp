@@ -83,7 +83,8 @@ TEST_F(FlashDrillRun, TheDecksBarReloadsTheStrategyHoweverItMoves) {
             ASSERT_FALSE(same(strategyFor(before), strategyFor(bar.value())))
                 << before << " and " << bar.value() << " decks play alike";
             EXPECT_TRUE(same(flash.Drill().Setup().Engine.Strategy, strategyFor(bar.value())))
-                << "still judged with " << before << " decks' strategy at " << bar.value();
+                << "the bar went from " << before << " to " << bar.value()
+                << " decks; the strategy judging is not that of " << bar.value();
             EXPECT_EQ(flash.DecksText->text(), QString::number(bar.value()));
             moved.emplace_back(way);
         };
