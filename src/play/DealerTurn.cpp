@@ -248,7 +248,7 @@ bool SettleDealerHand(RoundContext& c, RoundFlow& flow) {
                 if (t.HandCardValues[At(slot)] != 0 && t.CardFaceUp[At(slot)] == 0)
                     TurnCard(c, slot, 1, CardAnimation::None);
             if (t.DoubleCardSideways[At(hand)] == 1 && !c.SkipDrawing &&
-                !WaitOn(c, PlayerPause(c, flow.Delays)))
+                !WaitOn(c, PlayerPause(c, flow.Delays.Player)))
                 return false;
         }
         t.HandMainBet = t.Bets(t.SettleKindBase + 2, hand);

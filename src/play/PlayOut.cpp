@@ -183,7 +183,7 @@ Step Walk::ComputerHand(int v, int w) {
 
     if ((totals.Best == 10 || totals.Best == 11) && c.Layout.SeatMayDouble[At(seat)] == -1 &&
         !On(Opt::SevenAndAHalf)) {
-        if (!WaitOn(c, PlayerPause(c, flow.Delays))) return Halt(PlayOutStop::MovedOn);
+        if (!WaitOn(c, PlayerPause(c, flow.Delays.Player))) return Halt(PlayOutStop::MovedOn);
         SetBet(t.Bets, 0, v, t.Bets(2, v));
         SetBet(t.Bets, 10, v, t.Bets(12, v));
         SetBet(t.Bets, 14, v, t.Bets(16, v));
@@ -191,7 +191,7 @@ Step Walk::ComputerHand(int v, int w) {
         if (t.SeatSplitCount[At(seat)] == 0) t.DoubleCardSideways[At(v)] = 1;
         if (!Expose(v * 10, "UO")) return Halt(PlayOutStop::MovedOn);
         c.View.ShowTurnMarker(t.NextCardSlot);
-        if (!WaitOn(c, PlayerPause(c, flow.Delays) / 2)) return Halt(PlayOutStop::MovedOn);
+        if (!WaitOn(c, PlayerPause(c, flow.Delays.Player) / 2)) return Halt(PlayOutStop::MovedOn);
         return HitOne(v, false) ? Step::Continue : Halt(PlayOutStop::MovedOn);
     }
     while ((Value(w) == 8 || Value(w) == 1) && c.Layout.SeatMaySplit[At(seat)] == -1 &&
@@ -211,7 +211,7 @@ Step Walk::ComputerHand(int v, int w) {
 Step Walk::ComputerDraw(int v, int w) {
     const std::int16_t up = Value(0);
     for (;;) {
-        if (!WaitOn(c, PlayerPause(c, flow.Delays))) return Halt(PlayOutStop::MovedOn);
+        if (!WaitOn(c, PlayerPause(c, flow.Delays.Player))) return Halt(PlayOutStop::MovedOn);
         const HandTotals totals = Totals(w);
         const int cards = t.NextCardSlot - w;
         bool stand = false;
@@ -293,10 +293,6 @@ bool TossBlackjacksEarly(RoundContext& c) {
 }
 
 }  // namespace
-
-double PlayerPause(RoundContext& c, const PlayOutDelays& delays) {
-    return c.Host.LivePlayerDelay().value_or(delays.Player);
-}
 
 UserButtons UserHandButtons(const TableModel& t, int hand, const OptionFlags& o) {
     UserButtons out;
