@@ -29,7 +29,7 @@ bool EventsMovedRoundOn(RoundContext& ctx) {
 
 bool WaitMovedRoundOn(RoundContext& ctx, double seconds) {
     const RoundEpochCheck epoch(ctx.Table);
-    ctx.Host.WaitForPlayers(seconds);
+    ctx.Round->WaitForPlayers(seconds);
     return epoch.MovedOn();
 }
 
@@ -50,12 +50,12 @@ void WalkToAGoodTable(RoundContext& ctx, BettingSettings& settings) {
             const BackCountStep step = NextBackCountStep(state);
             if (step == BackCountStep::Sit || step == BackCountStep::GiveUp) break;
             if (step == BackCountStep::Shuffle) {
-                ctx.Host.ShuffleForFreshTable();
+                ctx.Round->ShuffleForFreshTable();
                 ++state.TablesVisited;
                 state.BatchJustDealt = false;
                 continue;
             }
-            ctx.Host.DealBackCountCards();
+            ctx.Round->DealBackCountCards();
             ++state.BatchesDealt;
             state.BatchJustDealt = true;
             if (EventsMovedRoundOn(ctx) || table.TableAway) break;
@@ -228,7 +228,7 @@ bool HumanBetPasses(RoundContext& ctx) {
 
 BettingOutcome Close(RoundContext& ctx) {
     ctx.Table.StepAllowed = true;
-    if (ctx.Table.ContinueRequested) ctx.Host.StepRound();
+    if (ctx.Table.ContinueRequested) ctx.Round->StepRound();
     return BettingOutcome::Done;
 }
 
