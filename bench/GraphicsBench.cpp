@@ -62,7 +62,8 @@ void BM_DrawCardFaceUpWithRestore(benchmark::State& state) {
     layout.SizeClass = 3;
     TableModel table;
     ImmediateWaits waits;
-    DrawCardContext c{t, face, layout, table, waits, {}, 0, {}, {}, {}};
+    NoCardFrames frames;
+    DrawCardContext c{t, face, layout, table, waits, {}, 0, {}, {}, {}, frames};
     const int slot = 70;
     layout.CardPos(slot) = {500, 300};
     const int w = m.CardSize.Width;

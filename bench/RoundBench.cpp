@@ -17,6 +17,7 @@
 #include "round/ShoeRules.h"
 #include "round/TableView.h"
 #include "support/TestRoundHost.h"
+#include "support/TestRoundSteps.h"
 
 namespace {
 
@@ -100,7 +101,9 @@ void BM_PlayOutRound(benchmark::State& state) {
     flow.Delays = {0, 0, 0};
     flow.Settle.PayoffDelay = 0;
     TestRoundHost host;  // computer seats only: nothing is asked
-    RoundContext c{table, {count, inputs, strategy, player}, layout, view, waits, random, log, options, host};
+    TestRoundSteps steps;
+    RoundContext c{table, {count, inputs, strategy, player}, layout, view, waits, random, log, options, host,
+                   &steps};
     auto shuffle = [&] {
         FilledShoe filled = FillShoeCards(6, false);
         ShuffleCards(filled.ShoeCards, random);
@@ -159,7 +162,6 @@ void BM_FullRound(benchmark::State& state) {
     PlayCheckState checkState;
     FullRound round(c, engine, PlayCheckRecords{tallies, errorTables, checkState});
     // The round's own steps go to the full round, as at the table.
-    host.Round = &round;
     host.AnswerWhenEmpty = true;
     round.Flow().Delays = {0, 0, 0};
     round.Flow().Settle.PayoffDelay = 0;

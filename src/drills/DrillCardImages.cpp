@@ -30,13 +30,14 @@ QImage*& DrillPicture(DrillPictures& pictures, const std::string& form) {
 // The drill's own table: card slots, places and the drawing context over the drill's surfaces.
 struct DrillCardImages::CardTable {
     CardTable(TableSurfaces& surfaces, CardFaceLayout& face)
-        : Context{surfaces, face, Layout, Table, NoWaits, {}, 0, {}, {}, {}, {}} {
+        : Context{surfaces, face, Layout, Table, NoWaits, {}, 0, {}, {}, {}, NoFrames} {
         // The drills' cards show no nickname and every number.
         Context.FaceInputs = [](int, int) { return CardFaceInputs{}; };
     }
     TableLayout Layout;
     TableModel Table;
     NoCardWaits NoWaits;
+    NoCardFrames NoFrames;  // the drill's pictures are shown whole
     DrawCardContext Context;
 };
 

@@ -44,8 +44,6 @@ struct DrillsHost {
     std::function<void(int)> Introduce;
     // Moves the helper character off the screen (a run starting); unset, there is none.
     std::function<void()> HideHelper;
-    // The table given back takes keys again (its hand-back is over); unset, at once.
-    std::function<bool()> TableTakesKeys;
     std::function<void(int)> PlaySound;
     std::function<void(const QString&)> Notify;
     // A Yes/No question (title, text); unset, the answer is Yes.

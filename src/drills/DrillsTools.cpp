@@ -60,7 +60,6 @@ void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly, 
     host.Style = [&services, &game](QWidget& window) { StyleForm(window, services.Look, game.Player()); };
     host.ShowHelp = [&services](int topic) { services.Help.ShowHelp(topic); };
     if (helper) host.HideHelper = [helper] { helper->HideHelper(); };
-    host.TableTakesKeys = [&game] { return !game.Table.TableAway; };
     host.PlaySound = [&services](int effect) {
         services.Effects.PlaySoundEffect(static_cast<std::int16_t>(effect));
     };
@@ -146,7 +145,12 @@ void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly, 
         steps.MaximizeSmallScreen = [&game, tableWindow] { MaximizeSmallScreen(game, *tableWindow); };
         SuspendTable(tableWindow->View(), GetOption(game.Player(), Opt::KeepGraphicsInDrills), steps);
     }
-    RunDrillsScreen(host, drillsOnly ? nullptr : table);
+    if (drillsOnly || table == nullptr) {
+        RunDrillsScreen(host, nullptr);
+    } else {
+        const DrillsTable given{*table, game.Table.TableAway};
+        RunDrillsScreen(host, &given);
+    }
     if (tableWindow) {
         const PlayerRecord& player = game.Player();
         ResumeInputs in;

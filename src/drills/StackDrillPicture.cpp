@@ -65,9 +65,9 @@ void PaintCutFrame(QImage& target, StackLayout layout, int cards, int cut, int g
 // The drill's own table for the nickname card: its sprites at the large size, one card slot.
 struct StackDrillPicture::CardTable {
     CardTable(const std::filesystem::path& programFolder, Waits& waits)
-        : Pictures(programFolder, [](const std::string&) {}), Context{Surfaces, Face, Layout, Table,
-                                                                      waits,    {},   0,      {},
-                                                                      {},       {},   {}} {
+        : Pictures(programFolder, [](const std::string&) {}), Context{Surfaces, Face, Layout,  Table,
+                                                                      waits,    {},   0,       {},
+                                                                      {},       {},   NoFrames} {
         CardSetInputs in;
         in.SizeClass = 3;
         in.TableWidth = 1024;
@@ -93,6 +93,7 @@ struct StackDrillPicture::CardTable {
     CardFaceLayout Face;
     TableLayout Layout;
     TableModel Table;
+    NoCardFrames NoFrames;  // the picture is shown whole once drawn
     DrawCardContext Context;
 };
 

@@ -198,17 +198,17 @@ class LateKeys : public QObject {
 
     // Once the table takes keys again, in the order typed; a table hidden or under a dialog by
     // then does not get them.
-    void HandTo(QWidget& table, std::function<bool()> takesKeys) {
+    void HandTo(QWidget& table, const bool& away) {
         if (m_keys.empty()) return;
         auto* wait = new QTimer(&table);
         wait->setInterval(10);
         QObject::connect(wait, &QTimer::timeout, wait,
-                         [wait, &table, takesKeys = std::move(takesKeys), keys = std::move(m_keys)] {
+                         [wait, &table, away = &away, keys = std::move(m_keys)] {
                              if (!table.isVisible() || QApplication::activeModalWidget() != nullptr) {
                                  wait->deleteLater();
                                  return;
                              }
-                             if (takesKeys && !takesKeys()) return;
+                             if (*away) return;
                              wait->deleteLater();
                              const QPointer<QWidget> alive(&table);
                              for (const Key& k : keys) {
@@ -254,7 +254,9 @@ class LateKeys : public QObject {
 
 }  // namespace
 
-void RunDrillsScreen(DrillsHost& host, QWidget* table, const std::function<void(frmdrills&)>& shown) {
+void RunDrillsScreen(DrillsHost& host, const DrillsTable* drillsTable,
+                     const std::function<void(frmdrills&)>& shown) {
+    QWidget* table = drillsTable != nullptr ? &drillsTable->Window : nullptr;
     const bool tableWasVisible = table && table->isVisible();
     // The table is hidden, not moved off the screen, while the drills are up.
     if (tableWasVisible) table->hide();
@@ -277,7 +279,7 @@ void RunDrillsScreen(DrillsHost& host, QWidget* table, const std::function<void(
     }
     if (tableWasVisible) {
         table->show();
-        late.HandTo(*table, host.TableTakesKeys);
+        late.HandTo(*table, drillsTable->Away);
     }
 }
 

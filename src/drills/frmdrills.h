@@ -35,7 +35,16 @@ class frmdrills : public QDialog {
     DrillsHost& m_host;
 };
 
-// Shows the drills screen modally over parent, with the table hidden meanwhile.
-void RunDrillsScreen(DrillsHost& host, QWidget* table, const std::function<void(frmdrills&)>& shown = {});
+// The table window the drills screen hides while it is up and gives back at its end.
+struct DrillsTable {
+    QWidget& Window;
+    // The table was given up meanwhile (the model's TableAway): it takes no keys.
+    const bool& Away;
+};
+
+// Shows the drills screen modally over the table, with the table hidden meanwhile; no table: the
+// drills alone. Keys typed just after the screen was left go to the table once it takes keys again.
+void RunDrillsScreen(DrillsHost& host, const DrillsTable* table,
+                     const std::function<void(frmdrills&)>& shown = {});
 
 }  // namespace ovanta

@@ -55,7 +55,7 @@ struct CardDraw {
 
     // One frame of an animation: shown, then held for `seconds`.
     void Frame(double seconds) {
-        if (C.ShowFrame) C.ShowFrame();
+        C.Frames.ShowFrame();
         C.Waits.AnimationDelay(seconds);
     }
 

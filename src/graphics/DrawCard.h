@@ -24,6 +24,19 @@ struct DrawCardOptions {
     bool PeekOnTen = false;          // option 17
 };
 
+// Puts the frame just drawn on the screen; called before each wait of a card's animation. The table
+// window shows its drawing layer; a drawing kept off the screen shows nothing (NoCardFrames).
+class CardFrames {
+  public:
+    virtual ~CardFrames() = default;
+    virtual void ShowFrame() = 0;
+};
+
+class NoCardFrames final : public CardFrames {
+  public:
+    void ShowFrame() override {}
+};
+
 // Everything DrawCard reads and writes, handed in by the table or a drill.
 struct DrawCardContext {
     TableSurfaces& Surfaces;
@@ -41,8 +54,8 @@ struct DrawCardContext {
     std::function<CardFaceInputs(int slot, int card)> FaceInputs;
     // A random number in [0, 1), for the warped card; unset: never warped.
     std::function<double()> Random;
-    // Puts the frame just drawn on the screen; called before each wait of a card's animation.
-    std::function<void()> ShowFrame;
+    // Where each frame of a card's animation is shown.
+    CardFrames& Frames;
 };
 
 // Draws card 1..52 at slot (-1..480) face up (1) or down (0), as the model holds it; the deal step

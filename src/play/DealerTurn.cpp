@@ -115,7 +115,7 @@ bool RunDealerTurn(RoundContext& c, RoundFlow& flow) {
         SetInsureTool(c);
         t.BustOutOffered = true;
         const RoundEpochCheck epoch(t);
-        c.Host.WaitForBustOut(flow.Delays.BetInsure);
+        c.Round->WaitForBustOut(flow.Delays.BetInsure);
         if (epoch.MovedOn()) return false;
         t.InsuranceOfferOpen = false;
         SetInsureTool(c);
@@ -242,13 +242,13 @@ bool SettleDealerHand(RoundContext& c, RoundFlow& flow) {
         t.SetCurrentHand(hand);
         if (settled.Settled) {
             // The hand shows what it holds before its result: a face-down double card turns up.
-            if (!c.Host.ExposeHeldCards(FirstCardSlotOf(hand), "UO")) return false;
+            if (!c.Round->ExposeHeldCards(FirstCardSlotOf(hand), HeldCards::Toss)) return false;
             // Whatever the hand still holds face down (a split hand's double) shows before it is paid.
             for (int slot = FirstCardSlotOf(hand); slot < FirstCardSlotOf(hand) + 10; ++slot)
                 if (t.HandCardValues[At(slot)] != 0 && t.CardFaceUp[At(slot)] == 0)
                     TurnCard(c, slot, 1, CardAnimation::None);
             if (t.DoubleCardSideways[At(hand)] == 1 && !c.SkipDrawing &&
-                !WaitOn(c, PlayerPause(c, flow.Delays)))
+                !WaitOn(c, PlayerPause(c, flow.Delays.Player)))
                 return false;
         }
         t.HandMainBet = t.Bets(t.SettleKindBase + 2, hand);
@@ -261,7 +261,7 @@ bool SettleDealerHand(RoundContext& c, RoundFlow& flow) {
             FlySettlementChips(c.View, settled);
             c.View.DrawHandMoney(t.Bets, hand, 1);
         }
-        if (settled.RunSurrender && !c.Host.SettleSurrender(hand)) return false;
+        if (settled.RunSurrender && !c.Round->SettleSurrender(hand)) return false;
         if (!settled.ResultText.empty() && !SettleHandResult(c, flow.Settle, settled.ResultText, hand, true))
             return false;
         if (settled.RedrawMoney) c.View.DrawHandMoney(t.Bets, SeatOfHand(hand) * 6, 1);
@@ -296,7 +296,7 @@ void EndRound(RoundContext& c, RoundFlow& flow) {
     if (!c.SkipDrawing) c.View.SetMenuTool(true);
     t.HandInProgress = false;
     MoveRoundTo(t, RoundPhase::Idle);
-    c.Host.RoundEnded();
+    c.Round->RoundEnded();
 }
 
 }  // namespace ovanta

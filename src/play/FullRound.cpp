@@ -30,9 +30,15 @@ FullRound::FullRound(RoundContext& context, RoundEngine& engine, PlayCheckRecord
     : m_context(context),
       m_engine(engine),
       m_tallies(records.Tallies),
-      m_play(context, m_state, m_flow.Settle.PendingError, records) {}
+      m_play(context, *this, m_state, m_flow.Settle.PendingError, records) {
+    context.Round = this;
+}
 
-void FullRound::StartPlayOut() {
+FullRound::~FullRound() {
+    if (m_context.Round == this) m_context.Round = nullptr;
+}
+
+void FullRound::PlayOutRound() {
     // The error rate is the Settings' value at this deal.
     m_state.DealerErrorSetting = m_engine.Settings().DealerErrorSetting;
     m_flow.DealerErrorRate = DealerErrorRate(m_state.DealerErrorSetting);
@@ -58,17 +64,29 @@ BetCheckEnd FullRound::CheckBetStrategy() {
 }
 
 void FullRound::CheckOverUnder() {
+    m_context.Host.BetsAccepted();
     m_context.Host.RefreshDealChecks();
     RunOverUnderCheck(m_context, m_tallies, m_context.Table.BetCheck.AdvicePause, m_overUnderChecks);
+    m_context.Host.OverUnderChecked();
 }
 
-bool FullRound::SettleSideBets() {
+bool FullRound::SideBetResults() {
     return SettleSideBetsAtDeal(m_context, m_flow.Settle.PayoffDelay);
 }
 
 void FullRound::ForgetPlayError() {
     m_play.Records().State.LastErrorText.clear();
     if (!m_context.SkipDrawing) m_context.View.ShowControl(TableControl::Question, false);
+}
+
+void FullRound::ShuffleForFreshTable() {
+    // The walk to a good table checks TableAway after each batch: a table closed inside the
+    // shuffle ends it there.
+    static_cast<void>(ShuffleShoe(m_context, m_context.Shoe));
+}
+
+void FullRound::DealBackCountCards() {
+    DealBackCountBatch(m_context, m_context.Shoe);
 }
 
 void FullRound::SplitHand() {
@@ -80,7 +98,7 @@ int FullRound::DecideComputerPlay(int hand, bool firstDecision) {
     return DecideTournamentPlay(m_context, hand, firstDecision, m_tournamentSeats);
 }
 
-void FullRound::EndRound() {
+void FullRound::RoundEnded() {
     ++m_roundsEnded;
     m_context.Table.SurrenderPending = {};
     m_context.Host.NextBetting();
@@ -101,12 +119,10 @@ void FullRound::ArmStepTimer() {
     ovanta::ArmStepTimer(m_context, true, static_cast<float>(m_engine.Settings().BetInsureTime));
 }
 
-FullRound::~FullRound() = default;
-
 PlayOutStop FullRound::PlayOut() {
     // The settings the deal read from the player decide how hands leave the table.
     m_flow.Settle.Seat1DiscardedLast = m_engine.Settings().Seat1DiscardedLast;
-    const PlayOutStop stop = PlayOutRound(m_context, m_flow);
+    const PlayOutStop stop = ovanta::PlayOutRound(m_context, m_flow);
     if (stop == PlayOutStop::AwaitingUser) {
         const int hand = m_context.Table.CurrentHand;
         m_play.BeginUserHand(hand, UserHandButtons(m_context.Table, hand, m_context.Options).Buttons);

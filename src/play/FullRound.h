@@ -7,18 +7,19 @@
 #include "round/OverUnderCheck.h"
 #include "round/RoundContext.h"
 #include "round/RoundEngine.h"
+#include "round/RoundSteps.h"
 
 namespace ovanta {
 
 // One round from the deal to the next bets, put together in one place: the deal step's peek hands
 // over to the play-out, the user's hands are played through HandPlay (the action buttons), the
 // dealer plays, every hand is settled with its label, chips and Log row, the table is swept and the
-// next betting phase runs. The table window and the headless harness both use it: their round
-// hosts forward the round's own steps to the members below.
-class FullRound {
+// next betting phase runs. The table window and the headless harness both use it. It is the round's
+// own steps (RoundSteps): made on the context, it binds itself as the context's round.
+class FullRound final : public RoundSteps {
   public:
     FullRound(RoundContext& context, RoundEngine& engine, PlayCheckRecords records);
-    ~FullRound();
+    ~FullRound() override;
     FullRound(const FullRound&) = delete;
     FullRound& operator=(const FullRound&) = delete;
 
@@ -37,36 +38,40 @@ class FullRound {
 
     // Goes on with the play-out; a user's hand that needs a decision gets its buttons.
     PlayOutStop PlayOut();
-
-    // The round's own steps, as the hosts forward them. Those that may wait answer whether the
-    // round is still on.
-    // The deal step's peek hands over: the error rate is the Settings' value at this deal.
-    void StartPlayOut();
-    MissedErrorReport TakeMissedDealerError();
-    [[nodiscard]] bool CheckNoInsurance(int hand);
-    // The bet and Over/Under checks read the unit and options the host refreshed just before.
-    BetCheckEnd CheckBetStrategy();
-    void CheckOverUnder();
-    [[nodiscard]] bool SettleSideBets();
-    [[nodiscard]] bool ExposeHeldCards(int slot, const std::string& marks) {
-        return m_play.ExposeHeldCards(slot, marks);
-    }
-    void ForgetPlayError();
-    void FinishHand() { m_play.FinishHand(); }
-    // A computer seat presses the Split button of its own hand.
-    void SplitHand();
-    [[nodiscard]] bool SettleSurrender(int hand) { return m_play.SettleSurrender(hand); }
-    void WaitForBustOut(double seconds) { m_engine.WaitForPlayers(seconds); }
-    int DecideComputerPlay(int hand, bool firstDecision);
-    // Counted, the pending surrenders forgotten; the host's next betting follows.
-    void EndRound();
-    [[nodiscard]] bool SettleHandResult(const std::string& result, int hand);
-    [[nodiscard]] bool SettleSpecialSevens(int hand);
-    void ArmStepTimer();
     // Rounds that reached their end (dealer, settlement, sweep).
     long RoundsEnded() const { return m_roundsEnded; }
     // Whether a user's hand waits for a decision now.
     bool AwaitingUser() const { return m_context.Table.UserToPlay && m_context.Table.HandInProgress; }
+
+    // The round's own steps. Those that may wait answer whether the round is still on.
+    // The deal step's peek hands over: the error rate is the Settings' value at this deal.
+    void PlayOutRound() override;
+    MissedErrorReport TakeMissedDealerError() override;
+    [[nodiscard]] bool CheckNoInsurance(int hand) override;
+    [[nodiscard]] bool SideBetResults() override;
+    // The bet and Over/Under checks read the unit and options the host refreshed just before.
+    BetCheckEnd CheckBetStrategy() override;
+    void CheckOverUnder() override;
+    void ForgetPlayError() override;
+    [[nodiscard]] bool ExposeHeldCards(int slot, HeldCards how) override {
+        return m_play.ExposeHeldCards(slot, how);
+    }
+    void WaitForPlayers(double seconds) override { m_engine.WaitForPlayers(seconds); }
+    void StepRound() override { m_engine.StepRound(); }
+    void ShuffleForFreshTable() override;
+    void DealBackCountCards() override;
+    void ContinuePlayOut() override { PlayOut(); }
+    void FinishHand() override { m_play.FinishHand(); }
+    // A computer seat presses the Split button of its own hand.
+    void SplitHand() override;
+    [[nodiscard]] bool SettleSurrender(int hand) override { return m_play.SettleSurrender(hand); }
+    void WaitForBustOut(double seconds) override { m_engine.WaitForPlayers(seconds); }
+    int DecideComputerPlay(int hand, bool firstDecision) override;
+    [[nodiscard]] bool SettleHandResult(const std::string& result, int hand) override;
+    [[nodiscard]] bool SettleSpecialSevens(int hand) override;
+    void ArmStepTimer() override;
+    // Counted, the pending surrenders forgotten; the host's next betting follows.
+    void RoundEnded() override;
 
   private:
     RoundContext& m_context;

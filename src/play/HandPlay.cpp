@@ -18,9 +18,9 @@ namespace {
 constexpr std::int16_t kSoundStupid = 33;
 }  // namespace
 
-HandPlay::HandPlay(RoundContext& round, HandPlayState& state, PendingDealerError& dealerError,
-                   PlayCheckRecords records)
-    : c(round), m_state(state), m_dealerError(dealerError), m_records(records) {}
+HandPlay::HandPlay(RoundContext& round, RoundSteps& steps, HandPlayState& state,
+                   PendingDealerError& dealerError, PlayCheckRecords records)
+    : c(round), m_round(steps), m_state(state), m_dealerError(dealerError), m_records(records) {}
 
 std::int16_t HandPlay::SeatKindOf(int hand) const {
     return c.Table.SeatKinds.at(static_cast<std::size_t>(hand));
@@ -182,7 +182,7 @@ bool HandPlay::HitStep() {
             return false;
         case HitNext::Busted:
             CloseHand();
-            c.Host.ContinuePlayOut();
+            m_round.ContinuePlayOut();
             return false;
         case HitNext::Finish:
             FinishHand();
@@ -257,7 +257,7 @@ bool HandPlay::TakePlayerCard() {
         m_state.CardStepBusy = false;
         return false;
     };
-    if (!c.Host.SettleSpecialSevens(hand)) return movedOn();
+    if (!m_round.SettleSpecialSevens(hand)) return movedOn();
 
     const bool sideways = c.Table.DoubleCardSideways.at(static_cast<std::size_t>(hand)) == 1;
     if (IsBust(m_state.PlayerTotal, c.Options)) {
@@ -289,13 +289,13 @@ bool HandPlay::SettleBust() {
     SetButton(ActionButton::Stand, false);
     const bool takeStakes = BustTakesStakes(c.Table.Bets(5, hand), c.Options);
     TakeBustStakes(c.Table.Bets, hand, takeStakes);
-    if (!ExposeHeldCards(FirstCardSlotOf(hand), "U")) return false;
+    if (!ExposeHeldCards(FirstCardSlotOf(hand), HeldCards::TurnUp)) return false;
     if (!takeStakes) return true;  // the busted hand stays until the settlement
     if (!c.SkipDrawing) c.View.ShowTurnMarker(0);
     if ((c.Options.On(Opt::CardsDealtFaceDown) || c.Options.On(Opt::MultipleAction)) &&
         !WaitOn(c, m_state.PlayerDelay))
         return false;
-    return c.Host.SettleHandResult(" Bust ", hand);
+    return m_round.SettleHandResult(" Bust ", hand);
 }
 
 void HandPlay::Stand() {
@@ -310,16 +310,16 @@ void HandPlay::Stand() {
 bool HandPlay::FinishHand() {
     const int hand = c.Table.CurrentHand;
     const int seat = c.Table.CurrentSeat;
-    if (!c.Host.SettleSpecialSevens(hand)) return false;
+    if (!m_round.SettleSpecialSevens(hand)) return false;
     if (HideHeldCardsAtFinish(c.Table.SeatSplitCount.at(static_cast<std::size_t>(seat)),
                               c.Table.DoubleCardSideways.at(static_cast<std::size_t>(hand)) == 1) &&
-        !ExposeHeldCards(FirstCardSlotOf(hand), "D"))
+        !ExposeHeldCards(FirstCardSlotOf(hand), HeldCards::TurnDown))
         return false;
     for (const ActionButton b : {ActionButton::Double, ActionButton::Surrender, ActionButton::Split,
                                  ActionButton::Hit, ActionButton::Stand})
         SetButton(b, false);
     CloseHand();
-    c.Host.ContinuePlayOut();
+    m_round.ContinuePlayOut();
     const int holder = c.Table.NextCardSlot / 10;
     const bool aceFirst = holder > 0 && c.Table.HandCardValues.at(static_cast<std::size_t>(holder * 10)) == 1;
     if (SplitAceTakesOneCard(aceFirst, c.Table.CurrentSplitCount, c.Options)) {
@@ -339,7 +339,7 @@ void HandPlay::Surrender() {
     // The surrender's result waits: a round moved on meanwhile is played out no further.
     if (!SettleSurrender(hand)) return;
     CloseHand();
-    c.Host.ContinuePlayOut();
+    m_round.ContinuePlayOut();
 }
 
 bool HandPlay::SettleSurrender(int hand) {
@@ -391,7 +391,7 @@ bool HandPlay::SettleSurrender(int hand) {
         } else {
             SetBet(bets, 5, hand, Money());
         }
-        if (bets(2, hand) > Money() && !c.Host.SettleHandResult(" Surrender ", hand)) return false;
+        if (bets(2, hand) > Money() && !m_round.SettleHandResult(" Surrender ", hand)) return false;
     }
     for (const ActionButton b : {ActionButton::Split, ActionButton::Hit, ActionButton::Stand,
                                  ActionButton::Surrender, ActionButton::Double})

@@ -51,9 +51,9 @@ struct HandPlayState {
 class HandPlay {
   public:
     // dealerError: the round's one simulated dealer error waiting for the Foul claim (the play-out's).
-    // The table's answers (questions, the helper, the player's files) and the rest of the round
-    // (the play-out, the settlement) come through the context's host.
-    HandPlay(RoundContext& round, HandPlayState& state, PendingDealerError& dealerError,
+    // The table's answers (questions, the helper, the player's files) come through the context's
+    // host; the rest of the round (the play-out, the settlement) through steps, the full round.
+    HandPlay(RoundContext& round, RoundSteps& steps, HandPlayState& state, PendingDealerError& dealerError,
              PlayCheckRecords records);
     // The checker's settings from the player's record (the close-call margin, the tip shown once).
     PlayCheckRecords& Records() { return m_records; }
@@ -86,9 +86,9 @@ class HandPlay {
     // False when the round moved on inside the surrender's settlement.
     [[nodiscard]] bool SettleSurrender(int hand);
 
-    // Turns the hand's held cards up ("U"), down ("D") or tosses them ("UO"). False when the round
-    // moved on inside the toss's waits; a toss cut short leaves the cards where they lay.
-    [[nodiscard]] bool ExposeHeldCards(int slot, const std::string& marks);
+    // Turns the hand's held cards up, down or tosses them. False when the round moved on inside the
+    // toss's waits; a toss cut short leaves the cards where they lay.
+    [[nodiscard]] bool ExposeHeldCards(int slot, HeldCards how);
 
     // The Foul button: pays a pending dealer error or says there was none.
     FoulClaimResult ClaimFoul();
@@ -116,6 +116,7 @@ class HandPlay {
     std::int16_t SeatKindOf(int hand) const;
 
     RoundContext& c;
+    RoundSteps& m_round;
     HandPlayState& m_state;
     PendingDealerError& m_dealerError;
     PlayCheckRecords m_records;

@@ -91,7 +91,7 @@ void HandPlay::Split() {
     const int hand = t.CurrentHand;
     const int seat = t.CurrentSeat;
     const int base = FirstHandOfSeat(seat);
-    if (!c.Host.SettleSpecialSevens(hand)) return;
+    if (!m_round.SettleSpecialSevens(hand)) return;
     if (!c.SkipDrawing) c.View.ShowTurnMarker(0);
     // The new hand takes a copy of every stake of the hand, the Multiple Action bets too.
     const Money stake = t.Bets(2, hand) + t.Bets(BetsTable::kActionBetKinds[0] + 2, hand) +
@@ -114,7 +114,7 @@ void HandPlay::Split() {
     if (seat >= 1 && seat <= 7) t.SeatBankrolls.at(static_cast<std::size_t>(seat - 1)) -= stake;
     if (!CheckPlay(kActionSplit, kCountDecision)) return;
 
-    if (c.Table.CurrentSplitCount == 0 && !ExposeHeldCards(FirstCardSlotOf(base), "U")) return;
+    if (c.Table.CurrentSplitCount == 0 && !ExposeHeldCards(FirstCardSlotOf(base), HeldCards::TurnUp)) return;
     auto& logs = c.Table.HandLogRecords;
     const auto logAt = [&](int h) -> HandLogRecord& { return logs.at(static_cast<std::size_t>(h)); };
     if (slots.MovesFirstSplitHand) {

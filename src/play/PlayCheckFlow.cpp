@@ -111,7 +111,7 @@ FoulClaimResult HandPlay::ClaimFoul() {
         if (wait < 2) wait += 1;
         if (!WaitOn(c, wait)) return {};
         c.View.ShowStatus("", kWhite);
-        c.Host.ArmStepTimer();
+        m_round.ArmStepTimer();
         return {};
     }
     const int hand = m_dealerError.Hand;
@@ -131,15 +131,15 @@ FoulClaimResult HandPlay::ClaimFoul() {
     // A caught dealer error corrects the hand's Log row and every later row.
     if (c.Options.On(Opt::LogAllHands) && result.Log.RowId != 0)
         c.Log.CorrectDealerError(result.Log.RowId, result.Log.Increase);
-    c.Host.ArmStepTimer();
+    m_round.ArmStepTimer();
     return result;
 }
 
-bool HandPlay::ExposeHeldCards(int slot, const std::string& marks) {
+bool HandPlay::ExposeHeldCards(int slot, HeldCards how) {
     TableModel& t = c.Table;
     if (slot < 0 || slot + 9 >= kCardSlots || !HasCard(t, slot)) return true;
     if (c.Table.SeatSplitCount.at(static_cast<std::size_t>(t.CurrentSeat)) > 0) return true;
-    const bool up = !marks.empty() && marks[0] == 'U';
+    const bool up = how != HeldCards::TurnDown;
     // A card still face down (a double dealt face down) turns up in the model too: the count takes
     // it now, and every later redraw shows its face.
     const auto drawLater = [&] {
@@ -158,7 +158,8 @@ bool HandPlay::ExposeHeldCards(int slot, const std::string& marks) {
         return true;
     }
     const auto at = static_cast<std::size_t>(slot);
-    const bool toss = marks == "UO" && !c.Options.On(Opt::DontTossCards) && t.CardFaceUp[at] == 0 && !doubled;
+    const bool toss =
+        how == HeldCards::Toss && !c.Options.On(Opt::DontTossCards) && t.CardFaceUp[at] == 0 && !doubled;
     std::optional<BatchDrawGuard> batch(std::in_place, c.View, !c.SkipDrawing);
     if (!toss) {
         for (int s = slot; s <= slot + 1; ++s)

@@ -46,7 +46,7 @@ struct Walk {
         stop = why;
         return Step::Stop;
     }
-    [[nodiscard]] bool Expose(int slot, const char* marks) { return c.Host.ExposeHeldCards(slot, marks); }
+    [[nodiscard]] bool Expose(int slot, HeldCards how) { return c.Round->ExposeHeldCards(slot, how); }
     void Voice(int slot) { SpeakHandTotal(c, slot); }
     bool SplitLimitAllows() const {
         const int n = t.CurrentSplitCount;
@@ -137,7 +137,7 @@ Step Walk::StartHand(int v) {
 Step Walk::UserHand(int v, int w) {
     const int seat = SeatOfHand(v);
     c.Host.HandOverTurn(seat, " Play");
-    if (!Expose(w, "U")) return Halt(PlayOutStop::MovedOn);
+    if (!Expose(w, HeldCards::TurnUp)) return Halt(PlayOutStop::MovedOn);
     t.NextCardSlot = static_cast<std::int16_t>(w + (On(Opt::SevenAndAHalf) ? 1 : 2));
     const HandTotals totals = Totals(w);
     if (t.SeatKinds[At(v)] == SeatKind::Human && totals.Best == 21 && Value(w + 2) == 0 &&
@@ -147,7 +147,7 @@ Step Walk::UserHand(int v, int w) {
     }
     auto standNow = [&]() {
         t.UserToPlay = true;
-        c.Host.FinishHand();
+        c.Round->FinishHand();
         return Halt(PlayOutStop::Nested);
     };
     // A tournament's closing stretch leaves every decision to the player.
@@ -175,7 +175,7 @@ Step Walk::ComputerHand(int v, int w) {
     if (totals.Best == 21 && Value(w + 2) == 0 && t.SeatKinds[At(v)] == SeatKind::Computer &&
         !On(Opt::SevenAndAHalf) &&
         (t.SeatSplitCount[At(seat)] == 0 || On(Opt::SplitTensThenAceIsBlackjack))) {
-        if (!Expose(w, "U")) return Halt(PlayOutStop::MovedOn);
+        if (!Expose(w, HeldCards::TurnUp)) return Halt(PlayOutStop::MovedOn);
         if (!t.DealerMayHaveBlackjack && !PayBlackjackNow(c, flow, v)) return Halt(PlayOutStop::MovedOn);
         return Step::Continue;
     }
@@ -183,15 +183,15 @@ Step Walk::ComputerHand(int v, int w) {
 
     if ((totals.Best == 10 || totals.Best == 11) && c.Layout.SeatMayDouble[At(seat)] == -1 &&
         !On(Opt::SevenAndAHalf)) {
-        if (!WaitOn(c, PlayerPause(c, flow.Delays))) return Halt(PlayOutStop::MovedOn);
+        if (!WaitOn(c, PlayerPause(c, flow.Delays.Player))) return Halt(PlayOutStop::MovedOn);
         SetBet(t.Bets, 0, v, t.Bets(2, v));
         SetBet(t.Bets, 10, v, t.Bets(12, v));
         SetBet(t.Bets, 14, v, t.Bets(16, v));
         c.View.DrawHandMoney(t.Bets, v, 1);
         if (t.SeatSplitCount[At(seat)] == 0) t.DoubleCardSideways[At(v)] = 1;
-        if (!Expose(v * 10, "UO")) return Halt(PlayOutStop::MovedOn);
+        if (!Expose(v * 10, HeldCards::Toss)) return Halt(PlayOutStop::MovedOn);
         c.View.ShowTurnMarker(t.NextCardSlot);
-        if (!WaitOn(c, PlayerPause(c, flow.Delays) / 2)) return Halt(PlayOutStop::MovedOn);
+        if (!WaitOn(c, PlayerPause(c, flow.Delays.Player) / 2)) return Halt(PlayOutStop::MovedOn);
         return HitOne(v, false) ? Step::Continue : Halt(PlayOutStop::MovedOn);
     }
     while ((Value(w) == 8 || Value(w) == 1) && c.Layout.SeatMaySplit[At(seat)] == -1 &&
@@ -202,7 +202,7 @@ Step Walk::ComputerHand(int v, int w) {
              !t.HandHasCards(seat * 6 + 4)) ||
             (On(Opt::ResplitToThreeHands) && t.Bets(2, seat * 6 + 3) == Money() &&
              !t.HandHasCards(seat * 6 + 3)))) {
-        c.Host.SplitHand();
+        c.Round->SplitHand();
         if (!t.HandInProgress || SeatOfHand(t.CurrentHand) != seat) return Halt(PlayOutStop::Nested);
     }
     return ComputerDraw(v, w);
@@ -211,7 +211,7 @@ Step Walk::ComputerHand(int v, int w) {
 Step Walk::ComputerDraw(int v, int w) {
     const std::int16_t up = Value(0);
     for (;;) {
-        if (!WaitOn(c, PlayerPause(c, flow.Delays))) return Halt(PlayOutStop::MovedOn);
+        if (!WaitOn(c, PlayerPause(c, flow.Delays.Player))) return Halt(PlayOutStop::MovedOn);
         const HandTotals totals = Totals(w);
         const int cards = t.NextCardSlot - w;
         bool stand = false;
@@ -245,7 +245,7 @@ Step Walk::TournamentPlay(int v, int w) {
         if (!first && (cards >= HandRoom(v) || totals.Best == 0 || totals.Best > 20)) return Step::Continue;
         if (Value(w) == 1 && t.CurrentSplitCount > 0 && !On(Opt::MultipleDrawsAfterAceSplit))
             return Step::Continue;
-        const int action = c.Host.DecideComputerPlay(v, first);
+        const int action = c.Round->DecideComputerPlay(v, first);
         if (action == 0) {
             c.View.ShowTurnMarker(t.NextCardSlot);
             if (!HitOne(v, false)) return Halt(PlayOutStop::MovedOn);
@@ -253,7 +253,7 @@ Step Walk::TournamentPlay(int v, int w) {
         } else if (action == 2 && first) {
             if (t.SeatSplitCount[At(seat)] == 0 && t.SeatSplitCount[At(seat - 1)] == 0)
                 t.DoubleCardSideways[At(v)] = 1;
-            if (!Expose(v * 10, "U")) return Halt(PlayOutStop::MovedOn);
+            if (!Expose(v * 10, HeldCards::TurnUp)) return Halt(PlayOutStop::MovedOn);
             if (!WaitOn(c, flow.Delays.Player)) return Halt(PlayOutStop::MovedOn);
             SetBet(t.Bets, 0, v, t.Bets(2, v));
             c.View.DrawHandMoney(t.Bets, v, 1);
@@ -262,7 +262,7 @@ Step Walk::TournamentPlay(int v, int w) {
             if (!WaitOn(c, flow.Delays.Player / 2)) return Halt(PlayOutStop::MovedOn);
             return HitOne(v, false) ? Step::Continue : Halt(PlayOutStop::MovedOn);
         } else if (action == 3 && first) {
-            c.Host.SplitHand();
+            c.Round->SplitHand();
             if (!t.HandInProgress || SeatOfHand(t.CurrentHand) != seat) return Halt(PlayOutStop::Nested);
             continue;
         } else {
@@ -286,17 +286,13 @@ bool TossBlackjacksEarly(RoundContext& c) {
         if (t.SeatKinds[At(hand)] != SeatKind::Computer || (r <= 0.5 && c.Options.On(kOptionRandomizeToss)))
             continue;
         t.SetCurrentHand(hand);
-        if (!c.Host.ExposeHeldCards(w, "UO")) return false;
+        if (!c.Round->ExposeHeldCards(w, HeldCards::Toss)) return false;
     }
     t.SetCurrentHand(resume);
     return true;
 }
 
 }  // namespace
-
-double PlayerPause(RoundContext& c, const PlayOutDelays& delays) {
-    return c.Host.LivePlayerDelay().value_or(delays.Player);
-}
 
 UserButtons UserHandButtons(const TableModel& t, int hand, const OptionFlags& o) {
     UserButtons out;

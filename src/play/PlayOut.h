@@ -16,10 +16,6 @@ struct PlayOutDelays {
     double BetInsure = 5;
 };
 
-// The computer players' pace, read afresh from the table at each of their pauses
-// (RoundHost::LivePlayerDelay); the table giving none: Delays.Player.
-double PlayerPause(RoundContext& c, const PlayOutDelays& delays);
-
 // The second half of a round: its pace and settlement surroundings (the one pending simulated
 // dealer error among them). Lives as long as the table; the table's steps come through the context's host.
 struct RoundFlow {

@@ -139,7 +139,6 @@ void Program::RegisterTools() {
     RegisterDrillsTools(services.Tools, helper, drillsHooks);
     RegisterTrayTools(services.Tools);
     RegisterReportTools(game, services);
-    m_tableDialogHooks = RegisterTableDialogTools(services.Tools);
 }
 
 void Program::WireTable() {
@@ -156,6 +155,8 @@ void Program::WireTable() {
     TableCommands& commands = *m_commands;
     m_roundHost->AttachCommands(commands);
     m_startCommands = &commands;
+    // The table's dialogs act on the round through the commands, which then wrap them.
+    m_tableDialogHooks = RegisterTableDialogTools(services.Tools, commands);
     commands.Register(services.Tools);
     commands.FillDialogHooks(*m_tableDialogHooks);
     m_input->SetDealOrContinue([&commands] { commands.DealOrContinue(); });

@@ -22,11 +22,6 @@ bool Ordinary(const BettingSettings& s) {
     return s.Tournament == nullptr;
 }
 
-// The computer players' pace, read afresh at each of their pauses.
-double PlayerPause(RoundContext& ctx, const BettingSettings& settings) {
-    return ctx.Host.LivePlayerDelay().value_or(settings.PlayerDelay);
-}
-
 // Runs pending events once; the epoch tells whether a handler moved the round on meanwhile.
 bool EventsMovedRoundOn(RoundContext& ctx) {
     return !WaitOn(ctx, 0.0);
@@ -34,7 +29,7 @@ bool EventsMovedRoundOn(RoundContext& ctx) {
 
 bool WaitMovedRoundOn(RoundContext& ctx, double seconds) {
     const RoundEpochCheck epoch(ctx.Table);
-    ctx.Host.WaitForPlayers(seconds);
+    ctx.Round->WaitForPlayers(seconds);
     return epoch.MovedOn();
 }
 
@@ -55,12 +50,12 @@ void WalkToAGoodTable(RoundContext& ctx, BettingSettings& settings) {
             const BackCountStep step = NextBackCountStep(state);
             if (step == BackCountStep::Sit || step == BackCountStep::GiveUp) break;
             if (step == BackCountStep::Shuffle) {
-                ctx.Host.ShuffleForFreshTable();
+                ctx.Round->ShuffleForFreshTable();
                 ++state.TablesVisited;
                 state.BatchJustDealt = false;
                 continue;
             }
-            ctx.Host.DealBackCountCards();
+            ctx.Round->DealBackCountCards();
             ++state.BatchesDealt;
             state.BatchJustDealt = true;
             if (EventsMovedRoundOn(ctx) || table.TableAway) break;
@@ -115,7 +110,7 @@ BettingOutcome OrdinaryBets(RoundContext& ctx, const BettingSettings& settings) 
         table.ComputerBetWait = true;
         const bool quick = (*bet == Money() || table.ContinueRequested) && table.GameStarted;
         const bool movedOn =
-            quick ? EventsMovedRoundOn(ctx) : WaitMovedRoundOn(ctx, PlayerPause(ctx, settings));
+            quick ? EventsMovedRoundOn(ctx) : WaitMovedRoundOn(ctx, PlayerPause(ctx, settings.PlayerDelay));
         table.ComputerBetWait = false;
         if (movedOn || table.StepAllowed || table.TableAway || !table.GameStarted)
             return BettingOutcome::Interrupted;
@@ -198,9 +193,10 @@ BettingOutcome WalkBettors(RoundContext& ctx, const BettingSettings& settings) {
                 DrawHandMoney(ctx, step.Slot, 0);
                 bool movedOn = false;
                 if (table.ContinueRequested && table.GameStarted) {
-                    movedOn = EventsMovedRoundOn(ctx) || !WaitOn(ctx, PlayerPause(ctx, settings) / 3.0);
+                    movedOn =
+                        EventsMovedRoundOn(ctx) || !WaitOn(ctx, PlayerPause(ctx, settings.PlayerDelay) / 3.0);
                 } else {
-                    movedOn = WaitMovedRoundOn(ctx, PlayerPause(ctx, settings));
+                    movedOn = WaitMovedRoundOn(ctx, PlayerPause(ctx, settings.PlayerDelay));
                 }
                 if (movedOn || table.StepAllowed || table.TableAway || !table.GameStarted || !IsRunning(ctx))
                     return BettingOutcome::Interrupted;
@@ -232,7 +228,7 @@ bool HumanBetPasses(RoundContext& ctx) {
 
 BettingOutcome Close(RoundContext& ctx) {
     ctx.Table.StepAllowed = true;
-    if (ctx.Table.ContinueRequested) ctx.Host.StepRound();
+    if (ctx.Table.ContinueRequested) ctx.Round->StepRound();
     return BettingOutcome::Done;
 }
 

@@ -9,7 +9,7 @@ namespace ovanta {
 
 DealResult DealCard(RoundContext& c, int slot, int face, double delay, CardAnimation animation) {
     DealResult result;
-    c.Host.ForgetPlayError();
+    c.Round->ForgetPlayError();
     int picked = 0;
     const OptionFlags& o = c.Options;
     const PickableCards left = PickableInShoe(c.Table.ShoeState);

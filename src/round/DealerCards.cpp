@@ -27,7 +27,7 @@ void RedrawDealerCards(RoundContext& c, bool upCardFirst) {
 
 void RepositionDealerCards(RoundContext& c, bool dealerAtTop) {
     const OptionFlags& o = c.Options;
-    c.Host.ForgetPlayError();
+    c.Round->ForgetPlayError();
     if (!c.SkipDrawing) c.View.ShowControl(TableControl::Question, false);
     if (o.On(Opt::NoDealerHoleCard) || o.On(Opt::DoubleExposure)) return;
     if (c.Table.HandCardValues[1] == 0) return;

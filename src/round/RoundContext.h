@@ -5,6 +5,7 @@
 #include "engine/StrategyState.h"
 #include "round/OptionFlags.h"
 #include "round/RoundHost.h"
+#include "round/RoundSteps.h"
 #include "round/ShoeSettings.h"
 #include "round/ShoeTracking.h"
 #include "round/TableModel.h"
@@ -38,8 +39,11 @@ struct RoundContext {
     // The options in force: the player's flags with the run-time overlay (options the engine
     // switches for the run only, never saved).
     OptionFlags& Options;
-    // Everything the round asks of the table.
+    // What only the table window can do.
     RoundHost& Host;
+    // The round's own steps: the full round binds itself here when it is made (the context comes
+    // first, the round is made on it); headless step tests bind a stand-in.
+    RoundSteps* Round = nullptr;
     // Drills and fast play run the model steps without drawing them.
     bool SkipDrawing = false;
     // Shuffle tracking: discards reported in pick-up order, the tracked shoe. Null: none.

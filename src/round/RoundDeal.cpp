@@ -70,7 +70,7 @@ DealOutcome RoundEngine::DealOpening() {
     t.DealerHandNumber = 0;
     ShowTurnMarker(0);
 
-    const MissedErrorReport missed = m_c.Host.TakeMissedDealerError();
+    const MissedErrorReport missed = m_c.Round->TakeMissedDealerError();
     if (missed.Hand > 0) {
         // Both hands show again as they ended; only places that held a card are drawn.
         for (int hand : {0, missed.Hand}) {
@@ -90,7 +90,7 @@ DealOutcome RoundEngine::DealOpening() {
     const bool awayBefore = t.TableAway;
     const auto closed = [&t, awayBefore] { return !awayBefore && t.TableAway; };
     GatherStakes();
-    if (m_c.Host.CheckBetStrategy() == BetCheckEnd::EndDealStep) {
+    if (m_c.Round->CheckBetStrategy() == BetCheckEnd::EndDealStep) {
         // The user corrects the bet and deals again: the deal tools come back for that.
         RestoreDealTools();
         return DealOutcome::BetCorrection;
@@ -121,7 +121,7 @@ DealOutcome RoundEngine::DealOpening() {
         MoveRoundTo(t, RoundPhase::Betting);
         return DealOutcome::Refused;
     }
-    m_c.Host.CheckOverUnder();
+    m_c.Round->CheckOverUnder();
     if (closed()) return DealOutcome::MovedOn;
     MoveRoundTo(t, RoundPhase::Dealing);
     return DealOutcome::Dealt;
@@ -285,7 +285,7 @@ DealOutcome RoundEngine::InitialDeal() {
         if (DealerCardsTakeWidePlaces(o)) moveDealerPlaces(DealerPlaceMove::AfterDeal);
         RepositionDealerCards(m_c, m_settings.DealerAtTop);
     }
-    if (!m_c.Host.SideBetResults()) return DealOutcome::MovedOn;
+    if (!m_c.Round->SideBetResults()) return DealOutcome::MovedOn;
     return DealOutcome::Dealt;
 }
 

@@ -90,7 +90,7 @@ void RoundEngine::WaitForPlayers(double seconds) {
     // Silence declines the offer, judged once at the user's first spot that could have insured.
     const int hand = InsuranceTimeOutHand(t);
     if (hand == 0) return;
-    if (!m_c.Host.CheckNoInsurance(hand)) return;
+    if (!m_c.Round->CheckNoInsurance(hand)) return;
     t.DragState = DragStates::Idle;
 }
 

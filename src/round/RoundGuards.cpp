@@ -31,6 +31,10 @@ bool PausableWaitOn(RoundContext& c, double seconds) {
     return StillOnAfter(c.Table, [&] { c.RoundWaits.PausableWait(seconds); });
 }
 
+double PlayerPause(RoundContext& c, double settingsPace) {
+    return c.Host.LivePlayerDelay().value_or(settingsPace);
+}
+
 void BatchDrawGuard::CloseLeftOpen(TableView& view) {
     for (int open = view.OpenBatches(); open > 0; --open)
         view.EndBatchDraw();

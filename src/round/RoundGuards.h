@@ -63,4 +63,8 @@ class RoundEpochCheck {
 // The same with a fully responsive pause (it lasts while the user holds chips).
 [[nodiscard]] bool PausableWaitOn(RoundContext& c, double seconds);
 
+// The computer players' pace, read afresh from the table at each of their pauses
+// (RoundHost::LivePlayerDelay); the table giving none: settingsPace.
+double PlayerPause(RoundContext& c, double settingsPace);
+
 }  // namespace ovanta

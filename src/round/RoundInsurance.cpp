@@ -47,7 +47,7 @@ bool RoundEngine::InsuranceAndPeek() {
         if (draw) view.SetInsureTool(true);
         for (int hand = 6; hand <= 42; hand += 6) {
             if (t.SeatKinds[At(hand)] == SeatKind::Human &&
-                !m_c.Host.ExposeHeldCards(FirstCardSlotOf(hand), "U")) {
+                !m_c.Round->ExposeHeldCards(FirstCardSlotOf(hand), HeldCards::TurnUp)) {
                 closeOffer();
                 return false;
             }
@@ -75,7 +75,7 @@ bool RoundEngine::InsuranceAndPeek() {
         const int keptUp = FirstHandFaceUp(t, o);
         for (int hand = 6; hand <= 42; hand += 6)
             if (t.SeatKinds[At(hand)] == SeatKind::Human && hand != keptUp &&
-                !m_c.Host.ExposeHeldCards(FirstCardSlotOf(hand), "D"))
+                !m_c.Round->ExposeHeldCards(FirstCardSlotOf(hand), HeldCards::TurnDown))
                 return false;
     }
 
@@ -119,7 +119,7 @@ bool RoundEngine::InsuranceAndPeek() {
     t.LastHandToPlay = kLastSeatHand;
     t.RotationWrapped = false;
     MoveRoundTo(t, RoundPhase::Players);
-    m_c.Host.PlayOutRound();
+    m_c.Round->PlayOutRound();
     return true;
 }
 

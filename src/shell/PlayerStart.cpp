@@ -50,12 +50,7 @@ PlayerFileStatus KeepSettledBankroll(Game& game, PlayerFile& players) {
     if (game.PlayerNumber() < PlayerFile::kFirstPlayer || !t.GameStarted ||
         p.TournamentMode != kTournamentOff)
         return {};
-    Money money = t.Bankroll;
-    if (t.HumanPlayers < 2) {
-        for (const int first : {t.UserSpots.First, t.UserSpots.Second, t.UserSpots.Third})
-            if (first > 0) money += SeatMoneyOnTable(t, SeatOfHand(first));
-    }
-    p.SettledBankroll = money;
+    p.SettledBankroll = UserMoney(t);
     p.SettledBankrollKept = -1;
     return SavePlayer(players, p, game.PlayerNumber());
 }

@@ -176,15 +176,12 @@ void SetCardDrawing(const LayoutInputs& in, const CardSetMetrics& metrics, Game&
                                                                              {},
                                                                              {},
                                                                              {},
-                                                                             {}});
+                                                                             table.ViewAdapter()});
     // The table's look is fixed by the layout; the rest is read again at every card (below).
     services.CardDrawing->Options.UltraReal = in.Option(Opt::UltraReal);
     ReadCardOptions(services.CardDrawing->Options, player);
     services.CardDrawing->Random = [&game] { return game.Random.Rnd(); };
     services.CardDrawing->PlaySound = [&table](const std::string& file) { table.PlaySoundFile(file); };
-    services.CardDrawing->ShowFrame = [&table, &services] {
-        table.TableChanged(QRect(0, 0, services.Surfaces.TableWidth, services.Surfaces.TableHeight));
-    };
     services.CardDrawing->FaceInputs = [&game, &table, &services](int slot, int card) {
         CardFaceInputs face = TableFaceInputs(game.Player(), card, table.ActionEnabled(ActionButton::Stand));
         if (face.MarkTheCards && services.ShoeMarkAt && slot >= 0 && slot < kCardSlots)

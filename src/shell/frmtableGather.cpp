@@ -76,8 +76,8 @@ void frmtableView::GatherDealerCards(bool noHoleCard) {
     m_gathering = true;
     // Each picture draws the cards at the places it gives them, on a copy of the layout.
     TableLayout moved = cards->Layout;
-    DrawCardContext at{t,  cards->Face,       moved, cards->Table,    cards->Waits, cards->Options, 0,
-                       {}, cards->FaceInputs, {},    cards->ShowFrame};
+    DrawCardContext at{t,  cards->Face,       moved, cards->Table, cards->Waits, cards->Options, 0,
+                       {}, cards->FaceInputs, {},    cards->Frames};
     for (const GatherPicture& p : plan.Gather) {
         EraseRect(t, p.Area.X, p.Area.Y, p.Area.W, p.Area.H);
         for (const GatherCard& c : p.Cards) {
@@ -130,8 +130,8 @@ void frmtableView::PickUpCards(int hand) {
     for (const QRect& area : labels)
         EraseLabel(area);
     TableLayout moved = cards->Layout;
-    DrawCardContext at{t,  cards->Face,       moved, cards->Table,    cards->Waits, cards->Options, 0,
-                       {}, cards->FaceInputs, {},    cards->ShowFrame};
+    DrawCardContext at{t,  cards->Face,       moved, cards->Table, cards->Waits, cards->Options, 0,
+                       {}, cards->FaceInputs, {},    cards->Frames};
     for (const GatherPicture& p : plan.PickUp) {
         EraseRect(t, p.Area.X, p.Area.Y, p.Area.W, p.Area.H);
         for (const GatherCard& c : p.Cards) {

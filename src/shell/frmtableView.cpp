@@ -293,6 +293,11 @@ void frmtableView::DrawPastCard(int slot, int card) {
     CardDrawn(*cards, slot);
 }
 
+void frmtableView::ShowFrame() {
+    if (m_surfaces != nullptr)
+        m_window.TableChanged(QRect(0, 0, m_surfaces->TableWidth, m_surfaces->TableHeight));
+}
+
 void frmtableView::CardDrawn(const DrawCardContext& cards, int slot) {
     if (slot >= 0 && slot < kCardSlots) {
         const Point16 at = cards.Layout.CardPos(slot);

@@ -12,6 +12,7 @@
 
 #include "graphics/ChipFlight.h"
 #include "graphics/DealerGather.h"
+#include "graphics/DrawCard.h"
 #include "graphics/HandMoneyDrawing.h"
 #include "graphics/HeldChipStack.h"
 #include "round/TableView.h"
@@ -21,15 +22,18 @@ class QWidget;
 namespace ovanta {
 
 class frmtable;
-struct DrawCardContext;
 struct TableSurfaces;
 struct ChipTable;
 
 // The table window's side of TableView: the one place that turns the round's calls into widget
 // and drawing work. The drawing layer is attached once the table is built.
-class frmtableView : public TableView {
+class frmtableView : public TableView, public CardFrames {
   public:
     explicit frmtableView(frmtable& window) : m_window(window) {}
+
+    // A card's animation frame: the table's drawing layer repainted (the chips' surfaces are the
+    // cards' too).
+    void ShowFrame() override;
 
     // The card drawing and the chips of the table in force; unset: nothing is drawn.
     void SetCardDrawing(std::function<DrawCardContext*()> cards) { m_cards = std::move(cards); }

@@ -772,23 +772,22 @@ void TableCommands::Register(TableTools& tools) {
     }
 }
 
+void TableCommands::ResumeStepTimer() {
+    ArmStepTimer(m_round.Context(), true,
+                 m_game.Start.Run.BetInsureTime > 0 ? m_game.Start.Run.BetInsureTime : 10);
+}
+
+void TableCommands::CloseChipStandings() {
+    if (m_chips) m_chips->close();
+}
+
 void TableCommands::FillDialogHooks(TableDialogHooks& hooks) {
-    hooks.TableReady = [this] { return m_state.TableReady; };
-    hooks.RunBettingPhase = [this] { StartBettingPhase(); };
-    hooks.ArmStepTimer = [this] {
-        ArmStepTimer(m_round.Context(), true,
-                     m_game.Start.Run.BetInsureTime > 0 ? m_game.Start.Run.BetInsureTime : 10);
-    };
-    hooks.ClickGo = [this] { ClickGo(); };
     if (QPushButton* stop = m_table.StopButton()) {
         connect(stop, &QPushButton::clicked, this, [this, &hooks] {
             HideTurnSign();
-            StopTournament(TableDialogPlace{m_table, m_table.View(), m_game, m_services, hooks});
+            StopTournament(TableDialogPlace{m_table, m_table.View(), m_game, m_services, hooks, *this});
         });
     }
-    hooks.CloseChipStandings = [this] {
-        if (m_chips) m_chips->close();
-    };
     if (m_services.Tools.Has(QStringLiteral("settings"))) {
         hooks.OpenSettings = [this](StopTable& stop) {
             m_state.TableRebuilt = false;
@@ -798,8 +797,6 @@ void TableCommands::FillDialogHooks(TableDialogHooks& hooks) {
             stop.TableRebuilt = m_state.TableRebuilt;
         };
     }
-    hooks.GiveBackOwnOptions = [this] { GiveBackOwnOptions(); };
-    hooks.AfterLeavingTournament = [this] { ResumeOrdinaryPlay(); };
 }
 
 void ConnectStartCommands(StartupHooks& hooks, Game& game, TableCommands* const& commands) {

@@ -14,6 +14,7 @@
 #include "round/TableView.h"
 #include "table_input/DealControl.h"
 #include "table_input/TableDialogPlan.h"
+#include "table_input/TableDialogTools.h"
 #include "table_input/frmchips.h"
 
 class QWidget;
@@ -27,7 +28,6 @@ class frmpause;
 class frmwho;
 class TableRound;
 class TableTools;
-struct TableDialogHooks;
 struct StartupHooks;
 
 // What the table commands ask of windows that other parts of the program own; unset hooks
@@ -63,8 +63,8 @@ struct TableCommandState {
 
 // The table's commands: the deal control, the menu commands that act on the table, the
 // re-configuration after a table dialog, new sessions, the last hand in the pause bar and the
-// chip standings.
-class TableCommands : public QObject {
+// chip standings. The table's dialogs act on the round through them (TableDialogRound).
+class TableCommands : public QObject, public TableDialogRound {
     Q_OBJECT
 
   public:
@@ -124,7 +124,7 @@ class TableCommands : public QObject {
     void PressSeatChips(int seat);
     void ReleaseSeatChips();
     // The tournament's Start/Pause/Continue/Restart/Next button.
-    void ClickGo();
+    void ClickGo() override;
     // The turn hand-over's sign: the seat's caption on the pause bar, on top of every window and
     // not waiting, when the hand-over asks for it; hidden again when the table is taken back.
     void ShowTurnSign(const HandOverResult& handOver);
@@ -140,12 +140,16 @@ class TableCommands : public QObject {
     void SetupTournament();
     // Ordinary play again: the options the tournament switched for itself go back to the player's.
     void KeepOwnOptionsOnce();
-    void GiveBackOwnOptions();
+    void GiveBackOwnOptions() override;
     // After leaving a tournament: a fresh shoe, a new session and the betting of ordinary play.
-    void ResumeOrdinaryPlay();
+    void ResumeOrdinaryPlay() override;
     // Seats the tournament's players and deals out their chips.
     void SeatTournament();
-    void StartBettingPhase();
+    void StartBettingPhase() override;
+    bool TableReady() const override { return m_state.TableReady; }
+    // The round's step timer at the insurance window's length.
+    void ResumeStepTimer() override;
+    void CloseChipStandings() override;
     // A click on the limit sign, the marker sign or the camouflage button.
     void ClickSign(TableControl sign);
     // Mouse, keys and the deal control wait (a paused tournament, the table away, a bet advice).
@@ -154,7 +158,7 @@ class TableCommands : public QObject {
     // The command tools, and the table dialogs' tools wrapped in ApplyTableDialog; call after the
     // other subsystems registered theirs.
     void Register(TableTools& tools);
-    // The round wiring the limits, markers, keys and Stop dialogs ask for.
+    // The Settings dialog the Stop dialog offers, and the Stop button's handler on these hooks.
     void FillDialogHooks(TableDialogHooks& hooks);
 
     frmchips* ChipStandings() const { return m_chips; }

@@ -44,7 +44,7 @@ void RedrawBankroll(const TableDialogPlace& p) {
 }
 
 void RunBettingPhase(const TableDialogPlace& p) {
-    if (p.Hooks.RunBettingPhase) p.Hooks.RunBettingPhase();
+    p.Round.StartBettingPhase();
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void ChangeTableLimits(const TableDialogPlace& p) {
     TableModel& table = p.Run.Table;
     p.View.FocusDealControl();
     if (player.TournamentMode == kTournamentOff) p.View.StopStepTimer();
-    const bool ready = !p.Hooks.TableReady || p.Hooks.TableReady();
+    const bool ready = p.Round.TableReady();
     switch (DecideLimitClick(ready, table.HandInProgress, player.TournamentMode)) {
         case LimitClickOutcome::NotReady:
             return;
@@ -181,7 +181,7 @@ StopAnswer StopTournament(const TableDialogPlace& p) {
         // The rack shows the emptied bankroll until Start deals the chips out again.
         RedrawBankroll(p);
     }
-    if (effects.CloseChipStandings && p.Hooks.CloseChipStandings) p.Hooks.CloseChipStandings();
+    if (effects.CloseChipStandings) p.Round.CloseChipStandings();
     if (effects.LeftTournament) {
         // Ordinary play has no human seats besides the user's and no turns, none left pending.
         SetupTournamentSeats(player, table);
@@ -189,7 +189,7 @@ StopAnswer StopTournament(const TableDialogPlace& p) {
         p.Svc.Chips.HumanPlayers = 0;
         p.Svc.Chips.ActiveHuman = 0;
         p.Svc.Chips.HumanTurnOver = false;
-        if (p.Hooks.GiveBackOwnOptions) p.Hooks.GiveBackOwnOptions();
+        p.Round.GiveBackOwnOptions();
         if (effects.FormatSwitched) {
             std::int16_t format = static_cast<std::int16_t>(state.TableFormat);
             // The seven seats of the player's own Multiple Action game, given back above.
@@ -202,10 +202,10 @@ StopAnswer StopTournament(const TableDialogPlace& p) {
         }
         RedrawBankroll(p);
         Save(p);
-        if (p.Hooks.AfterLeavingTournament) p.Hooks.AfterLeavingTournament();
+        p.Round.ResumeOrdinaryPlay();
     }
-    if (effects.ClickGo && p.Hooks.ClickGo) p.Hooks.ClickGo();
-    if (state.StepTimer && p.Hooks.ArmStepTimer) p.Hooks.ArmStepTimer();
+    if (effects.ClickGo) p.Round.ClickGo();
+    if (state.StepTimer) p.Round.ResumeStepTimer();
     if (state.MinuteTimer) p.View.SetTournamentClock(true);
     // The table's ordinary unload closes the files and ends the run.
     if (effects.QuitProgram || effects.Relaunched) p.Table.close();
@@ -234,13 +234,13 @@ bool RelaunchAtPlayerScreen(const std::filesystem::path& dataFolder) {
     return process.startDetached();
 }
 
-std::shared_ptr<TableDialogHooks> RegisterTableDialogTools(TableTools& tools) {
+std::shared_ptr<TableDialogHooks> RegisterTableDialogTools(TableTools& tools, TableDialogRound& round) {
     auto hooks = std::make_shared<TableDialogHooks>();
-    const auto run = [hooks](void (*handler)(const TableDialogPlace&)) {
-        return [hooks, handler](const TableToolContext& c) {
+    const auto run = [hooks, &round](void (*handler)(const TableDialogPlace&)) {
+        return [hooks, &round, handler](const TableToolContext& c) {
             auto* table = qobject_cast<frmtable*>(&c.Table);
             if (table == nullptr) return;
-            handler(TableDialogPlace{c.Table, table->View(), c.Run, c.Svc, *hooks});
+            handler(TableDialogPlace{c.Table, table->View(), c.Run, c.Svc, *hooks, round});
         };
     };
     tools.Register(QStringLiteral("keyboard"), run(&EditTableKeys));

@@ -18,23 +18,32 @@ struct Services;
 class TableTools;
 class TableView;
 
-// What the table's round wiring supplies around the dialogs; an unset hook does nothing.
+// What the table's dialogs (limits, markers, keys, the tournament's Stop) ask of the table's round
+// and commands; the table commands implement it.
+class TableDialogRound {
+  public:
+    virtual ~TableDialogRound() = default;
+    // No first click on the deal control since the last set-up: the limits stay while false.
+    virtual bool TableReady() const = 0;
+    // A betting phase opens (the limits changed or a marker was bought between hands).
+    virtual void StartBettingPhase() = 0;
+    // The round's step timer goes again at the interval of the moment ("Return to Tournament").
+    virtual void ResumeStepTimer() = 0;
+    // The tournament's Go button is pressed (ordinary play after a tournament starts this way).
+    virtual void ClickGo() = 0;
+    // The player's own options the tournament held, given back before the table is switched.
+    virtual void GiveBackOwnOptions() = 0;
+    // After leaving a tournament: a fresh shoe, a new session and the betting of ordinary play.
+    virtual void ResumeOrdinaryPlay() = 0;
+    virtual void CloseChipStandings() = 0;
+};
+
+// What other parts of the program supply around the dialogs; an unset hook does nothing.
 struct TableDialogHooks {
-    // No first click on the deal control since the last set-up: the limits stay. Unset: ready.
-    std::function<bool()> TableReady;
-    std::function<void()> RunBettingPhase;
-    // The round's step timer at the interval of the moment (answer "Return to Tournament").
-    std::function<void()> ArmStepTimer;
     // "Change Options & Restart": the Settings dialog. Unset: that answer is disabled.
     std::function<void(StopTable&)> OpenSettings;
     // Starts a new instance at the player screen. Unset: RelaunchAtPlayerScreen.
     std::function<bool()> Relaunch;
-    // The cmdGo handler, the new session, the shuffle, the seats (ordinary play after a tournament).
-    std::function<void()> ClickGo;
-    std::function<void()> AfterLeavingTournament;
-    // The player's own options the tournament held, given back before the table is switched.
-    std::function<void()> GiveBackOwnOptions;
-    std::function<void()> CloseChipStandings;
     // The helper character: introduces a screen over the given window, or moves off the screen.
     std::function<void(QWidget*, int)> Introduce;
     std::function<void()> HideHelper;
@@ -47,6 +56,7 @@ struct TableDialogPlace {
     Game& Run;
     Services& Svc;
     const TableDialogHooks& Hooks;
+    TableDialogRound& Round;
 };
 
 TableDialogKit MakeTableDialogKit(Services& services, QWidget* table,
@@ -67,7 +77,8 @@ bool RelaunchAtPlayerScreen(const std::filesystem::path& dataFolder);
 // arguments are passed as UTF-8, so a folder named otherwise goes as the working folder, "--data .".
 void PrepareRelaunch(QProcess& process, const std::filesystem::path& dataFolder);
 
-// Registers "keyboard", "limits" and "markers"; the round wiring fills in the hooks returned.
-std::shared_ptr<TableDialogHooks> RegisterTableDialogTools(TableTools& tools);
+// Registers "keyboard", "limits" and "markers" on the table's round; the program fills in the hooks
+// returned.
+std::shared_ptr<TableDialogHooks> RegisterTableDialogTools(TableTools& tools, TableDialogRound& round);
 
 }  // namespace ovanta

@@ -14,7 +14,6 @@
 #include "play/PlayCheck.h"
 #include "play/TablePlay.h"
 #include "round/HandLog.h"
-#include "round/ShoeShuffle.h"
 #include "shell/Services.h"
 #include "shell/TableRound.h"
 #include "shell/frmtable.h"
@@ -53,18 +52,6 @@ void TableRoundHost::RunBettingPhase() {
     m_round->RunBetting();
 }
 
-void TableRoundHost::PlayOutRound() {
-    m_play->Round().StartPlayOut();
-}
-
-MissedErrorReport TableRoundHost::TakeMissedDealerError() {
-    return m_play->Round().TakeMissedDealerError();
-}
-
-bool TableRoundHost::ExposeHeldCards(int slot, const std::string& marks) {
-    return m_play->Round().ExposeHeldCards(slot, marks);
-}
-
 void TableRoundHost::ShowNotice(const std::string& text) {
     m_services.Notices.ShowMessage(QString::fromStdString(text));
 }
@@ -75,16 +62,8 @@ void TableRoundHost::SavePlayer() {
     ReportSave(m_services, ovanta::SavePlayer(m_services.Players, m_game.Player(), m_game.PlayerNumber()));
 }
 
-bool TableRoundHost::CheckNoInsurance(int hand) {
-    return m_play->Round().CheckNoInsurance(hand);
-}
-
 bool TableRoundHost::Minimised() {
     return m_table && m_table->isMinimized();
-}
-
-bool TableRoundHost::SideBetResults() {
-    return m_play->Round().SettleSideBets();
 }
 
 void TableRoundHost::PlaceDealerCards() {
@@ -107,17 +86,15 @@ void TableRoundHost::MoveDealerPlaces(DealerPlaceMove move) {
     MoveDealerCardPlaces(move, m_game.Layout, m_services.CardFace.DealerCardShift);
 }
 
-BetCheckEnd TableRoundHost::CheckBetStrategy() {
-    return m_play->Round().CheckBetStrategy();
-}
-
-void TableRoundHost::CheckOverUnder() {
-    // The bets are accepted: the helper character rests, without idling.
+void TableRoundHost::BetsAccepted() {
+    // The helper character rests, without idling.
     if (Helper* h = m_helper.data(); h != nullptr && !h->Missing()) {
         h->Play("RestPose");
         h->SetIdle(false);
     }
-    m_play->Round().CheckOverUnder();
+}
+
+void TableRoundHost::OverUnderChecked() {
     if (AfterOverUnderCheck) AfterOverUnderCheck();
 }
 
@@ -134,28 +111,8 @@ void TableRoundHost::ParkHumanBankroll() {
     m_commands->ParkHumanBankroll();
 }
 
-void TableRoundHost::WaitForPlayers(double seconds) {
-    m_round->Engine().WaitForPlayers(seconds);
-}
-
-void TableRoundHost::StepRound() {
-    m_round->Engine().StepRound();
-}
-
 void TableRoundHost::ArmBettingTimer() {
     m_round->ArmBettingTimer();
-}
-
-void TableRoundHost::ShuffleForFreshTable() {
-    // The walk to a good table checks TableAway after each batch: a table closed inside the
-    // shuffle ends it there.
-    RoundContext& c = m_round->Context();
-    static_cast<void>(ShuffleShoe(c, c.Shoe));
-}
-
-void TableRoundHost::DealBackCountCards() {
-    RoundContext& c = m_round->Context();
-    DealBackCountBatch(c, c.Shoe);
 }
 
 bool TableRoundHost::HelperAtTable() const {
@@ -199,34 +156,6 @@ int TableRoundHost::PickCard(const PickableCards& left) {
     return m_play->PickCard(left);
 }
 
-void TableRoundHost::ForgetPlayError() {
-    m_play->Round().ForgetPlayError();
-}
-
-void TableRoundHost::FinishHand() {
-    m_play->Round().FinishHand();
-}
-
-void TableRoundHost::SplitHand() {
-    m_play->Round().SplitHand();
-}
-
-bool TableRoundHost::SettleSurrender(int hand) {
-    return m_play->Round().SettleSurrender(hand);
-}
-
-void TableRoundHost::WaitForBustOut(double seconds) {
-    m_play->Round().WaitForBustOut(seconds);
-}
-
-int TableRoundHost::DecideComputerPlay(int hand, bool firstDecision) {
-    return m_play->Round().DecideComputerPlay(hand, firstDecision);
-}
-
-void TableRoundHost::RoundEnded() {
-    m_play->Round().EndRound();
-}
-
 void TableRoundHost::NextBetting() {
     m_play->BetweenRounds();
 }
@@ -246,22 +175,6 @@ void TableRoundHost::FillStageFacts(StageFacts& facts) {
         PlayAccuracyPercent(tallies.SessionTotals[0], tallies.SessionTotals[1]).value_or(100);
     facts.DealRunningCount = m_game.Table.DealRunningCount;
     facts.DealTrueCount = m_game.Table.DealTrueCount;
-}
-
-void TableRoundHost::ContinuePlayOut() {
-    m_play->Round().PlayOut();
-}
-
-bool TableRoundHost::SettleHandResult(const std::string& result, int hand) {
-    return m_play->Round().SettleHandResult(result, hand);
-}
-
-bool TableRoundHost::SettleSpecialSevens(int hand) {
-    return m_play->Round().SettleSpecialSevens(hand);
-}
-
-void TableRoundHost::ArmStepTimer() {
-    m_play->Round().ArmStepTimer();
 }
 
 bool TableRoundHost::AskYesNo(const std::string& text, const std::string& title) {

@@ -19,8 +19,9 @@ class TableRound;
 
 // The table's answers to the round, in one place: the window's notices and questions, the player's
 // files, the layout's dealer and burn places, the commands' turn hand-overs, the helper character,
-// and the round's own steps forwarded to the full round. Made before the round (whose context holds
-// it); the program attaches the parts made after it before any round is dealt.
+// the step timers and the betting between rounds. Made before the round (whose context holds it);
+// the program attaches the table's parts made after it before any round is dealt. The round's own
+// steps never come here: the full round implements them (RoundSteps).
 class TableRoundHost final : public RoundHost {
   public:
     TableRoundHost(Game& game, Services& services, frmtable& table);
@@ -39,26 +40,17 @@ class TableRoundHost final : public RoundHost {
     std::function<void(int seat, const std::string& what)> HandedOver;
 
     void RunBettingPhase() override;
-    void PlayOutRound() override;
-    MissedErrorReport TakeMissedDealerError() override;
-    bool ExposeHeldCards(int slot, const std::string& marks) override;
     void ShowNotice(const std::string& text) override;
     void SavePlayer() override;
-    bool CheckNoInsurance(int hand) override;
     bool Minimised() override;
-    bool SideBetResults() override;
     void PlaceDealerCards() override;
     void MoveDealerPlaces(DealerPlaceMove move) override;
-    BetCheckEnd CheckBetStrategy() override;
-    void CheckOverUnder() override;
+    void BetsAccepted() override;
+    void OverUnderChecked() override;
     void RefreshDealChecks() override;
     void HandOverTurn(int seat, const std::string& what) override;
     void ParkHumanBankroll() override;
-    void WaitForPlayers(double seconds) override;
-    void StepRound() override;
     void ArmBettingTimer() override;
-    void ShuffleForFreshTable() override;
-    void DealBackCountCards() override;
     bool HelperAtTable() const override;
     void HelperSpeak(const std::string& text) override;
     bool TournamentRunning() override;
@@ -66,20 +58,9 @@ class TableRoundHost final : public RoundHost {
     void NoticeIgnoredEdits() override;
     void PlaceBurnCards(int count) override;
     int PickCard(const PickableCards& left) override;
-    void ForgetPlayError() override;
-    void FinishHand() override;
-    void SplitHand() override;
-    bool SettleSurrender(int hand) override;
-    void WaitForBustOut(double seconds) override;
-    int DecideComputerPlay(int hand, bool firstDecision) override;
-    void RoundEnded() override;
     void NextBetting() override;
     std::optional<LogTimestamp> LogClock() override;
     void FillStageFacts(StageFacts& facts) override;
-    void ContinuePlayOut() override;
-    bool SettleHandResult(const std::string& result, int hand) override;
-    bool SettleSpecialSevens(int hand) override;
-    void ArmStepTimer() override;
     bool AskYesNo(const std::string& text, const std::string& title) override;
     void ShowMessage(const std::string& text, const std::string& title, bool critical) override;
     void HelperSay(const std::string& text) override;

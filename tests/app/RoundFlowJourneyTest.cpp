@@ -195,8 +195,9 @@ class FlowJourney {
         scratch.BatchDepth = 0;
         CardFaceLayout face = real.Face;
         ImmediateWaits waits;
+        NoCardFrames frames;
         DrawCardContext alone{scratch, face, real.Layout,     real.Table, waits, real.Options,
-                              0,       {},   real.FaceInputs, {},         {}};
+                              0,       {},   real.FaceInputs, {},         frames};
         DrawCard(alone, 0, t.HandCardCodes[0], 1);
         const Point16 at = Layout().CardPos(0);
         const QRect place = QRect(at.X, at.Y, Layout().CardSize.Width, Layout().CardSize.Height) &

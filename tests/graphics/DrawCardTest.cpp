@@ -35,6 +35,7 @@ struct CardTable {
     TableLayout Layout;
     TableModel Cards;
     ImmediateWaits Waits;
+    NoCardFrames NoFrames;
     std::vector<std::string> Sounds;
     std::unique_ptr<DrawCardContext> C;
 
@@ -52,7 +53,7 @@ struct CardTable {
         Face = FaceLayoutFrom(RebuildCards(T, Pictures, in), sizeClass, ultraReal);
         Layout.SizeClass = sizeClass;
         C = std::make_unique<DrawCardContext>(
-            DrawCardContext{T, Face, Layout, Cards, Waits, {}, 0, {}, {}, {}, {}});
+            DrawCardContext{T, Face, Layout, Cards, Waits, {}, 0, {}, {}, {}, NoFrames});
         C->Options.UltraReal = ultraReal;
         C->PlaySound = [this](const std::string& file) { Sounds.push_back(file); };
     }

@@ -15,6 +15,7 @@
 #include "round/DealStep.h"
 #include "support/RecordingTableView.h"
 #include "support/TestRoundHost.h"
+#include "support/TestRoundSteps.h"
 
 namespace ovanta::testing {
 
@@ -85,12 +86,15 @@ struct HandPlayTable {
     }
 
     CountContext Counting() { return {count, inputs, strategy, player}; }
-    RoundContext Context() { return {table, Counting(), layout, view, waits, random, log, options, host}; }
+    RoundContext Context() {
+        return {table, Counting(), layout, view, waits, random, log, options, host, &steps};
+    }
 
     HandPlay& Play() {
         if (!play) {
             round.emplace(Context());
-            play.emplace(*round, state, dealerError, PlayCheckRecords{tallies, errors, checkState, 6, true});
+            play.emplace(*round, steps, state, dealerError,
+                         PlayCheckRecords{tallies, errors, checkState, 6, true});
         }
         return *play;
     }
@@ -121,10 +125,11 @@ struct HandPlayTable {
     // Answers the hand's questions from a queue (No when empty), writes every call as one line; the
     // hand's end hands back to nothing but its counts.
     TestRoundHost host;
+    TestRoundSteps steps;
     std::optional<RoundContext> round;
     std::optional<HandPlay> play;
-    int& playOuts = host.PlayOuts;
-    std::vector<std::string>& settled = host.Settled;
+    int& playOuts = steps.PlayOuts;
+    std::vector<std::string>& settled = steps.Settled;
 };
 
 }  // namespace ovanta::testing

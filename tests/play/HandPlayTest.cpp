@@ -405,13 +405,13 @@ TEST(HandPlayDealerError, NotOnASplitHandOrAnotherTotal) {
 TEST(HandPlayHeldCards, TossAndTurn) {
     const struct {
         std::vector<int> hand;
-        const char* marks;
+        HeldCards how;
         std::vector<int> valuesAfter;  // the hand's first five places
         std::size_t areaCleared;       // a toss takes the held cards' backs off the felt first
     } cases[] = {
-        {{kTen, 6}, "UO", {0, 0, 0, 10, 6}, 1},        // held cards land behind a free place
-        {{kTen, 6, 2, 3}, "UO", {2, 3, 0, 10, 6}, 2},  // and again when the drawn cards move up
-        {{kTen, 6}, "U", {10, 6, 0, 0, 0}, 0},         // turned in place
+        {{kTen, 6}, HeldCards::Toss, {0, 0, 0, 10, 6}, 1},        // held cards land behind a free place
+        {{kTen, 6, 2, 3}, HeldCards::Toss, {2, 3, 0, 10, 6}, 2},  // and again when the drawn cards move up
+        {{kTen, 6}, HeldCards::TurnUp, {10, 6, 0, 0, 0}, 0},      // turned in place
     };
     for (const auto& c : cases) {
         HandPlayTable t;
@@ -421,12 +421,13 @@ TEST(HandPlayHeldCards, TossAndTurn) {
         for (int s = 180; s < 182; ++s)
             t.table.CardFaceUp[static_cast<std::size_t>(s)] = 0;
         t.table.SetCurrentHand(kHand);
-        EXPECT_TRUE(t.Play().ExposeHeldCards(180, c.marks)) << c.marks;
+        const std::string marks = MarksOf(c.how);
+        EXPECT_TRUE(t.Play().ExposeHeldCards(180, c.how)) << marks;
         for (int i = 0; i < 5; ++i)
             EXPECT_EQ(t.table.HandCardValues[static_cast<std::size_t>(180 + i)],
                       c.valuesAfter[static_cast<std::size_t>(i)])
-                << c.marks << " place " << i;
-        EXPECT_EQ(t.view.CallsOf("ClearHandCards").size(), c.areaCleared) << c.marks;
+                << marks << " place " << i;
+        EXPECT_EQ(t.view.CallsOf("ClearHandCards").size(), c.areaCleared) << marks;
     }
 }
 
@@ -474,7 +475,7 @@ TEST(HandPlayHeldCards, TheTossKeepsTheHandWholeAcrossItsPauses) {
                 ++t.table.RoundEpoch;
             }
         });
-        EXPECT_EQ(t.Play().ExposeHeldCards(180, "UO"), c.closeInPause == 0) << name;
+        EXPECT_EQ(t.Play().ExposeHeldCards(180, HeldCards::Toss), c.closeInPause == 0) << name;
         EXPECT_EQ(pauses, c.pauses) << name;
         if (c.closeInPause == 0) continue;
         EXPECT_EQ(t.table.HandCardCodes, codesBefore) << name;

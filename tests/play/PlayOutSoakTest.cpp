@@ -71,8 +71,7 @@ int ShoeLeft(const TableModel& t) {
 struct Soak : RoundFixture {
     Soak() : context(Context()), engine(context, RoundSettings{}), round(context, engine, Records()) {
         // The round's own steps go to the full round; every question is answered Yes.
-        host.OnFinishHand = {};
-        host.Round = &round;
+        steps.OnFinishHand = {};
         host.AnswerWhenEmpty = true;
         for (int s = 2; s <= 7; ++s)
             layout.SeatMayDouble[At(s)] = -1;

@@ -164,7 +164,7 @@ TEST(PlayOut, BustOutStakeIsSettledOnTheFirstDrawnCard) {
         f.Seat(kPlayOutUser, SeatKind::Human, 10, 10, 8);
         f.Dealer(10, 6);
         f.Shoe({k.card, 10});
-        f.host.OnWaitForBustOut = [&f](double) {
+        f.steps.OnWaitForBustOut = [&f](double) {
             SetBet(f.table.Bets, 5, kPlayOutUser, Dollars(10));
             f.table.Bankroll -= Dollars(10);
         };
@@ -185,7 +185,7 @@ TEST(PlayOut, BustOutStakeGoesBackWhenTheDealerDrawsNothing) {
     f.Seat(kPlayOutUser, SeatKind::Human, 10, 1, 13);  // paid at once: no hand needs the dealer
     f.Dealer(10, 6);
     f.Shoe({10});
-    f.host.OnWaitForBustOut = [&f](double) {
+    f.steps.OnWaitForBustOut = [&f](double) {
         SetBet(f.table.Bets, 5, kPlayOutUser, Dollars(10));
         f.table.Bankroll -= Dollars(10);
     };
@@ -346,9 +346,9 @@ TEST(PlayOut, ATournamentComputerDoubleLaysItsCardSideways) {
     RoundFixture f;
     f.flow.Tournament = true;
     f.flow.Delays.Player = 1;
-    f.host.OnDecideComputerPlay = [](int, bool first) { return first ? 2 : 1; };
+    f.steps.OnDecideComputerPlay = [](int, bool first) { return first ? 2 : 1; };
     std::vector<std::string> exposed;
-    f.host.OnExposeHeldCards = [&](int slot, const std::string& marks) {
+    f.steps.OnExposeHeldCards = [&](int slot, const std::string& marks) {
         exposed.push_back(std::to_string(slot) + " " + marks);
     };
     f.table.SeatBankrolls[1] = Dollars(100);
@@ -399,7 +399,7 @@ TEST(PlayOut, ComputerBlackjacksAreTossedEarly) {
             f.options.Set(176, c.randomize);
             f.flow.Tournament = c.tournament;
             std::vector<std::string> exposed;
-            f.host.OnExposeHeldCards = [&](int slot, const std::string& marks) {
+            f.steps.OnExposeHeldCards = [&](int slot, const std::string& marks) {
                 exposed.push_back(std::to_string(slot) + " " + marks);
             };
             f.Seat(kPlayOutUser, SeatKind::Human, 10, 1, 13);  // the user's own blackjack is not tossed

@@ -15,6 +15,7 @@
 #include "round/HandLog.h"
 #include "support/RecordingTableView.h"
 #include "support/TestRoundHost.h"
+#include "support/TestRoundSteps.h"
 
 namespace ovanta {
 
@@ -51,6 +52,7 @@ struct RoundFixture {
     // A stand the play-out makes by itself re-enters it, as the hand's stand does; the round's end
     // is what the innermost play-out saw.
     TestRoundHost host;
+    TestRoundSteps steps;
     PlayOutStop nested = PlayOutStop::Nested;
 
     RoundFixture() {
@@ -61,7 +63,7 @@ struct RoundFixture {
         table.UserSpots.First = 0;
         flow.Settle.PayoffDelay = 0;
         flow.Delays = {0, 0, 0};
-        host.OnFinishHand = [this] {
+        steps.OnFinishHand = [this] {
             const PlayOutStop stop = Play();
             if (stop != PlayOutStop::Nested) nested = stop;
         };
@@ -69,7 +71,8 @@ struct RoundFixture {
     RoundFixture(const RoundFixture&) = delete;
     RoundFixture& operator=(const RoundFixture&) = delete;
     RoundContext Context() {
-        return {table, {count, inputs, strategy, player}, layout, view, waits, random, log, options, host};
+        return {table, {count, inputs, strategy, player}, layout, view, waits, random, log, options, host,
+                &steps};
     }
 
     // Puts card code (1..52) face up (or down) into slot.

@@ -15,6 +15,7 @@
 #include "round/StepTimers.h"
 #include "support/RecordingTableView.h"
 #include "support/TestRoundHost.h"
+#include "support/TestRoundSteps.h"
 
 namespace ovanta {
 namespace {
@@ -41,13 +42,14 @@ class BettingFlow : public ::testing::Test {
         table.Bankroll = WBettingFlow(1000);
         table.GameStarted = true;
         settings.PlayerDelay = 1.25;
-        host.OnWaitForPlayers = [this](double seconds) {
+        steps.OnWaitForPlayers = [this](double seconds) {
             waitsFor.push_back({view.Calls().size(), seconds});
             if (duringWait) duringWait();
         };
     }
     RoundContext Context() {
-        return {table, {count, inputs, strategy, player}, layout, view, waits, random, log, options, host};
+        return {table, {count, inputs, strategy, player}, layout, view, waits, random, log, options, host,
+                &steps};
     }
     BettingOutcome Run() {
         RoundContext ctx = Context();
@@ -67,6 +69,7 @@ class BettingFlow : public ::testing::Test {
     NoLog log;
     OptionFlags options;
     TestRoundHost host;
+    TestRoundSteps steps;
     BettingSettings settings;
     struct Wait {
         std::size_t afterCalls;
@@ -101,7 +104,7 @@ TEST_F(BettingFlow, TwoComputerSeatsBetTheirFlatAmountEachFollowedByTheWaitForPl
     EXPECT_EQ(view.Calls()[waitsFor[1].afterCalls - 1], "DrawHandMoney 30 0 15.00");
     // Empty slots only let events run once.
     EXPECT_EQ(waits.Calls().size(), 39u);
-    EXPECT_EQ(host.BettingSteps, 0);
+    EXPECT_EQ(steps.BettingSteps, 0);
     EXPECT_FALSE(table.ComputerBetWait);
 }
 
@@ -116,7 +119,7 @@ TEST_F(BettingFlow, AStepAskedForDuringThePhaseRunsAtItsEnd) {
     settings.Players = 1;
     duringWait = [this] { table.ContinueRequested = true; };
     EXPECT_EQ(Run(), BettingOutcome::Done);
-    EXPECT_EQ(host.BettingSteps, 1);
+    EXPECT_EQ(steps.BettingSteps, 1);
     EXPECT_TRUE(table.StepAllowed);
 }
 
@@ -131,7 +134,7 @@ TEST_F(BettingFlow, ATableTakenOverDuringAWaitEndsThePhaseWithoutTheStep) {
     EXPECT_EQ(Run(), BettingOutcome::Interrupted);
     EXPECT_EQ(waitsFor.size(), 1u);
     EXPECT_EQ(table.Bets(2, 30), Money());
-    EXPECT_EQ(host.BettingSteps, 0);
+    EXPECT_EQ(steps.BettingSteps, 0);
     EXPECT_FALSE(table.StepAllowed);
 }
 
@@ -155,12 +158,12 @@ TEST_F(BettingFlow, TeamPlayBackCountsUntilTheCountReachesTheEntryLevel) {
     settings.CountTags[10] = -10;
     settings.WongLevel = 3;
     settings.Decks = 6;
-    host.OnDealBackCountCards = [&] {
+    steps.OnDealBackCountCards = [&] {
         ++count.TrueCount;
         table.ShoeState.CardsDealt = static_cast<std::int16_t>(table.ShoeState.CardsDealt + 8);
     };
     EXPECT_EQ(Run(), BettingOutcome::Done);
-    EXPECT_EQ(host.BackCountBatches, 3);
+    EXPECT_EQ(steps.BackCountBatches, 3);
     EXPECT_FALSE(table.TeamPlayActive);
     const std::vector<std::string> status = view.CallsOf("ShowStatus");
     ASSERT_EQ(status.size(), 3u);
@@ -171,7 +174,7 @@ TEST_F(BettingFlow, TeamPlayBackCountsUntilTheCountReachesTheEntryLevel) {
 TEST_F(BettingFlow, TeamPlayWithoutTagsForTensOrFivesOnlyClearsTheFlag) {
     table.TeamPlayActive = true;
     EXPECT_EQ(Run(), BettingOutcome::Done);
-    EXPECT_EQ(host.BackCountBatches, 0);
+    EXPECT_EQ(steps.BackCountBatches, 0);
     EXPECT_FALSE(table.TeamPlayActive);
     EXPECT_TRUE(view.CallsOf("ShowStatus").empty());
 }

@@ -10,6 +10,7 @@
 #include "round/RoundGuards.h"
 #include "support/RecordingTableView.h"
 #include "support/TestRoundHost.h"
+#include "support/TestRoundSteps.h"
 
 namespace ovanta {
 namespace {
@@ -43,6 +44,7 @@ struct Round {
     NoLog log;
     OptionFlags options;
     TestRoundHost host;
+    TestRoundSteps steps;
     RoundContext Context(TableModel& m, Counting& k);
 };
 
@@ -55,7 +57,7 @@ struct Counting {
 };
 
 RoundContext Round::Context(TableModel& m, Counting& k) {
-    return {m, k.Context(), layout, view, waits, random, log, options, host};
+    return {m, k.Context(), layout, view, waits, random, log, options, host, &steps};
 }
 
 TEST(DealStep, CardPointValues) {
@@ -176,7 +178,7 @@ TEST(DealStep, AScriptedDealRunsHeadlessThroughTheView) {
     r.view.DrawBankroll(m.Bankroll, -1, DrawMode::Show);
 
     // Every dealt card forgets the play checker's last error; turning a card does not.
-    const int& forgotten = r.host.ForgottenErrors;
+    const int& forgotten = r.steps.ForgottenErrors;
     MoveRoundTo(m, RoundPhase::Dealing);
     {
         StepDepthGuard depth(m);

@@ -433,7 +433,7 @@ TEST(DealRound, MissedDealerErrorRedrawsOnlyHeldPlaces) {
     h.Table.HandCardCopy[181] = 7;
     bool pending = true;
     const std::vector<std::string>& messages = h.Host.Notices;
-    h.Host.OnTakeMissedDealerError = [&] {
+    h.Steps.OnTakeMissedDealerError = [&] {
         MissedErrorReport r;
         if (pending) r = {18, "You missed a dealer error: Busted a good hand"};
         pending = false;

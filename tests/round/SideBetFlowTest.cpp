@@ -11,6 +11,7 @@
 #include "round/SideBetFlow.h"
 #include "support/RecordingTableView.h"
 #include "support/TestRoundHost.h"
+#include "support/TestRoundSteps.h"
 
 namespace ovanta {
 namespace {
@@ -35,6 +36,7 @@ struct SideBetTable {
     NoLog log;
     OptionFlags options;
     TestRoundHost host;
+    TestRoundSteps steps;
 
     SideBetTable(int code1, int code2, int up) {
         table.Bankroll = Money::FromWhole(100);
@@ -44,8 +46,9 @@ struct SideBetTable {
         PutCardInSlot(table, inputs, 0, up, 0);
     }
     bool Settle() {
-        RoundContext c{table, {count, inputs, strategy, player}, layout, view, waits, random, log, options,
-                       host};
+        RoundContext c{
+            table, {count, inputs, strategy, player}, layout, view, waits, random, log, options, host,
+            &steps};
         return SettleSideBetsAtDeal(c, 0);
     }
 };

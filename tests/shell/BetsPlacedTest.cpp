@@ -23,6 +23,7 @@
 #include "shell/frmtable.h"
 #include "shell/frmtableView.h"
 #include "support/TestRoundHost.h"
+#include "support/TestRoundSteps.h"
 #include "support/frmtableProbe.h"
 
 namespace ovanta {
@@ -95,8 +96,10 @@ TEST(BetsPlaced, ABettingPhaseDrawsTheBetsOnTheirCirclesAndThePlaceYourBetsBox) 
     NoLog log;
     OptionFlags options;
     TestRoundHost host;
+    TestRoundSteps steps;
     RoundContext ctx{
-        model, {count, inputs, strategy, player}, layout, table.View(), waits, random, log, options, host};
+        model, {count, inputs, strategy, player}, layout, table.View(), waits, random, log, options, host,
+        &steps};
     table.View().ShowStatus(" Place your bets ", 0xFFFFFF);
     BettingSettings settings;
     settings.Players = 3;

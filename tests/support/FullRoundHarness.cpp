@@ -9,7 +9,6 @@ namespace ovanta {
 
 FullRoundHarness::FullRoundHarness(std::uint64_t seed, int decks)
     : RoundHarness(seed, decks), Round(Context, Engine, PlayCheckRecords{Tallies, ErrorTables, CheckState}) {
-    Host.Round = &Round;
     Host.AnswerWhenEmpty = true;
     Table.GameStarted = true;
     Table.SeatCount = 7;
@@ -18,7 +17,6 @@ FullRoundHarness::FullRoundHarness(std::uint64_t seed, int decks)
     Round.PlayState().DealerErrorSetting = 0;
     Betting.Decks = static_cast<std::int16_t>(decks);
     Betting.PlayerDelay = 0.5;
-    Host.OnWaitForPlayers = [this](double seconds) { Engine.WaitForPlayers(seconds); };
     Host.OnNextBetting = [this] { RunBettingPhase(Context, Betting); };
     Host.OnRunBettingPhase = Host.OnNextBetting;
 }

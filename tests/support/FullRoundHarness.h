@@ -15,7 +15,7 @@
 namespace ovanta {
 
 // Full rounds without a window: the round harness with the one composition of a round the table
-// uses, its steps forwarded by the harness's host, which answers every question Yes (a user who
+// uses (it takes the round's own steps); the harness's host answers every question Yes (a user who
 // plays on). The betting phase seats and bets for the computer players; the user's seat bets what
 // the test says and each of the user's hands is played through the hand actions.
 class FullRoundHarness : public RoundHarness {

@@ -69,7 +69,8 @@ bool MemoryLogStore::MarkMissedDealerError(std::int64_t idnl) {
 RoundHarness::RoundHarness(std::uint64_t seed, int decks)
     : Strategy(HiLo()),
       Random(seed),
-      Context{Table, {Count, Inputs, Strategy, Player}, Layout, View, Waits, Random, Log, Options, Host},
+      Context{Table, {Count, Inputs, Strategy, Player}, Layout, View, Waits, Random, Log, Options, Host,
+              &Steps},
       Engine(Context, HarnessSettings()) {
     Context.Shoe.Decks = decks;
     Context.Shoe.DealPercent = 75;

@@ -18,6 +18,7 @@
 #include "round/TableModel.h"
 #include "support/RecordingTableView.h"
 #include "support/TestRoundHost.h"
+#include "support/TestRoundSteps.h"
 
 namespace ovanta {
 
@@ -82,9 +83,11 @@ class RoundHarness {
     MemoryLogStore Log;
     OptionFlags Options;
     TestRoundHost Host;
+    // The round's own steps until a full round binds itself in their place.
+    TestRoundSteps Steps;
     RoundContext Context;
     RoundEngine Engine;
-    std::vector<int>& NoInsuranceChecks = Host.NoInsuranceChecks;  // hands judged for not insuring
+    std::vector<int>& NoInsuranceChecks = Steps.NoInsuranceChecks;  // hands judged for not insuring
 
   private:
     std::function<void(const ImmediateWaits::Call&)> m_during;

@@ -24,6 +24,19 @@
 namespace ovanta {
 namespace {
 
+// The round the dialogs act on: only the betting phases they open are counted.
+class CountingDialogRound : public TableDialogRound {
+  public:
+    int BettingPhases = 0;
+    bool TableReady() const override { return true; }
+    void StartBettingPhase() override { ++BettingPhases; }
+    void ResumeStepTimer() override {}
+    void ClickGo() override {}
+    void GiveBackOwnOptions() override {}
+    void ResumeOrdinaryPlay() override {}
+    void CloseChipStandings() override {}
+};
+
 // The table with the dialog tools registered, in ordinary play between hands.
 class TableDialogToolsTest : public ::testing::Test {
   protected:
@@ -32,8 +45,7 @@ class TableDialogToolsTest : public ::testing::Test {
                    {data.Path(), ProgramFolder::Locate(), std::make_unique<test::RecordingSoundOutput>(),
                     std::make_unique<ImmediateWaits>()}) {
         services.Messages.InstallTestAnswers();
-        hooks = RegisterTableDialogTools(services.Tools);
-        hooks->RunBettingPhase = [this] { ++bettingPhases; };
+        hooks = RegisterTableDialogTools(services.Tools, round);
         ConnectTableTools(table, game, services);
         PlayerRecord& p = game.Player();
         p.TournamentMode = 2;
@@ -56,8 +68,9 @@ class TableDialogToolsTest : public ::testing::Test {
     Game game;
     Services services;
     frmtable table;
+    CountingDialogRound round;
     std::shared_ptr<TableDialogHooks> hooks;
-    int bettingPhases = 0;
+    int& bettingPhases = round.BettingPhases;
 };
 
 TEST_F(TableDialogToolsTest, LimitsPickAPresetAndStartABettingPhase) {
