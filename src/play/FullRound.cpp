@@ -57,9 +57,10 @@ BetCheckEnd FullRound::CheckBetStrategy() {
     return RunDealBetCheck(m_context, *m_plan, m_tallies, settings, m_engine.Settings().Tournament);
 }
 
-void FullRound::CheckOverUnder() {
+bool FullRound::CheckOverUnder() {
     m_context.Host.RefreshDealChecks();
-    RunOverUnderCheck(m_context, m_tallies, m_context.Table.BetCheck.AdvicePause, m_overUnderChecks);
+    return RunOverUnderCheck(m_context, m_tallies, m_context.Table.BetCheck.AdvicePause, m_overUnderChecks)
+        .StillOn;
 }
 
 bool FullRound::SettleSideBets() {
@@ -71,9 +72,9 @@ void FullRound::ForgetPlayError() {
     if (!m_context.SkipDrawing) m_context.View.ShowControl(TableControl::Question, false);
 }
 
-void FullRound::SplitHand() {
+bool FullRound::SplitHand() {
     m_state.Buttons.Split = true;
-    m_play.Split();
+    return m_play.Split();
 }
 
 int FullRound::DecideComputerPlay(int hand, bool firstDecision) {

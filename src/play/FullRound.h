@@ -46,7 +46,7 @@ class FullRound {
     [[nodiscard]] bool CheckNoInsurance(int hand);
     // The bet and Over/Under checks read the unit and options the host refreshed just before.
     BetCheckEnd CheckBetStrategy();
-    void CheckOverUnder();
+    [[nodiscard]] bool CheckOverUnder();
     [[nodiscard]] bool SettleSideBets();
     [[nodiscard]] bool ExposeHeldCards(int slot, const std::string& marks) {
         return m_play.ExposeHeldCards(slot, marks);
@@ -54,7 +54,7 @@ class FullRound {
     void ForgetPlayError();
     void FinishHand() { m_play.FinishHand(); }
     // A computer seat presses the Split button of its own hand.
-    void SplitHand();
+    [[nodiscard]] bool SplitHand();
     [[nodiscard]] bool SettleSurrender(int hand) { return m_play.SettleSurrender(hand); }
     void WaitForBustOut(double seconds) { m_engine.WaitForPlayers(seconds); }
     int DecideComputerPlay(int hand, bool firstDecision);

@@ -61,8 +61,8 @@ class RoundHost {
     virtual void MoveDealerPlaces(DealerPlaceMove move) = 0;
     // The betting-strategy check once the stakes are gathered; EndDealStep stops the deal.
     virtual BetCheckEnd CheckBetStrategy() = 0;
-    // The Over/Under decision check once the bets are accepted.
-    virtual void CheckOverUnder() = 0;
+    // The Over/Under decision check once the bets are accepted; false: the round moved on meanwhile.
+    [[nodiscard]] virtual bool CheckOverUnder() = 0;
     // The unit and options the deal's checks read, refreshed before they run.
     virtual void RefreshDealChecks() = 0;
     // Humans taking turns at one screen: the table goes to a seat (" Insurance", " Play").
@@ -78,7 +78,8 @@ class RoundHost {
     // The betting window's step timer starts (the dealer may deal when it runs out).
     virtual void ArmBettingTimer() = 0;
     // Team play moves to a fresh table: the shoe is shuffled.
-    virtual void ShuffleForFreshTable() = 0;
+    // False: the table was given up inside the shuffle.
+    [[nodiscard]] virtual bool ShuffleForFreshTable() = 0;
     // Team play: eight cards face up into the dealer's up-card slot, each counted, none drawn.
     virtual void DealBackCountCards() = 0;
     // A helper character sits at the table (shown or not).
@@ -104,7 +105,8 @@ class RoundHost {
     // The stand that ends a user's hand; it re-enters the play-out.
     virtual void FinishHand() = 0;
     // A computer seat presses the Split button of its current hand.
-    virtual void SplitHand() = 0;
+    // False: the round moved on inside the split.
+    [[nodiscard]] virtual bool SplitHand() = 0;
     // The deferred surrender of a hand, after its insurance was settled; false: the round moved on
     // meanwhile.
     [[nodiscard]] virtual bool SettleSurrender(int hand) = 0;

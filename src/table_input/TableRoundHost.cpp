@@ -111,14 +111,15 @@ BetCheckEnd TableRoundHost::CheckBetStrategy() {
     return m_play->Round().CheckBetStrategy();
 }
 
-void TableRoundHost::CheckOverUnder() {
+bool TableRoundHost::CheckOverUnder() {
     // The bets are accepted: the helper character rests, without idling.
     if (Helper* h = m_helper.data(); h != nullptr && !h->Missing()) {
         h->Play("RestPose");
         h->SetIdle(false);
     }
-    m_play->Round().CheckOverUnder();
+    if (!m_play->Round().CheckOverUnder()) return false;
     if (AfterOverUnderCheck) AfterOverUnderCheck();
+    return true;
 }
 
 void TableRoundHost::RefreshDealChecks() {
@@ -146,11 +147,9 @@ void TableRoundHost::ArmBettingTimer() {
     m_round->ArmBettingTimer();
 }
 
-void TableRoundHost::ShuffleForFreshTable() {
-    // The walk to a good table checks TableAway after each batch: a table closed inside the
-    // shuffle ends it there.
+bool TableRoundHost::ShuffleForFreshTable() {
     RoundContext& c = m_round->Context();
-    static_cast<void>(ShuffleShoe(c, c.Shoe));
+    return ShuffleShoe(c, c.Shoe);
 }
 
 void TableRoundHost::DealBackCountCards() {
@@ -207,8 +206,8 @@ void TableRoundHost::FinishHand() {
     m_play->Round().FinishHand();
 }
 
-void TableRoundHost::SplitHand() {
-    m_play->Round().SplitHand();
+bool TableRoundHost::SplitHand() {
+    return m_play->Round().SplitHand();
 }
 
 bool TableRoundHost::SettleSurrender(int hand) {

@@ -50,14 +50,14 @@ class TableRoundHost final : public RoundHost {
     void PlaceDealerCards() override;
     void MoveDealerPlaces(DealerPlaceMove move) override;
     BetCheckEnd CheckBetStrategy() override;
-    void CheckOverUnder() override;
+    bool CheckOverUnder() override;
     void RefreshDealChecks() override;
     void HandOverTurn(int seat, const std::string& what) override;
     void ParkHumanBankroll() override;
     void WaitForPlayers(double seconds) override;
     void StepRound() override;
     void ArmBettingTimer() override;
-    void ShuffleForFreshTable() override;
+    bool ShuffleForFreshTable() override;
     void DealBackCountCards() override;
     bool HelperAtTable() const override;
     void HelperSpeak(const std::string& text) override;
@@ -68,7 +68,7 @@ class TableRoundHost final : public RoundHost {
     int PickCard(const PickableCards& left) override;
     void ForgetPlayError() override;
     void FinishHand() override;
-    void SplitHand() override;
+    bool SplitHand() override;
     bool SettleSurrender(int hand) override;
     void WaitForBustOut(double seconds) override;
     int DecideComputerPlay(int hand, bool firstDecision) override;

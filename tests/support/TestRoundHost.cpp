@@ -47,8 +47,8 @@ BetCheckEnd TestRoundHost::CheckBetStrategy() {
     return Round != nullptr ? Round->CheckBetStrategy() : BetCheckEnd::Continue;
 }
 
-void TestRoundHost::CheckOverUnder() {
-    if (Round != nullptr) Round->CheckOverUnder();
+bool TestRoundHost::CheckOverUnder() {
+    return Round == nullptr || Round->CheckOverUnder();
 }
 
 void TestRoundHost::ForgetPlayError() {
@@ -61,8 +61,8 @@ void TestRoundHost::FinishHand() {
     if (Round != nullptr) Round->FinishHand();
 }
 
-void TestRoundHost::SplitHand() {
-    if (Round != nullptr) Round->SplitHand();
+bool TestRoundHost::SplitHand() {
+    return Round == nullptr || Round->SplitHand();
 }
 
 bool TestRoundHost::SettleSurrender(int hand) {

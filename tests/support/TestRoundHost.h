@@ -75,14 +75,17 @@ class TestRoundHost : public RoundHost {
     void PlaceDealerCards() override {}
     void MoveDealerPlaces(DealerPlaceMove move) override;
     BetCheckEnd CheckBetStrategy() override;
-    void CheckOverUnder() override;
+    bool CheckOverUnder() override;
     void RefreshDealChecks() override {}
     void HandOverTurn(int, const std::string&) override {}
     void ParkHumanBankroll() override {}
     void WaitForPlayers(double seconds) override;
     void StepRound() override;
     void ArmBettingTimer() override { Calls.push_back("ArmBettingTimer"); }
-    void ShuffleForFreshTable() override { Calls.push_back("ShuffleForFreshTable"); }
+    bool ShuffleForFreshTable() override {
+        Calls.push_back("ShuffleForFreshTable");
+        return true;
+    }
     void DealBackCountCards() override;
     bool HelperAtTable() const override { return HelperSeated; }
     void HelperSpeak(const std::string& text) override { Calls.push_back("Speak " + text); }
@@ -93,7 +96,7 @@ class TestRoundHost : public RoundHost {
     int PickCard(const PickableCards& left) override { return OnPickCard ? OnPickCard(left) : 0; }
     void ForgetPlayError() override;
     void FinishHand() override;
-    void SplitHand() override;
+    bool SplitHand() override;
     bool SettleSurrender(int hand) override;
     void WaitForBustOut(double seconds) override;
     int DecideComputerPlay(int hand, bool firstDecision) override;
