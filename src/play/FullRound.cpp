@@ -63,11 +63,13 @@ BetCheckEnd FullRound::CheckBetStrategy() {
     return RunDealBetCheck(m_context, *m_plan, m_tallies, settings, m_engine.Settings().Tournament);
 }
 
-void FullRound::CheckOverUnder() {
+bool FullRound::CheckOverUnder() {
     m_context.Host.BetsAccepted();
     m_context.Host.RefreshDealChecks();
-    RunOverUnderCheck(m_context, m_tallies, m_context.Table.BetCheck.AdvicePause, m_overUnderChecks);
+    if (!RunOverUnderCheck(m_context, m_tallies, m_context.Table.BetCheck.AdvicePause, m_overUnderChecks).StillOn)
+        return false;
     m_context.Host.OverUnderChecked();
+    return true;
 }
 
 bool FullRound::SideBetResults() {
@@ -79,19 +81,17 @@ void FullRound::ForgetPlayError() {
     if (!m_context.SkipDrawing) m_context.View.ShowControl(TableControl::Question, false);
 }
 
-void FullRound::ShuffleForFreshTable() {
-    // The walk to a good table checks TableAway after each batch: a table closed inside the
-    // shuffle ends it there.
-    static_cast<void>(ShuffleShoe(m_context, m_context.Shoe));
+bool FullRound::ShuffleForFreshTable() {
+    return ShuffleShoe(m_context, m_context.Shoe);
 }
 
 void FullRound::DealBackCountCards() {
     DealBackCountBatch(m_context, m_context.Shoe);
 }
 
-void FullRound::SplitHand() {
+bool FullRound::SplitHand() {
     m_state.Buttons.Split = true;
-    m_play.Split();
+    return m_play.Split();
 }
 
 int FullRound::DecideComputerPlay(int hand, bool firstDecision) {

@@ -51,19 +51,19 @@ class FullRound final : public RoundSteps {
     [[nodiscard]] bool SideBetResults() override;
     // The bet and Over/Under checks read the unit and options the host refreshed just before.
     BetCheckEnd CheckBetStrategy() override;
-    void CheckOverUnder() override;
+    [[nodiscard]] bool CheckOverUnder() override;
     void ForgetPlayError() override;
     [[nodiscard]] bool ExposeHeldCards(int slot, HeldCards how) override {
         return m_play.ExposeHeldCards(slot, how);
     }
     void WaitForPlayers(double seconds) override { m_engine.WaitForPlayers(seconds); }
     void StepRound() override { m_engine.StepRound(); }
-    void ShuffleForFreshTable() override;
+    [[nodiscard]] bool ShuffleForFreshTable() override;
     void DealBackCountCards() override;
     void ContinuePlayOut() override { PlayOut(); }
     void FinishHand() override { m_play.FinishHand(); }
     // A computer seat presses the Split button of its own hand.
-    void SplitHand() override;
+    [[nodiscard]] bool SplitHand() override;
     [[nodiscard]] bool SettleSurrender(int hand) override { return m_play.SettleSurrender(hand); }
     void WaitForBustOut(double seconds) override { m_engine.WaitForPlayers(seconds); }
     int DecideComputerPlay(int hand, bool firstDecision) override;

@@ -67,7 +67,8 @@ class HandPlay {
     void Stand();
     void Surrender();
     void Double();
-    void Split();
+    // False when the round moved on inside the split: its caller stops.
+    bool Split();
     // The user's press of an action button, key, gesture or tool: one action at a time.
     void RunUserAction(ActionButton button);
 

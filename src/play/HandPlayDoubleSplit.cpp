@@ -78,25 +78,26 @@ void HandPlay::Double() {
     SetButton(ActionButton::Surrender, true);
 }
 
-void HandPlay::Split() {
+bool HandPlay::Split() {
     const Money held = m_state.HeldChips;
     c.View.FocusDealControl();
-    if (!m_state.Buttons.Split) return;
-    if (!GatePlayCorrection(kActionSplit)) return;
-    if (c.Table.CurrentSplitCount >= 3) return;
+    if (!m_state.Buttons.Split) return true;
+    if (!GatePlayCorrection(kActionSplit)) return true;
+    if (c.Table.CurrentSplitCount >= 3) return true;
     // Planned before any money moves, so a refused split takes nothing from the bankroll.
     const SplitSlots slots = PlanSplit(c.Table.CurrentHand, c.Table.NextCardSlot, c.Table.CurrentSplitCount);
-    if (slots.Refused) return;
+    if (slots.Refused) return true;
     TableModel& t = c.Table;
     const int hand = t.CurrentHand;
     const int seat = t.CurrentSeat;
     const int base = FirstHandOfSeat(seat);
-    if (!m_round.SettleSpecialSevens(hand)) return;
+    if (!m_round.SettleSpecialSevens(hand)) return false;
     if (!c.SkipDrawing) c.View.ShowTurnMarker(0);
     // The new hand takes a copy of every stake of the hand, the Multiple Action bets too.
     const Money stake = t.Bets(2, hand) + t.Bets(BetsTable::kActionBetKinds[0] + 2, hand) +
                         t.Bets(BetsTable::kActionBetKinds[1] + 2, hand);
     const bool computerSeatHand = SeatKindOf(hand) == SeatKind::Computer;
+    Money debit;
     if (HumanHand(SeatKindOf(hand))) {
         if (SplitRefusedForMoney(stake, held, t.Bankroll, m_state.Tournament)) {
             c.Host.ShowMessage(kNotEnoughMoneyLeft, kErrorTitle, true);
@@ -105,16 +106,22 @@ void HandPlay::Split() {
                 m_state.HeldChips = Money();
                 if (!c.SkipDrawing) c.View.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
             }
-            return;
+            return true;
         }
-        t.Bankroll -= SplitBankrollDebit(stake, t.Bets(6, hand), held, c.Options);
+        debit = SplitBankrollDebit(stake, t.Bets(6, hand), held, c.Options);
+        t.Bankroll -= debit;
         if (held == Money() && !c.SkipDrawing) c.View.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
     }
     m_state.HeldChips = Money();
     if (seat >= 1 && seat <= 7) t.SeatBankrolls.at(static_cast<std::size_t>(seat - 1)) -= stake;
-    if (!CheckPlay(kActionSplit, kCountDecision)) return;
-
-    if (c.Table.CurrentSplitCount == 0 && !ExposeHeldCards(FirstCardSlotOf(base), HeldCards::TurnUp)) return;
+    // A round given up before the hands part keeps its money where it was: the stake never left.
+    const auto giveBack = [&] {
+        t.Bankroll += debit + held;
+        if (seat >= 1 && seat <= 7) t.SeatBankrolls.at(static_cast<std::size_t>(seat - 1)) += stake;
+        return false;
+    };
+    if (!CheckPlay(kActionSplit, kCountDecision)) return giveBack();
+    if (c.Table.CurrentSplitCount == 0 && !ExposeHeldCards(FirstCardSlotOf(base), HeldCards::TurnUp)) return giveBack();
     auto& logs = c.Table.HandLogRecords;
     const auto logAt = [&](int h) -> HandLogRecord& { return logs.at(static_cast<std::size_t>(h)); };
     if (slots.MovesFirstSplitHand) {
@@ -128,6 +135,10 @@ void HandPlay::Split() {
     ApplySplitSlots(t, slots, c.Options);
     c.Table.NextCardSlot = slots.SecondCardPlace;
     logAt(slots.NewHand).logsplit = 'Y';
+    // Counted with the stake it copied, before the pause: a round that moves on inside the pause
+    // leaves a whole split, not one the play-out would split again.
+    ++c.Table.CurrentSplitCount;
+    c.Table.SeatSplitCount.at(static_cast<std::size_t>(seat)) = c.Table.CurrentSplitCount;
     if (!c.SkipDrawing) {
         // Dropped chips are already on the table; a computer player's stake has no bankroll stacks.
         if (held == Money() && !computerSeatHand)
@@ -149,15 +160,14 @@ void HandPlay::Split() {
         }
         if (slots.MovesFirstSplitHand) c.View.ShowTurnMarker(c.Table.NextCardSlot);
     }
-    if (!WaitOn(c, m_state.PlayerDelay * 0.5)) return;
-    ++c.Table.CurrentSplitCount;
-    c.Table.SeatSplitCount.at(static_cast<std::size_t>(seat)) = c.Table.CurrentSplitCount;
+    if (!WaitOn(c, m_state.PlayerDelay * 0.5)) return false;
     RefreshTotals();
 
     const std::uint32_t turn = m_handTurn;
     const RoundEpochCheck epoch(c.Table);
     if (!c.Options.On(Opt::SevenAndAHalf)) TakePlayerCard();
-    if (turn != m_handTurn || epoch.MovedOn()) return;
+    if (epoch.MovedOn()) return false;
+    if (turn != m_handTurn) return true;
     if (!c.SkipDrawing) c.View.ShowTurnMarker(c.Table.NextCardSlot - 1);
     const int first = c.Table.NextCardSlot - 2;
     SplitHandState after;
@@ -175,6 +185,7 @@ void HandPlay::Split() {
         SetButton(ActionButton::Double, false);
         FinishHand();
     }
+    return true;
 }
 
 }  // namespace ovanta

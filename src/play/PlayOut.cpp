@@ -202,7 +202,7 @@ Step Walk::ComputerHand(int v, int w) {
              !t.HandHasCards(seat * 6 + 4)) ||
             (On(Opt::ResplitToThreeHands) && t.Bets(2, seat * 6 + 3) == Money() &&
              !t.HandHasCards(seat * 6 + 3)))) {
-        c.Round->SplitHand();
+        if (!c.Round->SplitHand()) return Halt(PlayOutStop::MovedOn);
         if (!t.HandInProgress || SeatOfHand(t.CurrentHand) != seat) return Halt(PlayOutStop::Nested);
     }
     return ComputerDraw(v, w);
@@ -262,7 +262,7 @@ Step Walk::TournamentPlay(int v, int w) {
             if (!WaitOn(c, flow.Delays.Player / 2)) return Halt(PlayOutStop::MovedOn);
             return HitOne(v, false) ? Step::Continue : Halt(PlayOutStop::MovedOn);
         } else if (action == 3 && first) {
-            c.Round->SplitHand();
+            if (!c.Round->SplitHand()) return Halt(PlayOutStop::MovedOn);
             if (!t.HandInProgress || SeatOfHand(t.CurrentHand) != seat) return Halt(PlayOutStop::Nested);
             continue;
         } else {

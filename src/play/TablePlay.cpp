@@ -44,6 +44,8 @@ int TablePlay::PickCard(const PickableCards& left) {
 }
 
 void TablePlay::BetweenRounds() {
+    // A round ended behind a closed window (its last animation outlived the close) opens nothing.
+    if (m_game.Table.TableClosed) return;
     FoldRoundEndBankroll(m_game.Player(), m_game.Table.LastNetMoney);
     RefreshSettings();
     // The deal greyed the tournament's button for the hand: between hands it pauses again.

@@ -287,6 +287,8 @@ BetCheckEnd RunDealBetCheck(RoundContext& round, BetPlan& plan, PlayCheckTallies
     round.Host.SaveDecisionTallies(tallies);
     if (BetStrategyCheckRuns(round.Options, tournament, state.CamouflageBet)) {
         const BetCheckEnd end = RunBetStrategyCheck(round, plan, tallies, state, settings);
+        // The flag belongs to this deal: a deal given up during the advice must not carry it on.
+        if (end == BetCheckEnd::MovedOn) state.CamouflageBet = false;
         if (end != BetCheckEnd::Continue) return end;
     }
     state.CamouflageBet = false;

@@ -34,7 +34,8 @@ bool WaitMovedRoundOn(RoundContext& ctx, double seconds) {
 }
 
 // Team play: back-counts at this table (or fresh ones) until the count is worth sitting down.
-void WalkToAGoodTable(RoundContext& ctx, BettingSettings& settings) {
+// False when the table was given up meanwhile.
+bool WalkToAGoodTable(RoundContext& ctx, BettingSettings& settings) {
     TableModel& table = ctx.Table;
     if (TableHopPossible(settings.CountTags)) {
         ctx.View.ShowStatus(" Looking for a good table ", kWhite);
@@ -50,7 +51,7 @@ void WalkToAGoodTable(RoundContext& ctx, BettingSettings& settings) {
             const BackCountStep step = NextBackCountStep(state);
             if (step == BackCountStep::Sit || step == BackCountStep::GiveUp) break;
             if (step == BackCountStep::Shuffle) {
-                ctx.Round->ShuffleForFreshTable();
+                if (!ctx.Round->ShuffleForFreshTable()) return false;
                 ++state.TablesVisited;
                 state.BatchJustDealt = false;
                 continue;
@@ -58,7 +59,7 @@ void WalkToAGoodTable(RoundContext& ctx, BettingSettings& settings) {
             ctx.Round->DealBackCountCards();
             ++state.BatchesDealt;
             state.BatchJustDealt = true;
-            if (EventsMovedRoundOn(ctx) || table.TableAway) break;
+            if (EventsMovedRoundOn(ctx) || table.TableAway) return false;
         }
         ctx.View.PlaySound("drip2.wav");
         ctx.View.DrawShoeAndTray(table.ShoeState.CardsDealt, DrawMode::Show);
@@ -68,6 +69,7 @@ void WalkToAGoodTable(RoundContext& ctx, BettingSettings& settings) {
             ctx.View.ShowStatus(kPlaceYourBets, kWhite);
     }
     table.TeamPlayActive = false;
+    return true;
 }
 
 // The computer players come and go; returns false when the table was taken over meanwhile.
@@ -262,7 +264,7 @@ BettingOutcome RunBettingPhase(RoundContext& ctx, BettingSettings& settings) {
     }
 
     ctx.View.FocusDealControl();
-    if (table.TeamPlayActive) WalkToAGoodTable(ctx, settings);
+    if (table.TeamPlayActive && !WalkToAGoodTable(ctx, settings)) return BettingOutcome::Interrupted;
     ctx.View.FocusDealControl();
     ctx.Host.ArmBettingTimer();
 

@@ -91,6 +91,7 @@ OverUnderResult RunOverUnderCheck(RoundContext& round, PlayCheckTallies& tallies
         advicePause = true;
         if (!WaitOn(round, 1.0)) {
             advicePause = false;
+            result.StillOn = false;
             return result;
         }
         if (!showRate) {

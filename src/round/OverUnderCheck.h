@@ -48,6 +48,7 @@ struct OverUnderSettings {
 struct OverUnderResult {
     OverUnderFinding Finding;
     std::int16_t PlayAccuracy = -1;  // percent, when shown
+    bool StillOn = true;             // false: the round moved on during the advice
 };
 
 // The deal step's Over/Under check and the accuracy panel after it.

@@ -44,6 +44,9 @@ DealOutcome RoundEngine::DealOpening() {
     TableModel& t = m_c.Table;
     TableView& view = m_c.View;
     const bool draw = !m_c.SkipDrawing;
+    // One deal per round: the dealer's betting time ends where a deal starts, so that it cannot
+    // deal a second round inside this one's pauses.
+    if (draw) view.StopStepTimer();
     t.DealTrueCount = m_c.Counting.Count.TrueCount;
     t.DealRunningCount = static_cast<std::int16_t>(RoundHalfEven(m_c.Counting.Count.RunningCount));
     const OptionFlags& o = m_c.Options;
@@ -85,17 +88,17 @@ DealOutcome RoundEngine::DealOpening() {
     t.HandCardCopy.fill(0);
     m_c.Host.PlaceDealerCards();
 
-    // The checks below pause with their advice. A step run inside those pauses does not stop this
-    // deal, whose stakes are gathered already; a table closed meanwhile deals nothing more.
-    const bool awayBefore = t.TableAway;
-    const auto closed = [&t, awayBefore] { return !awayBefore && t.TableAway; };
+    // The checks below pause with their advice; a round moved on meanwhile (another deal, a closed
+    // table) deals nothing more.
+    const RoundEpochCheck checked(t);
     GatherStakes();
-    if (m_c.Round->CheckBetStrategy() == BetCheckEnd::EndDealStep) {
+    const BetCheckEnd betCheck = m_c.Round->CheckBetStrategy();
+    if (betCheck == BetCheckEnd::MovedOn || checked.MovedOn()) return DealOutcome::MovedOn;
+    if (betCheck == BetCheckEnd::EndDealStep) {
         // The user corrects the bet and deals again: the deal tools come back for that.
         RestoreDealTools();
         return DealOutcome::BetCorrection;
     }
-    if (closed()) return DealOutcome::MovedOn;
     if (draw) {
         for (int hand = kFirstSeatHand; hand <= kLastSeatHand; ++hand) {
             // The split hands' money went onto the first hand: their chips leave the table too.
@@ -121,8 +124,7 @@ DealOutcome RoundEngine::DealOpening() {
         MoveRoundTo(t, RoundPhase::Betting);
         return DealOutcome::Refused;
     }
-    m_c.Round->CheckOverUnder();
-    if (closed()) return DealOutcome::MovedOn;
+    if (!m_c.Round->CheckOverUnder() || checked.MovedOn()) return DealOutcome::MovedOn;
     MoveRoundTo(t, RoundPhase::Dealing);
     return DealOutcome::Dealt;
 }

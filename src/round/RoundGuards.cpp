@@ -17,8 +17,9 @@ bool StillOnAfter(const TableModel& t, Pause pause) {
     const RoundEpochCheck epoch(t);
     // A table away before the wait (a window over it) is not one given up during it.
     const bool awayBefore = t.TableAway;
+    if (t.TableClosed) return false;
     pause();
-    return !epoch.MovedOn() && (awayBefore || !t.TableAway);
+    return !t.TableClosed && !epoch.MovedOn() && (awayBefore || !t.TableAway);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ class RoundEpochCheck {
 };
 
 // The round's waits. Each answers whether the round that waited is still on: no handler inside the
-// wait moved it on and the table was not given up meanwhile. After a "no" the caller returns at
+// wait moved it on, the table was not given up meanwhile and the window was never closed. After a "no" the caller returns at
 // once; the answer is about this wait only, so a caller that moved the phase itself before waiting
 // still hears "yes".
 [[nodiscard]] bool WaitOn(RoundContext& c, double seconds);

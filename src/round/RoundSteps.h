@@ -35,8 +35,8 @@ class RoundSteps {
     [[nodiscard]] virtual bool SideBetResults() = 0;
     // The betting-strategy check once the stakes are gathered; EndDealStep stops the deal.
     virtual BetCheckEnd CheckBetStrategy() = 0;
-    // The Over/Under decision check once the bets are accepted.
-    virtual void CheckOverUnder() = 0;
+    // The Over/Under decision check once the bets are accepted; false: the round moved on meanwhile.
+    [[nodiscard]] virtual bool CheckOverUnder() = 0;
     // Each dealt card forgets the play checker's last error.
     virtual void ForgetPlayError() = 0;
     // A hand's held cards turned up, down or tossed; false: the round moved on meanwhile.
@@ -47,8 +47,8 @@ class RoundSteps {
     virtual void WaitForPlayers(double seconds) = 0;
     // The step the user or the step timer asked for during the betting runs at its end.
     virtual void StepRound() = 0;
-    // Team play moves to a fresh table: the shoe is shuffled.
-    virtual void ShuffleForFreshTable() = 0;
+    // Team play moves to a fresh table: the shoe is shuffled; false: the table was given up inside.
+    [[nodiscard]] virtual bool ShuffleForFreshTable() = 0;
     // Team play: eight cards face up into the dealer's up-card slot, each counted, none drawn.
     virtual void DealBackCountCards() = 0;
 
@@ -58,8 +58,8 @@ class RoundSteps {
     virtual void ContinuePlayOut() = 0;
     // The stand that ends a hand the play-out finishes itself; it re-enters the play-out.
     virtual void FinishHand() = 0;
-    // A computer seat presses the Split button of its current hand.
-    virtual void SplitHand() = 0;
+    // A computer seat presses the Split button of its current hand; false: the round moved on inside.
+    [[nodiscard]] virtual bool SplitHand() = 0;
     // The deferred surrender of a hand, after its insurance was settled; false: the round moved on
     // meanwhile.
     [[nodiscard]] virtual bool SettleSurrender(int hand) = 0;

@@ -163,6 +163,8 @@ void SweepTable(RoundContext& c) {
 bool WriteHandRow(RoundContext& c, SettleEnvironment& env, const HandLogRecord& record, std::int64_t logbet,
                   int hand) {
     const TableModel& t = c.Table;
+    // A closed table's stakes were never logged as lost, nor any hand of its round.
+    if (t.TableClosed) return false;
     RowIdentity who = env.Who;
     if (const std::optional<LogTimestamp> now = c.Host.LogClock()) who.Now = *now;
     const std::string hands = HandsText(PlacesAt(t.HandCardCopy, FirstCardSlotOf(hand)), t.HandCardCopy[0]);
@@ -258,6 +260,8 @@ bool SettleHandResult(RoundContext& c, SettleEnvironment& env, std::string_view 
         c.View.MoveChips(ChipPlace::Rack, hand, plan.RackToHand, 0, 0);
         c.View.DrawHandMoney(t.Bets, hand, 1);
     }
+    // A close during the chip flight: the hand given up is not logged.
+    if (t.TableClosed) return false;
 
     WriteHandLog(c, env, text, hand);
     if (plan.MergeWinnings) MergeSplitWinnings(t.Bets, hand, t.ActionBetKinds[0], t.ActionBetKinds[1]);

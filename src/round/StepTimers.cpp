@@ -20,7 +20,7 @@ void ArmStepTimer(RoundContext& ctx, bool playing, float betInsureTime) {
     const std::optional<int> interval =
         StepTimerInterval(ctx.Table.GameStarted, ctx.Options, playing, betInsureTime);
     // A paused table waits for the person however many rounds end meanwhile.
-    if (!interval || ctx.Table.GamePaused) return;
+    if (!interval || ctx.Table.GamePaused || ctx.Table.TableClosed) return;
     ctx.View.StopStepTimer();
     ctx.View.ArmStepTimer(*interval);
     ctx.Table.ContinueRequested = false;

@@ -113,6 +113,9 @@ struct TableModel {
     std::int16_t DragState = DragStates::Idle;
     bool InsuranceOfferOpen = false;
     bool TableAway = false;
+    // The window was closed: set once, never cleared. Every round wait after it answers "no",
+    // whichever wait the close came in (an animation's own pauses included).
+    bool TableClosed = false;
     // The pause key: the step timer stays off, whatever option 110 says, until the person deals.
     bool GamePaused = false;
     // Set by the table window's first activation (before play opens, so a nested activation

@@ -425,6 +425,7 @@ void frmtable::closeEvent(QCloseEvent* event) {
         // The round under way is abandoned: its waits and betting phase end at their next check
         // and nothing arms another deal. Its stakes were never logged as lost.
         m_model->TableAway = true;
+        m_model->TableClosed = true;
         ++m_model->RoundEpoch;
     }
     emit Unloading();

@@ -10,6 +10,8 @@
 #include "Journey.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "platform/LogDatabase.h"
+#include "shell/frmtableView.h"
 #include "support/SystemInput.h"
 
 namespace ovanta {
@@ -64,6 +66,61 @@ TEST_F(RoundEndShuffleJourneyTest, ATableClosedInTheShuffleStartsNoNextRound) {
     EXPECT_EQ(t.RoundEpoch, closedAt + 1) << "the round moved on after the close: " << j.State();
     EXPECT_NE(t.Phase, RoundPhase::Betting) << j.State();
     EXPECT_FALSE(foul->isEnabled()) << "the closed table offers the foul claim";
+}
+
+// A person closes the table while an animation of the round runs (a payout's chips in flight, the
+// hole card turning): no later step of the round goes on behind the closed window. Nothing is
+// logged, no betting phase opens and no foul claim is offered.
+class ClosedDuringAnAnimation : public test::ProgramTest {
+  protected:
+    void CloseWhen(bool (*during)(Journey&)) {
+        Journey j(m_data, m_lock, TableFamily::DealerAtTop);
+        ASSERT_TRUE(j.Start([](PlayerRecord& p) {
+            SetOption(p, Opt::LogAllHands, true);
+            SetOption(p, Opt::InsurancePayoffErrors, true);  // the round's end would offer the foul claim
+        }));
+        TableModel& t = j.Table();
+        auto* foul = j.Window().findChild<QPushButton*>(QStringLiteral("cmderror"));
+        ASSERT_NE(foul, nullptr);
+        int rowsAfterClose = 0;
+        bool closed = false;
+        LogDatabase& log = j.Run().services.Database;
+        const int listener = log.AddAppendListener([&] { rowsAfterClose += closed ? 1 : 0; });
+        ASSERT_TRUE(j.UntilBet()) << j.State();
+        ASSERT_TRUE(j.BetByMouse()) << j.State();
+        ASSERT_TRUE(j.StackDeal({10, 10}, 10, 7));  // 20 against 17: a win paid from the rack
+        ASSERT_TRUE(j.Do(TableAction::Deal, InputWay::Key)) << j.State();
+        ASSERT_TRUE(j.UntilDecision()) << j.State();
+        QTimer watch;
+        watch.setInterval(1);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (closed || !during(j)) return;
+            closed = true;
+            test::SystemInput::CloseRequest(j.Window());
+        });
+        watch.start();
+        j.Tap('s');
+        ASSERT_TRUE(j.Until([&] { return closed && !j.Window().isVisible(); }, 30000, "the close"))
+            << j.State();
+        watch.stop();
+        j.Settle(2000);
+        log.RemoveAppendListener(listener);
+        EXPECT_EQ(rowsAfterClose, 0) << "a hand of the given-up round was logged: " << j.State();
+        EXPECT_NE(t.Phase, RoundPhase::Betting) << j.State();
+        EXPECT_FALSE(foul->isEnabled()) << "the closed table offers the foul claim";
+    }
+};
+
+TEST_F(ClosedDuringAnAnimation, APayoutsChipFlight) {
+    CloseWhen([](Journey& j) {
+        return j.Table().Phase == RoundPhase::Settling && j.Window().ViewAdapter().FlyingStack().ChipsMoving;
+    });
+}
+
+TEST_F(ClosedDuringAnAnimation, TheHoleCardsTurn) {
+    CloseWhen([](Journey& j) {
+        return j.Table().Phase == RoundPhase::Dealer && j.Run().services.TableWaits->Depth() > 0;
+    });
 }
 
 }  // namespace

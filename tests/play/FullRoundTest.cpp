@@ -464,5 +464,30 @@ TEST(FullRoundMovedOn, AStepThatSawTheRoundMoveOnStopsItsCaller) {
     }
 }
 
+// A split cut short by the round moving on inside its pause is still one whole split: the new
+// hand's stake and the seat's split count go together, so no later step splits the pair again.
+TEST(FullRoundMovedOn, ASplitCutShortInItsPauseIsWhole) {
+    FullRoundHarness h(19, 6);
+    h.Engine.OpenTable();
+    constexpr int kSeat = 3;
+    const int first = FirstHandOfSeat(kSeat);
+    h.SeatUser(kSeat, Money::FromWhole(5));
+    h.StackShoe({8, 10, 8, 6, 10, 10});
+    const Money before = h.UserMoney();
+    bool movedOn = false;
+    h.SetDuringWait([&](const ImmediateWaits::Call&) {
+        if (movedOn || h.Table.Bets(2, first + 1) == Money()) return;
+        MoveRoundTo(h.Table, RoundPhase::Betting);
+        movedOn = true;
+    });
+    ASSERT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);
+    ASSERT_TRUE(h.Round.AwaitingUser());
+    EXPECT_FALSE(h.Round.Play().Split());
+    ASSERT_TRUE(movedOn) << "the split never paused";
+    EXPECT_EQ(h.Table.CurrentSplitCount, 1);
+    EXPECT_EQ(h.Table.SeatSplitCount[kSeat], 1);
+    EXPECT_EQ(h.UserMoney(), before) << "the split's stake left the bankroll and the table";
+}
+
 }  // namespace
 }  // namespace ovanta

@@ -36,16 +36,19 @@ class TestRoundSteps : public RoundSteps {
     bool CheckNoInsurance(int hand) override;
     bool SideBetResults() override { return true; }
     BetCheckEnd CheckBetStrategy() override;
-    void CheckOverUnder() override {}
+    bool CheckOverUnder() override { return true; }
     void ForgetPlayError() override { ++ForgottenErrors; }
     bool ExposeHeldCards(int slot, HeldCards how) override;
     void WaitForPlayers(double seconds) override;
     void StepRound() override;
-    void ShuffleForFreshTable() override { ++FreshTableShuffles; }
+    bool ShuffleForFreshTable() override {
+        ++FreshTableShuffles;
+        return true;
+    }
     void DealBackCountCards() override;
     void ContinuePlayOut() override { ++PlayOuts; }
     void FinishHand() override;
-    void SplitHand() override {}
+    bool SplitHand() override { return true; }
     bool SettleSurrender(int) override { return true; }
     void WaitForBustOut(double seconds) override;
     int DecideComputerPlay(int hand, bool firstDecision) override;
