@@ -354,7 +354,6 @@ PlayOutStop PlayOutRound(RoundContext& c, RoundFlow& flow) {
     TableModel& t = c.Table;
     t.UserToPlay = false;
     if (!t.HandInProgress) return PlayOutStop::NotInProgress;
-    StepDepthGuard depth(t);
     t.Phase = RoundPhase::Players;
     t.SettleKindBase = 0;
     c.Options.Set(kOptionExceptDealerBlackjack);

@@ -19,8 +19,13 @@ std::optional<int> StepTimerInterval(bool gameStarted, const OptionFlags& option
 void ArmStepTimer(RoundContext& ctx, bool playing, float betInsureTime) {
     const std::optional<int> interval =
         StepTimerInterval(ctx.Table.GameStarted, ctx.Options, playing, betInsureTime);
-    // A paused table waits for the person however many rounds end meanwhile.
-    if (!interval || ctx.Table.GamePaused || ctx.Table.TableClosed) return;
+    if (!interval || ctx.Table.TableClosed) return;
+    // A paused table waits for the person however many rounds end meanwhile; a deal queued before
+    // the pause is dropped with the timer's.
+    if (ctx.Table.GamePaused) {
+        ctx.Table.ContinueRequested = false;
+        return;
+    }
     ctx.View.StopStepTimer();
     ctx.View.ArmStepTimer(*interval);
     ctx.Table.ContinueRequested = false;

@@ -16,7 +16,7 @@ std::optional<int> StepTimerInterval(bool gameStarted, const OptionFlags& option
                                      float betInsureTime);
 
 // Arms the one-shot step timer (Timer1) as above and clears ContinueRequested; a paused table
-// (GamePaused) keeps it off.
+// (GamePaused) keeps it off and drops a deal queued before the pause.
 void ArmStepTimer(RoundContext& ctx, bool playing, float betInsureTime);
 
 enum class StepTimerTick {

@@ -12,6 +12,7 @@
 #include "engine/Options.h"
 #include "engine/OverUnderRecord.h"
 #include "engine/PlayerFile.h"
+#include "engine/StatusTexts.h"
 #include "game/Game.h"
 #include "round/ShoeShuffle.h"
 #include "round/ShoeTracking.h"
@@ -52,7 +53,7 @@ TableRound::~TableRound() = default;
 // Under option 110 the dealer deals when the betting window is over, bet or no bet.
 void TableRound::ArmBettingTimer() {
     // A betting phase that opens on a paused table tells why the dealer waits.
-    if (m_game.Table.GamePaused) m_context->View.ShowStatus(" Game Paused ", 0x00FFFF);
+    if (m_game.Table.GamePaused) m_context->View.ShowStatus(kGamePaused, 0x00FFFF);
     const bool playing = m_game.Player().TournamentMode == 2 || m_table.GoCaption() == "Pause";
     ArmStepTimer(*m_context, playing, static_cast<float>(m_engine->Settings().BetInsureTime));
 }

@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "engine/StatusTexts.h"
 #include "graphics/FeltCanvas.h"
 #include "graphics/TableSurfaces.h"
 #include "shell/AccuracyPanels.h"
@@ -29,6 +30,7 @@ namespace ovanta {
 namespace {
 
 constexpr std::uint32_t kWhite = 16777215;
+constexpr std::uint32_t kPausedColour = 0x00FFFF;  // yellow, as 0xBBGGRR
 
 void SetForeBack(QWidget& widget, std::int32_t fore, std::int32_t back) {
     QPalette palette = widget.palette();
@@ -231,6 +233,14 @@ void frmtable::ShowStatus(const QString& text, std::uint32_t color) {
     QLabel& box = *m_controls->statbox;
     const bool notStarted = m_model == nullptr || m_model->TournamentStartPending;
     if (StatusSuppressed(text.toStdString(), m_tournament, notStarted, m_layout.UltraReal)) return;
+    const QString sign = QString::fromLatin1(kGamePaused);
+    if (text.isEmpty() && m_model != nullptr && m_model->GamePaused) {
+        // A paused table keeps its sign up until play goes on; it is said once, when the pause begins.
+        SetForeBack(box, static_cast<std::int32_t>(kPausedColour), 0);
+        box.setText(sign);
+        box.show();
+        return;
+    }
     if (text.isEmpty()) {
         box.hide();
         box.setText(QStringLiteral(" "));
@@ -239,8 +249,9 @@ void frmtable::ShowStatus(const QString& text, std::uint32_t color) {
     if (box.isVisible() && box.text() == text) return;
     SetForeBack(box, static_cast<std::int32_t>(color), 0);
     box.setText(text);
-    // On the realistic table the helper standing over it says the text in place of the box.
-    if (m_layout.UltraReal && m_statusSpeaker && m_statusSpeaker(text.trimmed())) return;
+    // On the realistic table the helper standing over it says the text in place of the box; the
+    // pause sign stays in sight as well, for as long as the dealer waits.
+    if (m_layout.UltraReal && m_statusSpeaker && m_statusSpeaker(text.trimmed()) && text != sign) return;
     box.show();
 }
 

@@ -174,13 +174,12 @@ DealClickPlan TableCommands::ClickDealControl(int button) {
     state.StepAllowed = t.StepAllowed;
     state.TurnTaking = t.TurnTaking;
     const DealClickPlan plan = DecideDealClick(button, state);
+    // The person's deal ends a pause, also one the betting phase runs for him when it is done.
+    if (plan.RunStep || plan.SetContinueRequested) t.GamePaused = false;
     if (plan.ClearStatus) m_table.View().ShowStatus({}, kWhite);
     if (plan.SetContinueRequested) t.ContinueRequested = true;
     if (plan.SetTableReady) m_state.TableReady = true;
-    if (plan.RunStep) {
-        t.GamePaused = false;
-        m_round.DealRequested();
-    }
+    if (plan.RunStep) m_round.DealRequested();
     return plan;
 }
 
@@ -533,9 +532,13 @@ void TableCommands::ShuffleNow() {
 }
 
 void TableCommands::PauseGame() {
-    m_game.Table.GamePaused = true;
+    TableModel& t = m_game.Table;
+    t.GamePaused = true;
+    // A deal the timer or an earlier click queued for the end of the betting waits too: the table
+    // waits for the person's own deal.
+    t.ContinueRequested = false;
     m_table.View().StopStepTimer();
-    m_table.View().ShowStatus(" Game Paused ", kYellow);
+    m_table.View().ShowStatus(kGamePaused, kYellow);
 }
 
 void TableCommands::ShowCardNumbers() {
@@ -682,11 +685,11 @@ void TableCommands::SessionSteps(bool resetMoney, bool writeLog, bool startBetti
 void TableCommands::ShowBankrolls() {
     TableModel& t = m_game.Table;
     const PlayerRecord& p = m_game.Player();
-    const bool wasRunning = p.TournamentMode != kOrdinaryPlay && !t.TournamentStartPending;
-    if (wasRunning) {
-        m_table.View().StopStepTimer();
-        m_table.View().SetTournamentClock(false);
-    }
+    // The standings pause a running tournament as its Pause button does, and give it back running
+    // when they close; a tournament paused before stays paused, its minutes uncounted.
+    const bool pausedHere = p.TournamentMode != kOrdinaryPlay && GoCaption() == "Pause";
+    const bool keyPaused = t.GamePaused;
+    if (pausedHere) ClickGo();
     std::array<SeatStanding, 6> seats;
     for (std::size_t i = 0; i < seats.size(); ++i) {
         seats[i].Name = QString::fromStdString(p.SeatPlayers.Name[i].Trimmed());
@@ -704,10 +707,12 @@ void TableCommands::ShowBankrolls() {
     if (m_chips) m_chips->deleteLater();
     m_services.Chips.BankChipsShown.fill(-1);
     m_table.View().DrawBankroll(t.Bankroll, -1, DrawMode::Show);
-    if (wasRunning) {
-        m_table.View().SetTournamentClock(true);
-        m_table.View().FocusDealControl();
+    if (pausedHere && GoCaption() == "Continue") {
+        ClickGo();
+        // The pause key's pause outlasts the look at the standings.
+        if (keyPaused) PauseGame();
     }
+    m_table.View().FocusDealControl();
 }
 
 void TableCommands::Register(TableTools& tools) {

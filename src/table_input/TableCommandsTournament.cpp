@@ -192,8 +192,11 @@ void TableCommands::ClickGo() {
     t.GameStarted = true;
     SeatTournamentPlayers(p, t);
     const std::string caption = GoCaption();
-    // Every caption but "Pause" goes on with play: the pause key's pause ends with it.
-    if (GoActionOf(caption) != GoAction::Pause) t.GamePaused = false;
+    // Every caption but "Pause" goes on with play: the pause key's pause ends with it, and its sign.
+    if (GoActionOf(caption) != GoAction::Pause && t.GamePaused) {
+        t.GamePaused = false;
+        view.ShowStatus({}, 0xFFFFFF);
+    }
     switch (GoActionOf(caption)) {
         case GoAction::None:
             return;

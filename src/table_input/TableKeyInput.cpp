@@ -42,6 +42,12 @@ std::vector<KeyStep> PlanKeyPress(int c, const std::array<char, 17>& keys, const
     const char k = c > 0 && c < 256 ? static_cast<char>(std::toupper(c)) : '\0';
     const auto is = [&](TableKey entry) { return k != '\0' && k == keys[static_cast<std::size_t>(entry)]; };
     if (c == kCtrlT) steps.push_back(KeyStep::ShowFileNames);
+    // Pause is a command on the table, not a play: it holds the dealer whenever it is pressed, also
+    // while chips fly or an advice waits its time out.
+    if (s.InputBlocked && s.GameStarted && !s.BetBoxOpen && is(TableKey::Pause)) {
+        steps.push_back(KeyStep::Pause);
+        return steps;
+    }
     if (s.InputBlocked || (s.MultipleAction && k == '+') || !s.GameStarted) return steps;
     if (s.BetBoxOpen) {
         if (c == kEnter) steps.push_back(KeyStep::CommitBetBox);

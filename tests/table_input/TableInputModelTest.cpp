@@ -151,6 +151,9 @@ TEST(TableKeysTest, KeyPressesRunTheirStepsInOrder) {
     blocked.InputBlocked = true;
     EXPECT_EQ(PlanKeyPress(20, keys, blocked), S{KeyStep::ShowFileNames});
     EXPECT_EQ(PlanKeyPress('H', keys, blocked), S{});
+    EXPECT_EQ(PlanKeyPress('z', keys, blocked), S{KeyStep::Pause}) << "pause is a command, not a play";
+    blocked.BetBoxOpen = true;
+    EXPECT_EQ(PlanKeyPress('z', keys, blocked), S{});
 
     keys[2] = 'H';  // Hit and Stand on one key: both, in the table's order
     EXPECT_EQ(PlanKeyPress('H', keys, play), (S{KeyStep::Hit, KeyStep::Stand}));
