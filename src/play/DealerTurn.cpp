@@ -241,6 +241,8 @@ bool SettleDealerHand(RoundContext& c, RoundFlow& flow) {
         if (!settled.Settled && settled.Changes.empty() && settled.BankrollChange == Money()) continue;
         t.SetCurrentHand(hand);
         if (settled.Settled) {
+            // A hand never played (the dealer's blackjack at the peek) still settles its side bet.
+            if (!c.Host.SettleSpecialSevens(hand)) return false;
             // The hand shows what it holds before its result: a face-down double card turns up.
             if (!c.Host.ExposeHeldCards(FirstCardSlotOf(hand), "UO")) return false;
             // Whatever the hand still holds face down (a split hand's double) shows before it is paid.

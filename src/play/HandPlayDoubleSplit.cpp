@@ -82,6 +82,8 @@ void HandPlay::Split() {
     const Money held = m_state.HeldChips;
     c.View.FocusDealControl();
     if (!m_state.Buttons.Split) return;
+    // A computer seat pressed its own button: it stays dark for the user.
+    if (!HumanSeatTurn()) m_state.Buttons.Split = false;
     if (!GatePlayCorrection(kActionSplit)) return;
     if (c.Table.CurrentSplitCount >= 3) return;
     // Planned before any money moves, so a refused split takes nothing from the bankroll.
