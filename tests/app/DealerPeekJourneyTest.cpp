@@ -58,10 +58,17 @@ TEST_P(DealerPeekJourneyTest, TheUsersTwentyLosesToTheDealersBlackjack) {
         const Money before = j.MoneyOfUser();
         // The round may run to its end inside the program's own waits: a timer looks in there.
         bool asked = false;
+        bool pictured = false;
         int dealerCards = 0;
         QTimer look;
         QObject::connect(&look, &QTimer::timeout, [&] {
             asked = asked || (t.UserToPlay && t.HandInProgress);
+            if (!pictured && t.Phase == RoundPhase::Settling) {
+                pictured = true;
+                j.Picture(QStringLiteral("dealer-peek-%1-up%2")
+                              .arg(QString::fromStdString(test::SentenceTestName(c.Sentence)))
+                              .arg(r.Up));
+            }
             int held = 0;
             for (int slot = 0; slot < 10; ++slot)
                 held += t.HandCardValues[static_cast<std::size_t>(slot)] > 0 ? 1 : 0;
@@ -86,9 +93,6 @@ TEST_P(DealerPeekJourneyTest, TheUsersTwentyLosesToTheDealersBlackjack) {
         look.stop();
         EXPECT_EQ(j.MoneyOfUser(), before - bet) << round << ": the 20 did not lose to the blackjack";
         EXPECT_EQ(dealerCards, 2) << round << ": the dealer drew to his blackjack";
-        j.Picture(QStringLiteral("dealer-peek-%1-up%2")
-                      .arg(QString::fromStdString(test::SentenceTestName(c.Sentence)))
-                      .arg(r.Up));
     }
 }
 
