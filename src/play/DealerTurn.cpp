@@ -241,6 +241,8 @@ bool SettleDealerHand(RoundContext& c, RoundFlow& flow) {
         if (!settled.Settled && settled.Changes.empty() && settled.BankrollChange == Money()) continue;
         t.SetCurrentHand(hand);
         if (settled.Settled) {
+            // A hand never played (the dealer's blackjack at the peek) still settles its side bet.
+            if (!c.Round->SettleSpecialSevens(hand)) return false;
             // The hand shows what it holds before its result: a face-down double card turns up.
             if (!c.Round->ExposeHeldCards(FirstCardSlotOf(hand), HeldCards::Toss)) return false;
             // Whatever the hand still holds face down (a split hand's double) shows before it is paid.

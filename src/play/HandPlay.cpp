@@ -26,13 +26,17 @@ std::int16_t HandPlay::SeatKindOf(int hand) const {
     return c.Table.SeatKinds.at(static_cast<std::size_t>(hand));
 }
 
-void HandPlay::ForgetDoubleForLess() {
+bool HandPlay::HumanSeatTurn() const {
     const int seat = c.Table.CurrentSeat;
-    if (seat >= 1 && seat <= 7 && SeatKindOf(FirstHandOfSeat(seat)) == SeatKind::Human)
-        m_state.DoubleForLessAmount = Money();
+    return seat >= 1 && seat <= 7 && SeatKindOf(FirstHandOfSeat(seat)) == SeatKind::Human;
+}
+
+void HandPlay::ForgetDoubleForLess() {
+    if (HumanSeatTurn()) m_state.DoubleForLessAmount = Money();
 }
 
 void HandPlay::SetButton(ActionButton button, bool enabled) {
+    if (enabled && !HumanSeatTurn()) return;
     // A typed double-for-less amount belongs to the decision it was typed for.
     if (enabled) ForgetDoubleForLess();
     ActionButtons& b = m_state.Buttons;
@@ -343,6 +347,8 @@ void HandPlay::Surrender() {
 }
 
 bool HandPlay::SettleSurrender(int hand) {
+    // The side bet is decided on the hand's cards before they leave the table.
+    if (!m_round.SettleSpecialSevens(hand)) return false;
     const auto s = static_cast<std::size_t>(hand / 6 - 1);
     const int k = c.Table.DealerHandNumber;
     BetsTable& bets = c.Table.Bets;

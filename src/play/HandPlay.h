@@ -102,7 +102,9 @@ class HandPlay {
     int StartHand(int hand);  // the hand becomes current; returns its cards
     bool GatePlayCorrection(std::int16_t action);
     bool ConfirmOddPlay(const std::string& text);
+    // Only a human seat's hand lights a button: a press acts on the hand being played.
     void SetButton(ActionButton button, bool enabled);
+    bool HumanSeatTurn() const;
     // Enabling a button for a human seat drops a typed double-for-less amount.
     void ForgetDoubleForLess();
     void RefreshTotals();

@@ -82,6 +82,8 @@ bool HandPlay::Split() {
     const Money held = m_state.HeldChips;
     c.View.FocusDealControl();
     if (!m_state.Buttons.Split) return true;
+    // A computer seat pressed its own button: it stays dark for the user.
+    if (!HumanSeatTurn()) m_state.Buttons.Split = false;
     if (!GatePlayCorrection(kActionSplit)) return true;
     if (c.Table.CurrentSplitCount >= 3) return true;
     // Planned before any money moves, so a refused split takes nothing from the bankroll.

@@ -142,6 +142,7 @@ Step Walk::UserHand(int v, int w) {
     const HandTotals totals = Totals(w);
     if (t.SeatKinds[At(v)] == SeatKind::Human && totals.Best == 21 && Value(w + 2) == 0 &&
         (t.SeatSplitCount[At(seat)] == 0 || On(Opt::SplitTensThenAceIsBlackjack))) {
+        if (!c.Round->SettleSpecialSevens(v)) return Halt(PlayOutStop::MovedOn);
         if (!t.DealerMayHaveBlackjack && !PayBlackjackNow(c, flow, v)) return Halt(PlayOutStop::MovedOn);
         return Step::Continue;
     }

@@ -685,6 +685,12 @@ bool Journey::StackSpots(std::vector<std::vector<int>> spotCards, int dealerUp, 
     return true;
 }
 
+void Journey::StackComputer(std::vector<int> cards, std::vector<int> after) {
+    if (!m_dealWish) return;
+    m_dealWish->Computer = std::move(cards);
+    m_dealWish->After = std::move(after);
+}
+
 // Puts the wished cards where the deal about to start takes them: the bets are final here.
 void Journey::StackWishedDeal() {
     if (!m_dealWish) return;
@@ -700,8 +706,16 @@ void Journey::StackWishedDeal() {
     const DealPlan plan = NextDealPlan(m_run.game);
     int offset = BurnBeforeRound(options, t.ShoeState.CardsDealt, p.BurnCards) ? 1 : 0;
     std::map<int, int> wanted;
+    m_computerHand = 0;
+    for (const DealStep& step : plan.Steps)
+        if (m_computerHand == 0 && step.Slot >= 60 &&
+            t.SeatKinds[static_cast<std::size_t>(step.Slot / 10)] == SeatKind::Computer)
+            m_computerHand = step.Slot / 10;
     for (const DealStep& step : plan.Steps) {
         if (step.Slot == 0 && wish.Up > 0) wanted[offset] = wish.Up;
+        for (std::size_t k = 0; k < wish.Computer.size(); ++k)
+            if (m_computerHand > 0 && step.Slot == 10 * m_computerHand + static_cast<int>(k))
+                wanted[offset] = wish.Computer[k];
         if (step.Slot == 1 && wish.Hole > 0) wanted[offset] = wish.Hole;
         for (std::size_t spot = 0; spot < wish.Spots.size(); ++spot) {
             const int user = SpotHand(t, static_cast<int>(spot));
@@ -711,6 +725,8 @@ void Journey::StackWishedDeal() {
         }
         ++offset;
     }
+    for (const int card : wish.After)
+        wanted[offset++] = card;
     PlaceCards(t, wanted);
 }
 

@@ -152,6 +152,11 @@ class Journey {
     // The same with the first cards of each of the user's spots in turn (first seat, second...); a
     // spot without a bet takes none.
     bool StackSpots(std::vector<std::vector<int>> spotCards, int dealerUp, int dealerHole);
+    // With StackDeal or StackSpots: the first cards of the first computer player's hand in dealing
+    // order, and the cards drawn right after the deal (`after`). The hand they went to is
+    // ComputerHand() once the deal started.
+    void StackComputer(std::vector<int> cards, std::vector<int> after = {});
+    int ComputerHand() const { return m_computerHand; }
     // The next cards out of the shoe (values 1..10) in the order drawn.
     void StackNext(const std::vector<int>& values);
 
@@ -215,7 +220,10 @@ class Journey {
         std::vector<std::vector<int>> Spots;
         int Up = 0;
         int Hole = 0;
+        std::vector<int> Computer;
+        std::vector<int> After;
     };
+    int m_computerHand = 0;
     std::optional<DealWish> m_dealWish;
     std::optional<std::pair<TableAction, InputWay>> m_answer;
     bool m_answering = false;

@@ -489,5 +489,111 @@ TEST(FullRoundMovedOn, ASplitCutShortInItsPauseIsWhole) {
     EXPECT_EQ(h.UserMoney(), before) << "the split's stake left the bankroll and the table";
 }
 
+// The Special 7's stake of every played hand is settled once, whatever ends the hand: a blackjack
+// paid at once or waiting for the dealer's hand, a stand, a surrender, or the dealer's blackjack
+// found at the peek. Only a seven first wins (3 to 1).
+TEST(FullRoundSpecialSevens, EveryHandWithTheBetIsSettledOnce) {
+    struct Case {
+        const char* name;
+        std::vector<int> options;
+        std::vector<int> shoe;  // user, dealer's up card, user, hole card, draws
+        std::int16_t action;
+        bool wins;
+    };
+    const Case cases[] = {
+        {"a blackjack paid at once", {}, {1, 6, 13, 10, 10}, kActionStand, false},
+        {"a blackjack waiting under an ace", {}, {13, 1, 1, 7}, kActionStand, false},
+        {"a blackjack waiting under a ten", {}, {1, 10, 13, 8}, kActionStand, false},
+        {"a seven first stood", {}, {7, 10, 10, 7}, kActionStand, true},
+        {"a seven first surrendered", {Opt::LateSurrender}, {7, 9, 9, 10}, kActionSurrender, true},
+        {"the dealer's blackjack at the peek", {Opt::DealerPeeksOnAce}, {7, 1, 9, 13}, kActionStand, true},
+    };
+    for (const Case& c : cases) {
+        FullRoundHarness h(23, 6);
+        SetOption(h.Player, Opt::Super7s, true);
+        SetOption(h.Player, Opt::LogAllHands, true);
+        for (const int option : c.options)
+            SetOption(h.Player, option, true);
+        h.ApplyPlayerOptions();
+        h.Engine.OpenTable();
+        h.SeatUser(1, Money::FromWhole(10));
+        h.Table.Bankroll -= SetBet(h.Table.Bets, 9, 6, Money::FromWhole(1));
+        h.StackShoe(c.shoe);
+        h.Decide = [&c] { return c.action; };
+        ASSERT_EQ(h.PlayRound(), DealOutcome::Dealt) << c.name;
+        EXPECT_EQ(h.Table.Bets(9, 6), Money()) << c.name << ": the stake was never settled";
+        EXPECT_EQ(h.View.CallsOf("ShowSideBetResult 6 9 Win").size(), c.wins ? 2u : 0u) << c.name;
+        EXPECT_EQ(h.View.CallsOf("ShowSideBetResult 6 9 Lose").size(), c.wins ? 0u : 1u) << c.name;
+        ASSERT_FALSE(h.Log.Rows().empty()) << c.name;
+        EXPECT_EQ(h.Log.Rows().back().logsidebet.value_or('N'), '7') << c.name;
+        EXPECT_EQ(h.Log.Rows().back().logoverunder, c.wins ? 6 : -2) << c.name;
+    }
+}
+
+// A computer seat's split lights neither Double nor Split for the user, and the user's Double and
+// Split pressed while that seat plays (inside its waits) leave its hands alone.
+TEST(FullRoundComputerSeat, ASplitLightsNoButtonForTheUser) {
+    FullRoundHarness h(29, 6);
+    SetOption(h.Player, Opt::DoubleOnAnyHard, true);
+    SetOption(h.Player, Opt::DoubleDownAfterSplit, true);
+    h.ApplyPlayerOptions();
+    h.Engine.OpenTable();
+    h.Layout.SeatMaySplit[1] = -1;
+    h.SeatComputer(1, Money::FromWhole(10));
+    h.SeatUser(3, Money::FromWhole(10));
+    // Seat 1 splits its eights against the dealer's 10 and 7; the hand that stays draws a 3 (11,
+    // which the split allows to double) and a 10, the split hand a 10. The user stands on 18.
+    h.StackShoe({8, 10, 10, 8, 8, 7, 3, 10, 10});
+    h.Decide = [] { return static_cast<std::int16_t>(kActionStand); };
+    const auto lastState = [&h](const std::string& button) {
+        const std::vector<std::string> calls = h.View.CallsOf("SetActionButton " + button + " ");
+        return !calls.empty() && calls.back().ends_with(" on");
+    };
+    bool lit = false;
+    bool pressing = false;
+    int presses = 0;
+    std::string acted;
+    h.SetDuringWait([&](const ImmediateWaits::Call&) {
+        const TableModel& t = h.Table;
+        if (pressing || t.Phase != RoundPhase::Players || SeatOfHand(t.CurrentHand) != 1 ||
+            t.SeatSplitCount[1] == 0)
+            return;
+        const ActionButtons& b = h.Round.Play().Buttons();
+        lit = lit || b.Double || b.Split || lastState("Double") || lastState("Split");
+        pressing = true;
+        ++presses;
+        const int splits = t.SeatSplitCount[1];
+        h.Round.Play().RunUserAction(ActionButton::Double);
+        h.Round.Play().RunUserAction(ActionButton::Split);
+        for (int hand = 6; hand < 12; ++hand)
+            if (t.Bets(0, hand) > Money()) acted = "the press doubled hand " + std::to_string(hand);
+        if (t.SeatSplitCount[1] != splits) acted = "the press split the seat's hand";
+        pressing = false;
+    });
+    ASSERT_EQ(h.PlayRound(), DealOutcome::Dealt);
+    EXPECT_GE(presses, 2) << "the computer seat did not wait after its split";
+    EXPECT_FALSE(lit) << "a button was lit for the computer seat's hand";
+    EXPECT_EQ(acted, "");
+}
+
+// A computer seat's double card lies as "Double Down dealt face up" says, as the user's does.
+TEST(FullRoundComputerSeat, TheDoubleCardLiesAsTheOptionSays) {
+    for (const bool faceUp : {false, true}) {
+        FullRoundHarness h(31, 6);
+        SetOption(h.Player, Opt::DoubleDownDealtFaceUp, faceUp);
+        h.ApplyPlayerOptions();
+        h.Engine.OpenTable();
+        h.Layout.SeatMayDouble[1] = -1;
+        h.SeatComputer(1, Money::FromWhole(10));
+        // Seat 1's 5 and 6 double against the dealer's 10 and 7 and draw a 9.
+        h.StackShoe({5, 10, 6, 7, 9});
+        ASSERT_EQ(h.PlayRound(), DealOutcome::Dealt);
+        const std::vector<std::string> drawn = h.View.CallsOf("DrawCard 62 9 ");
+        ASSERT_FALSE(drawn.empty()) << "face up " << faceUp;
+        EXPECT_TRUE(drawn.front().starts_with(faceUp ? "DrawCard 62 9 up" : "DrawCard 62 9 down"))
+            << drawn.front();
+    }
+}
+
 }  // namespace
 }  // namespace ovanta

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRect>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "Journey.h"
+#include "base/ImmediateWaits.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "graphics/DrawCard.h"
+#include "platform/MessageBox.h"
+
+namespace ovanta {
+namespace {
+
+using test::InputWay;
+using test::Journey;
+using test::TableAction;
+using test::TableFamily;
+
+// Which face the table shows at `slot`: the visible pixels around it are compared with the card
+// drawn there face down and face up on a copy of the table. 1 up, 0 down.
+int DoubleCardFaceShown(Journey& j, int slot) {
+    const TableModel& t = j.Table();
+    DrawCardContext& real = *j.Run().services.CardDrawing;
+    ImmediateWaits waits;
+    const auto drawn = [&](int face) {
+        TableSurfaces scratch = real.Surfaces;
+        scratch.BatchDepth = 0;
+        CardFaceLayout layout = real.Face;
+        DrawCardContext alone{scratch, layout, real.Layout,     real.Table, waits, real.Options,
+                              0,       {},     real.FaceInputs, {},         {}};
+        DrawCard(alone, slot, t.HandCardCodes[static_cast<std::size_t>(slot)], face);
+        return scratch.frmtableX;
+    };
+    const QImage down = drawn(0);
+    const QImage up = drawn(1);
+    const QImage& visible = real.Surfaces.frmtableX;
+    const Point16 at = j.TheGame().Layout.CardPos(slot);
+    const int h = j.TheGame().Layout.CardSize.Height;
+    // A sideways card reaches past its upright place.
+    const QRect near = QRect(at.X - h, at.Y - h, 3 * h, 3 * h) & visible.rect();
+    int likeDown = 0;
+    int likeUp = 0;
+    for (int y = near.top(); y <= near.bottom(); ++y)
+        for (int x = near.left(); x <= near.right(); ++x) {
+            if (down.pixel(x, y) == up.pixel(x, y)) continue;
+            likeDown += visible.pixel(x, y) == down.pixel(x, y) ? 1 : 0;
+            likeUp += visible.pixel(x, y) == up.pixel(x, y) ? 1 : 0;
+        }
+    return likeUp > likeDown ? 1 : 0;
+}
+
+enum class DoubleLead { Nothing, OddPlay, Split };
+
+struct DoubleCardCase {
+    const char* Sentence;
+    InputWay Way;
+    DoubleLead Lead;
+    bool DealtFaceUp;  // "Double Down dealt face up"
+    bool ExpectUp;
+};
+
+class DoubleCardJourneyTest : public test::ProgramTest,
+                              public ::testing::WithParamInterface<DoubleCardCase> {};
+
+// The double card lies as "Double Down dealt face up" says, whatever way the user doubled: in the
+// model and on the table while the dealer plays. A doubled split hand takes its card face up.
+TEST_P(DoubleCardJourneyTest, LiesAsTheOptionSays) {
+    const DoubleCardCase& c = GetParam();
+    Journey j(m_data, m_lock, TableFamily::UltraReal);
+    ASSERT_TRUE(j.Start([&c](PlayerRecord& p) {
+        SetOption(p, Opt::DoubleOnAnyHard, true);
+        SetOption(p, Opt::DoubleDownAfterSplit, true);
+        SetOption(p, Opt::DoubleDownDealtFaceUp, c.DealtFaceUp);
+        SetOption(p, Opt::PeekAtDoubleDownCard, false);
+        SetOption(p, Opt::DealerMakesObviousPlays, false);
+    }));
+    TableModel& t = j.Table();
+    ASSERT_TRUE(j.UntilBet());
+    ASSERT_TRUE(j.BetByMouse()) << j.State();
+    // Against the dealer's 9 and 9 the double makes 20.
+    const std::vector<int> cards = c.Lead == DoubleLead::OddPlay ? std::vector<int>{10, 2}
+                                   : c.Lead == DoubleLead::Split ? std::vector<int>{8, 8}
+                                                                 : std::vector<int>{5, 6};
+    ASSERT_TRUE(j.StackDeal(cards, 9, 9));
+    j.Tap('g');
+    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    const int hand = t.UserSpots.First;
+    const int slot = hand * 10 + 2;
+    if (c.Lead == DoubleLead::Split) {
+        // The first hand draws a 3 and doubles to 20; the second draws a 10 and stands.
+        j.StackNext({3, 9, 10});
+        ASSERT_TRUE(j.Do(TableAction::Split, InputWay::Key));
+        // The split's own waits run before its hand waits again: the D pressed inside them is lost.
+        ASSERT_TRUE(j.Until([&] { return j.UserHands() == 2 && j.UserCards() == 3; }, 10000, "the split"));
+        ASSERT_TRUE(j.UntilDecision()) << j.State();
+        ASSERT_EQ(t.CurrentHand, hand);
+    } else {
+        j.StackNext({c.Lead == DoubleLead::OddPlay ? 8 : 9});
+    }
+    if (c.Lead == DoubleLead::OddPlay) j.Run().services.Messages.SetNextAnswer(MessageBox::Answer::Yes);
+
+    // Looked at once the dealer's turn begins, inside the program's own waits.
+    int modelFace = -1;
+    int shownFace = -1;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (modelFace >= 0 || t.Phase != RoundPhase::Dealer || t.HandCardValues[slot] == 0) return;
+        modelFace = t.CardFaceUp[slot];
+        shownFace = DoubleCardFaceShown(j, slot);
+        j.Picture(
+            QStringLiteral("double-card-%1").arg(QString::fromStdString(test::SentenceTestName(c.Sentence))));
+    });
+    look.start(1);
+    ASSERT_TRUE(j.Do(TableAction::Double, c.Way)) << "no way to double";
+    if (c.Lead == DoubleLead::Split) {
+        ASSERT_TRUE(j.Until([&] { return t.CurrentHand == hand + 1; }, 10000, "the split hand's turn"));
+        ASSERT_TRUE(j.UntilDecision()) << j.State();
+        ASSERT_TRUE(j.Do(TableAction::Stand, InputWay::Key));
+    }
+    ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+    look.stop();
+    ASSERT_GE(modelFace, 0) << "the dealer's turn never came with the double card on the table";
+    EXPECT_EQ(modelFace, c.ExpectUp ? 1 : 0) << "the model holds the double card the other way";
+    EXPECT_EQ(shownFace, c.ExpectUp ? 1 : 0) << "the table shows the double card the other way";
+}
+
+const DoubleCardCase kDoubleCardCases[] = {
+    {"D doubles", InputWay::Key, DoubleLead::Nothing, false, false},
+    {"the bottom bar doubles", InputWay::BarButton, DoubleLead::Nothing, false, false},
+    {"the right-click menu doubles", InputWay::RightMenu, DoubleLead::Nothing, false, false},
+    {"chips carried onto the hand double", InputWay::ChipDrag, DoubleLead::Nothing, false, false},
+    {"D doubles after Yes to the odd-play question", InputWay::Key, DoubleLead::OddPlay, false, false},
+    {"chips double after Yes to the odd-play question", InputWay::ChipDrag, DoubleLead::OddPlay, false,
+     false},
+    {"D doubles a split hand", InputWay::Key, DoubleLead::Split, false, true},
+    {"D doubles with the card dealt face up", InputWay::Key, DoubleLead::Nothing, true, true},
+    {"the right-click menu doubles with the card dealt face up", InputWay::RightMenu, DoubleLead::Nothing,
+     true, true},
+};
+
+std::string DoubleCardCaseName(const ::testing::TestParamInfo<DoubleCardCase>& info) {
+    return test::SentenceTestName(info.param.Sentence);
+}
+INSTANTIATE_TEST_SUITE_P(Ways, DoubleCardJourneyTest, ::testing::ValuesIn(kDoubleCardCases),
+                         DoubleCardCaseName);
+
+}  // namespace
+}  // namespace ovanta
