@@ -17,6 +17,7 @@
 #include <QTreeWidgetItemIterator>
 #include <deque>
 #include <fstream>
+#include <cstdlib>
 #include <iterator>
 
 #include "DrillTestHost.h"
@@ -443,6 +444,11 @@ TEST(frmOVTestWindow, NewTestBuildsAScriptThroughTheRealDrillWindows) {
             full.Drills.at(2)->setChecked(true);
             full.ExitOptions->click();
         } else if (d.objectName() == QLatin1String("frmdepth")) {
+            // Centred on the editor, a frame's room (title bar and borders) counted with it.
+            const QPoint centre = QRect(d.pos(), d.size() + QSize(8, 32)).center();
+            const QPoint editor = d.parentWidget()->window()->frameGeometry().center();
+            EXPECT_LE(std::abs(centre.x() - editor.x()), 12);
+            EXPECT_LE(std::abs(centre.y() - editor.y()), 1);
             auto& depth = dynamic_cast<frmdepth&>(d);
             if (!depth.OptB[1]->isChecked()) depth.OptB[1]->setChecked(true);
             depth.ExitOptions->click();
