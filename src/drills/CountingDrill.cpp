@@ -93,10 +93,7 @@ void CountingDrill::StartOrStop() {
 
 void CountingDrill::NewDrillShoe() {
     const int decks = std::clamp(m_setup.Options.Decks, 1, 8);
-    m_count = CountState{};
-    m_count.RunningCount = m_setup.Strategy.StartCounts[static_cast<std::size_t>(decks - 1)];
-    const auto start = ClampTo16(RoundHalfEven(m_count.RunningCount));
-    m_count.TrueCount = m_count.BetCount = m_count.InsuranceCount = m_count.PlayCount = start;
+    m_count = DrillShoeStartCount(m_setup.Strategy.StartCounts, m_setup.Table.OverUnder, decks);
     m_shoe.Build(decks, m_setup.SevenAndHalf);
     m_setup.Table.DecksInPlay = static_cast<std::int16_t>(decks);
     m_setup.Table.CardsDealt = static_cast<std::int16_t>(m_shoe.CardsLeft());

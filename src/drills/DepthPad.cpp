@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace ovanta {
 
@@ -57,19 +58,26 @@ bool Inside(int x, int y, int cellX, int cellY) {
 
 }  // namespace
 
+namespace {
+
+// The last button drawn, row by row from the top: its row and column, or none.
+std::pair<int, int> LastButton(const DepthPad& pad) {
+    for (int r = pad.Rows - 1; r >= 0; --r)
+        for (int c = kDepthPadColumns - 1; c >= 0; --c)
+            if (pad.HasButton(r, c)) return {r, c};
+    return {-1, -1};
+}
+
+}  // namespace
+
+// The pad ends at the right and bottom edges of the last button drawn: at "Full Deck" the last row,
+// which holds no button, is no part of it.
 int DepthPad::Width() const {
-    switch (Resolution) {
-        case 1:
-            return 3 * kDepthButtonWidth;
-        case 2:
-            return 4 * kDepthButtonWidth;
-        default:
-            return kDepthButtonWidth;
-    }
+    return (LastButton(*this).second + 1) * kDepthButtonWidth;
 }
 
 int DepthPad::Height() const {
-    return Rows * kDepthButtonHeight;
+    return (LastButton(*this).first + 1) * kDepthButtonHeight;
 }
 
 bool DepthPad::HasButton(int row, int column) const {

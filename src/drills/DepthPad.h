@@ -28,7 +28,8 @@ struct DepthPad {
     // Strings start empty by themselves; an explicit {} here crashes clang 14.
     std::array<std::array<std::string, kDepthPadColumns>, kDepthPadMaxRows> Labels;
 
-    // The width and height in pixels of the drawn buttons' block.
+    // The width and height in pixels of the pad: to the right and bottom edges of the last button
+    // drawn (row by row from the top); 0 with no button.
     int Width() const;
     int Height() const;
     bool HasButton(int row, int column) const;

@@ -5,6 +5,7 @@
 #include "base/Waits.h"
 #include "graphics/DrawCard.h"
 #include "graphics/SpriteBuilder.h"
+#include "graphics/TableCardFace.h"
 #include "layout/TableLayout.h"
 #include "round/TableModel.h"
 
@@ -29,10 +30,16 @@ QImage*& DrillPicture(DrillPictures& pictures, const std::string& form) {
 
 // The drill's own table: card slots, places and the drawing context over the drill's surfaces.
 struct DrillCardImages::CardTable {
-    CardTable(TableSurfaces& surfaces, CardFaceLayout& face)
+    CardTable(TableSurfaces& surfaces, CardFaceLayout& face, const PlayerRecord* player)
         : Context{surfaces, face, Layout, Table, NoWaits, {}, 0, {}, {}, {}, NoFrames} {
-        // The drills' cards show no nickname and every number.
-        Context.FaceInputs = [](int, int) { return CardFaceInputs{}; };
+        // The player's card look, as on the table; no table's Stand button is open during a drill,
+        // and a drill's cards come from no tracked shoe, so they carry no mark.
+        Context.FaceInputs = [player](int, int card) {
+            if (player == nullptr) return CardFaceInputs{};
+            CardFaceInputs in = TableFaceInputs(*player, card, false);
+            in.MarkTheCards = false;
+            return in;
+        };
     }
     TableLayout Layout;
     TableModel Table;
@@ -41,9 +48,9 @@ struct DrillCardImages::CardTable {
     DrawCardContext Context;
 };
 
-DrillCardImages::DrillCardImages(std::filesystem::path programFolder)
+DrillCardImages::DrillCardImages(std::filesystem::path programFolder, const PlayerRecord* player)
     : m_pictures(std::move(programFolder), [](const std::string&) {}),
-      m_table(std::make_unique<CardTable>(m_surfaces, m_face)) {}
+      m_table(std::make_unique<CardTable>(m_surfaces, m_face, player)) {}
 
 DrillCardImages::~DrillCardImages() = default;
 

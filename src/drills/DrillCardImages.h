@@ -25,13 +25,16 @@ struct DrillTableCard {
     bool FaceUp = true;
 };
 
+struct PlayerRecord;
+
 // The drills' cards, drawn by the table's own card drawing on the drill's own table: its card
 // slots, places and surfaces. The table's sprites, pictures and cards are never touched.
 class DrillCardImages {
   public:
     // A card picture missing from the folder leaves the set unusable; the drill draws its cards
-    // plain then, without a message.
-    explicit DrillCardImages(std::filesystem::path programFolder);
+    // plain then, without a message. The player's card look (nicknames, blank cards, no numbers)
+    // is read at every card, as the table reads it; without a player the cards are plain.
+    explicit DrillCardImages(std::filesystem::path programFolder, const PlayerRecord* player = nullptr);
     ~DrillCardImages();
 
     // Builds the card set of a drill size class 0..3; class 3 is the Head-On set of the wide table.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "base/Rounding.h"
+#include "engine/OverUnderRecord.h"
 
 namespace ovanta {
 
@@ -31,6 +32,17 @@ std::int16_t Convert(double points, int conversion, int remainingCards, std::int
 }
 
 }  // namespace
+
+CountState DrillShoeStartCount(const std::array<std::int16_t, 8>& startCounts,
+                               const OverUnderCountRule& overUnder, int decks) {
+    const int d = std::clamp(decks, 1, 8);
+    CountState count;
+    const std::int16_t start = startCounts[static_cast<std::size_t>(d - 1)];
+    count.RunningCount = start;
+    count.TrueCount = count.BetCount = count.InsuranceCount = count.PlayCount = start;
+    count.OverUnderCount = count.OverUnderTrueCount = OverUnderStartingCount(overUnder, d);
+    return count;
+}
 
 void UpdateDrillCounts(CountState& count, const DrillCountInputs& in) {
     const int decks = std::max(in.Decks, 1);

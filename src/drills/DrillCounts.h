@@ -36,6 +36,11 @@ struct DrillCountInputs {
     bool WholeDecks = false;
 };
 
+// The count of a drill's new shoe of `decks` decks: the strategy's starting count for those decks
+// and the over/under strategy's own starting count.
+CountState DrillShoeStartCount(const std::array<std::int16_t, 8>& startCounts,
+                               const OverUnderCountRule& overUnder, int decks);
+
 // Recomputes TrueCount, BetCount, PlayCount and InsuranceCount for the drill's shoe.
 void UpdateDrillCounts(CountState& count, const DrillCountInputs& in);
 

@@ -69,7 +69,11 @@ void DrillTrayPanel::DrawDrillTray(double& p, const DrillTrayContext& c) {
     if (style == kDrawnTrayStyle) {
         const int gone = c.ShoeDecks * 52 - c.CardsLeft;
         m_picture.DrawDrawn(m_layout, p, gone, c.CountDecks == 2);
-        m_dest->setFixedSize(m_layout.destpic.Width, m_layout.destpic.Height);
+        // The boxes of the drawn tray, which a photo style shown before may have moved; a photo
+        // style shown after places them again.
+        setGeometry(m_layout.picBox.Left, m_layout.picBox.Top, m_layout.picBox.Width, m_layout.picBox.Height);
+        m_dest->setGeometry(m_layout.destpic.Left, m_layout.destpic.Top, m_layout.destpic.Width,
+                            m_layout.destpic.Height);
         return;
     }
     const auto place = [&](int shownStyle) {

@@ -8,6 +8,7 @@
 
 #include "drills/DrillsHost.h"
 #include "drills/TestScriptRecord.h"
+#include "shell/WindowFit.h"
 
 namespace ovanta {
 
@@ -22,6 +23,8 @@ using ScriptDrillOpener =
 template <typename Window>
 void ShowScriptDrill(DrillsHost& host, QWidget* parent, const ScriptDialogShown& shown) {
     Window window(host, parent);
+    // Centred on the window that opens it, its frame (title bar included) whole on the screen.
+    if (parent) PlaceBeforeShow(window, parent->window()->frameGeometry().center());
     if (shown) QTimer::singleShot(0, &window, [&window, &shown] { shown(window); });
     window.exec();
 }

@@ -37,7 +37,7 @@ const QColor kDrillBack(128, 0, 0);
 frmcount::frmcount(DrillsHost& host, QWidget* parent)
     : PadDrillWindow(host, QStringLiteral("frmcount"), QStringLiteral("Counting Drills"), parent) {
     m_host.Session.FullTableActive = false;
-    m_cardImages = std::make_unique<DrillCardImages>(m_host.ProgramFolder);
+    m_cardImages = std::make_unique<DrillCardImages>(m_host.ProgramFolder, m_host.Player);
 
     const PlayerRecord& record = *m_host.Player;
     CountingDrillSetup setup;

@@ -1,5 +1,7 @@
 #include "drills/frmdepth.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,6 +25,7 @@
 #include "drills/DepthScreen.h"
 #include "drills/DrillControlsFit.h"
 #include "drills/DrillFormKit.h"
+#include "drills/DrillScriptBanner.h"
 #include "drills/DrillWidgets.h"
 #include "drills/TrayLook.h"
 #include "drills/TrayPictureView.h"
@@ -523,6 +526,10 @@ void frmdepth::ShowQuestion(const DepthQuestion& question) {
 
 void frmdepth::StoreOptions() {
     StoreDepthOptions(m_options, *m_host.Player);
+    // A step being set up takes the caption of the checked drill button; none checked keeps its text.
+    const auto checked =
+        std::find_if(OptB.begin(), OptB.end(), [](QRadioButton* b) { return b->isChecked(); });
+    if (checked != OptB.end()) HandBackStepText(m_host.Script, *checked);
     SaveDrillPlayer(m_host);
 }
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "drills/frmflash.h"
 #include "drills/frmfull.h"
 #include "drills/frmstdrills.h"
+#include "shell/WindowFit.h"
 
 namespace ovanta {
 
@@ -140,6 +142,9 @@ frmdrills::frmdrills(DrillsHost& host, QWidget* parent) : QDialog(parent), m_hos
 }
 
 void frmdrills::RunModal(QDialog& dialog) {
+    // Placed before it shows, the place is the frame's: the title bar lies on the screen however
+    // late the window manager draws it, and the drill opens where the drills screen stood.
+    PlaceBeforeShow(dialog, isVisible() ? frameGeometry().center() : m_centre);
     if (DialogShown) QTimer::singleShot(0, &dialog, [this, &dialog] { DialogShown(dialog); });
     dialog.exec();
 }
@@ -152,6 +157,7 @@ void frmdrills::OpenGeneralOptions() {
 void frmdrills::OpenDrill(int index) {
     if (index < 0 || index > 6) return;
     QPointer<frmdrills> self(this);
+    m_centre = frameGeometry().center();
     hide();
     if (index == 0) {
         frmflash drill(m_host, parentWidget());
@@ -258,6 +264,8 @@ void RunDrillsScreen(DrillsHost& host, const DrillsTable* drillsTable,
                      const std::function<void(frmdrills&)>& shown) {
     QWidget* table = drillsTable != nullptr ? &drillsTable->Window : nullptr;
     const bool tableWasVisible = table && table->isVisible();
+    const std::optional<QPoint> tableCentre =
+        tableWasVisible ? std::optional<QPoint>(table->frameGeometry().center()) : std::nullopt;
     // The table is hidden, not moved off the screen, while the drills are up.
     if (tableWasVisible) table->hide();
     LateKeys late;
@@ -273,6 +281,8 @@ void RunDrillsScreen(DrillsHost& host, const DrillsTable* drillsTable,
         });
         screen.setWindowModality(Qt::ApplicationModal);
         late.Watch(screen);
+        // Placed once, before it first shows: it comes back there after every drill.
+        PlaceBeforeShow(screen, tableCentre ? *tableCentre : FreeAreaCentre(screen));
         screen.show();
         loop.exec(QEventLoop::DialogExec);
         late.Stop();

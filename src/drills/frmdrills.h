@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
 #include <array>
 #include <functional>
 
@@ -33,6 +34,8 @@ class frmdrills : public QDialog {
     void RunModal(QDialog& dialog);
 
     DrillsHost& m_host;
+    // Where the screen stood as it hid for a drill: the drill opens centred there.
+    QPoint m_centre;
 };
 
 // The table window the drills screen hides while it is up and gives back at its end.

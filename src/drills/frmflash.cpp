@@ -47,7 +47,7 @@ constexpr std::array<int, 6> kBoxesShown = {3, 5, 0, 1, 2, 4};
 
 frmflash::frmflash(DrillsHost& host, QWidget* parent)
     : DrillScreenWindow(host, QStringLiteral("frmflash"), QString(), parent), m_random(host.Seed) {
-    m_cardImages = std::make_unique<DrillCardImages>(m_host.ProgramFolder);
+    m_cardImages = std::make_unique<DrillCardImages>(m_host.ProgramFolder, m_host.Player);
     PlayerRecord& record = *m_host.Player;
     m_savedIndexSet = record.IndexSet;
 

@@ -41,7 +41,7 @@ const QColor kDrillBack(128, 0, 0);
 frmfull::frmfull(DrillsHost& host, QWidget* parent)
     : PadDrillWindow(host, QStringLiteral("frmfull"), QStringLiteral("Full Table Drills"), parent) {
     m_host.Session.FullTableActive = true;
-    m_cardImages = std::make_unique<DrillCardImages>(m_host.ProgramFolder);
+    m_cardImages = std::make_unique<DrillCardImages>(m_host.ProgramFolder, m_host.Player);
 
     const PlayerRecord& record = *m_host.Player;
     FullTableDrillSetup setup;

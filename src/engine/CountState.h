@@ -28,10 +28,13 @@ struct CountState {
     std::int16_t CardsSeenEstimate = 0;
 };
 
-// The count's copy of the Over/Under strategy in use (OverUnderRecord): points and divisor.
+// The count's copy of the Over/Under strategy in use (OverUnderRecord): points, divisor and the
+// count a new shoe starts at.
 struct OverUnderCountRule {
     std::array<std::int16_t, 11> Points{};  // by card value
     std::int16_t CountMode = 2;             // 0 per half deck, 1 per deck, 2 raw
+    std::int16_t StartCount = 0;            // at the start of a one-deck shoe
+    std::int16_t StartStep = 0;             // added for each deck beyond the first
 };
 
 // Table state the count reads, owned by the round engine. SlotCards and SlotCardsFaceDown are kept

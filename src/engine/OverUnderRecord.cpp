@@ -13,13 +13,19 @@ OverUnderCountRule OverUnderCountRuleOf(const OverUnderRecord& record) {
     rule.Points = record.OverUnderPoints;
     rule.Points[0] = 0;
     rule.CountMode = ClampOverUnderDivisor(record.OverUnderDivisor);
+    rule.StartCount = record.OverUnderStartCount;
+    rule.StartStep = record.OverUnderStartStep;
     return rule;
 }
 
-std::int16_t OverUnderStartingCount(const OverUnderRecord& record, int decks) {
-    const long value = static_cast<long>(record.OverUnderStartCount) +
-                       static_cast<long>(record.OverUnderStartStep) * (std::max(decks, 1) - 1);
+std::int16_t OverUnderStartingCount(const OverUnderCountRule& rule, int decks) {
+    const long value =
+        static_cast<long>(rule.StartCount) + static_cast<long>(rule.StartStep) * (std::max(decks, 1) - 1);
     return static_cast<std::int16_t>(std::clamp<long>(value, INT16_MIN, INT16_MAX));
+}
+
+std::int16_t OverUnderStartingCount(const OverUnderRecord& record, int decks) {
+    return OverUnderStartingCount(OverUnderCountRuleOf(record), decks);
 }
 
 }  // namespace ovanta

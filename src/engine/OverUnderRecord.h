@@ -51,6 +51,7 @@ std::int16_t ClampOverUnderDivisor(std::int16_t divisor);
 OverUnderCountRule OverUnderCountRuleOf(const OverUnderRecord& record);
 
 // The over/under count at the start of a shoe of `decks` decks.
+std::int16_t OverUnderStartingCount(const OverUnderCountRule& rule, int decks);
 std::int16_t OverUnderStartingCount(const OverUnderRecord& record, int decks);
 
 }  // namespace ovanta

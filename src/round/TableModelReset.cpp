@@ -76,6 +76,21 @@ void ReturnUserBetsToBankroll(TableModel& model) {
     }
 }
 
+void PutBackUserStakes(const BetsTable& before, TableModel& model) {
+    for (int seat : UserSeatsOf(model.UserSpots)) {
+        if (seat == 0) continue;
+        for (int hand = FirstHandOfSeat(seat); hand < FirstHandOfSeat(seat) + 6; ++hand) {
+            for (int kind = 0; kind < BetsTable::kKinds; ++kind) {
+                // The kinds the rebuild neither gave back nor cleared stay as they are.
+                if (kind == 5 || kind == 7) continue;
+                const Money stake = before(kind, hand) - model.Bets(kind, hand);
+                model.Bankroll -= stake;
+                model.Bets(kind, hand) = before(kind, hand);
+            }
+        }
+    }
+}
+
 void StartSessionMoney(TableModel& model, Money startingMoney) {
     model.Bankroll = startingMoney;
     // All three user seats: stakes left on the third would carry money into the new session.

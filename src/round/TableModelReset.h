@@ -28,6 +28,9 @@ void ReturnUserBetsToBankroll(TableModel& model);
 // from (the user's by ReturnUserBetsToBankroll, a computer hand's to its seat's bankroll).
 // Insurance, tips and side bets (kinds 5 to 9) stay on a computer hand, as the layout keeps them.
 void ReturnBetsBeforeLayout(TableModel& model);
+// After a rebuild that seats the user where they sat before: the user's stakes as `before` held
+// them lie on their circles again, taken back from the bankroll that the rebuild gave them to.
+void PutBackUserStakes(const BetsTable& before, TableModel& model);
 // A new session: Bankroll is the starting money and nothing lies on the user's seats.
 void StartSessionMoney(TableModel& model, Money startingMoney);
 

@@ -318,9 +318,12 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
     FillTray(surfaces, services.Shoe, counts, services.DataPictures, services.ProgramPictures, 0);
     FillShoe(surfaces, services.Shoe, counts, services.DataPictures, services.ProgramPictures);
 
+    const BetsTable stakes = game.Table.Bets;
+    const bool keepStakes = hooks.KeepUserStakes && requested.Seats.UserSpots == game.Table.UserSpots;
     ReturnBetsBeforeLayout(game.Table);
     game.Layout = layout;
     TakeLayoutSeats(requested.Seats, game.Layout.SeatCount, game.Table);
+    if (keepStakes) PutBackUserStakes(stakes, game.Table);
     ShowLimitSign(player.LimitChoice, game, table);
     SetCardDrawing(in, metrics, game, services, table);
 

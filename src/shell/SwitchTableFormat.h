@@ -14,6 +14,9 @@ class frmtable;
 struct TableFormatHooks {
     // Format 7: the tournament set-up, which calls SwitchTableFormat again with format 3.
     std::function<void()> TournamentSetUp;
+    // The same table given back (after the drills): the user's stakes stay on their circles when
+    // the user sits where they sat.
+    bool KeepUserStakes = false;
 };
 
 // Sets TableMinimum and TableMaximum from limit pair `pair` (or the tournament limits) and shows

@@ -57,6 +57,31 @@ void FitToScreen(QWidget& window) {
     if (x != window.x() || y != window.y()) window.move(x, y);
 }
 
+QPoint FreeAreaCentre(const QWidget& window) {
+    return FreeArea(window).center();
+}
+
+void PlaceBeforeShow(QWidget& window, QPoint centre) {
+    if (window.testAttribute(Qt::WA_WState_Created) || window.isVisible()) return;
+    if (!window.testAttribute(Qt::WA_Resized)) window.adjustSize();
+    // The size the fit on showing gives it, so that the fit need not move it again.
+    const QSize least = window.minimumSizeHint();
+    QSize size = window.size();
+    if (least.isValid()) size = size.expandedTo(least);
+    size =
+        size.boundedTo(ScreenRoom(window)).expandedTo(window.minimumSize()).boundedTo(window.maximumSize());
+    if (size != window.size()) window.resize(size);
+    const QRect area = FreeArea(window);
+    const QSize frame = size + kFrameRoom;
+    const int x = std::clamp(centre.x() - frame.width() / 2, area.left(),
+                             std::max(area.left(), area.right() + 1 - frame.width()));
+    const int y = std::clamp(centre.y() - frame.height() / 2, area.top(),
+                             std::max(area.top(), area.bottom() + 1 - frame.height()));
+    // A move before the window exists places its frame; it also marks the place as chosen, so that
+    // a dialog is not centred again each time it shows.
+    window.move(x, y);
+}
+
 void SizeMaximised(QWidget& window) {
     window.setWindowState(window.windowState() | Qt::WindowMaximized);
     window.resize(ScreenRoom(window));

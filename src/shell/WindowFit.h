@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 
 class QWidget;
@@ -22,6 +23,13 @@ class WindowFit : public QObject {
 void FitToScreen(QWidget& window);
 // The free area of the window's screen less a frame's room: the largest a window may be.
 QSize ScreenRoom(const QWidget& window);
+// Places a window that was never shown: sized as it will show, centred on `centre` and with its
+// frame, title bar included, whole in the screen's free area. Placed before the window exists on
+// the screen, the place is the frame's, wherever the window manager draws it, and a dialog keeps it
+// when it is shown again. A window shown before keeps its place.
+void PlaceBeforeShow(QWidget& window, QPoint centre);
+// The centre of the screen's free area of `window`.
+QPoint FreeAreaCentre(const QWidget& window);
 // A window that opens maximised: its size is the screen's free area, also where no window
 // manager honours the state.
 void SizeMaximised(QWidget& window);

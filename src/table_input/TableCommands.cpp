@@ -296,7 +296,8 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     }
     if (plan.Rebuild) {
         if (plan.ResetFormat) p.TableFormat = 0;
-        ResetTableAfterChange(!plan.KeepShoe);
+        // The drills give the table back as it was: a bet on the circle stays there.
+        ResetTableAfterChange(!plan.KeepShoe, code == TableDialogCode::Drills);
     }
     for (const ActionButton b :
          {ActionButton::Stand, ActionButton::Hit, ActionButton::Split, ActionButton::Double})
@@ -333,14 +334,15 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     if (plan.TeamPlayOn) ShuffleNow();
 }
 
-void TableCommands::ResetTableAfterChange(bool newShoe) {
+void TableCommands::ResetTableAfterChange(bool newShoe, bool keepUserStakes) {
     PlayerRecord& p = m_game.Player();
     TableModel& t = m_game.Table;
     TableView& view = m_table.View();
     std::int16_t format = GetOption(p, Opt::MultipleAction) ? std::int16_t{6} : p.TableFormat;
     TableFormatHooks formatHooks;
     formatHooks.TournamentSetUp = [this] { SetupTournament(); };
-    // The layout build gives the stakes on the user's seats back to the bankroll.
+    formatHooks.KeepUserStakes = keepUserStakes;
+    // The layout build gives the stakes on the user's seats back to the bankroll, unless kept.
     const std::string error = SwitchTableFormat(format, m_game, m_services, m_table, formatHooks);
     if (!error.empty()) m_services.Notices.ShowMessage(QString::fromStdString(error), &m_table);
     p.TableFormat = format;

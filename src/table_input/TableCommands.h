@@ -91,7 +91,7 @@ class TableCommands : public QObject, public TableDialogRound {
     // The table rebuilt after a rules, strategy or casino change, the user's stakes back in the
     // bankroll, and once it is ready a new shoe unless `newShoe` is false (nothing the shoe is made
     // of changed).
-    void ResetTableAfterChange(bool newShoe = true);
+    void ResetTableAfterChange(bool newShoe = true, bool keepUserStakes = false);
     // The table format dialog, then the record written, the table rebuilt for the stored format
     // (format 7 goes to the tournament set-up) and a new shoe. Left without a format chosen (the
     // dialog's answer), the table stays as it was, unless a size was chosen before (`sizeChosen`).

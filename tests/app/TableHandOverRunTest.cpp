@@ -9,6 +9,7 @@
 
 #include "ExitDriver.h"
 #include "Journey.h"
+#include "MenuPath.h"
 #include "ProgramRun.h"
 #include "drills/DrillsTools.h"
 #include "drills/frmdrills.h"
@@ -151,6 +152,51 @@ TEST_F(TableHandOverJourney, AKeyTypedWithTheDrillsExitBetsOnTheTable) {
     ASSERT_TRUE(journey.Until([&] { return t.HandInProgress; }, 20000, "the deal"));
     EXPECT_TRUE(journey.UntilDecision()) << "the round was dealt without the user: " << journey.State();
     EXPECT_GT(journey.MostUserCards(), 0) << journey.State();
+}
+
+// A bet laid by `way` rides through the drills: opened from Tools > OVDrills and left by "Exit back to
+// Game", the table comes back with the bet on its circle and the bankroll as it was.
+void BetRidesThroughTheDrills(test::Journey& journey, test::InputWay way) {
+    ASSERT_TRUE(journey.Start());
+    ASSERT_TRUE(journey.UntilBet());
+    TableModel& t = journey.Table();
+    const int user = t.UserSpots.First;
+    ASSERT_GT(user, 0);
+    if (way == test::InputWay::ChipDrag) {
+        ASSERT_TRUE(journey.BetByMouse());
+    } else {
+        journey.Tap(QLatin1Char('b'));
+        ASSERT_TRUE(journey.Until([&] { return t.Bets(2, user) > Money(); }, 5000, "the bet by key"));
+    }
+    const Money bet = t.Bets(2, user);
+    const Money bankroll = t.Bankroll;
+    test::ExitDriver drills;
+    drills.Await("the drills screen", test::Modal<frmdrills>()).Click("Exit back to Game", [] {
+        auto* screen = dynamic_cast<frmdrills*>(QApplication::activeModalWidget());
+        return screen ? static_cast<QWidget*>(screen->Exit) : nullptr;
+    });
+    drills.Start();
+    test::ClickMenuPath(journey.Window(), journey.Window().Tools().MenuPopup(),
+                        {QStringLiteral("Tools"), QStringLiteral("OVDrills")});
+    ASSERT_TRUE(journey.ClickBar(QStringLiteral("Menu")));
+    ASSERT_TRUE(journey.Until([&] { return drills.Done() || !drills.Fault().empty(); }, 60000,
+                              "the drills opened and left"));
+    ASSERT_EQ(drills.Fault(), "");
+    ASSERT_TRUE(journey.UntilBet());
+    EXPECT_EQ(t.Bets(2, user).Raw(), bet.Raw()) << journey.State();
+    EXPECT_EQ(t.Bankroll.Raw(), bankroll.Raw()) << journey.State();
+    EXPECT_EQ(journey.TableShowsModel(), "");
+    EXPECT_EQ(journey.TakesABetAndDeals(), "");
+}
+
+TEST_F(TableHandOverJourney, ABetByMouseStaysOnTheCircleThroughTheDrills) {
+    test::Journey journey(m_data, m_lock, test::TableFamily::DealerAtTop);
+    BetRidesThroughTheDrills(journey, test::InputWay::ChipDrag);
+}
+
+TEST_F(TableHandOverJourney, ABetByKeyStaysOnTheCircleThroughTheDrills) {
+    test::Journey journey(m_data, m_lock, test::TableFamily::DealerAtTop);
+    BetRidesThroughTheDrills(journey, test::InputWay::Key);
 }
 
 }  // namespace

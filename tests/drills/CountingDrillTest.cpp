@@ -111,6 +111,35 @@ TEST(CountingDrillPeek, OverUnderLineIsTheQuestionsAnswer) {
     EXPECT_GT(nonZero, 0);
 }
 
+// A new shoe starts the over/under count where the strategy in use says: its starting count plus
+// its step for each deck beyond the first. With no points and no divisor every answer is that count.
+TEST(CountingDrillQuestions, OverUnderCountStartsAtTheStrategysStartingCount) {
+    for (const int decks : {1, 2, 6}) {
+        SCOPED_TRACE(decks);
+        CountDrillOptions o = Options(10, 0, decks);
+        o.Resolution = 0;
+        CountingDrillSetup setup = HeadlessDrill::Setup(o);
+        setup.Table.OverUnder = {};
+        setup.Table.OverUnder.CountMode = 2;
+        setup.Table.OverUnder.StartCount = 4;
+        setup.Table.OverUnder.StartStep = 3;
+        HeadlessDrill h(std::move(setup), 3);
+        CountingDrill& d = *h.Drill;
+        const std::string start = std::to_string(4 + 3 * (decks - 1));
+        int asked = 0;
+        h.Waiter.SetDuringWait([&] {
+            if (!d.Frame().QuestionOpen || d.Frame().AnswerGiven) return;
+            EXPECT_EQ(d.ShownAnswer(), start);
+            EXPECT_EQ(d.PeekLines()[7], "O/U count: " + start);
+            h.AnswerRight();
+            if (++asked == 3) d.Frame().Close();
+        });
+        d.StartOrStop();
+        EXPECT_EQ(asked, 3);
+        EXPECT_EQ(d.Frame().DrillErrors, 0);
+    }
+}
+
 // The full-table panel shows lines 5 to 7 only with the side counts and options they belong to.
 TEST(CountingDrillPeek, FullTableLinesFollowTheSideCountsAndOptions) {
     const StrategyState counting = testing::DrillStrategy(false, false);  // an ace-counting count

@@ -161,6 +161,26 @@ TEST(DepthPadBuild, Labels) {
     }
 }
 
+// The pad ends at the last button drawn: "Full Deck" has no button in its last row, so that row is
+// no part of the pad; a one-deck "Full Deck" pad has no button at all.
+TEST(DepthPadBuild, PadEndsAtItsLastButton) {
+    struct Case {
+        DepthDrill Drill;
+        int Decks, Resolution, Width, Height;
+    };
+    const Case cases[] = {
+        {DepthDrill::DecksLeft, 4, 0, 42, 102},  {DepthDrill::DecksLeft, 4, 1, 126, 136},
+        {DepthDrill::DecksLeft, 4, 2, 168, 136}, {DepthDrill::AcePlayDelta, 3, 0, 42, 170},
+        {DepthDrill::DecksLeft, 1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Drill) * 100 + c.Decks * 10 + c.Resolution);
+        const DepthPad pad = BuildDepthPad(Options(c.Drill, c.Decks, c.Resolution), -10, false);
+        EXPECT_EQ(pad.Width(), c.Width);
+        EXPECT_EQ(pad.Height(), c.Height);
+    }
+}
+
 TEST(DepthPadBuild, AceDeltaPads) {
     struct Case {
         DepthDrill Drill;

@@ -4,6 +4,10 @@
 
 #include "drills/ChipQuestion.h"
 #include "drills/DrillCardImages.h"
+#include "engine/CardNicknames.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "engine/PlayerRecord.h"
 #include "platform/ProgramFolder.h"
 #include "support/ChipLooks.h"
 #include "support/TempFolder.h"
@@ -71,6 +75,48 @@ TEST(DrillCardImages, EachCardShowsWhatItIsAndLaterCardsLieOnTop) {
     EXPECT_EQ(both.pixelColor(20, 10), ace.pixelColor(20, 10));
     // A slot or a card out of range draws nothing.
     EXPECT_EQ(drawn({{10, 0, 10, 10}, {10, 53, 10, 10}, {-1, 1, 10, 10}, {481, 1, 10, 10}}), Felt(300, 200));
+}
+
+// The drills' cards wear the player's card look as the table's do, read at every card: the
+// nickname across the top edge, blank faces, and no corner numbers (no Stand button is open in a
+// drill). A drill without a player draws plain cards.
+TEST(DrillCardImages, CardsWearThePlayersCardLook) {
+    PlayerRecord player;
+    FillDefaultNicknamesOnce(player);
+    DrillCardImages images(ProgramFolder::Locate(), &player);
+    DrillCardImages plainImages(ProgramFolder::Locate());
+    images.SetSizeClass(1);
+    plainImages.SetSizeClass(1);
+    const int w = images.CardSize().Width;
+    const int h = images.CardSize().Height;
+    const auto drawn = [&](DrillCardImages& set, int code, bool sideways = false) {
+        QImage picture = Felt(2 * h, 2 * h);
+        set.DrawCards(picture, "frmcount", {{10, code, 0, 0, sideways}});
+        return picture;
+    };
+    const auto top = [&](const QImage& card) { return card.copy(0, 0, w, 20); };
+    const auto rest = [&](const QImage& card) { return card.copy(0, 20, w, h - 20); };
+    const QImage plain = drawn(plainImages, 13);  // King of Spades, "kiss"
+    EXPECT_EQ(drawn(images, 13), plain);
+
+    player.BrandCardsWithNames = -1;
+    const QImage branded = drawn(images, 13);
+    EXPECT_NE(top(branded), top(plain));
+    EXPECT_EQ(rest(branded), rest(plain));
+    EXPECT_NE(drawn(images, 13, true), drawn(plainImages, 13, true));  // sideways too
+    StoreNickname(player, 0, 12, "");
+    EXPECT_EQ(drawn(images, 13), plain);  // an empty name prints nothing
+    player.BrandCardsWithNames = 0;
+
+    SetOption(player, Opt::NoNumbersOnCards, true);
+    const QImage numberless = drawn(images, 13);
+    EXPECT_NE(numberless, plain);
+    EXPECT_EQ(numberless.copy(w / 3, h / 3, w / 3, h / 3), plain.copy(w / 3, h / 3, w / 3, h / 3));
+    SetOption(player, Opt::NoNumbersOnCards, false);
+
+    player.BlankCards = -1;
+    EXPECT_EQ(drawn(images, 1), drawn(images, 26));  // no pips, courts or numbers: all alike
+    EXPECT_NE(drawn(images, 1), drawn(plainImages, 1));
 }
 
 TEST(DrillCardImages, ChipsOfTheLargestClassAreTheChipDrillsChips) {

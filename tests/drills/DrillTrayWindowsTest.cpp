@@ -68,6 +68,44 @@ TEST(frmcountTray, QuestionShowsTheTrayInEveryStyle) {
     }
 }
 
+// A photo style chosen after a run with the drawn tray, in the same window: the picture lies in a
+// box of its own size, not stretched over the drawn tray's box.
+TEST(frmcountTray, APhotoStyleAfterTheDrawnTrayKeepsItsOwnSize) {
+    Host h;
+    h.Player.DrillInputMode = 3;
+    h.H.Session.TrayStyle = kDrawnTrayStyle;
+    frmcount w(h.H);
+    w.resize(1200, 760);
+    w.show();
+    w.Drills[3]->setChecked(true);
+    w.Decks->setValue(6);
+    w.DealSpeed->setValue(200);
+    w.Resolution[3]->setChecked(true);
+    // Sizes as text, so that a failure reads as sizes.
+    const auto text = [](QSize s) { return std::to_string(s.width()) + "x" + std::to_string(s.height()); };
+    QSize drawn;
+    QSize photo;
+    QSize photoShown;
+    h.DuringWait = [&] {
+        DrillFrame& f = w.Drill().Frame();
+        if (!f.QuestionOpen) return;
+        QSize& seen = h.H.Session.TrayStyle == kDrawnTrayStyle ? drawn : photo;
+        if (seen.isValid()) return;
+        seen = w.Tray->destpic()->size();
+        if (&seen == &photo) photoShown = w.Tray->Shown().size();
+        w.Start->click();  // stops the run
+    };
+    w.Launch->click();
+    ASSERT_TRUE(drawn.isValid());
+    ASSERT_FALSE(w.Drill().Frame().Running);
+    w.ExitDrill->click();
+    h.H.Session.TrayStyle = 0;
+    w.Launch->click();
+    ASSERT_TRUE(photo.isValid());
+    EXPECT_EQ(text(photoShown), "260x351");
+    EXPECT_EQ(text(photo), text(photoShown)) << "the drawn tray's box was " << text(drawn);
+}
+
 TEST(frmcountTray, MissingPhotosAndABadStoredStyle) {
     {
         Host h;

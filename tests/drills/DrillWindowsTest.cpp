@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
@@ -97,6 +99,46 @@ TEST(frmdrillsWindow, DrillsOnlyHidesTheProgramExitAndRenamesExit) {
         EXPECT_TRUE(window.DrillButtons[2]->isEnabled());
         EXPECT_TRUE(window.DrillButtons[3]->isEnabled());
         if (!drillsOnly) test::SaveScreenshot(window, "drills/frmdrills");
+    }
+}
+
+// Drills alone (no table behind them): each drill opens centred where the drills screen stood, its
+// frame with room for a title bar whole on the screen, and the drills screen comes back to the same
+// place after every drill.
+TEST(frmdrillsWindow, DrillsOpenWholeOnTheScreenWhereTheScreenStood) {
+    Host h;
+    h.H.DrillsOnly = true;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    std::vector<QRect> screenPlaces;
+    std::vector<std::pair<QRect, QPoint>> drills;  // the drill's frame and the screen's centre
+    RunDrillsScreen(h.H, nullptr, [&](frmdrills& screen) {
+        screen.DialogShown = [&](QDialog& dialog) {
+            // Without a window manager here, the frame a window manager adds (title bar and borders)
+            // is taken to hang right of and below the place given.
+            drills.push_back({QRect(dialog.pos(), dialog.size() + QSize(8, 32)), QPoint()});
+            dialog.reject();
+        };
+        for (const int drill : {4, 0, 4, 1}) {
+            screenPlaces.push_back(screen.frameGeometry());
+            drills.push_back({QRect(), screen.frameGeometry().center()});
+            screen.DrillButtons[static_cast<std::size_t>(drill)]->click();
+        }
+        screenPlaces.push_back(screen.frameGeometry());
+        screen.Exit->click();
+    });
+    ASSERT_EQ(screenPlaces.size(), 5u);
+    for (const QRect& place : screenPlaces)
+        EXPECT_EQ(place.topLeft(), screenPlaces[0].topLeft());
+    ASSERT_EQ(drills.size(), 8u);
+    for (std::size_t k = 0; k < drills.size(); k += 2) {
+        const QPoint centre = drills[k].second;
+        const QRect frame = drills[k + 1].first;
+        SCOPED_TRACE(k / 2);
+        EXPECT_TRUE(area.contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+        // A drill whose controls settle as it shows may grow a little to the right.
+        EXPECT_LE(std::abs(frame.center().x() - centre.x()), 12);
+        EXPECT_LE(std::abs(frame.center().y() - centre.y()), 1);
     }
 }
 

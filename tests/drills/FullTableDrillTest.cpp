@@ -165,10 +165,12 @@ class CountingView : public testing::RecordingDrillView {
 };
 
 struct HeadlessFull {
-    explicit HeadlessFull(const FullDrillOptions& o, int inputMode = 3, std::uint64_t seed = 5)
+    explicit HeadlessFull(const FullDrillOptions& o, int inputMode = 3, std::uint64_t seed = 5,
+                          const OverUnderCountRule& overUnder = {})
         : Random(seed), Waiter(Pauses.TestClock()) {
         FullTableDrillSetup s;
         s.Options = o;
+        s.Table.OverUnder = overUnder;
         s.General.InputMode = inputMode;
         s.General.Countdown = 0;
         s.CustomKeys = "ABCDEF";
@@ -237,6 +239,24 @@ TEST(FullTableDrill, StartingHandsDealTwoCardsAndTheDealersUpCard) {
         rc += v >= 2 && v <= 6 ? 1.0F : (v == 10 || v == 1 ? -1.0F : 0.0F);
     }
     EXPECT_EQ(h.Drill->Answer().Expected, rc);
+}
+
+// The over/under count of a new shoe starts at the strategy's starting count for the drill's decks:
+// with no points and no divisor the question's answer is that count.
+TEST(FullTableDrill, OverUnderCountStartsAtTheStrategysStartingCount) {
+    OverUnderCountRule rule;
+    rule.CountMode = 2;
+    rule.StartCount = 4;
+    rule.StartStep = 4;
+    for (const int decks : {1, 6}) {
+        SCOPED_TRACE(decks);
+        HeadlessFull h(Options(1, kFullOverUnder, 2, decks), 3, 5, rule);
+        h.Drill->StartOrStop();
+        ASSERT_TRUE(h.Drill->Frame().QuestionOpen);
+        EXPECT_EQ(h.Drill->ShownAnswer(), std::to_string(4 * decks));
+        h.AnswerRight();
+        EXPECT_EQ(h.Drill->Frame().DrillErrors, 0);
+    }
 }
 
 TEST(FullTableDrill, FullHandsFollowTheStopRuleAndStartAtHandThreeNearTheEnd) {

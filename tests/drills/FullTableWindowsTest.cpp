@@ -22,6 +22,7 @@
 #include "drills/frmcount.h"
 #include "drills/frmdrills.h"
 #include "drills/frmfull.h"
+#include "engine/CardNicknames.h"
 #include "support/Screenshot.h"
 
 namespace ovanta {
@@ -118,6 +119,51 @@ TEST(frmfullWindow, TypedAnswersFromTheDrillsScreenToTheResults) {
     EXPECT_TRUE(h.H.Session.FullTableActive);
     frmcount count(h.H);
     EXPECT_FALSE(h.H.Session.FullTableActive);
+}
+
+// The counting and full-table drills show the player's card nicknames when the cards are branded:
+// the same run's cards at its first question differ from the plain ones, and two plain runs agree.
+TEST(frmfullWindow, BothTableDrillsShowTheNicknames) {
+    const auto countCards = [](bool branded) {
+        Host h;
+        h.Player.DrillInputMode = 3;
+        FillDefaultNicknamesOnce(h.Player);
+        h.Player.BrandCardsWithNames = branded ? -1 : 0;
+        frmcount w(h.H);
+        w.resize(1200, 760);
+        w.show();
+        w.Drills[3]->setChecked(true);
+        w.DealSpeed->setValue(200);
+        QImage shown;
+        h.DuringWait = [&] {
+            if (!w.Drill().Frame().QuestionOpen || !shown.isNull()) return;
+            shown = w.Cards->grab().toImage();
+            w.Drill().Frame().Close();
+        };
+        w.Launch->click();
+        return shown;
+    };
+    const auto fullCards = [](bool branded) {
+        Host h;
+        h.Player.DrillInputMode = 3;
+        FillDefaultNicknamesOnce(h.Player);
+        h.Player.BrandCardsWithNames = branded ? -1 : 0;
+        frmfull w(h.H);
+        w.resize(1200, 760);
+        w.show();
+        w.Drills.at(kFullRunningCount)->setChecked(true);
+        w.TimerMode[2]->setChecked(true);  // Count Up: the first table waits for its answer
+        w.Launch->click();
+        EXPECT_TRUE(w.Drill().Frame().QuestionOpen);
+        return w.PicBack->grab().toImage();
+    };
+    for (const auto& cards :
+         {std::function<QImage(bool)>(countCards), std::function<QImage(bool)>(fullCards)}) {
+        const QImage plain = cards(false);
+        ASSERT_FALSE(plain.isNull());
+        EXPECT_EQ(cards(false), plain);
+        EXPECT_NE(cards(true), plain);
+    }
 }
 
 // A run launched and stopped before any answer has nothing to rate: it is not kept.

@@ -17,6 +17,7 @@
 #include <QTreeWidgetItemIterator>
 #include <deque>
 #include <fstream>
+#include <cstdlib>
 #include <iterator>
 
 #include "DrillTestHost.h"
@@ -27,6 +28,7 @@
 #include "drills/frmOVTest.h"
 #include "drills/frmOVTestAdd.h"
 #include "drills/frmcount.h"
+#include "drills/frmdepth.h"
 #include "drills/frmdrills.h"
 #include "drills/frmfull.h"
 #include "platform/DataFolder.h"
@@ -428,6 +430,11 @@ TEST(frmOVTestWindow, NewTestBuildsAScriptThroughTheRealDrillWindows) {
             EXPECT_EQ(editor.Text1->text(), "Enter a name here");
             editor.Command1[2]->click();
             editor.Command1[3]->click();
+            editor.Command1[1]->click();
+            // Editing the tray step again keeps its drill's name.
+            editor.List1->setCurrentRow(2);
+            editor.cmdEdit->click();
+            EXPECT_EQ(editor.List1->item(2)->text().left(30).toStdString(), "Step3: Depth, Half Decks Left ");
             editor.Text1->setText(QStringLiteral("  Mixed  "));
             editor.cmdExit2->click();
         } else if (d.objectName() == QLatin1String("frmcount")) {
@@ -436,6 +443,15 @@ TEST(frmOVTestWindow, NewTestBuildsAScriptThroughTheRealDrillWindows) {
             auto& full = dynamic_cast<frmfull&>(d);
             full.Drills.at(2)->setChecked(true);
             full.ExitOptions->click();
+        } else if (d.objectName() == QLatin1String("frmdepth")) {
+            // Centred on the editor, a frame's room (title bar and borders) counted with it.
+            const QPoint centre = QRect(d.pos(), d.size() + QSize(8, 32)).center();
+            const QPoint editor = d.parentWidget()->window()->frameGeometry().center();
+            EXPECT_LE(std::abs(centre.x() - editor.x()), 12);
+            EXPECT_LE(std::abs(centre.y() - editor.y()), 1);
+            auto& depth = dynamic_cast<frmdepth&>(d);
+            if (!depth.OptB[1]->isChecked()) depth.OptB[1]->setChecked(true);
+            depth.ExitOptions->click();
         }
     };
     const CountDrillOptions ownCount = LoadCountOptions(h.Player);
@@ -444,16 +460,17 @@ TEST(frmOVTestWindow, NewTestBuildsAScriptThroughTheRealDrillWindows) {
     w.RunTool("new test");
     EXPECT_TRUE(h.Notices.empty());
     EXPECT_EQ(banners.join(";"),
-              "Set OVTest options and then click Exit;Set OVTest options and then click Exit");
+              QStringList(4, QStringLiteral("Set OVTest options and then click Exit")).join(";"));
     EXPECT_EQ(h.LastNumber, 1002);
     EXPECT_EQ(h.HeaderWrites, 1);
     TestScriptRecord made;
     ASSERT_TRUE(ReadScript(h.Folder(), 1002, made).Ok);
     EXPECT_EQ(made.ScriptName.Raw(), "Mixed" + std::string(35, ' '));
     const auto lines = StepListLines(made);
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].substr(0, 30), "Step1: Counting, Running Count");
     EXPECT_EQ(lines[1].substr(0, 29), "Step2: Full Table, Aces Dealt");
+    EXPECT_EQ(lines[2].substr(0, 30), "Step3: Depth, Half Decks Left ");
     EXPECT_EQ(made.Setting1[0], 2);  // the counting drill's decks
     // The steps hold what the drills' pages set; the player's own settings stay theirs.
     EXPECT_NE(made.OptionWord1[0], h.Player.CountOptions1);

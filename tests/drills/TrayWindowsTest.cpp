@@ -320,6 +320,20 @@ TEST(frmdepth, AutoRunStoresRecordThree) {
               2 * static_cast<int>(DrillStatsRecord::kSize));
 }
 
+// A new player's run (4 decks, "Decks Left", "Full Deck"): the pad shows its three buttons and no
+// blank place below them.
+TEST(frmdepth, FullDeckPadShowsOnlyItsButtons) {
+    Host h;
+    DepthWindow d(h);
+    d.W.Launch->click();
+    ASSERT_TRUE(d.D().Frame().QuestionOpen);
+    EXPECT_EQ(d.W.Pad->size(), QSize(42, 3 * 34));
+    const QImage shown = d.W.Pad->grab().toImage();
+    for (int row = 0; row * 34 < shown.height(); ++row)
+        EXPECT_NE(shown.pixelColor(21, row * 34 + 17), QColor(192, 192, 192)) << "row " << row;
+    d.W.Stop->click();
+}
+
 TEST(frmdepth, DecksLeftFacesAndAceDelta) {
     Host h;
     h.Player.DepthOptions = (1 << 2) | (1 << 15) | (1 << 17);  // Count Up, ±1, Quarter
