@@ -1,13 +1,14 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace ovanta {
 
-// The names of the files the program writes in the data folder, each spelt once here: the code that
-// reads and writes a file takes its name from this list, and the start-up clean-up finds a kill's
-// leftovers by it, so a new file cannot be written without being cleaned up after.
+// The names of the files the program writes in the data folder, spelt once here: the code that reads
+// and writes a file takes its name from this list, and the start-up clean-up finds a kill's
+// leftovers by it, so that a file of ours is never left out of the clean-up.
 namespace OwnFiles {
 
 inline constexpr const char* kPlayers = "names.dat";
@@ -31,14 +32,17 @@ inline constexpr std::string_view kDrillStatsPrefix = "stata.";
 struct Numbered {
     std::string_view Prefix;
     std::string_view Suffix;
+    std::string NameOf(int number) const {
+        return std::string(Prefix) + std::to_string(number) + std::string(Suffix);
+    }
 };
-inline constexpr std::array<Numbered, 5> kNumbered{{
-    {"USP", ".dat"},   // user playing strategies
-    {"USC", ".dat"},   // count-by-inference strategies
-    {"UST", ".dat"},   // test scripts
-    {"USH", ".dat"},   // shuffles
-    {"dazazu", ".ov"}  // betting strategies
-}};
+inline constexpr Numbered kPlayStrategies{"USP", ".dat"};
+inline constexpr Numbered kInferenceStrategies{"USC", ".dat"};
+inline constexpr Numbered kTestScripts{"UST", ".dat"};
+inline constexpr Numbered kShuffles{"USH", ".dat"};
+inline constexpr Numbered kBetStrategies{"dazazu", ".ov"};
+inline constexpr std::array<Numbered, 5> kNumbered{kPlayStrategies, kInferenceStrategies, kTestScripts,
+                                                   kShuffles, kBetStrategies};
 
 }  // namespace OwnFiles
 
