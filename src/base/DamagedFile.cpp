@@ -99,7 +99,9 @@ FileDamage SizeDamage(const fs::path& file, std::uint64_t minSize, std::uint64_t
     if (ec) return {Kind::Unreadable, "it cannot be read (" + ec.message() + ")"};
     if (size > maxSize)
         return {Kind::TooLarge, "it is too large for its format (" + std::to_string(size) + " bytes)"};
-    if (size < minSize) return {Kind::TooShort, "it is too short (" + std::to_string(size) + " bytes)"};
+    if (size < minSize)
+        return {Kind::TooShort,
+                size == 0 ? "it is empty" : "it is too short (" + std::to_string(size) + " bytes)"};
     if (recordLength != 0 && size % recordLength != 0)
         return {Kind::PartialRecord, "its last record is incomplete"};
     return {};

@@ -14,24 +14,28 @@ bool AllDigits(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+bool StartsWithNoCase(std::string_view name, std::string_view prefix) {
+    return name.size() >= prefix.size() && EqualsNoCaseAscii(name.substr(0, prefix.size()), prefix);
+}
+
+bool EndsWithNoCase(std::string_view name, std::string_view suffix) {
+    return name.size() >= suffix.size() &&
+           EqualsNoCaseAscii(name.substr(name.size() - suffix.size()), suffix);
+}
+
 }  // namespace
 
 bool IsOwnDataFileName(std::string_view name) {
-    std::string lower(name);
-    for (char& c : lower)
-        c = LowerAscii(c);
-    const std::string_view n = lower;
-    for (const std::string_view fixed : {"names.dat", "bonuses.dat", "errs.dat", "pmask.dat", "ou.dat",
-                                         "stuff.dat", "back3b.rle", "skdb.bin"})
-        if (n == fixed) return true;
-    // "stata." + (player number + 100): the drill statistics.
-    if (n.starts_with("stata.")) return AllDigits(n.substr(6));
-    // User strategies, count-by-inference strategies, test scripts, shuffles; betting strategies.
-    for (const std::string_view prefix : {"usp", "usc", "ust", "ush"})
-        if (n.starts_with(prefix) && n.ends_with(".dat") && n.size() > 7)
-            return AllDigits(n.substr(3, n.size() - 7));
-    if (n.starts_with("dazazu") && n.ends_with(".ov") && n.size() > 9)
-        return AllDigits(n.substr(6, n.size() - 9));
+    for (const std::string_view fixed : OwnFiles::kFixed)
+        if (EqualsNoCaseAscii(name, fixed)) return true;
+    if (StartsWithNoCase(name, OwnFiles::kDrillStatsPrefix))
+        return AllDigits(name.substr(OwnFiles::kDrillStatsPrefix.size()));
+    for (const OwnFiles::Numbered& numbered : OwnFiles::kNumbered) {
+        const std::size_t fixedLength = numbered.Prefix.size() + numbered.Suffix.size();
+        if (name.size() > fixedLength && StartsWithNoCase(name, numbered.Prefix) &&
+            EndsWithNoCase(name, numbered.Suffix))
+            return AllDigits(name.substr(numbered.Prefix.size(), name.size() - fixedLength));
+    }
     return false;
 }
 

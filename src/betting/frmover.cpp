@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "base/FileLookup.h"
+#include "base/OwnFileNames.h"
 #include "betting/BettingBanner.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
@@ -40,7 +41,7 @@ QLineEdit* Box(QWidget* parent, const QString& name, int width) {
 frmover::frmover(BettingHost host, OverUnderInUse inUse, QWidget* parent)
     : QDialog(parent), m_host(std::move(host)), m_inUse(std::move(inUse)) {
     setObjectName(QStringLiteral("frmover"));
-    const std::filesystem::path path = ResolveFileNoCase(m_host.DataFolder, "ou.dat");
+    const std::filesystem::path path = ResolveFileNoCase(m_host.DataFolder, OwnFiles::kOverUnder);
     if (!m_file.Open(path, OverUnderRecord::kSize, RecordFile::OpenMode::CreateIfMissing))
         m_host.Messages.ShowMessage(
             QString::fromStdString("The Over/Under strategies could not be opened: " + m_file.LastError()),

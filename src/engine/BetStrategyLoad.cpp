@@ -5,6 +5,7 @@
 
 #include "base/DamagedFile.h"
 #include "base/FileLookup.h"
+#include "base/OwnFileNames.h"
 #include "base/RecordFile.h"
 #include "base/Rounding.h"
 #include "engine/PlayerRecord.h"
@@ -184,7 +185,7 @@ BetLoadResult BuildSet(const BetStrategyRecord& setRecord, const std::filesystem
 }  // namespace
 
 std::filesystem::path BetStrategyPath(const std::filesystem::path& dataFolder, std::int32_t number) {
-    return ResolveFileNoCase(dataFolder, "dazazu" + std::to_string(number) + ".ov");
+    return ResolveFileNoCase(dataFolder, OwnFiles::kBetStrategies.NameOf(number));
 }
 
 BetLoadResult LoadBetStrategy(BetPlan& plan, PlayerRecord& player, const BetStrategyContext& context) {

@@ -3,13 +3,14 @@
 #include <cstdint>
 #include <string>
 
+#include "base/OwnFileNames.h"
 #include "engine/CasinoRecord.h"
 
 namespace ovanta {
 
 // The casino data base file: "back3b.rle", or "skdb.bin" for a player whose CasinoBaseChoice is set.
-inline constexpr const char* kCasinoFileDefault = "back3b.rle";
-inline constexpr const char* kCasinoFileAlternate = "skdb.bin";
+inline constexpr const char* kCasinoFileDefault = OwnFiles::kCasinoDefault;
+inline constexpr const char* kCasinoFileAlternate = OwnFiles::kCasinoAlternate;
 
 // The casino buffer and the settings of the casino screens around it.
 struct CasinoState {

@@ -1,6 +1,7 @@
 #include "engine/PlayerCompanionFiles.h"
 
 #include <chrono>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,13 +22,25 @@ PlayerFileStatus Failed(const RecordFile& file, const std::filesystem::path& pat
 constexpr std::uint64_t kMaxPlayerRecords = 32767;
 
 // A file that is not whole records is kept before anything reads or writes it; its records are
-// then taken as empty.
+// then taken as empty. No save of ours leaves an empty file (a new one is made whole with its first
+// record): an empty one lost what it held, and once kept it goes, so that it is told once and the
+// next write makes a new file. Ok with the message when the caller may go on as without the file.
 PlayerFileStatus CheckShape(const std::filesystem::path& path, std::uint64_t recordLength,
                             std::uint64_t maxRecords) {
-    const FileDamage damage = SizeDamage(path, 0, recordLength * maxRecords, recordLength);
+    const FileDamage damage = SizeDamage(path, 1, recordLength * maxRecords, recordLength);
     if (damage.empty()) return {};
-    return {false, KeepDamagedFile(path, "The file " + path.filename().string(), damage,
-                                   "its values are not used.")};
+    const std::string what = "The file " + path.filename().string();
+    std::error_code ec;
+    if (damage.What == FileDamage::Kind::TooShort && std::filesystem::file_size(path, ec) == 0 && !ec) {
+        std::string error;
+        if (KeepDamagedCopy(path, std::chrono::system_clock::now(), error).empty())
+            return {false, KeepDamagedFile(path, what, damage, "")};
+        const std::string message =
+            KeepDamagedFile(path, what, damage, "it starts again with nothing in it.");
+        std::filesystem::remove(path, ec);
+        return {!ec, message};
+    }
+    return {false, KeepDamagedFile(path, what, damage, "its values are not used.")};
 }
 
 // Values no save of ours writes: a record of random bytes, or one torn by an older version.
@@ -111,13 +124,49 @@ PlayerFileStatus ClearDamagedErrorTables(const std::filesystem::path& path) {
 }
 
 template <typename Record>
+PlayerFileStatus WriteRecord(const std::filesystem::path& dataFolder, const char* name, int number,
+                             const Record& record);
+
+// The player's own record of a file too large for its format, read at its place (the file is never
+// read whole) before the file is moved aside; sound, it goes on in a new file.
+template <typename Record>
+PlayerFileStatus SalvageFromTooLarge(const std::filesystem::path& dataFolder, const char* name,
+                                     const std::filesystem::path& path, const FileDamage& damage, int number,
+                                     Record& record) {
+    std::optional<Record> salvaged;
+    if (number >= 1 && static_cast<std::uint64_t>(number) <= kMaxPlayerRecords) {
+        RecordFile file;
+        std::vector<std::uint8_t> bytes(Record::kSize);
+        if (file.Open(path, Record::kSize, RecordFile::OpenMode::ReadOnly) && file.Read(number, bytes)) {
+            const Record read = DecodeRecord<Record>(bytes);
+            if (ValueDamage(read).empty()) salvaged = read;
+        }
+    }
+    const std::string what = "The file " + path.filename().string();
+    std::string message = KeepDamagedFile(
+        path, what, damage,
+        salvaged ? "the record of player " + std::to_string(number) + " goes on in a new file."
+                 : std::string("its values are not used."));
+    std::error_code ec;
+    if (!salvaged || std::filesystem::exists(path, ec)) return {false, message};
+    if (const PlayerFileStatus written = WriteRecord(dataFolder, name, number, *salvaged); !written.Ok)
+        return {false, message + " " + written.Message};
+    record = *salvaged;
+    return {true, message};
+}
+
+template <typename Record>
 PlayerFileStatus ReadRecord(const std::filesystem::path& dataFolder, const char* name, int number,
                             Record& record) {
     record = Record{};
     const std::filesystem::path path = ResolveFileNoCase(dataFolder, name);
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return {};
-    if (PlayerFileStatus shape = CheckShape(path, Record::kSize, kMaxPlayerRecords); !shape.Ok) return shape;
+    if (const FileDamage size = SizeDamage(path, 0, Record::kSize * kMaxPlayerRecords);
+        size.What == FileDamage::Kind::TooLarge)
+        return SalvageFromTooLarge(dataFolder, name, path, size, number, record);
+    if (PlayerFileStatus shape = CheckShape(path, Record::kSize, kMaxPlayerRecords); !shape.Message.empty())
+        return shape;
     RecordFile file;
     if (!file.Open(path, Record::kSize, RecordFile::OpenMode::ReadOnly)) return Failed(file, path, "opened");
     std::vector<std::uint8_t> bytes(Record::kSize);
@@ -154,7 +203,7 @@ PlayerFileStatus WriteRecord(const std::filesystem::path& dataFolder, const char
 }  // namespace
 
 std::string DrillStatsName(int playerNumber) {
-    return "stata." + std::to_string(playerNumber + 100);
+    return std::string(OwnFiles::kDrillStatsPrefix) + std::to_string(playerNumber + 100);
 }
 
 PlayerFileStatus ReadBonuses(const std::filesystem::path& dataFolder, int playerNumber, BonusRecord& record) {
@@ -188,6 +237,24 @@ PlayerFileStatus ReadTournamentOwnOptions(const std::filesystem::path& dataFolde
     return ReadRecord(dataFolder, TournamentOwnOptionsRecord::kFileName, playerNumber, record);
 }
 
+PlayerFileStatus ReadHeldTournamentOwnOptions(const std::filesystem::path& dataFolder, int playerNumber,
+                                              TournamentOwnOptionsRecord& record) {
+    PlayerFileStatus status = ReadTournamentOwnOptions(dataFolder, playerNumber, record);
+    if (record.Held) return status;
+    const std::filesystem::path path = ResolveFileNoCase(dataFolder, TournamentOwnOptionsRecord::kFileName);
+    const std::string lost =
+        "The options the tournament changed stay as it set them: your own settings of "
+        "them could not be given back.";
+    if (!status.Message.empty()) return {false, status.Message + " " + lost};
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return {false, "The file " + path.filename().string() + " is missing. " + lost};
+    const std::string damage = "it holds no record of the options player " + std::to_string(playerNumber) +
+                               " had before the tournament";
+    return {false, KeepDamagedFile(path, "The file " + path.filename().string(), damage,
+                                   "the options the tournament changed stay as it set them.")};
+}
+
 PlayerFileStatus WriteTournamentOwnOptions(const std::filesystem::path& dataFolder, int playerNumber,
                                            const TournamentOwnOptionsRecord& record) {
     return WriteRecord(dataFolder, TournamentOwnOptionsRecord::kFileName, playerNumber, record);
@@ -196,12 +263,15 @@ PlayerFileStatus WriteTournamentOwnOptions(const std::filesystem::path& dataFold
 PlayerFileStatus InitErrorTables(const std::filesystem::path& dataFolder, int lastRecord) {
     const std::filesystem::path path = ResolveFileNoCase(dataFolder, kErrorTables);
     std::error_code error;
+    std::string kept;
     if (std::filesystem::exists(path, error)) {
-        if (PlayerFileStatus shape = CheckShape(path, ErrorTablesRecord::kSize, kMaxPlayerRecords); !shape.Ok)
-            return shape;
+        PlayerFileStatus shape = CheckShape(path, ErrorTablesRecord::kSize, kMaxPlayerRecords);
+        if (!shape.Ok) return shape;
+        kept = shape.Message;
         // Records past the end read as empty ones: a file with records needs no write at the start,
         // only a look at its values, which every player's record shares.
-        if (std::filesystem::file_size(path, error) > 0 && !error) return ClearDamagedErrorTables(path);
+        if (std::filesystem::exists(path, error) && std::filesystem::file_size(path, error) > 0 && !error)
+            return ClearDamagedErrorTables(path);
     }
     RecordFile file;
     if (!file.Open(path, ErrorTablesRecord::kSize, RecordFile::OpenMode::CreateIfMissing))
@@ -210,7 +280,7 @@ PlayerFileStatus InitErrorTables(const std::filesystem::path& dataFolder, int la
     const std::vector<std::uint8_t> empty = EncodeRecord(ErrorTablesRecord{});
     for (int n = 1; n <= lastRecord; ++n)
         if (!file.Write(n, empty)) return Failed(file, path, "written");
-    return {};
+    return {true, kept};
 }
 
 PlayerFileStatus PrepareDrillStats(const std::filesystem::path& dataFolder, int playerNumber) {

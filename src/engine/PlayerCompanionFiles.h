@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/OwnFileNames.h"
 #include "engine/BonusRecord.h"
 #include "engine/ErrorTablesRecord.h"
 #include "engine/PlayerFile.h"
@@ -16,9 +17,9 @@ namespace ovanta {
 // "stata." + (number + 100).
 namespace CompanionFiles {
 
-inline constexpr const char* kBonuses = "bonuses.dat";
+inline constexpr const char* kBonuses = OwnFiles::kBonuses;
 inline constexpr const char* kDefaultBonuses = "bon.dat";
-inline constexpr const char* kErrorTables = "errs.dat";
+inline constexpr const char* kErrorTables = OwnFiles::kErrorTables;
 inline constexpr std::size_t kDrillStatsLength = 10426;
 inline constexpr int kDrillStatsRecords = 7;
 
@@ -43,6 +44,10 @@ PlayerFileStatus InitErrorTables(const std::filesystem::path& dataFolder, int la
 // holds nothing, with its message.
 PlayerFileStatus ReadTournamentOwnOptions(const std::filesystem::path& dataFolder, int playerNumber,
                                           TournamentOwnOptionsRecord& record);
+// The record of a tournament being left, which must hold the player's own options: one that does
+// not (the file cut short, emptied or gone) is told, and the file as it is kept, not Ok.
+PlayerFileStatus ReadHeldTournamentOwnOptions(const std::filesystem::path& dataFolder, int playerNumber,
+                                              TournamentOwnOptionsRecord& record);
 PlayerFileStatus WriteTournamentOwnOptions(const std::filesystem::path& dataFolder, int playerNumber,
                                            const TournamentOwnOptionsRecord& record);
 

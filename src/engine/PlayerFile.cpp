@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <ctime>
 #include <system_error>
 #include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
+
+#include "base/AsciiCase.h"
+#include "base/FileLookup.h"
+#include "engine/PlayerCompanionFiles.h"
 
 namespace ovanta {
 
@@ -60,6 +65,34 @@ std::uint64_t HeldLength(const std::filesystem::path& path) {
     return held;
 }
 
+// The highest player number the player's other files know of: each player made has its record in
+// errs.dat and in bonuses.dat and its drill statistics file, all written before its names.dat record.
+// The number two of the three reach counts, so that one damaged file alone says nothing.
+int PlayerNumberOfCompanions(const std::filesystem::path& folder) {
+    const auto records = [&folder](const char* name, std::uint64_t length) {
+        std::error_code ec;
+        const std::uint64_t size = std::filesystem::file_size(ResolveFileNoCase(folder, name), ec);
+        return ec ? 0 : static_cast<int>(std::min<std::uint64_t>(size / length, PlayerFile::kLastPlayer));
+    };
+    std::array<int, 3> known{records(CompanionFiles::kErrorTables, ErrorTablesRecord::kSize),
+                             records(CompanionFiles::kBonuses, BonusRecord::kSize), 0};
+    std::error_code ec;
+    const std::string_view prefix = OwnFiles::kDrillStatsPrefix;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.size() > prefix.size() + 5 ||
+            !EqualsNoCaseAscii(std::string_view(name).substr(0, prefix.size()), prefix))
+            continue;
+        int number = 0;
+        const char* digits = name.data() + prefix.size();
+        const auto [end_, error] = std::from_chars(digits, name.data() + name.size(), number);
+        if (error == std::errc() && end_ == name.data() + name.size())
+            known[2] = std::max(known[2], std::min(number - 100, static_cast<int>(PlayerFile::kLastPlayer)));
+    }
+    std::sort(known.begin(), known.end());
+    return known[1];
+}
+
 }  // namespace
 
 PlayerFileStatus PlayerFile::Fail(std::string message) const {
@@ -95,7 +128,9 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
         add(size.Text);
     }
     // A new file is made whole with its header, so that a kill leaves no file or this one.
+    bool created = false;
     if (std::error_code ec; !std::filesystem::exists(path, ec)) {
+        created = true;
         std::string error;
         if (!RecordFile::ReplaceWhole(path, EncodeRecord(NewHeader()), error))
             return Fail("The player file " + name + " could not be written (" + error + ").");
@@ -109,8 +144,21 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
     }
 
     const std::uint64_t length = m_players.ByteLength();
-    if (length == 0) {
-        // Missing or empty: nothing to lose, so the file starts with its header.
+    // Players whose other files are there but whose records are not: the file lost them (emptied, or
+    // cut at a record's end). Their numbers stay taken, so that a new player never gets their
+    // statistics, errors and Log.
+    const int lastKnown = PlayerNumberOfCompanions(path.parent_path());
+    const int firstLost = NextPlayerNumber();
+    if (length == 0 && lastKnown >= firstLost) add("it is empty");
+    if (lastKnown >= firstLost) {
+        const std::string players = firstLost == lastKnown ? "player " + std::to_string(firstLost)
+                                                           : "players " + std::to_string(firstLost) + " to " +
+                                                                 std::to_string(lastKnown);
+        add(created ? "the other files of " + players + " are there" : "it holds no record of " + players);
+    }
+    if (length == 0 && damage.empty()) {
+        // Missing or empty with no player's files about: nothing to lose, so the file starts with
+        // its header.
         const auto bytes = EncodeRecord(NewHeader());
         if (!m_header.Write(1, bytes)) {
             const std::string error = m_header.LastError();
@@ -129,7 +177,7 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
     const std::string lastPlayer = headerDamaged ? std::string() : header.LastPlayerName.Trimmed();
     bool lastPlayerFound = lastPlayer.empty();
     const std::vector<int> unreadable = UnreadablePlayers(lastPlayer, lastPlayerFound);
-    if (headerShort) add("its first record is incomplete");
+    if (headerShort && length != 0) add("its first record is incomplete");
     if (!headerShort && headerDamaged) add("its first record cannot be read");
     if (tailIncomplete) add("its last record is incomplete");
     if (!unreadable.empty())
@@ -139,10 +187,11 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
     // record: a name with no record is a file cut short at a record's end.
     if (!lastPlayerFound) add("it holds no record of " + lastPlayer + ", the player started last");
     if (!damage.empty()) {
-        // The file as found is kept before anything can write to it (one too large was kept whole).
+        // The file as found is kept before anything can write to it (one too large was kept whole);
+        // one just made in place of a missing one holds nothing to keep.
         std::string error;
-        if (copy.empty()) copy = KeepDamagedCopy(path, m_clock->WallNow(), error);
-        if (copy.empty()) {
+        if (copy.empty() && !created) copy = KeepDamagedCopy(path, m_clock->WallNow(), error);
+        if (copy.empty() && !created) {
             Close();
             return Fail("The player file " + name + " is damaged (" + damage +
                         ") and a copy of it could not be kept (" + error + "); nothing was changed.");
@@ -175,13 +224,28 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
             Close();
             return Fail("The player file " + name + " could not be written (" + writeError + ").");
         }
+        // The lost players' numbers are taken by removed records, in order, so that no gap is left.
+        PlayerRecord taken;
+        taken.PlayerName.Assign("");
+        taken.PlayerRemoved = -1;
+        for (int n = NextPlayerNumber(); n <= lastKnown; ++n)
+            if (const PlayerFileStatus written = WritePlayer(n, taken); !written.Ok) {
+                Close();
+                return Fail(written.Message);
+            }
         m_damagedCopy = copy;
         std::vector<PlayerListEntry> kept;
         ListPlayers(kept);
-        m_warning = "The player file " + name + " is damaged: " + damage +
-                    ". The file as it was is kept as " + copy.filename().string() + " beside it; " +
-                    (kept.empty() ? "no player could be read from it, so the player list is empty."
-                                  : "the players that could be read are kept.");
+        m_warning =
+            "The player file " + name + (created ? " is missing: " : " is damaged: ") + damage +
+            (created ? ". A new one was made; "
+                     : ". The file as it was is kept as " + copy.filename().string() + " beside it; ") +
+            (lastKnown >= firstLost
+                 ? "the players it lost can no longer be chosen, and their numbers stay taken so "
+                   "that a new player does not get their statistics and Log; "
+                 : "") +
+            (kept.empty() ? "no player could be read from it, so the player list is empty."
+                          : "the players that could be read are kept.");
     }
     return {true, m_warning};
 }

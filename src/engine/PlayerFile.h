@@ -10,6 +10,7 @@
 
 #include "base/Clock.h"
 #include "base/DamagedFile.h"
+#include "base/OwnFileNames.h"
 #include "base/RecordFile.h"
 #include "engine/NamesHeaderRecord.h"
 #include "engine/PlayerRecord.h"
@@ -33,7 +34,7 @@ struct PlayerListEntry {
 // record, so numbers never change. Only complete records are read; a damaged tail is left alone.
 class PlayerFile {
   public:
-    static constexpr const char* kFileName = "names.dat";
+    static constexpr const char* kFileName = OwnFiles::kPlayers;
     static constexpr std::size_t kRecordLength = PlayerRecord::kSize;
     static constexpr int kFirstPlayer = 2;
     static constexpr int kLastPlayer = 32767;  // player numbers are int16 elsewhere
@@ -43,8 +44,10 @@ class PlayerFile {
     // player the header names as started last, too large for its format) is first kept as
     // "names.dat.damaged-<date>-<time>" beside it, then still opens with the whole records it
     // holds (Ok, with a Message naming the copy and saying what will be ignored); a damaged first
-    // record is then made new. Ok is false when the file cannot be used at all or the copy cannot
-    // be made.
+    // record is then made new. A file that lost players (empty, missing or cut at a record's end
+    // while their other files are there) is told too, and their numbers are taken by removed
+    // records, so that a new player never gets their files and Log. Ok is false when the file
+    // cannot be used at all or the copy cannot be made.
     PlayerFileStatus Open(const std::filesystem::path& path);
     void Close();
     bool IsOpen() const { return m_players.IsOpen(); }

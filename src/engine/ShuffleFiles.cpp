@@ -6,6 +6,7 @@
 #include "base/AsciiCase.h"
 #include "base/DamagedFile.h"
 #include "base/FileLookup.h"
+#include "base/OwnFileNames.h"
 #include "base/RecordFile.h"
 
 namespace ovanta {
@@ -13,7 +14,7 @@ namespace ovanta {
 namespace fs = std::filesystem;
 
 fs::path ShuffleFilePath(const fs::path& folder, int number) {
-    return ResolveFileNoCase(folder, "USH" + std::to_string(number) + ".dat");
+    return ResolveFileNoCase(folder, OwnFiles::kShuffles.NameOf(number));
 }
 
 std::optional<ShuffleRecord> LoadShuffleFile(const fs::path& file, std::string* damage) {

@@ -8,6 +8,7 @@
 
 #include "base/DamagedFile.h"
 #include "base/FileLookup.h"
+#include "base/OwnFileNames.h"
 #include "base/RecordFile.h"
 #include "base/Rounding.h"
 #include "engine/IndexCodes.h"
@@ -15,7 +16,7 @@
 namespace ovanta {
 
 std::filesystem::path PlayStrategyPath(const std::filesystem::path& folder, int number) {
-    return ResolveFileNoCase(folder, "USP" + std::to_string(number) + ".dat");
+    return ResolveFileNoCase(folder, OwnFiles::kPlayStrategies.NameOf(number));
 }
 
 namespace {

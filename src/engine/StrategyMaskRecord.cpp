@@ -6,13 +6,14 @@
 
 #include "base/DamagedFile.h"
 #include "base/FileLookup.h"
+#include "base/OwnFileNames.h"
 #include "base/RecordFile.h"
 
 namespace ovanta {
 
 namespace {
 
-constexpr const char* kMaskFile = "PMask.dat";
+constexpr const char* kMaskFile = OwnFiles::kStrategyMasks;
 
 StrategyMaskFileStatus Failed(const std::string& what, const RecordFile& file) {
     return {false, "The strategy masks " + std::string(kMaskFile) + " could not be " + what + ": " +
@@ -65,7 +66,8 @@ StrategyMaskFileStatus ReadStrategyMasks(const std::filesystem::path& dataFolder
     const std::filesystem::path path = ResolveFileNoCase(dataFolder, kMaskFile);
     std::error_code error;
     if (std::filesystem::exists(path, error)) {
-        const FileDamage shape = SizeDamage(path, 0, 2 * StrategyMaskRecord::kSize);
+        // No save of ours leaves the file empty: it is written whole with both masks.
+        const FileDamage shape = SizeDamage(path, 1, 2 * StrategyMaskRecord::kSize);
         if (shape.What != FileDamage::Kind::None)
             return KeepDamagedMasks(path, shape, indexMask, drillCellMask);
     }

@@ -5,6 +5,7 @@
 
 #include "base/Bool16.h"
 #include "base/FixedText.h"
+#include "base/OwnFileNames.h"
 #include "base/RecordCodec.h"
 #include "engine/PlayerRecord.h"
 
@@ -20,7 +21,7 @@ inline constexpr std::array<int, 13> kTournamentSetOptions{111, 108, 106, 105, 1
 // restart in a tournament still knows what to give back.
 struct TournamentOwnOptionsRecord {
     static constexpr std::size_t kSize = 32;
-    static constexpr const char* kFileName = "tourown.dat";
+    static constexpr const char* kFileName = OwnFiles::kTournamentOwnOptions;
 
     Bool16 Held;        // 0: a tournament holds the options; the values below are the player's
     FixedText<30> Own;  // 2: "Y" or "N" per option of kTournamentSetOptions, in its order

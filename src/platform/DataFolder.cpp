@@ -4,7 +4,6 @@
 #include <QStandardPaths>
 #include <QString>
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -118,22 +117,8 @@ bool DataFolder::Prepare(const fs::path& requested) {
 }
 
 void DataFolder::ClearLeftovers() const {
+    // Only the names the program makes: the folder may be any the user named.
     RecordFile::FinishCutOffSaves(m_path);
-    std::error_code ec;
-    for (fs::directory_iterator it(m_path, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        std::string lower = name;
-        for (char& c : lower)
-            c = LowerAscii(c);
-        // QSaveFile's copy of the settings file is "ovanta.ini." and six letters or digits.
-        constexpr std::string_view kIniCopy = "ovanta.ini.";
-        const bool iniCopy = lower.starts_with(kIniCopy) && lower.size() == kIniCopy.size() + 6 &&
-                             std::all_of(lower.begin() + kIniCopy.size(), lower.end(),
-                                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
-        if (!iniCopy && lower != "ovanta.ini.lock") continue;
-        std::error_code removeError;
-        if (it->is_regular_file(removeError)) fs::remove(it->path(), removeError);
-    }
 }
 
 bool DataFolder::Seed(const fs::path& starterData) {

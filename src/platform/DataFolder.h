@@ -27,8 +27,8 @@ class DataFolder {
     bool Prepare(const std::filesystem::path& requested);
     bool Seed(const std::filesystem::path& starterData);
     // Removes what a kill can leave behind once the folder is ours (Seed does it first): cut-off
-    // saves are finished or dropped, the temporary copies of whole-file saves (whose files are
-    // wholly old) removed, and the settings file's temporary copies and stale lock.
+    // saves are finished or dropped and the temporary copies of whole-file saves (whose files are
+    // wholly old) removed, for the program's own file names only.
     void ClearLeftovers() const;
 
     const std::filesystem::path& Path() const { return m_path; }

@@ -2,11 +2,12 @@
 
 #include <QString>
 #include <filesystem>
+#include "base/OwnFileNames.h"
 
 namespace ovanta {
 
 // The program's own settings file in the data folder.
-inline constexpr const char* kProgramSettingsFile = "ovanta.ini";
+inline constexpr const char* kProgramSettingsFile = OwnFiles::kSettings;
 
 // Where the online casino-conditions service lives and how long a request may take. The
 // address is empty until the user sets it ([Online] ServiceAddress=https://host in ovanta.ini).

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/FileLookup.h"
+#include "base/Format.h"
 #include "base/Rounding.h"
 #include "engine/CasinoRules.h"
 #include "engine/LogEncoding.h"
@@ -80,16 +81,30 @@ bool WriteOpeningRow(PlayerStartState& state, PlayerStartServices& services, std
     return true;
 }
 
-// The money of the player's last own rows; the row the money came from goes to `current`.
+// The Log holds no money of a player whose record says they left a session with money: a Log lost
+// or replaced (a missing file is made new without a word), told as a damaged one is.
+std::string LostLogNote(const PlayerRecord& player) {
+    const std::string name = player.PlayerName.Trimmed();
+    return "The Log holds no hand of " + name + ", who left the last session with " +
+           FormatNumber(player.SettledBankroll, "$##,##0") +
+           ": it was lost or replaced. The session opens with that money, not with the starting money.";
+}
+
+// The money of the player's last own rows; the row the money came from goes to `current`. A Log
+// found lost from the record sets `lostNote`.
 bool ResumeFromLog(PlayerStartMode mode, PlayerStartState& state, PlayerStartServices& services,
-                   std::int16_t user, std::optional<LogRow>& current, bool logLost) {
+                   std::int16_t user, std::optional<LogRow>& current, bool logLost, std::string& lostNote) {
     PlayerStartLog& log = services.Log;
     PlayerRecord& player = state.Player;
+    const auto opening = [&] {
+        // A reset or a new session opens with the starting money, as it always does.
+        if (mode != PlayerStartMode::Play) return WriteOpeningRow(state, services, user, current, false);
+        if (!logLost && player.SettledBankrollKept != 0) lostNote = LostLogNote(player);
+        return WriteOpeningRow(state, services, user, current, logLost || !lostNote.empty());
+    };
     bool any = false;
     if (!log.HasRows(any)) return false;
-    // A reset or a new session opens with the starting money, as it always does.
-    if (mode != PlayerStartMode::Play || !any)
-        return WriteOpeningRow(state, services, user, current, logLost && mode == PlayerStartMode::Play);
+    if (mode != PlayerStartMode::Play || !any) return opening();
 
     // The player's own last row numbers the session, whoever else wrote after it.
     std::optional<LogRow> last;
@@ -100,7 +115,7 @@ bool ResumeFromLog(PlayerStartMode mode, PlayerStartState& state, PlayerStartSer
         std::optional<LogRow> hand;
         // A tournament's hands played with its chips are not the player's money.
         if (!log.LastRowOfUser(user, PlayerStartLog::RowKind::OwnMoney, hand)) return false;
-        if (!hand) return WriteOpeningRow(state, services, user, current, logLost);
+        if (!hand) return opening();
         state.Bankroll = FromDoubledMoney(hand->currentmoney);
         current = hand;
         return true;
@@ -238,7 +253,7 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
     const auto user = static_cast<std::int16_t>(state.PlayerNumber);
     std::optional<LogRow> current;
     if (GetOption(player, Opt::LogAllHands)) {
-        if (!ResumeFromLog(mode, state, services, user, current, logLost))
+        if (!ResumeFromLog(mode, state, services, user, current, logLost, logNote))
             return Failed("The log data base could not be read: " + log.LastError());
     } else if (!log.LastRowOfUser(user, PlayerStartLog::RowKind::AnyRow, current)) {
         return Failed("The log data base could not be read: " + log.LastError());
@@ -266,8 +281,9 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
 
     ReadPlayersCasino(state);
     note(PreparePlayerFiles(state, services).Message);
-    if (!bonuses.Ok) note(bonuses.Message);
-    if (!errorTables.Ok) note(errorTables.Message);
+    // Told also when the start went on (an empty file kept aside and started again).
+    note(bonuses.Message);
+    note(errorTables.Message);
     note(logNote);
     if (!notes.empty()) return {PlayerStartOutcome::Ready, notes};
     return {};

@@ -6,6 +6,7 @@
 #include "base/DamagedFile.h"
 #include "base/FileLookup.h"
 #include "base/FixedText.h"
+#include "base/OwnFileNames.h"
 #include "base/RecordCodec.h"
 #include "base/RecordFile.h"
 #include "engine/PlayerCompanionFiles.h"
@@ -41,8 +42,8 @@ std::string OverUnderValueDamage(const OverUnderRecord& record, int number) {
     return {};
 }
 
-// Keeps a damaged ou.dat as it was and leaves an empty one in its place, which reads as the
-// all-zero strategy; a folder is left alone and a file too large is moved aside.
+// Keeps a damaged ou.dat as it was and removes it, so that the all-zero strategy is used until the
+// user saves one; a folder is left alone and a file too large is moved aside.
 std::string KeepDamagedOverUnder(const std::filesystem::path& path, const FileDamage& damage) {
     const std::string what = "The Over/Under strategies file " + path.filename().string();
     const std::string outcome = "the Over/Under strategies start empty.";
@@ -55,7 +56,7 @@ std::string KeepDamagedOverUnder(const std::filesystem::path& path, const FileDa
         return what + " is damaged: " + damage.Text + ", and a copy of it could not be kept (" + error +
                "). Nothing was changed.";
     std::error_code ec;
-    std::filesystem::resize_file(path, 0, ec);
+    std::filesystem::remove(path, ec);
     return what + " is damaged: " + damage.Text + ". The file as it was is kept as " +
            copy.filename().string() + " beside it; " + outcome;
 }
@@ -63,11 +64,12 @@ std::string KeepDamagedOverUnder(const std::filesystem::path& path, const FileDa
 void ReadOverUnder(const std::filesystem::path& dataFolder, StartupFileState& state,
                    std::vector<std::string>& messages) {
     constexpr int kRecords = 7;
-    const std::filesystem::path path = ResolveFileNoCase(dataFolder, "ou.dat");
+    const std::filesystem::path path = ResolveFileNoCase(dataFolder, OwnFiles::kOverUnder);
     std::error_code error;
     if (!std::filesystem::exists(path, error) && !error) return;
+    // No save of ours leaves it empty: its first save makes it whole with the record written.
     const FileDamage shape =
-        SizeDamage(path, 0, std::uint64_t{kRecords} * OverUnderRecord::kSize, OverUnderRecord::kSize);
+        SizeDamage(path, 1, std::uint64_t{kRecords} * OverUnderRecord::kSize, OverUnderRecord::kSize);
     if (!shape.empty()) {
         messages.push_back(KeepDamagedOverUnder(path, shape));
         return;

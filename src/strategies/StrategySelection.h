@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/FixedText.h"
+#include "base/OwnFileNames.h"
 #include "base/RecordCodec.h"
 
 namespace ovanta {
@@ -63,7 +64,7 @@ struct SelectionToolRecord {
     friend bool operator==(const SelectionToolRecord&, const SelectionToolRecord&) = default;
 };
 
-inline constexpr const char* kSelectionFileName = "STUFF.DAT";
+inline constexpr const char* kSelectionFileName = OwnFiles::kStrategySelection;
 
 // What the tool opens with: the skills clamped to 0..100 and the texts trimmed, or the defaults
 // (every skill 50, "Weekend Warrior", "Mixed") when the file is missing, empty or shorter than a

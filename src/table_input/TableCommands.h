@@ -187,6 +187,8 @@ class TableCommands : public QObject, public TableDialogRound {
     QPointer<frmchips> m_chips;
     QPointer<frmpause> m_turnSign;
     TurnState m_turn;  // who holds the table while humans take turns
+    // A tournament of this run kept the player's own options in tourown.dat, not yet given back.
+    bool m_ownOptionsKept = false;
     std::array<Money, 6> m_roundStartBankrolls{};
     int m_drillsDepth = 0;
     // Paused by the user; the next step of the round (or a deal) ends the pause.

@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <utility>
 
 #include "base/Clock.h"
 #include "engine/OptionNumbers.h"
@@ -21,6 +22,8 @@
 #include "shell/ToolBands.h"
 #include "shell/frmtable.h"
 #include "table_input/TableCommands.h"
+
+#include <utility>
 #include "table_input/TournamentClock.h"
 #include "table_input/TournamentTable.h"
 #include "table_input/frmpause.h"
@@ -132,6 +135,7 @@ void TableCommands::SetupTournament() {
 void TableCommands::KeepOwnOptionsOnce() {
     // Kept in a file of the player's, not in memory: a restart in the tournament still knows them.
     // A tournament set up again (a new one, a restart) keeps what the first one kept.
+    m_ownOptionsKept = true;
     TournamentOwnOptionsRecord kept;
     PlayerFileStatus status =
         CompanionFiles::ReadTournamentOwnOptions(m_services.DataFolder, m_game.PlayerNumber(), kept);
@@ -145,9 +149,14 @@ void TableCommands::KeepOwnOptionsOnce() {
 }
 
 void TableCommands::GiveBackOwnOptions() {
+    // The first leave after this run's tournament kept the player's own options: a record that holds
+    // none lost them, and is told. Later calls of the same leave find them given back.
     TournamentOwnOptionsRecord kept;
+    const bool mustHold = std::exchange(m_ownOptionsKept, false);
     PlayerFileStatus status =
-        CompanionFiles::ReadTournamentOwnOptions(m_services.DataFolder, m_game.PlayerNumber(), kept);
+        mustHold
+            ? CompanionFiles::ReadHeldTournamentOwnOptions(m_services.DataFolder, m_game.PlayerNumber(), kept)
+            : CompanionFiles::ReadTournamentOwnOptions(m_services.DataFolder, m_game.PlayerNumber(), kept);
     if (!status.Message.empty())
         m_services.Notices.ShowMessage(QString::fromStdString(status.Message), &m_table);
     if (!status.Ok || !kept.Held) return;

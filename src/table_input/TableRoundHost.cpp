@@ -243,7 +243,12 @@ void TableRoundHost::WriteErrorTables(const ErrorTablesRecord& tables) {
     // player is chosen.
     const PlayerFileStatus status =
         CompanionFiles::WriteErrorTables(m_services.DataFolder, m_game.PlayerNumber(), tables);
+    // A failure is told once, not at every checked play; again only after a write went through. A
+    // damaged file kept aside before the write is told as well.
+    const bool toldBefore = !m_writeError.empty();
     m_writeError = status.Ok ? std::string() : status.Message;
+    if (!status.Message.empty() && (status.Ok || !toldBefore))
+        m_services.Notices.ShowMessage(QString::fromStdString(status.Message));
 }
 
 void TableRoundHost::SaveCorrectionTipShown() {

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <memory>
 
 #include "ProgramRun.h"
@@ -41,6 +42,7 @@
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
 #include "shell/frmtableView.h"
+#include "support/ReadOnlyPath.h"
 #include "support/RecordingSoundOutput.h"
 #include "support/Screenshot.h"
 #include "support/TempFolder.h"
@@ -183,6 +185,26 @@ TEST_F(HandPlayWindowTest, AWrongPlayShowsTheAdviceAndCountsInTheErrorTablesARig
     EXPECT_EQ(run.play->Round().RoundsEnded(), rounds + 1);
     EXPECT_EQ(tallies.SessionTotals[0], totals[0] + 2);
     EXPECT_EQ(tallies.SessionTotals[1], totals[1] + 1);
+}
+
+// errs.dat that cannot be written: the first failed write of a counted error is told in a box, and
+// the next wrong plays do not tell it again.
+TEST_F(HandPlayWindowTest, AnErrorTablesWriteThatFailsIsToldOnce) {
+    StartTable();
+    const test::ReadOnlyPath locked(ResolveFileNoCase(m_data, CompanionFiles::kErrorTables));
+    const auto told = [this] {
+        const auto& shown = services.Messages.ShownBoxes();
+        return std::count_if(shown.begin(), shown.end(), [](const MessageBox::Shown& box) {
+            return box.text.contains(QString::fromLatin1(CompanionFiles::kErrorTables));
+        });
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Deal({10, 4}, {});
+        Press(ActionButton::Stand);  // 14 against a seven: wrong
+        EXPECT_NE(run.whole.program.TheRoundHost().LastWriteError(), "");
+        EXPECT_EQ(told(), 1);
+    }
 }
 
 TEST_F(HandPlayWindowTest, SplitAndDoubleByTheButtons) {

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <vector>
@@ -897,6 +898,156 @@ TEST_F(StartupTest, ADamagedLogDataBaseStillLetsThePlayerPlay) {
                                 [&](const MessageBox::Shown& box) { return box.text.contains(keptName); }));
         EXPECT_GT(LogCount("1=1"), 0);                  // the new session's rows
         EXPECT_GT(LogCount("currentmoney = 2468"), 0);  // the new log starts from her money
+    }
+}
+
+// Players lost from names.dat while their other files are there (the file emptied, or cut at a
+// record's end dropping a player who was not started last): told in a message box naming the copy
+// kept, never taken for a first use, and their numbers stay taken, so that a new player does not
+// get their statistics, errors and Log.
+TEST_F(StartupTest, APlayerFileThatLostPlayersIsToldKeptAndTheirNumbersStayTaken) {
+    {
+        StartRun run(m_data, m_lock);
+        ASSERT_TRUE(run.StartNewUser(QStringLiteral("Alice")));
+    }
+    {
+        StartRun run(m_data, m_lock);
+        ASSERT_TRUE(run.StartNewUser(QStringLiteral("Bob")));
+    }
+    {
+        // Alice is the player started last.
+        StartRun run(m_data, m_lock);
+        ASSERT_TRUE(run.Start([](frmwho& who) {
+                           TypeName(who, QStringLiteral("Alice"));
+                           Click(who, "cmdPlay");
+                       })
+                        .Continue);
+    }
+    const std::filesystem::path snapshot = m_folder / "snapshot";
+    std::filesystem::copy(m_data, snapshot, std::filesystem::copy_options::recursive);
+    const std::filesystem::path names = ResolveFileNoCase(m_data, PlayerFile::kFileName);
+    std::vector<char> sound(std::filesystem::file_size(names));
+    std::ifstream(names, std::ios::binary).read(sound.data(), static_cast<std::streamsize>(sound.size()));
+    ASSERT_EQ(sound.size(), 3 * PlayerRecord::kSize);
+    const struct {
+        const char* what;
+        std::optional<std::vector<char>> bytes;  // none: the file is gone
+        const char* lost;
+        QStringList listed;
+    } cases[] = {
+        {"emptied", std::vector<char>{}, "players 2 to 3", {}},
+        {"cut after Alice",
+         std::vector<char>(sound.begin(), sound.begin() + 2 * PlayerRecord::kSize),
+         "player 3",
+         {QStringLiteral("Alice")}},
+        {"gone", std::nullopt, "players 2 to 3", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(m_data);
+        std::filesystem::copy(snapshot, m_data, std::filesystem::copy_options::recursive);
+        std::filesystem::remove(names);
+        if (c.bytes)
+            std::ofstream(names, std::ios::binary)
+                .write(c.bytes->data(), static_cast<std::streamsize>(c.bytes->size()));
+        StartRun run(m_data, m_lock);
+        const auto& shown = run.services.Messages.ShownBoxes();
+        ASSERT_EQ(shown.size(), 1U);
+        const QString text = shown[0].text;
+        EXPECT_TRUE(text.contains(QString::fromLatin1(c.lost))) << text.toStdString();
+        const std::filesystem::path copy = run.services.Players.DamagedCopy();
+        if (!c.bytes) {
+            EXPECT_TRUE(copy.empty());  // nothing to keep
+            EXPECT_TRUE(text.contains(QStringLiteral("is missing"))) << text.toStdString();
+        } else {
+            ASSERT_FALSE(copy.empty()) << run.services.Players.Warning();
+            std::ifstream kept(copy, std::ios::binary);
+            EXPECT_EQ(std::vector<char>(std::istreambuf_iterator<char>(kept), {}), *c.bytes);
+            EXPECT_TRUE(text.contains(QString::fromStdString(copy.filename().string())))
+                << text.toStdString();
+        }
+        QStringList listed;
+        ASSERT_TRUE(run.Start([&](frmwho& who) {
+                           EXPECT_EQ(Child<QLabel>(who, "text1_3")->text(),
+                                     QString::fromLatin1(UserSetupModel::kInstructions));
+                           const auto* list = Child<QListWidget>(who, "optNamesList");
+                           for (int i = 0; i < list->count(); ++i)
+                               listed << list->item(i)->text();
+                           test::WalkNewUser(who, QStringLiteral("Carol"));
+                       })
+                        .Continue);
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(run.game.PlayerNumber(), 4);
+        EXPECT_EQ(run.services.Messages.ShownBoxes().size(), 1U);
+    }
+}
+
+// A logo.mdb gone missing is made new by the data base; the player's record still knows the money
+// she left with, and the session opens with it, told, not with the starting money.
+TEST_F(StartupTest, AMissingLogOpensWithTheMoneyThePlayerLeftWith) {
+    const Money held = Money::FromWhole(1005);
+    {
+        StartRun run(m_data, m_lock);
+        ASSERT_TRUE(run.StartNewUser(QStringLiteral("Alice")));
+        run.Activate();
+        run.game.Table.Bankroll = held;
+        test::SystemInput::CloseRequest(run.table);
+        ASSERT_TRUE(QTest::qWaitFor([&run] { return !run.table.isVisible(); }, 30000));
+    }
+    for (const char* file : {"logo.mdb", "logo.mdb-wal", "logo.mdb-shm"})
+        std::filesystem::remove(m_data / file);
+    StartRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start([](frmwho& who) {
+                       TypeName(who, QStringLiteral("Alice"));
+                       Click(who, "cmdPlay");
+                   })
+                    .Continue);
+    run.Activate();
+    EXPECT_EQ(run.game.Table.Bankroll, held);
+    const auto& shown = run.services.Messages.ShownBoxes();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const MessageBox::Shown& box) {
+        return box.text.contains(QStringLiteral("The Log holds no hand of Alice")) &&
+               box.text.contains(QStringLiteral("$1,005"));
+    }));
+    EXPECT_EQ(LogCount("currentmoney = 2010"), 1);  // the new log opens from her money
+}
+
+// Empty files of a player's start: no save of ours leaves one, so each lost what it held. Each is
+// told in a message box naming the copy kept, and the next start finds nothing more to tell.
+TEST_F(StartupTest, EmptyFilesOfTheStartAreToldAndKept) {
+    {
+        StartRun run(m_data, m_lock);
+        ASSERT_TRUE(run.StartNewUser(QStringLiteral("Alice")));
+    }
+    ASSERT_TRUE(std::filesystem::exists(ResolveFileNoCase(m_data, "ou.dat")));
+    const auto play = [](frmwho& who) {
+        TypeName(who, QStringLiteral("Alice"));
+        Click(who, "cmdPlay");
+    };
+    for (const char* name : {"ou.dat", "PMask.dat", "errs.dat", "bonuses.dat"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path file = ResolveFileNoCase(m_data, name);
+        std::ofstream(file, std::ios::binary | std::ios::trunc).flush();
+        const auto told = [name](const StartRun& run) {
+            const auto& shown = run.services.Messages.ShownBoxes();
+            return std::count_if(shown.begin(), shown.end(), [name](const MessageBox::Shown& box) {
+                return box.text.contains(QString::fromLatin1(name) + QStringLiteral(".damaged-"));
+            });
+        };
+        {
+            StartRun run(m_data, m_lock);
+            ASSERT_TRUE(run.Start(play).Continue);
+            EXPECT_EQ(told(run), 1);
+        }
+        std::vector<std::filesystem::path> copies;
+        for (const auto& entry : std::filesystem::directory_iterator(m_data))
+            if (entry.path().filename().string().starts_with(std::string(name) + ".damaged-"))
+                copies.push_back(entry.path());
+        ASSERT_EQ(copies.size(), 1U);
+        EXPECT_EQ(std::filesystem::file_size(copies[0]), 0U);
+        StartRun again(m_data, m_lock);
+        ASSERT_TRUE(again.Start(play).Continue);
+        EXPECT_EQ(told(again), 0);
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -14,8 +16,10 @@
 #include "Journey.h"
 #include "ProgramRun.h"
 #include "TableDeals.h"
+#include "base/FileLookup.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "engine/TournamentOwnOptions.h"
 #include "play/TablePlay.h"
 #include "round/BetAmounts.h"
 #include "settings/frmenvopt.h"
@@ -33,8 +37,9 @@ namespace {
 // The program as main() composes it; the restart is a stand-in that counts its calls, and the
 // Settings dialogs shown are counted and closed.
 struct StopRun : test::ComposedRun {
-    StopRun(const std::filesystem::path& data, const std::filesystem::path& lock)
-        : ComposedRun(data, lock, QStringLiteral("Stop Test")) {
+    StopRun(const std::filesystem::path& data, const std::filesystem::path& lock,
+            const QString& user = QStringLiteral("Stop Test"))
+        : ComposedRun(data, lock, user) {
         whole.program.DialogHooks().Relaunch = [this] {
             ++relaunches;
             return relaunchWorks;
@@ -184,6 +189,53 @@ TEST_F(TournamentOwnOptions, ExitTournamentModeGivesBackTheDealersWait) {
 
 TEST_F(TournamentOwnOptions, TheSettingsGiveBackTheDealersWait) {
     LeaveBy(3);
+}
+
+// tourown.dat damaged while the tournament holds the player's own options: cut at a record's end or
+// emptied, the leave tells it and keeps the file as it was; grown too large for its format, the
+// file is moved aside unread and the player's own record, read at its place, is still given back.
+TEST_F(TournamentOwnOptions, ADamagedHoldingFileIsToldAndWhatItHoldsGivenBack) {
+    const struct {
+        const char* what;
+        std::uintmax_t size;  // the file cut or grown to this many bytes
+        bool givenBack;
+    } cases[] = {
+        {"cut at a record's end", TournamentOwnOptionsRecord::kSize, false},
+        {"emptied", 0, false},
+        {"too large", std::uintmax_t{2} << 30, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& entry : std::filesystem::directory_iterator(m_data))
+            if (entry.path().filename().string().starts_with("tourown.dat"))
+                std::filesystem::remove(entry.path());
+        StopRun run(m_data, m_lock, QString::fromLatin1(c.what));  // a new player each time
+        ASSERT_TRUE(run.StartTable());
+        PlayerRecord& p = run.game.Player();
+        SetOption(p, Opt::DealerDoesntWaitForBet, false);
+        run.StartTournament();
+        ASSERT_TRUE(GetOption(p, Opt::DealerDoesntWaitForBet));
+        const std::filesystem::path file = ResolveFileNoCase(m_data, TournamentOwnOptionsRecord::kFileName);
+        ASSERT_EQ(std::filesystem::file_size(file),
+                  static_cast<std::uintmax_t>(run.game.PlayerNumber()) * TournamentOwnOptionsRecord::kSize);
+        std::filesystem::resize_file(file, c.size);  // sparse when grown: nothing is written
+        const std::size_t before = run.services.Messages.ShownBoxes().size();
+        ASSERT_TRUE(run.Stop(0));
+        EXPECT_EQ(GetOption(p, Opt::DealerDoesntWaitForBet), !c.givenBack);
+        std::filesystem::path copy;
+        for (const auto& entry : std::filesystem::directory_iterator(m_data))
+            if (entry.path().filename().string().starts_with("tourown.dat.damaged-")) copy = entry.path();
+        ASSERT_FALSE(copy.empty());
+        EXPECT_EQ(std::filesystem::file_size(copy), c.size);
+        const auto& shown = run.services.Messages.ShownBoxes();
+        ASSERT_GT(shown.size(), before);
+        EXPECT_EQ(
+            std::count_if(shown.begin() + static_cast<std::ptrdiff_t>(before), shown.end(),
+                          [&copy](const MessageBox::Shown& box) {
+                              return box.text.contains(QString::fromStdString(copy.filename().string()));
+                          }),
+            1);
+    }
 }
 
 // "Tournament Mode Off" chosen in the Settings from the table's menu.

@@ -207,19 +207,20 @@ TEST_F(RecordFileTest, ReplaceWholeLeavesNoOlderSaveToReplay) {
 TEST_F(RecordFileTest, TheFolderSweepTouchesOnlyCopiesOfOurOwnFiles) {
     const Bytes sound = {1, 1, 1, 2, 2, 2};
     const Bytes stale = PendingCopy(3, {7, 8, 9});
-    for (const char* name : {"names.dat", "USP12.dat", "stata.102", "notes.txt"})
+    for (const char* name : {"names.dat", "USP12.dat", "stata.102", "tourown.dat", "notes.txt"})
         folder.WriteFile(name, sound);
     const struct {
         const char* Name;
         Bytes Content;
         bool Ours;
     } leftovers[] = {
-        {"names.dat.tmp", {9}, true},        {"USP12.dat.pending", stale, true},
+        {"names.dat.tmp", {9}, true},         {"USP12.dat.pending", stale, true},
         {"stata.102.pending", {'x'}, true},  // torn: dropped
         {"USH7.dat.pending", stale, true},   // its file is gone
-        {"report.doc.tmp", {9}, false},      {"notes.txt.pending", stale, false},
-        {"photo.jpg.pending", {'x'}, false}, {"names.dat.bak.tmp", {9}, false},
-        {"USPx.dat.tmp", {9}, false},
+        {"report.doc.tmp", {9}, false},       {"notes.txt.pending", stale, false},
+        {"photo.jpg.pending", {'x'}, false},  {"names.dat.bak.tmp", {9}, false},
+        {"USPx.dat.tmp", {9}, false},         {"tourown.dat.tmp", {9}, true},
+        {"tourown.dat.pending", stale, true}, {"ovanta.ini.tmp", {9}, true},
     };
     for (const auto& leftover : leftovers)
         folder.WriteFile(leftover.Name, leftover.Content);
@@ -232,6 +233,7 @@ TEST_F(RecordFileTest, TheFolderSweepTouchesOnlyCopiesOfOurOwnFiles) {
         }
     }
     EXPECT_EQ(folder.ReadFile("USP12.dat"), (Bytes{1, 1, 1, 7, 8, 9}));
+    EXPECT_EQ(folder.ReadFile("tourown.dat"), (Bytes{1, 1, 1, 7, 8, 9}));
     EXPECT_EQ(folder.ReadFile("notes.txt"), sound);
 }
 

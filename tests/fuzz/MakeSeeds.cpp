@@ -1,6 +1,6 @@
 // Writes the fuzz corpora's seed files that the starter data does not ship: names.dat with two
-// players, bonuses.dat, errs.dat and a drill statistics file, each through the program's own save
-// functions. Usage: fuzz_make_seeds <corpus folder>
+// players, bonuses.dat, errs.dat, tourown.dat and a drill statistics file, each through the
+// program's own save functions. Usage: fuzz_make_seeds <corpus folder>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -9,6 +9,7 @@
 #include "engine/NewPlayerDefaults.h"
 #include "engine/PlayerCompanionFiles.h"
 #include "engine/PlayerFile.h"
+#include "engine/TournamentOwnOptions.h"
 #include "round/CustomBonus.h"
 
 int main(int argc, char** argv) {
@@ -50,6 +51,11 @@ int main(int argc, char** argv) {
     errors.Tables[17] = 4;
     if (!CompanionFiles::WriteErrorTables(work, 2, errors).Ok) return 1;
     keep(CompanionFiles::kErrorTables, "fuzz_errs", "three-players");
+
+    PlayerRecord own;
+    ApplyNewPlayerDefaults(own, "Ann", 3, true);
+    if (!CompanionFiles::WriteTournamentOwnOptions(work, 2, KeepOwnOptions(own)).Ok) return 1;
+    keep(TournamentOwnOptionsRecord::kFileName, "fuzz_tourown", "second-player-held");
 
     if (!CompanionFiles::PrepareDrillStats(work, 2).Ok) return 1;
     DrillRun run;

@@ -164,18 +164,25 @@ TEST_F(DataFolderTest, AFolderInPlaceOfTheSeedListIsNamedWithItsCause) {
 TEST_F(DataFolderTest, WhatAKillLeftBehindIsClearedAtTheNextStart) {
     WriteText(Data() / "USH12.dat.tmp", "half a shuffle");
     WriteText(Data() / "ust3.DAT.tmp", "half a script");
-    WriteText(Data() / "ovanta.ini.lock", "4242");
-    WriteText(Data() / "ovanta.ini.Ab3xQ9", "[Online]");
+    WriteText(Data() / "ovanta.ini.tmp", "[Online]");
+    WriteText(Data() / "tourown.dat.tmp", "a first save that never took");
     WriteText(Data() / "bonuses.dat.tmp", "a first save that never took");
     WriteText(Data() / "USP1000.dat.pending", "torn");
     WriteText(Data() / "USH12.dat", "the shuffle");
     WriteText(Data() / "notes.tmp", "the user's own");
+    // The user's own, whatever they look like: the program never makes these names.
+    WriteText(Data() / "ovanta.ini.backup", "[Online]");
+    WriteText(Data() / "ovanta.ini.Ab3xQ9", "[Web]");
+    WriteText(Data() / "ovanta.ini.lock", "mine");
     DataFolder folder;
     ASSERT_TRUE(folder.Open(Data(), m_starter)) << folder.LastError();
     EXPECT_FALSE(fs::exists(Data() / "USH12.dat.tmp"));
     EXPECT_FALSE(fs::exists(Data() / "ust3.DAT.tmp"));
-    EXPECT_FALSE(fs::exists(Data() / "ovanta.ini.lock"));
-    EXPECT_FALSE(fs::exists(Data() / "ovanta.ini.Ab3xQ9"));
+    EXPECT_FALSE(fs::exists(Data() / "ovanta.ini.tmp"));
+    EXPECT_FALSE(fs::exists(Data() / "tourown.dat.tmp"));
+    EXPECT_EQ(ReadText(Data() / "ovanta.ini.backup"), "[Online]");
+    EXPECT_EQ(ReadText(Data() / "ovanta.ini.Ab3xQ9"), "[Web]");
+    EXPECT_EQ(ReadText(Data() / "ovanta.ini.lock"), "mine");
     EXPECT_FALSE(fs::exists(Data() / "bonuses.dat.tmp"));
     EXPECT_FALSE(fs::exists(Data() / "USP1000.dat.pending"));
     EXPECT_EQ(ReadText(Data() / "USH12.dat"), "the shuffle");

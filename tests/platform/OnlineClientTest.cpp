@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/LocalHttpsServer.h"
 #include "platform/OnlineClient.h"
@@ -203,6 +206,21 @@ TEST(OnlineSettingsFile, DefaultsAndValues) {
     EXPECT_EQ(settings.TimeoutSeconds, 5);
     SaveOnlineSettings(folder.Path(), {QStringLiteral("x"), 0});
     EXPECT_EQ(LoadOnlineSettings(folder.Path()).TimeoutSeconds, 20);
+}
+
+// A save keeps what else the user wrote in the file, and leaves beside it no file of a name the
+// start-up clean-up would not know as the program's.
+TEST(OnlineSettingsFile, ASaveKeepsTheUsersKeysAndLeavesOnlyTheFile) {
+    testing::TempFolder folder;
+    const std::string text = "[Web]\nHomePage=https://home.test\n";
+    folder.WriteFile(kProgramSettingsFile, std::vector<std::uint8_t>(text.begin(), text.end()));
+    SaveOnlineSettings(folder.Path(), {QStringLiteral("https://example.test"), 7});
+    EXPECT_EQ(LoadWebPages(folder.Path()).HomePage, "https://home.test");
+    EXPECT_EQ(LoadOnlineSettings(folder.Path()).TimeoutSeconds, 7);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{kProgramSettingsFile});
 }
 
 }  // namespace
