@@ -27,12 +27,13 @@ int DoubleCardFaceShown(Journey& j, int slot) {
     const TableModel& t = j.Table();
     DrawCardContext& real = *j.Run().services.CardDrawing;
     ImmediateWaits waits;
+    NoCardFrames frames;
     const auto drawn = [&](int face) {
         TableSurfaces scratch = real.Surfaces;
         scratch.BatchDepth = 0;
         CardFaceLayout layout = real.Face;
         DrawCardContext alone{scratch, layout, real.Layout,     real.Table, waits, real.Options,
-                              0,       {},     real.FaceInputs, {},         {}};
+                              0,       {},     real.FaceInputs, {},         frames};
         DrawCard(alone, slot, t.HandCardCodes[static_cast<std::size_t>(slot)], face);
         return scratch.frmtableX;
     };
