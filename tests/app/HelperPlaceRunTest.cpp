@@ -129,8 +129,8 @@ TEST_F(HelperPlaceChild, OnTheScreenOverTheTable) {
         &wizardSeen);
     table.show();
     whole.Activate();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizardSeen && QApplication::activeModalWidget() == nullptr; },
-                                20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return wizardSeen && QApplication::activeModalWidget() == nullptr; }, 20000));
     test::SystemInput::Settle(300);
     ExpectStandsWell(*helper, table, stacking, "the wizard closed");
 
@@ -148,6 +148,38 @@ TEST_F(HelperPlaceChild, OnTheScreenOverTheTable) {
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 20000));
     test::SystemInput::Settle(300);
     ExpectStandsWell(*helper, table, stacking, "Settings closed");
+}
+
+// Beside an ordinary table she stays off the screen during play, but the wizard's "Just below me"
+// brings her over it.
+TEST_F(HelperPlaceChild, OverTheWizardOfAnOrdinaryTable) {
+    if (!test::InScreenChild()) GTEST_SKIP() << "runs inside HelperPlace.AtTheSmallScreens";
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    test::WholeProgram whole(
+        m_data, m_lock, [](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Place Test"), 0); }, nullptr,
+        {}, test::TestMachine{screen});
+    Helper* helper = whole.program.TheHelper();
+    ASSERT_NE(helper, nullptr);
+    ASSERT_FALSE(helper->Missing());
+    helper->Figure()->SetVoice(false);
+    Stacking stacking;
+    ASSERT_TRUE(whole.program.Start().Continue);
+    frmtable& table = whole.table;
+    bool wizardSeen = false;
+    const std::unique_ptr<QTimer> wizardWatch = WhenUp<frmquick>(
+        [&](frmquick& wizard) {
+            test::SystemInput::Settle(300);
+            ExpectStandsWell(*helper, table, stacking, "the wizard's first step");
+            EXPECT_FALSE(helper->Figure()->frameGeometry().intersects(wizard.frameGeometry()));
+            wizard.close();
+        },
+        &wizardSeen);
+    table.show();
+    whole.Activate();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return wizardSeen && QApplication::activeModalWidget() == nullptr; }, 20000));
+    test::SystemInput::Settle(100);
+    EXPECT_FALSE(helper->OnScreen());  // back off the screen for play
 }
 
 TEST(HelperPlace, AtTheSmallScreens) {
