@@ -252,12 +252,8 @@ void Helper::MoveGenie(const QRect& tableFrame, int sizeClass, bool startingUp) 
     if (size != m_state.Size && !Load(size)) return;
     // Above the table's top edge, but never out of the screen: a table at the screen's top (no
     // title bar, or one the figure's raise would cross) would cut her head off.
-    const QSize screen = ScreenSize();
-    const int x = tableFrame.left() + (tableFrame.width() - m_figure->width()) / 2;
-    const int y = tableFrame.top() - HelperRaise(size);
-    m_figure->move(std::clamp(x, 0, std::max(0, screen.width() - m_figure->width())),
-                   std::clamp(y, 0, std::max(0, screen.height() - m_figure->height())));
-    m_figure->raise();
+    MoveOnScreen(tableFrame.left() + (tableFrame.width() - m_figure->width()) / 2,
+                 tableFrame.top() - HelperRaise(size));
     KeepClear();
 }
 
@@ -285,9 +281,11 @@ void Helper::StayOnTop() {
 
 void Helper::StandOver(const QRect& wizard) {
     if (m_state.Missing || !m_figure || !m_figure->isVisible() || OnScreen()) return;
+    MoveOnScreen(wizard.left() + (wizard.width() - m_figure->width()) / 2, wizard.top() - m_figure->height());
+}
+
+void Helper::MoveOnScreen(int x, int y) {
     const QSize screen = ScreenSize();
-    const int x = wizard.left() + (wizard.width() - m_figure->width()) / 2;
-    const int y = wizard.top() - m_figure->height();
     m_figure->move(std::clamp(x, 0, std::max(0, screen.width() - m_figure->width())),
                    std::clamp(y, 0, std::max(0, screen.height() - m_figure->height())));
     m_figure->raise();

@@ -99,6 +99,8 @@ class Helper : public QObject {
     // stands beside; off screen when no place is clear.
     void KeepClear(const QWidget* first = nullptr);
     void PlaceBeside(const QWidget& window);
+    // The figure at (x, y), or the nearest place that keeps it whole on the screen, over the windows.
+    void MoveOnScreen(int x, int y);
     // The figure belongs to the modal dialog in front, so that the dialog does not block her.
     void FollowModal();
 
