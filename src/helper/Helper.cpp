@@ -51,7 +51,13 @@ bool Helper::eventFilter(QObject* watched, QEvent* event) {
             return w != dialog && w->isVisible() && qobject_cast<QDialog*>(w) != nullptr;
         });
         if (!dialogLeft) ForgetLastScreen();
-        QTimer::singleShot(0, this, [this] { FollowModal(); });
+        QTimer::singleShot(0, this, [this] {
+            FollowModal();
+            // Back at the table with no dialog left: she goes back to her place there, as the table's
+            // activation puts her, also where no window manager activates the table.
+            if (QApplication::activeModalWidget() == nullptr && m_settings.PlaceAtTable)
+                m_settings.PlaceAtTable();
+        });
         return false;
     }
     if (m_clearPending) return false;
@@ -244,8 +250,10 @@ void Helper::MoveGenie(const QRect& tableFrame, int sizeClass, bool startingUp) 
         return;
     }
     if (size != m_state.Size && !Load(size)) return;
-    m_figure->move(tableFrame.left() + (tableFrame.width() - m_figure->width()) / 2,
-                   tableFrame.top() - HelperRaise(size));
+    // Above the table's top edge, but never out of the screen: a table at the screen's top (no
+    // title bar, or one the figure's raise would cross) would cut her head off.
+    MoveOnScreen(tableFrame.left() + (tableFrame.width() - m_figure->width()) / 2,
+                 tableFrame.top() - HelperRaise(size));
     KeepClear();
 }
 
@@ -263,6 +271,24 @@ void Helper::SpeakShownText(const std::string& text) {
 
 void Helper::Stop() {
     if (!m_state.Missing && m_figure) m_figure->Stop();
+}
+
+void Helper::StayOnTop() {
+    if (!OnScreen()) return;
+    m_figure->raise();
+    if (m_figure->BalloonShown()) m_figure->PlaceBalloon();
+}
+
+void Helper::StandOver(const QRect& wizard) {
+    if (m_state.Missing || !m_figure || !m_figure->isVisible() || OnScreen()) return;
+    MoveOnScreen(wizard.left() + (wizard.width() - m_figure->width()) / 2, wizard.top() - m_figure->height());
+}
+
+void Helper::MoveOnScreen(int x, int y) {
+    const QSize screen = ScreenSize();
+    m_figure->move(std::clamp(x, 0, std::max(0, screen.width() - m_figure->width())),
+                   std::clamp(y, 0, std::max(0, screen.height() - m_figure->height())));
+    m_figure->raise();
 }
 
 void Helper::SetIdle(bool on) {

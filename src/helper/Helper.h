@@ -69,6 +69,11 @@ class Helper : public QObject {
     void SpeakShownText(const std::string& text);
     void Stop();
     void SetIdle(bool on);
+    // Raised over a window just raised over her, where no window manager keeps her on top.
+    void StayOnTop();
+    // The Quick Start Wizard at `wizard` (its frame, on the screen) is "just below" her: brought on the
+    // screen above it when she stands off the screen.
+    void StandOver(const QRect& wizard);
 
     // For windows that take an introducer: IntroduceScreen with that window.
     std::function<void(int)> IntroducerFor(QWidget* window);
@@ -94,6 +99,8 @@ class Helper : public QObject {
     // stands beside; off screen when no place is clear.
     void KeepClear(const QWidget* first = nullptr);
     void PlaceBeside(const QWidget& window);
+    // The figure at (x, y), or the nearest place that keeps it whole on the screen, over the windows.
+    void MoveOnScreen(int x, int y);
     // The figure belongs to the modal dialog in front, so that the dialog does not block her.
     void FollowModal();
 

@@ -32,6 +32,8 @@ class TableWatch : public QObject {
         const QEvent::Type type = event->type();
         if (type == QEvent::Resize) m_helper.ForgetLastScreen();
         if (type == QEvent::Resize || type == QEvent::Move || type == QEvent::Show) m_move();
+        // Raised (the backdrop puts the table over every window of ours): she stays over it.
+        if (type == QEvent::ZOrderChange || type == QEvent::Show) m_helper.StayOnTop();
         return QObject::eventFilter(watched, event);
     }
 
@@ -57,7 +59,10 @@ std::unique_ptr<Helper> CreateHelper(Game& game, Services& services, frmtable& t
     hooks.MoveGenie = [h, &game, &table] {
         h->MoveGenie(table.frameGeometry(), game.Layout.SizeClass, game.Startup.StartingUp);
     };
-    h->SetPlaceAtTable(hooks.MoveGenie);
+    // Back from a dialog: only a table on the screen has a place for her.
+    h->SetPlaceAtTable([move = hooks.MoveGenie, &table] {
+        if (table.isVisible()) move();
+    });
     table.installEventFilter(new TableWatch(*h, hooks.MoveGenie));
     return helper;
 }

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
+#include <QShowEvent>
 
 #include "base/Waits.h"
 #include "engine/Options.h"
@@ -118,11 +119,17 @@ void frmquick::Place(QuickSide side) {
     const QRect frame = m_table.frameGeometry();
     const int top = frame.top() + (frame.height() - m_table.height()) +
                     (m_table.DealControl() ? m_table.DealControl()->height() : 0);
-    if (GetOption(m_game.Player(), kUltraReal)) {
+    if (GetOption(m_game.Player(), kUltraReal))
         move(frame.left() + (frame.width() - width()) / 2, frame.top() + (frame.height() - height()) / 2);
-        return;
-    }
-    move(side == QuickSide::Left ? frame.left() : frame.right() - width(), top);
+    else
+        move(side == QuickSide::Left ? frame.left() : frame.right() - width(), top);
+    // "Just below me": off the screen beside an ordinary table, she comes to stand over the wizard.
+    if (m_helper && isVisible()) m_helper->StandOver(frameGeometry());
+}
+
+void frmquick::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (m_helper) m_helper->StandOver(frameGeometry());
 }
 
 void frmquick::PutTableBack() {

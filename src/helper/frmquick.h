@@ -39,6 +39,7 @@ class frmquick : public QDialog {
 
   protected:
     void done(int result) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void PutTableBack();

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "helper/Helper.h"
+#include "helper/HelperFigure.h"
+#include "helper/frmquick.h"
+#include "settings/frmenvopt.h"
+#include "shell/frmtable.h"
+#include "support/SystemInput.h"
+#include "support/WindowFitCheck.h"
+
+namespace ovanta {
+namespace {
+
+// The stacking of the program's windows as a screen without a window manager keeps it: a window
+// shown or raised goes on top of the others.
+class Stacking : public QObject {
+  public:
+    Stacking() { qApp->installEventFilter(this); }
+    ~Stacking() override { qApp->removeEventFilter(this); }
+    bool Above(const QWidget* upper, const QWidget* lower) const {
+        return m_order.indexOf(upper) > m_order.indexOf(lower);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Show || type == QEvent::ZOrderChange) && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            m_order.removeAll(static_cast<QWidget*>(watched));
+            m_order.append(static_cast<QWidget*>(watched));
+        }
+        return false;
+    }
+
+  private:
+    QList<const QWidget*> m_order;
+};
+
+// Where the helper stands as a person sees her: wholly on the screen, over the table window, and
+// over none of the table's buttons or its deal control.
+void ExpectStandsWell(const Helper& helper, const frmtable& table, const Stacking& stacking,
+                      const char* when) {
+    SCOPED_TRACE(when);
+    const HelperFigure* figure = helper.Figure();
+    ASSERT_NE(figure, nullptr);
+    const QRect at = figure->frameGeometry();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_TRUE(figure->isVisible());
+    EXPECT_TRUE(screen.contains(at)) << "she stands at " << at.x() << "," << at.y() << " (" << at.width()
+                                     << "x" << at.height() << ") on a screen of " << screen.width() << "x"
+                                     << screen.height();
+    EXPECT_TRUE(stacking.Above(figure, &table)) << "she stands under the table window";
+    // Her window's see-through margin lets clicks pass: what she covers is her outline.
+    const QRect outline = figure->mask().boundingRect().translated(figure->pos());
+    QStringList covered;
+    std::vector<const QWidget*> controls;
+    for (const QAbstractButton* button : table.findChildren<QAbstractButton*>())
+        controls.push_back(button);
+    controls.push_back(table.DealControl());
+    for (const QWidget* control : controls)
+        if (control != nullptr && control->isVisible() && control->isEnabled() &&
+            outline.intersects(QRect(control->mapToGlobal(QPoint(0, 0)), control->size())))
+            covered << control->objectName();
+    EXPECT_TRUE(covered.isEmpty()) << "she covers " << covered.join(", ").toStdString();
+}
+
+// Runs `act` on the modal of type Dialog once it is up, looked for between events: the wizard's
+// first step waits inside its opening, and a wait for it from within that wait would never end.
+template <class Dialog>
+std::unique_ptr<QTimer> WhenUp(std::function<void(Dialog&)> act, bool* seen) {
+    auto poll = std::make_unique<QTimer>();
+    poll->setInterval(10);
+    QTimer* timer = poll.get();
+    QObject::connect(timer, &QTimer::timeout, [timer, act, seen] {
+        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) return;
+        timer->stop();
+        *seen = true;
+        act(*dialog);
+    });
+    timer->start();
+    return poll;
+}
+
+using HelperPlaceChild = test::ProgramTest;
+
+// Run at the small screens by HelperPlace below, as a new player on the table the setup offers
+// first: she stands on the screen over the table while the Quick Start Wizard says "Just below
+// me", and again once the Settings dialog has been closed with OK.
+TEST_F(HelperPlaceChild, OnTheScreenOverTheTable) {
+    if (!test::InScreenChild()) GTEST_SKIP() << "runs inside HelperPlace.AtTheSmallScreens";
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    test::WholeProgram whole(
+        m_data, m_lock, [](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Place Test"), 9); }, nullptr,
+        {}, test::TestMachine{screen});
+    Helper* helper = whole.program.TheHelper();
+    ASSERT_NE(helper, nullptr);
+    ASSERT_FALSE(helper->Missing());
+    helper->Figure()->SetVoice(false);
+    Stacking stacking;
+    // Started as main() starts it: the first activation opens the wizard.
+    ASSERT_TRUE(whole.program.Start().Continue);
+    frmtable& table = whole.table;
+
+    bool wizardSeen = false;
+    const std::unique_ptr<QTimer> wizardWatch = WhenUp<frmquick>(
+        [&](frmquick& wizard) {
+            test::SystemInput::Settle(300);
+            EXPECT_TRUE(wizard.PanelText().startsWith("Just below me"));
+            ExpectStandsWell(*helper, table, stacking, "the wizard's first step");
+            EXPECT_LE(helper->Figure()->frameGeometry().bottom(), wizard.frameGeometry().top())
+                << "she stands below the wizard she says is below her";
+            auto* exit = wizard.findChild<QAbstractButton*>(QStringLiteral("cmdcmd2"));
+            ASSERT_NE(exit, nullptr);
+            test::SystemInput::Click(*exit, exit->rect().center());
+        },
+        &wizardSeen);
+    table.show();
+    whole.Activate();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return wizardSeen && QApplication::activeModalWidget() == nullptr; }, 20000));
+    test::SystemInput::Settle(300);
+    ExpectStandsWell(*helper, table, stacking, "the wizard closed");
+
+    bool settingsSeen = false;
+    test::WhenShown<frmenvopt>(
+        [&](frmenvopt& settings) {
+            test::SystemInput::Settle(300);
+            auto* ok = settings.findChild<QWidget*>(QStringLiteral("cmdOptOK"));
+            ASSERT_NE(ok, nullptr);
+            test::SystemInput::Click(*ok, ok->rect().center());
+        },
+        &settingsSeen);
+    whole.services.Tools.Open(QStringLiteral("settings"), {table, whole.game, whole.services});
+    ASSERT_TRUE(settingsSeen);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 20000));
+    test::SystemInput::Settle(300);
+    ExpectStandsWell(*helper, table, stacking, "Settings closed");
+}
+
+// Beside an ordinary table she stays off the screen during play, but the wizard's "Just below me"
+// brings her over it.
+TEST_F(HelperPlaceChild, OverTheWizardOfAnOrdinaryTable) {
+    if (!test::InScreenChild()) GTEST_SKIP() << "runs inside HelperPlace.AtTheSmallScreens";
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    test::WholeProgram whole(
+        m_data, m_lock, [](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Place Test"), 0); }, nullptr,
+        {}, test::TestMachine{screen});
+    Helper* helper = whole.program.TheHelper();
+    ASSERT_NE(helper, nullptr);
+    ASSERT_FALSE(helper->Missing());
+    helper->Figure()->SetVoice(false);
+    Stacking stacking;
+    ASSERT_TRUE(whole.program.Start().Continue);
+    frmtable& table = whole.table;
+    bool wizardSeen = false;
+    const std::unique_ptr<QTimer> wizardWatch = WhenUp<frmquick>(
+        [&](frmquick& wizard) {
+            test::SystemInput::Settle(300);
+            ExpectStandsWell(*helper, table, stacking, "the wizard's first step");
+            EXPECT_FALSE(helper->Figure()->frameGeometry().intersects(wizard.frameGeometry()));
+            wizard.close();
+        },
+        &wizardSeen);
+    table.show();
+    whole.Activate();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return wizardSeen && QApplication::activeModalWidget() == nullptr; }, 20000));
+    test::SystemInput::Settle(100);
+    EXPECT_FALSE(helper->OnScreen());  // back off the screen for play
+}
+
+TEST(HelperPlace, AtTheSmallScreens) {
+    if (test::InScreenChild()) GTEST_SKIP();
+    test::RunAtScreens(QStringLiteral("HelperPlaceChild.*"), {QSize(800, 600), QSize(1024, 768)});
+}
+
+}  // namespace
+}  // namespace ovanta
