@@ -1,6 +1,7 @@
 #include "play/DealerTurn.h"
 
 #include "engine/OptionNumbers.h"
+#include "engine/StatusTexts.h"
 #include "layout/TableLayout.h"
 #include "play/BustOut.h"
 #include "play/DealerRules.h"
@@ -293,8 +294,12 @@ void EndRound(RoundContext& c, RoundFlow& flow) {
     // A shuffle the round asked for comes now, so the next bets are made on the new shoe's count. A
     // table closed inside it starts no next round.
     if (!ShuffleAtRoundEnd(c)) return;
-    // Ordinary play takes bets next: the Hit and Stand tools deal and rebet again.
-    if (!flow.Tournament && !c.SkipDrawing) c.View.SetDealTools(true);
+    // Ordinary play takes bets next: the call goes up (the count panel stands in for it when it is
+    // always shown) and the Hit and Stand tools deal and rebet again.
+    if (!flow.Tournament && !c.SkipDrawing) {
+        if (!c.Options.On(Opt::AlwaysPeekAtCount)) c.View.ShowStatus(kPlaceYourBets, kWhite);
+        c.View.SetDealTools(true);
+    }
     if (!c.SkipDrawing) c.View.SetMenuTool(true);
     t.HandInProgress = false;
     MoveRoundTo(t, RoundPhase::Idle);

@@ -234,7 +234,9 @@ void frmtable::ShowStatus(const QString& text, std::uint32_t color) {
     const bool notStarted = m_model == nullptr || m_model->TournamentStartPending;
     if (StatusSuppressed(text.toStdString(), m_tournament, notStarted, m_layout.UltraReal)) return;
     const QString sign = QString::fromLatin1(kGamePaused);
-    if (text.isEmpty() && m_model != nullptr && m_model->GamePaused) {
+    // The betting call waits behind the pause sign too: the sign stays until play goes on.
+    const bool signStandsIn = text.isEmpty() || text == QString::fromLatin1(kPlaceYourBets);
+    if (signStandsIn && m_model != nullptr && m_model->GamePaused) {
         // A paused table keeps its sign up until play goes on; it is said once, when the pause begins.
         SetForeBack(box, static_cast<std::int32_t>(kPausedColour), 0);
         box.setText(sign);
