@@ -1,4 +1,4 @@
-# Fails when round code waits other than through WaitOn/PausableWaitOn (src/round/RoundGuards.h),
+# Fails when round code waits other than through WaitOn/PausableWaitOn/AnimationWaitOn (src/round/RoundGuards.h),
 # whose answer tells the caller whether its round is still on: a Delay, PausableWait or
 # AnimationDelay of any waiter, however the call is laid out over lines, or a wait's answer cast away.
 # Run: cmake -DSOURCE_DIR=<repo> -P cmake/CheckRoundWaits.cmake
@@ -10,7 +10,7 @@ file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/src/round/*.cpp"
 list(REMOVE_ITEM files "src/round/RoundGuards.cpp")
 set(space "[ \t\r\n]*")
 set(raw_wait "(\\.|->)${space}(Delay|PausableWait|AnimationDelay)${space}\\(")
-set(dropped "(static_cast<void>${space}\\(|\\(void\\))${space}(Pausable)?WaitOn${space}\\(")
+set(dropped "(static_cast<void>${space}\\(|\\(void\\))${space}(Pausable|Animation)?WaitOn${space}\\(")
 set(errors "")
 foreach(file IN LISTS files)
   file(READ "${SOURCE_DIR}/${file}" text)

@@ -17,6 +17,8 @@ struct Speeds {
     // How long User Setup's intro picture shows before the player list.
     static constexpr int kIntroPictureMs = 1500;
     static constexpr int kFirstUseIntroMs = 18000;  // while the helper greets a first user
+    // One frame of the cut card's slide to its place beside the dealer.
+    static constexpr int kCutCardStepMs = 20;
     // While chips are held a wait looks again this often to see whether they were put down.
     static constexpr int kChipsHeldPollMs = 20;
 };

@@ -46,4 +46,13 @@ DealPacing DealPacingFor(int playerSpeed, int sizeClass) {
     return d;
 }
 
+std::vector<int> CutCardSlide(int dealerSide) {
+    const int from = dealerSide == 0 ? 24 : 21;
+    const int step = dealerSide == 0 ? 1 : 2;
+    std::vector<int> frames;
+    for (int quarters = from; quarters >= 3; quarters -= step)
+        frames.push_back(quarters);
+    return frames;
+}
+
 }  // namespace ovanta

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "graphics/DrawRect.h"
 
 namespace ovanta {
@@ -38,5 +40,11 @@ struct DealPacing {
     double SizeFactor = 1.0;
 };
 DealPacing DealPacingFor(int playerSpeed, int sizeClass);
+
+// The cut card's slide to its place beside the dealer, frame by frame: how many quarter card widths
+// short of its place each frame draws it. With the dealer at the top it comes from the right, 24
+// quarters away, a quarter a frame; at a side it comes down from 21 quarters above, two a frame; the
+// last frame is 3 quarters short, and then it lies at its place.
+std::vector<int> CutCardSlide(int dealerSide);
 
 }  // namespace ovanta

@@ -124,8 +124,14 @@ bool SplitAceTakesOneCard(bool firstCardIsAce, int currentSplitCount, const Opti
            (currentSplitCount == 1 || currentSplitCount == 2);
 }
 
+Money SurrenderKept(Money stake) {
+    const Money half = stake.MulDiv(1, 2);
+    const Money quarter = Money::FromCents(25);
+    return half - Money::FromWhole(half.RoundedWhole()) == quarter ? half - quarter : half;
+}
+
 Money SurrenderHalf(Money stake) {
-    return RoundToHalfDollar(TrimToHalf(stake.MulDiv(1, 2)));
+    return RoundToHalfDollar(SurrenderKept(stake));
 }
 
 bool SurrenderDeferred(const SurrenderState& state, const OptionFlags& options) {

@@ -82,7 +82,12 @@ bool CardStepFinishesHand(int cards, int handRoom, std::int16_t seatKind);
 bool HideHeldCardsAtFinish(int seatSplitCount, bool doubleCardSideways);
 bool SplitAceTakesOneCard(bool firstCardIsAce, int currentSplitCount, const OptionFlags& options);
 
-// Surrender: the stake's half, kept to half dollars (2.50 leaves 1.00, 7.50 leaves 3.50).
+// Surrender: the half of the stake the player keeps. 0.25 comes off a half lying exactly 0.25 above
+// its nearest whole number (2.50 leaves 1.00, 0.50 leaves 0); one 0.25 below it stays (7.50 leaves
+// 3.75).
+Money SurrenderKept(Money stake);
+// What of it stays on the circle, in half dollars as the chips show it (7.50 leaves 3.50); the rest
+// of the kept half (0.25) goes to the bankroll.
 Money SurrenderHalf(Money stake);
 // Whether the surrender waits for the dealer's hand (Multiple Action, an insured hand, or a late
 // surrender while the dealer may still have a blackjack).

@@ -4,6 +4,7 @@
 #include "engine/OptionNumbers.h"
 #include "layout/TableLayout.h"
 #include "play/DealerVoice.h"
+#include "play/TurnHandOver.h"
 #include "round/BetAmounts.h"
 #include "round/DealCard.h"
 #include "round/HandRules.h"
@@ -373,17 +374,33 @@ bool HandPlay::SettleSurrender(int hand) {
         const auto due = [&](int d) {
             return !settling || (k == d && pending.at(static_cast<std::size_t>(d)).at(s));
         };
+        // The circle holds half dollars: a kept half's odd quarter is paid to the bankroll.
+        Money quarters;
+        const auto halve = [&](int kind) {
+            const Money stake = bets(kind, hand);
+            quarters += SurrenderKept(stake) - SetBet(bets, kind, hand, SurrenderHalf(stake));
+        };
         if (due(1)) {
             for (const int kind : {2, 0, 6})
-                SetBet(bets, kind, hand, SurrenderHalf(bets(kind, hand)));
+                halve(kind);
             if (bets(6, hand) >= Money::FromWhole(1) && !c.SkipDrawing) c.View.ShowTurnMarker(0);
             pending[1].at(s) = false;
         }
         for (int d = 2; d <= 3; ++d) {
             if (!due(d)) continue;
             const int kind = c.Table.ActionBetKinds.at(static_cast<std::size_t>(d - 2)) + 2;
-            if (bets(kind, hand) > Money()) SetBet(bets, kind, hand, SurrenderHalf(bets(kind, hand)));
+            if (bets(kind, hand) > Money()) halve(kind);
             pending.at(static_cast<std::size_t>(d)).at(s) = false;
+        }
+        if (quarters > Money()) {
+            // In play the seat's own bankroll is the table's; once the dealer settles, it is parked.
+            const Money rack = c.Table.Bankroll;
+            if (settling)
+                PayIntoBankroll(c.Table, hand, quarters);
+            else
+                c.Table.Bankroll += quarters;
+            if (c.Table.Bankroll != rack && !c.SkipDrawing)
+                c.View.DrawBankroll(c.Table.Bankroll, -1, DrawMode::Show);
         }
         HandLogRecord& log = c.Table.HandLogRecords.at(static_cast<std::size_t>(hand));
         if (log.logins == 'N' && bets(5, hand) > Money()) log.logins = 'L';

@@ -62,7 +62,8 @@ struct Walk {
     Step ComputerHand(int v, int w);
     Step ComputerDraw(int v, int w);
     Step TournamentPlay(int v, int w);
-    // One card to the hand being played; a bust is settled at once. False: the round moved on.
+    // One card to the hand being played, its total called; a bust is settled at once. False: the
+    // round moved on.
     bool HitOne(int v, bool sideways);
 };
 
@@ -80,6 +81,9 @@ bool Walk::HitOne(int v, bool sideways) {
         shoeOut = true;
         return true;
     }
+    // The card is seen, then the dealer calls the hand's total or its bust.
+    if (!WaitOn(c, PlayerPause(c, flow.Delays.Player))) return false;
+    Voice(FirstCardSlotOf(v));
     const HandTotals totals = Totals(FirstCardSlotOf(v));
     if (!IsBust(totals.Best, c.Options) || !BustSettledAtOnce(sideways, c.Options)) return true;
     TakeBustStakes(t.Bets, v, BustTakesStakes(t.Bets(5, v), c.Options));

@@ -32,6 +32,10 @@ bool PausableWaitOn(RoundContext& c, double seconds) {
     return StillOnAfter(c.Table, [&] { c.RoundWaits.PausableWait(seconds); });
 }
 
+bool AnimationWaitOn(RoundContext& c, double seconds) {
+    return StillOnAfter(c.Table, [&] { c.RoundWaits.AnimationDelay(seconds); });
+}
+
 double PlayerPause(RoundContext& c, double settingsPace) {
     return c.Host.LivePlayerDelay().value_or(settingsPace);
 }

@@ -56,12 +56,15 @@ class RoundEpochCheck {
 };
 
 // The round's waits. Each answers whether the round that waited is still on: no handler inside the
-// wait moved it on, the table was not given up meanwhile and the window was never closed. After a "no" the caller returns at
-// once; the answer is about this wait only, so a caller that moved the phase itself before waiting
-// still hears "yes".
+// wait moved it on, the table was not given up meanwhile and the window was never closed. After a "no" the
+// caller returns at once; the answer is about this wait only, so a caller that moved the phase itself before
+// waiting still hears "yes".
 [[nodiscard]] bool WaitOn(RoundContext& c, double seconds);
 // The same with a fully responsive pause (it lasts while the user holds chips).
 [[nodiscard]] bool PausableWaitOn(RoundContext& c, double seconds);
+// The same between the frames of an animation the round draws itself (it lasts while the user holds
+// chips, as a card's flight does).
+[[nodiscard]] bool AnimationWaitOn(RoundContext& c, double seconds);
 
 // The computer players' pace, read afresh from the table at each of their pauses
 // (RoundHost::LivePlayerDelay); the table giving none: settingsPace.

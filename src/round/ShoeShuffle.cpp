@@ -7,6 +7,7 @@
 
 #include "base/Random.h"
 #include "base/Rounding.h"
+#include "base/Speeds.h"
 #include "engine/CardCounting.h"
 #include "engine/OptionNumbers.h"
 #include "round/BetChecks.h"
@@ -245,9 +246,17 @@ CardDeal DealFromShoe(RoundContext& c, const ShoeSettings& s, int slot, int face
             t.CutCardShowing = true;
             c.View.ShowTurnMarker(0);
             DrawTableTray(c, DrawMode::Show);
+            bool on = true;
+            const int frames = c.View.CutCardFrames();
+            for (int frame = 0; frame < frames; ++frame) {
+                c.View.SlideCutCard(frame);
+                on = AnimationWaitOn(c, Speeds::kCutCardStepMs / 1000.0);
+                if (!on) break;
+            }
+            // Out is out: a slide cut short still leaves the card at its place for the clean-up.
             c.View.ShowCutCard();
             c.View.ShowTurnMarker(marker);
-            const bool on = WaitOn(c, s.PlayerDelay / 2);
+            if (on) on = WaitOn(c, s.PlayerDelay / 2);
             t.CutCardShowing = false;
             if (!on) {
                 deal.MovedOn = true;

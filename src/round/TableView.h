@@ -133,6 +133,11 @@ class TableView {
     virtual void ShowTurnMarker(int slot) = 0;
     // The shoe and tray pictures after cards left the shoe or the table (mode as DrawMode).
     virtual void DrawShoeAndTray(int cardsDealt, DrawMode mode) = 0;
+    // The red cut card's slide to its place beside the dealer: how many frames it takes (none: it is
+    // laid there at once), and frame n (0 first) shown over the table with the one before taken off.
+    // The round waits between the frames.
+    virtual int CutCardFrames() const { return 0; }
+    virtual void SlideCutCard(int frame) { (void)frame; }
     // The red cut card laid beside the dealer; the table's clean-up after the round takes it off.
     virtual void ShowCutCard() {}
 

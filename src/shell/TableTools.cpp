@@ -24,6 +24,15 @@ TableToolOpener TableTools::Opener(const QString& name) const {
     return found == m_openers.end() ? TableToolOpener() : found->second;
 }
 
+void TableTools::SetCanAct(const QString& name, std::function<bool()> canAct) {
+    m_canAct[name.toLower()] = std::move(canAct);
+}
+
+bool TableTools::CanAct(const QString& name) const {
+    const auto found = m_canAct.find(name.toLower());
+    return found == m_canAct.end() || !found->second || found->second();
+}
+
 bool TableTools::Open(const QString& name, const TableToolContext& context) const {
     const auto found = m_openers.find(name.toLower());
     if (found == m_openers.end() || !found->second) return false;
@@ -38,7 +47,8 @@ void ConnectTableTools(frmtable& table, Game& game, Services& services) {
                      });
     const auto refresh = [&table, &services] {
         for (QAction* tool : table.Tools().MenuTools())
-            tool->setEnabled(services.Tools.Has(ToolBands::NameOf(*tool)));
+            tool->setEnabled(services.Tools.Has(ToolBands::NameOf(*tool)) &&
+                             services.Tools.CanAct(ToolBands::NameOf(*tool)));
     };
     refresh();
     for (QMenu* menu : table.findChildren<QMenu*>()) {

@@ -35,13 +35,19 @@ class TableTools {
     TableToolOpener Opener(const QString& name) const;
     // False when no opener is registered under the name.
     bool Open(const QString& name, const TableToolContext& context) const;
+    // A tool that can act only now and then (the last hand once there is one): its menu entry is
+    // enabled while `canAct` says so. A tool without one is enabled whenever it has an opener.
+    void SetCanAct(const QString& name, std::function<bool()> canAct);
+    bool CanAct(const QString& name) const;
 
   private:
     std::map<QString, TableToolOpener> m_openers;
+    std::map<QString, std::function<bool()>> m_canAct;
 };
 
 // A tool of the table's bands with a registered opener runs it when triggered. A menu tool
-// without one is disabled (checked each time its menu opens, so later registrations count).
+// without one, or one that cannot act now, is disabled (checked each time its menu opens, so later
+// registrations and the round's progress count).
 void ConnectTableTools(frmtable& table, Game& game, Services& services);
 
 // The tools the table window answers itself: the About box, help pages, the Web menu's pages,

@@ -603,14 +603,12 @@ void frmtableView::DrawShoeAndTray(int cardsDealt, DrawMode mode) {
     if (m_shoe) m_shoe(cardsDealt, mode);
 }
 
-void frmtableView::ShowCutCard() {
-    DrawCardContext* cards = m_cards ? m_cards() : nullptr;
-    if (cards == nullptr) return;
-    TableSurfaces& t = cards->Surfaces;
-    const TableLayout& l = cards->Layout;
+QRect frmtableView::CutCardPlace(const DrawCardContext& cards) const {
+    const TableSurfaces& t = cards.Surfaces;
+    const TableLayout& l = cards.Layout;
     const int cw = l.CardSize.Width;
     const int ch = l.CardSize.Height;
-    if (cw <= 0 || ch <= 0 || t.theback.isNull()) return;
+    if (cw <= 0 || ch <= 0 || t.theback.isNull()) return {};
     int x = 0;
     int y = 0;
     int w = cw;
@@ -637,23 +635,73 @@ void frmtableView::ShowCutCard() {
     }
     x = std::clamp(x, 0, std::max(0, t.theback.width() - w));
     y = std::clamp(y, 0, std::max(0, t.theback.height() - h));
-    {
-        QPainter p(&t.theback);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF card(x + 0.5, y + 0.5, w - 1, h - 1);
-        const double corner = std::max(2.0, cw / 12.0);
-        p.setPen(QPen(QColor(40, 40, 40), 1));
-        p.setBrush(Qt::white);
-        p.drawRoundedRect(card, corner, corner);
-        const double inset = std::max(2.0, cw / 14.0);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(255, 0, 0));
-        p.drawRoundedRect(card.adjusted(inset, inset, -inset, -inset), corner / 2, corner / 2);
-    }
+    return QRect(x, y, w, h);
+}
+
+namespace {
+
+// The cut card: a white card edged in dark grey with a red face, upright or sideways as `card` is.
+void PaintCutCard(QImage& into, const QRect& card, int cardWidth) {
+    QPainter p(&into);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF edge(card.x() + 0.5, card.y() + 0.5, card.width() - 1, card.height() - 1);
+    const double corner = std::max(2.0, cardWidth / 12.0);
+    p.setPen(QPen(QColor(40, 40, 40), 1));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(edge, corner, corner);
+    const double inset = std::max(2.0, cardWidth / 14.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 0, 0));
+    p.drawRoundedRect(edge.adjusted(inset, inset, -inset, -inset), corner / 2, corner / 2);
+}
+
+}  // namespace
+
+void frmtableView::TakeOffCutCardFrame(TableSurfaces& t) {
+    if (m_cutCardFrame.isEmpty()) return;
+    const QRect frame = m_cutCardFrame;
+    m_cutCardFrame = {};
+    ShowRect(t, frame.x(), frame.y(), frame.width(), frame.height());
+    m_window.TableChanged(frame);
+}
+
+int frmtableView::CutCardFrames() const {
+    DrawCardContext* cards = m_cards ? m_cards() : nullptr;
+    return cards == nullptr ? 0 : static_cast<int>(CutCardSlide(cards->Layout.DealerSide).size());
+}
+
+void frmtableView::SlideCutCard(int frame) {
+    DrawCardContext* cards = m_cards ? m_cards() : nullptr;
+    if (cards == nullptr) return;
+    const std::vector<int> slide = CutCardSlide(cards->Layout.DealerSide);
+    if (frame < 0 || frame >= static_cast<int>(slide.size())) return;
+    const int quarters = slide[static_cast<std::size_t>(frame)];
+    TableSurfaces& t = cards->Surfaces;
+    const QRect place = CutCardPlace(*cards);
+    if (place.isEmpty()) return;
+    // Only the visible table shows the card on its way; the back buffer keeps the felt under it.
+    TakeOffCutCardFrame(t);
+    const int shift = quarters * cards->Layout.CardSize.Width / 4;
+    const QRect card = place.translated(cards->Layout.DealerSide == 0 ? QPoint(shift, 0) : QPoint(0, -shift));
+    const QRect shown = card.intersected(t.frmtableX.rect());
+    if (shown.isEmpty()) return;
+    PaintCutCard(t.frmtableX, card, cards->Layout.CardSize.Width);
+    m_cutCardFrame = shown;
+    m_window.TableChanged(shown);
+}
+
+void frmtableView::ShowCutCard() {
+    DrawCardContext* cards = m_cards ? m_cards() : nullptr;
+    if (cards == nullptr) return;
+    TableSurfaces& t = cards->Surfaces;
+    TakeOffCutCardFrame(t);
+    const QRect place = CutCardPlace(*cards);
+    if (place.isEmpty()) return;
+    PaintCutCard(t.theback, place, cards->Layout.CardSize.Width);
     // The round's clean-up erases the seat box it lies in.
-    GrowSeatBox(t, 8, x, y, w, h);
-    ShowRect(t, x, y, w, h);
-    m_window.TableChanged(QRect(x, y, w, h));
+    GrowSeatBox(t, 8, place.x(), place.y(), place.width(), place.height());
+    ShowRect(t, place.x(), place.y(), place.width(), place.height());
+    m_window.TableChanged(place);
 }
 
 void frmtableView::ShowCountPeek() {

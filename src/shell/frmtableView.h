@@ -62,6 +62,8 @@ class frmtableView : public TableView, public CardFrames {
     void SetDealerCardsWay(std::function<DealerCardsWay()> way) { m_dealerCardsWay = std::move(way); }
     // The stack in flight (idle between flights).
     const HeldChipStack& FlyingStack() const { return m_held; }
+    // Where the cut card shows on its way to its place now (empty: not on its way).
+    QRect CutCardFrame() const { return m_cutCardFrame; }
 
     // The money text under a seat's first circle as drawn now (none: no text).
     std::optional<Money> SeatMoneyLabel(int seat) const;
@@ -108,6 +110,8 @@ class frmtableView : public TableView, public CardFrames {
     void MoveChips(int from, int to, Money amount, int dx, int dy) override;
     void ShowTurnMarker(int slot) override;
     void DrawShoeAndTray(int cardsDealt, DrawMode mode) override;
+    int CutCardFrames() const override;
+    void SlideCutCard(int frame) override;
     void ShowCutCard() override;
     void ShowCountPeek() override;
     void ShowPeekPanel(int panel) override;
@@ -144,6 +148,10 @@ class frmtableView : public TableView, public CardFrames {
     // One step of a flight: the felt under the stack's last place back, the stack drawn at (x, y)
     // with what it covers saved, both shown.
     void DrawFlyingStack(const ChipTable& chips, const std::vector<int>& faces, int x, int y);
+    // Where the cut card lies beside the dealer, in table pixels; empty before the table is built.
+    QRect CutCardPlace(const DrawCardContext& cards) const;
+    // The cut card's last slide frame taken off the visible table.
+    void TakeOffCutCardFrame(TableSurfaces& t);
     // A pile of cards, its picture taken at `from`, carried off to the tray.
     void DrawCarryOff(const CarryOff& carry, const QImage& pile, Waits& waits);
 
@@ -165,7 +173,8 @@ class frmtableView : public TableView, public CardFrames {
     std::function<bool()> m_helperShown;
     std::function<DealerCardsWay()> m_dealerCardsWay;
     HeldChipStack m_held;
-    QRect m_flightArea;  // where the stack was last drawn
+    QRect m_flightArea;    // where the stack was last drawn
+    QRect m_cutCardFrame;  // where the sliding cut card was last shown (empty: nowhere)
     // What the bet stacks show now, and the bets they were last drawn from (the clean-up redraws
     // them after restoring the felt).
     HandMoneyState m_money;

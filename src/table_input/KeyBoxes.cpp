@@ -69,6 +69,16 @@ char KeyFromBoxText(std::string_view utf8Text, char previous) {
     return byte[0];
 }
 
+KeyTextFit FitKeyBoxText(std::string_view utf8Text) {
+    constexpr std::string_view kSpace = "Space";
+    if (utf8Text.empty() || utf8Text == kSpace) return KeyTextFit::Key;
+    if (kSpace.starts_with(utf8Text)) return utf8Text.size() == 1 ? KeyTextFit::Key : KeyTextFit::Partial;
+    if (Utf8Length(static_cast<unsigned char>(utf8Text.front())) != utf8Text.size())
+        return KeyTextFit::Refused;
+    // A control character, or one without a Windows-1252 byte, keeps the previous key: no key.
+    return KeyFromBoxText(utf8Text, '\0') == '\0' ? KeyTextFit::Refused : KeyTextFit::Key;
+}
+
 std::array<std::string, kTableKeyCount> KeyBoxTexts(const FixedText<25>& keyMap) {
     std::array<std::string, kTableKeyCount> texts;
     for (int i = 0; i < kTableKeyCount; ++i)

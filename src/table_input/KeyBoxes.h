@@ -34,6 +34,12 @@ std::string KeyBoxText(char entry);
 // cannot hold keeps `previous`.
 char KeyFromBoxText(std::string_view utf8Text, char previous);
 
+// How a box's text, as it is typed, fits the one key the box stores: an empty text, "Space" or one
+// character the key field can hold is a key; a start of "Space" may still become one; anything else
+// is refused, so that no typed text is cut to a key the user did not see.
+enum class KeyTextFit { Key, Partial, Refused };
+KeyTextFit FitKeyBoxText(std::string_view utf8Text);
+
 // The seventeen box texts of a key map, and the key map after the boxes are stored.
 std::array<std::string, kTableKeyCount> KeyBoxTexts(const FixedText<25>& keyMap);
 void StoreKeyBoxes(FixedText<25>& keyMap, const std::array<std::string, kTableKeyCount>& texts);

@@ -58,6 +58,17 @@ LogTimestamp Now() {
     return LogTimestamp{now.Year, now.Month, now.Day, now.Hour, now.Minute, now.Second};
 }
 
+// The places the last hand's cards are redrawn from: the seats' first five hands, then the dealer's.
+bool LastHandRecorded(const TableModel& t) {
+    const auto held = [&t](int slot) { return t.HandCardCopy.at(static_cast<std::size_t>(slot)) != 0; };
+    for (int seat = 1; seat <= 7; ++seat)
+        for (int slot = 60 * seat; slot <= 60 * seat + 49 && slot < kCardSlots; ++slot)
+            if (held(slot)) return true;
+    for (int slot = 0; slot <= 9; ++slot)
+        if (held(slot)) return true;
+    return false;
+}
+
 }  // namespace
 
 TableCommands::TableCommands(Game& game, Services& services, frmtable& table, TableRound& round,
@@ -724,6 +735,8 @@ void TableCommands::Register(TableTools& tools) {
     tools.Register(QStringLiteral("shuffle"), command(&TableCommands::ShuffleNow));
     tools.Register(QStringLiteral("pause"), command(&TableCommands::PauseGame));
     tools.Register(QStringLiteral("last hand"), command(&TableCommands::ShowLastHand));
+    // Right after a start or a new shoe there is no last hand to show.
+    tools.SetCanAct(QStringLiteral("last hand"), [this] { return LastHandRecorded(m_game.Table); });
     tools.Register(QStringLiteral("show numbers"), command(&TableCommands::ShowCardNumbers));
     tools.Register(QStringLiteral("printsetup"), [this](const TableToolContext&) {
         if (!m_printer) m_printer = std::make_unique<QPrinter>();

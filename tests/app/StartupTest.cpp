@@ -33,6 +33,7 @@
 #include "engine/PlayerCompanionFiles.h"
 #include "engine/StrategyFiles.h"
 #include "game/Game.h"
+#include "graphics/CardPlacement.h"
 #include "graphics/ChipDrawing.h"
 #include "graphics/ShoeTray.h"
 #include "platform/DataFolder.h"
@@ -479,6 +480,42 @@ TEST_F(StartupTest, TheHeadOnCutCardLiesAtItsOwnPlace) {
     surfaces.SeatBoxes.EmptyAll();
     run.table.ViewAdapter().ShowCutCard();
     EXPECT_EQ(surfaces.SeatBoxes.Box(8), (DrawRect{144, card.Height + 10, card.Width, card.Height}));
+}
+
+// On its way the cut card shows on the visible table only, a number of quarter card widths short of
+// its place: to the right of it with the dealer at the top, above it with the dealer at a side. Laid
+// at its place, its last frame is gone.
+TEST_F(StartupTest, TheCutCardSlidesToItsPlaceOnTheVisibleTable) {
+    StartRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Alice")); }).Continue);
+    SetOption(run.game.Player(), 184, false);
+    for (const std::int16_t side : {0, 1}) {
+        SCOPED_TRACE(side);
+        std::int16_t format = side;
+        ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+        ASSERT_EQ(run.game.Layout.DealerSide, side);
+        TableSurfaces& surfaces = run.services.Surfaces;
+        frmtableView& view = run.table.ViewAdapter();
+        surfaces.SeatBoxes.EmptyAll();
+        const QImage felt = surfaces.theback.copy();
+        const int shift = 9 * run.game.Layout.CardSize.Width / 4;
+        const std::vector<int> slide = CutCardSlide(side);
+        ASSERT_EQ(view.CutCardFrames(), static_cast<int>(slide.size()));
+        view.SlideCutCard(static_cast<int>(std::find(slide.begin(), slide.end(), 9) - slide.begin()));
+        const QRect frame = view.CutCardFrame();
+        ASSERT_FALSE(frame.isEmpty());
+        EXPECT_EQ(surfaces.frmtableX.pixel(frame.center()), qRgb(255, 0, 0));
+        EXPECT_EQ(surfaces.theback, felt) << "the back buffer took a frame";
+        view.ShowCutCard();
+        const DrawRect place = surfaces.SeatBoxes.Box(8);
+        const QRect rest(place.X, place.Y, place.W, place.H);
+        EXPECT_EQ(frame.topLeft(),
+                  side == 0 ? rest.topLeft() + QPoint(shift, 0) : rest.topLeft() - QPoint(0, shift));
+        EXPECT_TRUE(view.CutCardFrame().isEmpty());
+        EXPECT_EQ(surfaces.frmtableX.pixel(rest.center()), qRgb(255, 0, 0));
+        ASSERT_FALSE(frame.intersects(rest));
+        EXPECT_EQ(surfaces.frmtableX.copy(frame), surfaces.theback.copy(frame)) << "the last frame stayed";
+    }
 }
 
 // Every table format at every size it allows, built on a started player the way the player sees

@@ -423,7 +423,8 @@ TEST_F(TableCommandsTest, ToolsWithoutAWindowStayDisabled) {
     for (QMenu* menu : table.findChildren<QMenu*>())
         emit menu->aboutToShow();
     EXPECT_TRUE(table.Tools().Tool(QStringLiteral("File"), QStringLiteral("Shuffle"))->isEnabled());
-    EXPECT_TRUE(table.Tools().Tool(QStringLiteral("File"), QStringLiteral("Last Hand"))->isEnabled());
+    // Right after the start there is no last hand to show: the tool cannot act yet.
+    EXPECT_FALSE(table.Tools().Tool(QStringLiteral("File"), QStringLiteral("Last Hand"))->isEnabled());
     // The program asks its New Trip/Session dialog: the tool has a window.
     EXPECT_TRUE(table.Tools().Tool(QStringLiteral("File"), QStringLiteral("New Session"))->isEnabled());
 }

@@ -66,5 +66,19 @@ TEST(CardPlacementTest, DealPacing) {
     EXPECT_EQ(DealPacingFor(10, 3).SizeFactor, 1.25);
 }
 
+// The cut card comes from 24 quarter card widths right of its place a quarter a frame with the
+// dealer at the top, from 21 above two a frame at a side, and lies 3 short at its last frame.
+TEST(CardPlacementTest, CutCardSlide) {
+    for (const int side : {0, 1, 2}) {
+        const std::vector<int> slide = CutCardSlide(side);
+        const int step = side == 0 ? 1 : 2;
+        ASSERT_EQ(slide.size(), side == 0 ? 22u : 10u) << side;
+        EXPECT_EQ(slide.front(), side == 0 ? 24 : 21) << side;
+        EXPECT_EQ(slide.back(), 3) << side;
+        for (std::size_t i = 1; i < slide.size(); ++i)
+            EXPECT_EQ(slide[i - 1] - slide[i], step) << side;
+    }
+}
+
 }  // namespace
 }  // namespace ovanta

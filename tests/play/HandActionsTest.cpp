@@ -135,10 +135,17 @@ TEST(FinishHandTest, SplitAcesAndHeldCards) {
     EXPECT_FALSE(SplitAceTakesOneCard(true, 1, With({Opt::MultipleDrawsAfterAceSplit})));
 }
 
-TEST(SurrenderTest, HalvesToHalfDollarsAndWaitsWhereTheDealerMayHaveBlackjack) {
-    const struct { int cents, leaves; } halves[] = {{250, 100}, {750, 350}, {50, 0}, {1000, 500}, {100, 50}};
-    for (const auto& h : halves)
-        EXPECT_EQ(SurrenderHalf(Money::FromCents(h.cents)), Money::FromCents(h.leaves)) << h.cents;
+TEST(SurrenderTest, KeepsHalfByTheQuarterRuleAndWaitsWhereTheDealerMayHaveBlackjack) {
+    // The quarter rule takes 0.25 off a half 0.25 above its whole number only; the circle keeps half
+    // dollars of what is kept.
+    const struct {
+        int cents, kept, onCircle;
+    } halves[] = {{250, 100, 100}, {750, 375, 350}, {50, 0, 0},      {1000, 500, 500},
+                  {100, 50, 50},   {450, 200, 200}, {550, 275, 250}, {150, 75, 50}};
+    for (const auto& h : halves) {
+        EXPECT_EQ(SurrenderKept(Money::FromCents(h.cents)), Money::FromCents(h.kept)) << h.cents;
+        EXPECT_EQ(SurrenderHalf(Money::FromCents(h.cents)), Money::FromCents(h.onCircle)) << h.cents;
+    }
 
     const OptionFlags late = With({Opt::LateSurrender});
     EXPECT_FALSE(SurrenderDeferred({}, late));

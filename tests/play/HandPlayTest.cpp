@@ -321,8 +321,11 @@ TEST(HandPlaySurrender, HalvesTheStakesAndSettles) {
     t.Deal({kTen, 6}, {});
     t.table.Bets(2, kHand) = Money::FromCents(750);
     t.Begin();
+    const Money bankroll = t.table.Bankroll;
     t.Play().Surrender();
-    EXPECT_EQ(t.table.Bets(2, kHand), SurrenderHalf(Money::FromCents(750)));
+    // $3.75 is kept: $3.50 in chips on the circle, the quarter in the bankroll.
+    EXPECT_EQ(t.table.Bets(2, kHand), Money::FromCents(350));
+    EXPECT_EQ(t.table.Bankroll, bankroll + Money::FromCents(25));
     EXPECT_EQ(t.settled, std::vector<std::string>{" Surrender 18"});
     EXPECT_EQ(t.table.HandLogRecords[kHand].logstat, 'S');
     EXPECT_EQ(t.playOuts, 1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "play/PlayOut.h"
 #include "play/RoundFixture.h"
@@ -414,6 +415,45 @@ TEST(PlayOut, ComputerBlackjacksAreTossedEarly) {
         else
             EXPECT_TRUE(tossed > 20 && tossed < 80) << c.name << " " << tossed;
     }
+}
+
+// With the voice on, the dealer calls a computer player's total after every card it draws, once the
+// card has been seen for the players' pace, and the bust word before the bust is settled: 10, 2
+// draws a 3 (15), then a ten.
+TEST(PlayOut, TheDealerCallsAComputerPlayersTotalAfterEachHit) {
+    RoundFixture f;
+    f.options.Set(Opt::VoiceHandTotals);
+    f.options.Set(Opt::SoundDevice);
+    f.Seat(kComputer, SeatKind::Computer, 10, 10, 2);
+    f.Dealer(10, 8);
+    f.Shoe({3, 10});
+    f.flow.Delays.Player = 1;
+    std::vector<std::size_t> paces;  // the view's calls made before each wait of the players' pace
+    f.waits.SetDuringWait([&](const ImmediateWaits::Call& wait) {
+        if (wait.Seconds == 1.0) paces.push_back(f.view.Calls().size());
+    });
+    EXPECT_EQ(f.Play(), PlayOutStop::RoundOver);
+    const std::vector<std::string>& calls = f.view.Calls();
+    const auto first = [&](const std::function<bool(const std::string&)>& is) {
+        const auto found = std::find_if(calls.begin(), calls.end(), is);
+        return found == calls.end() ? 0u : static_cast<std::size_t>(found - calls.begin());
+    };
+    const std::size_t thirdCard = first([](const std::string& c) { return c.starts_with("DrawCard 122 "); });
+    const std::size_t fifteen =
+        first([](const std::string& c) { return c == "PlaySound 15.wav" || c == "PlaySound 15b.wav"; });
+    const std::size_t bust = first([](const std::string& c) {
+        return c == "PlaySound bust.wav" || c == "PlaySound over.wav" || c == "PlaySound toomuch.wav";
+    });
+    const std::size_t settled =
+        first([](const std::string& c) { return c.starts_with("ShowResult 12 \" Bust \""); });
+    ASSERT_GT(thirdCard, 0u);
+    ASSERT_GT(settled, 0u) << "the computer's hand did not bust";
+    EXPECT_GT(fifteen, thirdCard) << "15 was not called after the card";
+    EXPECT_TRUE(std::any_of(paces.begin(), paces.end(), [&](std::size_t p) {
+        return p > thirdCard && p <= fifteen;
+    })) << "the 15 was called before the card was seen";
+    EXPECT_GT(bust, fifteen) << "the bust was not called after the 15";
+    EXPECT_LT(bust, settled) << "the bust was called after its settlement";
 }
 
 }  // namespace

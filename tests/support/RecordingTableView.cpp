@@ -197,6 +197,9 @@ void RecordingTableView::ShowTurnMarker(int slot) {
 void RecordingTableView::DrawShoeAndTray(int cardsDealt, DrawMode mode) {
     Record("DrawShoeAndTray " + Num(cardsDealt) + " " + Num(static_cast<int>(mode)));
 }
+void RecordingTableView::SlideCutCard(int frame) {
+    Record("SlideCutCard " + Num(frame));
+}
 void RecordingTableView::ShowCutCard() {
     Record("ShowCutCard");
 }

@@ -13,6 +13,9 @@ class RecordingTableView : public TableView {
   public:
     const std::vector<std::string>& Calls() const { return m_calls; }
     void Clear() { m_calls.clear(); }
+    // The frames the cut card's slide takes here (none: laid at once, as on a view that does not
+    // animate).
+    int CutCardSlideFrames = 0;
     // The calls whose line starts with prefix ("DrawCard").
     std::vector<std::string> CallsOf(const std::string& prefix) const;
 
@@ -41,6 +44,8 @@ class RecordingTableView : public TableView {
     void MoveChips(int from, int to, Money amount, int dx, int dy) override;
     void ShowTurnMarker(int slot) override;
     void DrawShoeAndTray(int cardsDealt, DrawMode mode) override;
+    int CutCardFrames() const override { return CutCardSlideFrames; }
+    void SlideCutCard(int frame) override;
     void ShowCutCard() override;
     void ShowCountPeek() override;
     void ShowPeekPanel(int panel) override;

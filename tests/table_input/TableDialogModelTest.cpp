@@ -48,6 +48,23 @@ TEST(KeyBoxes, BoxTextToKey) {
         EXPECT_EQ(KeyFromBoxText(c.text, c.previous), c.stored) << c.text;
 }
 
+// A box takes one key as it is typed: a second character is refused, a start of "Space" may still
+// become it.
+TEST(KeyBoxes, TypedTextFitsOneKey) {
+    const struct {
+        const char* text;
+        KeyTextFit fit;
+    } cases[] = {
+        {"", KeyTextFit::Key},         {"H", KeyTextFit::Key},          {"h", KeyTextFit::Key},
+        {"?", KeyTextFit::Key},        {"S", KeyTextFit::Key},          {"Space", KeyTextFit::Key},
+        {"\xc3\xa9", KeyTextFit::Key}, {"Sp", KeyTextFit::Partial},     {"Spac", KeyTextFit::Partial},
+        {"HJ", KeyTextFit::Refused},   {"Hit me", KeyTextFit::Refused}, {"Spaces", KeyTextFit::Refused},
+        {"sp", KeyTextFit::Refused},   {"\t", KeyTextFit::Refused},     {"\xe4\xb8\xad", KeyTextFit::Refused},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FitKeyBoxText(c.text), c.fit) << c.text;
+}
+
 TEST(KeyBoxes, OpenAndCloseKeepsTheMap) {
     FixedText<25> map{};
     const char keys[] = "GHSPDR?ZLF123B0 N";
