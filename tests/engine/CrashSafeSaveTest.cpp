@@ -127,9 +127,11 @@ TEST(CrashSafeSaves, EveryRecordReadsWhollyOldOrWhollyNewAfterAKill) {
     int kills = 0;
     int cutMidSave = 0;
     int lastPlayer = 0;
-    // A loaded machine stretches the saves: kills go on until one fell inside a save.
+    // A loaded machine stretches the saves: kills go on until one fell inside a save, and past the
+    // minute until twenty were made (a far bound only ends a hang).
     const auto stop = Clock::now() + std::chrono::seconds(60);
-    while ((kills < 200 || cutMidSave == 0) && Clock::now() < stop) {
+    const auto hang = Clock::now() + std::chrono::seconds(600);
+    while ((kills < 200 || cutMidSave == 0) && (Clock::now() < stop || (kills < 20 && Clock::now() < hang))) {
         ReadyPipe ready;
         ASSERT_TRUE(ready.Open());
         const auto forked = Clock::now();
