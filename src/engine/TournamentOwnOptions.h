@@ -2,11 +2,14 @@
 
 #include <array>
 #include <cstddef>
+#include <filesystem>
+#include <functional>
 
 #include "base/Bool16.h"
 #include "base/FixedText.h"
 #include "base/OwnFileNames.h"
 #include "base/RecordCodec.h"
+#include "engine/PlayerFile.h"
 #include "engine/PlayerRecord.h"
 
 namespace ovanta {
@@ -42,5 +45,20 @@ TournamentOwnOptionsRecord KeepOwnOptions(const PlayerRecord& player);
 // tournament turned it off stays on; the dealer's wait, which the seating of the humans may turn
 // off as well, always comes back. Nothing changes when no tournament holds the options.
 void GiveBackOwnOptions(PlayerRecord& player, const TournamentOwnOptionsRecord& kept);
+
+// Which of the kept options come back when a tournament ends.
+enum class OwnOptionsBack {
+    All,
+    TableHabits,  // a casino's rules were just applied: only the options from 100 on
+    None,         // the record was reset to the defaults: the holding only ends
+};
+
+// Ends tournament mode: TournamentMode off and, while tourown.dat holds the player's own options,
+// those `back` names given back. `save` writes the record; the holding ends only once it did, so a
+// program ended in between still finds the options held. `mustHold`: this run kept them, so a
+// record that holds none lost them and is told.
+PlayerFileStatus EndTournamentMode(PlayerRecord& player, const std::filesystem::path& dataFolder,
+                                   int playerNumber, OwnOptionsBack back, const std::function<bool()>& save,
+                                   bool mustHold = false);
 
 }  // namespace ovanta

@@ -15,6 +15,7 @@
 #include "engine/PlayerRecordCheck.h"
 #include "engine/SeatDefaults.h"
 #include "engine/TableSettings.h"
+#include "engine/TournamentOwnOptions.h"
 #include "game/Game.h"
 #include "layout/LayoutScale.h"
 #include "round/HandMoney.h"
@@ -214,9 +215,22 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
             std::filesystem::remove(ResolveFileNoCase(state.DataFolder, oldLog), ignored);
         }
         if (GetOption(player, Opt::LogAllHands)) player.SessionCounter = ClampTo32(std::int64_t{session} + 1);
-        player.TournamentMode = kTournamentOff;
-        if (const PlayerFileStatus saved = SavePlayer(players, player, state.PlayerNumber); !saved.Ok)
-            return Failed(saved.Message);
+        // A tournament left for User Setup ends here. A reset record keeps its defaults; after a
+        // casino its rules stand and only the player's own table habits come back.
+        PlayerFileStatus saved;
+        const PlayerFileStatus ended = EndTournamentMode(
+            player, state.DataFolder, state.PlayerNumber,
+            mode == PlayerStartMode::Reset ? OwnOptionsBack::None : OwnOptionsBack::TableHabits, [&] {
+                saved = SavePlayer(players, player, state.PlayerNumber);
+                return saved.Ok;
+            });
+        if (!saved.Ok) return Failed(saved.Message);
+        note(ended.Message);
+    } else if (player.TournamentMode == kTournamentOff) {
+        // A program ended between a tournament's end and the release of its holding: the record
+        // has what the end gave it already.
+        note(EndTournamentMode(player, state.DataFolder, state.PlayerNumber, OwnOptionsBack::None, {})
+                 .Message);
     }
     state.Bankroll = player.StartingMoney;
     state.SessionStartMoney = WholeMoney(player.StartingMoney);

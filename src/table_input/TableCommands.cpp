@@ -241,7 +241,10 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     m_game.Start.Casino.ShowCasinoRules = 0;
     m_state.RestartBetting = false;
     if (showDialog) showDialog();
-    if (before.TournamentMode != kOrdinaryPlay && p.TournamentMode == kOrdinaryPlay) GiveBackOwnOptions();
+    // The tournament ends by the dialog's switch or by a Head-On table, which plays none.
+    if (before.TournamentMode != kOrdinaryPlay &&
+        (p.TournamentMode == kOrdinaryPlay || GetOption(p, Opt::HeadOn)))
+        EndTournamentMode();
     // The backdrop follows the Settings at once, not at the next minimise or start.
     if (code == TableDialogCode::Settings && m_hooks.FollowBackdrop) m_hooks.FollowBackdrop();
     if (code == TableDialogCode::Seats && SeatingUnchanged(p, before)) {
@@ -351,7 +354,11 @@ void TableCommands::ResetTableAfterChange(bool newShoe, bool keepUserStakes) {
     TableView& view = m_table.View();
     std::int16_t format = GetOption(p, Opt::MultipleAction) ? std::int16_t{6} : p.TableFormat;
     TableFormatHooks formatHooks;
-    formatHooks.TournamentSetUp = [this] { SetupTournament(); };
+    // The tournament's seats first: who is human, and whether the humans take turns.
+    formatHooks.TournamentSetUp = [this] {
+        SeatTournament();
+        SetupTournament();
+    };
     formatHooks.KeepUserStakes = keepUserStakes;
     // The layout build gives the stakes on the user's seats back to the bankroll, unless kept.
     const std::string error = SwitchTableFormat(format, m_game, m_services, m_table, formatHooks);
@@ -480,6 +487,7 @@ void TableCommands::OpenTableFormat(const std::function<bool()>& showDialog, boo
     PlayerRecord& p = m_game.Player();
     m_table.View().StopStepTimer();
     const std::int16_t before = p.TableFormat;
+    const std::int16_t modeBefore = p.TournamentMode;
     const bool formatChosen = showDialog && showDialog();
     Save();
     if (!sizeChosen && !formatChosen) {
@@ -487,6 +495,8 @@ void TableCommands::OpenTableFormat(const std::function<bool()>& showDialog, boo
         ArmTimer();
         return;
     }
+    // The Head-On table plays no tournament.
+    if (modeBefore != kOrdinaryPlay && p.TournamentMode == kOrdinaryPlay) EndTournamentMode();
     constexpr int kTournamentFormat = 7;
     if (p.TableFormat == kTournamentFormat && before != kTournamentFormat && m_showSettings) {
         // The tournament's own settings first; the rebuild below then sets the tournament table up.
@@ -496,6 +506,9 @@ void TableCommands::OpenTableFormat(const std::function<bool()>& showDialog, boo
         casino.TournamentSetupRequest = 0;
         Save();
     }
+    // The player's own game and habits are kept before the tournament switches them, Multiple
+    // Action first, just below.
+    if (p.TableFormat == kTournamentFormat && p.TournamentMode != kOrdinaryPlay) KeepOwnOptionsOnce();
     constexpr int kMultiAction = 6;
     // The rebuild takes Multiple Action for format 6; any other format switches it off.
     if (p.TableFormat != kMultiAction) SetOption(p, Opt::MultipleAction, false);

@@ -138,9 +138,11 @@ class TableCommands : public QObject, public TableDialogRound {
     void CountMinute();
     // The tournament's table: seven seats, the dealer at the top, tournament chips, "Start".
     void SetupTournament();
-    // Ordinary play again: the options the tournament switched for itself go back to the player's.
+    // The player's own values of the options the tournament switches, kept before it does.
     void KeepOwnOptionsOnce();
-    void GiveBackOwnOptions() override;
+    // Ordinary play again: the options the tournament switched for itself go back to the player's,
+    // in names.dat too, and tourown.dat holds them no longer.
+    void EndTournamentMode() override;
     // After leaving a tournament: a fresh shoe, a new session and the betting of ordinary play.
     void ResumeOrdinaryPlay() override;
     // Seats the tournament's players and deals out their chips.

@@ -82,6 +82,8 @@ void TableCommands::ShowTournamentBoard() {
 
 void TableCommands::SeatTournament() {
     PlayerRecord& p = m_game.Player();
+    // The seating switches the dealer's wait and errors: the player's own are kept first.
+    if (p.TournamentMode != 2) KeepOwnOptionsOnce();
     const TournamentSeating seating = SetupTournamentSeats(p, m_game.Table);
     if (p.TournamentMode == 2) return;
     // Under Suppress Chip Count the standings strip covers the seats' chip counts.
@@ -148,30 +150,27 @@ void TableCommands::KeepOwnOptionsOnce() {
         m_services.Notices.ShowMessage(QString::fromStdString(status.Message), &m_table);
 }
 
-void TableCommands::GiveBackOwnOptions() {
-    // The first leave after this run's tournament kept the player's own options: a record that holds
+void TableCommands::EndTournamentMode() {
+    // The first end after this run's tournament kept the player's own options: a record that holds
     // none lost them, and is told. Later calls of the same leave find them given back.
-    TournamentOwnOptionsRecord kept;
     const bool mustHold = std::exchange(m_ownOptionsKept, false);
-    PlayerFileStatus status =
-        mustHold
-            ? CompanionFiles::ReadHeldTournamentOwnOptions(m_services.DataFolder, m_game.PlayerNumber(), kept)
-            : CompanionFiles::ReadTournamentOwnOptions(m_services.DataFolder, m_game.PlayerNumber(), kept);
-    if (!status.Message.empty())
-        m_services.Notices.ShowMessage(QString::fromStdString(status.Message), &m_table);
-    if (!status.Ok || !kept.Held) return;
     PlayerRecord& p = m_game.Player();
-    ovanta::GiveBackOwnOptions(p, kept);
-    m_round.Options() = OptionFlags::FromRecord(p);
-    status = CompanionFiles::WriteTournamentOwnOptions(m_services.DataFolder, m_game.PlayerNumber(),
-                                                       TournamentOwnOptionsRecord{});
+    const PlayerFileStatus status = ovanta::EndTournamentMode(
+        p, m_services.DataFolder, m_game.PlayerNumber(), OwnOptionsBack::All,
+        [this] {
+            const PlayerFileStatus saved =
+                SavePlayer(m_services.Players, m_game.Player(), m_game.PlayerNumber());
+            if (!saved.Ok) m_services.Notices.ShowMessage(QString::fromStdString(saved.Message), &m_table);
+            return saved.Ok;
+        },
+        mustHold);
     if (!status.Message.empty())
         m_services.Notices.ShowMessage(QString::fromStdString(status.Message), &m_table);
+    m_round.Options() = OptionFlags::FromRecord(p);
 }
 
 void TableCommands::ResumeOrdinaryPlay() {
     TableModel& t = m_game.Table;
-    GiveBackOwnOptions();
     Save();
     m_state.TableReady = true;
     if (!ShuffleShoeNow()) return;

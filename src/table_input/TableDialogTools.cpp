@@ -189,7 +189,7 @@ StopAnswer StopTournament(const TableDialogPlace& p) {
         p.Svc.Chips.HumanPlayers = 0;
         p.Svc.Chips.ActiveHuman = 0;
         p.Svc.Chips.HumanTurnOver = false;
-        p.Round.GiveBackOwnOptions();
+        p.Round.EndTournamentMode();
         if (effects.FormatSwitched) {
             std::int16_t format = static_cast<std::int16_t>(state.TableFormat);
             // The seven seats of the player's own Multiple Action game, given back above.

@@ -31,8 +31,9 @@ class TableDialogRound {
     virtual void ResumeStepTimer() = 0;
     // The tournament's Go button is pressed (ordinary play after a tournament starts this way).
     virtual void ClickGo() = 0;
-    // The player's own options the tournament held, given back before the table is switched.
-    virtual void GiveBackOwnOptions() = 0;
+    // Tournament mode ends: the player's own options the tournament held come back before the
+    // table is switched.
+    virtual void EndTournamentMode() = 0;
     // After leaving a tournament: a fresh shoe, a new session and the betting of ordinary play.
     virtual void ResumeOrdinaryPlay() = 0;
     virtual void CloseChipStandings() = 0;

@@ -20,20 +20,11 @@
 
 namespace ovanta::test {
 
-// New User `name` walks the format (the table picture `picture`), expertise (1 Novice .. 3 Maven)
-// and casino pages, taking the first game of the casino `casino` (the first casino offered when
-// empty); `atEachPage` looks at each of the four pages as it comes up.
-inline void WalkNewUser(frmwho& who, const QString& name, int picture = 9, const QString& casino = {},
-                        const std::function<void(frmwho&)>& atEachPage = {}, int expertise = 3) {
-    const auto look = [&] {
-        if (atEachPage) atEachPage(who);
-    };
-    look();
-    auto* names = Child<QLineEdit>(who, "optNames");
-    names->selectAll();
-    QTest::keyClicks(names, name);
-    Click(who, "cmdNew");
-    look();
+// The set-up pages a new or reset player walks: the format (the table picture `picture`), expertise
+// (1 Novice .. 3 Maven) and casino pages, taking the first game of the city or casino `casino`
+// (the first casino offered when empty); `look` looks at each of the three pages as it comes up.
+inline void WalkSetupPages(frmwho& who, int picture, const QString& casino, const std::function<void()>& look,
+                           int expertise) {
     // The picture's tab first, as a person turns to it.
     const QByteArray pictureName = QStringLiteral("tab1pic(%1)").arg(picture).toLatin1();
     if (auto* button = Child<QAbstractButton>(who, pictureName.constData()))
@@ -59,7 +50,7 @@ inline void WalkNewUser(frmwho& who, const QString& name, int picture = 9, const
     QTreeWidgetItem* game = nullptr;
     for (QTreeWidgetItemIterator it(tree); *it != nullptr && game == nullptr; ++it)
         if ((*it)->childCount() == 0 && (*it)->data(0, Qt::UserRole).toString().toInt() > 0 &&
-            (casino.isEmpty() || (*it)->parent()->text(0) == casino))
+            (casino.isEmpty() || (*it)->parent()->text(0) == casino || (*it)->text(0) == casino))
             game = *it;
     if (game == nullptr) {
         ADD_FAILURE() << "no casino game in User Setup's tree";
@@ -68,6 +59,22 @@ inline void WalkNewUser(frmwho& who, const QString& name, int picture = 9, const
     }
     tree->setCurrentItem(game);
     Click(who, "Command1");
+}
+
+// New User `name` walks the set-up pages (WalkSetupPages); `atEachPage` looks at each of the four
+// pages as it comes up.
+inline void WalkNewUser(frmwho& who, const QString& name, int picture = 9, const QString& casino = {},
+                        const std::function<void(frmwho&)>& atEachPage = {}, int expertise = 3) {
+    const auto look = [&] {
+        if (atEachPage) atEachPage(who);
+    };
+    look();
+    auto* names = Child<QLineEdit>(who, "optNames");
+    names->selectAll();
+    QTest::keyClicks(names, name);
+    Click(who, "cmdNew");
+    look();
+    WalkSetupPages(who, picture, casino, look, expertise);
 }
 
 // The window tests' screen: every size class fits, no small-screen maximising.

@@ -73,5 +73,45 @@ TEST(TournamentOwnOptions, TheDealersWaitComesBackWhateverTheSeatingLeft) {
     EXPECT_FALSE(GetOption(p, Opt::DealerDoesntWaitForBet));
 }
 
+// The end of a tournament gives back what `back` names, and ends the holding only once the record
+// was written.
+TEST(TournamentOwnOptions, TheEndGivesBackWhatItNamesAndReleasesOnceSaved) {
+    const struct {
+        const char* what;
+        OwnOptionsBack back;
+        bool saved;
+        bool multipleAction;  // the casino's rule: given back or not
+        bool tipping;         // a table habit
+        bool heldAfter;
+    } cases[] = {
+        {"all", OwnOptionsBack::All, true, true, true, false},
+        {"after a casino", OwnOptionsBack::TableHabits, true, false, true, false},
+        {"after a reset", OwnOptionsBack::None, true, false, false, false},
+        {"the record not written", OwnOptionsBack::All, false, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::TempFolder folder;
+        PlayerRecord p = OwnPlayer();
+        ASSERT_TRUE(CompanionFiles::WriteTournamentOwnOptions(folder.Path(), 3, KeepOwnOptions(p)).Ok);
+        for (const int option : kTournamentSetOptions)
+            SetOption(p, option, false);
+        p.TournamentMode = 1;
+        int saves = 0;
+        const PlayerFileStatus ended = EndTournamentMode(p, folder.Path(), 3, c.back, [&] {
+            ++saves;
+            return c.saved;
+        });
+        EXPECT_TRUE(ended.Ok) << ended.Message;
+        EXPECT_EQ(p.TournamentMode, 2);
+        EXPECT_EQ(saves, 1);
+        EXPECT_EQ(GetOption(p, Opt::MultipleAction), c.multipleAction);
+        EXPECT_EQ(GetOption(p, Opt::TippingAllowed), c.tipping);
+        TournamentOwnOptionsRecord kept;
+        ASSERT_TRUE(CompanionFiles::ReadTournamentOwnOptions(folder.Path(), 3, kept).Ok);
+        EXPECT_EQ(static_cast<bool>(kept.Held), c.heldAfter);
+    }
+}
+
 }  // namespace
 }  // namespace ovanta

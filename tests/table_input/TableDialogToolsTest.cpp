@@ -32,7 +32,7 @@ class CountingDialogRound : public TableDialogRound {
     void StartBettingPhase() override { ++BettingPhases; }
     void ResumeStepTimer() override {}
     void ClickGo() override {}
-    void GiveBackOwnOptions() override {}
+    void EndTournamentMode() override {}
     void ResumeOrdinaryPlay() override {}
     void CloseChipStandings() override {}
 };
