@@ -1,7 +1,5 @@
 #include "betting/BettingHost.h"
 
-#include <algorithm>
-
 #include <QApplication>
 
 #include "engine/OptionNumbers.h"
@@ -20,8 +18,6 @@ BettingHost MakeBettingHost(Game& game, Services& services) {
     host.Balloons = &services.Balloons;
     host.Players = &services.Players;
     host.PlayerNumber = game.PlayerNumber();
-    host.TableMinimum =
-        static_cast<int>(std::clamp<std::int64_t>(game.Table.TableMinimum.RoundedWhole(), 0, 1000));
     host.SavePlayer = [&game, &services] {
         return SavePlayer(services.Players, game.Player(), game.PlayerNumber()).Ok;
     };

@@ -36,8 +36,6 @@ struct BettingHost {
     BalloonSwitch* Balloons = nullptr;
     PlayerFile* Players = nullptr;
     int PlayerNumber = 0;
-    // The table's minimum bet in whole dollars; 0 when no table is set up.
-    int TableMinimum = 0;
     // Ctrl+T at the table: user strategies in the tree carry their file names.
     bool ShowFileNames = false;
     // The helper character's one-time introduction of a screen; empty: nothing.

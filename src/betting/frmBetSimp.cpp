@@ -1,7 +1,5 @@
 #include "betting/frmBetSimp.h"
 
-#include <algorithm>
-
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -49,8 +47,7 @@ frmBetSimp::frmBetSimp(BettingHost host, QWidget* parent) : QDialog(parent), m_h
     ColorBalloonButton(*m_balloons, m_host.Player);
     {
         const QSignalBlocker a(m_unit), b(m_warning), c(m_correction), d(m_camouflage);
-        // A unit below the table's minimum (a new player's 1 at a $5 table) starts at the minimum.
-        m_unit->setValue(std::max<int>(m_host.Player.BetUnit, m_host.TableMinimum));
+        m_unit->setValue(m_host.Player.BetUnit);
         m_warning->setChecked(GetOption(m_host.Player, Opt::WarningOnBettingError));
         m_correction->setChecked(GetOption(m_host.Player, Opt::AllowBetCorrection));
         m_camouflage->setChecked(GetOption(m_host.Player, Opt::CamouflageButton));
@@ -78,7 +75,7 @@ void frmBetSimp::BuildControls() {
     auto* text = new QLabel(
         QStringLiteral(
             "Use this page to enter very simple betting strategies. Enter the units that you wish to bet "
-            "at each count in the table below. This will be multiplied by the unit size.  Set Warning on "
+            "at each count in the table below. This will be multipled by the unit size.  Set Warning on "
             "Betting Error if you want to be notified on an error. "),
         this);
     text->setObjectName(QStringLiteral("text1(4)"));

@@ -259,11 +259,11 @@ void CasinoMapWindow::ChooseMapRuleSet(int action) {
     const QListWidgetItem* item = m_combo2->currentItem();
     const std::string name =
         item != nullptr && item->isSelected() ? item->text().trimmed().toStdString() : std::string();
-    // The map's own rule sets of that name only: a namesake elsewhere is not offered.
+    // Every rule set of that name in the file, wherever it lies: the casino's first one decides,
+    // and any later one (on this map or elsewhere) is offered beside it.
     std::vector<std::int16_t> ruleSets;
     for (std::size_t i = 0; i < m_records.size() && !name.empty(); ++i)
-        if (m_records[i].CasinoTitle.Trimmed() == name && Takes(m_records[i]))
-            ruleSets.push_back(static_cast<std::int16_t>(i + 1));
+        if (m_records[i].CasinoTitle.Trimmed() == name) ruleSets.push_back(static_cast<std::int16_t>(i + 1));
     CasinoState& casino = m_chain.Casino();
     if (ruleSets.empty()) {
         m_chain.ShowMessage(QStringLiteral("Select a Casino"), this);
@@ -271,8 +271,7 @@ void CasinoMapWindow::ChooseMapRuleSet(int action) {
         return;
     }
     if (ruleSets.size() > 1) {
-        const bool chosen = frmselect::Choose(
-            m_chain, m_records, ruleSets.front(), [this](const CasinoRecord& c) { return Takes(c); }, this);
+        const bool chosen = frmselect::Choose(m_chain, m_records, ruleSets.front(), this);
         if (chosen) {
             accept();
             return;

@@ -36,15 +36,14 @@ SelectRow MakeSelectRow(const CasinoRecord& casino, std::int16_t recordNumber) {
     return row;
 }
 
-std::vector<SelectRow> TableSelectionRows(const std::vector<CasinoRecord>& records, std::int16_t first,
-                                          const std::function<bool(const CasinoRecord&)>& shown) {
+std::vector<SelectRow> TableSelectionRows(const std::vector<CasinoRecord>& records, std::int16_t first) {
     std::vector<SelectRow> rows;
     if (first < 1 || static_cast<std::size_t>(first) > records.size()) return rows;
     const std::string name = records[static_cast<std::size_t>(first - 1)].CasinoTitle.Trimmed();
     if (name.empty()) return rows;
     for (std::size_t i = static_cast<std::size_t>(first - 1); i < records.size(); ++i) {
         const CasinoRecord& c = records[i];
-        if (c.CasinoTitle.Trimmed() != name || (shown && !shown(c))) continue;
+        if (c.CasinoTitle.Trimmed() != name) continue;
         rows.push_back(MakeSelectRow(c, static_cast<std::int16_t>(i + 1)));
     }
     return rows;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,11 +26,9 @@ struct SelectRow {
 
 SelectRow MakeSelectRow(const CasinoRecord& casino, std::int16_t recordNumber);
 
-// The rule sets of the casino whose first rule set is record `first`, in file order: every later
-// record of the same trimmed name that `shown` accepts (the window the table selection was opened
-// from lists only what it shows).
-std::vector<SelectRow> TableSelectionRows(const std::vector<CasinoRecord>& records, std::int16_t first,
-                                          const std::function<bool(const CasinoRecord&)>& shown);
+// The rule sets of the casino whose first rule set is record `first`, in file order: it and every
+// later record of the same trimmed name, whatever its region.
+std::vector<SelectRow> TableSelectionRows(const std::vector<CasinoRecord>& records, std::int16_t first);
 
 // "two" to "nine"; other counts in digits.
 std::string CountWord(int count);

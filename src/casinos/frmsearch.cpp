@@ -151,10 +151,9 @@ void frmsearch::ChooseSearchRuleSet(int action) {
     }
     CasinoState& casino = m_chain.Casino();
     if (ruleSets.size() > 1) {
-        if (frmselect::Choose(
-                m_chain, m_records, ruleSets.front(),
-                [&result](const CasinoRecord& c) { return BelongsToResult(c, result); }, this))
-            accept();
+        // Two rule sets in the result's region open the table selection, which lists every rule
+        // set of the name from the first of them on, whatever its region.
+        if (frmselect::Choose(m_chain, m_records, ruleSets.front(), this)) accept();
         return;
     }
     const std::string saved = casino.CasinoName;

@@ -91,9 +91,9 @@ frmselect::frmselect(CasinoChain& chain, std::vector<SelectRow> rows, const std:
 }
 
 bool frmselect::Choose(CasinoChain& chain, const std::vector<CasinoRecord>& records, std::int16_t first,
-                       const std::function<bool(const CasinoRecord&)>& shown, QWidget* parent) {
+                       QWidget* parent) {
     CasinoState& casino = chain.Casino();
-    std::vector<SelectRow> rows = TableSelectionRows(records, first, shown);
+    std::vector<SelectRow> rows = TableSelectionRows(records, first);
     if (rows.empty()) return false;
     const std::string saved = casino.CasinoName;
     const std::string name = records[static_cast<std::size_t>(first - 1)].CasinoTitle.Trimmed();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
 #include <vector>
 
 #include "casinos/TableSelection.h"
@@ -21,11 +20,11 @@ class frmselect : public QDialog {
     frmselect(CasinoChain& chain, std::vector<SelectRow> rows, const std::string& casinoName,
               QWidget* parent = nullptr);
 
-    // Shows the table selection for the casino whose first rule set is `first`, listing the rule
-    // sets `shown` accepts; true when one was applied (RuleSetChosen is then -1). CasinoName is
-    // the player's again afterwards unless a rule set was applied.
+    // Shows the table selection for the casino whose first rule set is `first`, listing every
+    // rule set of its name from there on; true when one was applied (RuleSetChosen is then -1).
+    // CasinoName is the player's again afterwards unless a rule set was applied.
     static bool Choose(CasinoChain& chain, const std::vector<CasinoRecord>& records, std::int16_t first,
-                       const std::function<bool(const CasinoRecord&)>& shown, QWidget* parent);
+                       QWidget* parent);
 
     // 1-based row, 0 = none; a click on the header or below the rows selects none.
     void ClickRow(int row);

@@ -55,13 +55,12 @@ Choices DefaultChoices() {
     return c;
 }
 
-Choices LoadChoices(const PlayerRecord& player, const SeatScreen& screen,
-                    const std::optional<Choices>& seated) {
+Choices LoadChoices(const PlayerRecord& player, const SeatScreen& screen) {
     Choices c = DefaultChoices();
-    if (player.SeatSelectionUsed == 0 && !seated) return c;
+    if (player.SeatSelectionUsed == 0) return c;
     for (int seat = 1; seat <= kSeats; ++seat) {
         const auto at = static_cast<std::size_t>(seat);
-        const int stored = player.SeatSelectionUsed != 0 ? player.SeatSelection[at] : (*seated)[at];
+        const int stored = player.SeatSelection[at];
         if (stored < kHuman || stored > kComputer) continue;
         if (stored == kHuman && !HumanOffered(screen.Panels[at])) continue;
         c[at] = stored;

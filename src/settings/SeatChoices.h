@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 
 #include "engine/PlayerRecord.h"
@@ -40,11 +39,10 @@ using Choices = std::array<int, kSeats + 1>;
 
 // The window's defaults: seats 3 and 4 human, the others empty.
 Choices DefaultChoices();
-// The stored choice while one is in force; a stored value outside 0..2, or a human mark on a seat
-// whose human button is not offered, keeps that seat's default. Without a stored choice the
-// window shows `seated`, who sits where at the table, when given.
-Choices LoadChoices(const PlayerRecord& player, const SeatScreen& screen,
-                    const std::optional<Choices>& seated = std::nullopt);
+// The stored choice while one is in force, else the defaults (also after a new table format); a
+// stored value outside 0..2, or a human mark on a seat whose human button is not offered, keeps
+// that seat's default.
+Choices LoadChoices(const PlayerRecord& player, const SeatScreen& screen);
 
 struct StoreResult {
     bool Accepted = false;

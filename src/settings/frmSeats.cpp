@@ -14,7 +14,6 @@
 #include "engine/Options.h"
 #include "engine/PlayerFile.h"
 #include "game/Game.h"
-#include "round/HandSlots.h"
 #include "shell/Services.h"
 #include "shell/StyleForm.h"
 
@@ -112,22 +111,10 @@ frmSeats::frmSeats(Game& game, Services& services, QWidget* parent, std::functio
         if (ApplyOk()) accept();
     });
 
-    // Without a choice of the player's own the table seats its players itself: shown as they sit.
-    SeatChoices::Choices seated{};
-    bool userSeated = false;
-    for (int seat = 1; seat <= SeatChoices::kSeats; ++seat) {
-        const std::int16_t kind = game.Table.SeatKinds[static_cast<std::size_t>(FirstHandOfSeat(seat))];
-        seated[static_cast<std::size_t>(seat)] = kind == SeatKind::Human      ? SeatChoices::kHuman
-                                                 : kind == SeatKind::Computer ? SeatChoices::kComputer
-                                                                              : SeatChoices::kNoPlayer;
-        userSeated = userSeated || kind == SeatKind::Human;
-    }
-    const SeatChoices::Choices chosen =
-        SeatChoices::LoadChoices(player, m_screen, userSeated ? std::optional(seated) : std::nullopt);
+    const SeatChoices::Choices chosen = SeatChoices::LoadChoices(player, m_screen);
     for (int seat = 1; seat <= SeatChoices::kSeats; ++seat)
         m_buttons[static_cast<std::size_t>(3 * seat - 3 + chosen[static_cast<std::size_t>(seat)])]
             ->setChecked(true);
-    m_opened = Shown();
 
     StyleForm(*this, services.Look, player);
     // The box sits on the window, not on a panel.
@@ -155,8 +142,6 @@ SeatChoices::Choices frmSeats::Shown() const {
 }
 
 bool frmSeats::ApplyOk() {
-    // OK on what the window opened with stores nothing: the table stays as it is.
-    if (Shown() == m_opened) return true;
     const SeatChoices::StoreResult stored = SeatChoices::StoreChoices(m_game.Player(), Shown(), m_screen);
     if (!stored.Accepted) m_services.Notices.ShowMessage(QString::fromStdString(stored.Message), this);
     return stored.Accepted;

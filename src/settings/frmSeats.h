@@ -39,7 +39,6 @@ class frmSeats : public QDialog {
     Game& m_game;
     Services& m_services;
     SeatChoices::SeatScreen m_screen;
-    SeatChoices::Choices m_opened{};  // what the buttons showed on opening
     std::array<QGroupBox*, SeatChoices::kSeats + 1> m_panels{};
     std::array<QRadioButton*, 3 * SeatChoices::kSeats> m_buttons{};
     QCheckBox* m_comeAndGo = nullptr;

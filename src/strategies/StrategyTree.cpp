@@ -3,6 +3,7 @@
 #include "engine/StrategyCatalogue.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <fstream>
 #include <map>
@@ -198,11 +199,20 @@ std::optional<int> StrategyFileNumber(std::string_view fileName, std::string_vie
 }
 
 const std::vector<IncludedStrategy>& IncludedStrategies() {
-    // The program's one catalogue, which the strategy files are generated from.
+    // The program's one catalogue, which the strategy files are generated from, in this tree's
+    // own order (the ZELK and game-variant folders before Omega II) and with the average
+    // player's strategy named in full; the wizard's tree keeps the catalogue as it stands.
+    static constexpr std::array<int, 29> kOrder = {0,  5,  30112, 30113, 30114, 30, 31, 32, 35, 40,
+                                                   70, 71, 60,    61,    67,    90, 91, 6,  7,  80,
+                                                   81, 2,  3,     82,    83,    20, 22, 51, 52};
     static const std::vector<IncludedStrategy> kIncluded = [] {
         std::vector<IncludedStrategy> included;
-        for (const CatalogueStrategy& s : StrategyCatalogue())
-            included.push_back({s.Folder, s.Number, s.Caption});
+        for (const int number : kOrder) {
+            const CatalogueStrategy* s = FindCatalogueStrategy(number);
+            if (s == nullptr) continue;
+            const std::string_view caption = number == 30114 ? "Average Player Strategy" : s->Caption;
+            included.push_back({s->Folder, s->Number, caption});
+        }
         return included;
     }();
     return kIncluded;

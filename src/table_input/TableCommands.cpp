@@ -247,11 +247,6 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
         EndTournamentMode();
     // The backdrop follows the Settings at once, not at the next minimise or start.
     if (code == TableDialogCode::Settings && m_hooks.FollowBackdrop) m_hooks.FollowBackdrop();
-    if (code == TableDialogCode::Seats && SeatingUnchanged(p, before)) {
-        // Nothing chosen anew: the players, their bets and the shoe stay; betting goes on.
-        ArmTimer();
-        return;
-    }
 
     TableDialogFacts facts;
     facts.Code = code;

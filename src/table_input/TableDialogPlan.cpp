@@ -48,18 +48,7 @@ TableSnapshot TakeTableSnapshot(const PlayerRecord& player, int code) {
     s.TournamentPlayers = player.TournamentPlayers;
     for (std::size_t i = 0; i < TableSnapshot::kOptions.size(); ++i)
         s.Options[i] = GetOption(player, TableSnapshot::kOptions[i]);
-    s.SeatSelection = player.SeatSelection;
-    s.SeatSelectionUsed = player.SeatSelectionUsed;
-    s.SeatSelectionCount = player.SeatSelectionCount;
-    s.ComeAndGo = GetOption(player, Opt::PlayersComeAndGo);
     return s;
-}
-
-bool SeatingUnchanged(const PlayerRecord& player, const TableSnapshot& before) {
-    return player.SeatSelection == before.SeatSelection &&
-           player.SeatSelectionUsed == before.SeatSelectionUsed &&
-           player.SeatSelectionCount == before.SeatSelectionCount &&
-           GetOption(player, Opt::PlayersComeAndGo) == before.ComeAndGo;
 }
 
 void ApplyMultipleActionRestrictions(PlayerRecord& player) {

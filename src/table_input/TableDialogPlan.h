@@ -31,18 +31,11 @@ struct TableSnapshot {
     std::int16_t TournamentMode = 2;
     std::int16_t TournamentPlayers = 0;
     std::array<bool, kOptions.size()> Options{};
-    // The seat choice and "Players come and go", which the Seat Selection writes.
-    std::array<std::int16_t, 8> SeatSelection{};
-    std::int16_t SeatSelectionUsed = 0;
-    std::int16_t SeatSelectionCount = 0;
-    bool ComeAndGo = false;
 
     bool Option(int n) const;
 };
 
 TableSnapshot TakeTableSnapshot(const PlayerRecord& player, int code);
-// The Seat Selection left who sits where and "Players come and go" as they were.
-bool SeatingUnchanged(const PlayerRecord& player, const TableSnapshot& before);
 
 // The options Multiple Action cannot play with are switched off; at most four other players.
 void ApplyMultipleActionRestrictions(PlayerRecord& player);

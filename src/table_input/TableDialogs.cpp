@@ -116,7 +116,7 @@ frmKeys::frmKeys(PlayerRecord& player, TableDialogKit kit, QWidget* parent)
     setFixedSize(Px(7845), Px(5430));
     Panel(QStringLiteral("text1(0)"),
           QStringLiteral("In addition to using the Windows Alt key shortcuts, you can assign the "
-                         "following functions to keys. Simply select the desired keys from the "
+                         "following functions to keys. Simple select the desired keys from the "
                          "dropdown boxes."),
           this, TwipRect(120, 90, 7560, 600));
     const QStringList items = [] {
@@ -161,7 +161,7 @@ frmKeys::frmKeys(PlayerRecord& player, TableDialogKit kit, QWidget* parent)
     QLabel* note =
         Panel(QStringLiteral("text1(1)"),
               QStringLiteral("Note: The above keyboard shortcuts are in addition to the KeyPad betting "
-                             "function available on the Options - Settings, Environment tab. Also note "
+                             "function available on the Options - Settings, Environmant tab. Also note "
                              "that the ESC key minimizes the screen in case your boss walks in."),
               this, TwipRect(4280, 2900, 3400, 1300));
     auto* exit =

@@ -7,7 +7,10 @@
 
 #include "ExitDriver.h"
 #include "ProgramRun.h"
+#include "casinos/CasinoFileScan.h"
+#include "casinos/frmmaps.h"
 #include "casinos/frmsearch.h"
+#include "casinos/frmselect.h"
 #include "engine/CasinoRules.h"
 #include "shell/TableTools.h"
 #include "support/Screenshot.h"
@@ -117,6 +120,42 @@ TEST_F(CasinoWindowsRun, EmptyLimitPresetsAreDisabled) {
     EXPECT_GT(empty, 0);
     EXPECT_EQ(shown, 5);
     EXPECT_EQ(player.LimitChoice, chosen);
+}
+
+// City Maps from the menu: Harvest Moon Casino on the Strip map has a namesake in Tunica; OK offers
+// both in the table selection, whose Exit leaves the map, and Cancel the table.
+TEST_F(CasinoWindowsRun, TheStripMapOffersANamesakeInAnotherRegion) {
+    test::ComposedRun run(m_data, m_lock, QStringLiteral("Map Reader"));
+    ASSERT_TRUE(run.StartTable());
+    const std::int16_t casinoBefore = run.game.Player().CasinoNumber;
+    std::vector<std::int16_t> listed;
+    ExitDriver driver;
+    driver.Await("City Maps", [] { return qobject_cast<frmmaps*>(QApplication::activeModalWidget()); })
+        .Until("a click on Harvest Moon",
+               [] { return ClickRow(InModal("combo2")(), QStringLiteral("Harvest Moon Casino")); })
+        .Click("OK", InModal("cmdOK"))
+        .Await("Select Table", [] { return qobject_cast<frmselect*>(QApplication::activeModalWidget()); })
+        .Then("the rows",
+              [&listed] {
+                  auto* select = qobject_cast<frmselect*>(QApplication::activeModalWidget());
+                  for (const SelectRow& row : select->Rows())
+                      listed.push_back(row.RecordNumber);
+                  test::SaveScreenshot(*select, QStringLiteral("casinos/select-harvest-moon"));
+              })
+        .Click("Exit", InModal("cmdExit"))
+        .Await("City Maps again", [] { return qobject_cast<frmmaps*>(QApplication::activeModalWidget()); })
+        .Click("Cancel", InModal("Command1"));
+    driver.Start();
+    emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("city maps"));
+    EXPECT_EQ(driver.Fault(), "");
+    EXPECT_TRUE(driver.Done());
+    const std::vector<CasinoRecord> records = ScanCasinoFile(m_data, run.game.Start.Casino).Records;
+    std::vector<std::string> places;
+    for (const std::int16_t n : listed)
+        places.push_back(records.at(static_cast<std::size_t>(n - 1)).CasinoCity.Trimmed());
+    EXPECT_EQ(places, (std::vector<std::string>{"Las Vegas, Nevada", "Tunica, Mississippi"}));
+    EXPECT_EQ(run.game.Player().CasinoNumber, casinoBefore);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace

@@ -178,7 +178,8 @@ TEST_F(StarterTableRunTest, AWrongBetIsAdvisedInMoneyAtLeastTheMinimum) {
 
 // Neither Settings nor Simple Betting has a Cancel button; Escape closes each as its close button
 // does, so a keyboard leaves them on a screen without window frames: Settings keeps the rules as
-// they were, Simple Betting keeps its file (and, as its close does, the unit shown).
+// they were, Simple Betting keeps its file (and, as its close does, the unit shown: a new player's
+// unit of 1 at a $5 table stays 1).
 TEST_F(StarterTableRunTest, EscapeClosesSettingsAndSimpleBettingWithoutTheirOk) {
     StarterRun run(m_data, m_lock, QString());
     ASSERT_TRUE(run.StartTable());
@@ -199,8 +200,7 @@ TEST_F(StarterTableRunTest, EscapeClosesSettingsAndSimpleBettingWithoutTheirOk) 
     seen = false;
     test::WhenShown<frmBetSimp>(
         [](frmBetSimp& betting) {
-            // A new player's unit of 1 starts at the $5 table's minimum.
-            EXPECT_EQ(betting.findChild<QSpinBox*>(QStringLiteral("sp(5)"))->value(), 5);
+            EXPECT_EQ(betting.findChild<QSpinBox*>(QStringLiteral("sp(5)"))->value(), 1);
             auto* end = betting.findChild<QSpinBox*>(QStringLiteral("sp(3)"));
             end->setValue(end->value() + 3);
             QTest::keyClick(&betting, Qt::Key_Escape);
@@ -210,7 +210,7 @@ TEST_F(StarterTableRunTest, EscapeClosesSettingsAndSimpleBettingWithoutTheirOk) 
     ASSERT_TRUE(seen);
     EXPECT_EQ(FileBytes(simple), before);
     // Its close keeps the unit and options, as the title bar's close does.
-    EXPECT_EQ(run.game.Player().BetUnit, 5);
+    EXPECT_EQ(run.game.Player().BetUnit, 1);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 

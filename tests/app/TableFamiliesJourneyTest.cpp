@@ -609,38 +609,54 @@ SeatChoices::Choices TableSeating(Journey& j) {
     return seats;
 }
 
-// Seat Selection shows who sits at every seat, and OK without a change leaves the seats and the
-// shoe as they were.
-void SeatSelectionShowsAndKeeps(Journey& j) {
+// The user's money: the bankroll and everything on the seats the user plays.
+Money UserMoney(Journey& j) {
+    Money money = j.T().Bankroll;
+    for (int seat = 1; seat <= 7; ++seat)
+        if (j.T().SeatKinds[static_cast<std::size_t>(FirstHandOfSeat(seat))] == SeatKind::Human)
+            money += SeatMoneyOnTable(j.T(), seat);
+    return money;
+}
+
+// Seat Selection with no choice of the player's own shows its defaults whoever sits now: seats 3
+// and 4 the user's, every other seat empty. OK seats the table so and gives the stake on the
+// circle back; the table then takes a bet and deals.
+void SeatSelectionShowsDefaultsAndOkSeats(Journey& j) {
     const SeatChoices::Choices seated = TableSeating(j);
     int computers = 0;
     for (int seat = 1; seat <= 7; ++seat)
         computers += seated[static_cast<std::size_t>(seat)] == SeatChoices::kComputer ? 1 : 0;
     ASSERT_GT(computers, 0) << "a new player's table seats computer players";
-    const auto shoe = j.T().ShoeState.ShoeCards;
-    const auto dealt = j.T().ShoeState.CardsDealt;
+    ASSERT_TRUE(j.DragChip(Money::FromWhole(5), j.MainPlace()));
+    const Money money = UserMoney(j);
+    SeatChoices::Choices defaults{};
+    for (int seat = 1; seat <= 7; ++seat)
+        defaults[static_cast<std::size_t>(seat)] =
+            seat == 3 || seat == 4 ? SeatChoices::kHuman : SeatChoices::kNoPlayer;
     std::string shown;
     bool answered = false;
     AnswerWhenShown<frmSeats>(
         j.Window(),
-        [&shown, &seated, &j](frmSeats& dialog) {
+        [&shown, &defaults](frmSeats& dialog) {
             test::SaveScreenshot(dialog, QStringLiteral("journeys/seat-selection"));
             for (int seat = 1; seat <= 7; ++seat) {
                 if (!dialog.Panel(seat)->isVisible()) continue;
-                const int want = seated[static_cast<std::size_t>(seat)];
+                const int want = defaults[static_cast<std::size_t>(seat)];
                 if (!dialog.Button(3 * seat - 3 + want)->isChecked())
                     shown += " seat " + std::to_string(seat) + " does not show " + std::to_string(want) + ";";
             }
-            (void)j;
             ClickWidget(*dialog.findChild<QPushButton*>(QStringLiteral("cmdOptOK")));
         },
         &answered);
     OpenSeatSelection(j);
     ASSERT_TRUE(Journey::WaitFor([&j, &answered] { return answered && j.AtBetting(); }));
     EXPECT_EQ(shown, "");
-    EXPECT_EQ(TableSeating(j), seated);
-    EXPECT_EQ(j.T().ShoeState.CardsDealt, dealt);
-    EXPECT_TRUE(j.T().ShoeState.ShoeCards == shoe) << "the shoe was shuffled";
+    EXPECT_EQ(TableSeating(j), defaults);
+    EXPECT_EQ(Dollars(UserMoney(j)), Dollars(money)) << "the stake on the circle was lost";
+    EXPECT_EQ(j.CheckScreen(), "");
+    ASSERT_TRUE(j.DragChip(Money::FromWhole(5), j.MainPlace()));
+    ASSERT_TRUE(j.Deal());
+    ASSERT_TRUE(j.FinishRound());
     EXPECT_EQ(j.CheckScreen(), "");
 }
 
@@ -670,9 +686,9 @@ const Row kRows[] = {
      TournamentFirstHandDoublesForWhatIsLeft},
     // Tournament: a surrender's half left on the circle rides into the next hand dealt by key.
     {"TournamentSurrenderHalfRides", kSevenSeatPicture, kTableScreen1024, TournamentSurrenderRides},
-    // Ultra-Real: Seat Selection from the bottom bar's menu shows who sits where; OK keeps it all.
-    {"SeatSelectionShowsSeatsAndOkKeepsThem", kUltraRealPicture, test::kTestScreen,
-     SeatSelectionShowsAndKeeps},
+    // Ultra-Real: Seat Selection from the bottom bar's menu shows its defaults; OK seats them.
+    {"SeatSelectionShowsDefaultsAndOkSeatsThem", kUltraRealPicture, test::kTestScreen,
+     SeatSelectionShowsDefaultsAndOkSeats},
 };
 
 class TableFamilyRows : public TableFamiliesJourneyTest, public ::testing::WithParamInterface<Row> {};

@@ -121,24 +121,6 @@ TEST(frmBetSimp, SpinnerPullsAndTheTitleBarCloseKeepsTheFile) {
     EXPECT_TRUE(GetOption(bench.Player, Opt::WarningOnBettingError));
 }
 
-// A new player's unit of 1 at a $5 table starts at the table's minimum; a larger unit stays.
-TEST(frmBetSimp, UnitStartsAtTheTableMinimum) {
-    const struct {
-        std::int16_t Unit;
-        int Minimum, Shown;
-    } cases[] = {{1, 5, 5}, {25, 5, 25}, {1, 0, 1}};
-    for (const auto& c : cases) {
-        test::BettingBench bench;
-        bench.Player.BetUnit = c.Unit;
-        BettingHost host = bench.Host();
-        host.TableMinimum = c.Minimum;
-        frmBetSimp dialog(host);
-        EXPECT_EQ(Child<QSpinBox>(dialog, "sp(5)")->value(), c.Shown);
-        dialog.reject();
-        EXPECT_EQ(bench.Player.BetUnit, c.Shown);
-    }
-}
-
 TEST(frmBetSimp, AMissingFileGivesOneEmptyRowThatOkRefuses) {
     test::BettingBench bench;
     std::filesystem::remove(bench.Data / "dazazu0.ov");

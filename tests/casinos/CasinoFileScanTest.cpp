@@ -62,7 +62,7 @@ TEST(CasinoFileScan, DamagedRecordsPassEveryModel) {
         for (const SearchResult& r : RunCasinoSearch(records, entry, {0, 14}))
             EXPECT_FALSE(SearchResultRuleSets(records, r).empty());
     for (std::size_t n = 1; n <= records.size(); ++n)
-        (void)TableSelectionRows(records, static_cast<std::int16_t>(n), {});
+        (void)TableSelectionRows(records, static_cast<std::int16_t>(n));
     for (int region = 0; region <= 4; ++region) {
         const auto slotList = LoadMapSlots(
             records, [region](const CasinoRecord& c) { return CityMapTakes(c, region); },

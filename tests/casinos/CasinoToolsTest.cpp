@@ -6,6 +6,7 @@
 #include "casinos/CasinoTools.h"
 #include "casinos/CasinoWindowFixture.h"
 #include "casinos/frmmaps.h"
+#include "casinos/frmselect.h"
 #include "game/Game.h"
 #include "platform/ProgramFolder.h"
 #include "shell/ProgramWhoHost.h"
@@ -43,6 +44,11 @@ class CasinoTools : public ::testing::Test {
                     list->findItems(QStringLiteral("Lone Pine"), Qt::MatchStartsWith).front());
                 test::Click(*map, "cmdOK");
             }
+            // Lone Pine has a namesake in Illinois: its Strip rule set is the first row.
+            if (auto* select = dynamic_cast<frmselect*>(&dialog)) {
+                select->ClickRow(1);
+                test::Click(*select, "cmdOK");
+            }
         };
     }
 
@@ -62,7 +68,8 @@ TEST_F(CasinoTools, TableToolsOpenTheirWindowsAndTheMapsGoThroughShowCasinoMap) 
     for (const char* tool : {"select casino", "state maps", "search casino data base", "city maps"})
         emit table.Tools().ToolTriggered(QStringLiteral("Controls"), QString::fromLatin1(tool));
     EXPECT_EQ(opened, (std::vector<QString>{QStringLiteral("frmcasinos"), QStringLiteral("frmmapst"),
-                                            QStringLiteral("frmsearch"), QStringLiteral("frmmaps")}));
+                                            QStringLiteral("frmsearch"), QStringLiteral("frmmaps"),
+                                            QStringLiteral("frmselect")}));
     // The city map's choice reached the player, the caption and names.dat.
     EXPECT_EQ(game.Player().CasinoNumber, 4);
     EXPECT_EQ(game.Start.Casino.CasinoName, "Lone Pine");
@@ -87,7 +94,7 @@ TEST_F(CasinoTools, UserSetupGetsTheSameTreeAndMaps) {
     EXPECT_EQ(texts.filter(QStringLiteral("33% Penetration")).size(), 1);
 
     host.ShowCasinoMaps(1, game.Start);
-    EXPECT_EQ(opened, std::vector<QString>{QStringLiteral("frmmaps")});
+    EXPECT_EQ(opened, (std::vector<QString>{QStringLiteral("frmmaps"), QStringLiteral("frmselect")}));
     EXPECT_EQ(game.Player().CasinoNumber, 4);
 }
 

@@ -133,16 +133,25 @@ TEST_F(CasinoWindows, AMapLeftWithoutAChoiceLeavesTheDialogOpen) {
     EXPECT_FALSE(dialog.Busy());
 }
 
-TEST_F(CasinoWindows, OkOnTheMapTakesTheMapsOwnRuleSetNotANamesake) {
+// Lone Pine has one rule set on the Strip and one in Illinois: OK on the Strip map offers both.
+TEST_F(CasinoWindows, OkOnTheMapOffersEveryRuleSetOfTheName) {
     frmmaps map(Chain());
     Click(map, "cmdOK");
     EXPECT_EQ(LastNotice(), QStringLiteral("Select a Casino"));
     PickName(map, QStringLiteral("Lone Pine"));
+    std::vector<std::int16_t> listed;
+    Then([&listed](QDialog& select) {
+        auto& table = dynamic_cast<frmselect&>(select);
+        for (const SelectRow& row : table.Rows())
+            listed.push_back(row.RecordNumber);
+        table.ClickRow(2);
+        Click(table, "cmdOK");
+    });
     Click(map, "cmdOK");
-    EXPECT_EQ(m_state.Player.CasinoNumber, 4);
+    EXPECT_EQ(listed, (std::vector<std::int16_t>{4, 5}));
+    EXPECT_EQ(m_state.Player.CasinoNumber, 5);
     EXPECT_EQ(m_state.Casino.RuleSetChosen, -1);
     EXPECT_EQ(map.result(), QDialog::Accepted);
-    EXPECT_TRUE(m_opened.empty());
 }
 
 TEST_F(CasinoWindows, MapChoicesRepaintAndHoverNamesTheCasino) {

@@ -226,7 +226,7 @@ TEST_F(StarterCasinos, WindowPictures) {
         std::find_if(m_records.begin(), m_records.end(),
                      [](const CasinoRecord& c) { return c.CasinoTitle.Trimmed() == "Starlight Royale"; }) -
         m_records.begin() + 1);
-    frmselect select(chain, TableSelectionRows(m_records, first, {}), "Starlight Royale");
+    frmselect select(chain, TableSelectionRows(m_records, first), "Starlight Royale");
     select.ClickRow(2);
     Show(select);
     test::SaveScreenshot(select, QStringLiteral("casinos/select-table"));

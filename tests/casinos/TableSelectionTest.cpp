@@ -60,7 +60,7 @@ TEST(TableSelection, CountWords) {
     EXPECT_EQ(TableSelectionTitle("Gold Dust"), "    Select a table at Gold Dust");
 }
 
-TEST(TableSelection, ListsTheCasinosRuleSetsThatTheOpenerShows) {
+TEST(TableSelection, ListsEveryLaterRuleSetOfTheNameInAnyRegion) {
     const std::vector<CasinoRecord> records = {
         Casino("Other", "X, Iowa"),
         Casino("Gold Dust", "Joliet, Illinois", 'g', 3100),
@@ -69,16 +69,15 @@ TEST(TableSelection, ListsTheCasinosRuleSetsThatTheOpenerShows) {
         Casino("Gold Dust", "Tunica, Mississippi", 'b', 3100),
         Casino("Gold Dust", "Las Vegas, Nevada", 'u', 1100),
     };
-    const auto all = TableSelectionRows(records, 2, {});
+    const auto all = TableSelectionRows(records, 2);
     ASSERT_EQ(all.size(), 4u);
     EXPECT_EQ(all[3].RecordNumber, 6);
-    const auto illinois = TableSelectionRows(records, 2, [](const CasinoRecord& c) {
-        return c.CasinoCity.Trimmed().find(", Illinois") != std::string::npos;
-    });
-    ASSERT_EQ(illinois.size(), 2u);
-    EXPECT_EQ(illinois[1].RecordNumber, 4);
-    EXPECT_TRUE(TableSelectionRows(records, 0, {}).empty());
-    EXPECT_TRUE(TableSelectionRows(records, 7, {}).empty());
+    // From a later rule set on: the earlier ones are not listed.
+    const auto fromFourth = TableSelectionRows(records, 4);
+    ASSERT_EQ(fromFourth.size(), 3u);
+    EXPECT_EQ(fromFourth[0].RecordNumber, 4);
+    EXPECT_TRUE(TableSelectionRows(records, 0).empty());
+    EXPECT_TRUE(TableSelectionRows(records, 7).empty());
 }
 
 }  // namespace

@@ -128,10 +128,6 @@ TEST(SeatChoicesTest, LoadShowsTheStoredChoiceOrTheDefaults) {
     PlayerRecord player;
     player.SeatSelection = {0, 2, 0, 1, 1, 2, 0, 1};
     EXPECT_EQ(LoadChoices(player, seven), DefaultChoices());  // no choice in force
-    // No choice in force: who sits at the table, where the window offers it.
-    const Choices seated{1, 2, 2, 0, 0, 1, 0, 1};
-    EXPECT_EQ(LoadChoices(player, seven, seated), (Choices{1, 2, 2, 0, 0, 1, 0, 1}));
-    EXPECT_EQ(LoadChoices(player, LayOutSeatScreen(0, true), seated), (Choices{1, 2, 2, 0, 0, 1, 1, 1}));
     player.SeatSelectionUsed = -1;
     EXPECT_EQ(LoadChoices(player, seven), (Choices{1, 2, 0, 1, 1, 2, 0, 1}));
     // Out of range, or a human on a seat that offers none: that seat keeps its default.

@@ -74,7 +74,8 @@ TEST(DefineTreeTest, ListsRangesKeysAndCaptions) {
     EXPECT_EQ(Under(tree, kDefineInferenceFolder), (std::vector<std::string>{"Far [usc20000.dat]=-20000"}));
     EXPECT_EQ(Under(tree, kDefineGeneratorFolder), (std::vector<std::string>{"Generated=X123"}));
     EXPECT_TRUE(tree.FindKey("31"));
-    EXPECT_TRUE(tree.FindKey("30114"));
+    ASSERT_TRUE(tree.FindKey("30114"));
+    EXPECT_EQ(tree.Nodes[*tree.FindKey("30114")].Caption, "Average Player");
     for (std::size_t i = 0; i < tree.Nodes.size(); ++i) {
         const auto& node = tree.Nodes[i];
         EXPECT_LT(node.Parent, static_cast<int>(i));

@@ -3,6 +3,7 @@
 #include "base/RecordCodec.h"
 #include "engine/CountInferenceRecord.h"
 #include "engine/PlayStrategyRecord.h"
+#include "engine/StrategyCatalogue.h"
 #include "strategies/StrategyTree.h"
 #include "support/TempFolder.h"
 
@@ -61,7 +62,18 @@ TEST_F(StrategyTreeTest, OrdinaryTreeListsIncludedUserAndGeneratorStrategies) {
     ASSERT_EQ(basic.size(), 5U);
     EXPECT_EQ(basic[0], "Composite Basic Strategy=0");
     EXPECT_EQ(basic[2], "Mimic Dealer Strategy=30112");
+    EXPECT_EQ(basic[4], "Average Player Strategy=30114");
     EXPECT_EQ(CaptionsUnder(tree, "ZELK"), std::vector<std::string>{"OK=67"});
+    // This tree's own folder order: the ZELK and game-variant folders come before Omega II.
+    std::vector<std::string> folders;
+    for (const auto& node : tree.Nodes)
+        if (node.Folder && node.Parent == 0) folders.push_back(node.Caption);
+    EXPECT_EQ(folders, (std::vector<std::string>{
+                           "User OVData/OVCX Strategies", "Basic Strategies", "High-Low Counts",
+                           "Expert Counts", "Silver Fox Counts", "Unbalanced Zen Counts", "ZELK",
+                           "Game Variants", "Omega II Counts", "Red Seven and Zen Counts", "Hi-Opt Counts",
+                           "KISS Counts", "User Strategies", "User Multi-Depth Strategies"}));
+    EXPECT_EQ(IncludedStrategies().size(), StrategyCatalogue().size());
     // Every included strategy once, and no folder reads as a number.
     for (const auto& node : tree.Nodes)
         EXPECT_EQ(node.Folder, !StrategyNumberOfKey(node.Key).has_value()) << node.Key;
