@@ -513,8 +513,9 @@ TEST_F(ComposedTableTest, EveryMenuToolOpensItsWindowOrIsDisabled) {
     for (QAction* tool : MenuTools()) {
         const QString name = ToolBands::NameOf(*tool);
         if (!tool->isEnabled()) {
-            EXPECT_FALSE(m_run->services.Tools.Has(name))
-                << name.toStdString() << " has an opener but is disabled";
+            // Disabled means it has no opener, or its opener cannot act yet (no last hand).
+            EXPECT_FALSE(m_run->services.Tools.Has(name) && m_run->services.Tools.CanAct(name))
+                << name.toStdString() << " has an opener that can act but is disabled";
             continue;
         }
         if (tool->menu() != nullptr || commands.count(name.toLower()) > 0) continue;
