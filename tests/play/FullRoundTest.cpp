@@ -171,6 +171,35 @@ TEST(FullRoundPickup, Seat1DiscardedLastDecidesWhenTheHandsLeaveTheTable) {
     }
 }
 
+// The settlement rests the players' pace at each settled hand, its cards still on the table, and
+// once more after the sweep. Three user seats on 20 push the dealer's 20; the cards on the table
+// at each such rest show where it came.
+TEST(FullRoundSettlement, EachSettledHandAndTheSweepRestThePlayersPace) {
+    constexpr double kPace = 0.37;  // apart from every other wait of the round
+    struct Case {
+        bool seat1Last;
+        std::vector<int> cardsAtRests;
+    };
+    for (const Case& c : {Case{false, {8, 8, 8, 0}}, Case{true, {8, 6, 4, 0}}}) {
+        FullRoundHarness h(7, 6);
+        h.Round.Flow().Delays.Player = kPace;
+        h.Engine.Settings().Seat1DiscardedLast = c.seat1Last;
+        h.Engine.OpenTable();
+        for (const int seat : {1, 3, 5})
+            h.SeatUser(seat, Money::FromWhole(10));
+        h.StackShoe(std::vector<int>(8, 10));
+        h.Decide = [] { return static_cast<std::int16_t>(kActionStand); };
+        std::vector<int> cardsAtRests;
+        h.SetDuringWait([&](const ImmediateWaits::Call& call) {
+            if (h.Table.Phase == RoundPhase::Settling && call.Seconds == kPace)
+                cardsAtRests.push_back(h.CardsOnTable());
+        });
+        ASSERT_EQ(h.PlayRound(), DealOutcome::Dealt);
+        EXPECT_EQ(h.View.CallsOf("ShowResult").size(), 3u);
+        EXPECT_EQ(cardsAtRests, c.cardsAtRests) << "seat 1 last " << c.seat1Last;
+    }
+}
+
 // A double dealt face down turns up at the settlement, before the hand's result shows: 5 and 6
 // doubled against the dealer's 10 and 7 draws a 9.
 TEST(FullRoundSettlement, AFaceDownDoubleCardTurnsUpBeforeTheResult) {
