@@ -277,7 +277,7 @@ bool EndRound(RoundContext& c, RoundFlow& flow) {
     // they left at their settlement and the sweep reports whatever is left in its own order.
     if (!flow.Settle.Seat1DiscardedLast)
         for (int hand = kFirstSeatHand; hand <= kLastSweptHand; ++hand)
-            if (t.HandCardValues[At(FirstCardSlotOf(hand))] > 0) RemoveHandCards(c, hand);
+            if (t.HandCardValues[At(FirstCardSlotOf(hand))] > 0) SweepHand(c, hand);
     // On the realistic table the dealer gathers his cards and carries them off before the sweep.
     if (!c.SkipDrawing && c.Options.On(Opt::UltraReal) && c.Options.On(Opt::AnimateCards))
         c.View.GatherDealerCards(c.Options.On(Opt::NoDealerHoleCard));

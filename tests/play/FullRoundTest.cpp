@@ -144,7 +144,8 @@ TEST(HouseEdge, SixDecksStandSoft17DoubleAfterSplitsMatchesThePublishedEdge) {
 
 // "Cards in Seat 1 discarded last" on: each hand leaves the table at its settlement (the highest
 // seat settles first); off: the hands stay until the round end sweeps them seat 1 upward. Two
-// user seats on 20 push the dealer's 20; every card reaches the tray once, last card first.
+// user seats on 20 push the dealer's 20; every card reaches the tray once, last card first. Each
+// hand leaves with its sound: the push's at the settlement, the chips' at the sweep.
 TEST(FullRoundPickup, Seat1DiscardedLastDecidesWhenTheHandsLeaveTheTable) {
     std::vector<int> tens;
     for (int pass = 0; pass < 2; ++pass)
@@ -153,8 +154,12 @@ TEST(FullRoundPickup, Seat1DiscardedLastDecidesWhenTheHandsLeaveTheTable) {
     struct Case {
         bool seat1Last;
         std::vector<int> tracked;
+        std::vector<std::string> sounds;
     };
-    for (const Case& c : {Case{false, {61, 60, 181, 180, 0, 1}}, Case{true, {181, 180, 61, 60, 0, 1}}}) {
+    const std::string chips = "PlaySound chips2.wav";
+    const std::string push = "PlaySound push2.wav";
+    for (const Case& c : {Case{false, {61, 60, 181, 180, 0, 1}, {chips, chips}},
+                          Case{true, {181, 180, 61, 60, 0, 1}, {push, push}}}) {
         FullRoundHarness h(7, 6);
         h.Engine.Settings().Seat1DiscardedLast = c.seat1Last;
         h.Engine.OpenTable();
@@ -168,6 +173,10 @@ TEST(FullRoundPickup, Seat1DiscardedLastDecidesWhenTheHandsLeaveTheTable) {
         EXPECT_FALSE(h.Table.HandInProgress);
         EXPECT_EQ(h.CardsOnTable(), 0);
         EXPECT_EQ(tracking.Discards, c.tracked) << "seat 1 last " << c.seat1Last;
+        std::vector<std::string> sounds;
+        for (const std::string& call : h.View.CallsOf("PlaySound "))
+            if (call == chips || call == push) sounds.push_back(call);
+        EXPECT_EQ(sounds, c.sounds) << "seat 1 last " << c.seat1Last;
     }
 }
 
