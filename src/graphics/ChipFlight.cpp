@@ -104,12 +104,8 @@ void MoveChips(TableSurfaces& t, const TableLayout& layout, const ChipTable& chi
     steps = std::max(steps, 1.0);
 
     if ((from == kChipPlaceHouse || from == kChipPlaceDealer) && t.DealerSide == 0 && flight.CutCardOut > 0 &&
-        flight.SecondUserSeat != 0 && flight.CurrentHand == flight.SecondUserSeat) {
-        const DrawRect box = t.SeatBoxes.Box(8);
-        RestoreRect(t, t.theback, box.X, box.Y, box.W, box.H);
-        if (box.X != SeatBox::kEmpty) ShowRect(t, box.X, box.Y, box.W, box.H);
-        t.SeatBoxes.Values[8] = SeatBox::kEmpty;
-    }
+        flight.SecondUserSeat != 0 && flight.CurrentHand == flight.SecondUserSeat)
+        EraseCutCard(t);
 
     const auto track = [&](int x, int y) {
         held.HeldStackIndex = -2;

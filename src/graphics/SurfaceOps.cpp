@@ -111,6 +111,15 @@ void GrowSeatBox(TableSurfaces& t, int seat, int x, int y, int w, int h) {
     t.SeatBoxes.Grow(seat, {x, y, w, h});
 }
 
+bool EraseCutCard(TableSurfaces& t) {
+    if (t.SeatBoxes.IsEmpty(8)) return false;
+    const DrawRect box = t.SeatBoxes.Box(8);
+    RestoreRect(t, t.theback, box.X, box.Y, box.W, box.H);
+    ShowRect(t, box.X, box.Y, box.W, box.H);
+    t.SeatBoxes.Values[8] = SeatBox::kEmpty;
+    return true;
+}
+
 void FreeSprites(TableSurfaces& t) {
     for (int slot : {TurnMarkDC, BigPipDC, PipDC, SideFaceDC, FaceDC, HandDC}) {
         t.Slots[static_cast<std::size_t>(slot)] = QImage();

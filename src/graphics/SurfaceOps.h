@@ -27,6 +27,9 @@ void EndBatchDraw(TableSurfaces& t);
 // Stretches the whole half-size felt over dc (w x h) when the half-size felt is in use.
 void StretchBack(TableSurfaces& t, QImage& dc);
 void GrowSeatBox(TableSurfaces& t, int seat, int x, int y, int w, int h);
+// Takes the cut card laid out on the felt (seat box 8) off: the felt under its box comes back, on
+// the screen too, and the box is empty. False when none lay there.
+bool EraseCutCard(TableSurfaces& t);
 // Releases slots 3, 8, 2, 1, 0 and 11.
 void FreeSprites(TableSurfaces& t);
 // Shrinks and clears the work pictures before a layout build.

@@ -49,6 +49,7 @@ class HelperFigure : public QWidget {
     void SetVoice(bool on) { m_voice = on; }
     // The idle animation (a blink now and then) while nothing is queued.
     void SetIdle(bool on) { m_idle = on; }
+    bool Idle() const { return m_idle; }
 
     // What the figure shows now, and every request it was given (for its tests).
     QString CurrentGesture() const { return m_gesture; }

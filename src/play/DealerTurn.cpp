@@ -136,8 +136,7 @@ bool RunDealerTurn(RoundContext& c, RoundFlow& flow) {
             c.View.ClearResults();
         }
     }
-    EndRound(c, flow);
-    return true;
+    return EndRound(c, flow);
 }
 
 bool PlayDealerHand(RoundContext& c, RoundFlow& flow, int d) {
@@ -250,9 +249,8 @@ bool SettleDealerHand(RoundContext& c, RoundFlow& flow) {
             for (int slot = FirstCardSlotOf(hand); slot < FirstCardSlotOf(hand) + 10; ++slot)
                 if (t.HandCardValues[At(slot)] != 0 && t.CardFaceUp[At(slot)] == 0)
                     TurnCard(c, slot, 1, CardAnimation::None);
-            if (t.DoubleCardSideways[At(hand)] == 1 && !c.SkipDrawing &&
-                !WaitOn(c, PlayerPause(c, flow.Delays.Player)))
-                return false;
+            // The hand lies there a moment before its result: the table settles at the players' pace.
+            if (!WaitOn(c, PlayerPause(c, flow.Delays.Player))) return false;
         }
         t.HandMainBet = t.Bets(t.SettleKindBase + 2, hand);
         ApplyHandSettlement(t, settled);
@@ -272,18 +270,20 @@ bool SettleDealerHand(RoundContext& c, RoundFlow& flow) {
     return true;
 }
 
-void EndRound(RoundContext& c, RoundFlow& flow) {
+bool EndRound(RoundContext& c, RoundFlow& flow) {
     TableModel& t = c.Table;
     if (t.BustOutOffered) SettleBustOutStakes(c, std::nullopt);
     // Hands kept on the table leave it now, seat 1 upward; with "Cards in Seat 1 discarded last"
     // they left at their settlement and the sweep reports whatever is left in its own order.
     if (!flow.Settle.Seat1DiscardedLast)
         for (int hand = kFirstSeatHand; hand <= kLastSweptHand; ++hand)
-            if (t.HandCardValues[At(FirstCardSlotOf(hand))] > 0) RemoveHandCards(c, hand);
+            if (t.HandCardValues[At(FirstCardSlotOf(hand))] > 0) SweepHand(c, hand);
     // On the realistic table the dealer gathers his cards and carries them off before the sweep.
     if (!c.SkipDrawing && c.Options.On(Opt::UltraReal) && c.Options.On(Opt::AnimateCards))
         c.View.GatherDealerCards(c.Options.On(Opt::NoDealerHoleCard));
     SweepTable(c);
+    // The empty table rests a moment before the next round's business.
+    if (!WaitOn(c, PlayerPause(c, flow.Delays.Player))) return false;
     c.View.ShowStatus("", kWhite);
     // The tray's count panel after the round: always, or only before the shuffle the cut card asks for.
     if (!flow.Tournament && (c.Options.On(Opt::AlwaysPeekAtCount) ||
@@ -293,7 +293,7 @@ void EndRound(RoundContext& c, RoundFlow& flow) {
     t.SettleKindBase = 0;
     // A shuffle the round asked for comes now, so the next bets are made on the new shoe's count. A
     // table closed inside it starts no next round.
-    if (!ShuffleAtRoundEnd(c)) return;
+    if (!ShuffleAtRoundEnd(c)) return false;
     // Ordinary play takes bets next: the call goes up (the count panel stands in for it when it is
     // always shown) and the Hit and Stand tools deal and rebet again.
     if (!flow.Tournament && !c.SkipDrawing) {
@@ -304,6 +304,7 @@ void EndRound(RoundContext& c, RoundFlow& flow) {
     t.HandInProgress = false;
     MoveRoundTo(t, RoundPhase::Idle);
     c.Round->RoundEnded();
+    return true;
 }
 
 }  // namespace ovanta

@@ -17,7 +17,7 @@ bool PlayDealerHand(RoundContext& c, RoundFlow& flow, int dealerHandNumber);
 bool SettleDealerHand(RoundContext& c, RoundFlow& flow);
 
 // The round's end: a Bust Out stake left open goes back, the cards go to the tray, the round
-// closes.
-void EndRound(RoundContext& c, RoundFlow& flow);
+// closes. False when a handler inside a wait moved the round on.
+bool EndRound(RoundContext& c, RoundFlow& flow);
 
 }  // namespace ovanta

@@ -142,6 +142,8 @@ bool HandPlay::Split() {
     ++c.Table.CurrentSplitCount;
     c.Table.SeatSplitCount.at(static_cast<std::size_t>(seat)) = c.Table.CurrentSplitCount;
     if (!c.SkipDrawing) {
+        // The cut card laid out beside the dealer may lie where the new hand's cards go.
+        if (t.CutCardOut) c.View.EraseCutCardUnder(slots.NewFirstPlace);
         // Dropped chips are already on the table; a computer player's stake has no bankroll stacks.
         if (held == Money() && !computerSeatHand)
             c.View.MoveChips(ChipPlace::Bankroll, slots.NewHand, stake, 0, 0);

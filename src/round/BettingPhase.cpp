@@ -241,6 +241,7 @@ BettingOutcome RunBettingPhase(RoundContext& ctx, BettingSettings& settings) {
     TournamentBetting* tournament = settings.Tournament;
     if (tournament != nullptr && !IsRunning(ctx)) return BettingOutcome::NotStarted;
     table.EndGamePhase = false;
+    ctx.Host.HelperIdle();
     if (ctx.Host.HelperAtTable() && ctx.Options.On(Opt::UltraReal) && !table.PlaceBetsSpoken) {
         table.PlaceBetsSpoken = true;
         ctx.Host.HelperSpeak("Place your bets");

@@ -50,9 +50,9 @@ void RepositionDealerCards(RoundContext& c, bool dealerAtTop) {
         c.Host.MoveDealerPlaces(DealerPlaceMove::MultipleAction);
     }
     ShowCard(c.Table, c.Counting, 1, 1);
-    // The turned hole card is drawn after the up card: where the two places still overlap it lies
-    // on top, as the animated turn leaves it.
-    if (!c.SkipDrawing) RedrawDealerCards(c, true);
+    // The turned hole card goes down first and the up card over it: where the two places overlap
+    // (the dealer at a side, Multiple Action) the up card stays readable.
+    if (!c.SkipDrawing) RedrawDealerCards(c, false);
 }
 
 }  // namespace ovanta

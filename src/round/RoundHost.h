@@ -70,6 +70,8 @@ class RoundHost {
     virtual bool HelperAtTable() const = 0;
     // The seated helper speaks aloud, shown or not (the Ultra-Real table asks for the bets).
     virtual void HelperSpeak(const std::string& text) = 0;
+    // The betting opens: the helper character idles again (she rested from the bets' acceptance on).
+    virtual void HelperIdle() = 0;
     // A tournament is started and not paused (the Go button reads "Pause"); asked after every wait.
     virtual bool TournamentRunning() = 0;
     // The computer players' pace read afresh at each of their pauses; none: the settings' pace.

@@ -57,6 +57,13 @@ void RedrawKeptHand(RoundContext& c, int hand) {
         c.View.DrawHandMoney(t.Bets, seatFirst + k, 1);
 }
 
+// The hand's cards leave the table with the sound of its result: the push's, or the chips' for
+// every other result but a lost one (and for the round end's sweep).
+void RemoveWithSound(RoundContext& c, std::string_view text, int hand) {
+    if (text != " Lose " && text != " Bust ") c.View.PlaySound(text == " Push " ? "push2.wav" : "chips2.wav");
+    RemoveHandCards(c, hand);
+}
+
 }  // namespace
 
 std::uint32_t ResultColor(std::string_view text) {
@@ -133,6 +140,10 @@ void RemoveHandCards(RoundContext& c, int hand) {
         if (pickUp) c.View.GatherCards(hand);
     }
     if (moved > 0) c.View.DrawShoeAndTray(t.ShoeState.CardsDealt, DrawMode::Show);
+}
+
+void SweepHand(RoundContext& c, int hand) {
+    RemoveWithSound(c, "sweep", hand);
 }
 
 void SweepTable(RoundContext& c) {
@@ -270,9 +281,7 @@ bool SettleHandResult(RoundContext& c, SettleEnvironment& env, std::string_view 
         return PausableWaitOn(c, env.PayoffDelay / 2);
     }
     if (plan.Remove) {
-        if (text != " Lose " && text != " Bust ")
-            c.View.PlaySound(text == " Push " ? "push2.wav" : "chips2.wav");
-        RemoveHandCards(c, hand);
+        RemoveWithSound(c, text, hand);
     } else {
         RedrawKeptHand(c, hand);
     }

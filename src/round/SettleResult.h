@@ -50,6 +50,8 @@ bool WriteHandRow(RoundContext& c, SettleEnvironment& env, const HandLogRecord& 
 
 // Takes a hand's cards off the table into the discard tray and erases them.
 void RemoveHandCards(RoundContext& c, int hand);
+// Round end: a hand kept on the table after its result leaves it, with the chips' sound.
+void SweepHand(RoundContext& c, int hand);
 
 // Round end: every card still on the table (the dealer's included) goes to the tray.
 void SweepTable(RoundContext& c);

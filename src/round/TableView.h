@@ -105,6 +105,9 @@ class TableView {
     virtual void GatherCards(int hand) { (void)hand; }
     // Restores the felt under the first eight card places of a hand.
     virtual void ClearHandCards(int hand) = 0;
+    // A split's new hand starts at card slot `place`: the cut card laid out on the felt is taken off
+    // when that place reaches it. Views without the cut card's picture ignore it.
+    virtual void EraseCutCardUnder(int place) { (void)place; }
     // The felt under every seat box between rounds, with what must stay.
     virtual void RestoreDirtyAreas() = 0;
     // Batches opened and not yet closed; between rounds there are none.

@@ -418,6 +418,17 @@ void frmtableView::RedrawCardsUnder(int hand, const QRegion& erased) {
     }
 }
 
+void frmtableView::EraseCutCardUnder(int place) {
+    DrawCardContext* cards = m_cards ? m_cards() : nullptr;
+    if (cards == nullptr || place < 0 || place >= kCardSlots) return;
+    TableSurfaces& t = cards->Surfaces;
+    if (t.SeatBoxes.IsEmpty(8)) return;
+    const DrawRect box = t.SeatBoxes.Box(8);
+    // Only a place toward the cut card's end of the table reaches it.
+    if (cards->Layout.CardPos(place).X >= box.X + box.X + box.W) return;
+    if (EraseCutCard(t)) m_window.TableChanged(QRect(box.X, box.Y, box.W, box.H));
+}
+
 void frmtableView::RestoreDirtyAreas() {
     if (m_surfaces == nullptr || m_chips == nullptr) return;
     ovanta::RestoreDirtyAreas(*m_surfaces, *m_chips, m_window.m_layout, m_money, m_betsShown, MoneyMarks());

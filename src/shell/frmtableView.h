@@ -102,6 +102,7 @@ class frmtableView : public TableView, public CardFrames {
     // The hand being picked up now (0: none).
     int PickingUp() const { return m_pickingUp; }
     void ClearHandCards(int hand) override;
+    void EraseCutCardUnder(int place) override;
     void RestoreDirtyAreas() override;
     int OpenBatches() const override;
     void DrawBankroll(Money bankroll, int stack, DrawMode mode) override;

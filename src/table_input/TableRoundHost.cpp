@@ -124,6 +124,10 @@ void TableRoundHost::HelperSpeak(const std::string& text) {
     if (h != nullptr && !h->Missing()) h->Speak(text);
 }
 
+void TableRoundHost::HelperIdle() {
+    if (Helper* h = m_helper.data(); h != nullptr && !h->Missing()) h->SetIdle(true);
+}
+
 bool TableRoundHost::TournamentRunning() {
     return m_round->TournamentRunning();
 }

@@ -53,6 +53,7 @@ class TableRoundHost final : public RoundHost {
     void ArmBettingTimer() override;
     bool HelperAtTable() const override;
     void HelperSpeak(const std::string& text) override;
+    void HelperIdle() override;
     bool TournamentRunning() override;
     std::optional<double> LivePlayerDelay() override;
     void NoticeIgnoredEdits() override;

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "Journey.h"
 #include "ProgramRun.h"
 #include "base/FileLookup.h"
 #include "base/ImmediateWaits.h"
@@ -513,6 +514,25 @@ TEST_F(HelperWindowTest, HidingHerDuringPlayTakesEffectAtOnce) {
     EXPECT_FALSE(GetOption(run.game.Player(), Opt::HelperHidden));
     const QRect frame = run.table.frameGeometry();
     EXPECT_EQ(figure.x(), frame.left() + (frame.width() - figure.width()) / 2);
+}
+
+// She rests while the cards are out and idles again (a blink now and then) once the next bets are
+// called for.
+TEST_F(HelperWindowTest, SheIdlesAgainAtTheNextBettingPhase) {
+    test::Journey j(m_data, m_lock, test::TableFamily::UltraReal);
+    ASSERT_TRUE(j.Start());
+    const Helper* helper = j.Run().program.TheHelper();
+    ASSERT_TRUE(helper != nullptr && !helper->Missing() && helper->Figure() != nullptr);
+    const HelperFigure& figure = *helper->Figure();
+    ASSERT_TRUE(j.UntilBet()) << j.State();
+    ASSERT_TRUE(j.BetByMouse()) << j.State();
+    ASSERT_TRUE(j.StackDeal({10, 8}, 9, 10));
+    j.Tap('g');
+    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    EXPECT_FALSE(figure.Idle());
+    j.Tap('s');
+    ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+    EXPECT_TRUE(figure.Idle());
 }
 
 // Windows opened from the table's menu: those with an introduction give it (and stand her

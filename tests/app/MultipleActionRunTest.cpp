@@ -63,7 +63,7 @@ TEST_P(MultipleActionRunTest, TheUsersHandStaysForEveryDealerHand) {
     run.Waits().SetDuringWait([&](const ImmediateWaits::Call&) {
         const int d = t.DealerHandNumber;
         if (d < 1 || d > 3) return;
-        if (t.HandCardValues[1] == 0) {
+        if (t.HandCardValues[0] != 0 && t.HandCardValues[1] == 0) {
             // The dealer holds his up card alone: a dealer hand begins.
             QImage& shot = d == 1 ? againstFirst : againstSecond;
             if (d < 3 && shot.isNull()) shot = surfaces.frmtableX.copy(hand);

@@ -518,6 +518,29 @@ TEST_F(StartupTest, TheCutCardSlidesToItsPlaceOnTheVisibleTable) {
     }
 }
 
+// The cut card shown on the felt lies past the last place of the seat at the dealer's right: the
+// hand split off there starts under it, and its place takes the cut card off, the felt back.
+TEST_F(StartupTest, ASplitHandLaidOverTheCutCardTakesItOff) {
+    StartRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Alice")); }).Continue);
+    SetOption(run.game.Player(), 184, false);
+    std::int16_t format = 0;
+    ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+    ASSERT_EQ(run.game.Layout.DealerSide, 0);
+    TableSurfaces& surfaces = run.services.Surfaces;
+    surfaces.SeatBoxes.EmptyAll();
+    const QImage felt = surfaces.theback.copy();
+    run.table.ViewAdapter().ShowCutCard();
+    ASSERT_FALSE(surfaces.SeatBoxes.IsEmpty(8));
+    const DrawRect box = surfaces.SeatBoxes.Box(8);
+    const QRect area(box.X, box.Y, box.W, box.H);
+    ASSERT_NE(surfaces.theback.copy(area), felt.copy(area));
+    const int splitHand = (run.game.Layout.SeatCount - 2) * 6 + 1;
+    run.table.ViewAdapter().EraseCutCardUnder(splitHand * 10);
+    EXPECT_TRUE(surfaces.SeatBoxes.IsEmpty(8));
+    EXPECT_EQ(surfaces.theback.copy(area), felt.copy(area));
+}
+
 // Every table format at every size it allows, built on a started player the way the player sees
 // it: the pictures go to OVANTA_TEST_OUTPUT/tables for looking at.
 TEST_F(StartupTest, EveryTableFormatShowsItsShoeTrayAndControlBarAtEverySize) {

@@ -27,6 +27,7 @@
 #include "settings/frmtabf3.h"
 #include "shell/TableCanvas.h"
 #include "shell/TableTools.h"
+#include "shell/ToolBands.h"
 #include "stats/frmNewTrip.h"
 #include "support/SystemInput.h"
 #include "table_input/TableCommands.h"

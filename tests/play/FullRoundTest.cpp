@@ -144,7 +144,8 @@ TEST(HouseEdge, SixDecksStandSoft17DoubleAfterSplitsMatchesThePublishedEdge) {
 
 // "Cards in Seat 1 discarded last" on: each hand leaves the table at its settlement (the highest
 // seat settles first); off: the hands stay until the round end sweeps them seat 1 upward. Two
-// user seats on 20 push the dealer's 20; every card reaches the tray once, last card first.
+// user seats on 20 push the dealer's 20; every card reaches the tray once, last card first. Each
+// hand leaves with its sound: the push's at the settlement, the chips' at the sweep.
 TEST(FullRoundPickup, Seat1DiscardedLastDecidesWhenTheHandsLeaveTheTable) {
     std::vector<int> tens;
     for (int pass = 0; pass < 2; ++pass)
@@ -153,8 +154,12 @@ TEST(FullRoundPickup, Seat1DiscardedLastDecidesWhenTheHandsLeaveTheTable) {
     struct Case {
         bool seat1Last;
         std::vector<int> tracked;
+        std::vector<std::string> sounds;
     };
-    for (const Case& c : {Case{false, {61, 60, 181, 180, 0, 1}}, Case{true, {181, 180, 61, 60, 0, 1}}}) {
+    const std::string chips = "PlaySound chips2.wav";
+    const std::string push = "PlaySound push2.wav";
+    for (const Case& c : {Case{false, {61, 60, 181, 180, 0, 1}, {chips, chips}},
+                          Case{true, {181, 180, 61, 60, 0, 1}, {push, push}}}) {
         FullRoundHarness h(7, 6);
         h.Engine.Settings().Seat1DiscardedLast = c.seat1Last;
         h.Engine.OpenTable();
@@ -168,6 +173,39 @@ TEST(FullRoundPickup, Seat1DiscardedLastDecidesWhenTheHandsLeaveTheTable) {
         EXPECT_FALSE(h.Table.HandInProgress);
         EXPECT_EQ(h.CardsOnTable(), 0);
         EXPECT_EQ(tracking.Discards, c.tracked) << "seat 1 last " << c.seat1Last;
+        std::vector<std::string> sounds;
+        for (const std::string& call : h.View.CallsOf("PlaySound "))
+            if (call == chips || call == push) sounds.push_back(call);
+        EXPECT_EQ(sounds, c.sounds) << "seat 1 last " << c.seat1Last;
+    }
+}
+
+// The settlement rests the players' pace at each settled hand, its cards still on the table, and
+// once more after the sweep. Three user seats on 20 push the dealer's 20; the cards on the table
+// at each such rest show where it came.
+TEST(FullRoundSettlement, EachSettledHandAndTheSweepRestThePlayersPace) {
+    constexpr double kPace = 0.37;  // apart from every other wait of the round
+    struct Case {
+        bool seat1Last;
+        std::vector<int> cardsAtRests;
+    };
+    for (const Case& c : {Case{false, {8, 8, 8, 0}}, Case{true, {8, 6, 4, 0}}}) {
+        FullRoundHarness h(7, 6);
+        h.Round.Flow().Delays.Player = kPace;
+        h.Engine.Settings().Seat1DiscardedLast = c.seat1Last;
+        h.Engine.OpenTable();
+        for (const int seat : {1, 3, 5})
+            h.SeatUser(seat, Money::FromWhole(10));
+        h.StackShoe(std::vector<int>(8, 10));
+        h.Decide = [] { return static_cast<std::int16_t>(kActionStand); };
+        std::vector<int> cardsAtRests;
+        h.SetDuringWait([&](const ImmediateWaits::Call& call) {
+            if (h.Table.Phase == RoundPhase::Settling && call.Seconds == kPace)
+                cardsAtRests.push_back(h.CardsOnTable());
+        });
+        ASSERT_EQ(h.PlayRound(), DealOutcome::Dealt);
+        EXPECT_EQ(h.View.CallsOf("ShowResult").size(), 3u);
+        EXPECT_EQ(cardsAtRests, c.cardsAtRests) << "seat 1 last " << c.seat1Last;
     }
 }
 

@@ -297,6 +297,24 @@ TEST(HandPlaySplit, ResplitMovesTheFirstSplitHandOn) {
     EXPECT_EQ(t.table.SeatSplitCount[3], 2);
 }
 
+// Once the cut card has come out, each split asks the table to take it off the felt where the new
+// hand's first place reaches it: the first split's hand starts at 190, the resplit's at 210.
+TEST(HandPlaySplit, TheNewHandsPlaceTakesTheCutCardOff) {
+    for (const bool cutCardOut : {false, true}) {
+        HandPlayTable t;
+        t.options.Set(Opt::ResplitToFourHands);
+        t.table.CutCardOut = cutCardOut;
+        t.Deal({8, 8 + 13}, {8 + 26, kTen, kTen});
+        t.Begin();
+        t.Play().Split();
+        t.Play().Split();
+        const std::vector<std::string> expected =
+            cutCardOut ? std::vector<std::string>{"EraseCutCardUnder 190", "EraseCutCardUnder 210"}
+                       : std::vector<std::string>{};
+        EXPECT_EQ(t.view.CallsOf("EraseCutCardUnder"), expected) << "cut card out " << cutCardOut;
+    }
+}
+
 TEST(HandPlaySplit, SplitAceTakesOneCardAndEnds) {
     const struct {
         bool multipleDraws;

@@ -377,37 +377,56 @@ TEST(DealRound, InsuranceOfferAndPeek) {
 }
 
 // "Dealer Ten up exposes hole card": the hole card is laid beside the up card as it turns, at once,
-// as the dealer's turn would lay it; it does not turn over the up card and wait there.
+// as the dealer's turn would lay it; it does not turn over the up card and wait there. It slides
+// out from under the up card only with the dealer at the top and the cards animated; otherwise the
+// two are laid again in one go, the hole card first and the up card over it.
 TEST(DealRound, TenUpTurnsTheHoleCardBesideTheUpCardAtOnce) {
-    RoundHarness h;
-    h.Options.Set(Opt::TenUpExposesHoleCard);
-    h.Options.Set(Opt::AnimateCards);
-    h.SeatUser(3, Dollars(10));
-    h.StackShoe({Nine, Ten, Eight, Six});
-    const std::vector<DealerPlaceMove>& moves = h.Host.PlaceMoves;
-    std::size_t movedAt = 0;
-    h.Host.OnMoveDealerPlaces = [&](DealerPlaceMove move) {
-        if (move == DealerPlaceMove::AfterDeal) movedAt = h.View.Calls().size();
+    struct Case {
+        const char* name;
+        bool dealerAtTop;
+        bool animate;
+        std::vector<std::string> dealerCards;
     };
-    h.View.Clear();
-    ASSERT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);
-    EXPECT_EQ(h.Table.CardFaceUp[1], 1);
-    ASSERT_NE(std::find(moves.begin(), moves.end(), DealerPlaceMove::AfterDeal), moves.end())
-        << "the hole card turned where it was dealt";
-    const std::vector<std::string> calls(h.View.Calls().begin() + static_cast<std::ptrdiff_t>(movedAt),
-                                         h.View.Calls().end());
-    // The dealer's cards from then on, without their card codes.
-    std::vector<std::string> dealerCards;
-    for (const std::string& call : calls) {
-        std::istringstream words(call);
-        std::string what, slot, card, face, animation;
-        words >> what >> slot >> card >> face >> animation;
-        if (what == "ClearHandCards" && slot == "0") dealerCards.push_back(call);
-        if (what == "DrawCard" && (slot == "0" || slot == "1"))
-            dealerCards.push_back(what + " " + slot + " " + face + " " + animation);
+    const std::vector<std::string> slidOut = {"ClearHandCards 0", "DrawCard 0 up None",
+                                              "DrawCard 1 up TurnHoleCard"};
+    const std::vector<std::string> laidUnder = {"ClearHandCards 0", "DrawCard 1 up None",
+                                                "DrawCard 0 up None"};
+    const Case cases[] = {
+        {"at the top, animated", true, true, slidOut},
+        {"at a side", false, true, laidUnder},
+        {"not animated", true, false, laidUnder},
+    };
+    for (const Case& c : cases) {
+        RoundHarness h;
+        h.Options.Set(Opt::TenUpExposesHoleCard);
+        h.Options.Set(Opt::AnimateCards, c.animate);
+        h.Engine.Settings().DealerAtTop = c.dealerAtTop;
+        h.SeatUser(3, Dollars(10));
+        h.StackShoe({Nine, Ten, Eight, Six});
+        const std::vector<DealerPlaceMove>& moves = h.Host.PlaceMoves;
+        std::size_t movedAt = 0;
+        h.Host.OnMoveDealerPlaces = [&](DealerPlaceMove move) {
+            if (move == DealerPlaceMove::AfterDeal) movedAt = h.View.Calls().size();
+        };
+        h.View.Clear();
+        ASSERT_EQ(h.Engine.DealRound(), DealOutcome::Dealt) << c.name;
+        EXPECT_EQ(h.Table.CardFaceUp[1], 1) << c.name;
+        ASSERT_NE(std::find(moves.begin(), moves.end(), DealerPlaceMove::AfterDeal), moves.end())
+            << c.name << ": the hole card turned where it was dealt";
+        const std::vector<std::string> calls(h.View.Calls().begin() + static_cast<std::ptrdiff_t>(movedAt),
+                                             h.View.Calls().end());
+        // The dealer's cards from then on, without their card codes.
+        std::vector<std::string> dealerCards;
+        for (const std::string& call : calls) {
+            std::istringstream words(call);
+            std::string what, slot, card, face, animation;
+            words >> what >> slot >> card >> face >> animation;
+            if (what == "ClearHandCards" && slot == "0") dealerCards.push_back(call);
+            if (what == "DrawCard" && (slot == "0" || slot == "1"))
+                dealerCards.push_back(what + " " + slot + " " + face + " " + animation);
+        }
+        EXPECT_EQ(dealerCards, c.dealerCards) << c.name;
     }
-    EXPECT_EQ(dealerCards, (std::vector<std::string>{"ClearHandCards 0", "DrawCard 0 up None",
-                                                     "DrawCard 1 up TurnHoleCard"}));
 }
 
 TEST(DealRound, DealerBlackjackLogsTheUsersBetsDoubled) {

@@ -164,6 +164,9 @@ void RecordingTableView::GatherCards(int hand) {
 void RecordingTableView::ClearHandCards(int hand) {
     Record("ClearHandCards " + Num(hand));
 }
+void RecordingTableView::EraseCutCardUnder(int place) {
+    Record("EraseCutCardUnder " + Num(place));
+}
 void RecordingTableView::RestoreDirtyAreas() {
     Record("RestoreDirtyAreas");
     EXPECT_EQ(m_batchDepth, 0) << "a draw batch is open at the clean-up between rounds";

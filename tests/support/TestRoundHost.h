@@ -59,6 +59,7 @@ class TestRoundHost : public RoundHost {
     void ArmBettingTimer() override { Calls.push_back("ArmBettingTimer"); }
     bool HelperAtTable() const override { return HelperSeated; }
     void HelperSpeak(const std::string& text) override { Calls.push_back("Speak " + text); }
+    void HelperIdle() override {}
     bool TournamentRunning() override { return OnTournamentRunning && OnTournamentRunning(); }
     std::optional<double> LivePlayerDelay() override { return PlayerDelay; }
     void NoticeIgnoredEdits() override {}
