@@ -110,6 +110,7 @@ class frmtableView : public TableView, public CardFrames {
     void DrawShoeAndTray(int cardsDealt, DrawMode mode) override;
     void ShowCutCard() override;
     void ShowCountPeek() override;
+    void ShowCountPanel() override;
     void ShowPeekPanel(int panel) override;
     void HidePeekPanels() override;
     void HideCountPeek() override;

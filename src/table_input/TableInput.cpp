@@ -604,7 +604,7 @@ void TableInput::RunMouseButtonAction(int button) {
     const std::int16_t code = p.MouseButtonActions[button == 2 ? 0 : 1];
     switch (MouseButtonAction(code, Open(ActionButton::Hit), Tournament(), m_game.Table.HandInProgress)) {
         case MouseAction::CountPanel:
-            m_table.View().ShowCountPeek();
+            m_table.View().ShowCountPanel();
             break;
         case MouseAction::Suggest:
             if (m_play) m_play->Play().CheckPlay(-1, 0);

@@ -43,6 +43,7 @@ class RecordingTableView : public TableView {
     void DrawShoeAndTray(int cardsDealt, DrawMode mode) override;
     void ShowCutCard() override;
     void ShowCountPeek() override;
+    void ShowCountPanel() override;
     void ShowPeekPanel(int panel) override;
     void HidePeekPanels() override;
     void HideCountPeek() override;
