@@ -273,10 +273,8 @@ void TableInput::MouseDown(int button, double x, double y) {
     view.HidePeekPanels();
     m_pickUpCount->hide();
     if (button != 1) return;
-    if (!m_tableReady) {
-        // The first click on the table clears the status box's greeting.
-        m_tableReady = true;
-    }
+    // The table is ready for play from the end of its load: a click leaves the status box's call
+    // for bets standing.
     m_table.StepTimer().stop();
     TableModel& t = m_game.Table;
     ChipInputContext context = Context();
