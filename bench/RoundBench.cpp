@@ -50,6 +50,7 @@ class NullTableView final : public TableView {
     void ShowTurnMarker(int) override {}
     void DrawShoeAndTray(int, DrawMode) override {}
     void ShowCountPeek() override {}
+    void ShowCountPanel() override {}
     void ShowPeekPanel(int) override {}
     void HidePeekPanels() override {}
     void HideCountPeek() override {}

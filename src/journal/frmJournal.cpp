@@ -37,7 +37,7 @@ struct Tool {
     const char* Caption;
     const char* Tip;
 };
-// "&Print" has no action, so it is not shown.
+// "&Print" has no action yet: it is shown disabled.
 constexpr Tool kTools[] = {
     {"Fields", "&Fields", ""},
     {"Add", "&Add", "Add an entry"},
@@ -46,6 +46,7 @@ constexpr Tool kTools[] = {
     {"Select", "&Select", "Select Logs"},
     {"Copy", "C&opy", "Copy"},
     {"Charts", "&Charts", "Charts"},
+    {"Print", "&Print", "Print this table"},
     {"open", "Open", "Open a different journal data base"},
     {"Export", "Export", "Export a journal data base"},
     {"Exit2", "E&xit", "Exit"},
@@ -130,6 +131,7 @@ frmJournal::frmJournal(JournalHost& host, QWidget* parent) : QDialog(parent), m_
         connect(action, &QAction::triggered, this, [this, name] { OnTool(name); });
     }
     m_band->findChild<QAction*>(QStringLiteral("Charts"))->setEnabled(static_cast<bool>(m_host.OpenCharts));
+    m_band->findChild<QAction*>(QStringLiteral("Print"))->setEnabled(false);
     layout->addWidget(m_band);
 
     auto* panel = new QFrame(this);

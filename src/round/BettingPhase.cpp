@@ -64,7 +64,7 @@ bool WalkToAGoodTable(RoundContext& ctx, BettingSettings& settings) {
         ctx.View.PlaySound("drip2.wav");
         ctx.View.DrawShoeAndTray(table.ShoeState.CardsDealt, DrawMode::Show);
         ctx.View.ShowStatus("", kWhite);
-        if (ctx.Options.On(Opt::TeamPlayShowsCount)) ctx.View.ShowCountPeek();
+        if (ctx.Options.On(Opt::TeamPlayShowsCount)) ctx.View.ShowCountPanel();
         if (Ordinary(settings) && !ctx.Options.On(Opt::AlwaysPeekAtCount))
             ctx.View.ShowStatus(kPlaceYourBets, kWhite);
     }

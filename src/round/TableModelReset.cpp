@@ -63,12 +63,15 @@ SeatAssignment SeatsOf(const TableModel& model) {
     return {model.SeatKinds, model.UserSpots};
 }
 
-void ReturnUserBetsToBankroll(TableModel& model) {
+void ReturnUserBetsToBankroll(TableModel& model, RebuildKeeps keeps) {
+    const auto kept = [keeps](int kind) {
+        return (kind == 6 && keeps.Tips) || ((kind == 8 || kind == 9) && keeps.SideBets);
+    };
     for (int seat : UserSeatsOf(model.UserSpots)) {
         if (seat == 0) continue;
         for (int hand = FirstHandOfSeat(seat); hand < FirstHandOfSeat(seat) + 6; ++hand) {
             for (int kind = 0; kind < BetsTable::kKinds; ++kind) {
-                if (kind == 5 || kind == 7) continue;
+                if (kind == 5 || kind == 7 || kept(kind)) continue;
                 model.Bankroll += model.Bets(kind, hand);
                 model.Bets(kind, hand) = Money();
             }
@@ -119,8 +122,8 @@ std::array<Money, 21> LastBetsOf(const BetsTable& bets, const UserSeats& userSpo
     return last;
 }
 
-void ReturnBetsBeforeLayout(TableModel& model) {
-    ReturnUserBetsToBankroll(model);
+void ReturnBetsBeforeLayout(TableModel& model, RebuildKeeps keeps) {
+    ReturnUserBetsToBankroll(model, keeps);
     for (int seat = 1; seat <= 7; ++seat) {
         for (int hand = FirstHandOfSeat(seat); hand < FirstHandOfSeat(seat) + 6 && hand < kHandSlots;
              ++hand) {

@@ -21,13 +21,19 @@ void TakeLayoutSeats(const SeatAssignment& seats, int seatCount, TableModel& mod
 // The seats as the model holds them, for the next layout build.
 SeatAssignment SeatsOf(const TableModel& model);
 
-// The bet tools: every kind of the user's hands except insurance and tip winnings goes back to
-// Bankroll.
-void ReturnUserBetsToBankroll(TableModel& model);
+// What a table rebuild leaves lying on the user's tip line and side-bet rings.
+struct RebuildKeeps {
+    bool Tips = false;      // kind 6
+    bool SideBets = false;  // kinds 8 and 9
+};
 // Before a table rebuild: the stakes a new layout would clear go back to the bankroll they came
-// from (the user's by ReturnUserBetsToBankroll, a computer hand's to its seat's bankroll).
-// Insurance, tips and side bets (kinds 5 to 9) stay on a computer hand, as the layout keeps them.
-void ReturnBetsBeforeLayout(TableModel& model);
+// from (the user's by ReturnUserBetsToBankroll but for the tips and side bets `keeps` leaves, a
+// computer hand's to its seat's bankroll). Insurance, tips and side bets (kinds 5 to 9) stay on a
+// computer hand, as the layout keeps them.
+void ReturnBetsBeforeLayout(TableModel& model, RebuildKeeps keeps);
+// Every kind of the user's hands except insurance, tip winnings and what `keeps` leaves goes back
+// to Bankroll.
+void ReturnUserBetsToBankroll(TableModel& model, RebuildKeeps keeps = {});
 // After a rebuild that seats the user where they sat before: the user's stakes as `before` held
 // them lie on their circles again, taken back from the bankroll that the rebuild gave them to.
 void PutBackUserStakes(const BetsTable& before, TableModel& model);

@@ -144,8 +144,11 @@ class TableView {
     // The red cut card laid beside the dealer; the table's clean-up after the round takes it off.
     virtual void ShowCutCard() {}
 
-    // The count panel, peek panel n (0..4, or 10..13 in the centre-left), or none.
+    // The count panel, peek panel n (0..4, or 10..13 in the centre-left), or none. ShowCountPeek
+    // fills the count lines; ShowCountPanel also puts the panel up and stops the step timer, and
+    // HideCountPeek takes it down.
     virtual void ShowCountPeek() = 0;
+    virtual void ShowCountPanel() = 0;
     virtual void ShowPeekPanel(int panel) = 0;
     virtual void HidePeekPanels() = 0;
     virtual void HideCountPeek() = 0;

@@ -169,8 +169,14 @@ CountPeek PeekPanels::ShowCountPeek(const PeekPanelData& data) {
         rows[r] = counts[r];
     }
     FillGrid(3, data, rows);
-    m_countPeekShown = true;
     return peek;
+}
+
+void PeekPanels::ShowCountPanel(const PeekPanelData& data) {
+    ShowCountPeek(data);
+    pnlpeek->setVisible(true);
+    pnlpeek->raise();
+    m_countPeekShown = true;
 }
 
 void PeekPanels::HideAll() {
@@ -201,6 +207,7 @@ void PeekPanels::ShowShoeTrackPictures(bool shown) {
 void PeekPanels::HideCountPeek() {
     pnlpeek->setVisible(false);
     m_canvas.update(pnlpeek->geometry());
+    m_countPeekShown = false;
 }
 
 void PeekPanels::ShowPeekPanel(int n, const PeekPanelData& data) {

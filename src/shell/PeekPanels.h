@@ -29,8 +29,10 @@ class PeekPanels {
     // Places the panels where the layout put them and prepares grids, buttons and options.
     void Place(const TableLayout& layout);
 
-    // Fills the count lines (and rows 1..8 of GN(3)); the caller stops the step timer.
+    // Fills the count lines (and rows 1..8 of GN(3)).
     CountPeek ShowCountPeek(const PeekPanelData& data);
+    // The count lines filled and the count panel up over the table; the caller stops the step timer.
+    void ShowCountPanel(const PeekPanelData& data);
     // Panel n (0..4) at its own place, or panel n - 10 (10..13) in the centre-left.
     void ShowPeekPanel(int n, const PeekPanelData& data);
     // Hides panels 0..4 and, unless "Always Visible" is checked, the shoe-track pictures.
@@ -38,12 +40,11 @@ class PeekPanels {
     // The shuffle-tracking options panel slid in at the bottom right, with both shoe-track
     // pictures shown. Events run during the slide.
     void SlideTrackingPanel(Waits& waits);
-    // A click on the count panel hides it.
+    // Takes the count panel down: a click on it, the deal and the table's own commands.
     void HideCountPeek();
 
     bool PeekShown() const { return m_peekShown; }
     bool CountPeekShown() const { return m_countPeekShown; }
-    void ClearCountPeekShown() { m_countPeekShown = false; }
 
     QFrame* pnlpeek = nullptr;
     std::array<QLabel*, 8> pnlPeekA{};

@@ -30,6 +30,7 @@ namespace ovanta {
 namespace {
 
 constexpr int kTournamentFormat = 7;
+constexpr int kOrdinaryPlay = 2;
 constexpr std::size_t kTrackAlwaysVisible = 4;  // TrackingDisplayFlags: "Always Visible"
 
 // The build lays out the consistent options; the run goes on with them (the record in memory
@@ -41,6 +42,15 @@ void KeepConsistentOptions(const LayoutInputs& requested, PlayerRecord& record) 
     }
     record.Players = consistent.Players;
     record.TournamentMode = consistent.TournamentMode;
+}
+
+// A tip stays on its line while tipping is allowed, a side bet in its ring while Over/Under 13 is
+// on. Only on the ordinary table that draws the line and the rings, and only where the user sits
+// again: a moved seat would leave them on a hand that is no longer the user's.
+RebuildKeeps KeepsAtRebuild(const PlayerRecord& player, bool sameSeats) {
+    const bool places =
+        sameSeats && player.TournamentMode == kOrdinaryPlay && !GetOption(player, Opt::MultipleAction);
+    return {places && GetOption(player, Opt::TippingAllowed), places && GetOption(player, Opt::OverUnder13)};
 }
 
 void HourglassOn() {
@@ -319,8 +329,9 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
     FillShoe(surfaces, services.Shoe, counts, services.DataPictures, services.ProgramPictures);
 
     const BetsTable stakes = game.Table.Bets;
-    const bool keepStakes = hooks.KeepUserStakes && requested.Seats.UserSpots == game.Table.UserSpots;
-    ReturnBetsBeforeLayout(game.Table);
+    const bool sameSeats = requested.Seats.UserSpots == game.Table.UserSpots;
+    const bool keepStakes = hooks.KeepUserStakes && sameSeats;
+    ReturnBetsBeforeLayout(game.Table, KeepsAtRebuild(player, sameSeats));
     game.Layout = layout;
     TakeLayoutSeats(requested.Seats, game.Layout.SeatCount, game.Table);
     if (keepStakes) PutBackUserStakes(stakes, game.Table);

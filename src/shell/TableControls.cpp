@@ -111,7 +111,7 @@ TableControls::TableControls(QWidget& canvas) : m_canvas(canvas) {
     cmdStopP = Make<QFrame>(c, QStringLiteral("cmdStopP"));
     cmdStopP->setAutoFillBackground(true);
     cmdStopP->setFocusPolicy(Qt::StrongFocus);
-    cmdStop = Make<QPushButton>(cmdStopP, QStringLiteral("cmdStop"), QStringLiteral("Stop"));
+    cmdStop = Make<QPushButton>(cmdStopP, QStringLiteral("cmdStop"), QStringLiteral("Sto&p"));
     cmdChips = Make<QFrame>(pnlt1[2], QStringLiteral("cmdChips"));
     cmdChips->setAutoFillBackground(true);
     cmdChips->setToolTip(QStringLiteral("Show the other players bankrolls"));

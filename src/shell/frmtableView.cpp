@@ -719,6 +719,12 @@ void frmtableView::ShowCountPeek() {
     if (const PeekPanelData* data = m_window.FreshPeekData()) m_window.m_peeks->ShowCountPeek(*data);
 }
 
+void frmtableView::ShowCountPanel() {
+    // The dealer waits while the player reads the count.
+    StopStepTimer();
+    if (const PeekPanelData* data = m_window.FreshPeekData()) m_window.m_peeks->ShowCountPanel(*data);
+}
+
 void frmtableView::ShowPeekPanel(int panel) {
     if (const PeekPanelData* data = m_window.FreshPeekData()) m_window.m_peeks->ShowPeekPanel(panel, *data);
 }
@@ -728,7 +734,7 @@ void frmtableView::HidePeekPanels() {
 }
 
 void frmtableView::HideCountPeek() {
-    m_window.m_peeks->pnlpeek->hide();
+    m_window.m_peeks->HideCountPeek();
 }
 
 void frmtableView::ShowResult(int hand, const std::string& text, std::uint32_t color) {

@@ -115,6 +115,7 @@ class frmtableView : public TableView, public CardFrames {
     void SlideCutCard(int frame) override;
     void ShowCutCard() override;
     void ShowCountPeek() override;
+    void ShowCountPanel() override;
     void ShowPeekPanel(int panel) override;
     void HidePeekPanels() override;
     void HideCountPeek() override;

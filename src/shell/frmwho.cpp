@@ -672,8 +672,11 @@ void frmwho::cmdReset_Click() {
 }
 
 void frmwho::cmdRemove_Click() {
-    if (!m_notices.Boxes().Confirm(QStringLiteral("Confirm Remove"),
-                                   QStringLiteral("Are you sure you want to remove this name?")))
+    // No comes first: a name once removed does not come back.
+    if (m_notices.Boxes().Ask(QStringLiteral("Confirm Remove"),
+                              QStringLiteral("Are you sure you want to remove this name?"),
+                              MessageBox::Buttons::YesNo, MessageBox::Icon::Question, nullptr,
+                              MessageBox::Answer::No) != MessageBox::Answer::Yes)
         return;
     const PlayerFileStatus removed =
         m_model.RemovePlayer(m_players, m_state.DataFolder, m_optNames->text().toStdString());

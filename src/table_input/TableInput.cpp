@@ -273,10 +273,8 @@ void TableInput::MouseDown(int button, double x, double y) {
     view.HidePeekPanels();
     m_pickUpCount->hide();
     if (button != 1) return;
-    if (!m_tableReady) {
-        // The first click on the table clears the status box's greeting.
-        m_tableReady = true;
-    }
+    // The table is ready for play from the end of its load: a click leaves the status box's call
+    // for bets standing.
     m_table.StepTimer().stop();
     TableModel& t = m_game.Table;
     ChipInputContext context = Context();
@@ -604,7 +602,7 @@ void TableInput::RunMouseButtonAction(int button) {
     const std::int16_t code = p.MouseButtonActions[button == 2 ? 0 : 1];
     switch (MouseButtonAction(code, Open(ActionButton::Hit), Tournament(), m_game.Table.HandInProgress)) {
         case MouseAction::CountPanel:
-            m_table.View().ShowCountPeek();
+            m_table.View().ShowCountPanel();
             break;
         case MouseAction::Suggest:
             if (m_play) m_play->Play().CheckPlay(-1, 0);

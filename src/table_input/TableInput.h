@@ -144,7 +144,6 @@ class TableInput : public QObject, public TableInputSink {
     std::function<int(int)> m_shoeMarkAt;
     bool InputBlocked() const { return m_inputBlocked || (m_blockedBy && m_blockedBy()); }
     bool m_returning = false;  // chips fly back: presses and releases wait
-    bool m_tableReady = false;
     QPoint m_lastPointer;
     int m_markedSlot = -1;
     int m_hoverZone = -1;  // the hot spot whose panel the pointer opened

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -82,6 +84,38 @@ TEST_F(CountPeekRunTest, TheCountPeekShowsTheLiveCountAfterADeal) {
     StrategyTableState state;
     ProgramStrategyHost host(run.game, run.services, state, &run.table);
     EXPECT_EQ(QString::fromStdString(host.CountPeekLines().Lines[1]), line);
+}
+
+// The middle button's action set to the count: a middle click on the felt puts the count panel
+// over the table with the live count and stops the dealer's step timer; the deal takes the panel
+// away.
+TEST_F(CountPeekRunTest, TheCountButtonShowsThePanelUntilTheDeal) {
+    test::ComposedRun run(m_data, m_lock, QStringLiteral("Count Button"));
+    ASSERT_TRUE(run.StartTable());
+    PlayerRecord& player = run.game.Player();
+    player.MouseButtonActions[1] = 1;
+    SetOption(player, Opt::Insurance, false);
+    PeekPanels& peeks = frmtableProbe::Peeks(run.table);
+    ASSERT_FALSE(peeks.pnlpeek->isVisible());
+    QTimer& steps = frmtableProbe::Timer1(run.table);
+    steps.start(60000);  // the dealer's betting time running
+
+    QWidget& felt = run.table.frmtableX();
+    QTest::mouseClick(&felt, Qt::MiddleButton, {}, felt.rect().center());
+    EXPECT_TRUE(peeks.pnlpeek->isVisible());
+    EXPECT_EQ(peeks.pnlPeekA[1]->text(), QStringLiteral("Running Count: 0"));
+    EXPECT_FALSE(steps.isActive());
+    QApplication::processEvents();
+    test::SaveScreenshot(run.table, QStringLiteral("peek/count-panel-shown"));
+
+    TableModel& t = run.game.Table;
+    const int user = t.UserSpots.First;
+    ASSERT_GT(user, 0);
+    test::StakeUser(t, user, t.TableMinimum);
+    run.round->DealRequested();
+    ASSERT_EQ(run.round->Engine().LastOutcome(), DealOutcome::Dealt);
+    EXPECT_FALSE(peeks.pnlpeek->isVisible());
+    EXPECT_FALSE(peeks.CountPeekShown());
 }
 
 }  // namespace

@@ -5,9 +5,12 @@
 #include <QToolButton>
 
 #include "ExitDriver.h"
+#include "Journey.h"
 #include "ProgramRun.h"
+#include "TableDeals.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "round/BetAmounts.h"
 #include "settings/frmtabf3.h"
 #include "shell/TableTools.h"
 #include "support/SystemInput.h"
@@ -98,6 +101,41 @@ TEST_F(TableFormatRun, ChoosingTheSameFormatAgainRebuildsTheTable) {
     run.commands->State().TableRebuilt = false;
     choose("Options", "table format");
     EXPECT_TRUE(run.commands->State().TableRebuilt) << "the format chosen again was taken for no choice";
+}
+
+// Money on the user's tip line and side-bet ring through a rebuild of the same table: the tip stays
+// while tipping is allowed, the side bet goes back to the bankroll while Over/Under 13 is off.
+TEST_F(TableFormatRun, ARebuildLeavesTheTipWhileTippingIsAllowed) {
+    test::ComposedRun run(m_data, m_lock, QStringLiteral("Tip Kept"));
+    ASSERT_TRUE(run.StartTable());
+    const auto choose = [&](const char* menu, const char* tool) {
+        ExitDriver driver;
+        driver.Await("Table Format", [] { return OpenFormatDialog(); })
+            .Until("a click on the six-seat table", [] { return ClickFormatPicture(0); })
+            .Until("Table Format closed", [] { return OpenFormatDialog() == nullptr; });
+        driver.Start();
+        emit run.table.Tools().ToolTriggered(QString::fromLatin1(menu), QString::fromLatin1(tool));
+        EXPECT_EQ(driver.Fault(), "");
+        EXPECT_TRUE(driver.Done());
+    };
+    choose("size", "1024x768");
+    PlayerRecord& p = run.game.Player();
+    SetOption(p, Opt::TippingAllowed, true);
+    SetOption(p, Opt::OverUnder13, false);
+    TableModel& t = run.game.Table;
+    const UserSeats spots = t.UserSpots;
+    const int user = spots.First;
+    ASSERT_GT(user, 0);
+    t.Bankroll -= SetBet(t.Bets, 6, user, Money::FromWhole(1));
+    t.Bankroll -= SetBet(t.Bets, 9, user, Money::FromWhole(5));
+    const Money bankroll = t.Bankroll;
+
+    choose("Options", "table format");
+    ASSERT_EQ(t.UserSpots, spots);
+    EXPECT_EQ(t.Bets(6, user), Money::FromWhole(1));
+    EXPECT_EQ(t.Bets(9, user), Money());
+    EXPECT_EQ(t.Bankroll, bankroll + Money::FromWhole(5));
+    EXPECT_EQ(test::TableShowsModel(run.game, run.services, test::CleanFelt(run.services.Surfaces)), "");
 }
 
 }  // namespace

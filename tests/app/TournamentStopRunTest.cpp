@@ -315,5 +315,32 @@ TEST_F(TournamentStopAfterAHand, OrdinaryPlayDealsFromTheBar) {
     }
 }
 
+using TournamentStopKey = test::ProgramTest;
+
+// Stop's underlined letter: Alt+P at the table opens the Stop dialog between hands.
+TEST_F(TournamentStopKey, AltPPressesStop) {
+    StopRun run(m_data, m_lock);
+    ASSERT_TRUE(run.StartTable());
+    run.StartTournament();
+    QPushButton* stop = run.table.StopButton();
+    ASSERT_TRUE(stop->isVisible() && stop->isEnabled());
+    run.table.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&run.table));
+    // The button's letter presses it a moment later: the dialog is answered from the event loop.
+    bool shown = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&shown] {
+        auto* dialog = qobject_cast<frmstop*>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isVisible()) return;
+        shown = true;
+        dialog->Answer(5)->click();  // back to the tournament
+    });
+    answer.start(10);
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus != nullptr ? focus : &run.table, Qt::Key_P, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&shown] { return shown; }, 5000)) << stop->text().toStdString();
+    EXPECT_EQ(run.game.Player().TournamentMode, 1);
+}
+
 }  // namespace
 }  // namespace ovanta

@@ -143,9 +143,14 @@ TEST_F(JournalWindowTest, ANewJournalShowsTheNewPlayersColumns) {
     QStringList tools;
     for (QAction* action : band->actions())
         tools << action->objectName();
-    EXPECT_EQ(tools, (QStringList{"Fields", "Add", "Edit", "Delete", "Select", "Copy", "Charts", "open",
-                                  "Export", "Exit2", "Help"}));
+    EXPECT_EQ(tools.join(QLatin1Char(' ')).toStdString(),
+              "Fields Add Edit Delete Select Copy Charts Print open Export Exit2 Help");
     EXPECT_FALSE(band->findChild<QAction*>(QStringLiteral("Charts"))->isEnabled());
+    // Printing the journal is not there yet: its tool is shown, and does nothing.
+    const QAction* print = band->findChild<QAction*>(QStringLiteral("Print"));
+    ASSERT_NE(print, nullptr);
+    EXPECT_FALSE(print->isEnabled());
+    EXPECT_EQ(print->toolTip(), QStringLiteral("Print this table"));
     test::SaveScreenshot(window, QStringLiteral("journal/frmJournal"));
 }
 

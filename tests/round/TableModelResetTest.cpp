@@ -207,11 +207,43 @@ TEST(TableModelReset, BeforeARebuildStakesGoBackToWhereTheyCameFrom) {
         m.Bankroll = WTableModelReset(10);
         m.SeatKinds.at(static_cast<std::size_t>(c.hand)) = c.kind;
         m.Bets(c.betKind, c.hand) = WTableModelReset(7);
-        ReturnBetsBeforeLayout(m);
+        ReturnBetsBeforeLayout(m, {});
         const auto seat = static_cast<std::size_t>(SeatOfHand(c.hand) - 1);
         EXPECT_EQ(m.Bankroll, c.bankroll) << c.hand << " " << c.betKind;
         EXPECT_EQ(m.SeatBankrolls.at(seat), c.seatBankroll) << c.hand << " " << c.betKind;
         EXPECT_EQ(m.Bets(c.betKind, c.hand), c.left) << c.hand << " " << c.betKind;
+    }
+}
+
+// A user's tip stays through a rebuild while tipping is allowed, the side bets while Over/Under
+// 13 is on; the main bet goes back whatever is kept.
+TEST(TableModelReset, ARebuildLeavesTheUsersTipAndSideBetsAsTheyAreKept) {
+    const struct {
+        RebuildKeeps keeps;
+        int kind;
+        bool stays;
+    } cases[] = {
+        {{}, 6, false},
+        {{}, 8, false},
+        {{}, 9, false},
+        {{true, false}, 6, true},
+        {{true, false}, 9, false},
+        {{false, true}, 6, false},
+        {{false, true}, 8, true},
+        {{false, true}, 9, true},
+        {{true, true}, 2, false},
+    };
+    for (const auto& c : cases) {
+        TableModel m;
+        m.UserSpots = {18, 24, 0};
+        m.Bankroll = WTableModelReset(10);
+        for (int hand : {18, 24})
+            m.Bets(c.kind, hand) = WTableModelReset(7);
+        ReturnBetsBeforeLayout(m, c.keeps);
+        const Money left = c.stays ? WTableModelReset(7) : Money();
+        EXPECT_EQ(m.Bets(c.kind, 18), left) << c.kind << " " << c.keeps.Tips << c.keeps.SideBets;
+        EXPECT_EQ(m.Bets(c.kind, 24), left) << c.kind << " " << c.keeps.Tips << c.keeps.SideBets;
+        EXPECT_EQ(m.Bankroll, WTableModelReset(c.stays ? 10 : 24));
     }
 }
 

@@ -341,8 +341,8 @@ TEST(frmtable, TheCountPanelShowsTheCountLinesAndAClickHidesIt) {
     data.Count.RunningCount = 2.5f;
     data.CountConversion = 2;
     PeekPanels& peeks = frmtableProbe::Peeks(table);
-    peeks.ShowCountPeek(data);
-    peeks.pnlpeek->show();
+    peeks.ShowCountPanel(data);
+    EXPECT_TRUE(peeks.pnlpeek->isVisible());
     EXPECT_EQ(peeks.pnlPeekA[1]->text(), "Running Count: 2.5");
     EXPECT_FALSE(peeks.pnlPeekA[2]->isEnabled());
     EXPECT_EQ(Cell(*peeks.GN[3], 1, 0), "Running Count");

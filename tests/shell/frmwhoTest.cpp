@@ -278,6 +278,37 @@ TEST_F(frmwhoTest, RemoveAsksResetReturnsToTheSetUpPagesAndWrongNamesAreRefused)
     EXPECT_FALSE(who->PlayerStarted());
 }
 
+// Enter in Remove's question keeps the player: No is the answer it offers first.
+TEST_F(frmwhoTest, EnterInTheRemoveQuestionKeepsThePlayer) {
+    for (const char* name : {"Alice", "Bob"})
+        FinishSetup(NewPlayer(name));
+    EndRun();
+    MessageBox realBoxes;
+    Notices notices{realBoxes};
+    m_settings.SetupMode = frmwho::Mode::StartUp;
+    frmwho who(m_state, m_players, m_log, notices, m_host, m_settings);
+    who.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return who.CurrentPage() == 1; }));
+    TypeName(who, QStringLiteral("Bob"));
+    QString asked;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() || !asked.isEmpty()) return;
+        asked = box->windowTitle();
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus != nullptr && box->isAncestorOf(focus) ? focus : box, Qt::Key_Return);
+    });
+    answer.start(20);
+    QTimer::singleShot(0, &who, [&] { Click(who, "cmdRemove"); });
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !asked.isEmpty() && QApplication::activeModalWidget() == nullptr; }));
+    answer.stop();
+    EXPECT_EQ(asked, QStringLiteral("Confirm Remove"));
+    EXPECT_EQ(Child<QListWidget>(who, "optNamesList")->count(), 2);
+    EXPECT_TRUE(m_players.FindPlayer("Bob"));
+}
+
 // "Click Play or just hit Enter": Enter plays the chosen player whichever control has the focus.
 TEST_F(frmwhoTest, EnterPlaysWhereverTheFocusIs) {
     for (const char* name : {"Alice", "Bob"})

@@ -209,6 +209,9 @@ void RecordingTableView::ShowCutCard() {
 void RecordingTableView::ShowCountPeek() {
     Record("ShowCountPeek");
 }
+void RecordingTableView::ShowCountPanel() {
+    Record("ShowCountPanel");
+}
 void RecordingTableView::ShowPeekPanel(int panel) {
     Record("ShowPeekPanel " + Num(panel));
 }

@@ -49,6 +49,7 @@ class RecordingTableView : public TableView {
     void SlideCutCard(int frame) override;
     void ShowCutCard() override;
     void ShowCountPeek() override;
+    void ShowCountPanel() override;
     void ShowPeekPanel(int panel) override;
     void HidePeekPanels() override;
     void HideCountPeek() override;
