@@ -406,8 +406,8 @@ TEST(frmcountWindow, PadAnswersByMouseAndTheKeypadDuringARun) {
             if (!f.QuestionOpen || f.AnswerGiven) return;
             if (!shot) {
                 shot = true;
-                // One deck of "Hand Held" in photo style A: the question shows the photo, not a
-                // blank box, even right after the first card.
+                // One deck in photo style A: the question shows the photo, not a blank box, even right
+                // after the first card.
                 EXPECT_EQ(w.Drill().CardsLeft(), 51);
                 ASSERT_TRUE(w.Tray->destpic()->isVisible());
                 const QImage shown = w.Tray->Shown();
