@@ -23,9 +23,8 @@ DrillPolicy CountingPolicy() {
     p.GaugeMaximum = 60;
     p.SubDrillFirst = 0;
     p.SubDrillLast = 18;
+    // A run to the end of the shoe is kept even without a question (Quick Count): it rates 0.
     p.AppendOnlyNearShoeEnd = true;
-    // A run without a question (Quick Count) has nothing to rate.
-    p.AppendOnlyScoredRuns = true;
     p.AccuracySuffix = "%";
     p.ClockIncludesCountdown = true;
     p.RightAnswerPause = 0.1;

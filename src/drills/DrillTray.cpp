@@ -80,11 +80,9 @@ DrillTrayLayout SetDrillTrayLayout(const DrillTrayInputs& in) {
         for (int other = 0; other < kTrayLookCount; ++other)
             if (kGroupOf[other] == kGroupOf[flag]) t.Look[other] = other == flag;
     }
-    // "Tray" is selected at load unless the counting drills read "Hand Held" from the word.
-    if (!(in.HandHeldAllowed && t.Look[kHandHeld])) {
-        t.Look[kTrayFlag] = true;
-        t.Look[kHandHeld] = false;
-    }
+    // The drills always show the tray: a set "Hand Held" bit only unselects "Hand Held".
+    t.Look[kTrayFlag] = true;
+    t.Look[kHandHeld] = false;
     const int decks = std::clamp(in.CountDecks, 1, 8);
     t.TrayDecks = t.Look[kFullHeight] ? 8 : decks;
     t.CapacityDecks = t.Look[kHandHeld] && decks <= 2 ? decks : 8;

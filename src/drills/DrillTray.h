@@ -49,12 +49,9 @@ struct DrillTrayInputs {
     int TrayStyle = 0;       // the session's style
     int SavedTrayStyle = 0;  // the player's
     int SavedSizeClass = 0;
-    int DrillAreaWidth = 900;  // pnlDrill, pixels
-    int PictureWidth = 200;    // PicBack, pixels
-    int InnerHeight = 600;     // the window's inside height, pixels
-    // The counting drills take a set bit 3 as "Hand Held" (the holder, for one or two decks);
-    // elsewhere "Tray" is always selected.
-    bool HandHeldAllowed = false;
+    int DrillAreaWidth = 900;                           // pnlDrill, pixels
+    int PictureWidth = 200;                             // PicBack, pixels
+    int InnerHeight = 600;                              // the window's inside height, pixels
     std::uint32_t CardEdgeColor = ColorRef(255, 0, 0);  // the player's colour of the stacked edges
 };
 

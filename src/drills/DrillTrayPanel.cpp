@@ -53,7 +53,6 @@ void DrillTrayPanel::SetDrillTrayLayout(const DrillTrayContext& c) {
     in.DrillAreaWidth = c.DrillAreaWidth;
     in.PictureWidth = c.PictureWidth;
     in.InnerHeight = c.InnerHeight;
-    in.HandHeldAllowed = true;
     if (m_host.Player) in.CardEdgeColor = static_cast<std::uint32_t>(m_host.Player->RedColor);
     m_layout = ovanta::SetDrillTrayLayout(in);
     setGeometry(m_layout.picBox.Left, m_layout.picBox.Top, m_layout.picBox.Width, m_layout.picBox.Height);

@@ -34,9 +34,8 @@ DrillPolicy FullTablePolicy() {
     p.GaugeMaximum = 30;
     p.SubDrillFirst = 1;
     p.SubDrillLast = 11;
+    // Every run is kept, one stopped before any answer with rating 0.
     p.AppendOnlyNearShoeEnd = false;
-    // A run stopped before any answer has nothing to rate.
-    p.AppendOnlyScoredRuns = true;
     p.AccuracySuffix = "% ";
     p.ClockIncludesCountdown = false;
     p.RightAnswerPause = 0.4;

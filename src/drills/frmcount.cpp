@@ -383,13 +383,8 @@ void frmcount::RunStateShown() {
 }
 
 void frmcount::ResultsShown(const DrillResults& r) {
-    if (r.Appended) {
-        ResultsText->setText(QStringLiteral("Run rated and kept in your drill statistics."));
-    } else if (r.Rounds == 0) {
-        ResultsText->setText(QStringLiteral("Run without answered questions: not kept."));
-    } else {
-        ResultsText->setText(QStringLiteral("Run stopped before the end of the shoe: not kept."));
-    }
+    ResultsText->setText(r.Appended ? QStringLiteral("Run rated and kept in your drill statistics.")
+                                    : QStringLiteral("Run stopped before the end of the shoe: not kept."));
     NextDrill->setVisible(NextDrillWanted());
 }
 

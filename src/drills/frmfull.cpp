@@ -312,7 +312,7 @@ void frmfull::RunStateShown() {
 
 void frmfull::ResultsShown(const DrillResults& r) {
     ResultsText->setText(r.Appended ? QStringLiteral("Run rated and kept in your drill statistics.")
-                                    : QStringLiteral("Run without answered questions: not kept."));
+                                    : QString());
     NextDrill->setVisible(NextDrillWanted());
     m_timer->stop();
     Pages->setCurrentIndex(0);

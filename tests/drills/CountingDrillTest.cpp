@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "DrillRunSupport.h"
 #include "drills/DrillPeek.h"
@@ -75,7 +76,7 @@ TEST(CountingDrillSoak, EveryRunEndsScoresOnceAndIsAppendedOnce) {
         EXPECT_EQ(d.CardsLeft(), 0) << "run " << run;
         EXPECT_LE(f.DrillErrors, f.DrillRounds) << "run " << run;
         EXPECT_EQ(f.DrillRounds, f.QuestionsPut) << "run " << run;
-        EXPECT_EQ(appends, f.DrillRounds > 0 ? 1 : 0) << "run " << run;
+        EXPECT_EQ(appends, 1) << "run " << run;  // every run reaches the end of its shoe
         EXPECT_TRUE(f.StatsWritten);
     }
 }
@@ -260,23 +261,35 @@ TEST(CountingDrillRun, StopWithThreeCardsLeftShowsResultsButAppendsNothing) {
     EXPECT_EQ(appends, 0);
 }
 
-// Quick Count puts no question: its run to the end of the shoe shows the results and keeps nothing.
-TEST(CountingDrillRun, QuickCountToTheEndShowsResultsButAppendsNothing) {
+// Quick Count puts no question: its run to the end of the shoe is still kept, rated 0 with no
+// accuracy, and gives the test script its figures.
+TEST(CountingDrillRun, QuickCountToTheEndIsKeptRatedZero) {
     HeadlessDrill h(HeadlessDrill::Setup(Options(0)));
     DrillFrame& f = h.Drill->Frame();
-    int appends = 0;
-    f.SetAppend([&](const DrillRun&) {
-        ++appends;
+    std::vector<DrillRun> appended;
+    f.SetAppend([&](const DrillRun& run) {
+        appended.push_back(run);
         return PlayerFileStatus{};
     });
+    DrillScriptRun script;
+    script.Running = true;
+    script.ShowIntermediateResults = true;
+    f.SetScript(&script);
     h.Drill->StartOrStop();
     h.Finish();
     EXPECT_FALSE(f.Running);
     EXPECT_EQ(h.Drill->CardsLeft(), 0);
-    EXPECT_EQ(f.DrillRounds, 0);
     EXPECT_EQ(h.View.ResultsShown, 1);
-    EXPECT_EQ(appends, 0);
-    EXPECT_FALSE(f.Results().Appended);
+    EXPECT_TRUE(f.Results().Appended);
+    ASSERT_EQ(appended.size(), 1U);
+    EXPECT_EQ(appended[0].SubDrill, 0);
+    EXPECT_EQ(appended[0].Rounds, 0);
+    EXPECT_EQ(appended[0].Rating, 0);
+    EXPECT_EQ(appended[0].Decks, 1);
+    EXPECT_GT(appended[0].ElapsedSeconds, 0);
+    ASSERT_TRUE(script.Figures);
+    EXPECT_EQ(script.Figures->AccuracyPercent, 0);
+    EXPECT_EQ(script.Figures->Rating, 0);
 }
 
 TEST(CountingDrillRun, ScriptStepsCloseAfterTheRunOrShowIntermediateResults) {

@@ -77,36 +77,22 @@ TEST(DrillTrayLayout, ThickCardsRaiseTheTopUpToSixDecks) {
     }
 }
 
-TEST(DrillTrayLayout, HandHeldHolderForOneOrTwoDecksInTheCountingDrills) {
-    struct Case {
-        int Decks;
-        bool Allowed;
-        bool TrayForm;
-        int Capacity;
-        int BoxHeight;
-    };
-    const Case cases[] = {
-        {2, true, false, 2, 238},  // the two-deck holder
-        {1, true, false, 1, 190},  // the one-deck holder
-        {3, true, true, 8, 470},   // more decks than a holder takes: the tray form
-        {2, false, true, 8, 470},  // the other drills never show the holder
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Decks);
-        DrillTrayInputs in = Drawn(c.Decks, 1 << 3, 1.0F);
-        in.HandHeldAllowed = c.Allowed;
-        in.SavedSizeClass = 2;
-        const DrillTrayLayout t = SetDrillTrayLayout(in);
-        EXPECT_EQ(t.Look[kHandHeld], c.Allowed);
-        EXPECT_EQ(t.TrayForm, c.TrayForm);
-        EXPECT_EQ(t.CapacityDecks, c.Capacity);
-        EXPECT_EQ(t.picBox.Height, c.BoxHeight);
-        if (!c.TrayForm) {
-            EXPECT_EQ(t.Top, 0);
-            EXPECT_EQ(t.destpic.Width, 285);
-            EXPECT_EQ(t.destpic.Height, c.BoxHeight - 10);
+// A set "Hand Held" bit (a new player's word 1353 has it) leaves the tray: one or two decks lie in
+// a tray of eight decks' capacity, never in the hand-held holder.
+TEST(DrillTrayLayout, HandHeldBitStillShowsTheTray) {
+    for (const int bits : {1 << 3, 1353})
+        for (const int decks : {1, 2, 3}) {
+            SCOPED_TRACE(::testing::Message() << bits << ", " << decks << " decks");
+            DrillTrayInputs in = Drawn(decks, bits, 1.0F);
+            in.SavedSizeClass = 2;
+            const DrillTrayLayout t = SetDrillTrayLayout(in);
+            EXPECT_FALSE(t.Look[kHandHeld]);
+            EXPECT_TRUE(t.Look[kTrayFlag]);
+            EXPECT_TRUE(t.TrayForm);
+            EXPECT_EQ(t.CapacityDecks, 8);
+            EXPECT_EQ(t.picBox.Height, 470);
+            EXPECT_EQ(t.destpic.Width, 293);
         }
-    }
 }
 
 TEST(DrillTrayLayout, FrameBySavedSizeClass) {

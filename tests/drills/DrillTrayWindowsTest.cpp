@@ -220,6 +220,33 @@ TEST(frmcountTray, SmallestSizeClassShowsTheWholeTray) {
     }
 }
 
+// A new player's tray look holds the "Hand Held" bit; the counting drills still show the tray, so a
+// one- or two-deck Quick Count fills a tray of eight decks: the drawn style draws the tray, not the
+// holder, and no photo style runs out of pictures on the way.
+TEST(frmcountTray, ANewPlayersLookShowsTheTrayForOneOrTwoDecks) {
+    const std::pair<int, int> cases[] = {{1, 2}, {2, 1}, {3, 1}, {kDrawnTrayStyle, 2}, {kDrawnTrayStyle, 1}};
+    for (const auto& [style, decks] : cases) {
+        SCOPED_TRACE(::testing::Message() << "style " << style << ", " << decks << " decks");
+        Host h;
+        ASSERT_EQ(h.Player.TrayLookBits, 1353);
+        h.H.Session.TrayStyle = style;
+        frmcount w(h.H);
+        w.resize(1200, 760);
+        w.show();
+        w.Drills[0]->setChecked(true);  // Quick Count: the whole shoe, no question
+        w.Decks->setValue(decks);
+        w.DealSpeed->setValue(200);
+        w.Launch->click();
+        EXPECT_EQ(w.Drill().CardsLeft(), 0);
+        EXPECT_TRUE(w.Tray->Layout().Look[kTrayFlag]);
+        EXPECT_FALSE(w.Tray->Layout().Look[kHandHeld]);
+        EXPECT_TRUE(w.Tray->Layout().TrayForm);
+        EXPECT_EQ(w.Tray->Layout().CapacityDecks, 8);
+        EXPECT_EQ(h.H.Session.TrayStyle, style);
+        EXPECT_TRUE(h.Notices.empty()) << h.Notices.front().toStdString();
+    }
+}
+
 // The drawn tray at the places its steps name.
 TEST(DrillTrayPicture, DrawnTrayPixels) {
     Host h;

@@ -316,7 +316,7 @@ TEST(frmcountWindow, TypedBarNumbersSetTheBars) {
     EXPECT_EQ(f.Settings().Decks, 1);
     EXPECT_EQ(w.Drill().ShoeDecks(), 1);
     EXPECT_EQ(w.Drill().CardsLeft(), 0);
-    EXPECT_EQ(f.Appends, 0);  // Quick Count asks nothing: there is no run to keep
+    EXPECT_EQ(f.Appends, 1);  // Quick Count asks nothing, and its whole shoe is kept, rated 0
 }
 
 TEST(frmcountWindow, TypedAnswersRunToTheResultsAndTheRunIsKept) {
@@ -406,8 +406,8 @@ TEST(frmcountWindow, PadAnswersByMouseAndTheKeypadDuringARun) {
             if (!f.QuestionOpen || f.AnswerGiven) return;
             if (!shot) {
                 shot = true;
-                // One deck of "Hand Held" in photo style A: the question shows the photo, not a
-                // blank box, even right after the first card.
+                // One deck in photo style A: the question shows the photo, not a blank box, even right
+                // after the first card.
                 EXPECT_EQ(w.Drill().CardsLeft(), 51);
                 ASSERT_TRUE(w.Tray->destpic()->isVisible());
                 const QImage shown = w.Tray->Shown();
@@ -598,8 +598,8 @@ TEST(frmcountWindow, QuickCountAsksWithTheCountsPanelAtTheFinalStop) {
     EXPECT_FALSE(f.Running);
     EXPECT_EQ(w.Drill().CardsLeft(), 0);
     EXPECT_EQ(w.Drill().Frame().QuestionsPut, 0);
-    // The shoe ran to its end; with no question there is nothing to keep.
-    EXPECT_EQ(w.ResultsText->text(), QStringLiteral("Run without answered questions: not kept."));
+    // The shoe ran to its end: the run is kept, rated 0 without a question.
+    EXPECT_EQ(w.ResultsText->text(), QStringLiteral("Run rated and kept in your drill statistics."));
 }
 
 // Peek in Quick Count at 120 cards left of 6 decks: the "O/U count" line is the over/under count
@@ -744,6 +744,7 @@ TEST(DrillsTool, RunsFromTheTableOnCopiesAndShowsTheTableAgain) {
     table.show();
     bool tableHidden = false;
     bool ran = false;
+    QString results;
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* screen = qobject_cast<frmdrills*>(w)) {
@@ -756,6 +757,7 @@ TEST(DrillsTool, RunsFromTheTableOnCopiesAndShowsTheTableAgain) {
                     count->DealSpeed->setValue(200);
                     count->Launch->click();  // a whole Quick Count on immediate waits
                     ran = !count->Drill().Frame().Running && count->Drill().CardsLeft() == 0;
+                    results = count->ResultsText->text();
                     count->ExitDrill->click();
                     count->ExitOptions->click();
                     QTimer::singleShot(0, screen, [screen] { screen->Exit->click(); });
@@ -766,6 +768,12 @@ TEST(DrillsTool, RunsFromTheTableOnCopiesAndShowsTheTableAgain) {
     svc.Tools.Open(QStringLiteral("drills"), {table, run, svc});
     EXPECT_TRUE(tableHidden);
     EXPECT_TRUE(ran);
+    // The Quick Count asked nothing and is kept all the same.
+    EXPECT_EQ(results, QStringLiteral("Run rated and kept in your drill statistics."));
+    DrillStatsRecord stats;
+    ASSERT_TRUE(ReadDrillStats(data.Path(), run.PlayerNumber(), DrillKind::Counting, stats).Ok);
+    EXPECT_EQ(stats.NextSlot[0], 1);
+    EXPECT_EQ(stats.RunRating[0][0], 0);
     EXPECT_TRUE(table.isVisible());
     EXPECT_EQ(run.Player().Decks, decks);
     EXPECT_EQ(run.Count.RunningCount, 3.0F);
