@@ -123,7 +123,8 @@ bool HandPlay::Split() {
         return false;
     };
     if (!CheckPlay(kActionSplit, kCountDecision)) return giveBack();
-    if (c.Table.CurrentSplitCount == 0 && !ExposeHeldCards(FirstCardSlotOf(base), HeldCards::TurnUp)) return giveBack();
+    if (c.Table.CurrentSplitCount == 0 && !ExposeHeldCards(FirstCardSlotOf(base), HeldCards::TurnUp))
+        return giveBack();
     auto& logs = c.Table.HandLogRecords;
     const auto logAt = [&](int h) -> HandLogRecord& { return logs.at(static_cast<std::size_t>(h)); };
     if (slots.MovesFirstSplitHand) {
