@@ -13,6 +13,16 @@ namespace {
 class RoundEndStatusJourneyTest : public test::ProgramTest,
                                   public ::testing::WithParamInterface<test::TableFamily> {
   protected:
+    // A bet by mouse, a hard 18 dealt and stood on, the round played out.
+    static void PlayARound(test::Journey& j) {
+        ASSERT_TRUE(j.UntilBet()) << j.State();
+        ASSERT_TRUE(j.BetByMouse()) << j.State();
+        ASSERT_TRUE(j.StackDeal({10, 8}, 9, 10));
+        j.Tap('g');
+        ASSERT_TRUE(j.UntilDecision()) << j.State();
+        j.Tap('s');
+        ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+    }
     static std::string Shown(test::Journey& j) {
         const QLabel& box = *frmtableProbe::Controls(j.Window()).statbox;
         return box.isVisible() ? box.text().toStdString() : std::string();
@@ -28,13 +38,7 @@ TEST_P(RoundEndStatusJourneyTest, EveryRoundEndsWithTheCallForBets) {
     test::Journey j(m_data, m_lock, GetParam());
     ASSERT_TRUE(j.Start());
     for (int round = 0; round < 2; ++round) {
-        ASSERT_TRUE(j.UntilBet()) << j.State();
-        ASSERT_TRUE(j.BetByMouse()) << j.State();
-        ASSERT_TRUE(j.StackDeal({10, 8}, 9, 10));
-        j.Tap('g');
-        ASSERT_TRUE(j.UntilDecision()) << j.State();
-        j.Tap('s');
-        ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+        ASSERT_NO_FATAL_FAILURE(PlayARound(j));
         EXPECT_EQ(Shown(j), Call(j)) << "round " << round << ": " << j.State();
     }
 }
@@ -43,13 +47,7 @@ TEST_P(RoundEndStatusJourneyTest, EveryRoundEndsWithTheCallForBets) {
 TEST_P(RoundEndStatusJourneyTest, TheAlwaysShownCountPanelTakesTheCallsPlace) {
     test::Journey j(m_data, m_lock, GetParam());
     ASSERT_TRUE(j.Start([](PlayerRecord& p) { SetOption(p, Opt::AlwaysPeekAtCount, true); }));
-    ASSERT_TRUE(j.UntilBet()) << j.State();
-    ASSERT_TRUE(j.BetByMouse()) << j.State();
-    ASSERT_TRUE(j.StackDeal({10, 8}, 9, 10));
-    j.Tap('g');
-    ASSERT_TRUE(j.UntilDecision()) << j.State();
-    j.Tap('s');
-    ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+    ASSERT_NO_FATAL_FAILURE(PlayARound(j));
     EXPECT_NE(Shown(j), " Place your bets ") << j.State();
 }
 
