@@ -44,15 +44,33 @@ int TablePlay::PickCard(const PickableCards& left) {
 }
 
 void TablePlay::BetweenRounds() {
+    if (EndRound()) OpenBetting();
+}
+
+bool TablePlay::EndRound() {
+    m_ordinaryRoundEnded = false;
     // A round ended behind a closed window (its last animation outlived the close) opens nothing.
-    if (m_game.Table.TableClosed) return;
+    if (m_game.Table.TableClosed) return false;
     FoldRoundEndBankroll(m_game.Player(), m_game.Table.LastNetMoney);
+    // The round is judged by the play it was dealt in: the Settings may have changed the play mode
+    // while it was played, and that change waits for the round's end.
+    const bool tournamentRound = m_round->Flow().Tournament;
     RefreshSettings();
+    if (!tournamentRound) {
+        m_ordinaryRoundEnded = true;
+        return true;
+    }
+    // A tournament switched off during the round has no round left to judge.
+    if (!m_round->Flow().Tournament) return true;
     // The deal greyed the tournament's button for the hand: between hands it pauses again.
-    if (m_round->Flow().Tournament) m_table.Context().View.EnableControl(TableControl::Go, true);
+    m_table.Context().View.EnableControl(TableControl::Go, true);
     // A tournament round that was judged waits for the Go button instead of the next bets.
-    if (m_round->Flow().Tournament && !EndTournamentRoundAtTable()) return;
-    if (!m_round->Flow().Tournament) OfferFoulClaim();
+    return EndTournamentRoundAtTable();
+}
+
+void TablePlay::OpenBetting() {
+    if (m_ordinaryRoundEnded) OfferFoulClaim();
+    m_ordinaryRoundEnded = false;
     m_table.RunBetting();
 }
 

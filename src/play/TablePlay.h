@@ -31,8 +31,13 @@ class TablePlay {
     frmtest* Picker() const { return m_picker; }
     int PickCard(const PickableCards& left);
     // After the round's sweep: the bankroll folded, the settings read again, the tournament's round
-    // judged or the Foul claim offered, then the next betting.
+    // judged or the Foul claim offered, then the next betting (EndRound, then OpenBetting).
     void BetweenRounds();
+    // The round's end up to the next betting; false when none follows (the table closed, or the
+    // judged tournament round waits for the Go button).
+    bool EndRound();
+    // The Foul claim offered for an ordinary round's dealer errors, then the next betting.
+    void OpenBetting();
     // Run at each deal before the bet and Over/Under checks, so they read the unit and options in
     // force (a betting dialog may have changed them since the last round).
     void RefreshDealChecks();
@@ -54,6 +59,8 @@ class TablePlay {
     PlayCheckState m_checkState;
     std::unique_ptr<FullRound> m_round;
     QPointer<frmtest> m_picker;
+    // The round EndRound closed was one of ordinary play: its dealer errors may be claimed.
+    bool m_ordinaryRoundEnded = false;
     // The bets shown at the human tournament seats 3..5; the turn-taking betting does not hand them
     // over yet, so none are taken off.
 };

@@ -145,6 +145,8 @@ struct TableModel {
     bool CutCardShowing = false;  // laid out beside the dealer: the table takes no input meanwhile
     bool ShuffleRequested = false;
     bool ForcedShuffle = false;
+    // A playing strategy chosen during a hand: its new shoe comes once the hand is over.
+    bool NewShoeAfterHand = false;
     std::int16_t RoundsSinceShuffle = 0;
     std::int16_t ShoePenetration = 75;
     std::int16_t DecksInPlay = 6;

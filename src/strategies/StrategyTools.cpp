@@ -79,6 +79,11 @@ void OpenPlayingHub(const TableToolContext& c, StrategyTableState& state, const 
     c.Table.setWindowTitle(QString::fromStdString(TableCaption(
         c.Run.Start.Casino.CasinoName, c.Run.Strategy.PlayStrategyName, player.BetStrategyName.Trimmed())));
     if (SetupOf(player) == before) return;
+    // The hand on the table is played out from its shoe: the new one waits for the hand's end.
+    if (c.Run.Table.HandInProgress) {
+        c.Run.Table.NewShoeAfterHand = true;
+        return;
+    }
     // A new strategy or deck count starts from a fresh shoe on a rebuilt table. A change of decks
     // is rebuilt by the table commands that wrap this tool, with the rules' other follow-ups.
     c.Run.Table.ShoeState.CardsDealt = Shoe::kForceShuffle;
@@ -104,8 +109,13 @@ std::shared_ptr<StrategyTableState> RegisterStrategyTools(TableTools& tools, Str
             frmsystems dialog(host, AttachRequest{}, &c.Table);
             dialog.exec();
         }
-        // A new strategy or deck count: a shuffle is due (the table commands rebuild for decks).
-        if (SetupOf(c.Run.Player()) != before) c.Run.Table.ShoeState.CardsDealt = Shoe::kForceShuffle;
+        // A new strategy or deck count: a shuffle is due (the table commands rebuild for decks);
+        // during a hand, once the hand is over.
+        if (SetupOf(c.Run.Player()) == before) return;
+        if (c.Run.Table.HandInProgress)
+            c.Run.Table.NewShoeAfterHand = true;
+        else
+            c.Run.Table.ShoeState.CardsDealt = Shoe::kForceShuffle;
     });
     tools.Register(QStringLiteral("define playing strategy"), [state, hooks](const TableToolContext& c) {
         OpenDefineWizard(c, *state, hooks, &c.Table, DefineOpening{});

@@ -1,5 +1,8 @@
 #include "table_input/TableCommands.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QPageSetupDialog>
@@ -128,12 +131,13 @@ void TableCommands::ParkHumanBankroll() {
     if (ParkHumanBankrollAtTable(m_round.Context(), m_turn)) HideTurnSign();
 }
 
-bool TableCommands::RefuseDuringHand() {
+bool TableCommands::RefuseDuringHand(const char* what) {
     if (!m_game.Table.HandInProgress) return false;
-    // The round's cards and stakes are on the table: changing the table now would lose them.
-    m_services.Messages.Ask(QStringLiteral("Error"),
-                            QStringLiteral("You cannot do that while a hand is in progress."),
-                            MessageBox::Buttons::Ok, MessageBox::Icon::Critical, &m_table);
+    // The round's cards and stakes are on the table: the command would lose them.
+    m_services.Messages.Ask(
+        QStringLiteral("Error"),
+        QStringLiteral("You cannot %1 while a hand is in progress.").arg(QLatin1String(what)),
+        MessageBox::Buttons::Ok, MessageBox::Icon::Critical, &m_table);
     return true;
 }
 
@@ -227,7 +231,6 @@ void TableCommands::ClickSign(TableControl sign) {
 }
 
 void TableCommands::ApplyTableDialog(int code, const std::function<void()>& showDialog) {
-    if (RefuseDuringHand()) return;
     PlayerRecord& p = m_game.Player();
     TableModel& t = m_game.Table;
     TableView& view = m_table.View();
@@ -241,6 +244,9 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     m_game.Start.Casino.ShowCasinoRules = 0;
     m_state.RestartBetting = false;
     if (showDialog) showDialog();
+    // A hand on the table is played out with its cards, stakes, rules and shoe; what would change
+    // them waits for its end, and no betting opens before it.
+    const bool handOn = t.HandInProgress;
     // The tournament ends by the dialog's switch or by a Head-On table, which plays none.
     if (before.TournamentMode != kOrdinaryPlay &&
         (p.TournamentMode == kOrdinaryPlay || GetOption(p, Opt::HeadOn)))
@@ -252,7 +258,7 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     facts.Code = code;
     facts.TablePictureWidth = m_game.Layout.TableSize.Width;
     facts.SizeClass = m_game.Layout.SizeClass;
-    facts.HandInProgress = t.HandInProgress;
+    facts.HandInProgress = handOn;
     const TableDialogPlan plan = PlanTableDialog(p, before, facts);
     if (plan.DecksReducedForHeadOn) {
         m_game.Start.Run.DecksInPlay = 6;
@@ -269,7 +275,10 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     }
     ShowLimitSign(p.LimitChoice, m_game, m_table);
     t.ShoePenetration = p.DealPercent;
-    m_round.RefreshSettings();
+    // The next shoe is made of the decks chosen, also where a playing strategy's rules chose them.
+    if (plan.ShuffleDue) m_game.Start.Run.DecksInPlay = std::clamp<std::int16_t>(p.Decks, 1, 8);
+    // The round reads its rules and shoe afresh at the next deal.
+    if (!handOn) m_round.RefreshSettings();
     m_services.Chips.ChipValue = StandardChipValues(GetOption(p, Opt::TwoFiftyChips));
     {
         ProgramWhoHost host(m_game, m_services);
@@ -282,11 +291,23 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
         casino.CasinoName = casino.CasinoBuffer.CasinoTitle.Trimmed();
     if (plan.HeadOnTray) RelayEmptyHeadOnTray(m_game, m_services, m_table);
     SetCaption();
-    SeatTournament();
-    if (plan.SmallerTableSize) SetTableSize(kSmallerTableSize);
-    if (plan.SetupTournament) {
-        SetupTournament();
-        return;
+    if (handOn) {
+        // The seats' chips, the table's shape, the shoe and team play's fresh table are the hand's.
+        HeldTableChange& held = m_held ? *m_held : m_held.emplace();
+        held.SmallerTableSize = held.SmallerTableSize || plan.SmallerTableSize;
+        held.SetupTournament = held.SetupTournament || plan.SetupTournament;
+        held.Rebuild = held.Rebuild || plan.Rebuild;
+        held.ResetFormat = held.ResetFormat || (plan.Rebuild && plan.ResetFormat);
+        held.ShuffleDue = held.ShuffleDue || plan.ShuffleDue;
+        held.TeamPlayOn = plan.TeamPlayOn;
+        if (plan.SetupTournament) return;
+    } else {
+        SeatTournament();
+        if (plan.SmallerTableSize) SetTableSize(kSmallerTableSize);
+        if (plan.SetupTournament) {
+            SetupTournament();
+            return;
+        }
     }
     if (plan.StartSessionLog) {
         const SessionStartResult started =
@@ -294,19 +315,15 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
         if (!started.Ok) m_services.Notices.ShowMessage(QString::fromStdString(started.Message), &m_table);
         m_services.SessionStarted(started.CheckpointWritten);
     }
-    m_state.TeamPlayOn = plan.TeamPlayOn;
-    t.TeamPlayActive = plan.TeamPlayOn;
-    for (int seat = 1; seat <= 7; ++seat) {
-        const int hand = FirstHandOfSeat(seat);
-        if (t.SeatKinds.at(static_cast<std::size_t>(hand)) <= 2) continue;
-        t.Bets(2, hand) = Money();
-        for (const std::int16_t kind : t.ActionBetKinds)
-            t.Bets(kind + 2, hand) = Money();
-    }
-    if (plan.Rebuild) {
-        if (plan.ResetFormat) p.TableFormat = 0;
-        // The drills give the table back as it was: a bet on the circle stays there.
-        ResetTableAfterChange(!plan.KeepShoe, code == TableDialogCode::Drills);
+    if (!handOn) {
+        m_state.TeamPlayOn = plan.TeamPlayOn;
+        t.TeamPlayActive = plan.TeamPlayOn;
+        ClearComputerStakes();
+        if (plan.Rebuild) {
+            if (plan.ResetFormat) p.TableFormat = 0;
+            // The drills give the table back as it was: a bet on the circle stays there.
+            ResetTableAfterChange(!plan.KeepShoe, code == TableDialogCode::Drills);
+        }
     }
     for (const ActionButton b :
          {ActionButton::Stand, ActionButton::Hit, ActionButton::Split, ActionButton::Double})
@@ -319,28 +336,82 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     }
     if (QAction* foul = m_table.Tools().Tool(QStringLiteral("PopB"), QStringLiteral("Foul")))
         foul->setEnabled(false);
-    if (plan.ShuffleDue) {
+    if (plan.ShuffleDue && !handOn) {
         t.ShoeState.CardsDealt = Shoe::kForceShuffle;
         t.CutCardPending = false;
     }
     if (plan.ReseatPlayers) t.ReseatRequested = true;
     if (plan.StepAllowed) t.StepAllowed = true;
-    if (plan.RestartBetting) m_state.RestartBetting = true;
+    // Also under option 110 newly switched on, the betting of a hand in play comes after it.
+    if (plan.RestartBetting && !handOn) m_state.RestartBetting = true;
     if (!GetOption(p, Opt::WarningOnStrategyError) && !GetOption(p, Opt::DisplayErrorRate)) {
         view.ShowControl(TableControl::ErrorPanel, false);
         view.ShowControl(TableControl::Question, false);
         view.ShowControl(TableControl::ErrorPanelB, false);
     }
     view.ShowActionButton(ActionButton::Surrender, plan.SurrenderShown);
-    t.StepDepth = 0;
+    // The round's steps hold their own depth while a hand is played.
+    if (!handOn) t.StepDepth = 0;
     SetCaption();
     ShowLimitSign(p.LimitChoice, m_game, m_table);
     m_services.Chips.Options = ChipOptionsOf(p);
     m_services.Chips.BankChipsShown.fill(-1);
     view.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
     Save();
+    if (handOn) return;
     if (m_state.RestartBetting && !plan.TeamPlayOn) m_round.RunBetting();
     if (plan.TeamPlayOn) ShuffleNow();
+}
+
+void TableCommands::ClearComputerStakes() {
+    TableModel& t = m_game.Table;
+    for (int seat = 1; seat <= 7; ++seat) {
+        const int hand = FirstHandOfSeat(seat);
+        if (t.SeatKinds.at(static_cast<std::size_t>(hand)) <= 2) continue;
+        t.Bets(2, hand) = Money();
+        for (const std::int16_t kind : t.ActionBetKinds)
+            t.Bets(kind + 2, hand) = Money();
+    }
+}
+
+bool TableCommands::ApplyHeldTableChange() {
+    TableModel& t = m_game.Table;
+    if (std::exchange(t.NewShoeAfterHand, false)) {
+        t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+        t.CutCardPending = false;
+    }
+    if (!m_held) return false;
+    const HeldTableChange held = *m_held;
+    m_held.reset();
+    PlayerRecord& p = m_game.Player();
+    // In the order the dialog takes between hands.
+    m_round.RefreshSettings();
+    SeatTournament();
+    if (held.SmallerTableSize) SetTableSize(kSmallerTableSize);
+    if (held.SetupTournament) {
+        SetupTournament();
+        return true;
+    }
+    m_state.TeamPlayOn = held.TeamPlayOn;
+    t.TeamPlayActive = held.TeamPlayOn;
+    ClearComputerStakes();
+    if (held.Rebuild) {
+        if (held.ResetFormat) p.TableFormat = 0;
+        ResetTableAfterChange();
+        if (t.TableClosed) return true;
+    } else if (held.ShuffleDue) {
+        t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+        t.CutCardPending = false;
+    }
+    if (held.NewLog) SessionSteps(PlanNewLog2().ResetMoney, false, false);
+    t.ReseatRequested = true;
+    t.StepAllowed = true;
+    t.StepDepth = 0;
+    Save();
+    // Team play moves to a fresh table, and so does a session begun anew; the betting follows.
+    if ((held.TeamPlayOn || held.NewLog) && !ShuffleShoeNow()) return true;
+    if (held.NewLog) m_table.View().ShowStatus(kPlaceYourBets, kWhite);
+    return false;
 }
 
 void TableCommands::ResetTableAfterChange(bool newShoe, bool keepUserStakes) {
@@ -457,7 +528,8 @@ void TableCommands::EnterDrills(const std::function<void()>& showDrills) {
                                 MessageBox::Buttons::Ok, MessageBox::Icon::Critical, &m_table);
         return;
     }
-    if (RefuseDuringHand()) return;
+    // The drills take the table away and hand it back rebuilt: the hand in play would be lost.
+    if (RefuseDuringHand("start the drills")) return;
     const bool paused = t.GamePaused;
     ++m_drillsDepth;
     // A betting phase or wait further up ends at its next check; no shoe is made meanwhile.
@@ -478,7 +550,8 @@ void TableCommands::EnterDrills(const std::function<void()>& showDrills) {
 }
 
 void TableCommands::OpenTableFormat(const std::function<bool()>& showDialog, bool sizeChosen) {
-    if (RefuseDuringHand()) return;
+    // The new format is a new table: the hand's cards would go and its stakes back to the bankroll.
+    if (RefuseDuringHand("change the table format")) return;
     PlayerRecord& p = m_game.Player();
     m_table.View().StopStepTimer();
     const std::int16_t before = p.TableFormat;
@@ -524,7 +597,7 @@ void TableCommands::SetTableSize(int code) {
     // 20: the 1024x768 table for a dialog's restrictions, without the table format dialog.
     const bool fromDialog = code == kSmallerTableSize;
     const int sizeClass = fromDialog ? 2 : code;
-    if (sizeClass < 0 || sizeClass > 3 || (!fromDialog && RefuseDuringHand())) return;
+    if (sizeClass < 0 || sizeClass > 3 || (!fromDialog && RefuseDuringHand("change the table size"))) return;
     PlayerRecord& p = m_game.Player();
     p.SizeClass = static_cast<std::int16_t>(sizeClass);
     if (sizeClass == 0) SetOption(p, Opt::UltraReal, false);
@@ -541,7 +614,8 @@ void TableCommands::SetTableSize(int code) {
 void TableCommands::ShuffleNow() {
     const PlayerRecord& p = m_game.Player();
     if (p.TournamentMode != kOrdinaryPlay) return;
-    if (RefuseDuringHand()) return;
+    // A new shoe under the hand's cards, and a betting phase inside the hand.
+    if (RefuseDuringHand("shuffle")) return;
     TableModel& t = m_game.Table;
     // A betting phase further up ends at its next check; no shoe is made meanwhile.
     t.TableAway = true;
@@ -583,7 +657,8 @@ void TableCommands::ShowCardNumbers() {
 }
 
 void TableCommands::ShowLastHand() {
-    if (RefuseDuringHand()) return;
+    // The cards kept are the hand's in play, the dealer's hole card among them.
+    if (RefuseDuringHand("show the last hand")) return;
     TableModel& t = m_game.Table;
     TableView& view = m_table.View();
     view.HideCountPeek();
@@ -639,7 +714,8 @@ void TableCommands::StartSessionAtEntry() {
 void TableCommands::NewSession(bool startBetting) {
     PlayerRecord& p = m_game.Player();
     const bool tournament = p.TournamentMode != kOrdinaryPlay;
-    if (RefuseDuringHand()) return;
+    // The money reset would take the stakes of the hand in play, and its shoe would go.
+    if (RefuseDuringHand("start a new session")) return;
     const NewSessionOpening opening = OpenNewSession(m_state.NewTripChoice, tournament);
     m_state.NewTripChoice = opening.Choice;
     if (opening.ClearStatus) m_table.View().ShowStatus({}, kWhite);
@@ -655,6 +731,11 @@ void TableCommands::NewSession(bool startBetting) {
 }
 
 void TableCommands::NewLog2() {
+    if (m_game.Table.HandInProgress) {
+        // The money and statistics start afresh once the hand in play has been settled.
+        (m_held ? *m_held : m_held.emplace()).NewLog = true;
+        return;
+    }
     SessionSteps(PlanNewLog2().ResetMoney, false);
 }
 

@@ -86,8 +86,14 @@ class TableCommands : public QObject, public TableDialogRound {
     // A click on the deal control, and every other way of dealing.
     void DealOrContinue(int button = 1);
     // Shows a table dialog between a snapshot and the comparison, then rebuilds, reshuffles and
-    // restarts only what changed. Refused while a hand is in progress.
+    // restarts only what changed. During a hand the dialog's settings take effect at once, but the
+    // hand keeps its cards, stakes, rules and shoe: a rebuild, a new shoe, a tournament's set-up and
+    // the next betting wait for its end (ApplyHeldTableChange).
     void ApplyTableDialog(int code, const std::function<void()>& showDialog);
+    // At a round's end, after its bookkeeping: what was held for the hand's end is done. True when
+    // it opened the next round itself (a tournament set up, waiting for Start) or the table went
+    // away meanwhile; false: the next betting follows as usual.
+    bool ApplyHeldTableChange();
     // The table rebuilt after a rules, strategy or casino change, the user's stakes back in the
     // bankroll, and once it is ready a new shoe unless `newShoe` is false (nothing the shoe is made
     // of changed).
@@ -166,8 +172,22 @@ class TableCommands : public QObject, public TableDialogRound {
     frmchips* ChipStandings() const { return m_chips; }
 
   private:
+    // What a table dialog used during a hand changed that the hand's cards and stakes cannot take.
+    struct HeldTableChange {
+        bool Rebuild = false;
+        bool ResetFormat = false;
+        bool SmallerTableSize = false;
+        bool SetupTournament = false;
+        bool ShuffleDue = false;
+        bool TeamPlayOn = false;
+        // The log maintenance deleted rows: money and statistics start afresh.
+        bool NewLog = false;
+    };
     void NewSession(bool startBetting);
-    bool RefuseDuringHand();
+    // The system's error box "You cannot <what> while a hand is in progress." during a hand.
+    bool RefuseDuringHand(const char* what);
+    // The computer players' stakes leave the table for the next betting to seat them afresh.
+    void ClearComputerStakes();
     bool OpenTool(const char* name);
     DealClickPlan ClickDealControl(int button);
     std::string GoCaption() const;
@@ -193,6 +213,7 @@ class TableCommands : public QObject, public TableDialogRound {
     bool m_ownOptionsKept = false;
     std::array<Money, 6> m_roundStartBankrolls{};
     int m_drillsDepth = 0;
+    std::optional<HeldTableChange> m_held;
     // Paused by the user; the next step of the round (or a deal) ends the pause.
     bool m_otherSeatShown = false;  // a seat's chip button is held down
     // The printer set up by "Print Setup...", kept for the run.

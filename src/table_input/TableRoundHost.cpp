@@ -161,7 +161,12 @@ int TableRoundHost::PickCard(const PickableCards& left) {
 }
 
 void TableRoundHost::NextBetting() {
-    m_play->BetweenRounds();
+    const bool betting = m_play->EndRound();
+    if (m_game.Table.TableClosed) return;
+    // What a dialog changed during the hand and its cards and stakes could not take is done now
+    // that they have left the table; a tournament set up then waits for its Start.
+    if (m_commands != nullptr && m_commands->ApplyHeldTableChange()) return;
+    if (betting) m_play->OpenBetting();
 }
 
 std::optional<LogTimestamp> TableRoundHost::LogClock() {

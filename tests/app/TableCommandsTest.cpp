@@ -191,16 +191,19 @@ TEST_F(TableCommandsTest, TheTournamentFormatOpensTheTournamentSettingsFirst) {
     EXPECT_EQ(settingsShown, 1);
 }
 
-TEST_F(TableCommandsTest, CommandsThatChangeTheTableAreRefusedDuringAHand) {
+// During a hand a table dialog opens and applies; a command that would take the hand's cards or
+// shoe away says what it cannot do.
+TEST_F(TableCommandsTest, DuringAHandDialogsOpenAndAShuffleIsRefused) {
     ASSERT_TRUE(started);
     game.Table.HandInProgress = true;
     bool shown = false;
     commands->ApplyTableDialog(3, [&shown] { shown = true; });
     Trigger(QStringLiteral("shuffle"));
-    EXPECT_FALSE(shown);
+    EXPECT_TRUE(shown);
     const auto& boxes = services->Messages.ShownBoxes();
-    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, QStringLiteral("Error"));
+    EXPECT_EQ(boxes[0].text, QStringLiteral("You cannot shuffle while a hand is in progress."));
     game.Table.HandInProgress = false;
 }
 

@@ -164,7 +164,7 @@ TEST_F(TableHooksTest, AShuffleAskedForDuringAHandIsRefusedAndRiffledAfterIt) {
     const int dealt = t.ShoeState.CardsDealt;
     const int firstCard = t.HandCardValues[static_cast<std::size_t>(t.UserSpots.First) * 10];
     emit run.table.Tools().ToolTriggered(QStringLiteral("File"), QStringLiteral("Shuffle"));
-    EXPECT_TRUE(run.Told(QStringLiteral("You cannot do that while a hand is in progress.")));
+    EXPECT_TRUE(run.Told(QStringLiteral("You cannot shuffle while a hand is in progress.")));
     EXPECT_EQ(riffles(), before);
     EXPECT_EQ(t.ShoeState.CardsDealt, dealt);
     EXPECT_EQ(t.HandCardValues[static_cast<std::size_t>(t.UserSpots.First) * 10], firstCard);
