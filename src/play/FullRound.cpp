@@ -66,7 +66,8 @@ BetCheckEnd FullRound::CheckBetStrategy() {
 bool FullRound::CheckOverUnder() {
     m_context.Host.BetsAccepted();
     m_context.Host.RefreshDealChecks();
-    if (!RunOverUnderCheck(m_context, m_tallies, m_context.Table.BetCheck.AdvicePause, m_overUnderChecks).StillOn)
+    if (!RunOverUnderCheck(m_context, m_tallies, m_context.Table.BetCheck.AdvicePause, m_overUnderChecks)
+             .StillOn)
         return false;
     m_context.Host.OverUnderChecked();
     return true;

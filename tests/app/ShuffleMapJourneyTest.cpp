@@ -13,7 +13,6 @@
 #include "shell/ToolBands.h"
 #include "shuffle/frmSTAnal.h"
 #include "shuffle/frmstan.h"
-#include "shell/ToolBands.h"
 #include "shuffle/frmstrip.h"
 #include "support/Screenshot.h"
 #include "support/SystemInput.h"

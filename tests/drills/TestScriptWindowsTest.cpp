@@ -15,9 +15,9 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <cstdlib>
 #include <deque>
 #include <fstream>
-#include <cstdlib>
 #include <iterator>
 
 #include "DrillTestHost.h"
