@@ -88,6 +88,7 @@ void ApplyNewPlayerDefaults(PlayerRecord& record, std::string_view name, int max
         record.DrillKeys.Set(i, keys[i]);
     for (const std::size_t flag : {0U, 1U, 3U, 5U, 7U})
         record.TrackingDisplayFlags[flag] = kTrue;
+    record.TrackingDisplayFlags[PlayerRecord::kTrackPicsOnHover] = kTrue;
     record.AnalysisSettings[PlayerRecord::kPrecisionMode] = 2;
     record.AltShuffleNumber = -1;
     record.AltShuffleName.Assign("");

@@ -349,6 +349,10 @@ struct PlayerRecord {
     // Named elements of the setting arrays.
     static constexpr std::size_t kPrecisionMode = 9;  // AnalysisSettings: 0 as defined, 1 sloppy, 2 exact
     static constexpr std::size_t kSegmentSize = 6;    // SegmentSettings: cards per segment
+    // TrackingDisplayFlags: the shoe-track pictures stay shown ("Always Visible" of the tracking
+    // options), and they open when the pointer rests on their place at the table's edge.
+    static constexpr std::size_t kTrackPicsAlwaysShown = 4;
+    static constexpr std::size_t kTrackPicsOnHover = 8;
 
     friend bool operator==(const PlayerRecord&, const PlayerRecord&) = default;
 

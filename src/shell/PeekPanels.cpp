@@ -204,6 +204,15 @@ void PeekPanels::ShowShoeTrackPictures(bool shown) {
         }
 }
 
+void PeekPanels::ShowShoeTrackPicture(int index) {
+    if (auto* picture = m_canvas.findChild<QWidget*>(QStringLiteral("PicST(%1)").arg(index),
+                                                     Qt::FindDirectChildrenOnly)) {
+        picture->setVisible(true);
+        picture->raise();
+    }
+    m_peekShown = true;
+}
+
 void PeekPanels::HideCountPeek() {
     pnlpeek->setVisible(false);
     m_canvas.update(pnlpeek->geometry());

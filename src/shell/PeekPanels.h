@@ -42,6 +42,8 @@ class PeekPanels {
     void SlideTrackingPanel(Waits& waits);
     // Takes the count panel down: a click on it, the deal and the table's own commands.
     void HideCountPeek();
+    // Shoe-track picture 0 or 1 shown over the table until the pointer leaves it for the table.
+    void ShowShoeTrackPicture(int index);
 
     bool PeekShown() const { return m_peekShown; }
     bool CountPeekShown() const { return m_countPeekShown; }

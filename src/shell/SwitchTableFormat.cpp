@@ -31,7 +31,6 @@ namespace {
 
 constexpr int kTournamentFormat = 7;
 constexpr int kOrdinaryPlay = 2;
-constexpr std::size_t kTrackAlwaysVisible = 4;  // TrackingDisplayFlags: "Always Visible"
 
 // The build lays out the consistent options; the run goes on with them (the record in memory
 // follows the table in force) but nothing is written here.
@@ -310,7 +309,8 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
 
     PlaceShoeTrackZones(layout, game.Table.DecksInPlay);
     table.ApplyLayout(layout, requested);
-    PlaceShoeTrackPictures(table, layout, player.TrackingDisplayFlags[kTrackAlwaysVisible] != 0);
+    PlaceShoeTrackPictures(table, layout,
+                           player.TrackingDisplayFlags[PlayerRecord::kTrackPicsAlwaysShown] != 0);
     table.PlaceTray(PlaceRealTray(services.Shoe.Real.Layout, in.Option(Opt::HeadOn), layout.DealerSide,
                                   layout.TableSize.Width, layout.TableSize.Height, layout.Controls.cmdhide,
                                   layout.Controls.cmdcust),

@@ -412,6 +412,10 @@ void frmtable::SlideTrackingPanel(Waits& waits) {
     m_peeks->SlideTrackingPanel(waits);
 }
 
+void frmtable::ShowShoeTrackPicture(int index) {
+    m_peeks->ShowShoeTrackPicture(index);
+}
+
 bool frmtable::PeekShown() const {
     return m_peeks->PeekShown();
 }

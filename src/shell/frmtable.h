@@ -109,7 +109,9 @@ class frmtable : public QMainWindow {
     void AccuracyHover();
     // The shuffle-tracking options slid in with the shoe-track pictures (the Cards tool's hover).
     void SlideTrackingPanel(Waits& waits);
-    // A peek panel 0..4 is open (until the table's pointer or a tool hides it).
+    // Shoe-track picture 0 (left) or 1 (right) opened by the pointer resting on its place.
+    void ShowShoeTrackPicture(int index);
+    // A peek panel 0..4 or a shoe-track picture is open (until the table's pointer or a tool hides it).
     bool PeekShown() const;
 
     // What the round and the table dialogs draw and switch on the table; the widgets stay here.

@@ -84,13 +84,13 @@ void ShoeTrackView::DrawShoeTrack() {
     m_pictures[0]->SetImage(PaintTrackBoxes(kPictureWidth, pics.Height, pics.Left));
     m_pictures[1]->SetImage(PaintTrackBoxes(kPictureWidth, pics.Height, pics.Right));
     Place(in.Decks);
-    // A redraw never takes away pictures the tracking panel shows: the panel's switches redraw
-    // them, and the user must see what a switch changed. The panel hides them as it goes.
-    const bool shown = in.Display.AlwaysVisible || m_pictures[0]->isVisible();
-    m_pictures[0]->setVisible(shown);
-    m_pictures[1]->setVisible(shown);
-    for (QWidget* w : {static_cast<QWidget*>(m_pictures[0]), static_cast<QWidget*>(m_pictures[1])})
-        w->raise();
+    // A redraw never takes away a picture the tracking panel or the pointer's hover shows: the
+    // panel's switches redraw them, and the user must see what a switch changed. Whoever showed
+    // a picture hides it as it goes.
+    for (std::size_t i = 0; i < 2; ++i) {
+        m_pictures[i]->setVisible(in.Display.AlwaysVisible || m_pictures[i]->isVisible());
+        m_pictures[i]->raise();
+    }
 }
 
 void ShoeTrackView::ClearPictures() {

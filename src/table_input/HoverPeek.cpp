@@ -22,4 +22,15 @@ HoverPeek HoverPeekAt(double x, double y, const std::array<Rect16, 8>& zones,
     return {};
 }
 
+int HoverTrackPictureAt(double x, double y, const std::array<Rect16, 8>& zones, int sizeClass,
+                        bool trackingOn, bool openOnHover) {
+    if (!trackingOn || !openOnHover) return -1;
+    const int margin = HoverPeekMargin(sizeClass);
+    for (int picture = 0; picture < 2; ++picture) {
+        const Rect16& r = zones[static_cast<std::size_t>(6 + picture)];
+        if (r.Left < x && x < r.Right && r.Top < y && y < r.Bottom - margin) return picture;
+    }
+    return -1;
+}
+
 }  // namespace ovanta

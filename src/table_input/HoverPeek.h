@@ -19,6 +19,12 @@ struct HoverPeek {
 HoverPeek HoverPeekAt(double x, double y, const std::array<Rect16, 8>& zones,
                       const std::array<std::int16_t, 7>& shownGrids, int sizeClass, bool ultraReal);
 
+// The shoe-track picture (0 left, 1 right) whose place (zones 6 and 7) is under the pointer, with
+// the same bottom margin, when shuffle tracking is on and the player lets the pictures open on
+// hover; -1 otherwise.
+int HoverTrackPictureAt(double x, double y, const std::array<Rect16, 8>& zones, int sizeClass,
+                        bool trackingOn, bool openOnHover);
+
 // The margin at the zones' bottoms for a size class.
 int HoverPeekMargin(int sizeClass);
 

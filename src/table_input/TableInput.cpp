@@ -348,9 +348,15 @@ void TableInput::HoverPeekPanels(double x, double y) {
         return;
     }
     // Onto the table: whatever a hot spot or a tool opened goes.
-    if (m_hoverZone < 0 && !m_table.PeekShown()) return;
-    m_table.View().HidePeekPanels();
-    m_hoverZone = -1;
+    if (m_hoverZone >= 0 || m_table.PeekShown()) {
+        m_table.View().HidePeekPanels();
+        m_hoverZone = -1;
+    }
+    const PlayerRecord& player = m_game.Player();
+    const int picture =
+        HoverTrackPictureAt(x, y, l.PeekZones, l.SizeClass, player.TrackingOn != 0,
+                            player.TrackingDisplayFlags[PlayerRecord::kTrackPicsOnHover] != 0);
+    if (picture >= 0) m_table.ShowShoeTrackPicture(picture);
 }
 
 void TableInput::ToolHover(const QString& band, const QString& name) {

@@ -374,5 +374,75 @@ TEST_F(TableShuffleTest, ATrackedShuffleShowsTheNewShoesSegmentCounts) {
     EXPECT_TRUE(run.game.Peek.ShoeSegmentTenths->empty());
 }
 
+// Opens OVShuffle from the table's tool and leaves it with "ShuffleTracking On" ticked or clear,
+// as the user switches tracking; the game takes the shuffle's decks when they differ.
+void LeaveOVShuffleTracking(ShuffleRun& run, bool on) {
+    ASSERT_TRUE(run.game.CurrentShuffle.has_value());
+    if (ShuffleRecord::At(run.game.CurrentShuffle->Amount, 1) != run.game.Table.DecksInPlay)
+        run.services.Messages.SetNextAnswer(MessageBox::Answer::Yes);
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, &run.table, [&poll, on] {
+        auto* window = qobject_cast<frmstrip*>(QApplication::activeModalWidget());
+        if (window == nullptr) return;
+        poll.stop();
+        window->findChild<QCheckBox*>(QStringLiteral("optOVSTOn"))->setChecked(on);
+        window->RunTool(QStringLiteral("Exit"));
+    });
+    poll.start();
+    emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("ovshuffle"));
+    ASSERT_EQ(run.game.Player().TrackingOn != 0, on);
+}
+
+// With shuffle tracking on, the pointer resting on a shoe-track picture's place at the table's
+// edge opens that picture, and moving on over the table takes it away again; with tracking off,
+// or the player's open-on-hover setting off, the places open nothing.
+TEST_F(TableShuffleTest, TheShoeTrackPicturesOpenOnHoverWithTrackingOn) {
+    ShuffleRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.show();
+    QWidget& canvas = run.table.frmtableX();
+    PlayerRecord& player = run.game.Player();
+    ASSERT_NE(player.TrackingDisplayFlags[PlayerRecord::kTrackPicsOnHover], 0);  // a new player's
+    ASSERT_EQ(player.TrackingDisplayFlags[PlayerRecord::kTrackPicsAlwaysShown], 0);
+    const auto moveTo = [&canvas](QPoint at) {
+        test::SystemInput::MouseMove(canvas, at);
+        test::SystemInput::Settle(30);
+    };
+    const auto place = [&run](int picture) {
+        const Rect16& r = run.game.Layout.PeekZones[static_cast<std::size_t>(6 + picture)];
+        return QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    };
+    const QPoint onTable(canvas.width() / 2, canvas.height() / 2);
+    // Which pictures show after the pointer comes from the table to `picture`'s place.
+    const auto hovered = [&](int picture) {
+        moveTo(onTable);
+        moveTo(place(picture));
+        return std::make_pair(run.Picture(0)->isVisible(), run.Picture(1)->isVisible());
+    };
+    using Shown = std::pair<bool, bool>;
+
+    EXPECT_EQ(hovered(0), Shown(false, false)) << "tracking off";
+
+    LeaveOVShuffleTracking(run, true);
+    EXPECT_EQ(hovered(0), Shown(true, false));
+    // The pointer goes on over the picture it opened, then back onto the table.
+    moveTo(place(0) + QPoint(0, 10));
+    EXPECT_TRUE(run.Picture(0)->isVisible());
+    moveTo(onTable);
+    EXPECT_EQ(Shown(run.Picture(0)->isVisible(), run.Picture(1)->isVisible()), Shown(false, false));
+    EXPECT_EQ(hovered(1), Shown(false, true));
+    test::SaveScreenshot(run.table, QStringLiteral("app/table-track-picture-hover"));
+
+    player.TrackingDisplayFlags[PlayerRecord::kTrackPicsOnHover] = 0;
+    EXPECT_EQ(hovered(0), Shown(false, false)) << "not on hover";
+    EXPECT_EQ(hovered(1), Shown(false, false)) << "not on hover";
+
+    player.TrackingDisplayFlags[PlayerRecord::kTrackPicsOnHover] = -1;
+    LeaveOVShuffleTracking(run, false);
+    EXPECT_EQ(hovered(0), Shown(false, false)) << "tracking switched off";
+    EXPECT_EQ(hovered(1), Shown(false, false)) << "tracking switched off";
+}
+
 }  // namespace
 }  // namespace ovanta

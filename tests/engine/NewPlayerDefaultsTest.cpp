@@ -90,7 +90,8 @@ TEST(NewPlayerDefaults, Values) {
     EXPECT_EQ(std::string(r.DrillKeys.bytes.data(), 6), std::string("HSPRD\0", 6));
     for (const std::int16_t cell : r.CustomCells)
         ASSERT_EQ(cell, -32000);
-    const std::set<int> tracking = {0, 1, 3, 5, 7};
+    // The display switches, and the shoe-track pictures opening on hover.
+    const std::set<int> tracking = {0, 1, 3, 5, 7, 8};
     for (int i = 0; i < 13; ++i)
         EXPECT_EQ(r.TrackingDisplayFlags[static_cast<std::size_t>(i)], tracking.count(i) ? -1 : 0) << i;
 }

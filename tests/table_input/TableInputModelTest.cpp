@@ -335,5 +335,33 @@ TEST(HoverPeekTest, OnlyTheShoeAndTrayOpenOnTheUltraRealTable) {
     }
 }
 
+// The shoe-track pictures' places: zone 6 at the left edge, zone 7 at the right, 17 x 224.
+TEST(HoverPeekTest, TheShoeTrackPicturesOpenOverTheirPlaces) {
+    std::array<Rect16, 8> zones{};
+    zones[6] = {0, 17, 100, 324};
+    zones[7] = {783, 800, 100, 324};
+    const struct {
+        const char* name;
+        double x, y;
+        int sizeClass;
+        bool tracking, onHover;
+        int picture;
+    } cases[] = {
+        {"left picture", 8, 200, 0, true, true, 0},
+        {"right picture", 790, 200, 0, true, true, 1},
+        {"tracking off", 8, 200, 0, false, true, -1},
+        {"not on hover", 8, 200, 0, true, false, -1},
+        {"left edge is outside", 0, 200, 0, true, true, -1},
+        {"top edge is outside", 8, 100, 0, true, true, -1},
+        {"bottom margin of class 0", 8, 321, 0, true, true, -1},
+        {"just above it", 8, 320.5, 0, true, true, 0},
+        {"class 3 gives up 54 pixels", 8, 270, 3, true, true, -1},
+        {"between the pictures", 400, 200, 0, true, true, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HoverTrackPictureAt(c.x, c.y, zones, c.sizeClass, c.tracking, c.onHover), c.picture)
+            << c.name;
+}
+
 }  // namespace
 }  // namespace ovanta
