@@ -55,7 +55,8 @@ int DoubleCardFaceShown(Journey& j, int slot) {
     return likeUp > likeDown ? 1 : 0;
 }
 
-enum class DoubleLead { Nothing, OddPlay, Split };
+// NeighbourSplit: the computer player on the seat below splits its eights before the user plays.
+enum class DoubleLead { Nothing, OddPlay, Split, NeighbourSplit };
 
 struct DoubleCardCase {
     const char* Sentence;
@@ -79,6 +80,8 @@ TEST_P(DoubleCardJourneyTest, LiesAsTheOptionSays) {
         SetOption(p, Opt::DoubleDownDealtFaceUp, c.DealtFaceUp);
         SetOption(p, Opt::PeekAtDoubleDownCard, false);
         SetOption(p, Opt::DealerMakesObviousPlays, false);
+        // The computer players keep their seats: one sits on the seat below the user's.
+        SetOption(p, Opt::PlayersComeAndGo, false);
     }));
     TableModel& t = j.Table();
     ASSERT_TRUE(j.UntilBet());
@@ -88,10 +91,17 @@ TEST_P(DoubleCardJourneyTest, LiesAsTheOptionSays) {
                                    : c.Lead == DoubleLead::Split ? std::vector<int>{8, 8}
                                                                  : std::vector<int>{5, 6};
     ASSERT_TRUE(j.StackDeal(cards, 9, 9));
+    // Its eights take a 10 each and stand on 18.
+    if (c.Lead == DoubleLead::NeighbourSplit) j.StackComputer({8, 8}, {10, 10});
     j.Tap('g');
     ASSERT_TRUE(j.UntilDecision()) << j.State();
     const int hand = t.UserSpots.First;
     const int slot = hand * 10 + 2;
+    if (c.Lead == DoubleLead::NeighbourSplit) {
+        ASSERT_EQ(j.ComputerHand(), hand - 6) << "no computer player on the seat below the user's";
+        ASSERT_GT(t.SeatSplitCount[static_cast<std::size_t>(SeatOfHand(hand) - 1)], 0)
+            << "the computer player below did not split";
+    }
     if (c.Lead == DoubleLead::Split) {
         // The first hand draws a 3 and doubles to 20; the second draws a 10 and stands.
         j.StackNext({3, 9, 10});
@@ -139,6 +149,8 @@ const DoubleCardCase kDoubleCardCases[] = {
     {"chips double after Yes to the odd-play question", InputWay::ChipDrag, DoubleLead::OddPlay, false,
      false},
     {"D doubles a split hand", InputWay::Key, DoubleLead::Split, false, true},
+    {"chips double beside the split of the computer player below", InputWay::ChipDrag,
+     DoubleLead::NeighbourSplit, false, false},
     {"D doubles with the card dealt face up", InputWay::Key, DoubleLead::Nothing, true, true},
     {"the right-click menu doubles with the card dealt face up", InputWay::RightMenu, DoubleLead::Nothing,
      true, true},
