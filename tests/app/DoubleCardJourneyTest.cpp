@@ -12,6 +12,7 @@
 #include "engine/Options.h"
 #include "graphics/DrawCard.h"
 #include "platform/MessageBox.h"
+#include "support/SystemInput.h"
 
 namespace ovanta {
 namespace {
@@ -161,6 +162,63 @@ std::string DoubleCardCaseName(const ::testing::TestParamInfo<DoubleCardCase>& i
 }
 INSTANTIATE_TEST_SUITE_P(Ways, DoubleCardJourneyTest, ::testing::ValuesIn(kDoubleCardCases),
                          DoubleCardCaseName);
+
+class DoubleCardPeekJourneyTest : public test::ProgramTest {};
+
+// "Peek under mouse" shows the face-down double card of the user's first seat for a moment while
+// the second seat decides; it lies face down again in the model as on the table, so the dealer's
+// turn still finds it down.
+TEST_F(DoubleCardPeekJourneyTest, APeekUnderTheMouseLeavesTheDoubleCardDown) {
+    constexpr int kPeekUnderMouse = 198;
+    Journey j(m_data, m_lock, TableFamily::UltraReal);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) {
+        SetOption(p, Opt::DoubleOnAnyHard, true);
+        SetOption(p, Opt::DoubleDownDealtFaceUp, false);
+        SetOption(p, Opt::PeekAtDoubleDownCard, false);
+        SetOption(p, Opt::DealerMakesObviousPlays, false);
+        SetOption(p, kPeekUnderMouse, true);
+    }));
+    TableModel& t = j.Table();
+    ASSERT_TRUE(j.UntilBet());
+    ASSERT_TRUE(j.BetByMouse(0)) << j.State();
+    ASSERT_TRUE(j.BetByMouse(1)) << j.State();
+    ASSERT_TRUE(j.StackSpots({{5, 6}, {10, 7}}, 9, 9));
+    j.Tap('g');
+    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    const int first = t.UserSpots.First;
+    const int second = t.UserSpots.Second;
+    ASSERT_GT(second, 0);
+    ASSERT_EQ(t.CurrentHand, first);
+    const int slot = first * 10 + 2;
+    j.StackNext({9});
+    ASSERT_TRUE(j.Do(TableAction::Double, InputWay::Key));
+    ASSERT_TRUE(j.Until([&] { return t.CurrentHand == second; }, 10000, "the second seat's turn"));
+    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    ASSERT_EQ(t.CardFaceUp[slot], 0) << "the double card came face up";
+
+    bool peeked = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] { peeked = peeked || t.CardFaceUp[slot] == 1; });
+    look.start(1);
+    const Point16 at = j.TheGame().Layout.CardPos(slot);
+    const Size16& size = j.TheGame().Layout.CardSize;
+    test::SystemInput::MouseMove(j.Canvas(), QPoint(at.X + size.Width / 2, at.Y + size.Height / 2));
+    j.Settle(1500);
+    look.stop();
+    ASSERT_TRUE(peeked) << "the peek never showed the card";
+    EXPECT_EQ(t.CardFaceUp[slot], 0) << "the model keeps the peeked double card face up";
+    EXPECT_EQ(DoubleCardFaceShown(j, slot), 0) << "the table shows the peeked double card face up";
+
+    int dealerTurnFace = -1;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (dealerTurnFace < 0 && t.Phase == RoundPhase::Dealer) dealerTurnFace = t.CardFaceUp[slot];
+    });
+    look.start(1);
+    ASSERT_TRUE(j.Do(TableAction::Stand, InputWay::Key));
+    ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+    look.stop();
+    EXPECT_EQ(dealerTurnFace, 0) << "the dealer's turn found the double card face up";
+}
 
 }  // namespace
 }  // namespace ovanta
