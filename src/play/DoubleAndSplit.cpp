@@ -87,8 +87,8 @@ char DoubleLogMark(std::int16_t card1Value, std::int16_t card2Value) {
     return card1Value == 1 || card2Value == 1 ? 'S' : 'H';
 }
 
-bool DoubleCardSideways(int seatSplitCount, int seatBelowSplitCount) {
-    return seatSplitCount == 0 && seatBelowSplitCount == 0;
+bool DoubleCardSideways(int seatSplitCount) {
+    return seatSplitCount == 0;
 }
 
 AfterDouble AfterDoubleCard(int playerTotal, const OptionFlags& options) {

@@ -40,8 +40,9 @@ struct ChipOffset {
 ChipOffset DoubleChipOffset(int hand, int chipWidth, int chipHeight);
 // "S" when either first card is an ace, else "H".
 char DoubleLogMark(std::int16_t card1Value, std::int16_t card2Value);
-// The double card lies sideways unless this seat or the one numbered below it has split.
-bool DoubleCardSideways(int seatSplitCount, int seatBelowSplitCount);
+// The double card lies sideways (face down unless the rules deal it up) unless this seat has split.
+// A neighbouring seat's split has no say in it.
+bool DoubleCardSideways(int seatSplitCount);
 // After the double card: the hand ends unless Surrender after Double keeps it open (21 ends it);
 // open, it may stand, surrender and, under Hit after Double Down, hit.
 struct AfterDouble {

@@ -54,11 +54,8 @@ void HandPlay::Double() {
         }
         c.View.DrawHandMoney(t.Bets, hand, 1);
     }
-    const auto splits = [&](int s) {
-        return s >= 0 && s < 8 ? c.Table.SeatSplitCount.at(static_cast<std::size_t>(s)) : 0;
-    };
-    if (DoubleCardSideways(splits(seat), splits(seat - 1)))
-        t.DoubleCardSideways.at(static_cast<std::size_t>(hand)) = 1;
+    const int splits = seat >= 0 && seat < 8 ? c.Table.SeatSplitCount.at(static_cast<std::size_t>(seat)) : 0;
+    if (DoubleCardSideways(splits)) t.DoubleCardSideways.at(static_cast<std::size_t>(hand)) = 1;
     if (!c.SkipDrawing) c.View.ShowTurnMarker(c.Table.NextCardSlot);
     if (!CheckPlay(kActionDouble, kCountDecision)) return;
     const std::uint32_t turn = m_handTurn;

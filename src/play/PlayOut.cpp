@@ -4,6 +4,7 @@
 #include "layout/TableLayout.h"
 #include "play/DealerTurn.h"
 #include "play/DealerVoice.h"
+#include "play/DoubleAndSplit.h"
 #include "play/HandActions.h"
 #include "play/HandSettlement.h"
 #include "round/BetAmounts.h"
@@ -193,7 +194,7 @@ Step Walk::ComputerHand(int v, int w) {
         SetBet(t.Bets, 10, v, t.Bets(12, v));
         SetBet(t.Bets, 14, v, t.Bets(16, v));
         c.View.DrawHandMoney(t.Bets, v, 1);
-        if (t.SeatSplitCount[At(seat)] == 0) t.DoubleCardSideways[At(v)] = 1;
+        if (DoubleCardSideways(t.SeatSplitCount[At(seat)])) t.DoubleCardSideways[At(v)] = 1;
         if (!Expose(v * 10, HeldCards::Toss)) return Halt(PlayOutStop::MovedOn);
         c.View.ShowTurnMarker(t.NextCardSlot);
         if (!WaitOn(c, PlayerPause(c, flow.Delays.Player) / 2)) return Halt(PlayOutStop::MovedOn);
@@ -256,8 +257,7 @@ Step Walk::TournamentPlay(int v, int w) {
             if (!HitOne(v, false)) return Halt(PlayOutStop::MovedOn);
             if (shoeOut) return Step::Continue;
         } else if (action == 2 && first) {
-            if (t.SeatSplitCount[At(seat)] == 0 && t.SeatSplitCount[At(seat - 1)] == 0)
-                t.DoubleCardSideways[At(v)] = 1;
+            if (DoubleCardSideways(t.SeatSplitCount[At(seat)])) t.DoubleCardSideways[At(v)] = 1;
             if (!Expose(v * 10, HeldCards::TurnUp)) return Halt(PlayOutStop::MovedOn);
             if (!WaitOn(c, flow.Delays.Player)) return Halt(PlayOutStop::MovedOn);
             SetBet(t.Bets, 0, v, t.Bets(2, v));

@@ -399,9 +399,13 @@ void TableInput::PeekUnderMouse(double x, double y) {
             if (t.HandCardSeen[at(slot)] != 'N' || t.HandCardValues[at(slot)] <= 0) continue;
             const Point16 p = l.CardPos(slot);
             if (!(p.X < x && x < p.X + l.CardSize.Width && p.Y < y && y < p.Y + l.CardSize.Height)) continue;
-            std::array<bool, 10> seenBefore{};
-            for (int k = 0; k < 10; ++k)
-                seenBefore[at(k)] = t.HandCardSeen[at(first + k)] != 'N';
+            // The peeked places as they lay.
+            std::array<std::int16_t, 3> codeBefore{};
+            std::array<std::int16_t, 3> faceBefore{};
+            for (int k = 0; k < 3; ++k) {
+                codeBefore[at(k)] = t.HandCardCodes[at(first + k)];
+                faceBefore[at(k)] = t.CardFaceUp[at(first + k)];
+            }
             for (int s = first; s < first + 3; ++s) {
                 if (t.HandCardValues[at(s)] <= 0) continue;
                 ShowCard(t, m_round.Context().Counting, s, 1);
@@ -410,11 +414,15 @@ void TableInput::PeekUnderMouse(double x, double y) {
             m_peeking = true;
             m_services.TableWaits->Delay(0.6);
             m_peeking = false;
-            // Back as they lay; the peeked cards stay seen, so pointing again shows nothing.
-            for (int k = 0; k < 10; ++k)
-                if (t.HandCardValues[at(first + k)] > 0)
-                    view.DrawCard(first + k, t.HandCardCodes[at(first + k)], seenBefore[at(k)],
-                                  CardAnimation::None);
+            // Back as they lay, in the model too, so that a later redraw keeps a face-down double
+            // card down; a card dealt meanwhile keeps its own face. The peeked cards stay seen, so
+            // pointing again shows nothing.
+            for (int k = 0; k < 3; ++k)
+                if (t.HandCardCodes[at(first + k)] == codeBefore[at(k)])
+                    t.CardFaceUp[at(first + k)] = faceBefore[at(k)];
+            for (int s = first; s < first + 10; ++s)
+                if (t.HandCardValues[at(s)] > 0)
+                    view.DrawCard(s, t.HandCardCodes[at(s)], t.CardFaceUp[at(s)] != 0, CardAnimation::None);
             break;
         }
     }

@@ -12,6 +12,7 @@
 #include "engine/Options.h"
 #include "graphics/DrawCard.h"
 #include "platform/MessageBox.h"
+#include "support/SystemInput.h"
 
 namespace ovanta {
 namespace {
@@ -55,7 +56,8 @@ int DoubleCardFaceShown(Journey& j, int slot) {
     return likeUp > likeDown ? 1 : 0;
 }
 
-enum class DoubleLead { Nothing, OddPlay, Split };
+// NeighbourSplit: the computer player on the seat below splits its eights before the user plays.
+enum class DoubleLead { Nothing, OddPlay, Split, NeighbourSplit };
 
 struct DoubleCardCase {
     const char* Sentence;
@@ -79,6 +81,8 @@ TEST_P(DoubleCardJourneyTest, LiesAsTheOptionSays) {
         SetOption(p, Opt::DoubleDownDealtFaceUp, c.DealtFaceUp);
         SetOption(p, Opt::PeekAtDoubleDownCard, false);
         SetOption(p, Opt::DealerMakesObviousPlays, false);
+        // The computer players keep their seats: one sits on the seat below the user's.
+        SetOption(p, Opt::PlayersComeAndGo, false);
     }));
     TableModel& t = j.Table();
     ASSERT_TRUE(j.UntilBet());
@@ -88,10 +92,17 @@ TEST_P(DoubleCardJourneyTest, LiesAsTheOptionSays) {
                                    : c.Lead == DoubleLead::Split ? std::vector<int>{8, 8}
                                                                  : std::vector<int>{5, 6};
     ASSERT_TRUE(j.StackDeal(cards, 9, 9));
+    // Its eights take a 10 each and stand on 18.
+    if (c.Lead == DoubleLead::NeighbourSplit) j.StackComputer({8, 8}, {10, 10});
     j.Tap('g');
     ASSERT_TRUE(j.UntilDecision()) << j.State();
     const int hand = t.UserSpots.First;
     const int slot = hand * 10 + 2;
+    if (c.Lead == DoubleLead::NeighbourSplit) {
+        ASSERT_EQ(j.ComputerHand(), hand - 6) << "no computer player on the seat below the user's";
+        ASSERT_GT(t.SeatSplitCount[static_cast<std::size_t>(SeatOfHand(hand) - 1)], 0)
+            << "the computer player below did not split";
+    }
     if (c.Lead == DoubleLead::Split) {
         // The first hand draws a 3 and doubles to 20; the second draws a 10 and stands.
         j.StackNext({3, 9, 10});
@@ -139,6 +150,8 @@ const DoubleCardCase kDoubleCardCases[] = {
     {"chips double after Yes to the odd-play question", InputWay::ChipDrag, DoubleLead::OddPlay, false,
      false},
     {"D doubles a split hand", InputWay::Key, DoubleLead::Split, false, true},
+    {"chips double beside the split of the computer player below", InputWay::ChipDrag,
+     DoubleLead::NeighbourSplit, false, false},
     {"D doubles with the card dealt face up", InputWay::Key, DoubleLead::Nothing, true, true},
     {"the right-click menu doubles with the card dealt face up", InputWay::RightMenu, DoubleLead::Nothing,
      true, true},
@@ -149,6 +162,63 @@ std::string DoubleCardCaseName(const ::testing::TestParamInfo<DoubleCardCase>& i
 }
 INSTANTIATE_TEST_SUITE_P(Ways, DoubleCardJourneyTest, ::testing::ValuesIn(kDoubleCardCases),
                          DoubleCardCaseName);
+
+class DoubleCardPeekJourneyTest : public test::ProgramTest {};
+
+// "Peek under mouse" shows the face-down double card of the user's first seat for a moment while
+// the second seat decides; it lies face down again in the model as on the table, so the dealer's
+// turn still finds it down.
+TEST_F(DoubleCardPeekJourneyTest, APeekUnderTheMouseLeavesTheDoubleCardDown) {
+    constexpr int kPeekUnderMouse = 198;
+    Journey j(m_data, m_lock, TableFamily::UltraReal);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) {
+        SetOption(p, Opt::DoubleOnAnyHard, true);
+        SetOption(p, Opt::DoubleDownDealtFaceUp, false);
+        SetOption(p, Opt::PeekAtDoubleDownCard, false);
+        SetOption(p, Opt::DealerMakesObviousPlays, false);
+        SetOption(p, kPeekUnderMouse, true);
+    }));
+    TableModel& t = j.Table();
+    ASSERT_TRUE(j.UntilBet());
+    ASSERT_TRUE(j.BetByMouse(0)) << j.State();
+    ASSERT_TRUE(j.BetByMouse(1)) << j.State();
+    ASSERT_TRUE(j.StackSpots({{5, 6}, {10, 7}}, 9, 9));
+    j.Tap('g');
+    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    const int first = t.UserSpots.First;
+    const int second = t.UserSpots.Second;
+    ASSERT_GT(second, 0);
+    ASSERT_EQ(t.CurrentHand, first);
+    const int slot = first * 10 + 2;
+    j.StackNext({9});
+    ASSERT_TRUE(j.Do(TableAction::Double, InputWay::Key));
+    ASSERT_TRUE(j.Until([&] { return t.CurrentHand == second; }, 10000, "the second seat's turn"));
+    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    ASSERT_EQ(t.CardFaceUp[slot], 0) << "the double card came face up";
+
+    bool peeked = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] { peeked = peeked || t.CardFaceUp[slot] == 1; });
+    look.start(1);
+    const Point16 at = j.TheGame().Layout.CardPos(slot);
+    const Size16& size = j.TheGame().Layout.CardSize;
+    test::SystemInput::MouseMove(j.Canvas(), QPoint(at.X + size.Width / 2, at.Y + size.Height / 2));
+    j.Settle(1500);
+    look.stop();
+    ASSERT_TRUE(peeked) << "the peek never showed the card";
+    EXPECT_EQ(t.CardFaceUp[slot], 0) << "the model keeps the peeked double card face up";
+    EXPECT_EQ(DoubleCardFaceShown(j, slot), 0) << "the table shows the peeked double card face up";
+
+    int dealerTurnFace = -1;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (dealerTurnFace < 0 && t.Phase == RoundPhase::Dealer) dealerTurnFace = t.CardFaceUp[slot];
+    });
+    look.start(1);
+    ASSERT_TRUE(j.Do(TableAction::Stand, InputWay::Key));
+    ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+    look.stop();
+    EXPECT_EQ(dealerTurnFace, 0) << "the dealer's turn found the double card face up";
+}
 
 }  // namespace
 }  // namespace ovanta

@@ -59,8 +59,8 @@ TEST(DoubleTest, TipAndMultipleActionBetsDoubleWithTheHand) {
     EXPECT_EQ(table.Bets(10, 24), WholeSplit(10));
     EXPECT_EQ(DoubleLogMark(1, 6), 'S');
     EXPECT_EQ(DoubleLogMark(5, 6), 'H');
-    EXPECT_TRUE(DoubleCardSideways(0, 0));
-    EXPECT_FALSE(DoubleCardSideways(0, 1));
+    EXPECT_TRUE(DoubleCardSideways(0));
+    EXPECT_FALSE(DoubleCardSideways(1));
 }
 
 TEST(DoubleTest, SurrenderAfterDoubleKeepsAHandOpenBelow21) {
