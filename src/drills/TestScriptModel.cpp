@@ -262,19 +262,6 @@ void StoreStepFromPlayer(const PlayerRecord& player, ScriptStepKind kind, TestSc
     }
 }
 
-// Each kind's settings in the step of its own number.
-PlayerDrillSettings KeepPlayerDrillSettings(const PlayerRecord& player) {
-    PlayerDrillSettings kept;
-    for (std::size_t i = 0; i < kScriptStepKindCount; ++i)
-        StoreStepFromPlayer(player, static_cast<ScriptStepKind>(i), kept.Kept, static_cast<int>(i));
-    return kept;
-}
-
-void RestorePlayerDrillSettings(const PlayerDrillSettings& kept, PlayerRecord& player) {
-    for (std::size_t i = 0; i < kScriptStepKindCount; ++i)
-        LoadStepIntoPlayer(kept.Kept, static_cast<int>(i), static_cast<ScriptStepKind>(i), player);
-}
-
 std::string StepTextOfCaption(std::string_view caption) {
     std::string text(caption);
     static constexpr std::string_view kClick = "(click below)";

@@ -79,14 +79,6 @@ void LoadStepIntoPlayer(const TestScriptRecord& script, int step, ScriptStepKind
 // The drill's fields of the player into the step (after the drill closed in editing mode).
 void StoreStepFromPlayer(const PlayerRecord& player, ScriptStepKind kind, TestScriptRecord& script, int step);
 
-// The player's own settings of every drill a step can open, kept while a script's steps put theirs
-// in place, and put back after the run however it ended.
-struct PlayerDrillSettings {
-    TestScriptRecord Kept;
-};
-PlayerDrillSettings KeepPlayerDrillSettings(const PlayerRecord& player);
-void RestorePlayerDrillSettings(const PlayerDrillSettings& kept, PlayerRecord& player);
-
 // A step's caption as kept in StepText: every "(click below)" removed.
 std::string StepTextOfCaption(std::string_view caption);
 // The banner of a drill opened by a script: "Step" + (step + 1) + ": Click Launch when ready."

@@ -279,21 +279,8 @@ void frmOVTest::LaunchScript() {
         return;
     }
     m_current = script;
-    if (script.StepCount == 0) {
-        Notify(QStringLiteral("This script has no drills to run. Click Edit to add some."));
-        return;
-    }
     BeginScriptRun(script);
-    // A step's settings last for the step: the player's own come back however the run ends.
-    const PlayerDrillSettings own = KeepPlayerDrillSettings(*m_host.Player);
-    struct GiveBack {
-        DrillsHost& Host;
-        const PlayerDrillSettings& Own;
-        ~GiveBack() {
-            RestorePlayerDrillSettings(Own, *Host.Player);
-            SaveDrillPlayer(Host);
-        }
-    } giveBack{m_host, own};
+    // Each step's drill saves its settings as it closes; they stay the player's after the run.
     const int steps = script.StepCount;
     for (int step = 0; step < steps; ++step) {
         DrillScriptRun run;

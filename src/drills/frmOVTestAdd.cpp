@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "drills/DrillFormKit.h"
 #include "drills/TestScriptModel.h"
 
 namespace ovanta {
@@ -117,8 +116,6 @@ void frmOVTestAdd::DoList() {
 }
 
 void frmOVTestAdd::SetUpStep(ScriptStepKind kind, int step, bool fromStep) {
-    // The drill's page sets the step; the player's own settings come back afterwards.
-    const PlayerDrillSettings own = KeepPlayerDrillSettings(*m_host.Player);
     // Edited, the drill opens on the step's own settings, so closing it unchanged keeps the step.
     if (fromStep) LoadStepIntoPlayer(m_script, step, kind, *m_host.Player);
     DrillScriptRun run;
@@ -129,8 +126,6 @@ void frmOVTestAdd::SetUpStep(ScriptStepKind kind, int step, bool fromStep) {
         StoreStepFromPlayer(*m_host.Player, kind, m_script, step);
         m_script.StepText[static_cast<std::size_t>(step)].Assign(run.StepText);
     }
-    RestorePlayerDrillSettings(own, *m_host.Player);
-    SaveDrillPlayer(m_host);
 }
 
 void frmOVTestAdd::AddStep(ScriptStepKind kind) {

@@ -222,6 +222,27 @@ TEST(frmOVTestWindow, LaunchRecordsACompletedRunAndShowsTheLastRuns) {
     }
 }
 
+TEST(frmOVTestWindow, AScriptWithoutStepsCompletesAnEmptyRun) {
+    ScriptHost h;
+    // One run recorded before its steps were removed.
+    TestScriptRecord script = MakeScript(h.Folder(), 1001, "Empty", {});
+    script.ResultRating[0][0] = 7;
+    script.RunCounter = 1;
+    ASSERT_TRUE(WriteScript(h.Folder(), 1001, script).Ok);
+    FakeDrills drills;
+    frmOVTest w(h.H, drills.Kinds);
+    ASSERT_TRUE(w.SelectScript(1001));
+    w.RunTool("launch");
+    EXPECT_TRUE(drills.Seen.empty());
+    EXPECT_TRUE(h.Notices.empty());
+    TestScriptRecord back;
+    ASSERT_TRUE(ReadScript(h.Folder(), 1001, back).Ok);
+    EXPECT_EQ(back.RunCounter, 2);
+    EXPECT_EQ(back.ResultRating[0][0], 7);
+    EXPECT_TRUE(w.G1->isVisibleTo(&w));
+    EXPECT_EQ(GridRows(w).join(";"), "| 0| 7");  // no steps to average the accuracy over
+}
+
 TEST(frmOVTestWindow, ChartsAreHandedTheScriptsRuns) {
     ScriptHost h;
     TestScriptRecord script = MakeScript(h.Folder(), 1001, "Charted", {ScriptStepKind::Counting});
@@ -455,7 +476,6 @@ TEST(frmOVTestWindow, NewTestBuildsAScriptThroughTheRealDrillWindows) {
         }
     };
     const CountDrillOptions ownCount = LoadCountOptions(h.Player);
-    PlayerRecord::DrillSettingsGroup ownSettings = h.Player.DrillSettings;
     frmOVTest w(h.H, kinds);
     w.RunTool("new test");
     EXPECT_TRUE(h.Notices.empty());
@@ -472,11 +492,20 @@ TEST(frmOVTestWindow, NewTestBuildsAScriptThroughTheRealDrillWindows) {
     EXPECT_EQ(lines[1].substr(0, 29), "Step2: Full Table, Aces Dealt");
     EXPECT_EQ(lines[2].substr(0, 30), "Step3: Depth, Half Decks Left ");
     EXPECT_EQ(made.Setting1[0], 2);  // the counting drill's decks
-    // The steps hold what the drills' pages set; the player's own settings stay theirs.
-    EXPECT_NE(made.OptionWord1[0], h.Player.CountOptions1);
-    EXPECT_EQ(LoadCountOptions(h.Player), ownCount);
-    ownSettings.Full4 = h.Player.DrillSettings.Full4;  // no step setting: the page keeps it in range
-    EXPECT_TRUE(h.Player.DrillSettings == ownSettings);
+    // The steps hold what the drills' pages set, and each drill's save stands: the player keeps
+    // what the last set-up of each drill left.
+    EXPECT_NE(LoadCountOptions(h.Player), ownCount);
+    const ScriptStepKind madeKinds[] = {ScriptStepKind::Counting, ScriptStepKind::FullTable,
+                                        ScriptStepKind::Depth};
+    for (int step = 0; step < 3; ++step) {
+        TestScriptRecord player;
+        StoreStepFromPlayer(h.Player, madeKinds[step], player, 0);
+        const auto i = static_cast<std::size_t>(step);
+        EXPECT_EQ(player.OptionWord1[0], made.OptionWord1[i]) << step;
+        EXPECT_EQ(player.OptionWord2[0], made.OptionWord2[i]) << step;
+        EXPECT_EQ(player.Setting1[0], made.Setting1[i]) << step;
+        EXPECT_EQ(player.Setting2[0], made.Setting2[i]) << step;
+    }
     EXPECT_EQ(made.RunCounter, 0);
     EXPECT_EQ(made.ResultRating, TestScriptRecord::Results{});  // nothing run while setting up
     EXPECT_EQ(TreeTexts(w).join(","), "OVTest Scripts,Standard Tests,User Tests,Taken,Mixed");
@@ -521,8 +550,9 @@ TEST(frmOVTestAddWindow, FifteenStepsRemoveAndEditUnderTheStepsOwnSettings) {
     EXPECT_EQ(script.Setting1[2], 2);
     EXPECT_EQ(script.StepText[2].Trimmed(), "True Count");
     EXPECT_EQ(script.StepCount, 15);
-    // The player's own counting options stay theirs.
-    EXPECT_EQ(LoadCountOptions(h.Player), other);
+    // The drill's save stands: the player now has the step's counting options.
+    EXPECT_EQ(LoadCountOptions(h.Player).Drill, 4);
+    EXPECT_EQ(LoadCountOptions(h.Player).Decks, 2);
 
     // Remove: No changes nothing; Yes removes.
     h.Answers = {false, true};
@@ -602,7 +632,8 @@ TEST(frmOVTestWindow, LaunchRunsTheCountingDrillToItsEnd) {
         StoreStepFromPlayer(h.Player, ScriptStepKind::Counting, script, 0);
         StoreStepFromPlayer(h.Player, ScriptStepKind::Counting, script, 1);
         ASSERT_TRUE(WriteScript(h.Folder(), 1001, script).Ok);
-        // The player's own counting options differ from the steps'; the run gives them back.
+        // The player's own counting options differ from the steps'; after the run they are the
+        // last step's.
         CountDrillOptions own = o;
         own.Drill = 4;
         own.Decks = 6;
@@ -637,7 +668,7 @@ TEST(frmOVTestWindow, LaunchRunsTheCountingDrillToItsEnd) {
         EXPECT_GT(back.ResultRating[1][0], 0);
         ASSERT_EQ(manager.G1->model()->rowCount(), 1);
         EXPECT_EQ(manager.G1->model()->index(0, 0).data().toString(), "100.0%");
-        EXPECT_EQ(LoadCountOptions(h.Player), own);
+        EXPECT_EQ(LoadCountOptions(h.Player), o);
     }
 }
 
@@ -669,8 +700,8 @@ TEST(frmOVTestWindow, AStoppedDrillAbortsTheScript) {
     ASSERT_FALSE(h.Notices.empty());
     EXPECT_EQ(h.Notices.back(), "Test aborted by user");
     EXPECT_EQ(FileBytes(h.Folder() / "UST1001.dat"), before);
-    // What the step's drill stored as it closed lasted for the step only.
-    EXPECT_EQ(LoadCountOptions(h.Player), own);
+    // What the step's drill stored as it closed stands.
+    EXPECT_EQ(LoadCountOptions(h.Player).Drill, 3);
 }
 
 // The standard scripts as a new data folder receives them from the program's starter data.
