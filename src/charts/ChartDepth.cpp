@@ -18,10 +18,11 @@ namespace ovanta {
 
 namespace {
 
-// Between the plot area's fill (0) and the gridlines (2): the wall and the base. Between the axes
-// (3) and the series (4): the faces behind the series' front faces.
+// Between the plot area's fill (0) and the gridlines (2): the wall and the base. Between the
+// gridlines and the axes (3): the faces, behind the series (4) and under the axis labels, which
+// may stand in the depth beside the plot.
 constexpr double kWallZ = 0.5;
-constexpr double kFaceZ = 3.5;
+constexpr double kFaceZ = 2.5;
 // The plot's depth in pixels at most, whatever the size.
 constexpr double kMaxDepth = 40;
 
