@@ -71,6 +71,10 @@ QPointF DepthStep(ViewAngles view) {
     return {round(x), -round(y)};
 }
 
+QPointF DepthRoom(ViewAngles view, double wallPixels) {
+    return DepthStep(view) * (kMaxDepth + wallPixels);
+}
+
 ChartDepth::ChartDepth(QChart* chart, ViewAngles view, double wallPixels)
     : QObject(chart), m_chart(chart), m_view(view), m_wall(wallPixels) {
     connect(chart, &QChart::plotAreaChanged, this, &ChartDepth::Rebuild);

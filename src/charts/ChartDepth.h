@@ -15,6 +15,8 @@ namespace ovanta {
 // Screen offset of one pixel of depth into the plot: right by the cosine of the rotation, up by
 // the sine of the elevation. Null when the view faces the plot (rotation 90, elevation 0).
 QPointF DepthStep(ViewAngles view);
+// How far the depth reaches beyond the plot's top right corner at most: the room it needs there.
+QPointF DepthRoom(ViewAngles view, double wallPixels);
 
 // The third dimension QtCharts lacks, drawn as items on the chart: an oblique projection of the
 // plotted series. The series stay the front faces, where values and labels are read; the items
@@ -39,7 +41,7 @@ class ChartDepth : public QObject {
   private:
     QGraphicsItem* Add(const QPolygonF& face, const QColor& fill, Part part, double z, int index = -1);
     void AddWallAndBase(QPointF back);
-    void AddBars(QPointF step);
+    void AddBars(QPointF back);
     void AddRibbons(QPointF back);
     void AddRingEdges();
 

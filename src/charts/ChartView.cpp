@@ -347,10 +347,11 @@ void ChartView::Show(const ChartData& built, const ChartLook& look, int penWidth
     // The ring keeps its own view in both looks; the high-low chart is flat in both.
     const ViewAngles view = d.View.value_or(look.View);
     const bool deep = d.Kind != ChartKind::HighLowClose && !DepthStep(view).isNull();
+    const double wallPixels = look.WallPoints * logicalDpiY() / 72.0;
     if (deep && d.Kind == ChartKind::Series) {
         // The depth layer draws the wall and the base; room above and to the right for them.
         chart->setPlotAreaBackgroundVisible(false);
-        const QPointF room = DepthStep(view) * (40 + look.WallPoints * 2);
+        const QPointF room = DepthRoom(view, wallPixels);
         QMargins margins = chart->margins();
         margins.setTop(std::max(margins.top(), static_cast<int>(std::ceil(-room.y()))));
         margins.setRight(std::max(margins.right(), static_cast<int>(std::ceil(room.x()))));
@@ -406,7 +407,7 @@ void ChartView::Show(const ChartData& built, const ChartLook& look, int penWidth
     for (QLegendMarker* marker : legend->markers())
         if (marker->label().isEmpty()) marker->setVisible(false);
 
-    m_depth = deep ? new ChartDepth(chart, view, look.WallPoints * logicalDpiY() / 72.0) : nullptr;
+    m_depth = deep ? new ChartDepth(chart, view, wallPixels) : nullptr;
     QChart* old = m_view->chart();
     m_view->setChart(chart);
     delete old;
