@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "charts/ChartLook.h"
+
 namespace ovanta {
 
 // What a chart build yields, as plain values the view draws.
@@ -43,6 +45,10 @@ struct ChartData {
     std::string SecondaryTitle;
     bool SecondaryShown = false;
     bool LegendShown = false;  // below the plot
+    // Bars drawn as cylinders where the view shows depth.
+    bool Cylinders = false;
+    // The chart's own view, kept in both looks; none: the look's.
+    std::optional<ViewAngles> View;
     // Set: no chart; the panel shows this text.
     std::string NoDataText;
 

@@ -18,6 +18,7 @@ ChartLook DefaultLook(const ChartLookInputs& in, std::int16_t& backdropOn) {
         look.PageColour = PaleYellow;
         look.WallColour = PaleYellow;
         look.WallPoints = 0;
+        look.View = {90, 0};
         look.ValueGridlines = false;
         backdropOn = 0;
     } else {

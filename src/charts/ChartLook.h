@@ -21,6 +21,14 @@ inline constexpr LookColour PaleYellow{255, 255, 192};
 inline constexpr LookColour Green{0, 255, 0};
 }  // namespace LookColours
 
+// The angles of the three-dimensional view, in degrees: rotation 90 faces the plot from straight in
+// front, elevation 0 is eye level.
+struct ViewAngles {
+    int Rotation = 60;
+    int Elevation = 30;
+    friend bool operator==(const ViewAngles&, const ViewAngles&) = default;
+};
+
 // Everything the chart's look decides, as values. Sizes in points.
 struct ChartLook {
     bool Flat = false;
@@ -43,6 +51,7 @@ struct ChartLook {
     bool PlotFill = true;
     LookColour WallColour = LookColours::Grey;
     int WallPoints = 6;
+    ViewAngles View;
     friend bool operator==(const ChartLook&, const ChartLook&) = default;
 };
 

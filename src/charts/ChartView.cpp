@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "charts/ChartDepth.h"
 #include "charts/ChartThinning.h"
 
 namespace ovanta {
@@ -343,6 +344,19 @@ void ChartView::Show(const ChartData& built, const ChartLook& look, int penWidth
                 d.Series[s].Cells[c] = shares[s][c];
     }
 
+    // The ring keeps its own view in both looks; the high-low chart is flat in both.
+    const ViewAngles view = d.View.value_or(look.View);
+    const bool deep = d.Kind != ChartKind::HighLowClose && !DepthStep(view).isNull();
+    const double wallPixels = look.WallPoints * logicalDpiY() / 72.0;
+    if (deep && d.Kind == ChartKind::Series) {
+        // The depth layer draws the wall and the base; room above and to the right for them.
+        chart->setPlotAreaBackgroundVisible(false);
+        const QPointF room = DepthRoom(view, wallPixels);
+        QMargins margins = chart->margins();
+        margins.setTop(std::max(margins.top(), static_cast<int>(std::ceil(-room.y()))));
+        margins.setRight(std::max(margins.right(), static_cast<int>(std::ceil(room.x()))));
+        chart->setMargins(margins);
+    }
     if (d.Kind == ChartKind::Ring) {
         AddRing(chart, d, look);
     } else {
@@ -377,7 +391,7 @@ void ChartView::Show(const ChartData& built, const ChartLook& look, int penWidth
         if (d.Kind == ChartKind::HighLowClose)
             AddHighLowClose(chart, d, xAxis, yAxis);
         else if (bars)
-            AddBars(chart, d, xAxis, yAxis);
+            AddBars(chart, d, xAxis, yAxis, deep && d.Cylinders);
         else
             AddSeries(chart, d, xAxis, yAxis, y2Axis);
     }
@@ -393,6 +407,7 @@ void ChartView::Show(const ChartData& built, const ChartLook& look, int penWidth
     for (QLegendMarker* marker : legend->markers())
         if (marker->label().isEmpty()) marker->setVisible(false);
 
+    m_depth = deep ? new ChartDepth(chart, view, wallPixels) : nullptr;
     QChart* old = m_view->chart();
     m_view->setChart(chart);
     delete old;
@@ -430,9 +445,12 @@ void ChartView::AddHighLowClose(QChart* chart, const ChartData& d, QAbstractAxis
     }
 }
 
-void ChartView::AddBars(QChart* chart, const ChartData& d, QAbstractAxis* x, QAbstractAxis* y) {
+void ChartView::AddBars(QChart* chart, const ChartData& d, QAbstractAxis* x, QAbstractAxis* y,
+                        bool cylinders) {
     auto* bars = new QBarSeries;
     bars->setBarWidth(0.8);
+    // Cylinders are drawn whole by the depth layer; the bars stay, unseen, for the axes.
+    bars->setProperty("cylinders", cylinders);
     for (std::size_t n = 0; n < d.Series.size(); ++n) {
         const ChartSeries& s = d.Series[n];
         auto* set = new QBarSet(QString::fromStdString(s.Name));
@@ -447,11 +465,20 @@ void ChartView::AddBars(QChart* chart, const ChartData& d, QAbstractAxis* x, QAb
             set->setPen(Qt::NoPen);
         else
             set->setBorderColor(colour.darker());
+        if (cylinders) {
+            set->setColor(QColor(colour.red(), colour.green(), colour.blue(), 0));
+            set->setPen(Qt::NoPen);
+        }
         bars->append(set);
     }
     chart->addSeries(bars);
     bars->attachAxis(x);
     bars->attachAxis(y);
+    if (cylinders) {
+        const QList<QLegendMarker*> markers = chart->legend()->markers(bars);
+        for (qsizetype n = 0; n < markers.size(); ++n)
+            markers[n]->setBrush(kSeriesColours[static_cast<std::size_t>(n) % std::size(kSeriesColours)]);
+    }
 }
 
 void ChartView::AddSeries(QChart* chart, const ChartData& d, QAbstractAxis* xAxis, QAbstractAxis* yAxis,

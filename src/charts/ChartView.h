@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 #include "charts/ChartData.h"
+#include "charts/ChartDepth.h"
 #include "charts/ChartLook.h"
 
 class QLabel;
@@ -14,7 +16,7 @@ class QAbstractAxis;
 
 namespace ovanta {
 class ChartTitleBand;
-}
+}  // namespace ovanta
 
 namespace ovanta {
 
@@ -39,18 +41,21 @@ class ChartView : public QWidget {
     const ChartLook& Look() const { return m_look; }
     QString TitleText() const;
     QChart* Chart() const;
+    // The drawn depth of the chart; none where the view shows none.
+    const ChartDepth* Depth() const { return m_depth; }
 
   private:
     void ApplyTitle();
     // Pixel columns of the plot, roughly: what thinning for drawing aims at.
     int PlotColumns() const;
     void AddHighLowClose(QChart* chart, const ChartData& d, QAbstractAxis* x, QAbstractAxis* y);
-    void AddBars(QChart* chart, const ChartData& d, QAbstractAxis* x, QAbstractAxis* y);
+    void AddBars(QChart* chart, const ChartData& d, QAbstractAxis* x, QAbstractAxis* y, bool cylinders);
     void AddSeries(QChart* chart, const ChartData& d, QAbstractAxis* x, QAbstractAxis* y, QAbstractAxis* y2);
 
     ChartTitleBand* m_title = nullptr;
     QChartView* m_view = nullptr;
     QImage m_tile;
+    QPointer<ChartDepth> m_depth;
     ChartData m_data;
     ChartLook m_look;
     int m_penWidth = 4;

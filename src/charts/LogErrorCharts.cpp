@@ -127,6 +127,8 @@ ChartData BuildBettingErrorsChart(const LogChartColumns& rows, const LogChartSwi
 ChartData BuildErrorSummaryChart(const LogChartColumns& rows) {
     ChartData d = DefaultChartData("Error Summary");
     d.Kind = ChartKind::Ring;
+    // The ring shows its depth in the flat look too.
+    d.View = ViewAngles{46, 30};
     d.Series.assign(std::size(kSummaryKinds), ChartSeries{});
     for (std::size_t s = 0; s < std::size(kSummaryKinds); ++s)
         d.Series[s].Name = kSummaryKinds[s].Name;

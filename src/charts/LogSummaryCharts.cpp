@@ -132,6 +132,7 @@ ChartData BuildTournamentSummaryChart(const LogChartColumns& rows) {
         d.Series[s].Kind = SeriesKind::Bar;
     }
     d.LegendShown = true;
+    d.Cylinders = true;
     d.ValueFormat = "$#,##0;[RED]-$#,##0";
     SetCategories(d, 10);
 

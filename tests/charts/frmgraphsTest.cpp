@@ -64,7 +64,9 @@ TEST_F(ChartsWindow, ScopeToolsAndCustom) {
 TEST_F(ChartsWindow, SwitchesAreKeptWhereTheyBelong) {
     auto w = Open();
     const int readsBefore = reads;
+    EXPECT_NE(w->View().Depth(), nullptr) << "a new player's charts show depth";
     w->ClickTool("Three-D");
+    EXPECT_EQ(w->View().Depth(), nullptr);
     EXPECT_EQ(game.Player().ChartSetting, -1);
     EXPECT_EQ(StoredWord(4480), -1);
     EXPECT_FALSE(w->Tool("Three-D")->isChecked());
@@ -75,6 +77,7 @@ TEST_F(ChartsWindow, SwitchesAreKeptWhereTheyBelong) {
     w->ClickTool("Three-D");
     EXPECT_EQ(StoredWord(4480), 0);
     EXPECT_TRUE(w->Tool("Three-D")->isChecked());
+    EXPECT_NE(w->View().Depth(), nullptr);
 
     w->ClickTool("Backdrop");
     EXPECT_EQ(w->BackdropOn(), -1);
