@@ -37,6 +37,9 @@ CardGeometry MakeCardGeometry(int fileClass, bool ultraReal);
 // The label and deal-control geometry of a size class, as read with the sprite scale.
 StripGeometry MakeStripGeometry(int sizeClass, bool ultraReal);
 
+// The labels of the 107 x 147 cards with the deal control of the classic 1280 table.
+StripGeometry MakeClassicLargestStripGeometry();
+
 // Side of a turn marker of a size class.
 int TurnMarkSize(int sizeClass);
 
