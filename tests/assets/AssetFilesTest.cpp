@@ -232,6 +232,8 @@ TEST(AssetFiles, TheClassicLargestTableHasItsDealControlAndTray) {
     for (const QPoint p : {QPoint(5, 356), QPoint(318, 408), QPoint(5, 416), QPoint(318, 468),
                            QPoint(330, 380), QPoint(340, 430), QPoint(602, 440)})
         EXPECT_FALSE(IsWhite(s.pixel(p))) << p.x() << "," << p.y();
+    // The empty bar's right end stays dark: the card edges begin past it.
+    EXPECT_LT(qRed(s.pixel(319, 440)), 150);
     const QImage tray = Load("set3d.bmp");
     EXPECT_EQ(tray.size(), QSize(140, 338));
 }

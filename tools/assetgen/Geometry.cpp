@@ -97,7 +97,11 @@ StripGeometry MakeClassicLargestStripGeometry() {
     in.SizeClass = 3;
     in.TableWidth = TableSizeOf(LayoutScaleOf(3)).Width;
     in.CardSize = ToPixels(SpriteMetrics(3, false, false).CardSize);
-    return StripOf(in);
+    StripGeometry s = StripOf(in);
+    // A full eight-deck shoe fills the gauge's length; a strip as long as the trough would reach
+    // five columns into the empty bar beside it.
+    s.cardStripLength = Round16(s.barW - s.margin - s.border - SpriteScaleOf(3)(9)) + 2;
+    return s;
 }
 
 int TurnMarkSize(int sizeClass) {
