@@ -11,8 +11,12 @@ namespace {
 // The classic table of the largest size deals the 1.6-scale cards (107 x 147): its sheets, pips and
 // courts are those of size class 2. The class-3 sheets hold the Head-On 1024 cards, so reading them
 // at the classic card size scrambled every face.
+bool IsClassicLargest(const CardSetInputs& in) {
+    return in.SizeClass == 3 && !in.HeadOn && !in.UltraReal;
+}
+
 int CardClassOf(const CardSetInputs& in) {
-    return in.SizeClass == 3 && !in.HeadOn && !in.UltraReal ? 2 : in.SizeClass;
+    return IsClassicLargest(in) ? 2 : in.SizeClass;
 }
 
 int FileClassOf(const CardSetInputs& in) {
@@ -145,8 +149,11 @@ CardSetFiles CardSetFileNames(const CardSetInputs& in) {
     const std::string t = std::to_string(FileClassOf(in));
     const std::string c = std::to_string(in.SizeClass == 3 ? 2 : in.SizeClass);
     f.Pips = "set" + t + (in.UltraReal ? "amz.bmp" : "am.bmp");
+    // The classic table of the largest size has the pips of the 107 x 147 cards but a larger deal
+    // control: its own sheet holds both. The dealer's hand is the one of the 1280 tables.
+    if (IsClassicLargest(in)) f.Pips = "set3amc.bmp";
     if (in.HeadOn) f.BigPips = in.TableWidth == 1024 ? "set2am.bmp" : "set1am.bmp";
-    if (FileClassOf(in) != 0) f.Hand = "set" + t + "xx.bmp";
+    if (FileClassOf(in) != 0) f.Hand = "set" + (IsClassicLargest(in) ? std::string("3") : t) + "xx.bmp";
     f.SideFaces = "set" + t + (in.UltraReal ? "c1mz.bmp" : "c1m.bmp");
     f.Faces = "set" + t + (in.UltraReal ? "c2mz.bmp" : "c2m.bmp");
     f.TurnMarks = "set" + c + (in.HalfSizeFelt ? "c3m.bmp" : "c3.bmp");

@@ -173,9 +173,9 @@ void DrawTray(TableSurfaces& t, ShoeTray& s, const ShoeCounts& c, PictureLoader&
             DrawRealTray(t, s.Real, 100, CardsLeft(c));
         return;
     }
-    const int classDigit = s.SizeClass == 3 ? 2 : s.SizeClass;
     if (!s.Options.TrayShown) return;
-    if (!t.TrayLoaded) LoadClassicTray(t, data, classDigit, s.Box);
+    // The 1280 table has a tray of its own: the 1024 one is smaller than its box.
+    if (!t.TrayLoaded) LoadClassicTray(t, data, s.SizeClass, s.Box);
     if (s.Options.UltraReal) return;
     const ClassicTray box =
         ClassicTrayBox(c.Decks, c.CardsPerDeck, s.LayoutScale, s.Box.Limit, t.TableHeight);

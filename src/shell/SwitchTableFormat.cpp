@@ -11,7 +11,6 @@
 #include "graphics/RasterOp.h"
 #include "graphics/SpriteBuilder.h"
 #include "graphics/TableCardFace.h"
-#include "layout/BuiltSizeClass.h"
 #include "layout/LayoutBuild.h"
 #include "layout/PlayerLayoutInputs.h"
 #include "layout/SeatModel.h"
@@ -289,8 +288,7 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
 
     view.ShowTurnMarker(0);
     HourglassOn();
-    const int sizeClass = BuiltSizeClass(player.SizeClass, GetOption(player, Opt::UltraReal));
-    LayoutInputs requested = LayoutInputsFromPlayer(player, sizeClass, layoutFormat);
+    LayoutInputs requested = LayoutInputsFromPlayer(player, player.SizeClass, layoutFormat);
     // A new format seats the table anew; the model keeps who sits where from here.
     requested.Seats = AssignSeats(requested);
     const LayoutInputs in = MakeConsistent(requested);

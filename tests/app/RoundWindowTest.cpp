@@ -69,19 +69,24 @@ bool Changed(const QImage& before, const QImage& after, const QRect& r) {
 
 using RoundWindowTest = test::ProgramTest;
 
-// A solid white square of n x n pixels: what a copy from the unpainted part of a sprite sheet
-// leaves.
-bool HasWhiteSquare(const QImage& image, int n) {
+// A solid square of n x n pixels of one colour: white is what a copy from the unpainted part of a
+// sprite sheet leaves, grey a picture file that is missing.
+bool HasSquareOf(const QImage& image, int n, QRgb colour) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y + n <= rgb.height(); ++y)
         for (int x = 0; x + n <= rgb.width(); ++x) {
-            bool white = true;
-            for (int dy = 0; dy < n && white; ++dy)
-                for (int dx = 0; dx < n && white; ++dx)
-                    white = (rgb.pixel(x + dx, y + dy) & 0xFFFFFFu) == 0xFFFFFFu;
-            if (white) return true;
+            bool same = true;
+            for (int dy = 0; dy < n && same; ++dy)
+                for (int dx = 0; dx < n && same; ++dx)
+                    same = (rgb.pixel(x + dx, y + dy) & 0xFFFFFFu) == colour;
+            if (same) return true;
         }
     return false;
+}
+
+// A solid white square of n x n pixels.
+bool HasWhiteSquare(const QImage& image, int n) {
+    return HasSquareOf(image, n, 0xFFFFFFu);
 }
 
 // The table after a real deal for a dealer at the top, at the left and the Ultra-Real table, and
@@ -177,10 +182,10 @@ TEST_F(RoundWindowTest, TheWindowDealsARoundAndOffersInsurance) {
     }
 }
 
-// The dealer-at-the-top table of the classic look after the user picks 1280 x 1024 and keeps the
-// format: only the Ultra-Real tables have pictures for that size, so it is built at 1024 x 768,
-// and after a real deal its shoe gauge shows card edges and the trough, no blank parts of the
-// sheet, and the corner under it keeps no piece of a removed hand. The dealt table goes to
+// The seven-seat dealer-at-the-top table of the classic look after the user picks 1280 x 1024 and
+// keeps the format: it is built at 1280 x 880 with the 107 x 147 cards, and after a real deal its
+// shoe gauge shows card edges and the trough, no blank parts of the sheet, its discard tray is drawn
+// whole, and the corner under it keeps no piece of a removed hand. The dealt table goes to
 // OVANTA_TEST_OUTPUT/table for a person.
 TEST_F(RoundWindowTest, TheClassicTopTableAtTheLargestSizeKeepsItsShoeGaugeWhole) {
     RoundRun run(m_data, m_lock);
@@ -197,10 +202,11 @@ TEST_F(RoundWindowTest, TheClassicTopTableAtTheLargestSizeKeepsItsShoeGaugeWhole
     test::WhenShown<frmtabf3>([](frmtabf3& window) { window.reject(); }, &formatShown);
     run.commands->SetTableSize(3);
     EXPECT_TRUE(formatShown);
-    EXPECT_EQ(player.SizeClass, 3);  // kept for an Ultra-Real table
-    ASSERT_EQ(run.game.Layout.SizeClass, 2);
+    EXPECT_EQ(player.SizeClass, 3);
+    ASSERT_EQ(run.game.Layout.SizeClass, 3);
     EXPECT_EQ(run.game.Layout.DealerSide, 0);
-    EXPECT_EQ(run.services.Surfaces.frmtableX.width(), 1024);
+    EXPECT_EQ(run.services.Surfaces.frmtableX.size(), QSize(1280, 880));
+    EXPECT_EQ(run.game.Layout.CardSize, (Size16{107, 147}));
 
     TableModel& t = run.game.Table;
     const int user = t.UserSpots.First;
@@ -218,7 +224,16 @@ TEST_F(RoundWindowTest, TheClassicTopTableAtTheLargestSizeKeepsItsShoeGaugeWhole
     const QImage& bar = run.services.Surfaces.cmdcont;
     ASSERT_FALSE(bar.isNull());
     EXPECT_EQ(bar.size(), frmtableProbe::Controls(run.table).cmdcont->size());
+    EXPECT_EQ(bar.size(), QSize(320, 58));
     EXPECT_FALSE(HasWhiteSquare(bar, 6));
+    // The tray box is drawn whole, also in the part wider than the 1024 table's box (112): no blank
+    // or missing picture there.
+    const TrayBox& box = run.services.Shoe.Box;
+    ASSERT_EQ(box.Width, 140);
+    const QImage tray =
+        run.services.Surfaces.frmtableX.copy(box.Left + 112, box.Top, box.Width - 112, box.Fill);
+    EXPECT_FALSE(HasWhiteSquare(tray, 6));
+    EXPECT_FALSE(HasSquareOf(tray, 6, 0x808080u));
     // Seat 1's cards lie sideways along the top edge, past their upright places; the busted hand's
     // removal leaves no strip of them behind.
     ASSERT_EQ(computer, 6);

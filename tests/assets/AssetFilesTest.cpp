@@ -222,6 +222,22 @@ TEST(AssetFiles, PipSheetsPlaceLabelsAndDealControlWhereTheyAreRead) {
     EXPECT_GE(headOn.height(), 13 * 24);
 }
 
+// The classic 1280 table reads the 320 x 58 deal control from row 353 of its own sheet: the full
+// bar, the empty bar at row 413 with the card edges ending at column 603, the shoe's front piece
+// at column 322; its tray box is 140 wide with a limit of 168.
+TEST(AssetFiles, TheClassicLargestTableHasItsDealControlAndTray) {
+    const QImage s = Load("set3amc.bmp");
+    ASSERT_GE(s.width(), 603);
+    ASSERT_GE(s.height(), 413 + 58);
+    for (const QPoint p : {QPoint(5, 356), QPoint(318, 408), QPoint(5, 416), QPoint(318, 468),
+                           QPoint(330, 380), QPoint(340, 430), QPoint(602, 440)})
+        EXPECT_FALSE(IsWhite(s.pixel(p))) << p.x() << "," << p.y();
+    // The empty bar's right end stays dark: the card edges begin past it.
+    EXPECT_LT(qRed(s.pixel(319, 440)), 150);
+    const QImage tray = Load("set3d.bmp");
+    EXPECT_EQ(tray.size(), QSize(140, 338));
+}
+
 TEST(AssetFiles, ChipFacesAgreeWithTheirMasks) {
     struct Case {
         const char* sheet;

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "layout/BuiltSizeClass.h"
 #include "layout/FeltPlaces.h"
 #include "layout/LayoutTestSupport.h"
 
@@ -325,20 +324,21 @@ TEST(Build, TwiceGivesTheSameLayout) {
     }
 }
 
-// At 1280 x 1024 only the Ultra-Real tables are built as chosen; every other table, whose card
-// and shoe pictures stop at 1024 x 768, is built there.
-TEST(SizeClass, OnlyUltraRealTablesAreBuiltAtTheLargestSize) {
-    struct Case {
-        int chosen;
-        bool ultraReal;
-        int built;
-    };
-    const Case cases[] = {
-        {0, false, 0}, {1, false, 1}, {2, false, 2}, {3, false, 2}, {1, true, 1}, {2, true, 2}, {3, true, 3},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(BuiltSizeClass(c.chosen, c.ultraReal), c.built)
-            << c.chosen << (c.ultraReal ? " Ultra-Real" : "");
+// Every table format chosen at 1280 x 1024 gets the 1280 x 880 table with the 107 x 147 cards,
+// and its shoe gauge fills the 320 x 58 deal control.
+TEST(SizeClass, EveryFormatIsBuiltAtTheLargestSize) {
+    for (int format = 0; format <= 6; ++format) {
+        const TableLayout t = BuildFresh(format, 3);
+        SCOPED_TRACE(testing::Message() << "format " << format);
+        EXPECT_EQ(t.SizeClass, 3);
+        EXPECT_EQ(t.TableSize, (Size16{1280, 880}));
+        EXPECT_EQ(t.CardSize, (Size16{107, 147}));
+        EXPECT_FLOAT_EQ(t.Controls.cmdcont.Width, 320);
+        EXPECT_FLOAT_EQ(t.Controls.cmdcont.Height, 58);
+        const ShoeGaugeBox& g = t.ShoeGauge;
+        EXPECT_EQ((std::vector<int>{g.Margin, g.Border, g.RightEnd, g.Length, g.Height}),
+                  (std::vector<int>{26, 6, 294, 270, 46}));
+    }
 }
 
 }  // namespace

@@ -54,9 +54,11 @@ CardGeometry MakeCardGeometry(int fileClass, bool ultraReal) {
     return g;
 }
 
-StripGeometry MakeStripGeometry(int sizeClass, bool ultraReal) {
-    const CardSetMetrics m = ComputeCardSetMetrics(SheetInputs(sizeClass, ultraReal));
-    const ScaleFraction k = SpriteScaleOf(sizeClass);
+namespace {
+
+StripGeometry StripOf(const CardSetInputs& in) {
+    const CardSetMetrics m = ComputeCardSetMetrics(in);
+    const ScaleFraction k = SpriteScaleOf(in.SizeClass);
     StripGeometry s;
     s.present = true;
     s.labelW = m.LabelCell.Width;
@@ -74,13 +76,31 @@ StripGeometry MakeStripGeometry(int sizeClass, bool ultraReal) {
     s.gaugeHeight = Round16(s.barH - 2 * s.border);
     s.frontW = Round16(k(11));
     static const int glyphs[3][3] = {{211, 9, 13}, {265, 11, 16}, {338, 14, 21}};
-    if (sizeClass < 3) {
-        s.glyphX = glyphs[sizeClass][0];
-        s.glyphW = glyphs[sizeClass][1];
-        s.glyphH = glyphs[sizeClass][2];
+    if (in.SizeClass < 3) {
+        s.glyphX = glyphs[in.SizeClass][0];
+        s.glyphW = glyphs[in.SizeClass][1];
+        s.glyphH = glyphs[in.SizeClass][2];
     }
     // The Ultra-Real tables show the shoe as a photograph, never as the classic gauge strip.
-    s.cardStrip = !ultraReal;
+    s.cardStrip = !in.UltraReal;
+    return s;
+}
+
+}  // namespace
+
+StripGeometry MakeStripGeometry(int sizeClass, bool ultraReal) {
+    return StripOf(SheetInputs(sizeClass, ultraReal));
+}
+
+StripGeometry MakeClassicLargestStripGeometry() {
+    CardSetInputs in;
+    in.SizeClass = 3;
+    in.TableWidth = TableSizeOf(LayoutScaleOf(3)).Width;
+    in.CardSize = ToPixels(SpriteMetrics(3, false, false).CardSize);
+    StripGeometry s = StripOf(in);
+    // A full eight-deck shoe fills the gauge's length; a strip as long as the trough would reach
+    // five columns into the empty bar beside it.
+    s.cardStripLength = Round16(s.barW - s.margin - s.border - SpriteScaleOf(3)(9)) + 2;
     return s;
 }
 

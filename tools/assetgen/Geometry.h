@@ -28,6 +28,7 @@ struct StripGeometry {
     int frontW = 0;                          // the shoe's front piece of the gauge
     int glyphX = 0, glyphW = 0, glyphH = 0;  // indicator glyph in the top row (none at class 3)
     bool cardStrip = true;                   // classic gauge strip for the dealer at the left
+    int cardStripLength = 0;                 // 0: as long as the trough
 };
 
 // The card, pip and court geometry of a pip/face sheet: classic classes 0..2, Head-On
@@ -36,6 +37,9 @@ CardGeometry MakeCardGeometry(int fileClass, bool ultraReal);
 
 // The label and deal-control geometry of a size class, as read with the sprite scale.
 StripGeometry MakeStripGeometry(int sizeClass, bool ultraReal);
+
+// The labels of the 107 x 147 cards with the deal control of the classic 1280 table.
+StripGeometry MakeClassicLargestStripGeometry();
 
 // Side of a turn marker of a size class.
 int TurnMarkSize(int sizeClass);

@@ -240,9 +240,10 @@ QImage MakePipSheet(const CardGeometry& g, const StripGeometry& strip) {
         if (strip.glyphW > 0) plan.Put({strip.glyphX, 0}, Indicator(strip.glyphW, strip.glyphH));
         if (strip.cardStrip) {
             const int end = 9 * (strip.chipW + 1);
-            const int longest = strip.rightEnd - strip.border - 2;
+            const bool fullTrough = strip.cardStripLength == 0;
+            const int longest = fullTrough ? strip.rightEnd - strip.border - 2 : strip.cardStripLength;
             // At 800 x 600 the longest strip reaches two columns into the background's edge.
-            plan.Put({end - longest, leftY}, CardEdges(longest, strip.gaugeHeight), true);
+            plan.Put({end - longest, leftY}, CardEdges(longest, strip.gaugeHeight), fullTrough);
         }
     }
     return plan.Render();

@@ -62,6 +62,10 @@ void Cards(int t, const Writer& out) {
         out.Picture(p + "c1m.bmp", MakeSideSheet(headOn));
         out.Picture(p + "bx.bmp", MakeHeadOnSideCourts());
         out.Picture("warp.bmp", MakeWarpPicture());
+        // The classic table at 1280 x 1024 deals the class-2 cards from a larger deal control.
+        out.Picture(p + "amc.bmp",
+                    MakePipSheet(MakeCardGeometry(2, false), MakeClassicLargestStripGeometry()));
+        out.Picture(p + "d.bmp", MakeClassicTray(t));
     }
     if (t >= 1) {
         const CardGeometry ur = MakeCardGeometry(t, true);

@@ -9,7 +9,7 @@ foreach(t 1 2)
   endforeach()
 endforeach()
 set(OVANTA_ASSETS_cards3 set3am.bmp set3c2m.bmp set3c1m.bmp set3bx.bmp set3amz.bmp set3c2mz.bmp set3c1mz.bmp set3xx.bmp warp.bmp
-    set3b.bmp set3ch.bmp)
+    set3b.bmp set3ch.bmp set3amc.bmp set3d.bmp)
 
 set(OVANTA_ASSETS_felts ov.bmp ov2.bmp back4a.bmp back4ar.bmp back4ax.bmp back5a.bmp back5ar.bmp back5ax.bmp
     back5a800.bmp back5ar800.bmp back6ar.bmp back7ar.bmp back8ar.bmp back9ar.bmp back9am.bmp backdcp8.bmp
