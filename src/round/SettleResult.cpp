@@ -128,6 +128,7 @@ void RemoveHandCards(RoundContext& c, int hand) {
         // The seat's other hands may lie under the area just cleared: they and their money come back.
         {
             const BatchDrawGuard batch(c.View);
+            c.View.EraseCutCardOver(hand);
             const int seatFirst = FirstCardSlotOf(FirstHandOfSeat(seat));
             for (int s = seatFirst; s < seatFirst + 50 && s < kCardSlots; ++s)
                 if (t.HandCardValues[At(s)] > 0)

@@ -108,6 +108,9 @@ class TableView {
     // A split's new hand starts at card slot `place`: the cut card laid out on the felt is taken off
     // when that place reaches it. Views without the cut card's picture ignore it.
     virtual void EraseCutCardUnder(int place) { (void)place; }
+    // A split seat's hand was taken off: the cut card laid out on the felt goes too when the hand's
+    // places reached it. Views without the cut card's picture ignore it.
+    virtual void EraseCutCardOver(int hand) { (void)hand; }
     // The felt under every seat box between rounds, with what must stay.
     virtual void RestoreDirtyAreas() = 0;
     // Batches opened and not yet closed; between rounds there are none.

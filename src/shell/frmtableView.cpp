@@ -321,6 +321,39 @@ void frmtableView::KeepLabelsOnTop(const QRect& card) {
     }
 }
 
+QRegion frmtableView::HandPlaces(const DrawCardContext& cards, int hand) const {
+    const int w = cards.Face.CardSize.Width;
+    const int h = cards.Face.CardSize.Height;
+    const int seat = hand / 6;
+    CardPlaceInputs pin;
+    pin.SeatFan = seat < static_cast<int>(cards.Layout.SeatFan.size())
+                      ? cards.Layout.SeatFan[static_cast<std::size_t>(seat)]
+                      : 0;
+    pin.HandDoubled = hand < static_cast<int>(cards.Table.DoubledHand.size()) &&
+                      cards.Table.DoubledHand[static_cast<std::size_t>(hand)] == 1;
+    pin.TournamentMode = cards.Options.TournamentMode;
+    pin.UltraReal = cards.Face.UltraReal;
+    pin.W = w;
+    pin.H = h;
+    pin.DealerSide = cards.Layout.DealerSide;
+    pin.CardDrift = cards.Layout.CardDrift;
+    QRegion places;
+    for (int k = 0; k < 8; ++k) {
+        const int slot = 10 * hand + k;
+        if (slot >= kCardSlots) break;
+        const Point16 at = cards.Layout.CardPos(slot);
+        places += QRect(at.X, at.Y, w, h);
+        // A card lying sideways (an end seat's, a doubled hand's third) reaches past its place.
+        pin.Slot = slot;
+        pin.X = at.X;
+        pin.Y = at.Y;
+        const CardPlace place = PlaceCard(pin);
+        if (place.Sideways || place.Doubled)
+            places += QRect(place.Rect.X, place.Rect.Y, place.Rect.W, place.Rect.H);
+    }
+    return places;
+}
+
 void frmtableView::ClearHandCards(int hand) {
     DrawCardContext* cards = m_cards ? m_cards() : nullptr;
     if (cards == nullptr || hand < 0) return;
@@ -330,38 +363,9 @@ void frmtableView::ClearHandCards(int hand) {
         if (l.Hand == hand) labels.push_back(l.Area);
         return l.Hand == hand;
     });
-    const int w = cards->Face.CardSize.Width;
-    const int h = cards->Face.CardSize.Height;
-    const int seat = hand / 6;
-    CardPlaceInputs pin;
-    pin.SeatFan = seat < static_cast<int>(cards->Layout.SeatFan.size())
-                      ? cards->Layout.SeatFan[static_cast<std::size_t>(seat)]
-                      : 0;
-    pin.HandDoubled = hand < static_cast<int>(cards->Table.DoubledHand.size()) &&
-                      cards->Table.DoubledHand[static_cast<std::size_t>(hand)] == 1;
-    pin.TournamentMode = cards->Options.TournamentMode;
-    pin.UltraReal = cards->Face.UltraReal;
-    pin.W = w;
-    pin.H = h;
-    pin.DealerSide = cards->Layout.DealerSide;
-    pin.CardDrift = cards->Layout.CardDrift;
-    QRegion erased;
-    for (int k = 0; k < 8; ++k) {
-        const int slot = 10 * hand + k;
-        if (slot >= kCardSlots) break;
-        const Point16 at = cards->Layout.CardPos(slot);
-        EraseShow(cards->Surfaces, at.X, at.Y, w, h);
-        erased += QRect(at.X, at.Y, w, h);
-        // A card lying sideways (an end seat's, a doubled hand's third) reaches past its place.
-        pin.Slot = slot;
-        pin.X = at.X;
-        pin.Y = at.Y;
-        const CardPlace place = PlaceCard(pin);
-        if (place.Sideways || place.Doubled) {
-            EraseShow(cards->Surfaces, place.Rect.X, place.Rect.Y, place.Rect.W, place.Rect.H);
-            erased += QRect(place.Rect.X, place.Rect.Y, place.Rect.W, place.Rect.H);
-        }
-    }
+    QRegion erased = HandPlaces(*cards, hand);
+    for (const QRect& r : erased)
+        EraseShow(cards->Surfaces, r.x(), r.y(), r.width(), r.height());
     // The dealer's cards may still lie where their places were before the places moved on: the
     // felt comes back under everything they covered.
     if (hand == 0 && !cards->Surfaces.SeatBoxes.IsEmpty(0)) {
@@ -426,6 +430,20 @@ void frmtableView::EraseCutCardUnder(int place) {
     const DrawRect box = t.SeatBoxes.Box(8);
     // Only a place toward the cut card's end of the table reaches it.
     if (cards->Layout.CardPos(place).X >= box.X + box.X + box.W) return;
+    if (EraseCutCard(t)) m_window.TableChanged(QRect(box.X, box.Y, box.W, box.H));
+}
+
+void frmtableView::EraseCutCardOver(int hand) {
+    DrawCardContext* cards = m_cards ? m_cards() : nullptr;
+    if (cards == nullptr || hand <= 0 || hand * 10 >= kCardSlots) return;
+    TableSurfaces& t = cards->Surfaces;
+    if (cards->Layout.DealerSide != 0 || t.SeatBoxes.IsEmpty(8)) return;
+    const DrawRect box = t.SeatBoxes.Box(8);
+    const QRect area = HandPlaces(*cards, hand).boundingRect();
+    // The hand's erase left what it did not cover of the cut card: the whole card goes.
+    const double reach = cards->Layout.LayoutScale(45);
+    if (box.Y >= area.y() + area.height() || box.X >= area.x() + area.width() || box.X + reach <= area.x())
+        return;
     if (EraseCutCard(t)) m_window.TableChanged(QRect(box.X, box.Y, box.W, box.H));
 }
 

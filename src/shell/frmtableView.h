@@ -103,6 +103,7 @@ class frmtableView : public TableView, public CardFrames {
     int PickingUp() const { return m_pickingUp; }
     void ClearHandCards(int hand) override;
     void EraseCutCardUnder(int place) override;
+    void EraseCutCardOver(int hand) override;
     void RestoreDirtyAreas() override;
     int OpenBatches() const override;
     void DrawBankroll(Money bankroll, int stack, DrawMode mode) override;
@@ -146,6 +147,8 @@ class frmtableView : public TableView, public CardFrames {
     void RedrawCardsUnder(const QRect& area);
     void RedrawUncovered();
     void RedrawCardsUnder(int hand, const QRegion& erased);
+    // The felt a hand's cards may cover: its first eight places, a sideways card's reach with them.
+    QRegion HandPlaces(const DrawCardContext& cards, int hand) const;
     QWidget* Button(ActionButton button) const;
     // One step of a flight: the felt under the stack's last place back, the stack drawn at (x, y)
     // with what it covers saved, both shown.

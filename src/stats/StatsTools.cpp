@@ -25,9 +25,9 @@
 
 namespace ovanta {
 
-void StatsToolState::CloseModeless() {
+void StatsToolState::CloseWindow() {
     // Deleted at once, not later: its destructor stops a running read of the log.
-    delete Modeless.data();
+    delete Window.data();
 }
 
 namespace {
@@ -68,19 +68,29 @@ std::shared_ptr<StatsToolState> RegisterStatsTools(TableTools& tools) {
                                MessageBox::Buttons::Ok, MessageBox::Icon::Critical, &c.Table);
             return;
         }
-        if (state->Modeless) {
-            state->Modeless->raise();
-            state->Modeless->activateWindow();
+        // A statistics window already up with its tables is only brought forward.
+        if (c.Run.Stats.StatsWindowOpen || state->Window) {
+            QPointer<frmstats> open = state->Window;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* s = qobject_cast<frmstats*>(w); open == nullptr && s != nullptr && s->isVisible())
+                    open = s;
+            if (open) {
+                open->raise();
+                open->activateWindow();
+            }
             return;
         }
         // From the table the custom scope of the log tree has no selection: it reads the session.
         if (c.Run.Player().CurrentLogScope == 100) c.Run.Player().CurrentLogScope = 0;
         frmstats::Options options;
         options.IntroduceScreen = IntroducerBeside(state, &c.Table);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
         auto* stats = new frmstats(c.Run, c.Svc, &c.Table, std::move(options));
+        QApplication::restoreOverrideCursor();
         stats->setAttribute(Qt::WA_DeleteOnClose, true);
-        state->Modeless = stats;
-        stats->show();
+        state->Window = stats;
+        // The table waits while the statistics are up.
+        stats->exec();
     });
     tools.Register(QStringLiteral("maintain logs"), [state](const TableToolContext& c) {
         bool deleted = false;

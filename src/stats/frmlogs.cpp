@@ -332,8 +332,8 @@ void frmlogs::Statistics() {
         m_services.Notices.ShowMessage(Text(kSelectNodesMessage), this);
         return;
     }
-    // One statistics window at a time: the one beside the table goes first.
-    m_state.CloseModeless();
+    // One statistics window at a time: the table's goes first.
+    m_state.CloseWindow();
     PlayerRecord& p = m_game.Player();
     const std::int16_t savedLogScope = p.CurrentLogScope;
     p.CurrentLogScope = static_cast<std::int16_t>(scope->Scope);
@@ -389,7 +389,7 @@ void frmlogs::done(int result) {
 
 void frmlogs::Compact() {
     if (!m_state.CompactPending || !m_services.Database.IsOpen()) return;
-    m_state.CloseModeless();
+    m_state.CloseWindow();
     const std::filesystem::path file = m_services.Database.Path();
     if (!m_services.Database.Compact(file.parent_path() / "logo.bak2"))
         m_services.Notices.ShowMessage(QStringLiteral("The log data base was not compacted: %1")

@@ -41,6 +41,7 @@
 #include "platform/LogDatabase.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SingleInstance.h"
+#include "round/SettleResult.h"
 #include "shell/NewPlayer.h"
 #include "shell/PeekPanels.h"
 #include "shell/Services.h"
@@ -539,6 +540,54 @@ TEST_F(StartupTest, ASplitHandLaidOverTheCutCardTakesItOff) {
     run.table.ViewAdapter().EraseCutCardUnder(splitHand * 10);
     EXPECT_TRUE(surfaces.SeatBoxes.IsEmpty(8));
     EXPECT_EQ(surfaces.theback.copy(area), felt.copy(area));
+}
+
+// The split hand at the seat on the dealer's right lies where the cut card was laid out: taking
+// the hand off takes the whole cut card off, not just the part under its places.
+TEST_F(StartupTest, TakingOffASplitHandOverTheCutCardTakesItOff) {
+    StartRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start([](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Alice")); }).Continue);
+    SetOption(run.game.Player(), 184, false);
+    std::int16_t format = 0;
+    ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+    ASSERT_EQ(run.game.Layout.DealerSide, 0);
+    run.program.Round().RefreshSettings();
+    RoundContext& c = run.program.Round().Context();
+    TableModel& t = run.game.Table;
+    TableSurfaces& surfaces = run.services.Surfaces;
+    surfaces.SeatBoxes.EmptyAll();
+    const QImage felt = surfaces.theback.copy();
+    const int seat = run.game.Layout.SeatCount - 2;
+    const int splitHand = seat * 6 + 1;
+    t.SeatSplitCount[static_cast<std::size_t>(seat)] = 1;
+    for (const int slot : {seat * 60, seat * 60 + 1, splitHand * 10, splitHand * 10 + 1}) {
+        const auto at = static_cast<std::size_t>(slot);
+        t.HandCardValues[at] = 8;
+        t.HandCardCodes[at] = 8;
+        t.CardFaceUp[at] = 1;
+        c.View.DrawCard(slot, 8, true, CardAnimation::None);
+    }
+    c.View.ShowCutCard();
+    ASSERT_FALSE(surfaces.SeatBoxes.IsEmpty(8));
+    const DrawRect box = surfaces.SeatBoxes.Box(8);
+    const QRect area(box.X, box.Y, box.W, box.H);
+    // The pixels of the cut card's box that are not the felt's.
+    const auto notFelt = [&](const QImage& picture) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += picture.pixel(x, y) != felt.pixel(x, y) ? 1 : 0;
+        return n;
+    };
+    ASSERT_GT(notFelt(surfaces.theback), 0);
+    RemoveHandCards(c, splitHand);
+    EXPECT_TRUE(surfaces.SeatBoxes.IsEmpty(8));
+    EXPECT_EQ(notFelt(surfaces.theback), 0);
+    EXPECT_EQ(notFelt(surfaces.frmtableX), 0);
+    // The seat's first hand stays on the table.
+    const Point16 first = run.game.Layout.CardPos(seat * 60);
+    const QRect firstCard(first.X, first.Y, run.game.Layout.CardSize.Width, run.game.Layout.CardSize.Height);
+    EXPECT_NE(surfaces.theback.copy(firstCard), felt.copy(firstCard));
 }
 
 // Every table format at every size it allows, built on a started player the way the player sees

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <string>
 
 #include "ExitDriver.h"
@@ -22,11 +23,6 @@ TEST_F(StatisticsPrintRun, ThePrintedTitleNamesTheScope) {
     test::ComposedRun run(m_data, m_lock, QStringLiteral("Statistics Printer"));
     ASSERT_TRUE(run.StartTable());
     SetOption(run.game.Player(), Opt::LogAllHands, true);
-    emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("statistics tables"));
-    frmstats* stats = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* s = qobject_cast<frmstats*>(w); s != nullptr && s->isVisible()) stats = s;
-    ASSERT_NE(stats, nullptr);
     const struct {
         const char* Tool;
         const char* Header;
@@ -36,23 +32,37 @@ TEST_F(StatisticsPrintRun, ThePrintedTitleNamesTheScope) {
         {"Current User", "|Statistics - Current User"},
         {"All Logs", "|Statistics - ALL Logs"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Tool);
-        stats->ClickTool(QString::fromLatin1(c.Tool));
-        std::string header;
-        test::ExitDriver driver;
-        driver.Await("the preview", [] { return qobject_cast<ppv*>(QApplication::activeModalWidget()); })
-            .Then("its page header",
-                  [&header] {
-                      header = qobject_cast<ppv*>(QApplication::activeModalWidget())->Document().PageHeader();
-                  })
-            .CloseBox();
-        driver.Start();
-        stats->ClickTool(QStringLiteral("Print"));
-        EXPECT_EQ(driver.Fault(), "");
-        EXPECT_EQ(header, c.Header);
-    }
-    stats->close();
+    bool shown = false;
+    // The table waits while the statistics are up: the prints are made from inside that wait.
+    QTimer inside;
+    inside.setSingleShot(true);
+    QObject::connect(&inside, &QTimer::timeout, [&] {
+        auto* stats = qobject_cast<frmstats*>(QApplication::activeModalWidget());
+        if (stats == nullptr) return;
+        shown = true;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Tool);
+            stats->ClickTool(QString::fromLatin1(c.Tool));
+            std::string header;
+            test::ExitDriver driver;
+            driver.Await("the preview", [] { return qobject_cast<ppv*>(QApplication::activeModalWidget()); })
+                .Then("its page header",
+                      [&header] {
+                          header =
+                              qobject_cast<ppv*>(QApplication::activeModalWidget())->Document().PageHeader();
+                      })
+                .CloseBox();
+            driver.Start();
+            stats->ClickTool(QStringLiteral("Print"));
+            EXPECT_EQ(driver.Fault(), "");
+            EXPECT_EQ(header, c.Header);
+        }
+        stats->close();
+    });
+    inside.start(0);
+    emit run.table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("statistics tables"));
+    inside.stop();
+    EXPECT_TRUE(shown);
 }
 
 }  // namespace

@@ -92,6 +92,7 @@ TEST_F(WindowSizesChild, EveryMenuWindowFitsAndStaysPut) {
         {"graphs", "frmgraphs", "charts/graphs-default-size", true},
         {"do it yourself stats", "frmsummary", nullptr, true},
         {"display playing logs", "frmss", nullptr, true},
+        {"statistics tables", "frmstats", nullptr},
         {"maintain logs", "frmlogs", nullptr},
         {"customize popup stats", "frmCustStat", nullptr},
         {"drills", "frmdrills", nullptr},
@@ -121,14 +122,6 @@ TEST_F(WindowSizesChild, EveryMenuWindowFitsAndStaysPut) {
                 QStringLiteral("frmmaps"));
         });
     EXPECT_EQ(casinos, QStringLiteral("frmcasinos"));
-    // The statistics tables stay open beside the table.
-    run.Open(QStringLiteral("statistics tables"));
-    QWidget* stats = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QStringLiteral("frmstats") && w->isVisible()) stats = w;
-    ASSERT_NE(stats, nullptr);
-    test::ExpectOpensSteady(*stats);
-    stats->close();
     // OVShuffle, its Map and the Map's 4000-run analysis.
     const QString shuffle = test::CheckNextModal(
         [&] { run.Open(QStringLiteral("ovshuffle")); },

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 #include <condition_variable>
@@ -183,32 +184,56 @@ TEST_F(StatsWindow, AHandWrittenToTheLogUpdatesTheOpenWindow) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->Tables().G1.At(8, 12).Text == "6"; }, 30000));
 }
 
-TEST_F(StatsWindow, TheTablesCommandOpensTheWindowAgainAfterItClosed) {
+// The table's command waits while the window is up; a second command meanwhile only brings it
+// forward, and after it closed the command opens it again.
+TEST_F(StatsWindow, TheTablesCommandShowsTheWindowModallyAndAgainAfterItClosed) {
     frmtable table;
     ConnectTableTools(table, game, services);
     RegisterStatsTools(services.Tools);
     const auto find = [&] { return table.findChild<frmstats*>(); };
-    game.Player().CurrentLogScope = 100;
-    emit table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("statistics tables"));
-    frmstats* first = find();
-    ASSERT_NE(first, nullptr);
-    EXPECT_FALSE(first->isModal());
-    EXPECT_EQ(game.Player().CurrentLogScope, 0);
-    ASSERT_TRUE(Settled(*first));
-    emit table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("statistics tables"));
-    EXPECT_EQ(table.findChildren<frmstats*>().size(), 1);
-    first->close();
-    EXPECT_FALSE(game.Stats.StatsWindowOpen);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return find() == nullptr; }, 30000));
-    emit table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("statistics tables"));
-    ASSERT_NE(find(), nullptr);
-    ASSERT_TRUE(Settled(*find()));
-    EXPECT_TRUE(game.Stats.StatsWindowOpen);
+    const auto command = [&] {
+        emit table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("statistics tables"));
+    };
+    struct Seen {
+        bool Modal = false;
+        std::int16_t Scope = -1;
+        bool Queried = false;
+        std::size_t Windows = 0;
+    };
+    const auto openAndClose = [&] {
+        Seen seen;
+        // Runs inside the command's wait, if it waits at all.
+        QTimer inside;
+        inside.setSingleShot(true);
+        QObject::connect(&inside, &QTimer::timeout, [&] {
+            frmstats* shown = find();
+            if (shown == nullptr) return;
+            seen.Modal = QApplication::activeModalWidget() == shown;
+            seen.Scope = game.Player().CurrentLogScope;
+            seen.Queried = Settled(*shown) && game.Stats.StatsWindowOpen;
+            command();
+            seen.Windows = table.findChildren<frmstats*>().size();
+            shown->close();
+        });
+        inside.start(0);
+        command();
+        inside.stop();
+        return seen;
+    };
+    for (const int round : {1, 2}) {
+        SCOPED_TRACE(round);
+        game.Player().CurrentLogScope = 100;
+        const Seen seen = openAndClose();
+        EXPECT_TRUE(seen.Modal);
+        EXPECT_EQ(seen.Scope, 0);
+        EXPECT_TRUE(seen.Queried);
+        EXPECT_EQ(seen.Windows, 1u);
+        EXPECT_FALSE(game.Stats.StatsWindowOpen);
+        EXPECT_EQ(find(), nullptr);
+    }
 
     SetOption(game.Player(), Opt::LogAllHands, false);
-    find()->close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return find() == nullptr; }, 30000));
-    emit table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("statistics tables"));
+    command();
     EXPECT_EQ(find(), nullptr);
     EXPECT_EQ(services.Messages.ShownBoxes().back().text, "Logging is disabled.");
 }
