@@ -77,6 +77,8 @@ void ApplyDouble(TableModel& table, int hand, const DoublePlan& plan) {
     SetBet(bets, 10, hand, bets(12, hand));
     SetBet(bets, 14, hand, bets(16, hand));
     SetBet(bets, 6, hand, plan.Tip);
+    // The card drawing lays the third card crosswise and the hand's erase covers it.
+    table.DoubledHand.at(static_cast<std::size_t>(hand)) = 1;
 }
 
 ChipOffset DoubleChipOffset(int hand, int chipWidth, int chipHeight) {

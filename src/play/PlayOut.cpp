@@ -194,6 +194,7 @@ Step Walk::ComputerHand(int v, int w) {
         SetBet(t.Bets, 10, v, t.Bets(12, v));
         SetBet(t.Bets, 14, v, t.Bets(16, v));
         c.View.DrawHandMoney(t.Bets, v, 1);
+        t.DoubledHand[At(v)] = 1;
         if (DoubleCardSideways(t.SeatSplitCount[At(seat)])) t.DoubleCardSideways[At(v)] = 1;
         if (!Expose(v * 10, HeldCards::Toss)) return Halt(PlayOutStop::MovedOn);
         c.View.ShowTurnMarker(t.NextCardSlot);
@@ -257,6 +258,7 @@ Step Walk::TournamentPlay(int v, int w) {
             if (!HitOne(v, false)) return Halt(PlayOutStop::MovedOn);
             if (shoeOut) return Step::Continue;
         } else if (action == 2 && first) {
+            t.DoubledHand[At(v)] = 1;
             if (DoubleCardSideways(t.SeatSplitCount[At(seat)])) t.DoubleCardSideways[At(v)] = 1;
             if (!Expose(v * 10, HeldCards::TurnUp)) return Halt(PlayOutStop::MovedOn);
             if (!WaitOn(c, flow.Delays.Player)) return Halt(PlayOutStop::MovedOn);

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "Journey.h"
+#include "TableDeals.h"
 #include "base/ImmediateWaits.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "graphics/CardPlacement.h"
 #include "graphics/DrawCard.h"
 #include "platform/MessageBox.h"
 #include "support/SystemInput.h"
@@ -137,6 +139,7 @@ TEST_P(DoubleCardJourneyTest, LiesAsTheOptionSays) {
     ASSERT_TRUE(j.UntilRoundOver()) << j.State();
     look.stop();
     ASSERT_GE(modelFace, 0) << "the dealer's turn never came with the double card on the table";
+    EXPECT_EQ(t.DoubledHand[static_cast<std::size_t>(hand)], 1) << "the hand is not marked doubled";
     EXPECT_EQ(modelFace, c.ExpectUp ? 1 : 0) << "the model holds the double card the other way";
     EXPECT_EQ(shownFace, c.ExpectUp ? 1 : 0) << "the table shows the double card the other way";
 }
@@ -162,6 +165,124 @@ std::string DoubleCardCaseName(const ::testing::TestParamInfo<DoubleCardCase>& i
 }
 INSTANTIATE_TEST_SUITE_P(Ways, DoubleCardJourneyTest, ::testing::ValuesIn(kDoubleCardCases),
                          DoubleCardCaseName);
+
+// Where the card of `slot` lies: the seat's own way, or across it as a doubled hand's third card.
+QRect PlaceOf(Journey& j, int slot, bool crosswise) {
+    const DrawCardContext& cards = *j.Run().services.CardDrawing;
+    const int seat = slot / 60;
+    CardPlaceInputs pin;
+    pin.Slot = slot;
+    pin.SeatFan = cards.Layout.SeatFan[static_cast<std::size_t>(seat)];
+    pin.HandDoubled = crosswise;
+    pin.TournamentMode = cards.Options.TournamentMode;
+    const Point16 at = cards.Layout.CardPos(slot);
+    pin.X = at.X;
+    pin.Y = at.Y;
+    pin.W = cards.Face.CardSize.Width;
+    pin.H = cards.Face.CardSize.Height;
+    pin.DealerSide = cards.Layout.DealerSide;
+    pin.CardDrift = cards.Layout.CardDrift;
+    const CardPlace place = PlaceCard(pin);
+    return QRect(place.Rect.X, place.Rect.Y, place.Rect.W, place.Rect.H);
+}
+
+// Share of `area`'s pixels where `visible` differs from the clean felt.
+double OffFelt(const QImage& visible, const QImage& felt, const QRegion& area) {
+    int off = 0;
+    int all = 0;
+    for (const QRect& r : area)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                if (!visible.rect().contains(x, y)) continue;
+                ++all;
+                off += visible.pixel(x, y) != felt.pixel(x, y) ? 1 : 0;
+            }
+    return all == 0 ? 0.0 : static_cast<double>(off) / all;
+}
+
+struct SweepCase {
+    const char* Sentence;
+    TableFamily Family;
+    bool Computer;  // the first computer player doubles its 11; the user stands on 18
+};
+
+class DoubledHandSweepJourneyTest : public test::ProgramTest,
+                                    public ::testing::WithParamInterface<SweepCase> {};
+
+// A doubled hand's third card lies across the seat's own way, and when the hand leaves the table
+// nothing of that card stays behind.
+TEST_P(DoubledHandSweepJourneyTest, TheCrosswiseCardLeavesWithTheHand) {
+    const SweepCase& c = GetParam();
+    Journey j(m_data, m_lock, c.Family);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) {
+        SetOption(p, Opt::DoubleOnAnyHard, true);
+        SetOption(p, Opt::PeekAtDoubleDownCard, false);
+        SetOption(p, Opt::DealerMakesObviousPlays, false);
+        SetOption(p, Opt::PlayersComeAndGo, false);
+    }));
+    TableModel& t = j.Table();
+    if (c.Computer)
+        for (auto& may : j.TheGame().Layout.SeatMayDouble)
+            may = -1;
+    ASSERT_TRUE(j.UntilBet());
+    ASSERT_TRUE(j.BetByMouse()) << j.State();
+    // Against the dealer's 9 and 9 the double makes 20.
+    ASSERT_TRUE(j.StackDeal(c.Computer ? std::vector<int>{10, 8} : std::vector<int>{5, 6}, 9, 9));
+    if (c.Computer) j.StackComputer({5, 6}, {9});
+    j.Tap('g');
+    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    const int hand = c.Computer ? j.ComputerHand() : t.UserSpots.First;
+    ASSERT_GT(hand, 0) << "no computer player took the stacked cards";
+    const int first = FirstCardSlotOf(hand);
+    const int slot = first + 2;
+    const QImage felt = test::CleanFelt(j.Run().services.Surfaces);
+    // The part of the crosswise card that the hand's cards lying the seat's own way do not cover.
+    QRegion cards;
+    for (int k = 0; k < 3; ++k)
+        cards += PlaceOf(j, first + k, false);
+    const QRegion beyond = QRegion(PlaceOf(j, slot, true)) - cards;
+    ASSERT_FALSE(beyond.isEmpty());
+
+    double shown = -1;
+    int marked = -1;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (shown >= 0 || t.Phase != RoundPhase::Dealer || t.HandCardValues[slot] == 0) return;
+        shown = OffFelt(j.Run().services.Surfaces.frmtableX, felt, beyond);
+        marked = t.DoubledHand[static_cast<std::size_t>(hand)];
+        j.Picture(QStringLiteral("doubled-hand-%1")
+                      .arg(QString::fromStdString(test::SentenceTestName(c.Sentence))));
+    });
+    look.start(1);
+    if (c.Computer) {
+        ASSERT_TRUE(j.Do(TableAction::Stand, InputWay::Key));
+    } else {
+        j.StackNext({9});
+        ASSERT_TRUE(j.Do(TableAction::Double, InputWay::Key));
+    }
+    ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+    look.stop();
+    ASSERT_GE(shown, 0) << "the dealer's turn never came with the double card on the table";
+    EXPECT_EQ(marked, 1) << "the hand is not marked doubled";
+    EXPECT_GT(shown, 0.9) << "the third card does not lie crosswise";
+    ASSERT_EQ(t.HandCardValues[static_cast<std::size_t>(first)], 0) << "the hand is still on the table";
+    j.Picture(QStringLiteral("doubled-hand-swept-%1")
+                  .arg(QString::fromStdString(test::SentenceTestName(c.Sentence))));
+    EXPECT_LT(OffFelt(j.Run().services.Surfaces.frmtableX, felt, beyond), 0.02)
+        << "the hand left part of its crosswise card behind";
+}
+
+const SweepCase kSweepCases[] = {
+    {"the user doubles with the dealer at the top", TableFamily::DealerAtTop, false},
+    {"the user doubles with the dealer at the side", TableFamily::DealerAtSide, false},
+    {"a computer player doubles with the dealer at the top", TableFamily::DealerAtTop, true},
+};
+
+std::string SweepCaseName(const ::testing::TestParamInfo<SweepCase>& info) {
+    return test::SentenceTestName(info.param.Sentence);
+}
+INSTANTIATE_TEST_SUITE_P(Families, DoubledHandSweepJourneyTest, ::testing::ValuesIn(kSweepCases),
+                         SweepCaseName);
 
 class DoubleCardPeekJourneyTest : public test::ProgramTest {};
 
