@@ -378,6 +378,8 @@ void frmdepth::DrawDrillTray(double p) {
     in.TrayStyle = style;
     in.CardEdgeColor = static_cast<std::uint32_t>(player.RedColor);
     const DrillTrayLayout layout = SetDrillTrayLayout(in);
+    // A drawn tray above six decks is 1 thick, and the player's setting with it.
+    if (layout.ThicknessReset) player.TrayThickness = 1.0F;
     if (style == kDrawnTrayStyle) {
         m_picture.DrawDrawn(layout, p, 0, false);
         m_pictureWidth = 293;

@@ -469,6 +469,14 @@ TEST(frmdepth, TrayGeometryTakesTheThicknessAsStored) {
     d.W.Launch->click();
     EXPECT_EQ(d.W.TrayShown().size(), QSize(293, 415));
     d.W.Stop->click();
+    EXPECT_FLOAT_EQ(h.Player.TrayThickness, 1.2F);
+    // Above six decks the drawn tray is 1 thick, and so is the player's setting from then on.
+    d.W.ExitDrill->click();
+    d.W.VScroll1[1]->setValue(7);
+    d.W.Launch->click();
+    EXPECT_EQ(d.W.TrayShown().size(), QSize(293, 407));
+    d.W.Stop->click();
+    EXPECT_FLOAT_EQ(h.Player.TrayThickness, 1.0F);
 }
 
 // The counting drill's "Customize Tray Style" opens the same dialog on the drills' look.
