@@ -75,6 +75,12 @@ void CountingDrill::SetOptions(const CountDrillOptions& options) {
     NewDrillShoe();
 }
 
+void CountingDrill::SetStrategy(const StrategyState& strategy) {
+    if (m_frame.Running) return;
+    m_setup.Strategy = strategy;
+    m_halfPointTags = HasHalfPointTags(m_setup.Strategy.CountTags);
+}
+
 void CountingDrill::StartOrStop() {
     const CountDrillOptions& o = m_setup.Options;
     DrillRunSettings s;

@@ -48,6 +48,8 @@ class CountingDrill {
     void StartOrStop();
     // Changes of the option page between runs.
     void SetOptions(const CountDrillOptions& options);
+    // The player's strategy loaded again for new decks (the Decks bar), between runs.
+    void SetStrategy(const StrategyState& strategy);
 
     // Answers. Enter in the typed-answer box; a click on the pad picture; a key of the window.
     void TypedAnswer(std::string_view text);

@@ -87,8 +87,10 @@ DrillTrayLayout SetDrillTrayLayout(const DrillTrayInputs& in) {
     t.TrayDecks = t.Look[kFullHeight] ? 8 : decks;
     t.CapacityDecks = t.Look[kHandHeld] && decks <= 2 ? decks : 8;
     t.Thickness = std::isfinite(in.Thickness) ? std::max(in.Thickness, 1.0F) : 1.0F;
-    if (t.Thickness > 1 && ValidTrayStyle(in.TrayStyle) == kDrawnTrayStyle && t.TrayDecks > 6)
+    if (t.Thickness > 1 && ValidTrayStyle(in.TrayStyle) == kDrawnTrayStyle && t.TrayDecks > 6) {
         t.Thickness = 1.0F;
+        t.ThicknessReset = true;
+    }
     t.TrayForm = decks > 2 || t.Look[kTrayFlag];
     t.CardEdgeColor = in.CardEdgeColor;
     const int H = in.InnerHeight;

@@ -66,9 +66,10 @@ struct DrillTrayLayout {
     bool Look[kTrayLookCount] = {};
     int TrayDecks = 4;      // DrillTrayDecks: what the drawn tray is built for
     int CapacityDecks = 8;  // TrayCapacityDecks: what the empty percentage is taken of
-    // In force for the drawing only: above 6 decks the drawn tray is 1 thick, the player's
-    // setting stays as it is.
+    // The thickness the drawing uses: above 6 decks the drawn tray is 1 thick.
     float Thickness = 1.0F;
+    // That rule took the player's thickness down to 1: the player's setting becomes 1 too.
+    bool ThicknessReset = false;
     bool TrayForm = true;  // false: the hand-held holder
     int Top = 0;           // DrillTrayTop
     DrillTrayBox destpic;  // also the work picture's size

@@ -55,6 +55,8 @@ void DrillTrayPanel::SetDrillTrayLayout(const DrillTrayContext& c) {
     in.InnerHeight = c.InnerHeight;
     if (m_host.Player) in.CardEdgeColor = static_cast<std::uint32_t>(m_host.Player->RedColor);
     m_layout = ovanta::SetDrillTrayLayout(in);
+    // Kept with the player at the next save.
+    if (m_host.Player && m_layout.ThicknessReset) m_host.Player->TrayThickness = 1.0F;
     setGeometry(m_layout.picBox.Left, m_layout.picBox.Top, m_layout.picBox.Width, m_layout.picBox.Height);
     m_dest->setGeometry(m_layout.destpic.Left, m_layout.destpic.Top, m_layout.destpic.Width,
                         m_layout.destpic.Height);

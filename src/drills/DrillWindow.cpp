@@ -13,6 +13,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "drills/DepthOptions.h"
 #include "drills/DrillFormKit.h"
@@ -110,6 +111,12 @@ void DrillWindow::CustomizeDrillTray(int decks) {
     if (TrayDialogShown) QTimer::singleShot(0, &dialog, [this, &dialog] { TrayDialogShown(dialog); });
     dialog.exec();
     // The tray takes the new look at its next layout.
+}
+
+const StrategyState& DrillWindow::SetPlayerDecks(int decks) {
+    m_host.Player->Decks = static_cast<std::int16_t>(std::clamp(decks, 1, 8));
+    if (m_host.ReloadStrategy) m_host.Strategy = m_host.ReloadStrategy();
+    return m_host.Strategy;
 }
 
 std::optional<int> DrillWindow::ReadAutoRounds(

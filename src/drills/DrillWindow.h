@@ -101,6 +101,10 @@ class DrillWindow : public QDialog, public DrillGaugeFields {
     static QLabel* NumberBox();
     // The Customize Discard Tray dialog on the drills' tray for `decks` decks.
     void CustomizeDrillTray(int decks);
+    // A drill's Decks bar is the player's: the player's Decks take its value and the playing
+    // strategy is loaded again for them. Run by the window's load and by every change of the bar;
+    // the player's decks from before come back when the drills close.
+    const StrategyState& SetPlayerDecks(int decks);
     // The rounds typed in an Auto box (empty reads as 50); none, with the "Input Error" said and
     // the focus in the box, when it is not a number.
     std::optional<int> ReadAutoRounds(QLineEdit& box,

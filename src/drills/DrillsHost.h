@@ -50,7 +50,8 @@ struct DrillsHost {
     std::function<bool(const QString& title, const QString& text)> Confirm;
     // The print preview of the drill reports.
     ReportOpener Reports;
-    // The strategy and count inputs the drills copy: the table's own are never touched.
+    // The player's playing strategy, loaded again whenever a Decks bar sets the player's decks;
+    // the drills take copies of it. The count inputs are a copy: the table's count is never touched.
     StrategyState Strategy;
     CountInputs CountIn;
     bool SevenAndHalf = false;  // option 64
@@ -70,8 +71,9 @@ struct DrillsHost {
     std::function<void(QWidget* over)> OpenSystems;
     // The card nickname editor, over the shuffle-tracking drills; unset, its button is off.
     std::function<void(QWidget* over)> OpenNicknames;
-    // The playing strategy for a deck count; the player's own decks stay as they are.
-    std::function<StrategyState(int decks)> StrategyForDecks;
+    // Loads the player's playing strategy again for the player's Decks and returns it; unset, the
+    // strategy stays as it is.
+    std::function<StrategyState()> ReloadStrategy;
     bool DoubleAnyCards = false;  // option 15
     TestScriptServices Scripts;
 };

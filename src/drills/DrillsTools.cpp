@@ -12,8 +12,8 @@
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/PlayerFile.h"
-#include "engine/StrategyLoader.h"
 #include "game/Game.h"
+#include "game/GameStrategy.h"
 #include "graphics/SurfaceOps.h"
 #include "helper/Helper.h"
 #include "platform/GeneratorFolder.h"
@@ -104,14 +104,11 @@ void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly, 
         frmsystems dialog(strategies, AttachRequest{}, over);
         dialog.exec();
     };
-    // A copy of the player for the deck count: the player's own decks are never changed here.
-    host.StrategyForDecks = [&game, &services](int decks) {
-        PlayerRecord player = game.Player();
-        player.Decks = static_cast<std::int16_t>(decks);
-        StrategyState state;
-        ReloadStrategy(state, player, game.Files.IndexMask.Blocks,
-                       StrategyFolders{services.DataFolder, ReadGeneratorFolder()});
-        return state;
+    // The drills' Decks bars set the player's decks: the game's strategy follows at once. A load
+    // that fails keeps the strategy in force; the table says so when it reloads on the way back.
+    host.ReloadStrategy = [&game, &services] {
+        ReloadGameStrategy(game, services.DataFolder, ReadGeneratorFolder());
+        return game.Strategy;
     };
     host.Pauses = services.TableWaits.get();
     host.Seed = game.Random.Next();
@@ -120,8 +117,12 @@ void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly, 
         host.MakeWaiter = [immediate] {
             return std::make_unique<ImmediateDrillWaiter>(immediate->TestClock());
         };
+    // The drills leave the player's decks as they found them: a Decks bar sets them only while
+    // the drills are up, for the drills' strategy.
+    const std::int16_t decksBefore = game.Player().Decks;
     // Ends through the table's own close, which saves and unloads as always.
-    host.ExitProgram = [table] {
+    host.ExitProgram = [table, &game, decksBefore] {
+        game.Player().Decks = decksBefore;
         if (table) table->close();
     };
     host.OpenNicknames = [&host](QWidget* over) { OpenNicknameEditor(host, over); };
@@ -150,6 +151,11 @@ void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly, 
     } else {
         const DrillsTable given{*table, game.Table.TableAway};
         RunDrillsScreen(host, &given);
+    }
+    if (game.Player().Decks != decksBefore) {
+        game.Player().Decks = decksBefore;
+        // The table's hand-back reloads the strategy itself.
+        if (!tableWindow) host.ReloadStrategy();
     }
     if (tableWindow) {
         const PlayerRecord& player = game.Player();

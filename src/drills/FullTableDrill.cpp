@@ -78,6 +78,12 @@ void FullTableDrill::SetOptions(const FullDrillOptions& options) {
     NewDrillShoe();
 }
 
+void FullTableDrill::SetStrategy(const StrategyState& strategy) {
+    if (m_frame.Running) return;
+    m_setup.Strategy = strategy;
+    m_halfPointTags = HasHalfPointTags(m_setup.Strategy.CountTags);
+}
+
 void FullTableDrill::SetPicture(int width, int height) {
     m_width = std::max(width, 1);
     m_height = std::max(height, 1);

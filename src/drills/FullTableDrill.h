@@ -64,6 +64,8 @@ class FullTableDrill {
 
     void StartOrStop();
     void SetOptions(const FullDrillOptions& options);
+    // The player's strategy loaded again for new decks (the Decks bar), between runs.
+    void SetStrategy(const StrategyState& strategy);
     // The picture's size in pixels: chooses the size class and lays the slots out.
     void SetPicture(int width, int height);
 

@@ -42,7 +42,8 @@ struct TableHandOverSteps {
 
 // The table hands the screen to the drills: the limit sign, "?" and both accuracy panels go, and
 // the felt and sprites are released unless option 159 keeps them. The drills work on copies, so
-// the table's layout, card positions, decks and strategy stay as they are.
+// the table's layout, card positions and count stay as they are; a drill's Decks bar sets the
+// player's decks and strategy only until the drills close.
 void SuspendTable(TableView& view, bool keepGraphics, const TableHandOverSteps& steps);
 
 struct ResumeInputs {

@@ -42,6 +42,8 @@ frmcount::frmcount(DrillsHost& host, QWidget* parent)
     const PlayerRecord& record = *m_host.Player;
     CountingDrillSetup setup;
     setup.Options = LoadCountOptions(record);
+    // The load runs the Decks bar's rule: the player's decks are the drill's.
+    SetPlayerDecks(setup.Options.Decks);
     TableDrillSetup(setup);
     DrillFrameView& view = *this;
     m_drill = std::make_unique<CountingDrill>(std::move(setup), m_random, *m_host.Pauses, *m_waiter, view);
@@ -54,6 +56,8 @@ frmcount::frmcount(DrillsHost& host, QWidget* parent)
     m_timer = MakeClockTimer();
 
     ShowOptions(m_drill->Setup().Options);
+    connect(Decks, &QSlider::valueChanged, this,
+            [this](int decks) { m_drill->SetStrategy(SetPlayerDecks(decks)); });
     if (m_host.Style) m_host.Style(*this);
     if (m_host.Introduce) m_host.Introduce(156);
 }

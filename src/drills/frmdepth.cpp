@@ -62,9 +62,8 @@ frmdepth::frmdepth(DrillsHost& host, QWidget* parent)
     const GeneralDrillOptions general = LoadGeneralDrillOptions(record);
     setup.Countdown = general.Countdown;
     setup.RatingBalance = general.RatingBalance;
-    // The load runs the decks bar's change, which takes the strategy for the drill's decks.
-    setup.TenTag =
-        m_host.StrategyForDecks ? m_host.StrategyForDecks(m_options.Decks).CountTags[10] : tags[10];
+    // The load runs the decks bar's change: the player's decks are the drill's.
+    setup.TenTag = SetPlayerDecks(m_options.Decks).CountTags[10];
     DiscardTrayView& view = *this;
     m_drill = std::make_unique<DiscardTrayDrill>(setup, m_random, *m_host.Pauses, *m_waiter, view);
     FileRuns(m_drill->Frame());
@@ -143,6 +142,7 @@ QWidget* frmdepth::BuildOptionPage() {
                 ChooseAccuracy(m_options, i);
             else
                 m_options.ShowAces = i - 3;
+            DecksChanged();
             ShowOptions();
         });
     }
@@ -156,6 +156,7 @@ QWidget* frmdepth::BuildOptionPage() {
                 ChooseResolution(m_options, i);
             else
                 ChooseTimerMode(m_options, i - 3);
+            DecksChanged();
             ShowOptions();
         });
     }
@@ -205,10 +206,7 @@ QWidget* frmdepth::BuildOptionPage() {
                 m_options.Speed = value;
             } else {
                 SetDepthDecks(m_options, value);
-                // The drill's own strategy copy for these decks: the ace pads' labels read its tens'
-                // tag. The player's decks stay as they are.
-                if (m_host.StrategyForDecks)
-                    m_drill->SetTenTag(m_host.StrategyForDecks(m_options.Decks).CountTags[10]);
+                DecksChanged();
             }
             ShowOptions();
         });
@@ -285,6 +283,13 @@ QWidget* frmdepth::BuildDrillScreen() {
     Screen.SpeedGapAfter = true;
     JoinPanes(240);
     return Splitter;
+}
+
+void frmdepth::DecksChanged() {
+    // "Exact" and "Full Deck" move the Decks bar as a click on it would.
+    if (m_host.Player->Decks == m_options.Decks) return;
+    // The ace pads' labels read the tens' tag of the strategy for these decks.
+    m_drill->SetTenTag(SetPlayerDecks(m_options.Decks).CountTags[10]);
 }
 
 void frmdepth::ShowOptions() {
@@ -373,6 +378,8 @@ void frmdepth::DrawDrillTray(double p) {
     in.TrayStyle = style;
     in.CardEdgeColor = static_cast<std::uint32_t>(player.RedColor);
     const DrillTrayLayout layout = SetDrillTrayLayout(in);
+    // A drawn tray above six decks is 1 thick, and the player's setting with it.
+    if (layout.ThicknessReset) player.TrayThickness = 1.0F;
     if (style == kDrawnTrayStyle) {
         m_picture.DrawDrawn(layout, p, 0, false);
         m_pictureWidth = 293;

@@ -67,6 +67,8 @@ class frmdepth : public DrillScreenWindow<DiscardTrayView> {
     QWidget* BuildOptionPage();
     QWidget* BuildDrillScreen();
     void ShowOptions();
+    // The player's decks follow the drill's (the Decks bar's rule).
+    void DecksChanged();
     void LaunchClicked();
     void StartRun();
     void BackToDrillOptions();

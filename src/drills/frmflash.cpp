@@ -56,8 +56,8 @@ frmflash::frmflash(DrillsHost& host, QWidget* parent)
     setup.General = LoadGeneralDrillOptions(record);
     for (std::size_t k = 0; k < 5; ++k)
         setup.DrillKeys.push_back(record.DrillKeys.At(k));
-    setup.Engine.Strategy =
-        m_host.StrategyForDecks ? m_host.StrategyForDecks(setup.Options.Decks) : m_host.Strategy;
+    // The load runs the decks bar's change: the player's decks are the drill's.
+    setup.Engine.Strategy = SetPlayerDecks(setup.Options.Decks);
     setup.Engine.Table = m_host.CountIn;
     setup.Engine.Player = record;
     setup.DoubleAnyCards = m_host.DoubleAnyCards;
@@ -368,11 +368,10 @@ void frmflash::UpdateBarTexts() {
 }
 
 void frmflash::DecksChanged(bool reload) {
-    // The drill's own strategy copy follows the bar; the player's decks stay as they are.
     const int decks = Decks->value();
     if (!reload && decks == m_strategyDecks) return;
     m_strategyDecks = decks;
-    if (m_host.StrategyForDecks) m_drill->Setup().Engine.Strategy = m_host.StrategyForDecks(decks);
+    m_drill->Setup().Engine.Strategy = SetPlayerDecks(decks);
 }
 
 void frmflash::CountChosen() {

@@ -80,7 +80,8 @@ class frmflash : public DrillScreenWindow<> {
     void SituationClicked(int box);
     void OpenStrategyTable(bool errors);
     void OpenSystems();
-    // The bar moved: the strategy of its deck count judges (`reload`: also when the count is the same).
+    // The bar moved: the player's decks take its count and the strategy loaded for them judges
+    // (`reload`: also when the count is the same).
     void DecksChanged(bool reload);
 
     DrillFrame& RunFrame() override { return m_drill->Frame(); }

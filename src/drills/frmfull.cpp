@@ -46,6 +46,8 @@ frmfull::frmfull(DrillsHost& host, QWidget* parent)
     const PlayerRecord& record = *m_host.Player;
     FullTableDrillSetup setup;
     setup.Options = LoadFullOptions(record);
+    // The load runs the Decks bar's rule: the player's decks are the drill's.
+    SetPlayerDecks(setup.Options.Decks);
     TableDrillSetup(setup);
     DrillFrameView& view = *this;
     m_drill = std::make_unique<FullTableDrill>(std::move(setup), m_random, *m_host.Pauses, *m_waiter, view);
@@ -69,6 +71,8 @@ frmfull::frmfull(DrillsHost& host, QWidget* parent)
     m_timer = MakeClockTimer();
 
     ShowOptions(m_drill->Setup().Options);
+    connect(Decks, &QSlider::valueChanged, this,
+            [this](int decks) { m_drill->SetStrategy(SetPlayerDecks(decks)); });
     if (m_host.Style) m_host.Style(*this);
     if (m_host.Introduce) m_host.Introduce(157);
 }

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -20,11 +22,16 @@
 #include "drills/frmChipsD.h"
 #include "drills/frmGenOpt.h"
 #include "drills/frmcount.h"
+#include "drills/frmdepth.h"
 #include "drills/frmdrills.h"
+#include "drills/frmflash.h"
+#include "drills/frmfull.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "engine/StrategyLoader.h"
 #include "graphics/TableSurfaces.h"
 #include "layout/PhotoPlaces.h"
+#include "platform/GeneratorFolder.h"
 #include "reports/ReportPages.h"
 #include "reports/ppv.h"
 #include "round/BetAmounts.h"
@@ -127,9 +134,7 @@ struct TableFacts {
           RunningCount(g.Count.RunningCount),
           TrueCount(g.Count.TrueCount),
           Tallies(g.Count.RankTallies),
-          StrategyName(g.Strategy.PlayStrategyName),
-          IndexTables(g.Strategy.IndexTables),
-          CountTags(g.Strategy.CountTags) {}
+          StrategyName(g.Strategy.PlayStrategyName) {}
     std::int16_t Decks;
     decltype(TableLayout::CardPosTable) CardPos;
     decltype(TableLayout::BankPos) BankPos;
@@ -141,9 +146,22 @@ struct TableFacts {
     std::int16_t TrueCount;
     decltype(CountState::RankTallies) Tallies;
     std::string StrategyName;
-    IndexTableSet IndexTables;
-    decltype(StrategyValues::CountTags) CountTags;
 };
+
+// The player's strategy as the program loads it for a deck count.
+StrategyState StrategyFor(test::ComposedRun& run, int decks) {
+    PlayerRecord copy = run.game.Player();
+    copy.Decks = static_cast<std::int16_t>(decks);
+    StrategyState state;
+    ReloadStrategy(state, copy, run.game.Files.IndexMask.Blocks,
+                   StrategyFolders{run.services.DataFolder, ReadGeneratorFolder()});
+    return state;
+}
+
+bool SameStrategy(const StrategyState& a, const StrategyState& b) {
+    return a.IndexTables == b.IndexTables && a.InsuranceIndex == b.InsuranceIndex &&
+           a.StartCounts == b.StartCounts && a.CountTags == b.CountTags;
+}
 
 int PixelsOf(const QImage& picture, QRgb colour) {
     int n = 0;
@@ -155,8 +173,9 @@ int PixelsOf(const QImage& picture, QRgb colour) {
 
 // From the table between rounds, twice: the general options set the answers typed, then given on
 // the pad; a counting run goes to its results each time and the table comes back as it was, its
-// money drawn afresh. With option 159 off the felt and sprites go while the drills are up; with it
-// on they stay.
+// money drawn afresh. The drill's Decks bar sets the player's decks while the drills are up; the
+// table gets its own back, with the strategy for them. With option 159 off the felt and sprites go while the
+// drills are up; with it on they stay.
 TEST_F(DrillsProgram, ACountingRunFromTheTableAndBack) {
     DrillsRun run(m_data, m_lock);
     ASSERT_TRUE(run.StartTable());
@@ -185,6 +204,8 @@ TEST_F(DrillsProgram, ACountingRunFromTheTableAndBack) {
         SetOption(player, Opt::KeepGraphicsInDrills, keep);
         run.game.Count.RunningCount = 4;  // a count in the middle of the shoe
         const TableFacts before(run.game);
+        ASSERT_NE(before.Decks, 1);  // the drill's
+        int decksInDrill = 0;
         bool optionsSet = false;
         bool feltWhileAway = false;
         bool facesWhileAway = false;
@@ -217,6 +238,7 @@ TEST_F(DrillsProgram, ACountingRunFromTheTableAndBack) {
                 ASSERT_NE(count, nullptr);
                 count->Drills[3]->setChecked(true);  // Running Count
                 count->Decks->setValue(1);
+                decksInDrill = player.Decks;
                 count->TimerMode[2]->setChecked(true);  // Count Up: the run waits for Next
                 count->Launch->click();
                 DrillFrame& f = count->Drill().Frame();
@@ -256,7 +278,9 @@ TEST_F(DrillsProgram, ACountingRunFromTheTableAndBack) {
         EXPECT_FALSE(controls.cmdlimit->isHidden());
         EXPECT_FALSE(controls.pnlerr->isHidden());
         const TableFacts after(run.game);
+        EXPECT_EQ(decksInDrill, 1);
         EXPECT_EQ(after.Decks, before.Decks);
+        EXPECT_EQ(run.round->Context().Shoe.Decks, before.Decks);
         EXPECT_TRUE(after.CardPos == before.CardPos);
         EXPECT_TRUE(after.BankPos == before.BankPos);
         EXPECT_EQ(after.SeatFan, before.SeatFan);
@@ -270,8 +294,7 @@ TEST_F(DrillsProgram, ACountingRunFromTheTableAndBack) {
         EXPECT_EQ(countAfterRun.TrueCount, before.TrueCount);
         EXPECT_EQ(countAfterRun.Tallies, before.Tallies);
         EXPECT_EQ(after.StrategyName, before.StrategyName);
-        EXPECT_TRUE(after.IndexTables == before.IndexTables);
-        EXPECT_EQ(after.CountTags, before.CountTags);
+        EXPECT_TRUE(SameStrategy(run.game.Strategy, StrategyFor(run, before.Decks)));
         const TableSurfaces& surfaces = run.services.Surfaces;
         // Every hand the user plays shows the money it holds (none between rounds) over the felt.
         for (const int hand : userHands) {
@@ -407,6 +430,70 @@ TEST_F(DrillsProgram, TheChipDrillPrintsTheFlashCardReport) {
     EXPECT_TRUE(has("Flash Card Drills"));
     EXPECT_TRUE(has("Error List"));
     EXPECT_TRUE(run.table.isVisible());
+}
+
+// Each drill's Decks bar is the player's decks: its window's load sets them to the drill's own
+// decks, a move of the bar sets them again, and the playing strategy is loaded for them each time.
+// Back at the table the player's decks are those from before, with their strategy, and the shoe
+// is the table's own.
+TEST_F(DrillsProgram, EachDrillsDecksBarSetsThePlayersDecks) {
+    DrillsRun run(m_data, m_lock);
+    ASSERT_TRUE(run.StartTable());
+    PlayerRecord& player = run.game.Player();
+    ASSERT_EQ(player.Decks, 6);  // the casino game's
+    // One deck plays apart from the others in the player's strategy: the loads show in it.
+    player.DrillSettings.Count3 = 1;  // the counting drills' decks
+    player.DrillSettings.Full2 = 5;   // the full-table drills'
+    player.DrillSettings.Flash3 = 1;  // the flash card drill's
+    player.DrillSettings.Depth1 = 7;  // the discard tray drill's
+    const auto strategyFor = [&run](int decks) { return StrategyFor(run, decks); };
+    const auto same = SameStrategy;
+    struct Case {
+        int Button;  // on the drills screen
+        int Stored;  // the drill's own decks
+    };
+    const Case cases[] = {{2, 1}, {3, 5}, {0, 1}, {1, 7}};
+    int last = 0;
+    int opened = 0;
+    DrillsFromTheTable(run, [&](frmdrills& screen) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.Button);
+            screen.DialogShown = [&](QDialog& dialog) {
+                ++opened;
+                QAbstractSlider* bar = nullptr;
+                if (auto* count = qobject_cast<frmcount*>(&dialog)) bar = count->Decks;
+                if (auto* full = qobject_cast<frmfull*>(&dialog)) bar = full->Decks;
+                if (auto* flash = qobject_cast<frmflash*>(&dialog)) bar = flash->Decks;
+                if (auto* depth = qobject_cast<frmdepth*>(&dialog)) bar = depth->VScroll1[1];
+                ASSERT_NE(bar, nullptr);
+                ASSERT_EQ(bar->value(), c.Stored);
+                EXPECT_EQ(player.Decks, c.Stored);
+                EXPECT_TRUE(same(run.game.Strategy, strategyFor(c.Stored)));
+                bar->setFocus();
+                QTest::keyClick(bar, Qt::Key_Up);
+                QTest::keyClick(bar, Qt::Key_Up);
+                ASSERT_NE(bar->value(), c.Stored);
+                last = bar->value();
+                EXPECT_EQ(player.Decks, last);
+                EXPECT_TRUE(same(run.game.Strategy, strategyFor(last)));
+                if (auto* count = qobject_cast<frmcount*>(&dialog)) {
+                    EXPECT_TRUE(same(count->Drill().Setup().Strategy, strategyFor(last)));
+                } else if (auto* full = qobject_cast<frmfull*>(&dialog)) {
+                    EXPECT_TRUE(same(full->Drill().Setup().Strategy, strategyFor(last)));
+                } else if (auto* flash = qobject_cast<frmflash*>(&dialog)) {
+                    EXPECT_TRUE(same(flash->Drill().Setup().Engine.Strategy, strategyFor(last)));
+                }
+                dialog.close();
+            };
+            screen.DrillButtons[static_cast<std::size_t>(c.Button)]->click();
+        }
+    });
+    EXPECT_EQ(opened, 4);
+    ASSERT_NE(last, 6);
+    EXPECT_EQ(player.Decks, 6);
+    EXPECT_EQ(run.game.Start.Run.DecksInPlay, 6);
+    EXPECT_EQ(run.round->Context().Shoe.Decks, 6);
+    EXPECT_TRUE(same(run.game.Strategy, strategyFor(6)));
 }
 
 }  // namespace

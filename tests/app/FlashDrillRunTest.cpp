@@ -56,7 +56,8 @@ QPoint HandleOf(QSlider& bar) {
 }
 
 // The Decks bar of the flash drill's option page, moved by the wheel, by the arrow keys and by a
-// click on its track, hands the drill the strategy of the deck count it shows after every move.
+// click on its track, hands the drill the strategy of the deck count it shows after every move,
+// and the player's decks follow it.
 TEST_F(FlashDrillRun, TheDecksBarReloadsTheStrategyHoweverItMoves) {
     test::DrillsRun run(m_data, m_lock);
     ASSERT_TRUE(run.StartTable());
@@ -86,6 +87,7 @@ TEST_F(FlashDrillRun, TheDecksBarReloadsTheStrategyHoweverItMoves) {
                 << "the bar went from " << before << " to " << bar.value()
                 << " decks; the strategy judging is not that of " << bar.value();
             EXPECT_EQ(flash.DecksText->text(), QString::number(bar.value()));
+            EXPECT_EQ(run.game.Player().Decks, bar.value());
             moved.emplace_back(way);
         };
         int before = bar.value();

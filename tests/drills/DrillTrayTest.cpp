@@ -74,6 +74,7 @@ TEST(DrillTrayLayout, ThickCardsRaiseTheTopUpToSixDecks) {
         EXPECT_EQ(l.Top, c.Top);
         EXPECT_EQ(l.destpic.Height, 448 - c.Top);
         EXPECT_EQ(l.Thickness, c.Drawn);
+        EXPECT_EQ(l.ThicknessReset, c.Drawn != c.Thickness);
     }
 }
 

@@ -247,6 +247,31 @@ TEST(frmcountTray, ANewPlayersLookShowsTheTrayForOneOrTwoDecks) {
     }
 }
 
+// A drawn tray above six decks is drawn 1 thick, and the player's thickness becomes 1 with it; six
+// decks or a photo style keep the player's thickness.
+TEST(frmcountTray, ADrawnTrayAboveSixDecksSetsThePlayersThicknessToOne) {
+    struct Case {
+        int Style;
+        int Decks;
+        float Thickness;  // the player's afterwards
+    };
+    const Case cases[] = {{kDrawnTrayStyle, 7, 1.0F}, {kDrawnTrayStyle, 6, 1.1F}, {0, 8, 1.1F}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "style " << c.Style << ", " << c.Decks << " decks");
+        Host h;
+        h.Player.TrayThickness = 1.1F;
+        h.H.Session.TrayStyle = c.Style;
+        frmcount w(h.H);
+        w.resize(1200, 760);
+        w.show();
+        w.Drills[0]->setChecked(true);
+        w.Decks->setValue(c.Decks);
+        w.DealSpeed->setValue(200);
+        w.Launch->click();
+        EXPECT_FLOAT_EQ(h.Player.TrayThickness, c.Thickness);
+    }
+}
+
 // The drawn tray at the places its steps name.
 TEST(DrillTrayPicture, DrawnTrayPixels) {
     Host h;

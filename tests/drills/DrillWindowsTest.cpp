@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLCDNumber>
@@ -724,7 +725,8 @@ TEST(frmcountWindow, TheCardLiesAsTheOrientationAsks) {
     }
 }
 
-// The table's own state stays as it was: the drills work on copies.
+// The table's own state stays as it was: the drills work on copies. The Decks bar sets the player's
+// decks only while the drills are up.
 TEST(DrillsTool, RunsFromTheTableOnCopiesAndShowsTheTableAgain) {
     testing::TempFolder data;
     Game run;
@@ -744,6 +746,7 @@ TEST(DrillsTool, RunsFromTheTableOnCopiesAndShowsTheTableAgain) {
     table.show();
     bool tableHidden = false;
     bool ran = false;
+    int decksInDrill = 0;
     QString results;
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -753,6 +756,7 @@ TEST(DrillsTool, RunsFromTheTableOnCopiesAndShowsTheTableAgain) {
                     auto* count = qobject_cast<frmcount*>(&dialog);
                     ASSERT_NE(count, nullptr);
                     count->Decks->setValue(8);
+                    decksInDrill = run.Player().Decks;
                     count->Drills[0]->setChecked(true);
                     count->DealSpeed->setValue(200);
                     count->Launch->click();  // a whole Quick Count on immediate waits
@@ -775,9 +779,55 @@ TEST(DrillsTool, RunsFromTheTableOnCopiesAndShowsTheTableAgain) {
     EXPECT_EQ(stats.NextSlot[0], 1);
     EXPECT_EQ(stats.RunRating[0][0], 0);
     EXPECT_TRUE(table.isVisible());
+    EXPECT_NE(decks, 8);
+    EXPECT_EQ(decksInDrill, 8);
     EXPECT_EQ(run.Player().Decks, decks);
     EXPECT_EQ(run.Count.RunningCount, 3.0F);
     EXPECT_EQ(LoadCountOptions(run.Player()).Decks, 8);
+}
+
+// "Exit Casino Ovanta" closes the table, which saves the player: the decks a drill's bar set are not
+// the ones it saves.
+TEST(DrillsTool, ExitingTheProgramFromTheDrillsKeepsThePlayersDecks) {
+    testing::TempFolder data;
+    Game run;
+    Services svc(run, {data.Path(), ProgramFolder::Locate(), std::make_unique<test::RecordingSoundOutput>(),
+                       std::make_unique<ImmediateWaits>()});
+    svc.Messages.InstallTestAnswers();
+    ASSERT_TRUE(svc.Players.Open(data.Path() / "names.dat").Ok);
+    ApplyNewPlayerDefaults(run.Player(), "Tester", 3, false);
+    ASSERT_TRUE(svc.Players.AppendPlayer(run.Player(), run.Start.PlayerNumber).Ok);
+    const int decks = run.Player().Decks;
+    RegisterDrillsTools(svc.Tools);
+    struct Table : QWidget {
+        Game* Run = nullptr;
+        int DecksAtClose = 0;
+        void closeEvent(QCloseEvent* e) override {
+            DecksAtClose = Run->Player().Decks;
+            QWidget::closeEvent(e);
+        }
+    } table;
+    table.Run = &run;
+    table.show();
+    int decksInDrill = 0;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* screen = qobject_cast<frmdrills*>(w)) {
+                screen->DialogShown = [&](QDialog& dialog) {
+                    auto* count = qobject_cast<frmcount*>(&dialog);
+                    ASSERT_NE(count, nullptr);
+                    count->Decks->setValue(8);
+                    decksInDrill = run.Player().Decks;
+                    count->ExitOptions->click();
+                    QTimer::singleShot(0, screen, [screen] { screen->ExitProgram->click(); });
+                };
+                screen->DrillButtons[2]->click();
+            }
+    });
+    svc.Tools.Open(QStringLiteral("drills"), {table, run, svc});
+    ASSERT_NE(decks, 8);
+    EXPECT_EQ(decksInDrill, 8);
+    EXPECT_EQ(table.DecksAtClose, decks);  // 0 had the table not been closed
 }
 
 // The results page's captions read on its background, light or dark.

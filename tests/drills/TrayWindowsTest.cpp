@@ -413,26 +413,31 @@ TEST(frmdepth, DrillScreenLayout) {
     d.W.Stop->click();
 }
 
-// The decks bar takes the drill's own strategy for its decks: the ace pads' labels follow that
-// strategy's tens' tag, and the player's decks stay as they were.
-TEST(frmdepth, DecksBarTakesTheStrategyForItsDecks) {
+// The decks bar is the player's: the player's decks take its value and the strategy is loaded for
+// them, whose tens' tag the ace pads' labels follow. "Full Deck" moving the bar moves them too.
+TEST(frmdepth, DecksBarSetsThePlayersDecksAndReloadsTheStrategy) {
     Host h;
-    std::vector<int> asked;
-    h.H.StrategyForDecks = [&](int decks) {
-        asked.push_back(decks);
+    h.Player.DrillSettings.Depth1 = 5;
+    std::vector<int> loaded;
+    h.H.ReloadStrategy = [&] {
+        loaded.push_back(h.Player.Decks);
         StrategyState s = h.H.Strategy;
-        s.CountTags[10] = decks >= 6 ? -20 : -10;
+        s.CountTags[10] = h.Player.Decks >= 6 ? -20 : -10;
         return s;
     };
-    const int playerDecks = h.Player.Decks;
     DepthWindow d(h);
-    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(loaded, std::vector<int>{5});  // the load's change of the bar
+    EXPECT_EQ(h.Player.Decks, 5);
     d.W.VScroll1[1]->setValue(6);
-    EXPECT_EQ(asked.back(), 6);
+    EXPECT_EQ(h.Player.Decks, 6);
     EXPECT_EQ(d.D().Setup().TenTag, -20);
-    d.W.VScroll1[1]->setValue(3);
+    d.W.VScroll1[1]->setValue(2);
+    EXPECT_EQ(h.Player.Decks, 2);
     EXPECT_EQ(d.D().Setup().TenTag, -10);
-    EXPECT_EQ(h.Player.Decks, playerDecks);
+    d.W.OptC[0]->click();  // "Full Deck" takes 3 decks
+    EXPECT_EQ(d.W.VScroll1[1]->value(), 3);
+    EXPECT_EQ(h.Player.Decks, 3);
+    EXPECT_EQ(loaded, (std::vector<int>{5, 6, 2, 3}));
 }
 
 TEST(frmdepth, CustomizeTrayChangesTheNextPicture) {
@@ -464,6 +469,14 @@ TEST(frmdepth, TrayGeometryTakesTheThicknessAsStored) {
     d.W.Launch->click();
     EXPECT_EQ(d.W.TrayShown().size(), QSize(293, 415));
     d.W.Stop->click();
+    EXPECT_FLOAT_EQ(h.Player.TrayThickness, 1.2F);
+    // Above six decks the drawn tray is 1 thick, and so is the player's setting from then on.
+    d.W.ExitDrill->click();
+    d.W.VScroll1[1]->setValue(7);
+    d.W.Launch->click();
+    EXPECT_EQ(d.W.TrayShown().size(), QSize(293, 407));
+    d.W.Stop->click();
+    EXPECT_FLOAT_EQ(h.Player.TrayThickness, 1.0F);
 }
 
 // The counting drill's "Customize Tray Style" opens the same dialog on the drills' look.
