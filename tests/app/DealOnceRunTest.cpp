@@ -25,6 +25,8 @@ TEST_F(DealOnce, TheBettingTimeEndingInsideTheBetAdviceDealsNoSecondRound) {
     count.TrueCount = 7;
     count.BetCount = 7;
     ASSERT_TRUE(j.BetByMouse()) << j.State();
+    // No blackjack: a round that ended at once would let the timer deal the next one within the wait.
+    ASSERT_TRUE(j.StackDeal({10, 6}, 9, 8)) << j.State();
     const std::int64_t roundsBefore = j.Player().SessionExtremes.Rounds;
     const int dealsBefore = j.Run().program.Round().Engine().DealsRun();
     // A new player's dealer, with under two seconds of betting time left: it runs out inside the
