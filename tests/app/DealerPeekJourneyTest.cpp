@@ -85,6 +85,8 @@ TEST_P(DealerPeekJourneyTest, TheUsersTwentyLosesToTheDealersBlackjack) {
             },
             30000, "the user's decision or the round's end"))
             << round;
+        // The wait can end on the decision before the sampling timer saw it.
+        asked = asked || (t.UserToPlay && t.HandInProgress);
         EXPECT_EQ(asked, !r.Peeks) << round << (r.Peeks ? ": the dealer did not peek" : ": no decision");
         if (t.HandInProgress) {
             j.Tap('s');
