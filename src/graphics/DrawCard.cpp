@@ -331,31 +331,11 @@ void Draw(DrawCardContext& c, int slot, int card, int face, bool past) {
     const auto at = [](int cardSlot) { return static_cast<std::size_t>(cardSlot); };
     const bool valued = past || slot < 0 || m.HandCardValues.at(at(slot)) != 0;
     if (!valued) return;
-    const int seat = slot < 0 ? 0 : slot / 60;
 
-    CardPlaceInputs pin;
-    pin.Slot = slot;
-    pin.SeatFan = seat < static_cast<int>(c.Layout.SeatFan.size())
-                      ? c.Layout.SeatFan[static_cast<std::size_t>(seat)]
-                      : 0;
-    if (slot >= 0) {
-        pin.HandDoubled = m.DoubledHand.at(at(slot / 10)) == 1;
-        // Hand 48 holds a single card place (480): it has no fourth card.
-        const int fourth = FirstCardSlotOf(slot / 10) + 3;
-        if (fourth < kCardSlots) pin.FourthCardValue = m.HandCardValues.at(at(fourth));
-    }
-    pin.TournamentMode = c.Options.TournamentMode;
-    pin.UltraReal = c.Face.UltraReal;
-    const Point16 pos = c.Layout.CardPos(slot);
-    pin.X = pos.X;
-    pin.Y = pos.Y;
-    pin.W = c.Face.CardSize.Width;
-    pin.H = c.Face.CardSize.Height;
-    pin.DealerSide = c.Layout.DealerSide;
-    pin.CardDrift = c.Layout.CardDrift;
+    const CardPlaceInputs pin = PlaceInputs(c, slot);
     const CardPlace place = PlaceCard(pin);
 
-    CardDraw d{c, t, slot, card, pin.W, pin.H, pos.X, pos.Y, c.Face.UltraReal && slot < 11};
+    CardDraw d{c, t, slot, card, pin.W, pin.H, pin.X, pin.Y, c.Face.UltraReal && slot < 11};
     if (place.GrowsSeatBox)
         GrowSeatBox(t, place.Seat, place.Rect.X, place.Rect.Y, place.Rect.W, place.Rect.H);
 
@@ -427,6 +407,32 @@ void DrawCard(DrawCardContext& c, int slot, int card, int face) {
 void DrawPastCard(DrawCardContext& c, int slot, int card) {
     c.CardAnim = 0;
     DrawCardAt(c, slot, card, 1, true);
+}
+
+CardPlaceInputs PlaceInputs(const DrawCardContext& c, int slot) {
+    const TableModel& m = c.Table;
+    const int seat = slot < 0 ? 0 : slot / 60;
+    CardPlaceInputs pin;
+    pin.Slot = slot;
+    pin.SeatFan = seat < static_cast<int>(c.Layout.SeatFan.size())
+                      ? c.Layout.SeatFan[static_cast<std::size_t>(seat)]
+                      : 0;
+    if (slot >= 0) {
+        pin.HandDoubled = m.DoubledHand.at(static_cast<std::size_t>(slot / 10)) == 1;
+        // Hand 48 holds a single card place (480): it has no fourth card.
+        const int fourth = FirstCardSlotOf(slot / 10) + 3;
+        if (fourth < kCardSlots) pin.FourthCardValue = m.HandCardValues.at(static_cast<std::size_t>(fourth));
+    }
+    pin.TournamentMode = c.Options.TournamentMode;
+    pin.UltraReal = c.Face.UltraReal;
+    const Point16 pos = c.Layout.CardPos(slot);
+    pin.X = pos.X;
+    pin.Y = pos.Y;
+    pin.W = c.Face.CardSize.Width;
+    pin.H = c.Face.CardSize.Height;
+    pin.DealerSide = c.Layout.DealerSide;
+    pin.CardDrift = c.Layout.CardDrift;
+    return pin;
 }
 
 }  // namespace ovanta

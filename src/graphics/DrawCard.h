@@ -5,6 +5,7 @@
 
 #include "base/Waits.h"
 #include "graphics/CardFace.h"
+#include "graphics/CardPlacement.h"
 #include "graphics/TableSurfaces.h"
 #include "layout/TableLayout.h"
 #include "round/TableModel.h"
@@ -65,5 +66,8 @@ void DrawCard(DrawCardContext& c, int slot, int card, int face);
 // Draws card 1..52 of a hand already taken off the table face up at its old slot, without
 // animation, though the model no longer holds a card there (the last hand shown again).
 void DrawPastCard(DrawCardContext& c, int slot, int card);
+// What decides where a card at slot lies as the table stands: its seat's fan, its hand doubled and
+// the hand's fourth card, the card size and the table's layout.
+CardPlaceInputs PlaceInputs(const DrawCardContext& c, int slot);
 
 }  // namespace ovanta

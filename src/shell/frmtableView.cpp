@@ -322,31 +322,15 @@ void frmtableView::KeepLabelsOnTop(const QRect& card) {
 }
 
 QRegion frmtableView::HandPlaces(const DrawCardContext& cards, int hand) const {
-    const int w = cards.Face.CardSize.Width;
-    const int h = cards.Face.CardSize.Height;
-    const int seat = hand / 6;
-    CardPlaceInputs pin;
-    pin.SeatFan = seat < static_cast<int>(cards.Layout.SeatFan.size())
-                      ? cards.Layout.SeatFan[static_cast<std::size_t>(seat)]
-                      : 0;
-    pin.HandDoubled = hand < static_cast<int>(cards.Table.DoubledHand.size()) &&
-                      cards.Table.DoubledHand[static_cast<std::size_t>(hand)] == 1;
-    pin.TournamentMode = cards.Options.TournamentMode;
-    pin.UltraReal = cards.Face.UltraReal;
-    pin.W = w;
-    pin.H = h;
-    pin.DealerSide = cards.Layout.DealerSide;
-    pin.CardDrift = cards.Layout.CardDrift;
     QRegion places;
     for (int k = 0; k < 8; ++k) {
         const int slot = 10 * hand + k;
         if (slot >= kCardSlots) break;
-        const Point16 at = cards.Layout.CardPos(slot);
-        places += QRect(at.X, at.Y, w, h);
+        CardPlaceInputs pin = PlaceInputs(cards, slot);
+        // A third card drawn crosswise before a fourth came still lies there until the next redraw.
+        pin.FourthCardValue = 0;
+        places += QRect(pin.X, pin.Y, pin.W, pin.H);
         // A card lying sideways (an end seat's, a doubled hand's third) reaches past its place.
-        pin.Slot = slot;
-        pin.X = at.X;
-        pin.Y = at.Y;
         const CardPlace place = PlaceCard(pin);
         if (place.Sideways || place.Doubled)
             places += QRect(place.Rect.X, place.Rect.Y, place.Rect.W, place.Rect.H);

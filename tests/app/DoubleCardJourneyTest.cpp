@@ -168,20 +168,9 @@ INSTANTIATE_TEST_SUITE_P(Ways, DoubleCardJourneyTest, ::testing::ValuesIn(kDoubl
 
 // Where the card of `slot` lies: the seat's own way, or across it as a doubled hand's third card.
 QRect PlaceOf(Journey& j, int slot, bool crosswise) {
-    const DrawCardContext& cards = *j.Run().services.CardDrawing;
-    const int seat = slot / 60;
-    CardPlaceInputs pin;
-    pin.Slot = slot;
-    pin.SeatFan = cards.Layout.SeatFan[static_cast<std::size_t>(seat)];
+    CardPlaceInputs pin = PlaceInputs(*j.Run().services.CardDrawing, slot);
     pin.HandDoubled = crosswise;
-    pin.TournamentMode = cards.Options.TournamentMode;
-    const Point16 at = cards.Layout.CardPos(slot);
-    pin.X = at.X;
-    pin.Y = at.Y;
-    pin.W = cards.Face.CardSize.Width;
-    pin.H = cards.Face.CardSize.Height;
-    pin.DealerSide = cards.Layout.DealerSide;
-    pin.CardDrift = cards.Layout.CardDrift;
+    pin.FourthCardValue = 0;
     const CardPlace place = PlaceCard(pin);
     return QRect(place.Rect.X, place.Rect.Y, place.Rect.W, place.Rect.H);
 }

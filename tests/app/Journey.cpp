@@ -681,7 +681,7 @@ bool Journey::StackDeal(std::vector<int> userCards, int dealerUp, int dealerHole
 
 bool Journey::StackSpots(std::vector<std::vector<int>> spotCards, int dealerUp, int dealerHole) {
     if (ShufflesBeforeTheDeal(Table(), Player())) return false;
-    m_dealWish = DealWish{std::move(spotCards), dealerUp, dealerHole};
+    m_dealWish = DealWish{std::move(spotCards), dealerUp, dealerHole, {}, {}};
     return true;
 }
 
