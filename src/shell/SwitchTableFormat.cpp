@@ -276,6 +276,9 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
 
     if (format == kTournamentFormat) {
         if (hooks.TournamentSetUp) hooks.TournamentSetUp();
+        // The set-up switched to the table it built; a caller storing 7 would set the tournament up
+        // anew at the next start and lose the round under way.
+        format = player.TableFormat;
         return {};
     }
     const int layoutFormat = format;

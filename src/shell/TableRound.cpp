@@ -19,6 +19,7 @@
 #include "round/StepTimers.h"
 #include "shell/Services.h"
 #include "shell/TableSounds.h"
+#include "shell/TournamentOpening.h"
 #include "shell/frmtable.h"
 
 namespace ovanta {
@@ -112,10 +113,41 @@ void TableRound::OpenPlay() {
     if (!m_engine->OpenTable()) return;
     // Team play starts by looking for a good table.
     const PlayerRecord& p = m_game.Player();
+    if (p.TournamentMode != 2) ShowTournamentOpening();
     if (p.TournamentMode == 2 && (GetOption(p, Opt::TeamPlay) || GetOption(p, Opt::TeamPlayShowsCount)))
         m_game.Table.TeamPlayActive = true;
     // The first round's betting: computer seats bet, the user places bets.
     RunBetting();
+}
+
+// A tournament left in a round offers to go on with it: the Go button, the boards and the status
+// box say where it stands. The shoe made just before would clear the status box.
+void TableRound::ShowTournamentOpening() {
+    PlayerRecord& p = m_game.Player();
+    TableModel& t = m_game.Table;
+    TournamentBoardState board;
+    board.TournamentMode = p.TournamentMode;
+    board.TournamentRound = p.TournamentRound;
+    board.MinutesPlayed = p.MinutesPlayed;
+    board.RoundLength = p.RoundLength;
+    board.Rounds = p.TournamentSettings.Rounds;
+    board.BuyIn = Money::FromWhole(p.TournamentSettings.BuyIn);
+    for (std::size_t seat = 0; seat < board.SeatPlayers.size(); ++seat) {
+        board.SeatPlayers[seat] = p.SeatEnabled[seat] != 0;
+        board.SeatBankrolls[seat] = t.SeatBankrolls[seat];
+    }
+    const TournamentOpening opening = OpenTournament(board);
+    p.TournamentRound = board.TournamentRound;
+    p.MinutesPlayed = board.MinutesPlayed;
+    for (std::size_t seat = 0; seat < board.SeatBankrolls.size(); ++seat)
+        t.SeatBankrolls[seat] = board.SeatBankrolls[seat];
+    t.TournamentStartPending = opening.GoCaption == "Start";
+    TableView& view = m_context->View;
+    view.SetCaption(TableControl::TablePanel, opening.CountLabel, 7);
+    view.SetCaption(TableControl::Go, opening.GoCaption);
+    for (std::size_t k = 0; k < opening.BoardValues.size(); ++k)
+        view.SetCaption(TableControl::TournamentBoard, opening.BoardValues[k], static_cast<int>(k));
+    view.ShowStatus(opening.StatusText, 0xFFFFFF);
 }
 
 void TableRound::RunBetting() {

@@ -52,6 +52,8 @@ class TableRound : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // A tournament's first activation: where it stands, on the Go button, the boards and the status.
+    void ShowTournamentOpening();
     // The player's settings as the round reads them.
     RoundSettings SettingsFromPlayer();
     void RefreshOptions();

@@ -29,7 +29,6 @@ namespace ovanta {
 
 namespace {
 
-constexpr std::uint32_t kWhite = 16777215;
 constexpr std::uint32_t kPausedColour = 0x00FFFF;  // yellow, as 0xBBGGRR
 
 void SetForeBack(QWidget& widget, std::int32_t fore, std::int32_t back) {
@@ -375,14 +374,6 @@ void frmtable::Activate() {
         menu->setText(QStringLiteral("&Menu"));
         menu->setVisible(true);
         if (m_dealerErrors) m_controls->cmderror->setVisible(true);
-    } else if (m_tournamentBoard) {
-        const TournamentOpening opening = OpenTournament(*m_tournamentBoard);
-        m_controls->Panel3D1[7]->setText(QString::fromStdString(opening.CountLabel));
-        m_controls->cmdGo->setText(QString::fromStdString(opening.GoCaption));
-        if (m_model) m_model->TournamentStartPending = opening.GoCaption == "Start";
-        for (std::size_t k = 0; k < opening.BoardValues.size(); ++k)
-            m_controls->pnltour[k]->setText(QString::fromStdString(opening.BoardValues[k]));
-        emit StatusRequested(QString::fromStdString(opening.StatusText), kWhite);
     }
     // The opening may run a whole betting phase with events running: the window may be gone after.
     const QPointer<frmtable> self(this);

@@ -22,7 +22,6 @@
 #include "round/TableView.h"
 #include "shell/LimitSign.h"
 #include "shell/PeekPanelModel.h"
-#include "shell/TournamentOpening.h"
 
 namespace ovanta {
 
@@ -73,8 +72,6 @@ class frmtable : public QMainWindow {
     }
     // Another owner's part of the peek data (the discards' tags), refreshed with the rest.
     void AddPeekRefresh(std::function<void()> refresh) { m_peekRefreshes.push_back(std::move(refresh)); }
-    // The tournament's figures, read and set by the first activation in a tournament.
-    void SetTournamentBoard(TournamentBoardState* board) { m_tournamentBoard = board; }
     // Called by the play-out for the first hand slot of a user's seat.
     void SetRedrawHandHook(std::function<void(std::int16_t&)> hook) { m_redrawHand = std::move(hook); }
     // The hand's action buttons report a press here.
@@ -155,8 +152,6 @@ class frmtable : public QMainWindow {
     void MoveHelper();
     // The first activation: the round engine opens play (ordinary play or a tournament).
     void OpeningPlay(bool tournament);
-    // A status text for the status box, with its colour (RGB as 0xBBGGRR).
-    void StatusRequested(const QString& text, std::uint32_t color);
     void Minimised();
     void Restored();
     // The window unloads: the program ends after the owners have released what they hold.
@@ -198,7 +193,6 @@ class frmtable : public QMainWindow {
     const PeekPanelData* m_peekData = nullptr;
     std::function<void()> m_peekRefresh;
     std::vector<std::function<void()>> m_peekRefreshes;
-    TournamentBoardState* m_tournamentBoard = nullptr;
     std::function<void(std::int16_t&)> m_redrawHand;
     std::function<void(ActionButton)> m_actionHandler;
     TableInputSink* m_input = nullptr;

@@ -554,7 +554,6 @@ void TableCommands::OpenTableFormat(const std::function<bool()>& showDialog, boo
     if (RefuseDuringHand("change the table format")) return;
     PlayerRecord& p = m_game.Player();
     m_table.View().StopStepTimer();
-    const std::int16_t before = p.TableFormat;
     const std::int16_t modeBefore = p.TournamentMode;
     const bool formatChosen = showDialog && showDialog();
     Save();
@@ -566,8 +565,9 @@ void TableCommands::OpenTableFormat(const std::function<bool()>& showDialog, boo
     // The Head-On table plays no tournament.
     if (modeBefore != kOrdinaryPlay && p.TournamentMode == kOrdinaryPlay) EndTournamentMode();
     constexpr int kTournamentFormat = 7;
-    if (p.TableFormat == kTournamentFormat && before != kTournamentFormat && m_showSettings) {
-        // The tournament's own settings first; the rebuild below then sets the tournament table up.
+    if (p.TableFormat == kTournamentFormat && modeBefore == kOrdinaryPlay && m_showSettings) {
+        // A tournament's own settings first, unless one is under way; the rebuild below then sets the
+        // tournament table up.
         CasinoState& casino = m_game.Start.Casino;
         casino.TournamentSetupRequest = -1;
         m_showSettings();

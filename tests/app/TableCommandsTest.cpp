@@ -172,10 +172,10 @@ TEST_F(TableCommandsTest, TheTournamentFormatOpensTheTournamentSettingsFirst) {
     services->Tools.Register(QStringLiteral("settings"), [&](const TableToolContext&) {
         ++settingsShown;
         request = game.Start.Casino.TournamentSetupRequest;
+        game.Player().TournamentMode = 0;  // a timed tournament, and OK
     });
     services->Tools.Register(QStringLiteral("table format"), [&](const TableToolContext& c) {
         game.Player().TableFormat = 7;
-        game.Player().TournamentMode = 2;
         if (c.Chosen) *c.Chosen = true;
     });
     commands->Register(services->Tools);
@@ -187,6 +187,7 @@ TEST_F(TableCommandsTest, TheTournamentFormatOpensTheTournamentSettingsFirst) {
     // The tournament table is set up: the bankroll is the buy-in.
     EXPECT_EQ(game.Table.Bankroll, Money::FromWhole(game.Player().TournamentSettings.BuyIn));
 
+    EXPECT_NE(game.Player().TableFormat, 7) << "stored as the format that sets the tournament up anew";
     Trigger(QStringLiteral("table format"));  // already a tournament: no settings again
     EXPECT_EQ(settingsShown, 1);
 }

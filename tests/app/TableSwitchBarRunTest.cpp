@@ -138,9 +138,12 @@ void SwitchTable(test::Journey& j, const Switch& to) {
     ASSERT_EQ(d.Fault(), "");
     const SetupPages::FormatPicture* format = SetupPages::FindFormatPicture(to.Picture);
     ASSERT_NE(format, nullptr);
+    // The tournament is set up on the seven-seat table with the dealer at the top.
+    const bool tournament = to.Picture == kTournament;
+    const int stored = tournament ? 3 : format->TableFormat;
     ASSERT_TRUE(j.Until(
         [&] {
-            return j.Player().TableFormat == format->TableFormat &&
+            return j.Player().TableFormat == stored && (j.Player().TournamentMode != 2) == tournament &&
                    j.TheGame().Layout.UltraReal == SetupPages::IsUltraReal(to.Picture) && j.Quiet();
         },
         30000, "the new table"));

@@ -403,6 +403,14 @@ TEST_F(TournamentFromTableLeave, ARestartAfterAKillGivesTheOwnOptionsBack) {
     again.whole.Activate();
     PlayerRecord& p = again.game.Player();
     ASSERT_NE(p.TournamentMode, 2);
+    // Killed in the middle of its first round: the round goes on where it was.
+    ASSERT_NE(again.table.GoButton(), nullptr);
+    EXPECT_EQ(again.table.GoButton()->text().toStdString(), "Restart");
+    EXPECT_EQ(again.table.StatusBox()->property("text").toString().toStdString(),
+              " Press RESTART to continue round ");
+    EXPECT_EQ(p.TournamentRound, 1);
+    ASSERT_TRUE(again.Start()) << "Restart did not go on with the round";
+    EXPECT_EQ(p.TournamentRound, 1);
     ASSERT_TRUE(again.Stop(kExitTournamentMode));
     ASSERT_EQ(p.TournamentMode, 2);
     const PlayerRecord saved = again.Saved();

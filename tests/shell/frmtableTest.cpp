@@ -237,30 +237,17 @@ TEST(frmtable, AWindowClosedForGoodWhilePlayOpensIsLeftAlone) {
     EXPECT_TRUE(watch.isNull());
 }
 
-TEST(frmtable, TheFirstActivationOfATournamentSetsItsBoards) {
+TEST(frmtable, TheFirstActivationOfATournamentOpensPlayAsATournament) {
     LayoutInputs in = MakeInputs(0, 1);
     in.TournamentMode = 0;
     in.TournamentPlayers = 4;
     frmtable table;
     table.ApplyLayout(Build(in), in);
-    TournamentBoardState board;
-    board.BuyIn = Money::FromWhole(250);
-    board.SeatPlayers = {true, true, false, false, false, false};
-    table.SetTournamentBoard(&board);
     QSignalSpy opening(&table, &frmtable::OpeningPlay);
-    QSignalSpy status(&table, &frmtable::StatusRequested);
     table.Activate();
     ASSERT_EQ(opening.count(), 1);
     EXPECT_TRUE(opening[0][0].toBool());
-    ASSERT_EQ(status.count(), 1);
-    EXPECT_EQ(status[0][0].toString(), " Press START to begin tournament ");
-    EXPECT_EQ(status[0][1].value<std::uint32_t>(), 16777215u);
-    const TableControls& c = frmtableProbe::Controls(table);
-    EXPECT_EQ(c.cmdGo->text(), "Start");
-    EXPECT_EQ(c.Panel3D1[7]->text(), "Minutes");
-    EXPECT_EQ(c.pnltour[1]->text(), "250");
-    EXPECT_EQ(c.pnltour[2]->text(), "0");
-    EXPECT_FALSE(c.cmderror->isVisibleTo(&table));
+    EXPECT_FALSE(frmtableProbe::Controls(table).cmderror->isVisibleTo(&table));
 }
 
 TEST(frmtable, HoveringTheAccuracyPanelShowsTheAccuracyGridAlone) {
