@@ -111,9 +111,9 @@ RoundSettings TableRound::SettingsFromPlayer() {
 void TableRound::OpenPlay() {
     RefreshSettings();
     if (!m_engine->OpenTable()) return;
-    // Team play starts by looking for a good table.
     const PlayerRecord& p = m_game.Player();
     if (p.TournamentMode != 2) ShowTournamentOpening();
+    // Team play starts by looking for a good table.
     if (p.TournamentMode == 2 && (GetOption(p, Opt::TeamPlay) || GetOption(p, Opt::TeamPlayShowsCount)))
         m_game.Table.TeamPlayActive = true;
     // The first round's betting: computer seats bet, the user places bets.
