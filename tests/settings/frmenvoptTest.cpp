@@ -342,6 +342,8 @@ TEST_F(SettingsDialog, LocatorJumpsToTheFolderAndMarksRed) {
     r.RunLocator = [&](frmlocate& locate) {
         shown = true;
         QListWidget* list = locate.List();
+        // Every rule and environment box but three, and the 36 option buttons with a folder.
+        EXPECT_EQ(list->count(), 193);
         EXPECT_TRUE(list->findItems("21 Madness", Qt::MatchExactly).isEmpty());
         EXPECT_EQ(list->findItems("Tipping on D.D. & Split", Qt::MatchExactly).size(), 1);
         for (int i = 1; i < list->count(); ++i)
