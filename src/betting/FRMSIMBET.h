@@ -119,6 +119,8 @@ class FRMSIMBET : public QDialog {
     void ReopenCell(QTableWidget* grid, int row, int column);
     BetSpins SpinValues() const;
     void SetSpinValues(const BetSpins& values);
+    // The shuffle spins of both pages and their captions, usable only under "Reset after shuffle".
+    void EnableShuffleSpins(bool on);
 
     BettingHost m_host;
     BetConfiguratorRequest m_request;
@@ -164,6 +166,7 @@ class FRMSIMBET : public QDialog {
     QTableWidget* m_g2 = nullptr;
     QComboBox* m_g2in = nullptr;
     QSpinBox* m_sp[52] = {};
+    QLabel* m_spCaption[52] = {};
     QCheckBox* m_opta = nullptr;
     QCheckBox* m_optb = nullptr;
     QCheckBox* m_opte = nullptr;

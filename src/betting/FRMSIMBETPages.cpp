@@ -95,7 +95,8 @@ QWidget* FRMSIMBET::BuildBasicPage() {
         spin->setObjectName(QStringLiteral("sp(%1)").arg(rows[i].index));
         spin->setRange(rows[i].low, rows[i].high);
         m_sp[rows[i].index] = spin;
-        spins->addWidget(new QLabel(QString::fromLatin1(rows[i].caption), page), i, 0);
+        m_spCaption[rows[i].index] = new QLabel(QString::fromLatin1(rows[i].caption), page);
+        spins->addWidget(m_spCaption[rows[i].index], i, 0);
         spins->addWidget(spin, i, 1);
         const BetSpin which = rows[i].spin;
         connect(spin, &QSpinBox::valueChanged, this, [this, which] { SpinChanged(which); });
@@ -150,7 +151,8 @@ QWidget* FRMSIMBET::BuildAdvancedPage() {
         spin->setObjectName(QStringLiteral("sp(%1)").arg(row.index));
         spin->setRange(row.low, row.high);
         m_sp[row.index] = spin;
-        spins->addWidget(new QLabel(QString::fromLatin1(row.caption), page));
+        m_spCaption[row.index] = new QLabel(QString::fromLatin1(row.caption), page);
+        spins->addWidget(m_spCaption[row.index]);
         spins->addWidget(spin);
         const BetSpin which = row.spin;
         connect(spin, &QSpinBox::valueChanged, this, [this, which] { SpinChanged(which); });
@@ -301,9 +303,7 @@ void FRMSIMBET::ShowBetStrategy() {
     const int hands = m_record.ShuffleBetHands == 0 ? 1 : m_record.ShuffleBetHands;
     SetSpinValues({RangeStartCount(m_record), m_record.CountRangeEnd, m_record.ShuffleBetUnits, hands,
                    RangeStartCount(m_record), m_record.CountRangeEnd, m_record.ShuffleBetUnits, hands});
-    const bool shuffleOn = m_record.ResetAfterShuffle != 0;
-    for (const int i : {5, 6, 19, 2})
-        m_sp[i]->setEnabled(shuffleOn);
+    EnableShuffleSpins(m_record.ResetAfterShuffle != 0);
     {
         const QSignalBlocker a(m_comb3), b(m_comb4);
         m_comb3->setCurrentIndex(std::clamp<int>(m_record.StartPlayRule, 0, 4));
@@ -329,11 +329,17 @@ void FRMSIMBET::ShowBetStrategy() {
     ShowingStrategy = false;
 }
 
+void FRMSIMBET::EnableShuffleSpins(bool on) {
+    for (const int i : {5, 6, 19, 2}) {
+        m_sp[i]->setEnabled(on);
+        m_spCaption[i]->setEnabled(on);
+    }
+}
+
 void FRMSIMBET::StoreBetStrategy() {
     if (SettingUp[0] || SettingUp[1] || ShowingStrategy) return;
     const bool shuffleOn = m_optr->isChecked();
-    for (const int i : {5, 6, 19, 2})
-        m_sp[i]->setEnabled(shuffleOn);
+    EnableShuffleSpins(shuffleOn);
     if (!shuffleOn)
         SetSpinValues({m_sp[4]->value(), m_sp[3]->value(), 1, 1, m_sp[16]->value(), m_sp[0]->value(), 1, 1});
     m_record.BetOnRunningCount = m_optrun->isChecked() ? -1 : 0;

@@ -71,7 +71,7 @@ void frmBetNew::BuildControls() {
                      QStringLiteral("WebBar(2)"));
     auto* text = new QLabel(QStringLiteral("Click Attach a Strategy to use a current strategy or Define/Edit "
                                            "Strategies to create a new strategy. The units in the strategy "
-                                           "will be multipled by the Unit Size below."),
+                                           "will be multiplied by the Unit Size below."),
                             this);
     text->setObjectName(QStringLiteral("Panel3D2(1)"));
     text->setWordWrap(true);

@@ -75,7 +75,7 @@ void frmBetSimp::BuildControls() {
     auto* text = new QLabel(
         QStringLiteral(
             "Use this page to enter very simple betting strategies. Enter the units that you wish to bet "
-            "at each count in the table below. This will be multipled by the unit size.  Set Warning on "
+            "at each count in the table below. This will be multiplied by the unit size.  Set Warning on "
             "Betting Error if you want to be notified on an error. "),
         this);
     text->setObjectName(QStringLiteral("text1(4)"));

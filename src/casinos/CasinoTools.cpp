@@ -176,7 +176,7 @@ void RegisterCasinoTools(TableTools& tools, CasinoToolHooks hooks) {
     tools.Register(QStringLiteral("edit casino"), [hooks](const TableToolContext& c) {
         if (c.Run.Player().CasinoNumber == -1) {
             c.Svc.Notices.ShowMessage(
-                QStringLiteral("You are currently using a Tabscout casino and cannnot update "
+                QStringLiteral("You are currently using a Tabscout casino and cannot update "
                                "the Tabscout database from OV."),
                 &c.Table);
             return;

@@ -107,7 +107,7 @@ void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly, 
     // The drills' Decks bars set the player's decks: the game's strategy follows at once. A load
     // that fails keeps the strategy in force; the table says so when it reloads on the way back.
     host.ReloadStrategy = [&game, &services] {
-        ReloadGameStrategy(game, services.DataFolder, ReadGeneratorFolder());
+        ReloadGameStrategy(game, services.DataFolder, ReadGeneratorFolder(services.DataFolder));
         return game.Strategy;
     };
     host.Pauses = services.TableWaits.get();

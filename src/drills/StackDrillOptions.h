@@ -37,7 +37,7 @@ struct StackDrillOptions {
 // The option word: sixteen controls, the first pushed in the highest bit.
 std::int32_t PackStackDrillOptions(const StackDrillOptions& options);
 // A set bit switches its control on, the later of a group wins; a word of 0 leaves only
-// "Flat Verticle" chosen (a player who never closed the window).
+// "Flat Vertical" chosen (a player who never closed the window).
 StackDrillOptions UnpackStackDrillOptions(std::int32_t word);
 
 // The page from the record, every setting brought within its control first (0 reads as the

@@ -81,7 +81,7 @@ StackBlit WholeStackBlit(StackLayout layout, int cards, int width, int margin);
 // The other player's cut: frame n's two blits (the part left, then the part cut off over it).
 std::vector<StackBlit> CutStackFrame(StackLayout layout, int cards, int cut, int gap, int width, int margin,
                                      int n);
-// The gap steps of the animation: G, G-4 .. 0 (G, 0 .. G in "Flat Verticle"); the last only
+// The gap steps of the animation: G, G-4 .. 0 (G, 0 .. G in "Flat Vertical"); the last only
 // without animation.
 std::vector<int> CutAnimationSteps(StackLayout layout, int gap, bool noAnimation);
 // The marks of the cut on both sides of the stack.

@@ -92,7 +92,7 @@ frmOVTest::frmOVTest(DrillsHost& host, const ScriptStepKinds& kinds, QWidget* pa
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMaximizeButtonHint);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Text(QStringLiteral(
-        "Click on a script and hit Lauch to run it. Add your own scripts by clicking New Test.")));
+        "Click on a script and hit Launch to run it. Add your own scripts by clicking New Test.")));
 
     BBar = new QToolBar;
     BBar->setObjectName(QStringLiteral("BBar"));

@@ -24,7 +24,7 @@ struct AddButton {
 constexpr std::array<AddButton, 4> kAddButtons = {{
     {"Add &Flashcard Drill", ScriptStepKind::Flashcard},
     {"Add &Discard Tray Drill", ScriptStepKind::Depth},
-    {"Add &Counting Drll", ScriptStepKind::Counting},
+    {"Add &Counting Drill", ScriptStepKind::Counting},
     {"Add Full &Table Drill", ScriptStepKind::FullTable},
 }};
 

@@ -47,7 +47,7 @@ class frmstdrills : public DrillScreenWindow<StackDrillView> {
     QCheckBox* AddOne = nullptr;
     QCheckBox* NoAnimation = nullptr;
     std::array<QRadioButton*, 4>
-        optL{};  // by control index: Flat Verticle, Flat Horizontal, Random, Standing
+        optL{};  // by control index: Flat Vertical, Flat Horizontal, Random, Standing
     QSpinBox* spnAcc = nullptr;
     QSlider* spnThick = nullptr;
     std::array<QRadioButton*, 3> OptC{};  // Auto, Count Down, Count Up

@@ -71,7 +71,7 @@ QWidget* frmstdrills::BuildOptionPage() {
     std::array<QRadioButton*, 4> shown{};
     auto* position =
         OptionGroup<4>(QStringLiteral("Stack Position"), shown,
-                       {"Standing", "Flat Verticle", "Flat Horizontal", "Random"}, QStringLiteral("optL"));
+                       {"Standing", "Flat Vertical", "Flat Horizontal", "Random"}, QStringLiteral("optL"));
     // Shown top to bottom as the page has them; kept by control index.
     optL = {shown[1], shown[2], shown[3], shown[0]};
     for (int i = 0; i < 4; ++i)

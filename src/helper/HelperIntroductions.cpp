@@ -77,9 +77,9 @@ const std::map<int, std::vector<std::string>>& Introductions() {
           "a current strategy or Define/Edit Strategies to create a new strategy."}},
         {152, {"This screen is only used if you keep a separate count for betting."}},
         {153,
-         {"Use this page only for simple betting strategies. Simplpy enter the units and hands that you wish "
+         {"Use this page only for simple betting strategies. Simply enter the units and hands that you wish "
           "to "
-          "bet at each count. This will be multipled by the unit size.  Remember to set Warning on Betting "
+          "bet at each count. This will be multiplied by the unit size.  Remember to set Warning on Betting "
           "Error "
           "if you want to be notified on an error."}},
         {156,

@@ -3,12 +3,17 @@
 #include <QSettings>
 #include <QString>
 
+#include "platform/OnlineSettings.h"
+#include "platform/QtPath.h"
+
 namespace ovanta {
 
-std::filesystem::path ReadGeneratorFolder() {
-    const QString folder = QSettings().value(QStringLiteral("StrategyGenerator/Folder")).toString().trimmed();
+std::filesystem::path ReadGeneratorFolder(const std::filesystem::path& dataFolder) {
+    const QSettings file(QtPath(dataFolder / kProgramSettingsFile), QSettings::IniFormat);
+    const QString folder = file.value(QStringLiteral("StrategyGenerator/Folder")).toString().trimmed();
     if (folder.isEmpty()) return {};
-    return std::filesystem::path(folder.toStdString());
+    const std::filesystem::path path(folder.toStdU16String());
+    return path.is_absolute() ? path : dataFolder / path;
 }
 
 }  // namespace ovanta

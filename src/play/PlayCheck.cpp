@@ -224,8 +224,9 @@ PlayCheckResult CheckPlay(const PlayCheckRequest& request, const PlayCheckHand& 
     state.LastErrorText.clear();
 
     PlayAction judged = v.Correct;
-    // Under "Surrender after Double" a doubled hand may not hit, so the engine's hit is no error.
-    if (action >= 0 && judged == kActionHit && options.On(Opt::SurrenderAfterDouble) && !hand.HitEnabled)
+    // Under "Surrender after Double" a doubled hand may not hit, so the engine's hit is no error,
+    // nor a suggestion.
+    if (judged == kActionHit && options.On(Opt::SurrenderAfterDouble) && !hand.HitEnabled)
         judged = static_cast<PlayAction>(action);
 
     if (action != judged) {

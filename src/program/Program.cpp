@@ -88,6 +88,7 @@ Program::~Program() {
     // The table and its card faces outlive the helper and the shuffle tracking they call.
     m_services.ShoeMarkAt = {};
     m_table.SetStatusSpeaker({});
+    m_services.Effects.SetHelperShown({});
     if (m_input) m_input->SetTurnSeat({});
 }
 
@@ -199,7 +200,10 @@ void Program::WireTable() {
     });
     ConnectHelperAtTable(helper, *m_roundHost);
     if (helper) {
-        table.ViewAdapter().SetHelperShown([helper] { return !helper->Missing() && helper->OnScreen(); });
+        const auto shown = [helper] { return !helper->Missing() && helper->OnScreen(); };
+        table.ViewAdapter().SetHelperShown(shown);
+        // The dealer's groan at an odd play is for a table without her: she asks it herself.
+        services.Effects.SetHelperShown(shown);
         table.SetStatusSpeaker([helper](const QString& text) {
             if (helper->Missing() || !helper->OnScreen()) return false;
             helper->HelperSay(text.toStdString());

@@ -119,8 +119,9 @@ CorrectBet CorrectBetFor(const BetPlan& plan, const BetSituationValues& v, bool 
         if (v.Net == 0) {
             const std::int16_t tie = plan.LastHandCodes[v.Count < countPivot ? 6 : 7];
             lastBet = tie == kTieLastBet;
-            // "Won" reads the won table and "Lost" the lost table.
-            won = tie == kTieWon;
+            // "Won" reads the won table and "Lost" the lost table; any other code stands for the
+            // push's status, which reads the won table from 1 up ("Last Hand Status" from a file).
+            won = tie == kTieWon || tie >= 1;
         }
         if (!lastBet) {
             int row = BetTableRow(v.Count, plan.BetCountRangeStart);

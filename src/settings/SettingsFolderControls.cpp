@@ -206,7 +206,8 @@ void SettingsFolderBuilder::BuildMultiPlayer(QWidget* page) {
     for (int n = 2; n <= 6; ++n) {
         auto* b = new QRadioButton(QString::fromLatin1(counts[n - 2]), players);
         b->setObjectName(QStringLiteral("optnump(%1)").arg(n));
-        b->setProperty("helpContext", FolderHelpContext(9));
+        // Without a help context of its own: the locator does not list the player counts.
+        b->setProperty("helpContext", 0);
         countGroup->addButton(b, n);
         players->layout()->addWidget(b);
         d.m_playerCount[static_cast<std::size_t>(n)] = b;
@@ -245,6 +246,7 @@ void SettingsFolderBuilder::BuildMultiPlayer(QWidget* page) {
     Buttons<2>(d.m_seatGroups[2], "optca", 0, {"Basic Player", "Counting Player"}, d.m_play, locator, 9);
     Buttons<3>(d.m_seatGroups[3], "optcb", 0, {"Flat Bettor", "Counting Bettor", "Doubling Bettor"}, d.m_bet,
                locator, 9);
+    d.m_bet[1]->setProperty("helpContext", 0);  // nor "Counting Bettor"
     for (auto* buttons : {&d.m_risk, &d.m_bet})
         for (QRadioButton* b : *buttons)
             d.m_leastLevel[b] = kMaven;

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -26,6 +27,21 @@ QString CaptionOf(QWidget* w) {
 }
 
 constexpr int kLocatorHelpContext = 46;
+
+// Any button's release over the list picks, once the list has settled its selection (a
+// control-click takes an entry back only at the release): with nothing selected the instruction
+// panel turns red.
+class ReleaseList : public QListWidget {
+  public:
+    using QListWidget::QListWidget;
+    std::function<void()> Released;
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QListWidget::mouseReleaseEvent(event);
+        if (Released) Released();
+    }
+};
 
 int ContextOf(QWidget* w) {
     return w->property("helpContext").toInt();
@@ -52,7 +68,8 @@ frmlocate::frmlocate(frmenvopt& settings, MessageBox* messages, QWidget* parent,
     m_instruction->setWordWrap(true);
     m_instruction->setAutoFillBackground(true);
     layout->addWidget(m_instruction);
-    m_list = new QListWidget(this);
+    auto* list = new ReleaseList(this);
+    m_list = list;
     m_list->setObjectName(QStringLiteral("list1"));
     m_list->setSortingEnabled(true);
     layout->addWidget(m_list);
@@ -74,7 +91,10 @@ frmlocate::frmlocate(frmenvopt& settings, MessageBox* messages, QWidget* parent,
         if (ContextOf(w) != 0 && !caption.isEmpty() && !LocatorSkipsCaption(caption))
             m_list->addItem(caption);
     }
-    connect(m_list, &QListWidget::itemClicked, this, &frmlocate::Picked);
+    list->Released = [this] {
+        const QList<QListWidgetItem*> selected = m_list->selectedItems();
+        Picked(selected.isEmpty() ? nullptr : selected.front());
+    };
     resize(320, 460);
 }
 

@@ -29,7 +29,7 @@ void ProgramWhoHost::PlayPageSound() {
 
 void ProgramWhoHost::ReloadStrategy() {
     const StrategyLoadResult result =
-        ReloadGameStrategy(m_game, m_services.DataFolder, ReadGeneratorFolder());
+        ReloadGameStrategy(m_game, m_services.DataFolder, ReadGeneratorFolder(m_services.DataFolder));
     m_strategyMessage = result.Ok ? std::string() : result.Message;
 }
 

@@ -37,7 +37,7 @@ std::filesystem::path ProgramStrategyHost::DataFolder() {
     return m_services.DataFolder;
 }
 std::filesystem::path ProgramStrategyHost::GeneratorFolder() {
-    return ReadGeneratorFolder();
+    return ReadGeneratorFolder(m_services.DataFolder);
 }
 
 bool ProgramStrategyHost::ReloadStrategy(QWidget* over) {

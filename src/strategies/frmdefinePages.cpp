@@ -184,7 +184,7 @@ QWidget* frmdefine::BuildTypePage() {
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(
         PageText(QStringLiteral(
-                     "A Single Srategy has one set of index tables. A simulation only requires one set of "
+                     "A Single Strategy has one set of index tables. A simulation only requires one set of "
                      "tables. However, if you wish to run different sims with different rules, you may want "
                      "to add tables for the different rules. In this case, select Advanced and click on the "
                      "options that require extra tables."),

@@ -27,7 +27,7 @@ class TableDialogRound {
     virtual bool TableReady() const = 0;
     // A betting phase opens (the limits changed or a marker was bought between hands).
     virtual void StartBettingPhase() = 0;
-    // The round's step timer goes again at the interval of the moment ("Return to Tournamnt").
+    // The round's step timer goes again at the interval of the moment ("Return to Tournament").
     virtual void ResumeStepTimer() = 0;
     // The tournament's Go button is pressed (ordinary play after a tournament starts this way).
     virtual void ClickGo() = 0;

@@ -161,7 +161,7 @@ frmKeys::frmKeys(PlayerRecord& player, TableDialogKit kit, QWidget* parent)
     QLabel* note =
         Panel(QStringLiteral("text1(1)"),
               QStringLiteral("Note: The above keyboard shortcuts are in addition to the KeyPad betting "
-                             "function available on the Options - Settings, Environmant tab. Also note "
+                             "function available on the Options - Settings, Environment tab. Also note "
                              "that the ESC key minimizes the screen in case your boss walks in."),
               this, TwipRect(4280, 2900, 3400, 1300));
     auto* exit =

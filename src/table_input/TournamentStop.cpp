@@ -7,7 +7,7 @@ namespace ovanta {
 
 const std::array<const char*, 6> kStopButtonCaptions = {
     "E&xit Tournament Mode",      "Exit Casino Ovanta", "Start &New Tournament",
-    "Change &Options && Restart", "&Player Screen",     "&Return to Tournamnt",
+    "Change &Options && Restart", "&Player Screen",     "&Return to Tournament",
 };
 
 namespace {

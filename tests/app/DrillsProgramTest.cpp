@@ -154,7 +154,7 @@ StrategyState StrategyFor(test::ComposedRun& run, int decks) {
     copy.Decks = static_cast<std::int16_t>(decks);
     StrategyState state;
     ReloadStrategy(state, copy, run.game.Files.IndexMask.Blocks,
-                   StrategyFolders{run.services.DataFolder, ReadGeneratorFolder()});
+                   StrategyFolders{run.services.DataFolder, ReadGeneratorFolder(run.services.DataFolder)});
     return state;
 }
 

@@ -65,8 +65,9 @@ TEST_F(FlashDrillRun, TheDecksBarReloadsTheStrategyHoweverItMoves) {
         PlayerRecord player = run.game.Player();
         player.Decks = static_cast<std::int16_t>(decks);
         StrategyState state;
-        ReloadStrategy(state, player, run.game.Files.IndexMask.Blocks,
-                       StrategyFolders{run.services.DataFolder, ReadGeneratorFolder()});
+        ReloadStrategy(
+            state, player, run.game.Files.IndexMask.Blocks,
+            StrategyFolders{run.services.DataFolder, ReadGeneratorFolder(run.services.DataFolder)});
         return state;
     };
     const auto same = [](const StrategyState& a, const StrategyState& b) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QString>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "engine/LogStore.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "helper/Helper.h"
 #include "platform/MessageBox.h"
 
 namespace ovanta {
@@ -134,6 +137,48 @@ std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
     return test::SentenceTestName(info.param.Sentence);
 }
 INSTANTIATE_TEST_SUITE_P(Ways, OddPlayDoubleJourneyTest, ::testing::ValuesIn(kCases), CaseName);
+
+class OddPlayGroanJourneyTest : public test::ProgramTest, public ::testing::WithParamInterface<bool> {};
+
+// The dealer's groan at an odd play is for a table without the helper: while she stands on the
+// screen she asks the question herself, and the groan stays silent.
+TEST_P(OddPlayGroanJourneyTest, GroansOnlyWithoutTheHelperOnTheScreen) {
+    const bool helperHidden = GetParam();
+    Journey j(m_data, m_lock, TableFamily::UltraReal);
+    ASSERT_TRUE(j.Start([helperHidden](PlayerRecord& p) {
+        SetOption(p, Opt::SoundOn, true);
+        SetOption(p, Opt::SoundDevice, true);
+        SetOption(p, Opt::HelperHidden, helperHidden);
+    }));
+    const Helper* helper = j.Run().program.TheHelper();
+    ASSERT_NE(helper, nullptr);
+    ASSERT_FALSE(helper->Missing());
+    ASSERT_TRUE(j.UntilBet());
+    ASSERT_TRUE(j.BetByMouse()) << j.State();
+    ASSERT_TRUE(j.StackDeal({2, 7}, 9, 9));
+    j.Tap('g');
+    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    ASSERT_EQ(helper->OnScreen(), !helperHidden);
+    const auto groans = [&j] {
+        const auto& played = j.Run().Sound().played;
+        return std::count_if(played.begin(), played.end(), [](const auto& p) {
+            return QString::fromStdString(p.File).compare(QLatin1String("stupid2.wav"),
+                                                          Qt::CaseInsensitive) == 0;
+        });
+    };
+    const auto before = groans();
+
+    ASSERT_TRUE(j.Do(TableAction::Stand, InputWay::Key));  // a stand on 9 is questioned
+    ASSERT_TRUE(j.Until([&] { return OddPlayQuestions(j) == 1; }, 10000, "the odd-play question"));
+    EXPECT_EQ(groans() - before, helperHidden ? 1 : 0);
+    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    EXPECT_EQ(j.TableShowsModel(), "");
+}
+
+std::string HelperName(const ::testing::TestParamInfo<bool>& param) {
+    return param.param ? "HelperHidden" : "HelperShown";
+}
+INSTANTIATE_TEST_SUITE_P(Helper, OddPlayGroanJourneyTest, ::testing::Bool(), HelperName);
 
 }  // namespace
 }  // namespace ovanta

@@ -147,6 +147,9 @@ TEST_F(SettingsRun, ShowsItsFoldersAndLocatorWhole) {
         EXPECT_EQ(listed[once], 1) << once;
     for (const char* twice : {"Full Deck", "Round", "Truncate"})
         EXPECT_EQ(listed[twice], 2) << twice;
+    // Without a help context of their own these are not options the locator finds.
+    for (const char* none : {"Two", "Three", "Four", "Five", "Six", "Counting Bettor"})
+        EXPECT_EQ(listed.count(none), 0U) << none;
     EXPECT_TRUE(help);
     EXPECT_EQ(j.TakesABetAndDeals(), "");
 }

@@ -8,6 +8,8 @@
 #include <QTableWidget>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <string>
+#include <vector>
 
 #include "base/RecordCodec.h"
 #include "betting/BetStrategyFiles.h"
@@ -207,9 +209,29 @@ TEST(FRMSIMBET, BasicChecksAndSpinsOnAnOpenedStrategy) {
     EXPECT_EQ(shuffleHands.value(), 5);
     EXPECT_EQ(Child<QSpinBox>(window, "sp(2)")->value(), 5);
 
-    test::Click(window, "optr");  // reset after shuffle off: the shuffle spins show 1, disabled
+    // Reset after shuffle off: the shuffle spins of both pages show 1, disabled with their captions.
+    const auto shuffleControls = [&window] {
+        std::vector<QWidget*> controls;
+        for (const char* spin : {"sp(5)", "sp(6)", "sp(19)", "sp(2)"})
+            controls.push_back(Child<QSpinBox>(window, spin));
+        for (QLabel* label : window.findChildren<QLabel*>())
+            if (label->text() == " Shuffle Bet:" || label->text() == " Shuffle Hands:")
+                controls.push_back(label);
+        return controls;
+    };
+    ASSERT_EQ(shuffleControls().size(), 8U);
+    test::Click(window, "optr");
     EXPECT_EQ(shuffleBet.value(), 1);
-    EXPECT_FALSE(shuffleBet.isEnabled());
+    const auto enabled = [&] {
+        std::string state;
+        for (QWidget* control : shuffleControls())
+            state += control->isEnabled() ? '1' : '0';
+        return state;
+    };
+    EXPECT_EQ(enabled(), "00000000");  // the four spins, then the four captions
+    test::Click(window, "optr");
+    EXPECT_EQ(enabled(), "11111111");
+    test::Click(window, "optr");
 
     auto& gb = *Child<QTableWidget>(window, "GB");
     gb.item(1, 1)->setText(QStringLiteral("0"));

@@ -245,6 +245,12 @@ TEST_F(PlayCheckTest, SurrenderAfterDoubleForgivesAStandWhereHitWasRight) {
     EXPECT_FALSE(r.Wrong);
     EXPECT_EQ(tallies.SessionTotals[1], 0);
     EXPECT_EQ(tallies.SessionTallies[kStepHardStand][1], 1);  // the tally came first
+
+    // Nor is a hit suggested for a hand that may not hit.
+    const PlayCheckResult suggestion = Check(kCheckSuggest, kCountNothing, 0);
+    EXPECT_EQ(suggestion.Remark, "");
+    EXPECT_EQ(suggestion.Word, "");
+    EXPECT_FALSE(suggestion.PauseForError);
 }
 
 TEST_F(PlayCheckTest, TheCorrectionTipShowsOncePerPlayer) {

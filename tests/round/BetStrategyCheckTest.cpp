@@ -115,6 +115,25 @@ TEST(CorrectBet, WinLossTieAndShuffleBet) {
     EXPECT_EQ(CorrectBetFor(plan, v, true, -1, 1).Hands, 0);  // sitting out wants no bet
 }
 
+// A push takes its status from the tie rule of the count's side of the pivot: a status of 1 or
+// more (3, "Last Hand Status", from a file) reads the won table like a win.
+TEST(CorrectBet, TieRuleCodesPickTheTable) {
+    const struct {
+        std::int16_t tie;
+        std::int64_t units;
+    } cases[] = {{-1, 2}, {0, 4}, {2, 60}, {3, 4}};
+    for (const auto& c : cases) {
+        BetPlan plan = SimplePlan();
+        plan.LastHandCodes[7] = c.tie;
+        BetSituationValues v;
+        v.Net = 0;
+        v.Count = 2;
+        v.Column = 50;
+        v.PreviousUnits = 60;
+        EXPECT_EQ(CorrectBetFor(plan, v, false, 0, 1).Units, c.units) << "tie code " << c.tie;
+    }
+}
+
 TEST(CorrectBet, TieRuleWonReadsTheWonTable) {
     BetPlan plan = SimplePlan();
     BetSituationValues v;

@@ -342,6 +342,8 @@ TEST_F(SettingsDialog, LocatorJumpsToTheFolderAndMarksRed) {
     r.RunLocator = [&](frmlocate& locate) {
         shown = true;
         QListWidget* list = locate.List();
+        // Every rule and environment box but three, and the 36 option buttons with a folder.
+        EXPECT_EQ(list->count(), 193);
         EXPECT_TRUE(list->findItems("21 Madness", Qt::MatchExactly).isEmpty());
         EXPECT_EQ(list->findItems("Tipping on D.D. & Split", Qt::MatchExactly).size(), 1);
         for (int i = 1; i < list->count(); ++i)
@@ -367,7 +369,27 @@ TEST_F(SettingsDialog, LocatorRefusesAClosedFolder) {
         EXPECT_FALSE(locate.result() == QDialog::Accepted);
         ASSERT_EQ(messages.ShownBoxes().size(), 1u);
         EXPECT_EQ(messages.ShownBoxes()[0].title, "Error");
-        EXPECT_TRUE(locate.Pick("Insurance"));
+
+        // The locator stays open: a control-click takes the entry back, and the button's release
+        // with nothing selected turns the instruction panel red.
+        locate.show();
+        QListWidget& list = *locate.List();
+        const auto click = [&list](const QString& entry, Qt::KeyboardModifiers modifiers) {
+            QListWidgetItem* item = list.findItems(entry, Qt::MatchExactly).value(0);
+            ASSERT_NE(item, nullptr);
+            list.scrollToItem(item);
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, list.visualItemRect(item).center());
+        };
+        auto* panel = locate.findChild<QLabel*>(QStringLiteral("text3(1)"));
+        ASSERT_NE(panel, nullptr);
+        const QColor before = panel->palette().color(QPalette::Window);
+        click(QStringLiteral("Sound On"), Qt::ControlModifier);
+        EXPECT_TRUE(list.selectedItems().isEmpty());
+        EXPECT_EQ(panel->palette().color(QPalette::Window), QColor(Qt::red))
+            << "was " << before.name().toStdString();
+        EXPECT_EQ(messages.ShownBoxes().size(), 1u);
+        click(QStringLiteral("Insurance"), Qt::NoModifier);
+        EXPECT_EQ(locate.result(), QDialog::Accepted);
     };
     frmenvopt dialog(std::move(r));
     dialog.ShowFolder(2);

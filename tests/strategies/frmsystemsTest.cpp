@@ -1,6 +1,10 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
 
 #include "StrategyWindowFixture.h"
 #include "engine/IndexCodes.h"
@@ -40,6 +44,30 @@ TEST_F(frmsystemsTest, TreeClickAttachesAndSavesExitRestores) {
     EXPECT_EQ(Saved().PlayStrategyNumber, 35);
     EXPECT_EQ(Saved().SideCountStrategyNumber, 120);
     EXPECT_EQ(m_game.Strategy.PlayStrategyName, m_game.Strategy.StrategyBuffer.StrategyName.Trimmed());
+}
+
+// The strategy generator's folder is named in the data folder's ovanta.ini: its strategies are
+// listed and attached as negative numbers, and load from there.
+TEST_F(frmsystemsTest, GeneratorStrategiesComeFromTheFolderTheSettingsFileNames) {
+    testing::TempFolder generator;
+    std::filesystem::copy_file(m_data / "USP35.dat", generator / "USp150.dat");
+    {
+        std::ofstream ini(m_data / "ovanta.ini");
+        ini << "[StrategyGenerator]\nFolder=" << generator.Path().string() << "\n";
+    }
+    const std::string name = m_game.Strategy.PlayStrategyName;
+    m_game.Player().PlayStrategyNumber = 6;
+    ASSERT_TRUE(m_host->ReloadStrategy(nullptr));
+    ASSERT_NE(m_game.Strategy.PlayStrategyName, name);
+
+    frmsystems dialog(*m_host, {});
+    const std::optional<int> node = dialog.Tree().FindKey("150-");
+    ASSERT_TRUE(node.has_value()) << "the generator's strategy is not listed";
+    dialog.ClickNode(*node);
+    EXPECT_EQ(m_game.Player().PlayStrategyNumber, -150);
+    EXPECT_EQ(Saved().PlayStrategyNumber, -150);
+    EXPECT_EQ(m_game.Strategy.PlayStrategyName, name);
+    EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(frmsystemsTest, AttachClearsSideCountsAndRuleBoxesSave) {

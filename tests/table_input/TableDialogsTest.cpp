@@ -176,7 +176,7 @@ TEST(frmstop, AnswersAndEscape) {
     }
     frmstop dialog(p, false, {});
     EXPECT_EQ(dialog.Answer(1)->text(), QStringLiteral("Exit Casino Ovanta"));
-    EXPECT_EQ(dialog.Answer(5)->text(), QStringLiteral("&Return to Tournamnt"));
+    EXPECT_EQ(dialog.Answer(5)->text(), QStringLiteral("&Return to Tournament"));
     EXPECT_FALSE(dialog.Answer(3)->isEnabled());
     ExecWith(dialog, [&] { PressEscape(dialog); });
     EXPECT_EQ(dialog.Choice(), std::nullopt);
