@@ -96,32 +96,26 @@ bool HandPlay::Split() {
     const Money stake = t.Bets(2, hand) + t.Bets(BetsTable::kActionBetKinds[0] + 2, hand) +
                         t.Bets(BetsTable::kActionBetKinds[1] + 2, hand);
     const bool computerSeatHand = SeatKindOf(hand) == SeatKind::Computer;
-    Money debit;
-    if (HumanHand(SeatKindOf(hand))) {
-        if (SplitRefusedForMoney(stake, held, t.Bankroll, m_state.Tournament)) {
-            c.Host.ShowMessage(kNotEnoughMoneyLeft, kErrorTitle, true);
-            if (held > Money()) {
-                t.Bankroll += held;
-                m_state.HeldChips = Money();
-                if (!c.SkipDrawing) c.View.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
-            }
-            return true;
+    const bool humanHand = HumanHand(SeatKindOf(hand));
+    if (humanHand && SplitRefusedForMoney(stake, held, t.Bankroll, m_state.Tournament)) {
+        c.Host.ShowMessage(kNotEnoughMoneyLeft, kErrorTitle, true);
+        if (held > Money()) {
+            t.Bankroll += held;
+            m_state.HeldChips = Money();
+            if (!c.SkipDrawing) c.View.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
         }
-        debit = SplitBankrollDebit(stake, t.Bets(6, hand), held, c.Options);
-        t.Bankroll -= debit;
-        if (held == Money() && !c.SkipDrawing) c.View.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+        return true;
     }
-    m_state.HeldChips = Money();
-    if (seat >= 1 && seat <= 7) t.SeatBankrolls.at(static_cast<std::size_t>(seat - 1)) -= stake;
-    // A round given up before the hands part keeps its money where it was: the stake never left.
-    const auto giveBack = [&] {
-        t.Bankroll += debit + held;
-        if (seat >= 1 && seat <= 7) t.SeatBankrolls.at(static_cast<std::size_t>(seat - 1)) += stake;
+    // The stake stays in the bankroll through the checker's pause and the turn of the held cards; it
+    // moves when the new hand is made. A round given up meanwhile gives the dropped chips back.
+    const auto giveBackHeld = [&] {
+        t.Bankroll += held;
+        m_state.HeldChips = Money();
         return false;
     };
-    if (!CheckPlay(kActionSplit, kCountDecision)) return giveBack();
+    if (!CheckPlay(kActionSplit, kCountDecision)) return giveBackHeld();
     if (c.Table.CurrentSplitCount == 0 && !ExposeHeldCards(FirstCardSlotOf(base), HeldCards::TurnUp))
-        return giveBack();
+        return giveBackHeld();
     auto& logs = c.Table.HandLogRecords;
     const auto logAt = [&](int h) -> HandLogRecord& { return logs.at(static_cast<std::size_t>(h)); };
     if (slots.MovesFirstSplitHand) {
@@ -132,7 +126,11 @@ bool HandPlay::Split() {
         logAt(to).tips = logAt(hand).tips;
         logAt(to).logsplit = logAt(from).logsplit;
     }
+    const Money debit = humanHand ? SplitBankrollDebit(stake, t.Bets(6, hand), held, c.Options) : Money();
     ApplySplitSlots(t, slots, c.Options);
+    t.Bankroll -= debit;
+    m_state.HeldChips = Money();
+    if (seat >= 1 && seat <= 7) t.SeatBankrolls.at(static_cast<std::size_t>(seat - 1)) -= stake;
     c.Table.NextCardSlot = slots.SecondCardPlace;
     logAt(slots.NewHand).logsplit = 'Y';
     // Counted with the stake it copied, before the pause: a round that moves on inside the pause
@@ -140,6 +138,7 @@ bool HandPlay::Split() {
     ++c.Table.CurrentSplitCount;
     c.Table.SeatSplitCount.at(static_cast<std::size_t>(seat)) = c.Table.CurrentSplitCount;
     if (!c.SkipDrawing) {
+        if (humanHand && held == Money()) c.View.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
         // The cut card laid out beside the dealer may lie where the new hand's cards go.
         if (t.CutCardOut) c.View.EraseCutCardUnder(slots.NewFirstPlace);
         // Dropped chips are already on the table; a computer player's stake has no bankroll stacks.

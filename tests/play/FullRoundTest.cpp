@@ -20,6 +20,7 @@
 #include "support/RecordingShoeTracking.h"
 #include "support/StarterData.h"
 #include "support/TempFolder.h"
+#include "table_input/TableKeyInput.h"
 
 namespace ovanta {
 namespace {
@@ -525,6 +526,89 @@ TEST(FullRoundMovedOn, ASplitCutShortInItsPauseIsWhole) {
     EXPECT_EQ(h.Table.CurrentSplitCount, 1);
     EXPECT_EQ(h.Table.SeatSplitCount[kSeat], 1);
     EXPECT_EQ(h.UserMoney(), before) << "the split's stake left the bankroll and the table";
+}
+
+// The user's money (the bankroll and every stake on the user's spots) is whole at every wait of the
+// round: a stake moves from the bankroll to the table in one step, and the total changes only when a
+// result is settled. Each decision is one the play checker finds wrong, so its two-second pause comes
+// too. Listed: the user's money at the waits, each change once.
+TEST(FullRoundMoney, TheUsersMoneyIsWholeAtEveryWait) {
+    struct Case {
+        const char* name;
+        std::vector<int> options;
+        std::vector<std::pair<int, int>> stakes;  // kind and whole dollars beside the $10 main bet
+        std::vector<int> shoe;                    // user, dealer's up card, user, hole card, draws
+        std::vector<std::int16_t> actions;        // the user's decisions in turn, then stand
+        bool insure;                              // the Insure key while the offer is open
+        std::vector<double> money;                // dollars at the waits, each change once
+    };
+    const Case cases[] = {
+        // Tens split against a seven: the hands draw a nine and an eight and both beat 17.
+        {"a split", {}, {}, {10, 7, 10, 10, 9, 8}, {kActionSplit}, false, {1000, 1010, 1020}},
+        // Sixteen doubled against a seven draws a four: 20 beats 17.
+        {"a double", {Opt::DoubleOnAnyHard}, {}, {10, 7, 6, 10, 4}, {kActionDouble}, false, {1000, 1020}},
+        // Nineteen surrendered against a seven.
+        {"a surrender", {Opt::LateSurrender}, {}, {10, 7, 9, 10}, {kActionSurrender}, false, {1000, 995}},
+        // Nineteen insured against an ace and a seven: the insurance is lost at the peek, 19 beats soft 18.
+        {"insurance",
+         {Opt::Insurance, Opt::DealerPeeksOnAce},
+         {},
+         {10, 1, 9, 7},
+         {kActionStand},
+         true,
+         {1000, 995, 1005}},
+        // A blackjack insured against an ace and a seven: even money in all.
+        {"even money",
+         {Opt::Insurance, Opt::DealerPeeksOnAce},
+         {},
+         {1, 1, 13, 7},
+         {kActionStand},
+         true,
+         {1000, 995, 1010}},
+        // Under 13 with 12 against the dealer's ten: the ring wins even money at the deal; 12 stood
+        // loses to 18.
+        {"a side bet", {Opt::OverUnder13}, {{9, 1}}, {10, 10, 2, 8}, {kActionStand}, false, {1001, 991}},
+    };
+    StrategyFolder folder;
+    for (const Case& c : cases) {
+        FullRoundHarness h(37, 6);
+        h.Player.PlayStrategyNumber = 5;
+        h.Player.Decks = 6;
+        SetOption(h.Player, Opt::WarningOnStrategyError, true);
+        for (const int option : c.options)
+            SetOption(h.Player, option, true);
+        h.ApplyPlayerOptions();
+        std::string message;
+        ASSERT_TRUE(h.LoadStrategy(folder.scratch.Path(), message)) << message;
+        h.Engine.OpenTable();
+        constexpr int kSeat = 3;
+        const int first = FirstHandOfSeat(kSeat);
+        h.SeatUser(kSeat, Money::FromWhole(10));
+        for (const auto& [kind, dollars] : c.stakes)
+            h.Table.Bankroll -= SetBet(h.Table.Bets, kind, first, Money::FromWhole(dollars));
+        h.Table.Bankroll += Money::FromWhole(1000) - h.UserMoney();
+        h.StackShoe(c.shoe);
+        std::size_t decision = 0;
+        h.Decide = [&c, &decision] {
+            return decision < c.actions.size() ? c.actions[decision++]
+                                               : static_cast<std::int16_t>(kActionStand);
+        };
+        std::vector<double> money;
+        bool insured = false;
+        h.SetDuringWait([&](const ImmediateWaits::Call&) {
+            const double now = h.UserMoney().ToDouble();
+            if (money.empty() || money.back() != now) money.push_back(now);
+            if (c.insure && !insured && h.Table.InsuranceOfferOpen) {
+                insured = true;
+                ASSERT_TRUE(InsureAllSpots(h.Table, false, false).Staked) << c.name;
+                h.Round.Play().CheckPlay(kActionInsure, -1);
+            }
+        });
+        ASSERT_EQ(h.PlayRound(), DealOutcome::Dealt) << c.name;
+        EXPECT_FALSE(h.Table.HandInProgress) << c.name;
+        EXPECT_EQ(money, c.money) << c.name;
+        EXPECT_GT(h.Tallies.SessionTotals[1], 0) << c.name << ": the checker found no error to pause on";
+    }
 }
 
 // The Special 7's stake of every played hand is settled once, whatever ends the hand: a blackjack
