@@ -53,8 +53,14 @@ void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly, 
     host.PlayerNumber = game.PlayerNumber();
     host.DataFolder = services.DataFolder;
     host.ProgramFolder = services.ProgramFolder;
-    host.SavePlayer = [&game, &services] {
-        const PlayerFileStatus saved = SavePlayer(services.Players, game.Player(), game.PlayerNumber());
+    // The drills leave the player's decks as they found them: a Decks bar sets them only while
+    // the drills are up, for the drills' strategy. A save meanwhile writes the decks from before,
+    // so that a program ended with the drills up keeps the table's.
+    const std::int16_t decksBefore = game.Player().Decks;
+    host.SavePlayer = [&game, &services, decksBefore] {
+        PlayerRecord record = game.Player();
+        record.Decks = decksBefore;
+        const PlayerFileStatus saved = SavePlayer(services.Players, record, game.PlayerNumber());
         return saved.Ok ? QString() : QString::fromStdString(saved.Message);
     };
     host.Style = [&services, &game](QWidget& window) { StyleForm(window, services.Look, game.Player()); };
@@ -117,9 +123,6 @@ void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly, 
         host.MakeWaiter = [immediate] {
             return std::make_unique<ImmediateDrillWaiter>(immediate->TestClock());
         };
-    // The drills leave the player's decks as they found them: a Decks bar sets them only while
-    // the drills are up, for the drills' strategy.
-    const std::int16_t decksBefore = game.Player().Decks;
     // Ends through the table's own close, which saves and unloads as always.
     host.ExitProgram = [table, &game, decksBefore] {
         game.Player().Decks = decksBefore;

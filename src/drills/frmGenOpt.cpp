@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "drills/DrillOptions.h"
+#include "table_input/KeyBox.h"
 
 namespace ovanta {
 
@@ -60,11 +61,11 @@ frmGenOpt::frmGenOpt(DrillsHost& host, QWidget* parent) : QDialog(parent), m_hos
     const QStringList entries = KeyEntries();
     auto makeKey = [&](int i) {
         auto* combo = new QComboBox;
-        combo->setEditable(true);
+        MakeKeyBox(*combo, KeyCase::AsTyped);
         combo->addItems(entries);
         combo->setObjectName(QStringLiteral("Combo1_%1").arg(i));
         const char c = record.DrillKeys.At(static_cast<std::size_t>(i));
-        combo->setEditText(c == ' ' ? QStringLiteral("Space") : (c == '\0' ? QString() : QString(QChar(c))));
+        combo->setEditText(c == '\0' ? QString() : QString::fromStdString(KeyBoxText(c)));
         Keys[static_cast<std::size_t>(i)] = combo;
         return combo;
     };
@@ -169,9 +170,10 @@ void frmGenOpt::Store() {
     g.RatingBalance = Balance->value();
     StoreGeneralDrillOptions(g, record);
     for (int i = 0; i < 11; ++i) {
-        const QString text = Keys[static_cast<std::size_t>(i)]->currentText();
-        const char c = (text == QStringLiteral("Space") || text.isEmpty()) ? ' ' : text.at(0).toLatin1();
-        record.DrillKeys.Set(static_cast<std::size_t>(i), c == '\0' ? ' ' : c);
+        const auto key = static_cast<std::size_t>(i);
+        const std::string text = Keys[key]->currentText().toStdString();
+        const char c = KeyFromBoxText(text, record.DrillKeys.At(key), KeyCase::AsTyped);
+        record.DrillKeys.Set(key, c == '\0' ? ' ' : c);
     }
     SaveDrillPlayer(m_host);
 }

@@ -300,6 +300,14 @@ QWidget* frmflash::BuildDrillScreen() {
     Hint->setWordWrap(true);
     Hint->setFixedWidth(kHintWidth);
     stripLayout->addWidget(Hint);
+    // In the hint's place while shown: without it a run waiting for the marked play looks stuck.
+    WaitNote = new QLabel;
+    WaitNote->setObjectName(QStringLiteral("lblWaitNote"));
+    WaitNote->setWordWrap(true);
+    WaitNote->setFixedWidth(kHintWidth);
+    WaitNote->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
+    WaitNote->hide();
+    stripLayout->addWidget(WaitNote);
     Strip->setFixedHeight(kStripHeight + 12);
 
     MakeResults(Screen, kDrillBack, false);
@@ -446,7 +454,8 @@ void frmflash::LaunchClicked(bool fromPage) {
     ClearDisplays();
     AccuracyPanel->setVisible(o.Testing == 0);
     AnswerButtons[6]->setVisible(o.Gorilla);
-    Hint->setVisible(m_host.Player->ScratchHintShown.At(0) != 'Y' && o.Count != kCountIndexTest);
+    WaitNote->hide();
+    Hint->setVisible(HintWanted());
     Picture->Clear();
     // The strip is sized to the answer buttons it shows.
     ShowAnswerButtons();
@@ -492,20 +501,22 @@ void frmflash::DoResizeF() {
     const int w = DrillArea->width();
     const int h = DrillArea->height();
     m_size = ChooseFlashSizeClass(w, h);
-    // The scratching hint gives up width to a narrow drill area (an 800-wide screen), wrapping to
-    // more lines, so that the strip keeps within the area. The strip is measured afresh: its
-    // layout may still hold the last call's sizes.
+    // The scratching hint, or the note in its place, gives up width to a narrow drill area (an
+    // 800-wide screen), wrapping to more lines, so that the strip keeps within the area. The strip
+    // is measured afresh: its layout may still hold the last call's sizes.
+    QLabel* note = WaitNote->isVisibleTo(Strip) ? WaitNote : Hint;
     Hint->setFixedWidth(kHintWidth);
+    WaitNote->setFixedWidth(kHintWidth);
     Strip->layout()->invalidate();
     if (const int over = Strip->sizeHint().width() - w; over > 0) {
-        Hint->setFixedWidth(std::max(kHintLeastWidth, kHintWidth - over));
+        note->setFixedWidth(std::max(kHintLeastWidth, kHintWidth - over));
         Strip->layout()->invalidate();
     }
-    // The scratching hint wraps in its width: the strip is as high as its lines.
+    // The text wraps in its width: the strip is as high as its lines.
     const QMargins margins = Strip->layout()->contentsMargins();
     Strip->setFixedHeight(std::max(
-        kStripHeight + 12, Hint->isVisibleTo(Strip)
-                               ? Hint->heightForWidth(Hint->width()) + margins.top() + margins.bottom()
+        kStripHeight + 12, note->isVisibleTo(Strip)
+                               ? note->heightForWidth(note->width()) + margins.top() + margins.bottom()
                                : 0));
     const FlashPicture place = PlaceFlashPicture(m_size, w, h, CountPanel->height(), Strip->height());
     BigFrame->setGeometry(place.FrameLeft, place.FrameTop, place.FrameWidth, place.FrameHeight);
@@ -545,6 +556,20 @@ void frmflash::PaintMarks() {
         b->setStyleSheet(i == marked ? QStringLiteral("color: blue; font-weight: bold;") : QString());
     }
     AnswerButtons[6]->setText(QString::fromStdString(m_drill->WaitCaption()));
+    // A marked play keeps the situation on show until it is given, with no time limit.
+    const DrillFrame& f = m_drill->Frame();
+    const bool waiting = f.Running && f.QuestionOpen && marked >= 0;
+    if (waiting)
+        WaitNote->setText(m_timedOut ? QStringLiteral("Time is up. Click the play marked in blue to go on.")
+                                     : QStringLiteral("Click the play marked in blue to go on."));
+    if (waiting == WaitNote->isVisibleTo(Strip)) return;
+    WaitNote->setVisible(waiting);
+    Hint->setVisible(!waiting && f.Running && HintWanted());
+    if (f.Running) DoResizeF();
+}
+
+bool frmflash::HintWanted() const {
+    return m_host.Player->ScratchHintShown.At(0) != 'Y' && m_drill->Setup().Options.Count != kCountIndexTest;
 }
 
 void frmflash::StoreOptions() {
@@ -597,7 +622,8 @@ void frmflash::ResultsShown(const DrillResults&) {
     NextDrill->setVisible(NextDrillWanted());
 }
 
-void frmflash::AnswerFeedback(AnswerVerdict verdict, bool) {
+void frmflash::AnswerFeedback(AnswerVerdict verdict, bool timedOut) {
+    m_timedOut = timedOut;
     PaintMarks();
     if (verdict != AnswerVerdict::Right && m_drill->Setup().Options.Count == kCountIndexTest &&
         m_drill->Setup().Options.Testing == 0) {

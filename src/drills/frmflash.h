@@ -66,6 +66,8 @@ class frmflash : public DrillScreenWindow<> {
     std::array<QPushButton*, 7> AnswerButtons{};  // 0..4 and 6 "Wait"
     QLineEdit* TestCount = nullptr;
     QLabel* Hint = nullptr;
+    // What a missed situation waits for: its right play, marked in blue ("Warn on Error").
+    QLabel* WaitNote = nullptr;
 
   private:
     QWidget* BuildOptionPage();
@@ -75,6 +77,7 @@ class frmflash : public DrillScreenWindow<> {
     void ShowAnswerButtons();
     void DrawFlashSituation();
     void PaintMarks();
+    bool HintWanted() const;
     void Answer(int answer);
     void CountChosen();
     void SituationClicked(int box);
@@ -103,6 +106,8 @@ class frmflash : public DrillScreenWindow<> {
     int m_strategyDecks = 0;
     bool m_errorsWriteFailed = false;
     bool m_clickBusy = false;
+    // The last miss was a situation left past its time.
+    bool m_timedOut = false;
 };
 
 }  // namespace ovanta

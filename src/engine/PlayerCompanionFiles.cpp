@@ -239,20 +239,83 @@ PlayerFileStatus ReadTournamentOwnOptions(const std::filesystem::path& dataFolde
 
 PlayerFileStatus ReadHeldTournamentOwnOptions(const std::filesystem::path& dataFolder, int playerNumber,
                                               TournamentOwnOptionsRecord& record) {
-    PlayerFileStatus status = ReadTournamentOwnOptions(dataFolder, playerNumber, record);
-    if (record.Held) return status;
     const std::filesystem::path path = ResolveFileNoCase(dataFolder, TournamentOwnOptionsRecord::kFileName);
-    const std::string lost =
-        "The options the tournament changed stay as it set them: your own settings of "
-        "them could not be given back.";
-    if (!status.Message.empty()) return {false, status.Message + " " + lost};
+    const std::string what = "The file " + path.filename().string();
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return {false, "The file " + path.filename().string() + " is missing. " + lost};
-    const std::string damage = "it holds no record of the options player " + std::to_string(playerNumber) +
-                               " had before the tournament";
-    return {false, KeepDamagedFile(path, "The file " + path.filename().string(), damage,
-                                   "the options the tournament changed stay as it set them.")};
+    std::string told;  // what the file's keeping said already
+    if (std::filesystem::exists(path, error) &&
+        SizeDamage(path, 0, TournamentOwnOptionsRecord::kSize * kMaxPlayerRecords).What ==
+            FileDamage::Kind::TooLarge) {
+        // Moved aside unread; the player's record, read at its place, goes on in a new file.
+        const PlayerFileStatus status = ReadTournamentOwnOptions(dataFolder, playerNumber, record);
+        if (record.Held) return {true, status.Message};
+        told = status.Message;
+    }
+    // What the file still holds of the record, however short it was cut.
+    std::vector<std::uint8_t> bytes(TournamentOwnOptionsRecord::kSize, 0);
+    std::size_t present = 0;
+    const bool exists = std::filesystem::is_regular_file(path, error);
+    if (exists) {
+        RecordFile file;
+        if (file.Open(path, TournamentOwnOptionsRecord::kSize, RecordFile::OpenMode::ReadOnly))
+            present = file.ReadAvailable(playerNumber, bytes);
+    }
+    const TournamentOwnOptionsRecord read = DecodeRecord<TournamentOwnOptionsRecord>(bytes);
+    constexpr std::size_t kOwnAt = 2;
+    const bool heldRead = present >= kOwnAt && read.Held.raw == -1;
+    // The tournament's values are in force, in names.dat too: what the file lost comes back off,
+    // as plain ordinary play has it (no extra game, a dealer who waits for bets), never as the
+    // tournament set it.
+    record = TournamentOwnOptionsRecord{};
+    record.Held = true;
+    record.Own.Assign({});
+    const std::size_t count = kTournamentSetOptions.size();
+    for (std::size_t i = 0; i < count; ++i)
+        record.Own.Set(i, 'N');
+    std::size_t lost = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const char own = read.Own.At(i);
+        if (heldRead && kOwnAt + i < present && (own == 'Y' || own == 'N'))
+            record.Own.Set(i, own);
+        else
+            ++lost;
+    }
+    if (lost == 0 && told.empty() && present == TournamentOwnOptionsRecord::kSize) {
+        record = read;
+        return {};
+    }
+    const std::string outcome =
+        lost == count ? "when the tournament ends they come back off: no extra game, and the dealer waits "
+                        "for bets."
+                      : "when the tournament ends the " + std::to_string(count - lost) +
+                            " it still holds come back, the others off: no extra game, and the dealer waits "
+                            "for bets.";
+    const std::string settings = "your own settings of " + std::to_string(lost) + " of the " +
+                                 std::to_string(count) + " options the tournament changed";
+    std::string message;
+    if (lost == 0) {
+        // Cut inside the record's unused end: nothing of the player's is lost.
+        message = !told.empty()
+                      ? told
+                      : KeepDamagedFile(path, what, std::string("it was cut short"),
+                                        "your own settings of the options the tournament changed are "
+                                        "all in it and come back when the tournament ends.");
+    } else if (!told.empty()) {
+        message = told + " It held " + settings + ": " + outcome;
+    } else if (!exists) {
+        message = what + " is missing: it held " + settings + "; " + outcome;
+    } else if (std::filesystem::file_size(path, error) == 0 && !error) {
+        // Kept and gone, as every read of ours does with an empty file.
+        message = CheckShape(path, TournamentOwnOptionsRecord::kSize, kMaxPlayerRecords).Message +
+                  " It held " + settings + ": " + outcome;
+    } else {
+        message = KeepDamagedFile(path, what, "it no longer holds " + settings, outcome);
+    }
+    // Mended at once: the leave finds the record whole, and the loss is told once.
+    if (const PlayerFileStatus written = WriteTournamentOwnOptions(dataFolder, playerNumber, record);
+        !written.Ok)
+        message += " " + written.Message;
+    return {true, message};
 }
 
 PlayerFileStatus WriteTournamentOwnOptions(const std::filesystem::path& dataFolder, int playerNumber,

@@ -44,8 +44,11 @@ PlayerFileStatus InitErrorTables(const std::filesystem::path& dataFolder, int la
 // holds nothing, with its message.
 PlayerFileStatus ReadTournamentOwnOptions(const std::filesystem::path& dataFolder, int playerNumber,
                                           TournamentOwnOptionsRecord& record);
-// The record of a tournament being left, which must hold the player's own options: one that does
-// not (the file cut short, emptied or gone) is told, and the file as it is kept, not Ok.
+// The record of a tournament under way, which must hold the player's own options. What it lost
+// (the file cut short at any length, emptied, gone, or values no save of ours writes) is told, the
+// file as it was kept, and the record mended and written back: what the file still holds stays,
+// the rest comes back off (no extra game, a dealer who waits), never as the tournament set it.
+// Ok, with what is told.
 PlayerFileStatus ReadHeldTournamentOwnOptions(const std::filesystem::path& dataFolder, int playerNumber,
                                               TournamentOwnOptionsRecord& record);
 PlayerFileStatus WriteTournamentOwnOptions(const std::filesystem::path& dataFolder, int playerNumber,

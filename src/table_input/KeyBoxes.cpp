@@ -55,12 +55,12 @@ std::size_t Utf8Length(unsigned char lead) {
 
 }  // namespace
 
-char KeyFromBoxText(std::string_view utf8Text, char previous) {
+char KeyFromBoxText(std::string_view utf8Text, char previous, KeyCase letters) {
     if (utf8Text.empty() || utf8Text == "Space") return ' ';
     const auto lead = static_cast<unsigned char>(utf8Text.front());
     if (lead < 0x80) {
         if (lead < 0x20) return previous;  // control characters are no keys
-        return static_cast<char>(std::toupper(lead));
+        return letters == KeyCase::Upper ? static_cast<char>(std::toupper(lead)) : static_cast<char>(lead);
     }
     const std::string_view first = utf8Text.substr(0, Utf8Length(lead));
     const std::string byte = Utf8ToCp1252(first);

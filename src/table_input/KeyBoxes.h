@@ -29,10 +29,14 @@ std::vector<std::string> KeyBoxItems();
 // shows as "Space" as well, since that is what closing the dialog stores for it.
 std::string KeyBoxText(char entry);
 
+// How a key box keeps a letter: the table compares keys upper case, the drills in either case, so
+// their keys keep the case typed.
+enum class KeyCase { Upper, AsTyped };
+
 // The key stored for a box's text: its first character, "Space" and an empty text give a blank.
-// A letter is stored upper case (the table compares upper case). A character the one-byte field
+// A letter is stored upper case unless `letters` keeps it as typed. A character the one-byte field
 // cannot hold keeps `previous`.
-char KeyFromBoxText(std::string_view utf8Text, char previous);
+char KeyFromBoxText(std::string_view utf8Text, char previous, KeyCase letters = KeyCase::Upper);
 
 // How a box's text, as it is typed, fits the one key the box stores: an empty text, "Space" or one
 // character the key field can hold is a key; a start of "Space" may still become one; anything else

@@ -909,7 +909,11 @@ void TableCommands::FillDialogHooks(TableDialogHooks& hooks) {
 }
 
 void ConnectStartCommands(StartupHooks& hooks, Game& game, TableCommands* const& commands) {
-    hooks.SetupTournamentSeats = [&game] { SetupTournamentSeats(game.Player(), game.Table); };
+    hooks.SetupTournamentSeats = [&game, &commands] {
+        SetupTournamentSeats(game.Player(), game.Table);
+        if (commands != nullptr && game.Player().TournamentMode != kOrdinaryPlay)
+            commands->TournamentUnderWayAtStart();
+    };
     hooks.TournamentSetUp = [&commands] {
         if (commands != nullptr) commands->SetupTournament();
     };

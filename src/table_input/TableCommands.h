@@ -144,8 +144,11 @@ class TableCommands : public QObject, public TableDialogRound {
     void CountMinute();
     // The tournament's table: seven seats, the dealer at the top, tournament chips, "Start".
     void SetupTournament();
-    // The player's own values of the options the tournament switches, kept before it does.
+    // The player's own values of the options the tournament switches, kept before it does; once
+    // it has, the file must hold them, and what it lost is told and mended.
     void KeepOwnOptionsOnce();
+    // The program starts in a tournament: its options are in force, the player's own in the file.
+    void TournamentUnderWayAtStart();
     // Ordinary play again: the options the tournament switched for itself go back to the player's,
     // in names.dat too, and tourown.dat holds them no longer.
     void EndTournamentMode() override;
@@ -211,6 +214,8 @@ class TableCommands : public QObject, public TableDialogRound {
     TurnState m_turn;  // who holds the table while humans take turns
     // A tournament of this run kept the player's own options in tourown.dat, not yet given back.
     bool m_ownOptionsKept = false;
+    // The player's options are the tournament's: set up in this run or in the one before a start.
+    bool m_tournamentOptionsInForce = false;
     std::array<Money, 6> m_roundStartBankrolls{};
     int m_drillsDepth = 0;
     std::optional<HeldTableChange> m_held;

@@ -105,6 +105,7 @@ void TableCommands::SetupTournament() {
           Opt::TwentyOneMadness, Opt::Super7s, Opt::RedBlack, Opt::MultipleAction})
         SetOption(p, n, false);
     SetOption(p, Opt::DealerDoesntWaitForBet, true);
+    m_tournamentOptionsInForce = true;
     p.TableFormat = kSevenSeatsDealerAtTop;
     p.Players = 4;
     for (int hand = 6; hand <= 47; ++hand)
@@ -139,6 +140,14 @@ void TableCommands::KeepOwnOptionsOnce() {
     // A tournament set up again (a new one, a restart) keeps what the first one kept.
     m_ownOptionsKept = true;
     TournamentOwnOptionsRecord kept;
+    if (m_tournamentOptionsInForce) {
+        // The player's options are the tournament's now: keeping them would keep the tournament's.
+        const PlayerFileStatus held =
+            CompanionFiles::ReadHeldTournamentOwnOptions(m_services.DataFolder, m_game.PlayerNumber(), kept);
+        if (!held.Message.empty())
+            m_services.Notices.ShowMessage(QString::fromStdString(held.Message), &m_table);
+        return;
+    }
     PlayerFileStatus status =
         CompanionFiles::ReadTournamentOwnOptions(m_services.DataFolder, m_game.PlayerNumber(), kept);
     if (status.Ok && kept.Held) return;
@@ -150,7 +159,13 @@ void TableCommands::KeepOwnOptionsOnce() {
         m_services.Notices.ShowMessage(QString::fromStdString(status.Message), &m_table);
 }
 
+void TableCommands::TournamentUnderWayAtStart() {
+    m_tournamentOptionsInForce = true;
+    KeepOwnOptionsOnce();
+}
+
 void TableCommands::EndTournamentMode() {
+    m_tournamentOptionsInForce = false;
     // The first end after this run's tournament kept the player's own options: a record that holds
     // none lost them, and is told. Later calls of the same leave find them given back.
     const bool mustHold = std::exchange(m_ownOptionsKept, false);

@@ -12,11 +12,11 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QValidator>
 
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "shell/StyleForm.h"
+#include "table_input/KeyBox.h"
 #include "table_input/LimitChoiceModel.h"
 #include "table_input/TournamentStop.h"
 
@@ -75,30 +75,6 @@ QColor FromBgr(std::uint32_t bgr) {
                   static_cast<int>((bgr >> 16) & 0xFF));
 }
 
-// A key box takes one key: a second character typed after the first is refused, not cut off
-// unseen when the dialog closes.
-class OneKeyValidator : public QValidator {
-  public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        switch (FitKeyBoxText(input.toStdString())) {
-            case KeyTextFit::Key:
-                // The table compares upper case: the box shows the key as it is stored.
-                if (input.size() == 1 && input[0].unicode() < 0x80) input = input.toUpper();
-                return Acceptable;
-            case KeyTextFit::Partial:
-                return Intermediate;
-            case KeyTextFit::Refused:
-                break;
-        }
-        return Invalid;
-    }
-    // A start of "Space" left in the box is the key it stores: its first character.
-    void fixup(QString& input) const override {
-        if (FitKeyBoxText(input.toStdString()) == KeyTextFit::Partial) input.truncate(1);
-    }
-};
-
 Qt::WindowFlags DialogFlags(bool closeBox) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (closeBox) flags |= Qt::WindowCloseButtonHint;
@@ -143,11 +119,8 @@ frmKeys::frmKeys(PlayerRecord& player, TableDialogKit kit, QWidget* parent)
             label->setGeometry(TwipRect(120, 75 + 315 * row, width - 1250, 300));
             auto* combo = new QComboBox(box);
             combo->setObjectName(QStringLiteral("Combo1(%1)").arg(r.Entry));
-            combo->setEditable(true);
+            MakeKeyBox(*combo, KeyCase::Upper);
             combo->addItems(items);
-            combo->setValidator(new OneKeyValidator(combo));
-            // Completing a typed "S" to "Space" would store the space bar for it.
-            combo->setCompleter(nullptr);
             combo->setEditText(QString::fromStdString(texts[r.Entry]));
             combo->setGeometry(TwipRect(width - 1080, 60 + 315 * row, 960, 300));
             m_boxes[r.Entry] = combo;

@@ -434,8 +434,8 @@ TEST_F(DrillsProgram, TheChipDrillPrintsTheFlashCardReport) {
 
 // Each drill's Decks bar is the player's decks: its window's load sets them to the drill's own
 // decks, a move of the bar sets them again, and the playing strategy is loaded for them each time.
-// Back at the table the player's decks are those from before, with their strategy, and the shoe
-// is the table's own.
+// A save while the drills are up writes the table's decks. Back at the table the player's decks
+// are those from before, with their strategy, and the shoe is the table's own.
 TEST_F(DrillsProgram, EachDrillsDecksBarSetsThePlayersDecks) {
     DrillsRun run(m_data, m_lock);
     ASSERT_TRUE(run.StartTable());
@@ -484,6 +484,11 @@ TEST_F(DrillsProgram, EachDrillsDecksBarSetsThePlayersDecks) {
                     EXPECT_TRUE(same(flash->Drill().Setup().Engine.Strategy, strategyFor(last)));
                 }
                 dialog.close();
+                // The window's close saved the player while the drills are up: the file keeps
+                // the table's decks, which a kill now would leave as the player's.
+                PlayerRecord saved;
+                ASSERT_TRUE(run.services.Players.ReadPlayer(run.game.PlayerNumber(), saved).Ok);
+                EXPECT_EQ(saved.Decks, 6) << "the drill's decks were saved";
             };
             screen.DrillButtons[static_cast<std::size_t>(c.Button)]->click();
         }

@@ -132,6 +132,14 @@ int RightPlay(frmflash& w) {
                             w.Drill().CountShown(), w.Drill().Setup().DoubleAnyCards, engine);
 }
 
+// The visible text of the drill screen that says what the situation on show waits for.
+QString WaitingSaid(frmflash& w) {
+    for (const QLabel* label : w.findChildren<QLabel*>())
+        if (label->isVisible() && label->text().contains(QStringLiteral("marked in blue")))
+            return label->text();
+    return {};
+}
+
 // A new player's flash card drill with its own options (Auto, five seconds a situation, "Warn on
 // Error") and real waits: the right play clicked and then keyed within the time scores 100 %; a
 // situation left past its time counts one miss, lights the right play and waits for it; that play
@@ -149,6 +157,7 @@ TEST_F(FlashDrillRun, RightAnswersScoreAndATimedOutSituationCountsOneMiss) {
     const auto right = [] { return Flash()->AnswerButtons[static_cast<std::size_t>(RightPlay(*Flash()))]; };
     std::vector<std::string> live;
     int timedOut = -1;
+    QString waitingSaid;
     DrillResults results;
     test::ExitDriver driver;
     driver.Await("the drills screen", test::Modal<frmdrills>())
@@ -169,6 +178,7 @@ TEST_F(FlashDrillRun, RightAnswersScoreAndATimedOutSituationCountsOneMiss) {
                   timedOut = Flash()->Drill().MarkedButton();
                   EXPECT_EQ(timedOut, RightPlay(*Flash()));
                   EXPECT_TRUE(frame()->QuestionOpen);
+                  waitingSaid = WaitingSaid(*Flash());
               })
         .Click("the play lit", right)
         .Until("the fourth situation", shown(4))
@@ -186,6 +196,8 @@ TEST_F(FlashDrillRun, RightAnswersScoreAndATimedOutSituationCountsOneMiss) {
     ASSERT_TRUE(driver.Done());
     EXPECT_EQ(live, (std::vector<std::string>{"100%", "67%"}));
     EXPECT_GE(timedOut, 0);
+    EXPECT_EQ(waitingSaid, QStringLiteral("Time is up. Click the play marked in blue to go on."))
+        << "the drill waits without saying for what";
     EXPECT_EQ(results.Rounds, 3);
     EXPECT_EQ(results.Errors, 1);
     EXPECT_EQ(results.Accuracy, 67);

@@ -20,6 +20,7 @@
 #include "ExitDriver.h"
 #include "ProgramRun.h"
 #include "TableDeals.h"
+#include "base/FileLookup.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/PlayerCompanionFiles.h"
@@ -421,6 +422,75 @@ TEST_F(TournamentFromTableLeave, ARestartAfterAKillGivesTheOwnOptionsBack) {
     }
     EXPECT_FALSE(again.OwnOptionsHeld(m_data));
 }
+
+struct HoldingCut {
+    const char* name;
+    std::uintmax_t kept;  // bytes of the player's record left
+    bool ownComeAndGo;    // the player's own choice survives; lost, it comes back off
+};
+void PrintTo(const HoldingCut& cut, std::ostream* out) {
+    *out << cut.name;
+}
+
+class TournamentHoldingCut : public test::ProgramTest, public ::testing::WithParamInterface<HoldingCut> {};
+
+// tourown.dat cut short while the program was down in a tournament: the start says so and keeps
+// the file as it was; the tournament plays on, and "Exit Tournament Mode" gives back what the file
+// still held and turns off what it lost: no extra game, and the dealer waits for bets again, never
+// as the tournament set it.
+TEST_P(TournamentHoldingCut, IsToldAtTheStartAndTheTournamentsOptionsGo) {
+    const HoldingCut& c = GetParam();
+    int number = 0;
+    {
+        FromTableRun run(m_data, m_lock, NewPlayerAt(kMultipleActionPicture, kPalmGrove));
+        ASSERT_TRUE(run.StartTable());
+        PlayerRecord& p = run.game.Player();
+        SetOption(p, Opt::PlayersComeAndGo, true);
+        SetOption(p, Opt::DealerDoesntWaitForBet, false);
+        run.ChooseTournament(false);
+        ASSERT_TRUE(run.Start());
+        number = run.game.PlayerNumber();
+    }
+    const std::filesystem::path file = ResolveFileNoCase(m_data, TournamentOwnOptionsRecord::kFileName);
+    const auto cutTo = static_cast<std::uintmax_t>(number - 1) * TournamentOwnOptionsRecord::kSize + c.kept;
+    std::filesystem::resize_file(file, cutTo);
+    FromTableRun again(m_data, m_lock, [](frmwho& who) { test::Click(who, "cmdPlay"); });
+    ASSERT_TRUE(again.whole.Start());
+    again.whole.Activate();
+    PlayerRecord& p = again.game.Player();
+    ASSERT_NE(p.TournamentMode, 2);
+    std::filesystem::path copy;
+    for (const auto& entry : std::filesystem::directory_iterator(m_data))
+        if (entry.path().filename().string().starts_with("tourown.dat.damaged-")) copy = entry.path();
+    EXPECT_FALSE(copy.empty()) << "the cut file was not kept";
+    if (!copy.empty()) EXPECT_EQ(std::filesystem::file_size(copy), cutTo);
+    // The messages that name the file.
+    const auto told = [&again] {
+        const auto& shown = again.services.Messages.ShownBoxes();
+        return std::count_if(shown.begin(), shown.end(), [](const MessageBox::Shown& box) {
+            return box.text.contains(QStringLiteral("tourown.dat"));
+        });
+    };
+    EXPECT_EQ(told(), 1) << "the start did not tell the cut";
+    ASSERT_TRUE(again.Start());
+    ASSERT_TRUE(again.Stop(kExitTournamentMode));
+    ASSERT_EQ(p.TournamentMode, 2);
+    EXPECT_EQ(told(), 1) << "told again at the leave";
+    const PlayerRecord saved = again.Saved();
+    for (const PlayerRecord* record : {static_cast<const PlayerRecord*>(&p), &saved}) {
+        EXPECT_FALSE(GetOption(*record, Opt::DealerDoesntWaitForBet)) << "the tournament's dealer stayed";
+        EXPECT_EQ(GetOption(*record, Opt::PlayersComeAndGo), c.ownComeAndGo);
+        EXPECT_FALSE(GetOption(*record, Opt::MultipleAction)) << "lost: it comes back off";
+    }
+    EXPECT_FALSE(again.OwnOptionsHeld(m_data));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, TournamentHoldingCut,
+                         ::testing::Values(HoldingCut{"TheRecordCutOff", 0, false},
+                                           HoldingCut{"CutAfterFourOptions", 2 + 4, true}),
+                         [](const ::testing::TestParamInfo<HoldingCut>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace ovanta

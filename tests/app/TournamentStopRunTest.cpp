@@ -192,17 +192,17 @@ TEST_F(TournamentOwnOptions, TheSettingsGiveBackTheDealersWait) {
 }
 
 // tourown.dat damaged while the tournament holds the player's own options: cut at a record's end or
-// emptied, the leave tells it and keeps the file as it was; grown too large for its format, the
-// file is moved aside unread and the player's own record, read at its place, is still given back.
+// emptied, the leave tells it once, keeps the file as it was, and what it lost comes back as a new
+// player has it, not as the tournament set it; grown too large for its format, the file is moved
+// aside unread and the player's own record, read at its place, is still given back.
 TEST_F(TournamentOwnOptions, ADamagedHoldingFileIsToldAndWhatItHoldsGivenBack) {
     const struct {
         const char* what;
         std::uintmax_t size;  // the file cut or grown to this many bytes
-        bool givenBack;
     } cases[] = {
-        {"cut at a record's end", TournamentOwnOptionsRecord::kSize, false},
-        {"emptied", 0, false},
-        {"too large", std::uintmax_t{2} << 30, true},
+        {"cut at a record's end", TournamentOwnOptionsRecord::kSize},
+        {"emptied", 0},
+        {"too large", std::uintmax_t{2} << 30},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -221,7 +221,7 @@ TEST_F(TournamentOwnOptions, ADamagedHoldingFileIsToldAndWhatItHoldsGivenBack) {
         std::filesystem::resize_file(file, c.size);  // sparse when grown: nothing is written
         const std::size_t before = run.services.Messages.ShownBoxes().size();
         ASSERT_TRUE(run.Stop(0));
-        EXPECT_EQ(GetOption(p, Opt::DealerDoesntWaitForBet), !c.givenBack);
+        EXPECT_FALSE(GetOption(p, Opt::DealerDoesntWaitForBet)) << "the tournament's dealer stayed";
         std::filesystem::path copy;
         for (const auto& entry : std::filesystem::directory_iterator(m_data))
             if (entry.path().filename().string().starts_with("tourown.dat.damaged-")) copy = entry.path();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "base/RecordCodec.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
@@ -110,6 +113,58 @@ TEST(TournamentOwnOptions, TheEndGivesBackWhatItNamesAndReleasesOnceSaved) {
         TournamentOwnOptionsRecord kept;
         ASSERT_TRUE(CompanionFiles::ReadTournamentOwnOptions(folder.Path(), 3, kept).Ok);
         EXPECT_EQ(static_cast<bool>(kept.Held), c.heldAfter);
+    }
+}
+
+// A tournament under way reads its record however the file lost it: what the file still holds of
+// the player's own values stays, the rest comes back off, the file as it was is kept, the loss is
+// told, and the record is mended at once, so that a second read finds it whole and says nothing.
+TEST(TournamentOwnOptions, AHeldRecordCutAtAnyLengthKeepsWhatItStillHolds) {
+    const struct {
+        const char* what;
+        long size;            // bytes of the file left; -1 no file
+        bool tipping;         // third in the list: Y in the fixture
+        bool multipleAction;  // twelfth: Y in the fixture
+        bool told;
+        bool kept;  // a copy of the file as it was
+    } cases[] = {
+        {"whole", 64, true, true, false, false},
+        {"no file", -1, false, false, true, false},
+        {"emptied", 0, false, false, true, true},
+        {"cut at the record's start", 32, false, false, true, true},
+        {"cut after three options", 32 + 2 + 3, true, false, true, true},
+        {"cut in the record's unused end", 32 + 20, true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::TempFolder folder;
+        const std::filesystem::path file = folder.Path() / TournamentOwnOptionsRecord::kFileName;
+        if (c.size >= 0) {
+            std::vector<std::uint8_t> bytes = Fixture();
+            const std::vector<std::uint8_t> second = Fixture();
+            bytes.insert(bytes.end(), second.begin(), second.end());
+            bytes.resize(static_cast<std::size_t>(c.size));
+            std::ofstream(file, std::ios::binary)
+                .write(reinterpret_cast<const char*>(bytes.data()),
+                       static_cast<std::streamsize>(bytes.size()));
+        }
+        TournamentOwnOptionsRecord kept;
+        const PlayerFileStatus read = CompanionFiles::ReadHeldTournamentOwnOptions(folder.Path(), 2, kept);
+        EXPECT_TRUE(read.Ok);
+        EXPECT_EQ(!read.Message.empty(), c.told) << read.Message;
+        EXPECT_TRUE(kept.Held);
+        EXPECT_EQ(kept.Own.At(2), c.tipping ? 'Y' : 'N');
+        EXPECT_EQ(kept.Own.At(11), c.multipleAction ? 'Y' : 'N');
+        EXPECT_EQ(kept.Own.At(12), 'N');  // the dealer waits: never the tournament's own
+        bool copied = false;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+            copied = copied || entry.path().filename().string().starts_with("tourown.dat.damaged-");
+        EXPECT_EQ(copied, c.kept);
+        TournamentOwnOptionsRecord again;
+        const PlayerFileStatus second = CompanionFiles::ReadHeldTournamentOwnOptions(folder.Path(), 2, again);
+        EXPECT_TRUE(second.Ok);
+        EXPECT_EQ(second.Message, "");
+        EXPECT_EQ(again, kept);
     }
 }
 

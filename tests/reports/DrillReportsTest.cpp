@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "ReportFixtures.h"
+#include "drills/DrillReportSnapshots.h"
+#include "drills/DrillTestHost.h"
+#include "drills/FullDrillOptions.h"
+#include "drills/frmfull.h"
 
 namespace ovanta {
 namespace {
@@ -102,24 +106,29 @@ TEST(DrillReports, TimerRowsAndEmptyGroups) {
     }
 }
 
-TEST(FullTableDrillReport, EightRowsInItsOwnOrder) {
-    FullTableDrillSnapshot s;
-    s.Drill = Group({"Aces Left", "Aces Dealt", "Running Count", "Ace Insure Delta", "Ten Side Count",
-                     "Other SC Dealt", "Over/Under Count", "Two Tables"},
-                    7);
-    s.Accuracy = Group({"Exact", "1", "2"}, 2);
-    s.Bias = Group({"None", "Negative", "Positive"}, 1);
-    s.DealUntil = Group({"End", "1 Card", "2 Cards"}, 2);
-    s.FlashSpeed = {" Flash Speed", "1.5"};
-    s.SecondSlider = {"Test Speed", "2.0"};
-    s.Decks = {"Decks", "2"};
-    s.Timer = ReportTimerMode::Auto;
+// The report of the full-table drill as its window hands it over: every row reads the window's
+// own controls, so the Accuracy row prints the caption the window shows ("\u00B12"), as the counting
+// drill's report does.
+TEST(FullTableDrillReport, EightRowsInItsOwnOrderFromTheWindow) {
+    testing::TestDrillsHost h;
+    frmfull w(h.H);
+    w.Drills.at(kFullTwoTables)->setChecked(true);
+    w.Accuracy[2]->setChecked(true);
+    w.Bias[1]->setChecked(true);
+    w.DealUntil[2]->setChecked(true);
+    w.Decks->setValue(2);
+    w.TimerMode[0]->setChecked(true);
     ReportDocument doc;
-    BuildFullTableDrillReport(doc, s, SampleContext());
+    BuildFullTableDrillReport(doc, FullTableDrillReportSnapshot(w), SampleContext());
     EXPECT_EQ(doc.PageHeader(), "|Full Table Drills");
-    const Rows expected{
-        {"Drill", "Two Tables"}, {"Accuracy", "2"},     {"Bias", "Negative"}, {"Deal Until", "2 Cards"},
-        {" Flash Speed", "1.5"}, {"Test Speed", "2.0"}, {"Decks", "2"},       {"Timer Mode", "Auto"}};
+    const Rows expected{{"Drill", "Two Tables"},
+                        {"Accuracy", "\u00B12"},
+                        {"Bias", "Negative"},
+                        {"Deal Until", "2 Cards"},
+                        {" Flash Speed", w.FlashText->text().toStdString()},
+                        {"Test Speed", w.TestText->text().toStdString()},
+                        {"Decks", "2"},
+                        {"Timer Mode", "Auto"}};
     EXPECT_EQ(Tables(doc).front().Rows, expected);
 }
 

@@ -46,6 +46,9 @@ TEST(KeyBoxes, BoxTextToKey) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(KeyFromBoxText(c.text, c.previous), c.stored) << c.text;
+    // The drills compare keys in either case: their boxes keep the case typed.
+    EXPECT_EQ(KeyFromBoxText("j", 'H', KeyCase::AsTyped), 'j');
+    EXPECT_EQ(KeyFromBoxText("Space", 'H', KeyCase::AsTyped), ' ');
 }
 
 // A box takes one key as it is typed: a second character is refused, a start of "Space" may still
