@@ -149,12 +149,19 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
     // statistics, errors and Log.
     const int lastKnown = PlayerNumberOfCompanions(path.parent_path());
     const int firstLost = NextPlayerNumber();
-    if (length == 0 && lastKnown >= firstLost) add("it is empty");
-    if (lastKnown >= firstLost) {
-        const std::string players = firstLost == lastKnown ? "player " + std::to_string(firstLost)
-                                                           : "players " + std::to_string(firstLost) + " to " +
-                                                                 std::to_string(lastKnown);
-        add(created ? "the other files of " + players + " are there" : "it holds no record of " + players);
+    const bool lost = lastKnown >= firstLost;
+    const bool lostOne = firstLost == lastKnown;
+    if (lost) {
+        const std::string players =
+            lostOne ? "player " + std::to_string(firstLost)
+                    : "players " + std::to_string(firstLost) + " to " + std::to_string(lastKnown);
+        const std::string whose = ", whose other files are still there";
+        if (created)
+            add("it held " + players + whose);
+        else if (length == 0)
+            add("it is empty, and it held " + players + whose);
+        else
+            add("it holds no record of " + players + whose);
     }
     if (length == 0 && damage.empty()) {
         // Missing or empty with no player's files about: nothing to lose, so the file starts with
@@ -236,16 +243,23 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
         m_damagedCopy = copy;
         std::vector<PlayerListEntry> kept;
         ListPlayers(kept);
+        // One sentence each: what was found, what was kept, what the player list now holds.
+        std::string left;
+        if (lost)
+            left = std::string(lostOne ? "That player can no longer be chosen"
+                                       : "Those players can no longer be chosen") +
+                   (kept.empty() ? ", so no player is left to choose; " : "; ") +
+                   (lostOne ? "the number stays taken" : "their numbers stay taken") +
+                   ", so that a new player does not get their statistics and Log." +
+                   (kept.empty() ? "" : " The other players are kept.");
+        else
+            left = kept.empty() ? "No player could be read from it, so the player list is empty."
+                                : "The players that could be read are kept.";
         m_warning =
             "The player file " + name + (created ? " is missing: " : " is damaged: ") + damage +
-            (created ? ". A new one was made; "
-                     : ". The file as it was is kept as " + copy.filename().string() + " beside it; ") +
-            (lastKnown >= firstLost
-                 ? "the players it lost can no longer be chosen, and their numbers stay taken so "
-                   "that a new player does not get their statistics and Log; "
-                 : "") +
-            (kept.empty() ? "no player could be read from it, so the player list is empty."
-                          : "the players that could be read are kept.");
+            (created ? ". A new one was made. "
+                     : ". The file as it was is kept as " + copy.filename().string() + " beside it. ") +
+            left;
     }
     return {true, m_warning};
 }

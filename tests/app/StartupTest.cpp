@@ -1043,13 +1043,32 @@ TEST_F(StartupTest, APlayerFileThatLostPlayersIsToldKeptAndTheirNumbersStayTaken
         std::optional<std::vector<char>> bytes;  // none: the file is gone
         const char* lost;
         QStringList listed;
+        // The whole message, one thing said once; %1 is the copy's name.
+        const char* told;
     } cases[] = {
-        {"emptied", std::vector<char>{}, "players 2 to 3", {}},
+        {"emptied",
+         std::vector<char>{},
+         "players 2 to 3",
+         {},
+         "The player file names.dat is damaged: it is empty, and it held players 2 to 3, whose other files "
+         "are still there. The file as it was is kept as %1 beside it. Those players can no longer be "
+         "chosen, so no player is left to choose; their numbers stay taken, so that a new player does not "
+         "get their statistics and Log."},
         {"cut after Alice",
          std::vector<char>(sound.begin(), sound.begin() + 2 * PlayerRecord::kSize),
          "player 3",
-         {QStringLiteral("Alice")}},
-        {"gone", std::nullopt, "players 2 to 3", {}},
+         {QStringLiteral("Alice")},
+         "The player file names.dat is damaged: it holds no record of player 3, whose other files are "
+         "still there. The file as it was is kept as %1 beside it. That player can no longer be chosen; "
+         "the number stays taken, so that a new player does not get their statistics and Log. The other "
+         "players are kept."},
+        {"gone",
+         std::nullopt,
+         "players 2 to 3",
+         {},
+         "The player file names.dat is missing: it held players 2 to 3, whose other files are still "
+         "there. A new one was made. Those players can no longer be chosen, so no player is left to "
+         "choose; their numbers stay taken, so that a new player does not get their statistics and Log."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1065,6 +1084,9 @@ TEST_F(StartupTest, APlayerFileThatLostPlayersIsToldKeptAndTheirNumbersStayTaken
         const QString text = shown[0].text;
         EXPECT_TRUE(text.contains(QString::fromLatin1(c.lost))) << text.toStdString();
         const std::filesystem::path copy = run.services.Players.DamagedCopy();
+        QString told = QString::fromLatin1(c.told);
+        told.replace(QStringLiteral("%1"), QString::fromStdString(copy.filename().string()));
+        EXPECT_EQ(text.toStdString(), told.toStdString());
         if (!c.bytes) {
             EXPECT_TRUE(copy.empty());  // nothing to keep
             EXPECT_TRUE(text.contains(QStringLiteral("is missing"))) << text.toStdString();
