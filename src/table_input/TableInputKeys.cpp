@@ -94,8 +94,13 @@ bool TableInput::TableKeyPress(QKeyEvent& e) {
     else if (e.key() == m_modifiedKey && !e.isAutoRepeat())
         m_modifiedKey = 0;
     if (e.key() == Qt::Key_Escape) {
-        // Esc minimises the table; the bet box closes on the key's release.
-        m_table.showMinimized();
+        // Esc with the bet box open closes the box, and only that: the release may reach another
+        // window once the table is minimised, and the box would stay open under every later Esc.
+        if (e.isAutoRepeat()) return true;
+        if (m_betBox->isVisible())
+            CloseBetBox();
+        else
+            m_table.showMinimized();
         return true;
     }
     const int c = CharCodeOf(e);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include "Journey.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "support/SystemInput.h"
+#include "table_input/TableInput.h"
 
 namespace ovanta {
 namespace {
@@ -69,6 +72,26 @@ TEST_F(TableKeysRun, ModifiedKeysAreNotTheirPlainKeys) {
     ASSERT_TRUE(j.Do(test::TableAction::Rebet, test::InputWay::Key));
     ASSERT_TRUE(j.Until([&] { return rounds() != before; }, 10000, "the rebet's deal")) << j.State();
     ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+}
+
+// Esc with the bet box open closes the box and nothing else; the next Esc minimises the table.
+// Press and release come back to back through the window system, as a person's tap does.
+TEST_F(TableKeysRun, EscClosesTheOpenBetBoxOnly) {
+    test::Journey j(m_data, m_lock, test::TableFamily::UltraReal);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) { SetOption(p, Opt::KeypadBetting, true); }));
+    ASSERT_TRUE(j.UntilBet());
+    const QLabel* box = j.Run().program.Input().BetBox();
+    j.Tap('+');
+    ASSERT_TRUE(j.Until([box] { return box->isVisible(); }, 5000, "the bet box"));
+    in::TapKey(Qt::Key_Escape);
+    j.Settle(300);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_FALSE(j.Window().isMinimized()) << "the Esc that closed the box minimised the table";
+    j.Front();
+    in::TapKey(Qt::Key_Escape);
+    EXPECT_TRUE(j.Until([&j] { return j.Window().isMinimized(); }, 5000, "the table minimised"));
+    j.Window().showNormal();
+    j.Settle(200);
 }
 
 }  // namespace
