@@ -94,5 +94,52 @@ TEST_F(TableKeysRun, EscClosesTheOpenBetBoxOnly) {
     j.Settle(200);
 }
 
+
+struct SeatKeyCase {
+    const char* Name;
+    const char* Keys;  // the 17 table keys
+    char Key;
+    bool Clears;
+};
+
+class SharedSeatKeyRun : public test::ProgramTest, public ::testing::WithParamInterface<SeatKeyCase> {};
+
+// A key given both to a seat entry and to "Bet one min bet" or "Clear all bets" acts on the seat
+// that was the betting seat before the key: the seat entry chooses the seat for the next key.
+TEST_P(SharedSeatKeyRun, ActsOnTheEarlierSeat) {
+    const SeatKeyCase& c = GetParam();
+    test::Journey j(m_data, m_lock, test::TableFamily::UltraRealFiveSeats);
+    ASSERT_TRUE(j.Start([&c](PlayerRecord& p) { p.KeyMap.Assign(c.Keys); }));
+    ASSERT_TRUE(j.UntilBet());
+    TableModel& t = j.Table();
+    const int first = t.UserSpots.First;
+    const int second = t.UserSpots.Second;
+    ASSERT_GT(second, 0) << "the table gives the user one seat";
+    const Money min = t.TableMinimum;
+    if (c.Clears) {
+        ASSERT_TRUE(j.BetByMouse(0));
+        ASSERT_TRUE(j.BetByMouse(1));
+    }
+    const Money firstBet = t.Bets(2, first);
+    const Money secondBet = t.Bets(2, second);
+    j.Tap(QChar::fromLatin1(c.Key));
+    j.Settle(300);
+    EXPECT_EQ(t.Bets(2, first), c.Clears ? Money() : firstBet + min) << j.State();
+    EXPECT_EQ(t.Bets(2, second), secondBet) << j.State();
+    // The seat entry made the second seat the betting seat.
+    j.Tap(QChar::fromLatin1(c.Key));
+    j.Settle(300);
+    EXPECT_EQ(t.Bets(2, second), c.Clears ? Money() : secondBet + min) << j.State();
+    EXPECT_EQ(j.TableShowsModel(), "");
+}
+
+// The defaults "GHSPDR?ZLF123B0YN" with the second seat's entry changed.
+const SeatKeyCase kSeatKeyCases[] = {
+    {"SecondSeatAndOneMinBet", "GHSPDR?ZLF1B3B0YN", 'b', false},
+    {"SecondSeatAndClearAllBets", "GHSPDR?ZLF103B0YN", '0', true},
+};
+INSTANTIATE_TEST_SUITE_P(Keys, SharedSeatKeyRun, ::testing::ValuesIn(kSeatKeyCases),
+                         [](const ::testing::TestParamInfo<SeatKeyCase>& p) { return p.param.Name; });
+
 }  // namespace
 }  // namespace ovanta
