@@ -34,8 +34,12 @@ bool RoundEngine::InsuranceAndPeek() {
     const UserSeats& u = t.UserSpots;
     const int userHands[3] = {u.First, u.Second, u.Third};
 
-    if (InsuranceOffered(o, up, UserTotal(t, u.First, o), UserTotal(t, u.Second, o),
-                         UserTotal(t, u.Third, o))) {
+    // A round the user sat out asks the user nothing.
+    bool userHolds = false;
+    for (int hand = kFirstSeatHand; hand <= kLastSeatHand; hand += 6)
+        userHolds = userHolds || (t.SeatKinds[At(hand)] == SeatKind::Human && t.HandHasCards(hand));
+    if (userHolds && InsuranceOffered(o, up, UserTotal(t, u.First, o), UserTotal(t, u.Second, o),
+                                      UserTotal(t, u.Third, o))) {
         MoveRoundTo(t, RoundPhase::Insurance);
         const RoundEpochCheck epoch(t);
         const auto closeOffer = [&] {

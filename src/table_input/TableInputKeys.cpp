@@ -94,8 +94,13 @@ bool TableInput::TableKeyPress(QKeyEvent& e) {
     else if (e.key() == m_modifiedKey && !e.isAutoRepeat())
         m_modifiedKey = 0;
     if (e.key() == Qt::Key_Escape) {
-        // Esc minimises the table; the bet box closes on the key's release.
-        m_table.showMinimized();
+        // Esc with the bet box open closes the box, and only that: the release may reach another
+        // window once the table is minimised, and the box would stay open under every later Esc.
+        if (e.isAutoRepeat()) return true;
+        if (m_betBox->isVisible())
+            CloseBetBox();
+        else
+            m_table.showMinimized();
         return true;
     }
     const int c = CharCodeOf(e);
@@ -155,7 +160,9 @@ void TableInput::KeyPress(int c) {
     const QAction* foul = m_table.Tools().Tool(QStringLiteral("Controls"), QStringLiteral("Foul"));
     s.FoulEnabled = foul != nullptr && foul->isEnabled() && foul->text() != QStringLiteral(" ");
     const std::array<char, 17> keys = TableKeysOf(p.KeyMap);
-    const int humans = t.HumanPlayers;
+    // The bet keys act on the betting hand as it was before the key: a seat entry given the same
+    // key chooses the seat for the next key.
+    const int betHand = t.HumanPlayers >= 2 ? TurnSeat() * 6 : BettingHand();
     for (const KeyStep step : PlanKeyPress(c, keys, s)) {
         switch (step) {
             case KeyStep::ShowFileNames:
@@ -214,18 +221,16 @@ void TableInput::KeyPress(int c) {
                 OpenBetBox(t.InsuranceOfferOpen);
                 break;
             case KeyStep::BetMinimum: {
-                const int hand = humans >= 2 ? TurnSeat() * 6 : BettingHand();
-                if (hand <= 0 || t.Bankroll < t.TableMinimum) break;
+                if (betHand <= 0 || t.Bankroll < t.TableMinimum) break;
                 // No check against the maximum here: the deal checks it.
-                PlaceMainBet(hand, t.TableMinimum);
+                PlaceMainBet(betHand, t.TableMinimum);
                 ArmStepTimer();
                 break;
             }
             case KeyStep::ClearBets: {
-                const int hand = humans >= 2 ? TurnSeat() * 6 : BettingHand();
-                if (hand <= 0) break;
-                ReturnSeatBets(hand);
-                for (int h = hand; h < hand + 6; ++h)
+                if (betHand <= 0) break;
+                ReturnSeatBets(betHand);
+                for (int h = betHand; h < betHand + 6; ++h)
                     RedrawHand(h);
                 RedrawBankroll(-1);
                 break;

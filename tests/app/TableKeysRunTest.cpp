@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include "Journey.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "support/SystemInput.h"
+#include "table_input/TableInput.h"
 
 namespace ovanta {
 namespace {
@@ -70,6 +73,73 @@ TEST_F(TableKeysRun, ModifiedKeysAreNotTheirPlainKeys) {
     ASSERT_TRUE(j.Until([&] { return rounds() != before; }, 10000, "the rebet's deal")) << j.State();
     ASSERT_TRUE(j.UntilRoundOver()) << j.State();
 }
+
+// Esc with the bet box open closes the box and nothing else; the next Esc minimises the table.
+// Press and release come back to back through the window system, as a person's tap does.
+TEST_F(TableKeysRun, EscClosesTheOpenBetBoxOnly) {
+    test::Journey j(m_data, m_lock, test::TableFamily::UltraReal);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) { SetOption(p, Opt::KeypadBetting, true); }));
+    ASSERT_TRUE(j.UntilBet());
+    const QLabel* box = j.Run().program.Input().BetBox();
+    j.Tap('+');
+    ASSERT_TRUE(j.Until([box] { return box->isVisible(); }, 5000, "the bet box"));
+    in::TapKey(Qt::Key_Escape);
+    j.Settle(300);
+    EXPECT_FALSE(box->isVisible());
+    EXPECT_FALSE(j.Window().isMinimized()) << "the Esc that closed the box minimised the table";
+    j.Front();
+    in::TapKey(Qt::Key_Escape);
+    EXPECT_TRUE(j.Until([&j] { return j.Window().isMinimized(); }, 5000, "the table minimised"));
+    j.Window().showNormal();
+    j.Settle(200);
+}
+
+
+struct SeatKeyCase {
+    const char* Name;
+    const char* Keys;  // the 17 table keys
+    char Key;
+    bool Clears;
+};
+
+class SharedSeatKeyRun : public test::ProgramTest, public ::testing::WithParamInterface<SeatKeyCase> {};
+
+// A key given both to a seat entry and to "Bet one min bet" or "Clear all bets" acts on the seat
+// that was the betting seat before the key: the seat entry chooses the seat for the next key.
+TEST_P(SharedSeatKeyRun, ActsOnTheEarlierSeat) {
+    const SeatKeyCase& c = GetParam();
+    test::Journey j(m_data, m_lock, test::TableFamily::UltraRealFiveSeats);
+    ASSERT_TRUE(j.Start([&c](PlayerRecord& p) { p.KeyMap.Assign(c.Keys); }));
+    ASSERT_TRUE(j.UntilBet());
+    TableModel& t = j.Table();
+    const int first = t.UserSpots.First;
+    const int second = t.UserSpots.Second;
+    ASSERT_GT(second, 0) << "the table gives the user one seat";
+    const Money min = t.TableMinimum;
+    if (c.Clears) {
+        ASSERT_TRUE(j.BetByMouse(0));
+        ASSERT_TRUE(j.BetByMouse(1));
+    }
+    const Money firstBet = t.Bets(2, first);
+    const Money secondBet = t.Bets(2, second);
+    j.Tap(QChar::fromLatin1(c.Key));
+    j.Settle(300);
+    EXPECT_EQ(t.Bets(2, first), c.Clears ? Money() : firstBet + min) << j.State();
+    EXPECT_EQ(t.Bets(2, second), secondBet) << j.State();
+    // The seat entry made the second seat the betting seat.
+    j.Tap(QChar::fromLatin1(c.Key));
+    j.Settle(300);
+    EXPECT_EQ(t.Bets(2, second), c.Clears ? Money() : secondBet + min) << j.State();
+    EXPECT_EQ(j.TableShowsModel(), "");
+}
+
+// The defaults "GHSPDR?ZLF123B0YN" with the second seat's entry changed.
+const SeatKeyCase kSeatKeyCases[] = {
+    {"SecondSeatAndOneMinBet", "GHSPDR?ZLF1B3B0YN", 'b', false},
+    {"SecondSeatAndClearAllBets", "GHSPDR?ZLF103B0YN", '0', true},
+};
+INSTANTIATE_TEST_SUITE_P(Keys, SharedSeatKeyRun, ::testing::ValuesIn(kSeatKeyCases),
+                         [](const ::testing::TestParamInfo<SeatKeyCase>& p) { return p.param.Name; });
 
 }  // namespace
 }  // namespace ovanta
