@@ -14,6 +14,7 @@
 #include "engine/PlayerCompanionFiles.h"
 #include "engine/PlayerRecordCheck.h"
 #include "engine/SeatDefaults.h"
+#include "engine/SessionStart.h"
 #include "engine/TableSettings.h"
 #include "engine/TournamentOwnOptions.h"
 #include "game/Game.h"
@@ -49,11 +50,15 @@ Money OpeningMoney(const PlayerRecord& player, bool logLost) {
 PlayerFileStatus KeepSettledBankroll(Game& game, PlayerFile& players) {
     PlayerRecord& p = game.Player();
     const TableModel& t = game.Table;
-    if (game.PlayerNumber() < PlayerFile::kFirstPlayer || !t.GameStarted ||
-        p.TournamentMode != kTournamentOff)
-        return {};
-    p.SettledBankroll = UserMoney(t);
-    p.SettledBankrollKept = -1;
+    if (game.PlayerNumber() < PlayerFile::kFirstPlayer || !t.GameStarted) return {};
+    // The deal counted the round under way: cut short, it folds the money left with, so that every
+    // counted round has its bankroll in the session figures.
+    if (t.HandInProgress)
+        FoldRoundEndBankroll(p, DoubledMoney(UserMoney(t)) - DoubledMoney(t.MarkersOutstanding));
+    if (p.TournamentMode == kTournamentOff) {
+        p.SettledBankroll = UserMoney(t);
+        p.SettledBankrollKept = -1;
+    }
     return SavePlayer(players, p, game.PlayerNumber());
 }
 
