@@ -30,6 +30,9 @@ namespace {
 
 constexpr std::int16_t kTournamentOff = 2;
 constexpr std::int16_t kNoCasinoRecord = -1;
+// SettledBankrollKept: written by the table's close, then taken by a start.
+constexpr std::int16_t kKeptAtClose = -1;
+constexpr std::int16_t kKeptTaken = 1;
 
 PlayerStartResult Failed(std::string message) {
     return {PlayerStartOutcome::Failed, std::move(message)};
@@ -57,7 +60,7 @@ PlayerFileStatus KeepSettledBankroll(Game& game, PlayerFile& players) {
         FoldRoundEndBankroll(p, DoubledMoney(UserMoney(t)) - DoubledMoney(t.MarkersOutstanding));
     if (p.TournamentMode == kTournamentOff) {
         p.SettledBankroll = UserMoney(t);
-        p.SettledBankrollKept = -1;
+        p.SettledBankrollKept = kKeptAtClose;
     }
     return SavePlayer(players, p, game.PlayerNumber());
 }
@@ -123,6 +126,10 @@ bool ResumeFromLog(PlayerStartMode mode, PlayerStartState& state, PlayerStartSer
         if (!log.LastRowOfUser(user, PlayerStartLog::RowKind::OwnMoney, hand)) return false;
         if (!hand) return opening();
         state.Bankroll = FromDoubledMoney(hand->currentmoney);
+        // The Log keeps half dollars: the money kept at the close, when this row holds it, is exact.
+        if (player.SettledBankrollKept == kKeptAtClose &&
+            DoubledMoney(player.SettledBankroll) == hand->currentmoney)
+            state.Bankroll = player.SettledBankroll;
         current = hand;
         return true;
     }
@@ -278,6 +285,8 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
         return Failed("The log data base could not be read: " + log.LastError());
     }
     state.MarkersOutstanding = current ? FromDoubledMoney(current->logmarkers) : Money();
+    // Play may log on from here without a close that keeps the money again (a kill).
+    if (player.SettledBankrollKept == kKeptAtClose) player.SettledBankrollKept = kKeptTaken;
 
     players.ReadHeader(state.NamesHeader);  // a damaged header is replaced by a sound one
     state.NamesHeader.LastPlayerName = player.PlayerName;

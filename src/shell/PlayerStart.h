@@ -64,8 +64,9 @@ void ApplySizeClass(PlayerStartState& state);
 
 // The table closes. A round under way folds the money left with into the session figures. Outside
 // a tournament the money the player leaves with, the open hand's stakes given back, goes into the
-// record: a later start whose Log cannot be read still opens with it. The record is written. Only
-// for a listed player leaving a started table; otherwise nothing changes.
+// record exactly: the next start opens with it (the Log keeps half dollars), and so does a later
+// start whose Log cannot be read. The record is written. Only for a listed player leaving a
+// started table; otherwise nothing changes.
 PlayerFileStatus KeepSettledBankroll(Game& game, PlayerFile& players);
 
 // Reloads the strategy, gives an empty tournament seat set-up its defaults and creates the drill
