@@ -452,5 +452,20 @@ TEST_F(TournamentFromTableLeave, SettingsClosedWithoutOkLeaveTheTableAsItWas) {
     EXPECT_EQ(run.Saved().TableFormat, format);
 }
 
+// A new player who picks the Tournament picture in User Setup gets the tournament table waiting for
+// its Start; the buy-in is the tournament's chips, and she leaves the tournament with her own money.
+TEST_F(TournamentFromTableLeave, UserSetupsTournamentPictureStartsATournament) {
+    FromTableRun run(m_data, m_lock, NewPlayerAt(kTournamentPicture, ""));
+    ASSERT_TRUE(run.StartTable());
+    PlayerRecord& p = run.game.Player();
+    ASSERT_NE(p.TournamentMode, 2) << "the tournament table in ordinary play";
+    EXPECT_EQ(p.TableFormat, 3);
+    ASSERT_TRUE(run.Start());
+    EXPECT_EQ(run.game.Table.Bankroll, Money::FromWhole(p.TournamentSettings.BuyIn));
+    ASSERT_TRUE(run.Stop(kExitTournamentMode));
+    ASSERT_EQ(p.TournamentMode, 2);
+    EXPECT_EQ(UserMoney(run.game.Table), p.StartingMoney);
+}
+
 }  // namespace
 }  // namespace ovanta
