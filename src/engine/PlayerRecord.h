@@ -276,8 +276,9 @@ struct PlayerRecord {
     std::int16_t BetUnit = 0;                          // 2846
     std::int16_t ThirdSeatSetting = 0;                 // 2848
     SessionExtremesGroup SessionExtremes;              // 2850..2901
-    // The money the player left the table with, kept for a start whose Log cannot be read;
-    // SettledBankrollKept is -1 once it has been written.
+    // The money the player left the table with, exact (the Log keeps half dollars), for the next
+    // start and for a start whose Log cannot be read. SettledBankrollKept: 0 never written, -1
+    // written by the table's close, 1 taken by a start since (the Log may have moved on).
     Money SettledBankroll;                                // 2902
     std::int16_t SettledBankrollKept = 0;                 // 2910
     Reserved<330> Reserved2912;                           // 2912

@@ -59,8 +59,7 @@ void ResetSessionExtremes(PlayerRecord& record) {
     figures.BankrollSum = Money();
 }
 
-void FoldRoundEndBankroll(PlayerRecord& record, std::int64_t roundEndBankroll) {
-    auto& figures = record.SessionExtremes;
+void FoldRoundEndBankroll(PlayerRecord::SessionExtremesGroup& figures, std::int64_t roundEndBankroll) {
     const Money b = Money::FromWhole(DivideRoundHalfEven(roundEndBankroll, 2));
     figures.BankrollSum += b;
     if (b > figures.BankrollHigh) figures.BankrollHigh = b;

@@ -33,7 +33,11 @@ void ResetSessionExtremes(PlayerRecord& record);
 
 // The round end's bankroll figures: the net bankroll of the round's last row (doubled units),
 // halved to a whole number (halves to even), added to the sum and kept when a new high or low.
-void FoldRoundEndBankroll(PlayerRecord& record, std::int64_t roundEndBankroll);
+// Every round the deal counts folds one bankroll, so that the average lies between low and high.
+void FoldRoundEndBankroll(PlayerRecord::SessionExtremesGroup& figures, std::int64_t roundEndBankroll);
+inline void FoldRoundEndBankroll(PlayerRecord& record, std::int64_t roundEndBankroll) {
+    FoldRoundEndBankroll(record.SessionExtremes, roundEndBankroll);
+}
 
 // Opens a new logged session. With logging on (option 101) it deletes the player's earlier rows
 // when option 115 asks for it, writes the checkpoint row and counts the session in

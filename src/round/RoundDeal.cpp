@@ -4,11 +4,13 @@
 #include "base/Rounding.h"
 #include "engine/LogEncoding.h"
 #include "engine/OptionNumbers.h"
+#include "engine/SessionStart.h"
 #include "round/BetChecks.h"
 #include "round/DealCard.h"
 #include "round/DealOrder.h"
 #include "round/DealerCards.h"
 #include "round/HandLog.h"
+#include "round/HandMoney.h"
 #include "round/RoundEngine.h"
 #include "round/RoundGuards.h"
 #include "round/SettleResult.h"
@@ -119,6 +121,8 @@ DealOutcome RoundEngine::DealOpening() {
     if (const auto refusal = CheckBets(t, m_settings.Tournament, m_c.Options)) {
         if (refusal->Check != 1) RestoreDealTools();
         if (draw) view.ShowStatus(refusal->Text, refusal->Colour);
+        // The bookkeeping counted the round: it ends here, with the money the user holds.
+        FoldRoundEndBankroll(*m_stats, DoubledMoney(UserMoney(t)) - DoubledMoney(t.MarkersOutstanding));
         t.HandInProgress = false;
         if (refusal->Check == 1) RestoreDealTools();
         MoveRoundTo(t, RoundPhase::Betting);

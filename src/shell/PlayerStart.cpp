@@ -14,6 +14,7 @@
 #include "engine/PlayerCompanionFiles.h"
 #include "engine/PlayerRecordCheck.h"
 #include "engine/SeatDefaults.h"
+#include "engine/SessionStart.h"
 #include "engine/TableSettings.h"
 #include "engine/TournamentOwnOptions.h"
 #include "game/Game.h"
@@ -29,6 +30,9 @@ namespace {
 
 constexpr std::int16_t kTournamentOff = 2;
 constexpr std::int16_t kNoCasinoRecord = -1;
+// SettledBankrollKept: written by the table's close, then taken by a start.
+constexpr std::int16_t kKeptAtClose = -1;
+constexpr std::int16_t kKeptTaken = 1;
 
 PlayerStartResult Failed(std::string message) {
     return {PlayerStartOutcome::Failed, std::move(message)};
@@ -49,11 +53,15 @@ Money OpeningMoney(const PlayerRecord& player, bool logLost) {
 PlayerFileStatus KeepSettledBankroll(Game& game, PlayerFile& players) {
     PlayerRecord& p = game.Player();
     const TableModel& t = game.Table;
-    if (game.PlayerNumber() < PlayerFile::kFirstPlayer || !t.GameStarted ||
-        p.TournamentMode != kTournamentOff)
-        return {};
-    p.SettledBankroll = UserMoney(t);
-    p.SettledBankrollKept = -1;
+    if (game.PlayerNumber() < PlayerFile::kFirstPlayer || !t.GameStarted) return {};
+    // The deal counted the round under way: cut short, it folds the money left with, so that every
+    // counted round has its bankroll in the session figures.
+    if (t.HandInProgress)
+        FoldRoundEndBankroll(p, DoubledMoney(UserMoney(t)) - DoubledMoney(t.MarkersOutstanding));
+    if (p.TournamentMode == kTournamentOff) {
+        p.SettledBankroll = UserMoney(t);
+        p.SettledBankrollKept = kKeptAtClose;
+    }
     return SavePlayer(players, p, game.PlayerNumber());
 }
 
@@ -118,6 +126,10 @@ bool ResumeFromLog(PlayerStartMode mode, PlayerStartState& state, PlayerStartSer
         if (!log.LastRowOfUser(user, PlayerStartLog::RowKind::OwnMoney, hand)) return false;
         if (!hand) return opening();
         state.Bankroll = FromDoubledMoney(hand->currentmoney);
+        // The Log keeps half dollars: the money kept at the close, when this row holds it, is exact.
+        if (player.SettledBankrollKept == kKeptAtClose &&
+            DoubledMoney(player.SettledBankroll) == hand->currentmoney)
+            state.Bankroll = player.SettledBankroll;
         current = hand;
         return true;
     }
@@ -273,6 +285,8 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
         return Failed("The log data base could not be read: " + log.LastError());
     }
     state.MarkersOutstanding = current ? FromDoubledMoney(current->logmarkers) : Money();
+    // Play may log on from here without a close that keeps the money again (a kill).
+    if (player.SettledBankrollKept == kKeptAtClose) player.SettledBankrollKept = kKeptTaken;
 
     players.ReadHeader(state.NamesHeader);  // a damaged header is replaced by a sound one
     state.NamesHeader.LastPlayerName = player.PlayerName;

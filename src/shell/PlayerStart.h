@@ -62,9 +62,11 @@ PlayerStartResult StartPlayer(PlayerStartMode mode, PlayerStartState& state, Pla
 // the layout computes the table size, scales and fonts from it.
 void ApplySizeClass(PlayerStartState& state);
 
-// The money the player leaves the table with, the open hand's stakes given back, goes into the
-// record and the record is written: a later start whose Log cannot be read still opens with it.
-// Only for a listed player leaving a started table outside a tournament; otherwise nothing changes.
+// The table closes. A round under way folds the money left with into the session figures. Outside
+// a tournament the money the player leaves with, the open hand's stakes given back, goes into the
+// record exactly: the next start opens with it (the Log keeps half dollars), and so does a later
+// start whose Log cannot be read. The record is written. Only for a listed player leaving a
+// started table; otherwise nothing changes.
 PlayerFileStatus KeepSettledBankroll(Game& game, PlayerFile& players);
 
 // Reloads the strategy, gives an empty tournament seat set-up its defaults and creates the drill

@@ -555,6 +555,7 @@ void TableCommands::OpenTableFormat(const std::function<bool()>& showDialog, boo
     PlayerRecord& p = m_game.Player();
     m_table.View().StopStepTimer();
     const std::int16_t modeBefore = p.TournamentMode;
+    const PlayerRecord before = p;
     const bool formatChosen = showDialog && showDialog();
     Save();
     if (!sizeChosen && !formatChosen) {
@@ -572,6 +573,15 @@ void TableCommands::OpenTableFormat(const std::function<bool()>& showDialog, boo
         casino.TournamentSetupRequest = -1;
         m_showSettings();
         casino.TournamentSetupRequest = 0;
+        if (p.TournamentMode == kOrdinaryPlay) {
+            // Left without OK: no tournament was chosen, so the table format's choice goes too.
+            p = before;
+            Save();
+            if (!sizeChosen) {
+                ArmTimer();
+                return;
+            }
+        }
         Save();
     }
     // The player's own game and habits are kept before the tournament switches them, Multiple

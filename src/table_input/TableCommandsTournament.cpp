@@ -35,6 +35,7 @@ namespace {
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr int kTimed = 0;
 constexpr int kFixedHands = 1;
+constexpr int kOrdinaryPlay = 2;
 constexpr int kSevenSeatsDealerAtTop = 3;
 
 LogTimestamp Now() {
@@ -97,6 +98,13 @@ void TableCommands::SetupTournament() {
     PlayerRecord& p = m_game.Player();
     TableModel& t = m_game.Table;
     TableView& view = m_table.View();
+    // The tournament table chosen while tournament play is off (User Setup's Tournament picture):
+    // a fixed-hands tournament, as the Settings offer it for this table, so that the buy-in is its
+    // chips and never the player's own money.
+    if (p.TournamentMode == kOrdinaryPlay) {
+        p.TournamentMode = kFixedHands;
+        SeatTournament();
+    }
     t.GameStarted = false;
     KeepOwnOptionsOnce();
     for (const int n :

@@ -360,25 +360,20 @@ bool Journey::Start(const std::function<void(PlayerRecord&)>& choose) {
     Until([this] { return QGuiApplication::focusWindow() == m_run.table.windowHandle(); }, 5000,
           "the table in front");
     m_felt = CleanFelt(m_run.services.Surfaces);
-    if (!Table().GameStarted) return false;
     if (m_family == TableFamily::Tournament) {
-        // User Setup's tournament table opens in ordinary play: a fixed-hands tournament is set up
-        // as its settings do, and a person starts it with its Go button.
-        if (!UntilBet()) return false;
+        // User Setup's tournament table opens on a fixed-hands tournament waiting for its Go
+        // button, which a person clicks.
         PlayerRecord& p = Player();
-        p.TournamentMode = 1;
-        p.TournamentSettings.BuyIn = 600;
+        if (p.TournamentMode != 1) return false;
         p.RoundLength = 10;
-        m_run.program.Commands().SeatTournament();
-        m_run.program.Commands().SetupTournament();
-        m_felt = CleanFelt(m_run.services.Surfaces);
         QPushButton* go = m_run.table.GoButton();
         if (go == nullptr ||
             !Until([go] { return go->isVisible() && go->isEnabled(); }, 10000, "the Go button"))
             return false;
         SystemInput::Click(*go, go->rect().center());
+        return Until([this] { return Table().GameStarted; }, 10000, "the tournament started");
     }
-    return true;
+    return Table().GameStarted;
 }
 
 // --- Points ---

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +25,7 @@
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/PlayerCompanionFiles.h"
+#include "round/HandMoney.h"
 #include "settings/frmenvopt.h"
 #include "settings/frmtabf3.h"
 #include "shell/TableCanvas.h"
@@ -491,6 +493,49 @@ INSTANTIATE_TEST_SUITE_P(Cuts, TournamentHoldingCut,
                          [](const ::testing::TestParamInfo<HoldingCut>& info) {
                              return std::string(info.param.name);
                          });
+
+// Table Format's tournament picture, then its Settings closed by their close box without OK: no
+// tournament was chosen, so the Multiple Action table stays as it was, with the player's money.
+TEST_F(TournamentFromTableLeave, SettingsClosedWithoutOkLeaveTheTableAsItWas) {
+    FromTableRun run(m_data, m_lock, NewPlayerAt(kMultipleActionPicture, kPalmGrove));
+    ASSERT_TRUE(run.StartTable());
+    PlayerRecord& p = run.game.Player();
+    ASSERT_TRUE(GetOption(p, Opt::MultipleAction));
+    const std::int16_t format = p.TableFormat;
+    const Money bankroll = run.game.Table.Bankroll;
+    ExitDriver driver;
+    driver.Await("Table Format", [] { return qobject_cast<frmtabf3*>(QApplication::activeModalWidget()); })
+        .Until("the tournament picture clicked", [] { return ClickFormatPicture(kTournamentPicture); })
+        .Await("Settings", [] { return qobject_cast<frmenvopt*>(QApplication::activeModalWidget()); })
+        .CloseBox()
+        .Until("the table back", [] { return QApplication::activeModalWidget() == nullptr; });
+    driver.Start();
+    emit run.table.Tools().ToolTriggered(QStringLiteral("Options"), QStringLiteral("table format"));
+    ASSERT_TRUE(QTest::qWaitFor([&driver] { return driver.Done() || !driver.Fault().empty(); }, 10000));
+    EXPECT_EQ(driver.Fault(), "");
+    EXPECT_EQ(p.TournamentMode, 2);
+    EXPECT_EQ(p.TableFormat, format);
+    EXPECT_TRUE(GetOption(p, Opt::MultipleAction));
+    EXPECT_FALSE(run.table.GoButton()->isVisible());
+    EXPECT_EQ(run.game.Table.Bankroll, bankroll);
+    EXPECT_FALSE(run.OwnOptionsHeld(m_data));
+    EXPECT_EQ(run.Saved().TableFormat, format);
+}
+
+// A new player who picks the Tournament picture in User Setup gets the tournament table waiting for
+// its Start; the buy-in is the tournament's chips, and she leaves the tournament with her own money.
+TEST_F(TournamentFromTableLeave, UserSetupsTournamentPictureStartsATournament) {
+    FromTableRun run(m_data, m_lock, NewPlayerAt(kTournamentPicture, ""));
+    ASSERT_TRUE(run.StartTable());
+    PlayerRecord& p = run.game.Player();
+    ASSERT_NE(p.TournamentMode, 2) << "the tournament table in ordinary play";
+    EXPECT_EQ(p.TableFormat, 3);
+    ASSERT_TRUE(run.Start());
+    EXPECT_EQ(run.game.Table.Bankroll, Money::FromWhole(p.TournamentSettings.BuyIn));
+    ASSERT_TRUE(run.Stop(kExitTournamentMode));
+    ASSERT_EQ(p.TournamentMode, 2);
+    EXPECT_EQ(UserMoney(run.game.Table), p.StartingMoney);
+}
 
 }  // namespace
 }  // namespace ovanta
