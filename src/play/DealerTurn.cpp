@@ -116,8 +116,7 @@ bool RunDealerTurn(RoundContext& c, RoundFlow& flow) {
         SetInsureTool(c);
         t.BustOutOffered = true;
         const RoundEpochCheck epoch(t);
-        c.Round->WaitForBustOut(flow.Delays.BetInsure);
-        if (epoch.MovedOn()) return false;
+        if (!c.Round->WaitForBustOut(flow.Delays.BetInsure) || epoch.MovedOn()) return false;
         t.InsuranceOfferOpen = false;
         SetInsureTool(c);
         c.View.ShowStatus("", kWhite);
@@ -303,8 +302,7 @@ bool EndRound(RoundContext& c, RoundFlow& flow) {
     if (!c.SkipDrawing) c.View.SetMenuTool(true);
     t.HandInProgress = false;
     MoveRoundTo(t, RoundPhase::Idle);
-    c.Round->RoundEnded();
-    return true;
+    return c.Round->RoundEnded();
 }
 
 }  // namespace ovanta

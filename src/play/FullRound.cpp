@@ -38,11 +38,16 @@ FullRound::~FullRound() {
     if (m_context.Round == this) m_context.Round = nullptr;
 }
 
-void FullRound::PlayOutRound() {
+bool FullRound::PlayOutRound() {
     // The error rate is the Settings' value at this deal.
     m_state.DealerErrorSetting = m_engine.Settings().DealerErrorSetting;
     m_flow.DealerErrorRate = DealerErrorRate(m_state.DealerErrorSetting);
-    PlayOut();
+    return ContinuePlayOut();
+}
+
+bool FullRound::ContinuePlayOut() {
+    // A round that ended by itself was still this flow's round; one moved on or closed was not.
+    return PlayOut() != PlayOutStop::MovedOn && !m_context.Table.TableClosed;
 }
 
 MissedErrorReport FullRound::TakeMissedDealerError() {
@@ -99,10 +104,11 @@ int FullRound::DecideComputerPlay(int hand, bool firstDecision) {
     return DecideTournamentPlay(m_context, hand, firstDecision, m_tournamentSeats);
 }
 
-void FullRound::RoundEnded() {
+bool FullRound::RoundEnded() {
     ++m_roundsEnded;
     m_context.Table.SurrenderPending = {};
     m_context.Host.NextBetting();
+    return !m_context.Table.TableClosed;
 }
 
 bool FullRound::SettleHandResult(const std::string& result, int hand) {

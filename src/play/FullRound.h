@@ -45,7 +45,7 @@ class FullRound final : public RoundSteps {
 
     // The round's own steps. Those that may wait answer whether the round is still on.
     // The deal step's peek hands over: the error rate is the Settings' value at this deal.
-    void PlayOutRound() override;
+    [[nodiscard]] bool PlayOutRound() override;
     MissedErrorReport TakeMissedDealerError() override;
     [[nodiscard]] bool CheckNoInsurance(int hand) override;
     [[nodiscard]] bool SideBetResults() override;
@@ -56,22 +56,22 @@ class FullRound final : public RoundSteps {
     [[nodiscard]] bool ExposeHeldCards(int slot, HeldCards how) override {
         return m_play.ExposeHeldCards(slot, how);
     }
-    void WaitForPlayers(double seconds) override { m_engine.WaitForPlayers(seconds); }
-    void StepRound() override { m_engine.StepRound(); }
+    [[nodiscard]] bool WaitForPlayers(double seconds) override { return m_engine.WaitForPlayers(seconds); }
+    [[nodiscard]] bool StepRound() override { return m_engine.StepRound(); }
     [[nodiscard]] bool ShuffleForFreshTable() override;
     void DealBackCountCards() override;
-    void ContinuePlayOut() override { PlayOut(); }
-    void FinishHand() override { m_play.FinishHand(); }
+    [[nodiscard]] bool ContinuePlayOut() override;
+    [[nodiscard]] bool FinishHand() override { return m_play.FinishHand(); }
     // A computer seat presses the Split button of its own hand.
     [[nodiscard]] bool SplitHand() override;
     [[nodiscard]] bool SettleSurrender(int hand) override { return m_play.SettleSurrender(hand); }
-    void WaitForBustOut(double seconds) override { m_engine.WaitForPlayers(seconds); }
+    [[nodiscard]] bool WaitForBustOut(double seconds) override { return m_engine.WaitForPlayers(seconds); }
     int DecideComputerPlay(int hand, bool firstDecision) override;
     [[nodiscard]] bool SettleHandResult(const std::string& result, int hand) override;
     [[nodiscard]] bool SettleSpecialSevens(int hand) override;
     void ArmStepTimer() override;
     // Counted, the pending surrenders forgotten; the host's next betting follows.
-    void RoundEnded() override;
+    [[nodiscard]] bool RoundEnded() override;
 
   private:
     RoundContext& m_context;

@@ -119,7 +119,10 @@ bool HandPlay::ConfirmOddPlay(const std::string& text) {
     c.Host.PlaySoundEffect(kSoundStupid);
     const std::string question = OddPlayQuestion(text);
     c.Host.HelperSay(question);
-    return c.Host.AskYesNo(question, kOddPlayTitle);
+    bool yes = false;
+    // The question's nested loop may move the round on: then the play is not made.
+    if (!AskOn(c, [&] { yes = c.Host.AskYesNo(question, kOddPlayTitle); })) return false;
+    return yes;
 }
 
 void HandPlay::RunUserAction(ActionButton button) {
@@ -187,10 +190,11 @@ bool HandPlay::HitStep() {
             return false;
         case HitNext::Busted:
             CloseHand();
-            m_round.ContinuePlayOut();
+            // No automatic hit follows a bust, whatever the play-out answers.
+            if (!m_round.ContinuePlayOut()) return false;
             return false;
         case HitNext::Finish:
-            FinishHand();
+            if (!FinishHand()) return false;
             return false;
         case HitNext::HitAgain:
             return true;
@@ -309,7 +313,7 @@ void HandPlay::Stand() {
     if (!GatePlayCorrection(kActionStand)) return;
     if (!CheckPlay(kActionStand, kCountDecision)) return;
     if (StandIsOddPlay(m_state.PlayerTotal, c.Options) && !ConfirmOddPlay("Stand")) return;
-    FinishHand();
+    if (!FinishHand()) return;
 }
 
 bool HandPlay::FinishHand() {
@@ -324,7 +328,8 @@ bool HandPlay::FinishHand() {
                                  ActionButton::Hit, ActionButton::Stand})
         SetButton(b, false);
     CloseHand();
-    m_round.ContinuePlayOut();
+    // A round moved on inside the play-out has no hand of this one left to hold.
+    if (!m_round.ContinuePlayOut()) return false;
     const int holder = c.Table.NextCardSlot / 10;
     const bool aceFirst = holder > 0 && c.Table.HandCardValues.at(static_cast<std::size_t>(holder * 10)) == 1;
     if (SplitAceTakesOneCard(aceFirst, c.Table.CurrentSplitCount, c.Options)) {
@@ -344,7 +349,7 @@ void HandPlay::Surrender() {
     // The surrender's result waits: a round moved on meanwhile is played out no further.
     if (!SettleSurrender(hand)) return;
     CloseHand();
-    m_round.ContinuePlayOut();
+    if (!m_round.ContinuePlayOut()) return;
 }
 
 bool HandPlay::SettleSurrender(int hand) {

@@ -83,7 +83,7 @@ class HandPlay {
     bool TakePlayerCard();
     // Ends the decisions on the current hand; the play-out goes on. False when the round moved on
     // inside the Special 7's settlement first (the hand is left as it is).
-    bool FinishHand();
+    [[nodiscard]] bool FinishHand();
     // False when the round moved on inside the surrender's settlement.
     [[nodiscard]] bool SettleSurrender(int hand);
 

@@ -36,7 +36,8 @@ void HandPlay::Double() {
     m_state.DoubleForLessAmount = Money();
     const DoublePlan plan = PlanDouble(t, request, c.Options);
     if (plan.Refused) {
-        c.Host.ShowMessage(kNoMoneyLeft, kErrorTitle, true);
+        // Nothing of the hand follows the box, whether or not the round is still on after it.
+        if (!AskOn(c, [&] { c.Host.ShowMessage(kNoMoneyLeft, kErrorTitle, true); })) return;
         return;
     }
     ApplyDouble(t, hand, plan);
@@ -66,7 +67,7 @@ void HandPlay::Double() {
     if (c.Options.On(Opt::MultipleAction) && !c.SkipDrawing) c.View.DrawHandMoney(t.Bets, hand, 1);
     const AfterDouble after = AfterDoubleCard(m_state.PlayerTotal, c.Options);
     if (after.Finish) {
-        FinishHand();
+        if (!FinishHand()) return;
         return;
     }
     SetButton(ActionButton::Split, false);
@@ -98,13 +99,13 @@ bool HandPlay::Split() {
     const bool computerSeatHand = SeatKindOf(hand) == SeatKind::Computer;
     const bool humanHand = HumanHand(SeatKindOf(hand));
     if (humanHand && SplitRefusedForMoney(stake, held, t.Bankroll, m_state.Tournament)) {
-        c.Host.ShowMessage(kNotEnoughMoneyLeft, kErrorTitle, true);
+        // The chips in hand go back before the box, whose nested loop may end the round.
         if (held > Money()) {
             t.Bankroll += held;
             m_state.HeldChips = Money();
             if (!c.SkipDrawing) c.View.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
         }
-        return true;
+        return AskOn(c, [&] { c.Host.ShowMessage(kNotEnoughMoneyLeft, kErrorTitle, true); });
     }
     // The stake stays in the bankroll through the checker's pause and the turn of the held cards; it
     // moves when the new hand is made. A round given up meanwhile gives the dropped chips back.
@@ -184,7 +185,7 @@ bool HandPlay::Split() {
     SetButton(ActionButton::Split, next.SplitAgain);
     if (next.Finish) {
         SetButton(ActionButton::Double, false);
-        FinishHand();
+        return FinishHand();
     }
     return true;
 }

@@ -77,7 +77,7 @@ bool HandPlay::ShowAdvice(const PlayCheckResult& result) {
     if (result.ShowCorrectionTip) {
         m_records.CorrectionTipShown = true;
         c.Host.SaveCorrectionTipShown();
-        c.Host.ShowMessage(kPlayCorrectionTip, "", false);
+        if (!AskOn(c, [&] { c.Host.ShowMessage(kPlayCorrectionTip, "", false); })) return false;
     }
     if (result.PauseForError) {
         c.View.ShowControl(TableControl::ErrorPanel, true);
@@ -126,11 +126,12 @@ FoulClaimResult HandPlay::ClaimFoul() {
     }
     FoulClaimResult result = ClaimDealerError(m_dealerError, c.Table.Bets);
     if (!c.SkipDrawing) c.View.DrawHandMoney(c.Table.Bets, hand, 0);
-    c.Host.ShowMessage(result.Message, "", false);
-    if (!c.SkipDrawing) c.View.RestoreDirtyAreas();
-    // A caught dealer error corrects the hand's Log row and every later row.
+    // A caught dealer error corrects the hand's Log row and every later row, before the message
+    // box's nested loop, which may move the table on.
     if (c.Options.On(Opt::LogAllHands) && result.Log.RowId != 0)
         c.Log.CorrectDealerError(result.Log.RowId, result.Log.Increase);
+    if (!AskOn(c, [&] { c.Host.ShowMessage(result.Message, "", false); })) return result;
+    if (!c.SkipDrawing) c.View.RestoreDirtyAreas();
     m_round.ArmStepTimer();
     return result;
 }

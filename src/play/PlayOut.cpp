@@ -153,7 +153,7 @@ Step Walk::UserHand(int v, int w) {
     }
     auto standNow = [&]() {
         t.UserToPlay = true;
-        c.Round->FinishHand();
+        if (!c.Round->FinishHand()) return Halt(PlayOutStop::MovedOn);
         return Halt(PlayOutStop::Nested);
     };
     // A tournament's closing stretch leaves every decision to the player.

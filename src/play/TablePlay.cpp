@@ -26,7 +26,7 @@
 namespace ovanta {
 
 TablePlay::TablePlay(Game& game, Services& services, frmtable& table, TableRound& round)
-    : m_game(game), m_services(services), m_window(table), m_table(round) {
+    : m_game(game), m_services(services), m_window(table), m_table(round), m_between(game.Table, *this) {
     PlayCheckRecords records{game.WorkingTallies, game.Start.ErrorTables, m_checkState, 6, false};
     m_round = std::make_unique<FullRound>(round.Context(), round.Engine(), records);
     m_round->SetBetPlan(game.Plan);
@@ -41,10 +41,6 @@ TablePlay::TablePlay(Game& game, Services& services, frmtable& table, TableRound
 int TablePlay::PickCard(const PickableCards& left) {
     if (!m_picker) m_picker = new frmtest(&m_window);
     return m_picker->PickCard(left);
-}
-
-void TablePlay::BetweenRounds() {
-    if (EndRound()) OpenBetting();
 }
 
 bool TablePlay::EndRound() {

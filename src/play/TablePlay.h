@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 
+#include "play/BetweenRounds.h"
 #include "play/FullRound.h"
 #include "play/HandPlayButtons.h"
 #include "shell/frmtest.h"
@@ -30,11 +31,11 @@ class TablePlay {
     // Stack the Deck's card picker, made at the first pick and kept (hidden) for the next.
     frmtest* Picker() const { return m_picker; }
     int PickCard(const PickableCards& left);
-    // After the round's sweep: the bankroll folded, the settings read again, the tournament's round
-    // judged or the Foul claim offered, then the next betting (EndRound, then OpenBetting).
-    void BetweenRounds();
-    // The round's end up to the next betting; false when none follows (the table closed, or the
-    // judged tournament round waits for the Go button).
+    // The time between rounds: the round's end, a held table change, the queued steps and the next
+    // betting, in that order.
+    BetweenRounds& Between() { return m_between; }
+    // The round's end up to the next betting (BetweenRounds runs it first); false when none follows
+    // (the table closed, or the judged tournament round waits for the Go button).
     bool EndRound();
     // The Foul claim offered for an ordinary round's dealer errors, then the next betting.
     void OpenBetting();
@@ -58,6 +59,7 @@ class TablePlay {
     TableRound& m_table;
     PlayCheckState m_checkState;
     std::unique_ptr<FullRound> m_round;
+    BetweenRounds m_between;
     QPointer<frmtest> m_picker;
     // The round EndRound closed was one of ordinary play: its dealer errors may be claimed.
     bool m_ordinaryRoundEnded = false;

@@ -75,11 +75,11 @@ Program::Program(ProgramChoices choices, SingleInstance& instance)
     ConnectStartCommands(m_hooks, m_game, m_startCommands);
     m_startup =
         std::make_unique<Startup>(m_game, m_services, m_table, m_backdrop, instance, choices.Start, m_hooks);
-    m_roundHost = std::make_unique<TableRoundHost>(m_game, m_services, m_table);
-    m_round = std::make_unique<TableRound>(m_game, m_services, m_table, *m_roundHost);
-    m_play = std::make_unique<TablePlay>(m_game, m_services, m_table, *m_round);
-    m_roundHost->Attach(*m_round, *m_play);
-    m_input = std::make_unique<TableInput>(m_game, m_services, m_table, *m_round, &m_play->Round());
+    m_roundHost = choices.RoundHost
+                      ? choices.RoundHost(m_game, m_services, m_table, m_helper.get())
+                      : std::make_unique<TableRoundHost>(m_game, m_services, m_table, m_helper.get());
+    m_startCommands = &Commands();
+    m_input = std::make_unique<TableInput>(m_game, m_services, m_table, Round(), &Play().Round());
     RegisterTools();
     WireTable();
 }
@@ -90,6 +90,18 @@ Program::~Program() {
     m_table.SetStatusSpeaker({});
     m_services.Effects.SetHelperShown({});
     if (m_input) m_input->SetTurnSeat({});
+}
+
+TableRound& Program::Round() {
+    return m_roundHost->Round();
+}
+
+TablePlay& Program::Play() {
+    return m_roundHost->Play();
+}
+
+TableCommands& Program::Commands() {
+    return m_roundHost->Commands();
 }
 
 Startup::Outcome Program::Start() {
@@ -118,7 +130,7 @@ void Program::RegisterTools() {
     }
     strategyHooks.HideHelper = hideHelper;
     m_strategyTable = RegisterStrategyTools(services.Tools, strategyHooks);
-    ConnectStrategyWarning(table, *m_play, game, services, m_strategyTable);
+    ConnectStrategyWarning(table, Play(), game, services, m_strategyTable);
     RegisterSettingsTools(services.Tools, introduce, hideHelper);
     CasinoToolHooks casinoHooks;
     casinoHooks.ShowSettings = [&game, &services, &table, introduce] {
@@ -132,10 +144,10 @@ void Program::RegisterTools() {
     m_statsTools->Introduce = introduce;
     RegisterJournalTools(services.Tools, introduce);
     RegisterCalculatorTools(services.Tools, introduce, hideHelper);
-    RegisterTrueCountTool(services.Tools, &m_play->CheckState(), hideHelper);
+    RegisterTrueCountTool(services.Tools, &Play().CheckState(), hideHelper);
     RegisterChartsTools(game, services, hideHelper);
     DrillsTableHooks drillsHooks;
-    drillsHooks.DrawHandMoney = [this](int hand, int mode) { DrawHandMoney(m_round->Context(), hand, mode); };
+    drillsHooks.DrawHandMoney = [this](int hand, int mode) { DrawHandMoney(Round().Context(), hand, mode); };
     drillsHooks.StrategyTable = m_strategyTable;
     RegisterDrillsTools(services.Tools, helper, drillsHooks);
     RegisterTrayTools(services.Tools);
@@ -152,10 +164,8 @@ void Program::WireTable() {
     commandHooks.ChooseNewTrip = NewTripQuestion(game, services, table, m_statsTools);
     commandHooks.Introduce = IntroducerOf(helper);
     commandHooks.FollowBackdrop = [this] { m_backdrop.ShowFor(m_game.Player()); };
-    m_commands = std::make_unique<TableCommands>(game, services, table, *m_round, commandHooks);
-    TableCommands& commands = *m_commands;
-    m_roundHost->AttachCommands(commands);
-    m_startCommands = &commands;
+    TableCommands& commands = Commands();
+    commands.Hooks() = std::move(commandHooks);
     // The table's dialogs act on the round through the commands, which then wrap them.
     m_tableDialogHooks = RegisterTableDialogTools(services.Tools, commands);
     commands.Register(services.Tools);
@@ -176,7 +186,7 @@ void Program::WireTable() {
          [&services](const QString& text, QWidget* over) { services.Notices.ShowMessage(text, over); },
          [&game, &services](QWidget& window) { StyleForm(window, services.Look, game.Player()); }});
     m_shuffleTracking =
-        std::make_unique<TableShuffleTracking>(game, services, table, m_round->Context(), shuffleHooks);
+        std::make_unique<TableShuffleTracking>(game, services, table, Round().Context(), shuffleHooks);
     RegisterShuffleTools(services.Tools, *m_shuffleTracking);
     // The pop-up menus and the card faces read the marks the last tracked shuffle left.
     services.ShoeMarkAt = [&tracking = *m_shuffleTracking](int position) -> int {
@@ -188,17 +198,16 @@ void Program::WireTable() {
     input.SetShoeMarkAt(services.ShoeMarkAt);
     // A chip flight yields to events between its steps: the table takes no input meanwhile.
     // So does the play checker's error display.
-    input.SetInputBlockedBy([&commands, &table, checks = &m_play->CheckState()] {
+    input.SetInputBlockedBy([&commands, &table, checks = &Play().CheckState()] {
         return commands.InputPaused() || table.ViewAdapter().FlyingStack().ChipsMoving ||
                checks->CheckerPause;
     });
     // The display holds the menus and the tool bar too.
-    table.Tools().SetHeldBy([checks = &m_play->CheckState()] { return checks->CheckerPause; });
+    table.Tools().SetHeldBy([checks = &Play().CheckState()] { return checks->CheckerPause; });
     QObject::connect(&table, &frmtable::Unloading, &table, [&game, &services] {
         const PlayerFileStatus kept = KeepSettledBankroll(game, services.Players);
         if (!kept.Ok) services.Notices.ShowMessage(QString::fromStdString(kept.Message));
     });
-    ConnectHelperAtTable(helper, *m_roundHost);
     if (helper) {
         const auto shown = [helper] { return !helper->Missing() && helper->OnScreen(); };
         table.ViewAdapter().SetHelperShown(shown);

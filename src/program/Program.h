@@ -44,6 +44,9 @@ struct ProgramChoices {
     Startup::Settings Start;
     // Start-up hooks of a scripted run (User Setup's answers), before the program adds its own.
     std::function<void(StartupHooks&, frmtable&)> StartHooks;
+    // None: the table's own round host. A full-program test may make one of its own on it, to look
+    // in at the round's host steps.
+    std::function<std::unique_ptr<TableRoundHost>(Game&, Services&, frmtable&, Helper*)> RoundHost;
 };
 
 // The whole program: the game, the services, the windows, the hooks and the timers, wired once
@@ -63,11 +66,11 @@ class Program {
     Game& TheGame() { return m_game; }
     Services& TheServices() { return m_services; }
     frmtable& Table() { return m_table; }
-    TableRound& Round() { return *m_round; }
+    TableRound& Round();
     TableRoundHost& TheRoundHost() { return *m_roundHost; }
-    TablePlay& Play() { return *m_play; }
+    TablePlay& Play();
     TableInput& Input() { return *m_input; }
-    TableCommands& Commands() { return *m_commands; }
+    TableCommands& Commands();
     TableShuffleTracking& ShuffleTracking() { return *m_shuffleTracking; }
     Helper* TheHelper() { return m_helper.get(); }
     // The table dialogs' hooks: the restart at the player screen among them.
@@ -92,14 +95,12 @@ class Program {
     std::unique_ptr<Helper> m_helper;
     TableCommands* m_startCommands = nullptr;
     std::unique_ptr<Startup> m_startup;
+    // The table's round, its play and commands, made whole with the host.
     std::unique_ptr<TableRoundHost> m_roundHost;
-    std::unique_ptr<TableRound> m_round;
-    std::unique_ptr<TablePlay> m_play;
     std::unique_ptr<TableInput> m_input;
     std::shared_ptr<StrategyTableState> m_strategyTable;
     std::shared_ptr<StatsToolState> m_statsTools;
     std::shared_ptr<TableDialogHooks> m_tableDialogHooks;
-    std::unique_ptr<TableCommands> m_commands;
     std::unique_ptr<TableShuffleTracking> m_shuffleTracking;
 };
 

@@ -29,8 +29,7 @@ bool EventsMovedRoundOn(RoundContext& ctx) {
 
 bool WaitMovedRoundOn(RoundContext& ctx, double seconds) {
     const RoundEpochCheck epoch(ctx.Table);
-    ctx.Round->WaitForPlayers(seconds);
-    return epoch.MovedOn();
+    return !ctx.Round->WaitForPlayers(seconds) || epoch.MovedOn();
 }
 
 // Team play: back-counts at this table (or fresh ones) until the count is worth sitting down.
@@ -230,7 +229,7 @@ bool HumanBetPasses(RoundContext& ctx) {
 
 BettingOutcome Close(RoundContext& ctx) {
     ctx.Table.StepAllowed = true;
-    if (ctx.Table.ContinueRequested) ctx.Round->StepRound();
+    if (ctx.Table.ContinueRequested && !ctx.Round->StepRound()) return BettingOutcome::Interrupted;
     return BettingOutcome::Done;
 }
 

@@ -17,9 +17,7 @@ DealResult DealCard(RoundContext& c, int slot, int face, double delay, CardAnima
     const bool anyLeft = std::find(left.begin(), left.end(), true) != left.end();
     if (anyLeft && o.On(Opt::StackTheDeck) && !o.On(Opt::TeamPlay) && !o.On(Opt::TeamPlayShowsCount)) {
         // The picker is modal: other handlers may run while it is up.
-        const RoundEpochCheck epoch(c.Table);
-        picked = c.Host.PickCard(left);
-        if (epoch.MovedOn()) {
+        if (!AskOn(c, [&] { picked = c.Host.PickCard(left); })) {
             result.MovedOn = true;
             return result;
         }

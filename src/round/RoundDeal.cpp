@@ -84,7 +84,7 @@ DealOutcome RoundEngine::DealOpening() {
                 if (card > 0 && draw) view.DrawCard(slot, card, true, CardAnimation::None);
             }
         }
-        m_c.Host.ShowNotice(missed.Message);
+        if (!AskOn(m_c, [&] { m_c.Host.ShowNotice(missed.Message); })) return DealOutcome::MovedOn;
         if (draw) view.RestoreDirtyAreas();
     }
     t.HandCardCopy.fill(0);

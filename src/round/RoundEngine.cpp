@@ -15,8 +15,6 @@ namespace ovanta {
 
 namespace {
 
-// A queued request waits once three steps are nested.
-constexpr int kMaxNestedSteps = 3;
 // How long one pass of the players' wait lets events run.
 constexpr double kWaitSlice = 0.05;
 
@@ -37,7 +35,6 @@ bool RoundEngine::Wait(double seconds) {
 
 bool RoundEngine::OpenTable() {
     TableModel& t = m_c.Table;
-    t.StepDepth = 0;
     t.ShoeState.CardsDealt = Shoe::kForceShuffle;
     if (!ShuffleShoe(m_c, m_c.Shoe)) return false;
     t.HandInProgress = false;
@@ -46,27 +43,26 @@ bool RoundEngine::OpenTable() {
     return true;
 }
 
-void RoundEngine::StepRound() {
+bool RoundEngine::StepRound() {
     TableModel& t = m_c.Table;
-    if (t.StepDepth >= kMaxNestedSteps) {
-        // Counted; the outer step replays it as a deal.
-        ++t.StepDepth;
-        return;
-    }
+    // Counted; the innermost step replays it as a deal.
+    if (QueueStepRequest(t)) return true;
     if (t.PendingBetTurn == 1 && t.TurnTaking) {
         m_c.Host.RunBettingPhase();
-        return;
+        return !t.TableClosed;
     }
     const StepDepthGuard depth(t);
-    DealRound();
-    while (t.StepDepth > kMaxNestedSteps) {
-        --t.StepDepth;
-        DealRound();
-    }
+    DealOutcome outcome = DealRound();
+    while (!t.TableClosed && TakeQueuedStepRequest(t))
+        outcome = DealRound();
+    return outcome != DealOutcome::MovedOn && !t.TableClosed;
 }
 
-void RoundEngine::WaitForPlayers(double seconds) {
+bool RoundEngine::WaitForPlayers(double seconds) {
     TableModel& t = m_c.Table;
+    const RoundEpochCheck epoch(t);
+    // The players' time ends early when the table goes away; only a round moved on or closed is a "no".
+    const auto stillOn = [&] { return !t.TableClosed && !epoch.MovedOn(); };
     const Clock& clock = m_c.RoundWaits.Time();
     const auto length = std::chrono::duration_cast<Clock::SteadyPoint::duration>(
         std::chrono::duration<double>(std::isfinite(seconds) && seconds > 0 ? seconds : 0.0));
@@ -74,9 +70,9 @@ void RoundEngine::WaitForPlayers(double seconds) {
     for (;;) {
         const bool runOut = clock.SteadyNow() - start >= length;
         if (runOut && t.DragState != DragStates::ChipsHeld) break;
-        if (!PausableWaitOn(m_c, kWaitSlice)) return;
+        if (!PausableWaitOn(m_c, kWaitSlice)) return stillOn();
         if (t.DragState == DragStates::Answered) {
-            if (!m_c.Options.On(Opt::EarlySurrender) || t.HumanPlayers >= 2) return;
+            if (!m_c.Options.On(Opt::EarlySurrender) || t.HumanPlayers >= 2) return true;
             // The full time again for the early surrender.
             start = clock.SteadyNow();
             t.DragState = DragStates::AnsweredSurrenderOpen;
@@ -84,14 +80,15 @@ void RoundEngine::WaitForPlayers(double seconds) {
             start = clock.SteadyNow();
             t.DragState = DragStates::Idle;
         }
-        if (t.TableAway) return;
+        if (t.TableAway) return true;
     }
-    if (!t.InsuranceOfferOpen) return;
+    if (!t.InsuranceOfferOpen) return true;
     // Silence declines the offer, judged once at the user's first spot that could have insured.
     const int hand = InsuranceTimeOutHand(t);
-    if (hand == 0) return;
-    if (!m_c.Round->CheckNoInsurance(hand)) return;
+    if (hand == 0) return true;
+    if (!m_c.Round->CheckNoInsurance(hand)) return false;
     t.DragState = DragStates::Idle;
+    return true;
 }
 
 void RoundEngine::RestoreDealTools() {

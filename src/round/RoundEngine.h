@@ -65,12 +65,14 @@ class RoundEngine {
     void KeepBetStatsIn(RoundBetStats& figures) { m_stats = &figures; }
 
     // The one entry for a request to go on: resumes a waiting turn-taking betting phase or deals.
-    // Requests beyond three nested ones are counted and replayed as deals.
-    void StepRound();
+    // Requests beyond three nested ones are counted and replayed as deals. False when the round moved
+    // on inside or the table was closed.
+    [[nodiscard]] bool StepRound();
     // The players act while this waits: held chips stretch it, dropped chips restart it, an
     // answered decision ends it. Time is read from the waits' clock. A time-out of an open insurance window
-    // declines for the user.
-    void WaitForPlayers(double seconds);
+    // declines for the user. False when the round moved on meanwhile or the table was closed; the
+    // table going away only ends the wait early.
+    [[nodiscard]] bool WaitForPlayers(double seconds);
     // The deal step: opening, bet checks, bookkeeping, the initial deal, insurance and the peek.
     DealOutcome DealRound();
     // The table opens: a fresh shoe and the betting state. False when the table was closed inside

@@ -5,6 +5,23 @@
 
 namespace ovanta {
 
+bool QueueStepRequest(TableModel& model) {
+    if (model.StepDepth < kMaxNestedSteps) return false;
+    ++model.StepDepth;
+    return true;
+}
+
+bool TakeQueuedStepRequest(TableModel& model) {
+    if (model.StepDepth <= kMaxNestedSteps) return false;
+    --model.StepDepth;
+    return true;
+}
+
+void DropQueuedStepRequests(TableModel& model) {
+    // Only the outermost steps count beyond the limit, and those are kMaxNestedSteps running.
+    if (model.StepDepth > kMaxNestedSteps) model.StepDepth = kMaxNestedSteps;
+}
+
 void MoveRoundTo(TableModel& model, RoundPhase phase) {
     model.Phase = phase;
     ++model.RoundEpoch;
@@ -34,6 +51,10 @@ bool PausableWaitOn(RoundContext& c, double seconds) {
 
 bool AnimationWaitOn(RoundContext& c, double seconds) {
     return StillOnAfter(c.Table, [&] { c.RoundWaits.AnimationDelay(seconds); });
+}
+
+bool AskOn(RoundContext& c, const std::function<void()>& ask) {
+    return StillOnAfter(c.Table, ask);
 }
 
 double PlayerPause(RoundContext& c, double settingsPace) {

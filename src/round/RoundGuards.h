@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "round/TableModel.h"
 #include "round/TableView.h"
@@ -9,7 +10,11 @@ namespace ovanta {
 
 struct RoundContext;
 
-// Holds StepDepth up for one handler's step, however the step ends.
+// Steps nest this deep; a request beyond waits, counted in StepDepth, for the outermost step.
+constexpr int kMaxNestedSteps = 3;
+
+// Holds StepDepth up for one handler's step, however the step ends. StepDepth is written here and
+// by the queue functions below only: a reset inside a running step would leave it below zero.
 class StepDepthGuard {
   public:
     explicit StepDepthGuard(TableModel& model) : m_model(model) { ++m_model.StepDepth; }
@@ -20,6 +25,13 @@ class StepDepthGuard {
   private:
     TableModel& m_model;
 };
+
+// A step asked for while kMaxNestedSteps run is counted for the outermost step to replay: true.
+bool QueueStepRequest(TableModel& model);
+// The outermost step takes one queued request to replay; false when none waits.
+bool TakeQueuedStepRequest(TableModel& model);
+// Between rounds the requests still queued are dropped; the steps running keep their count.
+void DropQueuedStepRequests(TableModel& model);
 
 // Holds a draw batch open for one scope, however the scope ends. An inactive guard does nothing.
 class BatchDrawGuard {
@@ -65,6 +77,10 @@ class RoundEpochCheck {
 // The same between the frames of an animation the round draws itself (it lasts while the user holds
 // chips, as a card's flight does).
 [[nodiscard]] bool AnimationWaitOn(RoundContext& c, double seconds);
+
+// A question or notice the host shows runs a nested loop as a wait does, and answers the same:
+// whether the round that asked is still on.
+[[nodiscard]] bool AskOn(RoundContext& c, const std::function<void()>& ask);
 
 // The computer players' pace, read afresh from the table at each of their pauses
 // (RoundHost::LivePlayerDelay); the table giving none: settingsPace.

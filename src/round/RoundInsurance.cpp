@@ -58,7 +58,10 @@ bool RoundEngine::InsuranceAndPeek() {
         }
         if (o.On(Opt::EarlySurrender) && draw) view.SetActionButton(ActionButton::Surrender, true);
         if (t.HumanPlayers < 2) {
-            WaitForPlayers(m_settings.BetInsureTime);
+            if (!WaitForPlayers(m_settings.BetInsureTime)) {
+                closeOffer();
+                return false;
+            }
         } else {
             for (int seat : InsuranceTurnOrder(t, m_settings.RotateFirstBet, t.PreviousFirstBettor)) {
                 ShowTurnMarker(seat * 60 + (seat == 4 ? 7 : 5));
@@ -66,15 +69,15 @@ bool RoundEngine::InsuranceAndPeek() {
                 t.ContinueRequested = false;
                 t.PendingBetTurn = 1;
                 if (draw) view.FocusDealControl();
-                WaitForPlayers(120);
+                const bool stillOn = WaitForPlayers(120);
                 m_c.Host.ParkHumanBankroll();
-                if (epoch.MovedOn()) break;
+                if (!stillOn || epoch.MovedOn()) break;
                 t.DragState = DragStates::Idle;
             }
             ShowTurnMarker(0);
         }
         closeOffer();
-        if (epoch.MovedOn()) return false;
+        if (epoch.MovedOn() || t.TableClosed) return false;
         if (draw) view.ShowStatus("", StatusColour::White);
         const int keptUp = FirstHandFaceUp(t, o);
         for (int hand = 6; hand <= 42; hand += 6)
@@ -123,8 +126,7 @@ bool RoundEngine::InsuranceAndPeek() {
     t.LastHandToPlay = kLastSeatHand;
     t.RotationWrapped = false;
     MoveRoundTo(t, RoundPhase::Players);
-    m_c.Round->PlayOutRound();
-    return true;
+    return m_c.Round->PlayOutRound();
 }
 
 }  // namespace ovanta

@@ -275,7 +275,10 @@ bool SettleHandResult(RoundContext& c, SettleEnvironment& env, std::string_view 
     // A close during the chip flight: the hand given up is not logged.
     if (t.TableClosed) return false;
 
+    // A Log failure's notice runs a nested loop: the settlement of a round moved on inside it stops.
+    const RoundEpochCheck logged(t);
     WriteHandLog(c, env, text, hand);
+    if (logged.MovedOn() || t.TableClosed) return false;
     if (plan.MergeWinnings) MergeSplitWinnings(t.Bets, hand, t.ActionBetKinds[0], t.ActionBetKinds[1]);
 
     if (hand == 0) {

@@ -72,8 +72,10 @@ bool SettleSideBetsAtDeal(RoundContext& c, double payoffDelay) {
             }
             if (!WaitOn(c, payoffDelay)) return false;
         }
-        if (results.ShowMadnessBonus)
-            c.Host.ShowNotice(std::to_string(results.First.FactorHalves / 2) + ":1 Bonus");
+        if (results.ShowMadnessBonus && !AskOn(c, [&] {
+                c.Host.ShowNotice(std::to_string(results.First.FactorHalves / 2) + ":1 Bonus");
+            }))
+            return false;
     }
     return true;
 }

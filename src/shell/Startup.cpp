@@ -312,7 +312,6 @@ void Startup::LoadBetPlan() {
 // The first activation: the bankroll goes on the table, then the round engine takes over.
 void Startup::OpenPlay(bool tournament) {
     if (m_game.Startup.StartingUp) return;
-    m_game.Table.StepDepth = 0;
     if (!tournament) {
         m_table.View().DrawBankroll(m_game.Table.Bankroll, -1, DrawMode::Show);
         m_table.ShowStatus(QString::fromLatin1(kPlaceYourBets), 0xFFFFFF);

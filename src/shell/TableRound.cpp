@@ -187,7 +187,8 @@ void TableRound::RunBetting() {
 
 void TableRound::DealRequested() {
     RefreshSettings();
-    m_engine->StepRound();
+    // A round moved on inside the step left nothing here to finish.
+    if (!m_engine->StepRound()) return;
 }
 
 void TableRound::StepTimerFired() {
@@ -215,7 +216,7 @@ void TableRound::StepTimerFired() {
     } else if (tick == StepTimerTick::Deal) {
         // The dealer does not wait for bets: the timer deals.
         RefreshSettings();
-        m_engine->StepRound();
+        if (!m_engine->StepRound()) return;
     }
 }
 

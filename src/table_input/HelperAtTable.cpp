@@ -3,7 +3,6 @@
 #include <QPointer>
 
 #include "helper/Helper.h"
-#include "table_input/TableRoundHost.h"
 
 namespace ovanta {
 
@@ -21,13 +20,6 @@ std::function<void()> HiderOf(Helper* helper) {
     return [guarded] {
         if (guarded) guarded->HideHelper();
     };
-}
-
-void ConnectHelperAtTable(Helper* helper, TableRoundHost& host) {
-    if (helper == nullptr) return;
-    // The checker's and the bet check's advice, the bets asked for at the Ultra-Real table, and
-    // the rest pose once the bets are accepted.
-    host.AttachHelper(helper);
 }
 
 }  // namespace ovanta

@@ -75,12 +75,13 @@ bool LastHandRecorded(const TableModel& t) {
 }  // namespace
 
 TableCommands::TableCommands(Game& game, Services& services, frmtable& table, TableRound& round,
-                             TableCommandHooks hooks)
+                             BetweenRounds& between, TableCommandHooks hooks)
     : QObject(&table),
       m_game(game),
       m_services(services),
       m_table(table),
       m_round(round),
+      m_between(between),
       m_hooks(std::move(hooks)) {
     round.SetDealClick([this] { DealOrContinue(1); });
     connect(&table.KeepAliveTimer(), &QTimer::timeout, this, &TableCommands::KeepTableInView);
@@ -164,12 +165,9 @@ std::string TableCommands::GoCaption() const {
 }
 
 void TableCommands::StartBettingPhase() {
-    TableModel& t = m_game.Table;
     // A tournament's set-up changed the player's options: the first hand-over reads them.
     m_round.Options() = OptionFlags::FromRecord(m_game.Player());
-    t.StepAllowed = true;
-    t.StepDepth = 0;
-    m_round.RunBetting();
+    m_between.OpenBetting();
 }
 
 void TableCommands::DealOrContinue(int button) {
@@ -244,9 +242,6 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     m_game.Start.Casino.ShowCasinoRules = 0;
     m_state.RestartBetting = false;
     if (showDialog) showDialog();
-    // A hand on the table is played out with its cards, stakes, rules and shoe; what would change
-    // them waits for its end, and no betting opens before it.
-    const bool handOn = t.HandInProgress;
     // The tournament ends by the dialog's switch or by a Head-On table, which plays none.
     if (before.TournamentMode != kOrdinaryPlay &&
         (p.TournamentMode == kOrdinaryPlay || GetOption(p, Opt::HeadOn)))
@@ -258,7 +253,7 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     facts.Code = code;
     facts.TablePictureWidth = m_game.Layout.TableSize.Width;
     facts.SizeClass = m_game.Layout.SizeClass;
-    facts.HandInProgress = handOn;
+    facts.HandInProgress = t.HandInProgress;
     const TableDialogPlan plan = PlanTableDialog(p, before, facts);
     if (plan.DecksReducedForHeadOn) {
         m_game.Start.Run.DecksInPlay = 6;
@@ -277,8 +272,6 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     t.ShoePenetration = p.DealPercent;
     // The next shoe is made of the decks chosen, also where a playing strategy's rules chose them.
     if (plan.ShuffleDue) m_game.Start.Run.DecksInPlay = std::clamp<std::int16_t>(p.Decks, 1, 8);
-    // The round reads its rules and shoe afresh at the next deal.
-    if (!handOn) m_round.RefreshSettings();
     m_services.Chips.ChipValue = StandardChipValues(GetOption(p, Opt::TwoFiftyChips));
     {
         ProgramWhoHost host(m_game, m_services);
@@ -291,39 +284,28 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
         casino.CasinoName = casino.CasinoBuffer.CasinoTitle.Trimmed();
     if (plan.HeadOnTray) RelayEmptyHeadOnTray(m_game, m_services, m_table);
     SetCaption();
-    if (handOn) {
-        // The seats' chips, the table's shape, the shoe and team play's fresh table are the hand's.
-        HeldTableChange& held = m_held ? *m_held : m_held.emplace();
-        held.SmallerTableSize = held.SmallerTableSize || plan.SmallerTableSize;
-        held.SetupTournament = held.SetupTournament || plan.SetupTournament;
-        held.Rebuild = held.Rebuild || plan.Rebuild;
-        held.ResetFormat = held.ResetFormat || (plan.Rebuild && plan.ResetFormat);
-        held.ShuffleDue = held.ShuffleDue || plan.ShuffleDue;
-        held.TeamPlayOn = plan.TeamPlayOn;
-        if (plan.SetupTournament) return;
-    } else {
-        SeatTournament();
-        if (plan.SmallerTableSize) SetTableSize(kSmallerTableSize);
-        if (plan.SetupTournament) {
-            SetupTournament();
-            return;
-        }
+
+    // The seats' chips, the table's shape, the shoe and team play's fresh table: recorded for the
+    // owner of the time between rounds, which has them done and the betting opened.
+    TableChange change;
+    change.SmallerTableSize = plan.SmallerTableSize;
+    change.SetupTournament = plan.SetupTournament;
+    change.Rebuild = plan.Rebuild;
+    change.ResetFormat = plan.Rebuild && plan.ResetFormat;
+    change.ShuffleDue = plan.ShuffleDue;
+    change.KeepShoe = plan.KeepShoe;
+    // The drills give the table back as it was: a bet on the circle stays there.
+    change.KeepUserStakes = code == TableDialogCode::Drills;
+    change.TeamPlayOn = plan.TeamPlayOn;
+    if (plan.SetupTournament) {
+        m_between.Record(change, *this);
+        return;
     }
     if (plan.StartSessionLog) {
         const SessionStartResult started =
             StartSessionLog(p, m_game.PlayerNumber(), Now(), m_services.Log, UserMoney(t));
         if (!started.Ok) m_services.Notices.ShowMessage(QString::fromStdString(started.Message), &m_table);
         m_services.SessionStarted(started.CheckpointWritten);
-    }
-    if (!handOn) {
-        m_state.TeamPlayOn = plan.TeamPlayOn;
-        t.TeamPlayActive = plan.TeamPlayOn;
-        ClearComputerStakes();
-        if (plan.Rebuild) {
-            if (plan.ResetFormat) p.TableFormat = 0;
-            // The drills give the table back as it was: a bet on the circle stays there.
-            ResetTableAfterChange(!plan.KeepShoe, code == TableDialogCode::Drills);
-        }
     }
     for (const ActionButton b :
          {ActionButton::Stand, ActionButton::Hit, ActionButton::Split, ActionButton::Double})
@@ -336,31 +318,18 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     }
     if (QAction* foul = m_table.Tools().Tool(QStringLiteral("PopB"), QStringLiteral("Foul")))
         foul->setEnabled(false);
-    if (plan.ShuffleDue && !handOn) {
-        t.ShoeState.CardsDealt = Shoe::kForceShuffle;
-        t.CutCardPending = false;
-    }
-    if (plan.ReseatPlayers) t.ReseatRequested = true;
-    if (plan.StepAllowed) t.StepAllowed = true;
-    // Also under option 110 newly switched on, the betting of a hand in play comes after it.
-    if (plan.RestartBetting && !handOn) m_state.RestartBetting = true;
     if (!GetOption(p, Opt::WarningOnStrategyError) && !GetOption(p, Opt::DisplayErrorRate)) {
         view.ShowControl(TableControl::ErrorPanel, false);
         view.ShowControl(TableControl::Question, false);
         view.ShowControl(TableControl::ErrorPanelB, false);
     }
     view.ShowActionButton(ActionButton::Surrender, plan.SurrenderShown);
-    // The round's steps hold their own depth while a hand is played.
-    if (!handOn) t.StepDepth = 0;
-    SetCaption();
     ShowLimitSign(p.LimitChoice, m_game, m_table);
     m_services.Chips.Options = ChipOptionsOf(p);
     m_services.Chips.BankChipsShown.fill(-1);
     view.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
     Save();
-    if (handOn) return;
-    if (m_state.RestartBetting && !plan.TeamPlayOn) m_round.RunBetting();
-    if (plan.TeamPlayOn) ShuffleNow();
+    m_between.Record(change, *this);
 }
 
 void TableCommands::ClearComputerStakes() {
@@ -374,43 +343,35 @@ void TableCommands::ClearComputerStakes() {
     }
 }
 
-bool TableCommands::ApplyHeldTableChange() {
+bool TableCommands::ApplyTableChange(const TableChange& change) {
     TableModel& t = m_game.Table;
-    if (std::exchange(t.NewShoeAfterHand, false)) {
-        t.ShoeState.CardsDealt = Shoe::kForceShuffle;
-        t.CutCardPending = false;
-    }
-    if (!m_held) return false;
-    const HeldTableChange held = *m_held;
-    m_held.reset();
     PlayerRecord& p = m_game.Player();
-    // In the order the dialog takes between hands.
+    // The round reads its rules and shoe afresh at the next deal.
     m_round.RefreshSettings();
     SeatTournament();
-    if (held.SmallerTableSize) SetTableSize(kSmallerTableSize);
-    if (held.SetupTournament) {
+    if (change.SmallerTableSize) SetTableSize(kSmallerTableSize);
+    if (change.SetupTournament) {
         SetupTournament();
         return true;
     }
-    m_state.TeamPlayOn = held.TeamPlayOn;
-    t.TeamPlayActive = held.TeamPlayOn;
+    if (change.TeamPlayOn) {
+        m_state.TeamPlayOn = *change.TeamPlayOn;
+        t.TeamPlayActive = *change.TeamPlayOn;
+    }
     ClearComputerStakes();
-    if (held.Rebuild) {
-        if (held.ResetFormat) p.TableFormat = 0;
-        ResetTableAfterChange();
+    if (change.Rebuild) {
+        if (change.ResetFormat) p.TableFormat = 0;
+        ResetTableAfterChange(!change.KeepShoe, change.KeepUserStakes);
         if (t.TableClosed) return true;
-    } else if (held.ShuffleDue) {
+    } else if (change.ShuffleDue) {
         t.ShoeState.CardsDealt = Shoe::kForceShuffle;
         t.CutCardPending = false;
     }
-    if (held.NewLog) SessionSteps(PlanNewLog2().ResetMoney, false, false);
-    t.ReseatRequested = true;
-    t.StepAllowed = true;
-    t.StepDepth = 0;
+    if (change.NewLog) SessionSteps(PlanNewLog2().ResetMoney, false, false);
     Save();
     // Team play moves to a fresh table, and so does a session begun anew; the betting follows.
-    if ((held.TeamPlayOn || held.NewLog) && !ShuffleShoeNow()) return true;
-    if (held.NewLog) m_table.View().ShowStatus(kPlaceYourBets, kWhite);
+    if ((change.TeamPlayOn.value_or(false) || change.NewLog) && !ShuffleShoeNow()) return true;
+    if (change.NewLog) m_table.View().ShowStatus(kPlaceYourBets, kWhite);
     return false;
 }
 
@@ -540,7 +501,6 @@ void TableCommands::EnterDrills(const std::function<void()>& showDrills) {
     m_table.update();
     t.TableAway = false;
     if (m_drillsDepth == 1) {
-        t.StepDepth = 0;
         t.ReseatRequested = true;
         StartBettingPhase();
         // A table paused before the drills comes back paused.
@@ -709,7 +669,9 @@ void TableCommands::ShowLastHand() {
     view.RestoreDirtyAreas();
     t.TableAway = false;
     t.ContinueRequested = false;
-    StartBettingPhase();
+    // Back to the phase the table was in, once: a new betting phase on top of one that waits for
+    // the deal (or runs further up) left the table dealing nothing.
+    m_between.ReturnToTable();
 }
 
 void TableCommands::StartNewSession() {
@@ -741,12 +703,10 @@ void TableCommands::NewSession(bool startBetting) {
 }
 
 void TableCommands::NewLog2() {
-    if (m_game.Table.HandInProgress) {
-        // The money and statistics start afresh once the hand in play has been settled.
-        (m_held ? *m_held : m_held.emplace()).NewLog = true;
-        return;
-    }
-    SessionSteps(PlanNewLog2().ResetMoney, false);
+    // The money and statistics start afresh once no hand is in play.
+    TableChange change;
+    change.NewLog = true;
+    m_between.Record(change, *this);
 }
 
 void TableCommands::SessionSteps(bool resetMoney, bool writeLog, bool startBetting) {

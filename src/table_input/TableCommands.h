@@ -10,6 +10,7 @@
 #include <string>
 
 #include "base/Money.h"
+#include "play/BetweenRounds.h"
 #include "play/TurnHandOver.h"
 #include "round/TableView.h"
 #include "table_input/DealControl.h"
@@ -64,11 +65,12 @@ struct TableCommandState {
 // The table's commands: the deal control, the menu commands that act on the table, the
 // re-configuration after a table dialog, new sessions, the last hand in the pause bar and the
 // chip standings. The table's dialogs act on the round through them (TableDialogRound).
-class TableCommands : public QObject, public TableDialogRound {
+class TableCommands : public QObject, public TableDialogRound, public TableChangeSink {
     Q_OBJECT
 
   public:
-    TableCommands(Game& game, Services& services, frmtable& table, TableRound& round,
+    // `between`: the owner of the time between rounds, where the table's dialogs record changes.
+    TableCommands(Game& game, Services& services, frmtable& table, TableRound& round, BetweenRounds& between,
                   TableCommandHooks hooks = {});
     ~TableCommands() override;
 
@@ -85,15 +87,14 @@ class TableCommands : public QObject, public TableDialogRound {
 
     // A click on the deal control, and every other way of dealing.
     void DealOrContinue(int button = 1);
-    // Shows a table dialog between a snapshot and the comparison, then rebuilds, reshuffles and
-    // restarts only what changed. During a hand the dialog's settings take effect at once, but the
-    // hand keeps its cards, stakes, rules and shoe: a rebuild, a new shoe, a tournament's set-up and
-    // the next betting wait for its end (ApplyHeldTableChange).
+    // Shows a table dialog between a snapshot and the comparison. The dialog's settings take effect
+    // at once; what the hand in play cannot take (a rebuild, a new shoe, a tournament's set-up, team
+    // play's fresh table) is recorded with the owner of the time between rounds, which has it done
+    // at once between rounds and at the hand's end during one, then opens the betting.
     void ApplyTableDialog(int code, const std::function<void()>& showDialog);
-    // At a round's end, after its bookkeeping: what was held for the hand's end is done. True when
-    // it opened the next round itself (a tournament set up, waiting for Start) or the table went
-    // away meanwhile; false: the next betting follows as usual.
-    bool ApplyHeldTableChange();
+    // A recorded change carried out, in the order the dialog takes: true when it opened the next
+    // round itself (a tournament set up, waiting for Start) or the table went away meanwhile.
+    [[nodiscard]] bool ApplyTableChange(const TableChange& change) override;
     // The table rebuilt after a rules, strategy or casino change, the user's stakes back in the
     // bankroll, and once it is ready a new shoe unless `newShoe` is false (nothing the shoe is made
     // of changed).
@@ -175,17 +176,6 @@ class TableCommands : public QObject, public TableDialogRound {
     frmchips* ChipStandings() const { return m_chips; }
 
   private:
-    // What a table dialog used during a hand changed that the hand's cards and stakes cannot take.
-    struct HeldTableChange {
-        bool Rebuild = false;
-        bool ResetFormat = false;
-        bool SmallerTableSize = false;
-        bool SetupTournament = false;
-        bool ShuffleDue = false;
-        bool TeamPlayOn = false;
-        // The log maintenance deleted rows: money and statistics start afresh.
-        bool NewLog = false;
-    };
     void NewSession(bool startBetting);
     // The system's error box "You cannot <what> while a hand is in progress." during a hand.
     bool RefuseDuringHand(const char* what);
@@ -207,6 +197,7 @@ class TableCommands : public QObject, public TableDialogRound {
     Services& m_services;
     frmtable& m_table;
     TableRound& m_round;
+    BetweenRounds& m_between;
     TableCommandHooks m_hooks;
     TableCommandState m_state;
     QPointer<frmchips> m_chips;
@@ -218,7 +209,6 @@ class TableCommands : public QObject, public TableDialogRound {
     bool m_tournamentOptionsInForce = false;
     std::array<Money, 6> m_roundStartBankrolls{};
     int m_drillsDepth = 0;
-    std::optional<HeldTableChange> m_held;
     // Paused by the user; the next step of the round (or a deal) ends the pause.
     bool m_otherSeatShown = false;  // a seat's chip button is held down
     // The printer set up by "Print Setup...", kept for the run.

@@ -88,8 +88,6 @@ void ChangeTableLimits(const TableDialogPlace& p) {
     table.TableMaximum = look.TableMaximum;
     p.View.ShowLimitSign(look.Caption, look.BackColor, look.ForeColor);
     RedrawBankroll(p);
-    table.StepAllowed = true;
-    table.StepDepth = 0;
     RunBettingPhase(p);
     p.View.ShowStatus({}, kWhite);
 }

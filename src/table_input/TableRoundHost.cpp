@@ -31,25 +31,20 @@ void ReportSave(Services& services, const PlayerFileStatus& saved) {
 }
 }  // namespace
 
-TableRoundHost::TableRoundHost(Game& game, Services& services, frmtable& table)
-    : m_game(game), m_services(services), m_table(&table) {}
+TableRoundHost::TableRoundHost(Game& game, Services& services, frmtable& table, Helper* helper)
+    : m_game(game),
+      m_services(services),
+      m_table(&table),
+      m_helper(helper),
+      m_hasHelper(helper != nullptr),
+      m_round(game, services, table, *this),
+      m_play(game, services, table, m_round),
+      m_commands(game, services, table, m_round, m_play.Between()) {}
 
-void TableRoundHost::Attach(TableRound& round, TablePlay& play) {
-    m_round = &round;
-    m_play = &play;
-}
-
-void TableRoundHost::AttachCommands(TableCommands& commands) {
-    m_commands = &commands;
-}
-
-void TableRoundHost::AttachHelper(Helper* helper) {
-    m_helper = helper;
-    m_hasHelper = helper != nullptr;
-}
+TableRoundHost::~TableRoundHost() = default;
 
 void TableRoundHost::RunBettingPhase() {
-    m_round->RunBetting();
+    m_round.RunBetting();
 }
 
 void TableRoundHost::ShowNotice(const std::string& text) {
@@ -68,11 +63,11 @@ bool TableRoundHost::Minimised() {
 
 void TableRoundHost::PlaceDealerCards() {
     // Counter's Nightmare draws the dealing habits anew before the dealer's places are set.
-    m_commands->VaryDealingStyle();
+    m_commands.VaryDealingStyle();
     // The dealer's cards go to the template places unless they are laid left to right; under
     // Double Exposure at the top the first two take the wide places.
     TableLayout& layout = m_game.Layout;
-    const OptionFlags& options = m_round->Options();
+    const OptionFlags& options = m_round.Options();
     if (options.On(Opt::DealerCardsLeftToRight)) return;
     for (int k = 0; k < 5; ++k)
         layout.CardPos(k) = layout.CardPos(30 + k);
@@ -95,24 +90,23 @@ void TableRoundHost::BetsAccepted() {
 }
 
 void TableRoundHost::OverUnderChecked() {
-    if (AfterOverUnderCheck) AfterOverUnderCheck();
+    // The table has nothing more to do before the deal's cards.
 }
 
 void TableRoundHost::RefreshDealChecks() {
-    m_play->RefreshDealChecks();
+    m_play.RefreshDealChecks();
 }
 
 void TableRoundHost::HandOverTurn(int seat, const std::string& what) {
-    if (HandedOver) HandedOver(seat, what);
-    m_commands->HandOverTurn(seat, what);
+    m_commands.HandOverTurn(seat, what);
 }
 
 void TableRoundHost::ParkHumanBankroll() {
-    m_commands->ParkHumanBankroll();
+    m_commands.ParkHumanBankroll();
 }
 
 void TableRoundHost::ArmBettingTimer() {
-    m_round->ArmBettingTimer();
+    m_round.ArmBettingTimer();
 }
 
 bool TableRoundHost::HelperAtTable() const {
@@ -129,7 +123,7 @@ void TableRoundHost::HelperIdle() {
 }
 
 bool TableRoundHost::TournamentRunning() {
-    return m_round->TournamentRunning();
+    return m_round.TournamentRunning();
 }
 
 std::optional<double> TableRoundHost::LivePlayerDelay() {
@@ -153,20 +147,16 @@ void TableRoundHost::NoticeIgnoredEdits() {
 }
 
 void TableRoundHost::PlaceBurnCards(int count) {
-    ovanta::PlaceBurnCards(count, m_round->Options().On(Opt::HeadOn), m_game.Layout);
+    ovanta::PlaceBurnCards(count, m_round.Options().On(Opt::HeadOn), m_game.Layout);
 }
 
 int TableRoundHost::PickCard(const PickableCards& left) {
-    return m_play->PickCard(left);
+    return m_play.PickCard(left);
 }
 
 void TableRoundHost::NextBetting() {
-    const bool betting = m_play->EndRound();
-    if (m_game.Table.TableClosed) return;
-    // What a dialog changed during the hand and its cards and stakes could not take is done now
-    // that they have left the table; a tournament set up then waits for its Start.
-    if (m_commands != nullptr && m_commands->ApplyHeldTableChange()) return;
-    if (betting) m_play->OpenBetting();
+    // The time between rounds has one owner; the commands carry out the change it held.
+    m_play.Between().RoundEnded(m_commands);
 }
 
 std::optional<LogTimestamp> TableRoundHost::LogClock() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QPointer>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "play/TablePlay.h"
 #include "round/RoundHost.h"
+#include "shell/TableRound.h"
+#include "table_input/TableCommands.h"
 
 namespace ovanta {
 
@@ -13,31 +15,27 @@ struct Game;
 struct Services;
 class frmtable;
 class Helper;
-class TableCommands;
-class TablePlay;
-class TableRound;
 
 // The table's answers to the round, in one place: the window's notices and questions, the player's
 // files, the layout's dealer and burn places, the commands' turn hand-overs, the helper character,
-// the step timers and the betting between rounds. Made before the round (whose context holds it);
-// the program attaches the table's parts made after it before any round is dealt. The round's own
-// steps never come here: the full round implements them (RoundSteps).
-class TableRoundHost final : public RoundHost {
+// the step timers and the betting between rounds. Whole when made: it makes the table's round (whose
+// context holds it), the round's play and the table's commands around itself, in that order, and
+// none of them asks it anything while they are made. The round's own steps never come here: the
+// full round implements them (RoundSteps).
+class TableRoundHost : public RoundHost {
   public:
-    TableRoundHost(Game& game, Services& services, frmtable& table);
+    // `helper`: the helper character who speaks the checker's and the bet check's advice while she
+    // is on the screen; none: the checker buzzes.
+    TableRoundHost(Game& game, Services& services, frmtable& table, Helper* helper);
+    ~TableRoundHost() override;
+    TableRoundHost(const TableRoundHost&) = delete;
+    TableRoundHost& operator=(const TableRoundHost&) = delete;
 
-    void Attach(TableRound& round, TablePlay& play);
-    void AttachCommands(TableCommands& commands);
-    // The helper character speaks the checker's and the bet check's advice while it is on the
-    // screen; none: the checker buzzes.
-    void AttachHelper(Helper* helper);
+    TableRound& Round() { return m_round; }
+    TablePlay& Play() { return m_play; }
+    TableCommands& Commands() { return m_commands; }
     // The last errs.dat write failed: its message, else empty.
     const std::string& LastWriteError() const { return m_writeError; }
-
-    // Tests look in at two steps of the real program: the deal's last look before its cards (after
-    // the Over/Under check) and every hand-over of the table to a human seat.
-    std::function<void()> AfterOverUnderCheck;
-    std::function<void(int seat, const std::string& what)> HandedOver;
 
     void RunBettingPhase() override;
     void ShowNotice(const std::string& text) override;
@@ -76,13 +74,14 @@ class TableRoundHost final : public RoundHost {
     Game& m_game;
     Services& m_services;
     QPointer<frmtable> m_table;
-    TableRound* m_round = nullptr;
-    TablePlay* m_play = nullptr;
-    TableCommands* m_commands = nullptr;
     QPointer<Helper> m_helper;
     bool m_hasHelper = false;
     std::vector<std::int16_t> m_ignoredEdits;
     std::string m_writeError;
+    // Made in this order, after everything above.
+    TableRound m_round;
+    TablePlay m_play;
+    TableCommands m_commands;
 };
 
 }  // namespace ovanta

@@ -49,6 +49,21 @@ namespace ovanta::test {
 
 namespace {
 
+// The table's own round host; the deal's last look before its cards (after the Over/Under check)
+// stacks the journey's wished deal.
+class WishingHost final : public TableRoundHost {
+  public:
+    WishingHost(Game& game, Services& services, frmtable& table, Helper* helper, std::function<void()> wish)
+        : TableRoundHost(game, services, table, helper), m_wish(std::move(wish)) {}
+    void OverUnderChecked() override {
+        TableRoundHost::OverUnderChecked();
+        m_wish();
+    }
+
+  private:
+    std::function<void()> m_wish;
+};
+
 // User Setup's table picture of each family and the screen it is offered on: the classic tables
 // only on screens up to 1024 wide.
 struct FamilyChoice {
@@ -262,12 +277,20 @@ Journey::Journey(const std::filesystem::path& data, const std::filesystem::path&
                  const WholeProgram::Choose& choose, QSize screen)
     : m_family(family),
       m_screen(screen.isEmpty() ? ChoiceOf(family).Screen : screen),
-      m_run(data, lock,
-            [family](frmwho& who) {
-                const FamilyChoice choice = ChoiceOf(family);
-                WalkNewUser(who, QStringLiteral("Journey"), choice.Picture, {}, {}, choice.Expertise);
-            },
-            nullptr, choose, {m_screen}) {}
+      m_run(
+          data, lock,
+          [family](frmwho& who) {
+              const FamilyChoice choice = ChoiceOf(family);
+              WalkNewUser(who, QStringLiteral("Journey"), choice.Picture, {}, {}, choice.Expertise);
+          },
+          nullptr,
+          [this, choose](ProgramChoices& choices) {
+              if (choose) choose(choices);
+              choices.RoundHost = [this](Game& g, Services& s, frmtable& t, Helper* h) {
+                  return std::make_unique<WishingHost>(g, s, t, h, [this] { StackWishedDeal(); });
+              };
+          },
+          {m_screen}) {}
 
 Journey::~Journey() = default;
 
@@ -346,8 +369,6 @@ bool Journey::Start(const std::function<void(PlayerRecord&)>& choose) {
     if (choose) choose(player);
     ApplyTableSettings(player, m_run.game.Start.Run);
     m_run.Activate();
-    // The deal's own last look before its cards: where a wished deal is stacked.
-    m_run.program.TheRoundHost().AfterOverUnderCheck = [this] { StackWishedDeal(); };
     // The platform's screen is not the one the family is offered on: a table maximised on a small
     // screen takes that screen's area, as its window system gives it, before a person aims at it.
     Settle(200);

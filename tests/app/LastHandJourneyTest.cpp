@@ -84,5 +84,41 @@ TEST_F(LastHandJourney, OfferedOnceARoundHasEnded) {
     ASSERT_EQ(j.TakesABetAndDeals(), "");
 }
 
+// The 800x600 table: two rounds played, then File > Last Hand and its Continue, several times over.
+// Each time the table goes back to the betting it was in and deals the next round.
+TEST_F(LastHandJourney, TheTableDealsAfterEveryLastHand) {
+    Journey j(m_data, m_lock, TableFamily::UltraReal);
+    ASSERT_TRUE(j.Start());
+    const auto playRound = [&j] {
+        ASSERT_TRUE(j.BetByMouse()) << j.State();
+        ASSERT_TRUE(j.StackDeal({10, 8}, 9, 10));
+        ASSERT_TRUE(j.Do(test::TableAction::Deal, test::InputWay::TableButton)) << j.State();
+        ASSERT_TRUE(j.UntilDecision()) << j.State();
+        j.Tap('s');
+        ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+        ASSERT_TRUE(j.UntilBet()) << j.State();
+    };
+    ASSERT_TRUE(j.UntilBet()) << j.State();
+    playRound();
+    playRound();
+    for (int look = 1; look <= 4; ++look) {
+        SCOPED_TRACE(look);
+        ExitDriver shown;
+        shown.Await("the last hand's pause bar", test::Modal<frmpause>())
+            .Click("Continue", test::ModalControl("Command3D1"));
+        shown.Start();
+        test::ClickMenuPath(j.Window(), j.Window().Tools().MenuPopup(),
+                            {QStringLiteral("File"), QStringLiteral("Last Hand")});
+        ASSERT_TRUE(j.ClickBar(QStringLiteral("Menu")));
+        ASSERT_TRUE(j.Until([&] { return shown.Done() || !shown.Fault().empty(); }, 60000, "the last hand"));
+        ASSERT_EQ(shown.Fault(), "");
+        ASSERT_TRUE(j.StackDeal({10, 8}, 9, 10));
+        ASSERT_EQ(j.TakesABetAndDeals(), "") << "after Last Hand";
+        j.Tap('s');
+        ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+        ASSERT_TRUE(j.UntilBet()) << j.State();
+    }
+}
+
 }  // namespace
 }  // namespace ovanta

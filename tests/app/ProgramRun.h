@@ -127,8 +127,10 @@ struct WholeProgram {
 // The composition with waits that end at once, for tests that check what a step does rather than
 // its pace; the round, the play, the mouse and keys and the commands at hand.
 struct ComposedRun {
-    ComposedRun(const std::filesystem::path& data, const std::filesystem::path& lock, const QString& user)
-        : ComposedRun(data, lock, [user](frmwho& who) { WalkNewUser(who, user); }) {}
+    ComposedRun(const std::filesystem::path& data, const std::filesystem::path& lock, const QString& user,
+                const WholeProgram::Choose& choose = {})
+        : ComposedRun(
+              data, lock, [user](frmwho& who) { WalkNewUser(who, user); }, choose) {}
     ComposedRun(const std::filesystem::path& data, const std::filesystem::path& lock,
                 WholeProgram::Answer answer, const WholeProgram::Choose& choose = {})
         : whole(data, lock, std::move(answer), std::make_unique<ImmediateWaits>(), choose),

@@ -25,16 +25,36 @@ namespace {
 
 using HandOver = std::pair<int, std::string>;
 
-// The program as main() composes it; every hand-over of the table to a human seat is recorded on its way to
+// The table's own round host; every hand-over of the table to a human seat is recorded on its way to
 // the commands.
-struct TurnRun : test::ComposedRun {
+class HandOverHost final : public TableRoundHost {
+  public:
+    HandOverHost(Game& game, Services& services, frmtable& table, Helper* helper, std::vector<HandOver>& log)
+        : TableRoundHost(game, services, table, helper), m_log(log) {}
+    void HandOverTurn(int seat, const std::string& what) override {
+        m_log.emplace_back(seat, what);
+        TableRoundHost::HandOverTurn(seat, what);
+    }
+
+  private:
+    std::vector<HandOver>& m_log;
+};
+
+struct HandOverLog {
+    std::vector<HandOver> handOvers;
+};
+
+// The program as main() composes it, on the recording host.
+struct TurnRun : HandOverLog, test::ComposedRun {
     TurnRun(const std::filesystem::path& data, const std::filesystem::path& lock)
-        : ComposedRun(data, lock, QStringLiteral("Turn Test")) {}
+        : ComposedRun(data, lock, QStringLiteral("Turn Test"), [this](ProgramChoices& choices) {
+              choices.RoundHost = [this](Game& g, Services& s, frmtable& t, Helper* h) {
+                  return std::make_unique<HandOverHost>(g, s, t, h, handOvers);
+              };
+          }) {}
     bool Start() {
         if (!whole.Start()) return false;
-        whole.program.TheRoundHost().HandedOver = [this](int seat, const std::string& what) {
-            handOvers.emplace_back(seat, what);
-        };
+        handOvers.clear();
         whole.Activate();
         return true;
     }
@@ -82,8 +102,6 @@ struct TurnRun : test::ComposedRun {
         frmpause* sign = commands->TurnSign();
         return sign != nullptr && sign->isVisible() ? sign->Panel3D1()->text() : QString();
     }
-
-    std::vector<HandOver> handOvers;
 };
 
 class TurnTakingRunTest : public test::ProgramTest {};

@@ -414,6 +414,8 @@ TEST(FullRoundMovedOn, AStepThatSawTheRoundMoveOnStopsItsCaller) {
         const std::vector<std::string>& calls = h.View.Calls();
         return !calls.empty() && calls.back().starts_with("ShowSideBetResult");
     };
+    // A wait of the dealer's turn, after the user stood.
+    const Cue dealersTurn = [](const FullRoundHarness& h) { return h.Table.Phase == RoundPhase::Dealer; };
     // The wait of seat 3's surrender, settled against the dealer's first hand.
     const Cue surrenderSettling = [](const FullRoundHarness& h) {
         return h.Table.Phase == RoundPhase::Settling && h.Table.SeatSurrendered[2] &&
@@ -443,6 +445,8 @@ TEST(FullRoundMovedOn, AStepThatSawTheRoundMoveOnStopsItsCaller) {
          {8, 10, 8, 6, 10, 10},
          kActionSplit,
          sideBetShown},
+        // Twenty stands against a six: the dealer draws to 21.
+        {"the dealer's turn after a stand", {}, {}, {10, 6, 10, 10, 5}, kActionStand, dealersTurn},
         // Sixteen surrendered against the seven of three dealer hands: settled at the dealer's turn.
         {"a surrender at the dealer's turn",
          {Opt::MultipleAction, Opt::LateSurrender},
@@ -500,6 +504,37 @@ TEST(FullRoundMovedOn, AStepThatSawTheRoundMoveOnStopsItsCaller) {
         EXPECT_EQ(after.currentHand, movedOn->currentHand) << c.name;
         EXPECT_EQ(after.bankroll, movedOn->bankroll) << c.name << ": money moved after";
         EXPECT_TRUE(after.bets == movedOn->bets) << c.name << ": bets moved after";
+    }
+}
+
+// The host's question runs a nested loop as a wait does. The odd hit on a hard 20 is asked about;
+// a handler inside the question moves the round on or closes the table, and the hit is not made
+// though the answer was Yes.
+TEST(FullRoundMovedOn, AQuestionThatSawTheRoundGoMakesNoPlay) {
+    for (const bool close : {false, true}) {
+        SCOPED_TRACE(close ? "closed" : "moved on");
+        FullRoundHarness h(19, 6);
+        SetOption(h.Player, Opt::DealerPointsOutStupidPlays, true);
+        h.ApplyPlayerOptions();
+        h.Engine.OpenTable();
+        h.SeatUser(3, Money::FromWhole(5));
+        h.StackShoe({10, 6, 10, 10, 5, 5});
+        ASSERT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);
+        ASSERT_TRUE(h.Round.AwaitingUser());
+        h.Host.Answers = {true};
+        std::uint32_t epoch = 0;
+        h.Host.OnQuestion = [&h, &epoch, close] {
+            if (close)
+                h.Table.TableClosed = true;
+            else
+                MoveRoundTo(h.Table, RoundPhase::Betting);
+            epoch = h.Table.RoundEpoch;
+        };
+        const int dealt = h.Table.ShoeState.CardsDealt;
+        h.Round.Play().Hit();
+        ASSERT_TRUE(h.Host.Said("Ask")) << "the odd hit was not asked about";
+        EXPECT_EQ(h.Table.ShoeState.CardsDealt, dealt) << "a card was dealt after the question";
+        EXPECT_EQ(h.Table.RoundEpoch, epoch) << "the play moved the round again";
     }
 }
 

@@ -30,16 +30,16 @@ TEST(StepRound, FiveQuickDealRequestsNestThreeAndReplayTwo) {
     h.Host.OnMinimised = [&] {
         depths.push_back(h.Table.StepDepth);
         const auto n = depths.size();
-        if (n == 1 || n == 2) h.Engine.StepRound();
+        if (n == 1 || n == 2) EXPECT_TRUE(h.Engine.StepRound());
         if (n == 3) {
-            h.Engine.StepRound();
+            EXPECT_TRUE(h.Engine.StepRound());
             EXPECT_EQ(h.Table.StepDepth, 4);
-            h.Engine.StepRound();
+            EXPECT_TRUE(h.Engine.StepRound());
             EXPECT_EQ(h.Table.StepDepth, 5);
         }
         return true;  // each deal ends at once
     };
-    h.Engine.StepRound();
+    EXPECT_TRUE(h.Engine.StepRound());
     EXPECT_EQ(h.Engine.DealsRun(), 5);
     EXPECT_EQ(depths, (std::vector<int>{1, 2, 3, 4, 3}));
     EXPECT_EQ(h.Table.StepDepth, 0);
@@ -50,7 +50,7 @@ TEST(StepRound, WaitingBettingTurnResumesButQueuedRequestDeals) {
     int& bettingRuns = h.Host.BettingRuns;
     h.Table.TurnTaking = true;
     h.Table.PendingBetTurn = 1;
-    h.Engine.StepRound();
+    EXPECT_TRUE(h.Engine.StepRound());
     EXPECT_EQ(bettingRuns, 1);
     EXPECT_EQ(h.Engine.DealsRun(), 0);
     EXPECT_EQ(h.Table.StepDepth, 0);
@@ -59,17 +59,17 @@ TEST(StepRound, WaitingBettingTurnResumesButQueuedRequestDeals) {
     h.Host.OnMinimised = [&] {
         if (++calls == 1) {
             h.Table.PendingBetTurn = 0;
-            h.Engine.StepRound();
+            EXPECT_TRUE(h.Engine.StepRound());
         } else if (calls == 2) {
-            h.Engine.StepRound();
+            EXPECT_TRUE(h.Engine.StepRound());
         } else if (calls == 3) {
             h.Table.PendingBetTurn = 1;
-            h.Engine.StepRound();  // depth 4: queued
+            EXPECT_TRUE(h.Engine.StepRound());  // depth 4: queued
         }
         return true;
     };
     h.Table.PendingBetTurn = 0;
-    h.Engine.StepRound();
+    EXPECT_TRUE(h.Engine.StepRound());
     EXPECT_EQ(bettingRuns, 1);
     EXPECT_EQ(h.Engine.DealsRun(), 4);
     EXPECT_EQ(h.Table.StepDepth, 0);
@@ -120,7 +120,7 @@ TEST(WaitForPlayers, HeldDroppedAnsweredAndTableAway) {
             ++passes;
             if (c.during) c.during(h, passes);
         });
-        h.Engine.WaitForPlayers(c.seconds);
+        EXPECT_TRUE(h.Engine.WaitForPlayers(c.seconds)) << c.name;
         EXPECT_GE(passes, c.minPasses) << c.name;
         EXPECT_LE(passes, c.maxPasses) << c.name;
         EXPECT_EQ(h.Table.DragState, c.dragAtEnd) << c.name;
@@ -139,12 +139,12 @@ TEST(WaitForPlayers, InsuranceTimeOutJudgedAtFirstUninsuredUserSpot) {
     h.Table.SetCurrentHand(42);
     h.Table.InsuranceOfferOpen = true;
     h.Table.DragState = DragStates::ChipsDropped;
-    h.Engine.WaitForPlayers(1);
+    EXPECT_TRUE(h.Engine.WaitForPlayers(1));
     EXPECT_EQ(h.NoInsuranceChecks, std::vector<int>{24});
 
     h.NoInsuranceChecks.clear();
     h.Table.InsuranceOfferOpen = false;
-    h.Engine.WaitForPlayers(1);
+    EXPECT_TRUE(h.Engine.WaitForPlayers(1));
     EXPECT_TRUE(h.NoInsuranceChecks.empty());
 }
 

@@ -24,6 +24,7 @@ void TestRoundHost::NextBetting() {
 
 bool TestRoundHost::AskYesNo(const std::string& text, const std::string& title) {
     Calls.push_back("Ask " + title + " " + text);
+    if (OnQuestion) OnQuestion();
     if (Answers.empty()) return AnswerWhenEmpty;
     const bool yes = Answers.front();
     Answers.pop_front();
@@ -33,6 +34,7 @@ bool TestRoundHost::AskYesNo(const std::string& text, const std::string& title) 
 void TestRoundHost::ShowMessage(const std::string& text, const std::string& title, bool critical) {
     Calls.push_back("Message " + title + (critical ? " critical " : " ") + text);
     LastMessage = text;
+    if (OnQuestion) OnQuestion();
 }
 
 void TestRoundHost::HelperSay(const std::string& text) {

@@ -23,7 +23,9 @@ class TestRoundHost : public RoundHost {
     std::function<int(const PickableCards&)> OnPickCard;
     std::function<void(DealerPlaceMove)> OnMoveDealerPlaces;
     std::function<bool()> OnTournamentRunning;  // unset: not running
-    std::optional<double> PlayerDelay;          // none: the settings' pace
+    // Runs inside every question and message, where the table's handlers would run.
+    std::function<void()> OnQuestion;
+    std::optional<double> PlayerDelay;  // none: the settings' pace
 
     // Yes/No answers in turn; when none is left, AnswerWhenEmpty.
     std::deque<bool> Answers;

@@ -34,13 +34,15 @@ bool TestRoundSteps::ExposeHeldCards(int slot, HeldCards how) {
     return true;
 }
 
-void TestRoundSteps::WaitForPlayers(double seconds) {
+bool TestRoundSteps::WaitForPlayers(double seconds) {
     if (OnWaitForPlayers) OnWaitForPlayers(seconds);
+    return true;
 }
 
-void TestRoundSteps::StepRound() {
+bool TestRoundSteps::StepRound() {
     ++BettingSteps;
     if (OnStepRound) OnStepRound();
+    return true;
 }
 
 void TestRoundSteps::DealBackCountCards() {
@@ -48,12 +50,14 @@ void TestRoundSteps::DealBackCountCards() {
     if (OnDealBackCountCards) OnDealBackCountCards();
 }
 
-void TestRoundSteps::FinishHand() {
+bool TestRoundSteps::FinishHand() {
     if (OnFinishHand) OnFinishHand();
+    return true;
 }
 
-void TestRoundSteps::WaitForBustOut(double seconds) {
+bool TestRoundSteps::WaitForBustOut(double seconds) {
     if (OnWaitForBustOut) OnWaitForBustOut(seconds);
+    return true;
 }
 
 int TestRoundSteps::DecideComputerPlay(int hand, bool firstDecision) {

@@ -31,7 +31,7 @@ class TestRoundSteps : public RoundSteps {
     int FreshTableShuffles = 0;
     int ForgottenErrors = 0;
 
-    void PlayOutRound() override {}
+    bool PlayOutRound() override { return true; }
     MissedErrorReport TakeMissedDealerError() override;
     bool CheckNoInsurance(int hand) override;
     bool SideBetResults() override { return true; }
@@ -39,23 +39,26 @@ class TestRoundSteps : public RoundSteps {
     bool CheckOverUnder() override { return true; }
     void ForgetPlayError() override { ++ForgottenErrors; }
     bool ExposeHeldCards(int slot, HeldCards how) override;
-    void WaitForPlayers(double seconds) override;
-    void StepRound() override;
+    bool WaitForPlayers(double seconds) override;
+    bool StepRound() override;
     bool ShuffleForFreshTable() override {
         ++FreshTableShuffles;
         return true;
     }
     void DealBackCountCards() override;
-    void ContinuePlayOut() override { ++PlayOuts; }
-    void FinishHand() override;
+    bool ContinuePlayOut() override {
+        ++PlayOuts;
+        return true;
+    }
+    bool FinishHand() override;
     bool SplitHand() override { return true; }
     bool SettleSurrender(int) override { return true; }
-    void WaitForBustOut(double seconds) override;
+    bool WaitForBustOut(double seconds) override;
     int DecideComputerPlay(int hand, bool firstDecision) override;
     bool SettleHandResult(const std::string& result, int hand) override;
     bool SettleSpecialSevens(int) override { return true; }
     void ArmStepTimer() override {}
-    void RoundEnded() override {}
+    bool RoundEnded() override { return true; }
 };
 
 // The held cards' move as a short text ("U" up, "D" down, "UO" tossed) for tests' expectations.
