@@ -383,10 +383,13 @@ bool Journey::Start(const std::function<void(PlayerRecord&)>& choose) {
     m_felt = CleanFelt(m_run.services.Surfaces);
     if (m_family == TableFamily::Tournament) {
         // User Setup's tournament table opens on a fixed-hands tournament waiting for its Go
-        // button, which a person clicks.
+        // button: the journey's choices seat it anew, as its settings do, and a person clicks Go.
         PlayerRecord& p = Player();
         if (p.TournamentMode != 1) return false;
         p.RoundLength = 10;
+        m_run.program.Commands().SeatTournament();
+        m_run.program.Commands().SetupTournament();
+        m_felt = CleanFelt(m_run.services.Surfaces);
         QPushButton* go = m_run.table.GoButton();
         if (go == nullptr ||
             !Until([go] { return go->isVisible() && go->isEnabled(); }, 10000, "the Go button"))
