@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, TournamentFromTable,
     ::testing::Values(BetTable{"MultipleAction", kMultipleActionPicture, "Palm Grove Resort"},
                       BetTable{"SevenSeats", kSevenSeatsPicture, ""}),
-    [](const ::testing::TestParamInfo<BetTable>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BetTable>& param_info) { return std::string(param_info.param.name); });
 
 using TournamentFromTableLeave = test::ProgramTest;
 
@@ -384,8 +384,8 @@ TEST_P(TournamentLeftForSetup, AResetEndsTheTournamentsHolding) {
 INSTANTIATE_TEST_SUITE_P(Ways, TournamentLeftForSetup,
                          ::testing::Values(LeaveWay{"PlayerScreen", kPlayerScreen},
                                            LeaveWay{"ExitProgram", kExitProgram}, LeaveWay{"Killed", -1}),
-                         [](const ::testing::TestParamInfo<LeaveWay>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<LeaveWay>& param_info) {
+                             return std::string(param_info.param.name);
                          });
 
 // The same player killed in the tournament starts again, plays on, and leaves by "Exit Tournament
@@ -490,8 +490,8 @@ TEST_P(TournamentHoldingCut, IsToldAtTheStartAndTheTournamentsOptionsGo) {
 INSTANTIATE_TEST_SUITE_P(Cuts, TournamentHoldingCut,
                          ::testing::Values(HoldingCut{"TheRecordCutOff", 0, false},
                                            HoldingCut{"CutAfterFourOptions", 2 + 4, true}),
-                         [](const ::testing::TestParamInfo<HoldingCut>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<HoldingCut>& param_info) {
+                             return std::string(param_info.param.name);
                          });
 
 // Table Format's tournament picture, then its Settings closed by their close box without OK: no
