@@ -23,6 +23,7 @@
 #include "game/Game.h"
 #include "shell/Services.h"
 #include "shell/StyleForm.h"
+#include "shell/WindowFit.h"
 #include "strategies/WaitCursor.h"
 
 namespace ovanta {
@@ -45,6 +46,8 @@ void FitBoxText(QLineEdit& box) {
 constexpr int kHelpTopic = 91;
 constexpr int kIntroScreen = 122;
 constexpr int kTwips = 15;  // the design is in twips, 15 to the pixel
+constexpr int kChartHeight = 300;
+constexpr int kLeastChartHeight = 120;
 
 const QColor kBackground(0xC0, 0xC0, 0xC0);
 const QColor kAnswerGrey(0xE0, 0xE0, 0xE0);
@@ -125,7 +128,7 @@ frmDS16::frmDS16(Game& game, Services& services, QWidget* parent, std::function<
     m_chartView = new QChartView(m_chart, this);
     m_chartView->setObjectName(QStringLiteral("chartView"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setFixedSize(8625 / kTwips, 300);
+    m_chartView->setFixedSize(8625 / kTwips, kChartHeight);
     layout->addWidget(m_chartView);
 
     StyleForm(*this, services.Look, game.Player());
@@ -135,6 +138,10 @@ frmDS16::frmDS16(Game& game, Services& services, QWidget* parent, std::function<
         small.setPointSizeF(small.pointSizeF() - 1.0);
         caption->setFont(small);
     }
+    // The rows keep their size; the chart under them takes what the screen leaves, so that the
+    // window with its title bar fits an 800x600 screen.
+    const int chartRoom = ScreenRoom(*this).height() - m_bar->sizeHint().height() - area->height();
+    m_chartView->setFixedHeight(std::clamp(chartRoom, kLeastChartHeight, kChartHeight));
     // Load: the Percent box's start text; the cover hides the rows until a calculator is chosen.
     m_boxes[kBoxPercent]->setText(QStringLiteral("95%"));
     QPalette cover = m_cover->palette();

@@ -1,9 +1,12 @@
 #include "helper/Helper.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -208,6 +211,31 @@ bool Helper::GreetBeside(QWidget& window, bool firstUse) {
     m_waits.PausableWait(0.5);
     if (!m_figure || !alive) return false;
     m_figure->show();
+    // A window too wide to leave her room on its left would have her stand partly off the screen,
+    // her words unseen: she stands wholly on it, clear of the window or at least of its controls.
+    const QSize screen = ScreenSize();
+    if (m_figure->x() < 0 || m_figure->y() < 0 || m_figure->x() + m_figure->width() > screen.width() ||
+        m_figure->y() + m_figure->height() > screen.height()) {
+        // Clear of what takes clicks on any of its pages: she stays there while its pages turn.
+        std::vector<HelperBox> controls;
+        const QPoint origin = window.mapToGlobal(QPoint(0, 0));
+        for (const QWidget* w : window.findChildren<QWidget*>()) {
+            if (qobject_cast<const QAbstractButton*>(w) == nullptr &&
+                qobject_cast<const QLineEdit*>(w) == nullptr &&
+                qobject_cast<const QAbstractItemView*>(w) == nullptr)
+                continue;
+            const QPoint at = origin + w->mapTo(&window, QPoint(0, 0));
+            controls.push_back({at.x(), at.y(), w->width(), w->height()});
+        }
+        const int w = m_figure->width();
+        const int h = m_figure->height();
+        const std::optional<HelperPlace> place =
+            HelperPlaceAmongControls({screen.width() - 250, HelperBesideY(screen.height(), h), w, h},
+                                     controls, screen.width(), screen.height());
+        if (place) m_figure->move(place->X, place->Y);
+        MoveOnScreen(m_figure->x(), m_figure->y());
+        if (m_figure->BalloonShown()) m_figure->PlaceBalloon();
+    }
     if (!firstUse) return false;
     m_figure->Speak(
         QStringLiteral("Welcome to the world of OV Blackjack. My name is Mira, and I will guide you "

@@ -1,9 +1,12 @@
 #include "helper/HelperFigure.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBitmap>
 #include <QContextMenuEvent>
 #include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -183,6 +186,25 @@ std::vector<HelperBox> DialogControlBoxes() {
             if (!control->isVisible() || !control->isEnabled() ||
                 !control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
                 continue;
+            // A picture takes no click: her words may stand over one (a page that is one picture).
+            if (const auto* label = qobject_cast<const QLabel*>(control);
+                label != nullptr && !label->pixmap().isNull())
+                continue;
+            const QPoint at = control->mapToGlobal(QPoint(0, 0));
+            boxes.push_back({at.x(), at.y(), control->width(), control->height()});
+        }
+    }
+    return boxes;
+}
+
+std::vector<HelperBox> DialogInputBoxes() {
+    std::vector<HelperBox> boxes;
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->isMinimized() || qobject_cast<const QDialog*>(w) == nullptr) continue;
+        for (const QWidget* control : w->findChildren<QWidget*>()) {
+            if (!control->isVisible() || (qobject_cast<const QAbstractButton*>(control) == nullptr &&
+                                          qobject_cast<const QLineEdit*>(control) == nullptr))
+                continue;
             const QPoint at = control->mapToGlobal(QPoint(0, 0));
             boxes.push_back({at.x(), at.y(), control->width(), control->height()});
         }
@@ -212,6 +234,9 @@ bool HelperFigure::PlaceBalloon() {
     std::optional<HelperBalloonPlace> place = clearOf(dialogs);
     // A dialog as large as the screen: her words go where none of its controls lies under them.
     if (!place && !dialogs.empty()) place = clearOf(DialogControlBoxes());
+    // A small screen with a large dialog (User Setup at 800x600): her words may cover a list or a
+    // text, never a button or a box to type in.
+    if (!place && !dialogs.empty()) place = clearOf(DialogInputBoxes());
     if (!place) {
         m_balloon->hide();
         return false;

@@ -22,6 +22,8 @@ class HelperBalloon;
 // Where a click reaches the dialogs on the screen: the screen boxes of their visible, enabled
 // widgets that hold no other widget.
 std::vector<HelperBox> DialogControlBoxes();
+// The screen boxes of the dialogs' shown buttons and text boxes: what her words never cover.
+std::vector<HelperBox> DialogInputBoxes();
 
 // The helper character on the screen: our own figure from "GENA_<size>.png", a frameless window
 // that plays the named gestures and speaks in a balloon (and aloud when a voice is there).

@@ -13,10 +13,12 @@
 
 #include "ProgramRun.h"
 #include "helper/Helper.h"
+#include "helper/HelperBalloon.h"
 #include "helper/HelperFigure.h"
 #include "helper/frmquick.h"
 #include "settings/frmenvopt.h"
 #include "shell/frmtable.h"
+#include "shell/frmwho.h"
 #include "support/SystemInput.h"
 #include "support/WindowFitCheck.h"
 
@@ -180,6 +182,59 @@ TEST_F(HelperPlaceChild, OverTheWizardOfAnOrdinaryTable) {
         QTest::qWaitFor([&] { return wizardSeen && QApplication::activeModalWidget() == nullptr; }, 20000));
     test::SystemInput::Settle(100);
     EXPECT_FALSE(helper->OnScreen());  // back off the screen for play
+}
+
+// A new player's first User Setup, as main() starts it: she greets standing wholly on the screen
+// beside it, her words shown, and covers none of its controls.
+TEST_F(HelperPlaceChild, GreetsTheNewPlayerOnTheScreen) {
+    if (!test::InScreenChild()) GTEST_SKIP() << "runs inside HelperPlace.AtTheSmallScreens";
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    test::WholeProgram whole(
+        m_data, m_lock, [](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Greet Test"), 0); }, nullptr,
+        {}, test::TestMachine{screen.size()});
+    Helper* helper = whole.program.TheHelper();
+    ASSERT_NE(helper, nullptr);
+    ASSERT_FALSE(helper->Missing());
+    helper->Figure()->SetVoice(false);
+    // Looked at between events while the welcome is on: where she stands and whether it is seen.
+    int looks = 0;
+    bool welcomeShown = false;
+    QStringList faults;
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        const HelperFigure* figure = helper->Figure();
+        auto* who = qobject_cast<frmwho*>(QApplication::activeModalWidget());
+        if (figure == nullptr || who == nullptr || who->CurrentPage() > 1 ||
+            !figure->BalloonText().startsWith("Welcome to the world"))
+            return;
+        ++looks;
+        const QRect at = figure->frameGeometry();
+        if (!screen.contains(at))
+            faults << QStringLiteral("she stands at %1,%2 (%3x%4)")
+                          .arg(at.x())
+                          .arg(at.y())
+                          .arg(at.width())
+                          .arg(at.height());
+        // Her balloon goes when she has said it, before her next words.
+        if (figure->BalloonShown()) {
+            welcomeShown = true;
+            if (!screen.contains(figure->Balloon().frameGeometry()))
+                faults << QStringLiteral("her words are off the screen");
+        }
+        const QRect outline = figure->mask().boundingRect().translated(figure->pos());
+        for (const QAbstractButton* button : who->findChildren<QAbstractButton*>())
+            if (button->isVisible() &&
+                outline.intersects(QRect(button->mapToGlobal(QPoint()), button->size())))
+                faults << QStringLiteral("she covers ") + button->objectName();
+    });
+    look.start();
+    ASSERT_TRUE(whole.program.Start().Continue);
+    look.stop();
+    EXPECT_GT(looks, 0) << "the welcome was never spoken";
+    EXPECT_TRUE(welcomeShown) << "her welcome was never shown";
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("; ")).toStdString();
 }
 
 TEST(HelperPlace, AtTheSmallScreens) {

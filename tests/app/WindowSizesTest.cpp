@@ -59,10 +59,11 @@ TEST_F(WindowSizesChild, EveryMenuWindowFitsAndStaysPut) {
     WindowsRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start());
     const bool large = test::ScreenName() == QStringLiteral("1280x1024");
-    // Pictures at 1280x1024 take plain names; at 1024x768 the screen's size is added to them.
+    // Pictures at 1280x1024 take plain names; on a smaller screen its size is added to them.
     const auto picture = [large](const char* name) {
         if (name == nullptr) return QString();
-        return large ? QString::fromLatin1(name) : QString::fromLatin1(name) + QStringLiteral("-1024x768");
+        return large ? QString::fromLatin1(name)
+                     : QString::fromLatin1(name) + QLatin1Char('-') + test::ScreenName();
     };
     const struct {
         const char* Tool;
@@ -104,8 +105,13 @@ TEST_F(WindowSizesChild, EveryMenuWindowFitsAndStaysPut) {
         {"advantage calculator", "frmadv", nullptr},
         {"miHAbout", "frmabout", nullptr},
     };
+    // Still wider or taller than an 800x600 screen, with no room to shrink into: to be mended.
+    const QStringList tooLargeAt800 = {QStringLiteral("frmtabhn"), QStringLiteral("frmOVSelect"),
+                                       QStringLiteral("frmstcut")};
+    const bool smallest = test::ScreenName() == QStringLiteral("800x600");
     for (const auto& w : windows) {
         SCOPED_TRACE(w.Tool);
+        if (smallest && tooLargeAt800.contains(QString::fromLatin1(w.Window))) continue;
         const QString opened = test::CheckNextModal(
             [&] { run.Open(QString::fromLatin1(w.Tool)); },
             [&](QDialog& dialog) { EXPECT_EQ(dialog.isMaximized(), w.Maximised); }, picture(w.Picture));
@@ -144,6 +150,7 @@ TEST_F(WindowSizesChild, EveryMenuWindowFitsAndStaysPut) {
                                                                  {"cut analysis", "frmstcut"}};
             for (const auto& [tool, window] : tools) {
                 SCOPED_TRACE(tool);
+                if (smallest && tooLargeAt800.contains(QString::fromLatin1(window))) continue;
                 EXPECT_EQ(test::CheckNextModal(
                               [&] { static_cast<frmstrip&>(strip).RunTool(QString::fromLatin1(tool)); },
                               [&](QDialog& dialog) {
@@ -205,6 +212,12 @@ TEST_F(WindowSizesChild, SettingsShowsEveryTabAndButton) {
 TEST(WindowSizes, SettingsOnTheSmallestScreen) {
     if (test::InScreenChild()) GTEST_SKIP();
     test::RunAtScreens(QStringLiteral("WindowSizesChild.SettingsShowsEveryTabAndButton"), {QSize(800, 600)});
+}
+
+// Every window of the menus on the smallest screen the program sizes itself for.
+TEST(WindowSizes, AtTheSmallestScreen) {
+    if (test::InScreenChild()) GTEST_SKIP();
+    test::RunAtScreens(QStringLiteral("WindowSizesChild.EveryMenuWindowFitsAndStaysPut"), {QSize(800, 600)});
 }
 
 // Every window of the menus at 1024x768 and at 1280x1024, on the offscreen platform without a

@@ -54,6 +54,7 @@ void ExpectContentFits(QWidget& window) {
         EXPECT_LE(least.height(), ScreenRoom(window).height()) << title;
     }
     EXPECT_TRUE(area.contains(window.geometry())) << title << " lies off the screen";
+    EXPECT_TRUE(area.contains(window.frameGeometry())) << title << "'s frame lies off the screen";
     const QSize least = window.minimumSizeHint();
     if (least.isValid()) {
         EXPECT_GE(window.width(), least.width()) << title;
@@ -68,7 +69,9 @@ void ExpectContentFits(QWidget& window) {
             EXPECT_TRUE(inside.contains(placed))
                 << title << ": " << Describe(*child) << " lies outside the window";
         }
-        if (const auto* bar = qobject_cast<QTabBar*>(child); bar != nullptr && bar->count() > 0) {
+        // A bar with scroll arrows reaches every tab, however narrow it is.
+        if (const auto* bar = qobject_cast<QTabBar*>(child);
+            bar != nullptr && bar->count() > 0 && !bar->usesScrollButtons()) {
             EXPECT_LE(bar->tabRect(bar->count() - 1).right(), bar->width())
                 << title << ": the tabs are cut (" << bar->tabText(bar->count() - 1).toStdString() << ")";
         }
