@@ -178,9 +178,9 @@ ToolBands::ToolBands(QMainWindow& window) : QObject(&window) {
     m_controls->setFloatable(false);
     m_controls->setToolButtonStyle(Qt::ToolButtonTextOnly);
     // The tools' widths are fixed pixels at every size: their captions keep one small font.
-    QFont font = m_controls->font();
-    font.setPointSize(kToolPointSize);
-    m_controls->setFont(font);
+    m_toolFont = m_controls->font();
+    m_toolFont.setPointSize(kToolPointSize);
+    m_controls->setFont(m_toolFont);
     window.addToolBar(Qt::BottomToolBarArea, m_controls);
     for (const ToolDesign& design : kControlsTools) {
         QAction* tool = AddTool(kControlsBand, QString::fromLatin1(design.Name),
@@ -193,6 +193,7 @@ ToolBands::ToolBands(QMainWindow& window) : QObject(&window) {
                 button->setFocusPolicy(Qt::NoFocus);
         }
     }
+    ApplyToolFonts();
 
     // Each menu's tools; a submenu tool opens its band (the table sizes: start-up hides those
     // the screen cannot show).
@@ -290,14 +291,24 @@ void ToolBands::SetToolState(const QString& name, const ToolState& state) {
     for (const ToolDesign& design : kControlsTools)
         if (name == QLatin1String(design.Name))
             caption = QString::fromLatin1(design.Caption).remove(QLatin1Char('&'));
-    // From the bar's own size: the bar's font may be changed for a moment by whoever styles the
-    // window, and a tool keeps the font set here.
-    QFont font = m_controls->font();
-    font.setPointSizeF(kToolPointSize);
+    QFont font = m_toolFont;
     while (font.pointSizeF() > kSmallestToolPointSize &&
            QFontMetrics(font).horizontalAdvance(caption) + kToolTextMargin > state.Width)
         font.setPointSizeF(font.pointSizeF() - 0.5);
+    m_fittedSizes[name] = font.pointSizeF();
     button->setFont(font);
+}
+
+void ToolBands::ApplyToolFonts() {
+    m_controls->setFont(m_toolFont);
+    for (QAction* tool : m_controls->actions()) {
+        QWidget* button = m_controls->widgetForAction(tool);
+        if (button == nullptr) continue;
+        QFont font = m_toolFont;
+        if (const auto fitted = m_fittedSizes.find(NameOf(*tool)); fitted != m_fittedSizes.end())
+            font.setPointSizeF(fitted->second);
+        button->setFont(font);
+    }
 }
 
 void ToolBands::PopUpMenu(QAction* tool) {
@@ -398,6 +409,8 @@ void ToolBands::PaintBar(std::uint32_t fore) {
         QStringLiteral("QToolBar { background: %1; border: none; } "
                        "QToolButton { color: %2; background: transparent; padding: 0px 2px; }")
             .arg(FromColorRef(m_barBack).name(), FromColorRef(fore).name()));
+    // A new style sheet polishes the tools again with the application's font: each gets its own back.
+    ApplyToolFonts();
 }
 
 }  // namespace ovanta

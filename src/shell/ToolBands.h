@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QFont>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -79,6 +80,8 @@ class ToolBands : public QObject {
     void SetToolState(const QString& name, const ToolState& state);
     void PopUpMenu(QAction* tool);
     void PaintBar(std::uint32_t fore);
+    // Every tool's caption in its own font: the bar's small one, or smaller where it must fit.
+    void ApplyToolFonts();
 
     QMenuBar* m_menuBar = nullptr;
     QMenu* m_menuPopup = nullptr;
@@ -91,6 +94,9 @@ class ToolBands : public QObject {
     std::uint32_t m_barFore = 0;
     bool m_barColored = false;
     bool m_highlighted = false;
+    // The tools' font, and the smaller sizes of those whose designed caption would not fit.
+    QFont m_toolFont;
+    std::map<QString, qreal> m_fittedSizes;
     std::function<bool()> m_heldBy;
 };
 

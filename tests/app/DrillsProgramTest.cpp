@@ -10,7 +10,9 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -90,11 +92,27 @@ TEST_F(DrillsProgram, TheDrillsScreenAloneThenTheProgramEnds) {
     EXPECT_EQ(run.game.Player().Decks, decksBefore);
 }
 
+// The point sizes of the bottom bar's tools, by name.
+std::map<QString, qreal> BarFonts(frmtable& table) {
+    std::map<QString, qreal> fonts;
+    auto* bar = table.findChild<QToolBar*>(QStringLiteral("BBar.Controls"));
+    if (bar == nullptr) return fonts;
+    for (QAction* tool : bar->actions())
+        if (QWidget* button = bar->widgetForAction(tool))
+            fonts[tool->objectName()] = button->font().pointSizeF();
+    return fonts;
+}
+
 // From the table between rounds: the table is hidden with its signs while the drills are up, and
-// comes back with the limit sign and the accuracy panels the options ask for.
+// comes back with the limit sign and the accuracy panels the options ask for, and its bottom bar's
+// captions in the sizes they had, also after the pointer lit the bar up.
 TEST_F(DrillsProgram, TheTableHandsTheScreenOverAndTakesItBack) {
     DrillsRun run(m_data, m_lock);
     ASSERT_TRUE(run.StartTable());
+    run.table.Tools().Highlight();
+    run.table.Tools().EndHighlight();
+    const std::map<QString, qreal> barFonts = BarFonts(run.table);
+    ASSERT_FALSE(barFonts.empty());
     TableControls& controls = frmtableProbe::Controls(run.table);
     PlayerRecord& player = run.game.Player();
     SetOption(player, Opt::WarningOnStrategyError, true);
@@ -118,6 +136,7 @@ TEST_F(DrillsProgram, TheTableHandsTheScreenOverAndTakesItBack) {
     EXPECT_FALSE(controls.pnlerr->isHidden());
     EXPECT_EQ(!controls.cmdq->isHidden(), questionShown);
     EXPECT_EQ(player.Decks, decks);
+    EXPECT_EQ(BarFonts(run.table), barFonts);
 }
 
 // What the drills must leave as it was at the table.
