@@ -243,7 +243,12 @@ const FitRow kFitRows[] = {
                     })
              .Then("the question", [] { LooksWhole("flash-auto-question"); })
              .Click("Hit", [] { return Up<frmflash>()->AnswerButtons[0]; })
-             .Until("the feedback", [] { return Up<frmflash>() && Up<frmflash>()->Hint->isVisible(); })
+             // A wrong answer shows the note on the marked play in the hint's place.
+             .Until("the feedback",
+                    [] {
+                        frmflash* w = Up<frmflash>();
+                        return w && (w->Hint->isVisible() || w->WaitNote->isVisible());
+                    })
              .Then("the feedback", [] { LooksWhole("flash-auto-feedback"); })
              .Click("Stop", [] { return Up<frmflash>()->Stop; })
              .Click("Exit of the drill screen", [] { return Up<frmflash>()->ExitDrill; })

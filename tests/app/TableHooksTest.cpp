@@ -472,6 +472,7 @@ TEST_F(TableHooksTest, TheHelperGreetsTheFirstUserBesideUserSetup) {
     QString said;
     int left = 0;
     int expectedLeft = 0;
+    bool whole = false;
     const bool started = run.Start([&](frmwho& who) {
                                 if (helper->Figure() != nullptr) {
                                     said = helper->Figure()->BalloonText();
@@ -479,6 +480,8 @@ TEST_F(TableHooksTest, TheHelperGreetsTheFirstUserBesideUserSetup) {
                                     expectedLeft =
                                         (who.frameGeometry().left() - helper->Figure()->width()) / 2;
                                     if (expectedLeft < 0) expectedLeft += 18;
+                                    const QRect screen = who.screen()->availableGeometry();
+                                    whole = screen.contains(helper->Figure()->frameGeometry());
                                 }
                                 test::WalkNewUser(who, QStringLiteral("Greeted"));
                             })
@@ -489,7 +492,9 @@ TEST_F(TableHooksTest, TheHelperGreetsTheFirstUserBesideUserSetup) {
     EXPECT_EQ(
         said.toStdString(),
         "Welcome to the world of OV Blackjack. My name is Mira, and I will guide you through the use of OV.");
-    EXPECT_EQ(left, expectedLeft);
+    // Beside User Setup where that place is on the screen; elsewhere whole on the screen.
+    if (expectedLeft >= 0) EXPECT_EQ(left, expectedLeft);
+    EXPECT_TRUE(whole) << "she stands at x " << left;
 }
 
 }  // namespace
