@@ -363,7 +363,9 @@ bool TableCommands::ApplyTableChange(const TableChange& change) {
         if (change.ResetFormat) p.TableFormat = 0;
         ResetTableAfterChange(!change.KeepShoe, change.KeepUserStakes);
         if (t.TableClosed) return true;
-    } else if (change.ShuffleDue) {
+    }
+    // The next deal makes a shoe of the decks chosen.
+    if (change.ShuffleDue) {
         t.ShoeState.CardsDealt = Shoe::kForceShuffle;
         t.CutCardPending = false;
     }

@@ -9,6 +9,8 @@
 #include "ExitDriver.h"
 #include "Journey.h"
 #include "MenuPath.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
 #include "support/SystemInput.h"
 #include "table_input/frmpause.h"
 
@@ -85,10 +87,21 @@ TEST_F(LastHandJourney, OfferedOnceARoundHasEnded) {
 }
 
 // The 800x600 table: two rounds played, then File > Last Hand and its Continue, several times over.
-// Each time the table goes back to the betting it was in and deals the next round.
-TEST_F(LastHandJourney, TheTableDealsAfterEveryLastHand) {
+// Each time the table goes back to the betting it was in and deals the next round: with the dealer
+// waiting for the deal, and with a new player's dealer who deals by himself when the betting time
+// is up.
+class LastHandDealing : public LastHandJourney, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LastHandDealing, TheTableDealsAfterEveryLastHand) {
+    const bool dealerDealsByHimself = GetParam();
     Journey j(m_data, m_lock, TableFamily::UltraReal);
-    ASSERT_TRUE(j.Start());
+    ASSERT_TRUE(j.Start([dealerDealsByHimself](PlayerRecord& p) {
+        if (!dealerDealsByHimself) return;
+        SetOption(p, Opt::DealerDoesntWaitForBet, true);
+        // A new player's pace for the computer players and the betting time.
+        p.DealerSpeeds[1] = 60;
+        p.DealerSpeeds[2] = 50;
+    }));
     const auto playRound = [&j] {
         ASSERT_TRUE(j.BetByMouse()) << j.State();
         ASSERT_TRUE(j.StackDeal({10, 8}, 9, 10));
@@ -119,6 +132,8 @@ TEST_F(LastHandJourney, TheTableDealsAfterEveryLastHand) {
         ASSERT_TRUE(j.UntilBet()) << j.State();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Dealer, LastHandDealing, ::testing::Bool());
 
 }  // namespace
 }  // namespace ovanta
