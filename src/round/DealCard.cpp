@@ -3,9 +3,32 @@
 #include <algorithm>
 
 #include "engine/OptionNumbers.h"
+#include "round/HandSlots.h"
 #include "round/RoundGuards.h"
 
 namespace ovanta {
+
+namespace {
+
+// A doubled hand's third card lies across the seat only while it is the last: with a fourth card it
+// takes the seat's own way, and its crosswise picture goes with the hand's redraw.
+void RedrawDoubledHandOnFourthCard(RoundContext& c, int slot) {
+    const int hand = slot / 10;
+    const TableModel& t = c.Table;
+    if (slot % 10 != 3 || hand < kFirstSeatHand || hand >= kHandSlots ||
+        t.DoubledHand[static_cast<std::size_t>(hand)] != 1)
+        return;
+    const BatchDrawGuard batch(c.View);
+    c.View.ClearHandCards(hand);
+    c.View.DrawHandMoney(t.Bets, hand, 1);
+    for (int s = FirstCardSlotOf(hand); s <= slot; ++s) {
+        const auto at = static_cast<std::size_t>(s);
+        if (t.HandCardValues[at] > 0)
+            c.View.DrawCard(s, t.HandCardCodes[at], t.CardFaceUp[at] != 0, CardAnimation::None);
+    }
+}
+
+}  // namespace
 
 DealResult DealCard(RoundContext& c, int slot, int face, double delay, CardAnimation animation) {
     DealResult result;
@@ -33,6 +56,7 @@ DealResult DealCard(RoundContext& c, int slot, int face, double delay, CardAnima
             result.MovedOn = true;
             return result;
         }
+        RedrawDoubledHandOnFourthCard(c, slot);
     }
     if (delay > 0) result.MovedOn = !WaitOn(c, delay);
     return result;

@@ -273,6 +273,56 @@ std::string SweepCaseName(const ::testing::TestParamInfo<SweepCase>& info) {
 INSTANTIATE_TEST_SUITE_P(Families, DoubledHandSweepJourneyTest, ::testing::ValuesIn(kSweepCases),
                          SweepCaseName);
 
+class FourthCardJourneyTest : public test::ProgramTest {};
+
+// Under "Hit after Double Down" the doubled hand takes a fourth card: the third card no longer lies
+// crosswise from then on, on the table as in the drawing's rule, and nothing of its crosswise picture
+// stays beside the hand.
+TEST_F(FourthCardJourneyTest, TheThirdCardTakesTheSeatsWayAtOnce) {
+    Journey j(m_data, m_lock, TableFamily::DealerAtTop);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) {
+        SetOption(p, Opt::DoubleOnAnyHard, true);
+        SetOption(p, Opt::SurrenderAfterDouble, true);
+        SetOption(p, Opt::HitAfterDoubleDown, true);
+        SetOption(p, Opt::DoubleDownDealtFaceUp, true);
+        SetOption(p, Opt::PeekAtDoubleDownCard, false);
+        SetOption(p, Opt::DealerMakesObviousPlays, false);
+        SetOption(p, Opt::PlayersComeAndGo, false);
+    }));
+    TableModel& t = j.Table();
+    ASSERT_TRUE(j.UntilBet());
+    ASSERT_TRUE(j.BetByMouse()) << j.State();
+    ASSERT_TRUE(j.StackDeal({2, 3}, 9, 9));
+    j.Tap('g');
+    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    const int hand = t.UserSpots.First;
+    const int first = FirstCardSlotOf(hand);
+    const QImage felt = test::CleanFelt(j.Run().services.Surfaces);
+    // 5 doubled draws a 2 and stays open; the hit draws a 10.
+    j.StackNext({2, 10});
+    ASSERT_TRUE(j.Do(TableAction::Double, InputWay::Key));
+    ASSERT_TRUE(j.Until([&] { return t.HandCardValues[static_cast<std::size_t>(first + 2)] > 0; }, 10000,
+                        "the double card"));
+    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    ASSERT_EQ(t.HandCardValues[static_cast<std::size_t>(first + 2)], 2) << j.State();
+    QRegion upright;
+    for (int k = 0; k < 4; ++k)
+        upright += PlaceOf(j, first + k, false);
+    const QRegion beyond = QRegion(PlaceOf(j, first + 2, true)) - upright;
+    ASSERT_FALSE(beyond.isEmpty());
+    ASSERT_GT(OffFelt(j.Run().services.Surfaces.frmtableX, felt, beyond), 0.9)
+        << "the double card lies upright";
+    ASSERT_TRUE(j.Do(TableAction::Hit, InputWay::Key));
+    ASSERT_TRUE(j.Until([&] { return t.HandCardValues[static_cast<std::size_t>(first + 3)] > 0; }, 10000,
+                        "the fourth card"));
+    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    ASSERT_EQ(t.HandCardValues[static_cast<std::size_t>(first + 3)], 10) << j.State();
+    j.Picture(QStringLiteral("doubled-hand-fourth-card"));
+    EXPECT_LT(OffFelt(j.Run().services.Surfaces.frmtableX, felt, beyond), 0.02)
+        << "the third card still lies crosswise";
+    EXPECT_EQ(j.TableShowsModel(), "");
+}
+
 class DoubleCardPeekJourneyTest : public test::ProgramTest {};
 
 // "Peek under mouse" shows the face-down double card of the user's first seat for a moment while
