@@ -152,6 +152,7 @@ void ShowControlBar(const TableLayout& layout, const CardSetMetrics& metrics, Ga
     bar.SizeClass = layout.SizeClass;
     bar.DealerSide = layout.DealerSide;
     bar.HeadOn = services.Shoe.Options.HeadOn;
+    bar.UltraReal = layout.UltraReal;
     bar.SpriteY = metrics.GaugeTextureTop;
     bar.CutCardColor = FromColorRef(game.Player().CutLineColor).rgb();
     DrawControlBar(surfaces, bar);

@@ -10,6 +10,7 @@
 #include "Journey.h"
 #include "MenuPath.h"
 #include "support/SystemInput.h"
+#include "shell/ToolBands.h"
 #include "table_input/frmpause.h"
 
 namespace ovanta {
