@@ -370,14 +370,19 @@ void ChartView::Show(const ChartData& built, const ChartLook& look, int penWidth
         // Bars stand at x = index from 0; the other kinds at x = category number.
         QCategoryAxis* xAxis = CategoryAxis(d, look, bars ? -1 : 0);
         chart->addAxis(xAxis, Qt::AlignBottom);
-        // A lone point's mark (as AddSeries sizes it) needs its radius of room at either end.
+        // A lone point's mark (as AddSeries sizes it) needs its radius of room at either end, a
+        // line at an end (a win rate at its floor) half its pen: the plot would cut off the rest.
         double roomShare = 0;
-        if (d.Kind == ChartKind::Series && HasLonePoint(d)) {
+        if (d.Kind == ChartKind::Series && !bars) {
             int pen = m_penWidth;
-            for (const ChartSeries& s : d.Series)
+            bool lines = false;
+            for (const ChartSeries& s : d.Series) {
                 pen = std::max(pen, s.PenPoints);
-            const double radius = (3.0 * pen + 4.0) / 2.0 + pen + 6.0;
-            roomShare = radius / std::max(100, height() - 110);
+                lines = lines || s.Kind == SeriesKind::Line;
+            }
+            double room = lines ? pen / 2.0 + 2.0 : 0.0;
+            if (HasLonePoint(d)) room = (3.0 * pen + 4.0) / 2.0 + pen + 6.0;
+            roomShare = room / std::max(100, height() - 110);
         }
         QCategoryAxis* yAxis =
             ValueAxis(look, lo[0], hi[0], d.ValueFormat, d.ValueTitle, !d.ValueTitle.empty(), roomShare);

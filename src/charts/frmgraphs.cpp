@@ -150,7 +150,7 @@ frmgraphs::frmgraphs(Game& game, Services& services, const ChartsRequest& reques
     for (QAction* a : Tools(Q(first.Name)))
         if (a->property("band").toString() == Q(first.Band)) a->setChecked(true);
     ApplySwitchChecks();
-    m_toolBar->setVisible(true);
+    m_toolBar->setVisible(m_toolBarShown);
     if (m_options.HideHelper) m_options.HideHelper();
     setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -265,9 +265,9 @@ void frmgraphs::Dispatch(const ChartTool& tool) {
             BuildChart();
             break;
         case ChartCommand::ShowToolBar:
+            // Only the tool bar comes and goes: the menu bar holds this very tool.
             m_toolBarShown = !m_toolBarShown;
             SetChecked("Show Tool Bar", m_toolBarShown);
-            m_menuBar->setVisible(!m_toolBarShown);
             m_toolBar->setVisible(m_toolBarShown);
             break;
         case ChartCommand::Print:
@@ -328,7 +328,12 @@ ChartLook frmgraphs::ScreenLook() {
     in.BackdropOn = m_backdropOn;
     in.WindowWidthPixels = width();
     in.DotsPerInch = logicalDpiX();
-    return DefaultLook(in, m_backdropOn);
+    const ChartLook look = DefaultLook(in, m_backdropOn);
+    // The flat look turns the backdrop off and has none to turn on: its tools say so.
+    SetChecked("Backdrop", m_backdropOn != 0);
+    for (QAction* a : Tools(QStringLiteral("Backdrop")))
+        a->setEnabled(!look.Flat);
+    return look;
 }
 
 ChartData frmgraphs::BuildDrillData() {

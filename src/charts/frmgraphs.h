@@ -117,7 +117,8 @@ class frmgraphs : public QDialog {
     int m_chartId = 0;
     std::int16_t m_backdropOn = -1;
     bool m_smoothing = false;
-    bool m_toolBarShown = false;
+    // The tool bar shows from the opening; "Show Tool Bar" is ticked while it does.
+    bool m_toolBarShown = true;
     int m_penWidth = 4;
     bool m_built = false;
 

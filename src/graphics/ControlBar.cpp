@@ -14,11 +14,12 @@ struct MarkPlace {
     int CutLeftX, CutTopX, CutW, CutH;
 };
 
-// Size classes 0 to 2; class 3 shows no mark.
-constexpr MarkPlace kMarks[3] = {
+// Size classes 0 to 3; at class 3 only the classic table's strip holds the glyph.
+constexpr MarkPlace kMarks[4] = {
     {148, 2, 8, 211, 9, 13, 148, 2, 10, 14},
     {185, 3, 10, 265, 11, 16, 185, 3, 11, 17},
     {238, 3, 12, 338, 14, 21, 238, 3, 14, 22},
+    {298, 4, 15, 334, 18, 26, 298, 4, 18, 28},
 };
 
 }  // namespace
@@ -33,7 +34,8 @@ bool DrawControlBar(TableSurfaces& t, const ControlBarInputs& in) {
         Blit(bar, 0, 0, bar.width(), bar.height(), pips, 2, in.SpriteY + bar.height() + 2, Rop::Copy);
     else
         Blit(bar, 0, 0, bar.width(), bar.height(), in.HeadOn ? bigPips : pips, 1, in.SpriteY, Rop::Copy);
-    if (in.SizeClass < 0 || in.SizeClass > 2) return false;
+    if (in.SizeClass < 0 || in.SizeClass > 3 || (in.SizeClass == 3 && (in.HeadOn || in.UltraReal)))
+        return false;
 
     const MarkPlace& m = kMarks[in.SizeClass];
     if (in.CutCardDue) {

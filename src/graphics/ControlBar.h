@@ -11,6 +11,7 @@ struct ControlBarInputs {
     int SizeClass = 1;
     int DealerSide = 0;
     bool HeadOn = false;
+    bool UltraReal = false;
     int SpriteY = 0;  // the sprite strip's row where the control's background pictures start
     QRgb CutCardColor = 0xffff0000;
     bool CutCardDue = false;

@@ -62,16 +62,20 @@ void DrawShoeGauge(TableSurfaces& t, ShoeTray& s, const ShoeCounts& c) {
                        c.CutCardArmed && !o.SuppressCutCard && !c.ShuffleForced;
     const bool cutMoment = (c.CutCardOut > 0 && (leftDealer || c.RoundsPerShoe == 0)) ||
                            (atCut && (!leftDealer || c.RoundsPerShoe == 0));
+    // What the last drawing left counts only on the same bar with the same cut: a new bar, or a
+    // cut moved mid-shoe (a new penetration), is drawn afresh.
+    const bool sameGauge = s.ShoeGaugeCut == a;
     if (cutMoment) {
         // The bar shows the cut card only at the card that reaches it.
         if (s.DrawControlBar) s.DrawControlBar(atCut && c.RoundsPerShoe == 0);
-    } else {
-        if (c.CutCardOut == 0 && p == s.ShoeGaugeLast) return;
+    } else if (sameGauge && c.CutCardOut == 0) {
+        if (p == s.ShoeGaugeLast) return;
         const int fell = s.ShoeGaugeLast - p;
-        if (fell > 0 && fell < 10 && c.CutCardOut == 0) e = p + s.ShoeGaugeEnd - s.ShoeGaugeLast;
+        if (fell > 0 && fell < 10) e = p + s.ShoeGaugeEnd - s.ShoeGaugeLast;
     }
     s.ShoeGaugeLast = p;
     s.ShoeGaugeEnd = e;
+    s.ShoeGaugeCut = a;
 
     QImage& bar = t.cmdcont;
     if (bar.isNull()) return;

@@ -24,6 +24,9 @@ struct ShoeTrayOptions {
     bool SuppressTray = false;     // 201
 };
 
+// CutCardOut while the cut card is out of the shoe: the gauge shows that many cards fewer.
+constexpr int kCutCardOut = 4;
+
 // The round's counts the pictures follow.
 struct ShoeCounts {
     // Above Shoe::kShuffleDue a shuffle is due (Shoe::kForceShuffle: forced); the gauge shows it full.
@@ -75,6 +78,9 @@ struct ShoeTray {
     int ShoePicShown = 0;
     int ShoeGaugeLast = 0;
     int ShoeGaugeEnd = 0;
+    // The cut count the gauge was last drawn for; below 0 the bar is new and the gauge is drawn
+    // whole at the next call.
+    double ShoeGaugeCut = -1;
     RealTray Real;
 };
 

@@ -280,6 +280,9 @@ void LayoutControls(const LayoutInputs& in, const ControlDesign& d, TableLayout&
         c.cmdmarker.Left = f(10);
     }
     c.cmdq.Left = c.pnlerr.Left + c.pnlerr.Width;
+    // At a tournament the bankroll text names whose turn it is, left of the amount where the
+    // centred "C" would stand: it goes left of the accuracy panel instead.
+    if (t.DealerSide == 0 && in.TournamentMode != 2) c.cmdCam.Left = c.pnlerr.Left - c.cmdCam.Width - 1;
 
     if (t.DealerSide > 0 && in.Option(O::DiscardTrayShown)) {
         c.cmdlimitback.Width = f(70);

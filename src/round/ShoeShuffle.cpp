@@ -36,6 +36,18 @@ class ShuffleDepthGuard {
     TableModel& m_table;
 };
 
+// The burn cards lie on the table from the first until they are swept: the tray leaves them out.
+class BurnShowingGuard {
+  public:
+    explicit BurnShowingGuard(TableModel& table) : m_table(table) { m_table.BurnShowing = true; }
+    ~BurnShowingGuard() { m_table.BurnShowing = false; }
+    BurnShowingGuard(const BurnShowingGuard&) = delete;
+    BurnShowingGuard& operator=(const BurnShowingGuard&) = delete;
+
+  private:
+    TableModel& m_table;
+};
+
 // The count's copy of the player's play zone (the first four values).
 void CopyPlayZone(RoundContext& c) {
     for (int i = 0; i < 4; ++i)
@@ -304,7 +316,11 @@ bool ShuffleAtRoundEnd(RoundContext& c) {
     return !(roundsLimit || cutCard) || ShuffleShoe(c, s);
 }
 
-bool ShowBurnCards(RoundContext& c, const ShoeSettings& s, int count) {
+namespace {
+
+// Deals the burn cards onto their places and sweeps them off again; false when the round was
+// given up meanwhile.
+bool BurnAndSweep(RoundContext& c, const ShoeSettings& s, int count) {
     TableModel& t = c.Table;
     count = std::clamp(count, 0, 5);
     // Laid out in view: without places of their own they would land in the table's corner.
@@ -332,6 +348,16 @@ bool ShowBurnCards(RoundContext& c, const ShoeSettings& s, int count) {
         if (!c.SkipDrawing) c.View.ClearHandCards(4);
     }
     t.TrayCards = static_cast<std::int16_t>(t.TrayCards + burnt);
+    return true;
+}
+
+}  // namespace
+
+bool ShowBurnCards(RoundContext& c, const ShoeSettings& s, int count) {
+    {
+        const BurnShowingGuard showing(c.Table);
+        if (!BurnAndSweep(c, s, count)) return false;
+    }
     DrawTableTray(c, DrawMode::Show);
     return true;
 }

@@ -143,6 +143,7 @@ struct TableModel {
     bool CutCardPending = false;  // the cut card is still in the shoe
     bool CutCardOut = false;      // it came out: shuffle after the round
     bool CutCardShowing = false;  // laid out beside the dealer: the table takes no input meanwhile
+    bool BurnShowing = false;     // a new shoe's burn cards lie on the table, not yet in the tray
     bool ShuffleRequested = false;
     bool ForcedShuffle = false;
     // A playing strategy chosen during a hand: its new shoe comes once the hand is over.

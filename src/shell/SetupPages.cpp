@@ -14,12 +14,13 @@ namespace ovanta::SetupPages {
 
 const std::vector<FormatPicture>& FormatPictures() {
     static const std::vector<FormatPicture> pictures = {
+        // The seats as a player counts those the table shows, from the dealer's left.
         {9, 0, 0,
-         "Click here for a four seat realistic looking table. You sit in the middle. This is a good place to "
-         "start."},
+         "Click here for a four seat realistic looking table. You sit at seats two and three. This is a good "
+         "place to start."},
         {10, 0, 3, "Click here for a five seat realistic looking table. You sit at seats two and three."},
         {0, 1, 0,
-         "Click here for a six seat table with the dealer at the top. You sit in the middle of the table."},
+         "Click here for a six seat table with the dealer at the top. You sit at seats three and four."},
         {3, 1, 3,
          "Click here for a seven seat table with the dealer at the top. You sit at seats three and four."},
         {1, 2, 4,

@@ -116,17 +116,25 @@ void SetChips(const TableLayout& layout, const CardSetMetrics& metrics, const Pl
     chips.BankChipsShown.fill(-1);
 }
 
-// The shoe as the pictures see it.
+// The shoe as the pictures see it, wherever they are drawn from.
 ShoeCounts ShoeCountsOf(const Game& game) {
     const PlayerRecord& player = game.Player();
-    const Shoe& shoe = game.Table.ShoeState;
+    const TableModel& t = game.Table;
+    const Shoe& shoe = t.ShoeState;
     ShoeCounts c;
     c.CardsDealt = shoe.CardsDealt;
     c.CardsPerDeck = shoe.CardsPerDeck;
     c.Decks = player.Decks > 0 ? player.Decks : c.Decks;
     c.DecksInPlay = game.Start.Run.DecksInPlay > 0 ? game.Start.Run.DecksInPlay : c.Decks;
+    c.ShoePenetration = t.ShoePenetration;
     c.RoundsPerShoe = player.RoundsPerShoe;
     c.BurnCards = player.BurnCards;
+    // The cards the gauge leaves out once the cut card has come out of the shoe.
+    c.CutCardOut = t.CutCardOut ? kCutCardOut : 0;
+    c.CutCardArmed = t.CutCardPending;
+    c.ShuffleForced = t.ForcedShuffle;
+    c.BurnShowing = t.BurnShowing;
+    c.HandCardCodes = t.HandCardCodes;
     return c;
 }
 
@@ -138,10 +146,13 @@ void ShowControlBar(const TableLayout& layout, const CardSetMetrics& metrics, Ga
     const QRect place = ScreenRect(layout.Controls.cmdcont);
     surfaces.cmdcont = NewBitmap(place.width(), place.height());
     surfaces.cmdcont.fill(FromColorRef(game.Player().DealControlBackColor));
+    // A new bar: the next shoe drawing draws the gauge whole.
+    services.Shoe.ShoeGaugeCut = -1;
     ControlBarInputs bar;
     bar.SizeClass = layout.SizeClass;
     bar.DealerSide = layout.DealerSide;
     bar.HeadOn = services.Shoe.Options.HeadOn;
+    bar.UltraReal = layout.UltraReal;
     bar.SpriteY = metrics.GaugeTextureTop;
     bar.CutCardColor = FromColorRef(game.Player().CutLineColor).rgb();
     DrawControlBar(surfaces, bar);
@@ -231,11 +242,7 @@ void SetCardDrawing(const LayoutInputs& in, const CardSetMetrics& metrics, Game&
         return flight;
     });
     table.ViewAdapter().SetShoeDrawing([&game, &services, &table](int, DrawMode mode) {
-        ShoeCounts counts = ShoeCountsOf(game);
-        counts.ShoePenetration = game.Table.ShoePenetration;
-        counts.CutCardOut = game.Table.CutCardOut ? -1 : 0;
-        counts.CutCardArmed = game.Table.CutCardPending;
-        counts.HandCardCodes = game.Table.HandCardCodes;
+        const ShoeCounts counts = ShoeCountsOf(game);
         const int trayMode = mode == DrawMode::BackOnly ? 3 : 0;
         // The tray shows every card swept into it since the shuffle: the empty tray, then its fill.
         DrawTray(services.Surfaces, services.Shoe, counts, services.DataPictures, trayMode);

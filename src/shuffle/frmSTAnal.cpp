@@ -236,6 +236,8 @@ void frmSTAnal::Analyze() {
     const std::uint64_t seed = m_host.Random().Next();
     m_running = true;
     DoAn->setEnabled(false);
+    // The runs tally the kind asked for: the other kind's headings would stand over their results.
+    SSPanel2[1]->setEnabled(false);
     m_progress->setValue(0);
     m_progress->setVisible(true);
     m_cancel->setVisible(true);
@@ -273,6 +275,7 @@ void frmSTAnal::Finished(SegmentAnalysisResult result, std::shared_ptr<PileModel
     if (m_worker.joinable()) m_worker.join();
     m_running = false;
     DoAn->setEnabled(true);
+    SSPanel2[1]->setEnabled(true);
     m_progress->setVisible(false);
     m_cancel->setVisible(false);
     unsetCursor();

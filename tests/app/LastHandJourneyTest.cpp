@@ -12,6 +12,7 @@
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "support/SystemInput.h"
+#include "shell/ToolBands.h"
 #include "table_input/frmpause.h"
 
 namespace ovanta {

@@ -230,7 +230,7 @@ TEST(AssetFiles, TheClassicLargestTableHasItsDealControlAndTray) {
     ASSERT_GE(s.width(), 603);
     ASSERT_GE(s.height(), 413 + 58);
     for (const QPoint p : {QPoint(5, 356), QPoint(318, 408), QPoint(5, 416), QPoint(318, 468),
-                           QPoint(330, 380), QPoint(340, 430), QPoint(602, 440)})
+                           QPoint(330, 380), QPoint(340, 430), QPoint(602, 440), QPoint(334 + 9, 13)})
         EXPECT_FALSE(IsWhite(s.pixel(p))) << p.x() << "," << p.y();
     // The empty bar's right end stays dark: the card edges begin past it.
     EXPECT_LT(qRed(s.pixel(319, 440)), 150);

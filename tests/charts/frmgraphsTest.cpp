@@ -72,12 +72,18 @@ TEST_F(ChartsWindow, SwitchesAreKeptWhereTheyBelong) {
     EXPECT_FALSE(w->Tool("Three-D")->isChecked());
     EXPECT_TRUE(w->View().Look().Flat);
     EXPECT_EQ(w->BackdropOn(), 0) << "the flat look turns the backdrop off";
-    EXPECT_TRUE(w->Tool("Backdrop")->isChecked()) << "its check mark is left alone";
+    for (QAction* a : w->Tools("Backdrop")) {
+        EXPECT_FALSE(a->isChecked()) << "its check mark goes with it";
+        EXPECT_FALSE(a->isEnabled()) << "the flat look has no backdrop to turn on";
+    }
     test::SaveScreenshot(*w, "charts/win-rate-flat");
     w->ClickTool("Three-D");
     EXPECT_EQ(StoredWord(4480), 0);
     EXPECT_TRUE(w->Tool("Three-D")->isChecked());
     EXPECT_NE(w->View().Depth(), nullptr);
+    EXPECT_EQ(w->View().Look().PageFill, ChartLook::Page::Solid) << "the backdrop stays off";
+    EXPECT_FALSE(w->Tool("Backdrop")->isChecked());
+    EXPECT_TRUE(w->Tool("Backdrop")->isEnabled());
 
     w->ClickTool("Backdrop");
     EXPECT_EQ(w->BackdropOn(), -1);
@@ -107,15 +113,17 @@ TEST_F(ChartsWindow, SwitchesAreKeptWhereTheyBelong) {
     EXPECT_EQ(w->CurrentChartName(), "Win Rate & Won/Lost");
 }
 
-TEST_F(ChartsWindow, ShowToolBarSwapsTheBars) {
+// "Show Tool Bar" is ticked exactly while the tool bar shows; the menu bar that holds it stays.
+TEST_F(ChartsWindow, ShowToolBarShowsAndHidesTheToolBar) {
     auto w = Open();
-    w->ClickTool("Show Tool Bar");
-    EXPECT_FALSE(w->MenuBar()->isVisibleTo(w.get()));
     EXPECT_TRUE(w->ToolBar()->isVisibleTo(w.get()));
     EXPECT_TRUE(w->Tool("Show Tool Bar")->isChecked());
-    w->ClickTool("Show Tool Bar");
-    EXPECT_TRUE(w->MenuBar()->isVisibleTo(w.get()));
-    EXPECT_FALSE(w->ToolBar()->isVisibleTo(w.get()));
+    for (const bool shown : {false, true}) {
+        w->Tool("Show Tool Bar")->trigger();
+        EXPECT_EQ(w->ToolBar()->isVisibleTo(w.get()), shown);
+        EXPECT_EQ(w->Tool("Show Tool Bar")->isChecked(), shown);
+        EXPECT_TRUE(w->MenuBar()->isVisibleTo(w.get()));
+    }
 }
 
 TEST_F(ChartsWindow, TipsAndBankrollCharts) {
@@ -147,6 +155,20 @@ double LowestOnTheRateAxis(const ChartView& view) {
     return 0;
 }
 
+// The "Win Rate" line at `value` lies whole inside the plot: its pen's half below the line too.
+void ExpectTheRateLineWholeAt(const ChartView& view, double value) {
+    QChart* chart = view.Chart();
+    for (QAbstractSeries* series : chart->series()) {
+        auto* line = qobject_cast<QLineSeries*>(series);
+        if (line == nullptr || line->name() != QStringLiteral("Win Rate") || line->count() < 2) continue;
+        const double y = chart->mapToPosition(QPointF(line->at(0).x(), value), line).y();
+        EXPECT_LE(y + line->pen().widthF() / 2, chart->plotArea().bottom())
+            << "the plot's floor cuts the line";
+        return;
+    }
+    ADD_FAILURE() << "no win rate line";
+}
+
 // A session in which every hand was lost: the win rate reads its floor of -25 % and the axis reaches
 // it, on the screen and on paper.
 TEST_F(ChartsWindow, ASessionOfOnlyLostHandsIsDrawnWhole) {
@@ -161,6 +183,7 @@ TEST_F(ChartsWindow, ASessionOfOnlyLostHandsIsDrawnWhole) {
         if (cell) lowest = std::min(lowest, *cell);
     EXPECT_DOUBLE_EQ(lowest, -0.25);
     EXPECT_LE(LowestOnTheRateAxis(w->View()), lowest);
+    ExpectTheRateLineWholeAt(w->View(), lowest);
     test::SaveScreenshot(*w, "charts/win-rate-all-lost");
     PrintThroughPreview(*w);
     EXPECT_LE(LowestOnTheRateAxis(w->View()), lowest);

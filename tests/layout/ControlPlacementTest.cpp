@@ -256,6 +256,33 @@ TEST(Controls, TournamentBoards) {
     EXPECT_EQ(BuildFresh(3, 3).Controls.Dummy2.Width, 208);
 }
 
+bool Overlap(const ControlRect& a, double left, double top, double width, double height) {
+    return a.Left < left + width && left < a.Left + a.Width && a.Top < top + height && top < a.Top + a.Height;
+}
+bool Overlap(const ControlRect& a, const ControlRect& b) {
+    return Overlap(a, b.Left, b.Top, b.Width, b.Height);
+}
+
+// With several humans at a tournament the bankroll text names whose turn it is, up to three chip
+// widths left of the amount: the "C" button stands clear of it and of the panels beside it.
+TEST(Controls, TheCamouflageButtonLeavesTheTurnsNameClear) {
+    for (int sizeClass = 0; sizeClass <= 3; ++sizeClass) {
+        SCOPED_TRACE(sizeClass);
+        LayoutInputs in = MakeInputs(3, sizeClass);
+        in.TournamentMode = 0;
+        in.TournamentPlayers = 6;
+        const TableLayout t = BuildFresh(in);
+        const ControlLayout& c = t.Controls;
+        const double cw = t.ChipSize.Width;
+        const double nameLeft = t.BankTextPos.X - 3 * cw;
+        EXPECT_FALSE(
+            Overlap(c.cmdCam, nameLeft, t.BankTextPos.Y, 3 * cw + 2.33 * cw, 0.6 * t.ChipSize.Height));
+        for (const ControlRect& beside : {c.pnlerr, c.cmdq, c.pnlt1[0]})
+            EXPECT_FALSE(Overlap(c.cmdCam, beside));
+        EXPECT_GE(c.cmdCam.Left, 0);
+    }
+}
+
 TEST(PeekZones, PlacesAndHoverZones) {
     LayoutInputs in = MakeInputs(1, 0);
     const TableLayout left0 = BuildFresh(in);

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/Options.h"
+#include "settings/BalloonTexts.h"
 #include "settings/DeckEdits.h"
 #include "settings/SeatChoices.h"
 #include "settings/TableFormatChoice.h"
+#include "shell/SetupPages.h"
 
 namespace ovanta {
 namespace {
@@ -197,6 +199,26 @@ TEST(TableFormatChoiceTest, HeadOnSwitchesItsOptionsOffAndLeavesOption130) {
     EXPECT_FALSE(GetOption(player, 130));  // only the User Setup page turns it on
     EXPECT_EQ(player.TournamentMode, 2);
     EXPECT_EQ(TableFormatChoice::Pictures().size(), 11u);
+}
+
+// Where the player sits at a table is told in one wording wherever its picture is shown: under the
+// picture in Table Format and in User Setup, and in both windows' balloons.
+TEST(TableFormatChoiceTest, EveryPictureTellsTheSameSeats) {
+    const auto seats = [](std::string_view text) {
+        const std::size_t from = text.find("You sit");
+        return from == std::string_view::npos ? std::string()
+                                              : std::string(text.substr(from, text.find('.', from) - from));
+    };
+    for (const TableFormatChoice::Picture& picture : TableFormatChoice::Pictures()) {
+        SCOPED_TRACE(picture.Number);
+        const std::string told = seats(picture.Caption);
+        const SetupPages::FormatPicture* setup = SetupPages::FindFormatPicture(picture.Number);
+        ASSERT_NE(setup, nullptr);
+        EXPECT_EQ(seats(setup->Caption), told);
+        const std::string key = "tab1pic(" + std::to_string(picture.Number) + ")";
+        for (const BalloonWindow window : {BalloonWindow::frmtabf3, BalloonWindow::frmwho})
+            EXPECT_EQ(seats(BalloonText(window, key, {})), told) << BalloonWindowName(window);
+    }
 }
 
 using namespace DeckEditing;

@@ -23,6 +23,7 @@
 #include "shuffle/frmstan.h"
 #include "shuffle/frmstrip.h"
 #include "support/Screenshot.h"
+#include "support/SystemInput.h"
 #include "support/TempFolder.h"
 #include "support/WidgetClicks.h"
 
@@ -403,6 +404,43 @@ TEST(frmSTAnal, CancelStopsAtTheNextRunAndHandsTheRunOver) {
     ASSERT_NE(w.LastRun(), nullptr);
     EXPECT_EQ(w.LastRun()->Token(2, 1), 27);
     EXPECT_TRUE(f.host.Messages.empty());
+}
+
+// While the runs go on, the kind stays as they were asked for: a click on the other kind does
+// nothing, and the results come under their own headings.
+TEST(frmSTAnal, TheKindStaysWhileTheRunsGoOn) {
+    Fixture f;
+    frmSTAnal w(f.host, Script(kRiffle), 1, false, 13);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    struct Release {
+        std::promise<void> promise;
+        bool done = false;
+        void Go() {
+            if (!done) promise.set_value();
+            done = true;
+        }
+        ~Release() { Go(); }
+    } release;
+    std::shared_future<void> released = release.promise.get_future().share();
+    std::atomic<bool> held = false;
+    w.WorkerProgressHook = [&held, released](int) {
+        held = true;
+        released.wait();
+    };
+    Click(w, "DoAn");
+    QTRY_VERIFY(held.load());
+    auto* aces = Child<QRadioButton>(w, "optAnal(1)");
+    test::SystemInput::Click(*aces, aces->rect().center());
+    test::SystemInput::Settle(50);
+    EXPECT_FALSE(aces->isChecked());
+    EXPECT_EQ(w.Kind(), AnalysisKind::SegmentMaps);
+    release.Go();
+    QTRY_VERIFY_WITH_TIMEOUT(!w.Running(), 30000);
+    EXPECT_EQ(w.GridCells()[0],
+              (std::vector<std::string>{"Seg", "Where seg. Goes", "Where Seg. Comes From"}));
+    EXPECT_EQ(w.GridCells()[1][1], "46,54,0,0");
+    EXPECT_TRUE(aces->isEnabled()) << "the kind can be chosen again once the runs are over";
 }
 
 TEST(frmSTAnal, AnUnstableShuffleSaysSo) {

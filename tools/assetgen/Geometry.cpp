@@ -101,6 +101,10 @@ StripGeometry MakeClassicLargestStripGeometry() {
     // A full eight-deck shoe fills the gauge's length; a strip as long as the trough would reach
     // five columns into the empty bar beside it.
     s.cardStripLength = Round16(s.barW - s.margin - s.border - SpriteScaleOf(3)(9)) + 2;
+    // Its indicator glyph, the 1024 one at this scale, in the free columns before the labels.
+    s.glyphX = 334;
+    s.glyphW = 18;
+    s.glyphH = 26;
     return s;
 }
 

@@ -26,7 +26,7 @@ struct StripGeometry {
     int margin = 0, border = 0, rightEnd = 0, gaugeHeight = 0;
     int chipW = 0;
     int frontW = 0;                          // the shoe's front piece of the gauge
-    int glyphX = 0, glyphW = 0, glyphH = 0;  // indicator glyph in the top row (none at class 3)
+    int glyphX = 0, glyphW = 0, glyphH = 0;  // indicator glyph in the top row (class 3: classic only)
     bool cardStrip = true;                   // classic gauge strip for the dealer at the left
     int cardStripLength = 0;                 // 0: as long as the trough
 };

@@ -1,0 +1,59 @@
+// The classic table at 1280x1024 as a person sees it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <optional>
+
+#include "ProgramRun.h"
+#include "shell/SwitchTableFormat.h"
+
+namespace ovanta {
+namespace {
+
+using ClassicLargestRun = test::ProgramTest;
+
+void ClassicLargestTable(test::ComposedRun& run) {
+    PlayerRecord& p = run.game.Player();
+    SetOption(p, Opt::UltraReal, false);
+    p.SizeClass = 3;
+    std::int16_t format = 0;
+    ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+    ASSERT_EQ(run.game.Layout.SizeClass, 3);
+}
+
+// The deal control at 1280 shows its mark left of the gauge as the 1024 one does: the glyph, and
+// the cut card when the dealing reaches it.
+TEST_F(ClassicLargestRun, TheDealControlShowsItsMarkLeftOfTheGauge) {
+    test::ComposedRun run(m_data, m_lock, QStringLiteral("Large"));
+    ASSERT_TRUE(run.StartTable());
+    PlayerRecord& p = run.game.Player();
+    SetOption(p, Opt::UltraReal, false);
+    const QRgb cut = qRgb(p.CutLineColor & 0xFF, (p.CutLineColor >> 8) & 0xFF, (p.CutLineColor >> 16) & 0xFF);
+    // The middle of the mark at 1024 and at 1280, dealer at the top.
+    const struct {
+        std::int16_t SizeClass;
+        QPoint Mark;
+    } sizes[] = {{2, {3 + 7, 12 + 10}}, {3, {4 + 9, 15 + 13}}};
+    std::optional<QRgb> glyph;
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.SizeClass);
+        p.SizeClass = size.SizeClass;
+        std::int16_t format = 0;
+        ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+        ASSERT_EQ(run.game.Layout.SizeClass, size.SizeClass);
+        const QImage& bar = run.services.Surfaces.cmdcont;
+        if (!glyph) glyph = bar.pixel(size.Mark);
+        EXPECT_EQ(bar.pixel(size.Mark), *glyph);
+        EXPECT_NE(bar.pixel(size.Mark), bar.pixel(size.Mark.x(), 2)) << "no mark on the bar";
+        TableModel& t = run.game.Table;
+        t.ShoePenetration = 75;
+        t.CutCardPending = true;
+        t.ShoeState.CardsDealt = t.ShoeState.CardsPerDeck * run.game.Start.Run.DecksInPlay * 3 / 4;
+        run.table.View().DrawShoeAndTray(t.ShoeState.CardsDealt, DrawMode::Show);
+        EXPECT_EQ(bar.pixel(size.Mark), cut) << "the cut card is due";
+        t.ShoeState.CardsDealt = 0;
+    }
+}
+
+}  // namespace
+}  // namespace ovanta
