@@ -1,8 +1,11 @@
 #include "shell/frmtest.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QToolTip>
+#include <algorithm>
 
 #include "base/Rounding.h"
 #include "shell/CardPick.h"
@@ -85,6 +88,7 @@ frmtest::frmtest(QWidget* parent, double screenScale)
         b->setGeometry(Scaled(6 + r * 27, screenScale), Scaled(40, screenScale), Scaled(26, screenScale),
                        Scaled(28, screenScale));
         connect(b, &QPushButton::clicked, this, [this, r] { ChooseRank(r); });
+        b->installEventFilter(this);
         m_cmdcardv[static_cast<std::size_t>(r)] = b;
     }
 }
@@ -106,6 +110,22 @@ void frmtest::ChooseRank(int rank) {
     m_pickedCard = PickedCardCode(m_suitOffset, rank);
     // Hidden, not closed: the suit stays chosen for the next card.
     accept();
+}
+
+bool frmtest::eventFilter(QObject* watched, QEvent* event) {
+    // A greyed rank takes its clicks and does nothing: without a word the person would take the
+    // click for a pick and place every later card one place further along. Told at the release:
+    // a tip shown at the press goes with the release.
+    auto* rank = qobject_cast<QPushButton*>(watched);
+    if (event->type() == QEvent::MouseButtonRelease && rank != nullptr && !rank->isEnabled()) {
+        static const char* const suits[4] = {"spades", "clubs", "hearts", "diamonds"};
+        QToolTip::showText(
+            rank->mapToGlobal(static_cast<QMouseEvent*>(event)->position().toPoint()),
+            QStringLiteral("No %1 of %2 is left in the shoe: pick another card.")
+                .arg(rank->text(), QString::fromLatin1(suits[std::clamp(m_suitOffset / 13, 0, 3)])),
+            rank);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 int frmtest::PickCard(const PickableCards& left) {

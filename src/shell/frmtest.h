@@ -33,6 +33,10 @@ class frmtest : public QDialog {
     QPushButton* RankButton(int rank) const { return m_cmdcardv[static_cast<std::size_t>(rank)]; }
     QPushButton* SuitButton(int suit) const { return m_cmdsuit[static_cast<std::size_t>(suit)]; }
 
+  protected:
+    // A click on a greyed rank: the person is told why nothing was picked.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void EnableRanks();
 

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolTip>
+
+#include "Journey.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
+#include "shell/TableRound.h"
+#include "shell/frmtest.h"
+#include "support/SystemInput.h"
+#include "table_input/TableRoundHost.h"
+
+namespace ovanta {
+namespace {
+
+namespace in = test::SystemInput;
+
+class CardPickerRun : public test::ProgramTest {};
+
+// Stack the Deck: a click on a card the shoe no longer holds (its button greyed) picks nothing, and
+// the picker says so at once; the next click picks for the same card place.
+TEST_F(CardPickerRun, SaysWhyAGreyedCardPicksNothing) {
+    test::Journey j(m_data, m_lock, test::TableFamily::UltraReal);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) {
+        SetOption(p, Opt::Insurance, false);
+        SetOption(p, Opt::BurnCardBeforeEachRound, false);
+        p.Players = 0;
+    }));
+    ASSERT_TRUE(j.UntilBet());
+    ASSERT_TRUE(j.BetByMouse()) << j.State();
+    // Stack the Deck from this deal on: the table's opening shuffle burnt its cards unasked.
+    SetOption(j.Player(), Opt::StackTheDeck, true);
+    j.Run().program.Round().RefreshSettings();
+    TableModel& t = j.Table();
+    // Every ace of spades taken out of the shoe as the deal starts, after any shuffle it makes.
+    j.Run().program.TheRoundHost().AfterOverUnderCheck = [&t] {
+        for (std::size_t p = static_cast<std::size_t>(std::max<int>(t.ShoeState.CardsDealt, 0));
+             p < t.ShoeState.ShoeCards.size(); ++p)
+            if (t.ShoeState.ShoeCards[p] == 1) t.ShoeState.ShoeCards[p] = 0;
+    };
+
+    // The person's clicks: spades, the greyed ace; then a ten for every card asked.
+    bool triedAce = false;
+    bool told = false;
+    bool stillAsking = false;
+    // The cards dealt when the last click was sent: the picker asks again for the next card only.
+    int clickedAt = -1;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* picker = qobject_cast<frmtest*>(QApplication::activeModalWidget());
+        if (picker == nullptr || !picker->isVisible() || clickedAt == t.ShoeState.CardsDealt) return;
+        if (!triedAce) {
+            triedAce = true;
+            in::Click(*picker->SuitButton(0), picker->SuitButton(0)->rect().center());
+            QPushButton* ace = picker->RankButton(0);
+            EXPECT_FALSE(ace->isEnabled());
+            in::Click(*ace, ace->rect().center());
+            in::Settle(200);
+            told = QToolTip::isVisible() && !QToolTip::text().isEmpty();
+            stillAsking = QApplication::activeModalWidget() == picker && picker->isVisible();
+            return;
+        }
+        // One ten a card: a person answers until the hand waits.
+        clickedAt = t.ShoeState.CardsDealt;
+        QPushButton* ten = picker->RankButton(9);
+        in::Click(*ten, ten->rect().center());
+    });
+    look.start(5);
+    j.Tap('g');
+    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    look.stop();
+    ASSERT_TRUE(triedAce);
+    EXPECT_TRUE(stillAsking) << "the greyed card closed the picker";
+    EXPECT_TRUE(told) << "the greyed card's click went without a word";
+    EXPECT_EQ(j.UserCards(), 2);
+    EXPECT_EQ(t.HandCardValues[10 * t.UserSpots.First], 10);
+}
+
+}  // namespace
+}  // namespace ovanta
