@@ -11,7 +11,6 @@
 #include "shell/TableRound.h"
 #include "shell/frmtest.h"
 #include "support/SystemInput.h"
-#include "table_input/TableRoundHost.h"
 
 namespace ovanta {
 namespace {
@@ -36,11 +35,11 @@ TEST_F(CardPickerRun, SaysWhyAGreyedCardPicksNothing) {
     j.Run().program.Round().RefreshSettings();
     TableModel& t = j.Table();
     // Every ace of spades taken out of the shoe as the deal starts, after any shuffle it makes.
-    j.Run().program.TheRoundHost().AfterOverUnderCheck = [&t] {
+    j.AtTheDeal([&t] {
         for (std::size_t p = static_cast<std::size_t>(std::max<int>(t.ShoeState.CardsDealt, 0));
              p < t.ShoeState.ShoeCards.size(); ++p)
             if (t.ShoeState.ShoeCards[p] == 1) t.ShoeState.ShoeCards[p] = 0;
-    };
+    });
 
     // The person's clicks: spades, the greyed ace; then a ten for every card asked.
     bool triedAce = false;

@@ -287,7 +287,10 @@ Journey::Journey(const std::filesystem::path& data, const std::filesystem::path&
           [this, choose](ProgramChoices& choices) {
               if (choose) choose(choices);
               choices.RoundHost = [this](Game& g, Services& s, frmtable& t, Helper* h) {
-                  return std::make_unique<WishingHost>(g, s, t, h, [this] { StackWishedDeal(); });
+                  return std::make_unique<WishingHost>(g, s, t, h, [this] {
+                      StackWishedDeal();
+                      if (m_atTheDeal) m_atTheDeal();
+                  });
               };
           },
           {m_screen}) {}

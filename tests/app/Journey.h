@@ -212,6 +212,8 @@ class Journey {
 
     // Nothing moving and no wait of the program running.
     bool Quiet() const;
+    // Runs at every deal's last look before its cards (after the Over/Under check and any shuffle).
+    void AtTheDeal(std::function<void()> look) { m_atTheDeal = std::move(look); }
 
   private:
     void Look();
@@ -225,6 +227,7 @@ class Journey {
     };
     int m_computerHand = 0;
     std::optional<DealWish> m_dealWish;
+    std::function<void()> m_atTheDeal;
     std::optional<std::pair<TableAction, InputWay>> m_answer;
     bool m_answering = false;
     int m_answerAfter = 0;
