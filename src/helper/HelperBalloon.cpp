@@ -7,6 +7,8 @@
 #include <QRegion>
 #include <QResizeEvent>
 
+#include "helper/HelperFigure.h"
+
 namespace ovanta {
 namespace {
 
@@ -19,7 +21,7 @@ constexpr int kTail = 14;
 
 HelperBalloon::HelperBalloon(QWidget* parent)
     : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
-    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TranslucentBackground, SeeThroughWindowsShow());
     setAttribute(Qt::WA_ShowWithoutActivating);
     QFont f = font();
     f.setPointSize(9);

@@ -1,5 +1,6 @@
 #include "helper/HelperFigure.h"
 
+#include <qpa/qplatformnativeinterface.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QBitmap>
@@ -45,6 +46,21 @@ QRegion Outline(const QImage& pose) {
 
 }  // namespace
 
+bool SeeThroughWindowsShow(const QString& platform, bool compositorRunning) {
+    return platform != QLatin1String("xcb") || compositorRunning;
+}
+
+bool SeeThroughWindowsShow() {
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("xcb")) return SeeThroughWindowsShow(platform, false);
+    // The X platform answers whether a manager holds the screen's compositing selection.
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const bool running = native != nullptr && screen != nullptr &&
+                         native->nativeResourceForScreen("compositingEnabled", screen) != nullptr;
+    return SeeThroughWindowsShow(platform, running);
+}
+
 const QStringList& HelperFigure::Gestures() {
     static const QStringList names = {QStringLiteral("Greet"),       QStringLiteral("RestPose"),
                                       QStringLiteral("GestureLeft"), QStringLiteral("GestureRight"),
@@ -56,7 +72,7 @@ const QStringList& HelperFigure::Gestures() {
 HelperFigure::HelperFigure(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       m_balloon(new HelperBalloon(this)) {
-    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_TranslucentBackground, SeeThroughWindowsShow());
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(QStringLiteral("Mira"));
     m_step.setSingleShot(true);

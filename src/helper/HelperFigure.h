@@ -25,6 +25,13 @@ std::vector<HelperBox> DialogControlBoxes();
 // The screen boxes of the dialogs' shown buttons and text boxes: what her words never cover.
 std::vector<HelperBox> DialogInputBoxes();
 
+// Whether a window with a see-through background shows as one on `platform`. On X only a
+// compositing manager blends such windows; without one they stay unpainted and can keep the
+// dialogs beside them from painting, so the figure and her balloon are cut by their masks alone.
+bool SeeThroughWindowsShow(const QString& platform, bool compositorRunning);
+// The same for the platform and screen this program runs on.
+bool SeeThroughWindowsShow();
+
 // The helper character on the screen: our own figure from "GENA_<size>.png", a frameless window
 // that plays the named gestures and speaks in a balloon (and aloud when a voice is there).
 // Requests queue and run in turn, like a character's; Stop drops the queue.

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWidget>
 #include <algorithm>
 
@@ -19,7 +20,26 @@ QRect FreeArea(const QWidget& window) {
     return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
+class RoomyScrollArea : public QScrollArea {
+  public:
+    using QScrollArea::QScrollArea;
+    // The plain area caps its hint at a few dozen lines of text; this one asks for all it holds.
+    QSize sizeHint() const override {
+        if (widget() == nullptr) return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) + QSize(frame, frame);
+    }
+};
+
 }  // namespace
+
+QScrollArea* ScrollWhereNoRoom(QWidget* content, QWidget* parent) {
+    auto* area = new RoomyScrollArea(parent);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    return area;
+}
 
 QSize ScreenRoom(const QWidget& window) {
     return FreeArea(window).size() - kFrameRoom;

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QSize>
 
+class QScrollArea;
 class QWidget;
 
 namespace ovanta {
@@ -30,6 +31,9 @@ QSize ScreenRoom(const QWidget& window);
 void PlaceBeforeShow(QWidget& window, QPoint centre);
 // The centre of the screen's free area of `window`.
 QPoint FreeAreaCentre(const QWidget& window);
+// A frameless scroll area around `content` that asks for the content's whole size: the window
+// shows it all where the screen has room and scrolls it where the screen is smaller.
+QScrollArea* ScrollWhereNoRoom(QWidget* content, QWidget* parent);
 // A window that opens maximised: its size is the screen's free area, also where no window
 // manager honours the state.
 void SizeMaximised(QWidget& window);

@@ -9,11 +9,13 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 #include "base/Random.h"
+#include "shell/WindowFit.h"
 #include "shuffle/CutPicture.h"
 #include "shuffle/PlayZoneFrame.h"
 #include "shuffle/ShuffleHost.h"
@@ -117,7 +119,6 @@ QWidget* frmstcut::Picture() const {
 
 void frmstcut::BuildControls() {
     auto* layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     m_instructions = new QLabel(
         QStringLiteral("Click on the deck to cut and then hit Exit. Click on Examine for details."), this);
     m_instructions->setObjectName(QStringLiteral("Panel3D1(4)"));
@@ -129,7 +130,9 @@ void frmstcut::BuildControls() {
     SSExamine->setObjectName(QStringLiteral("SSExamine"));
     connect(SSExamine, &QPushButton::clicked, this, &frmstcut::Examine);
     left->addWidget(SSExamine);
-    left->addWidget(BuildOptionFrames());
+    // The option frames scroll on a screen too short for them; the deck's picture stays whole.
+    m_framesScroll = ScrollWhereNoRoom(BuildOptionFrames(), this);
+    left->addWidget(m_framesScroll);
     left->addStretch();
     middle->addLayout(left);
 
@@ -314,6 +317,12 @@ void frmstcut::Examine() {
     SSExamine->hide();
     m_redrawBlocked = false;
     DrawCutAnalysis();
+    // The frames shown on an open window: it grows to show them, as far as the screen allows.
+    m_framesScroll->updateGeometry();
+    if (isVisible()) {
+        resize(sizeHint());
+        FitToScreen(*this);
+    }
 }
 
 void frmstcut::CountMethodChosen(int method) {

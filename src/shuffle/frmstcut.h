@@ -71,6 +71,7 @@ class frmstcut : public QDialog {
     QPushButton* cmdOther = nullptr;
     QPushButton* SSExamine = nullptr;
     std::array<QGroupBox*, 3> m_frames{};  // Graph Type, Cards, Count Calculation
+    QWidget* m_framesScroll = nullptr;
     std::array<QRadioButton*, 3> optseg{};
     std::array<QRadioButton*, 7> optcc{};
     std::array<QCheckBox*, 4> opts{};

@@ -8,11 +8,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "shell/WindowFit.h"
 #include "strategies/StrategyHost.h"
 
 namespace ovanta {
@@ -136,7 +138,8 @@ void frmOVSelect::BuildControls() {
         m_names[n] = name;
         m_bars[n] = bar;
     }
-    output->addWidget(rows);
+    // The bars keep their designed length; a screen too narrow for them scrolls them.
+    output->addWidget(ScrollWhereNoRoom(rows, this));
     output->addStretch();
     layout->addLayout(output);
 }

@@ -111,7 +111,8 @@ void frmtabhn::BuildControls() {
     m_tabs = new QTabBar(under);
     m_tabs->setObjectName(QStringLiteral("vtab2"));
     m_tabs->setExpanding(false);
-    m_tabs->setUsesScrollButtons(false);  // every table's tab in full
+    // Every table's tab in full where the screen has room; on a small one arrows reach the rest.
+    m_tabs->setUsesScrollButtons(true);
     connect(m_tabs, &QTabBar::currentChanged, this, &frmtabhn::TabChanged);
     left->addWidget(m_tabs);
     m_dealerLabel = new QLabel(QStringLiteral(" Dealer's Up Card "), under);

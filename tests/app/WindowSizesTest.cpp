@@ -105,13 +105,8 @@ TEST_F(WindowSizesChild, EveryMenuWindowFitsAndStaysPut) {
         {"advantage calculator", "frmadv", nullptr},
         {"miHAbout", "frmabout", nullptr},
     };
-    // Still wider or taller than an 800x600 screen, with no room to shrink into: to be mended.
-    const QStringList tooLargeAt800 = {QStringLiteral("frmtabhn"), QStringLiteral("frmOVSelect"),
-                                       QStringLiteral("frmstcut")};
-    const bool smallest = test::ScreenName() == QStringLiteral("800x600");
     for (const auto& w : windows) {
         SCOPED_TRACE(w.Tool);
-        if (smallest && tooLargeAt800.contains(QString::fromLatin1(w.Window))) continue;
         const QString opened = test::CheckNextModal(
             [&] { run.Open(QString::fromLatin1(w.Tool)); },
             [&](QDialog& dialog) { EXPECT_EQ(dialog.isMaximized(), w.Maximised); }, picture(w.Picture));
@@ -150,7 +145,6 @@ TEST_F(WindowSizesChild, EveryMenuWindowFitsAndStaysPut) {
                                                                  {"cut analysis", "frmstcut"}};
             for (const auto& [tool, window] : tools) {
                 SCOPED_TRACE(tool);
-                if (smallest && tooLargeAt800.contains(QString::fromLatin1(window))) continue;
                 EXPECT_EQ(test::CheckNextModal(
                               [&] { static_cast<frmstrip&>(strip).RunTool(QString::fromLatin1(tool)); },
                               [&](QDialog& dialog) {

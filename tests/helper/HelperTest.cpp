@@ -132,6 +132,24 @@ TEST_F(HelperTest, StandsAboveRealisticTablesInTheirSize) {
 
 // Every introduction she speaks, at every width her balloon narrows to, is shown whole: measured
 // wider than it was drawn, a line could wrap once more and the last fall off the bottom.
+// On X without a compositing manager a see-through window is never painted: the figure and her
+// balloon then go without one.
+TEST(HelperSeeThrough, OnlyWhereSomethingBlendsIt) {
+    const struct {
+        const char* Platform;
+        bool Compositor;
+        bool SeeThrough;
+    } cases[] = {
+        {"xcb", false, false},
+        {"xcb", true, true},
+        {"wayland", false, true},
+        {"offscreen", false, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SeeThroughWindowsShow(QString::fromLatin1(c.Platform), c.Compositor), c.SeeThrough)
+            << c.Platform << " compositor " << c.Compositor;
+}
+
 TEST(HelperBalloonText, EveryIntroductionFitsItsBalloonAtEveryWidth) {
     HelperBalloon balloon;
     int texts = 0;
