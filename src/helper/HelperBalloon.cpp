@@ -20,7 +20,8 @@ constexpr int kTail = 14;
 }  // namespace
 
 HelperBalloon::HelperBalloon(QWidget* parent)
-    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::WindowDoesNotAcceptFocus) {
     setAttribute(Qt::WA_TranslucentBackground, SeeThroughWindowsShow());
     setAttribute(Qt::WA_ShowWithoutActivating);
     QFont f = font();

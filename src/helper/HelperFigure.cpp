@@ -70,7 +70,9 @@ const QStringList& HelperFigure::Gestures() {
 }
 
 HelperFigure::HelperFigure(QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+    // Mouse only (her menu): the keys stay with the window a person plays in.
+    : QWidget(parent,
+              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
       m_balloon(new HelperBalloon(this)) {
     setAttribute(Qt::WA_TranslucentBackground, SeeThroughWindowsShow());
     setAttribute(Qt::WA_ShowWithoutActivating);

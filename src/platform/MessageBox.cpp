@@ -49,6 +49,14 @@ MessageBox::Answer MessageBox::Ask(const QString& title, const QString& text, Bu
     return Show({title, text, buttons, icon, CentreFor(parent), preselected});
 }
 
+void MessageBox::GiveKeysBack(QWidget* window) {
+    if (window == nullptr || !window->isVisible() || window->isMinimized()) return;
+    // Another box still waiting keeps them.
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal != window) return;
+    window->activateWindow();
+}
+
 QWidget* MessageBox::CentreFor(QWidget* parent) const {
     // A hidden window (the table during User Setup) is no place for a box.
     const auto usable = [](QWidget* w) { return w != nullptr && w->isVisible() ? w->window() : nullptr; };
@@ -104,6 +112,7 @@ MessageBox::Answer MessageBox::Show(const Shown& box) {
         dialog.move(frame.topLeft());
     }
     dialog.exec();
+    GiveKeysBack(box.over.data());
     QCoreApplication::processEvents();
 
     const QAbstractButton* clicked = dialog.clickedButton();

@@ -52,6 +52,10 @@ class MessageBox {
         return Ask(title, text, Buttons::YesNo, Icon::Question, parent) == Answer::Yes;
     }
 
+    // Once a box over `window` has closed: the keys go back to `window`. Without a window manager
+    // they would go to no window at all; with one, perhaps to another of ours.
+    static void GiveKeysBack(QWidget* window);
+
     // The window a box asked for by `parent` is centred over (see SetOwner).
     QWidget* CentreFor(QWidget* parent) const;
 

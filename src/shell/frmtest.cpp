@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "base/Rounding.h"
+#include "platform/MessageBox.h"
 #include "shell/CardPick.h"
 
 namespace ovanta {
@@ -133,6 +134,7 @@ int frmtest::PickCard(const PickableCards& left) {
     m_left = left;
     EnableRanks();
     exec();
+    if (parentWidget() != nullptr) MessageBox::GiveKeysBack(parentWidget()->window());
     return m_pickedCard;
 }
 

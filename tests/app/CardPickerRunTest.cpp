@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolTip>
+#include <QWindow>
 
 #include "Journey.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "helper/Helper.h"
+#include "helper/HelperBalloon.h"
+#include "helper/HelperFigure.h"
 #include "shell/TableRound.h"
 #include "shell/frmtest.h"
 #include "support/SystemInput.h"
@@ -76,6 +81,50 @@ TEST_F(CardPickerRun, SaysWhyAGreyedCardPicksNothing) {
     EXPECT_TRUE(told) << "the greyed card's click went without a word";
     EXPECT_EQ(j.UserCards(), 2);
     EXPECT_EQ(t.HandCardValues[10 * t.UserSpots.First], 10);
+}
+
+// The keys go back to the table once the picker closes, with the helper standing by: she and her
+// balloon never take the keyboard, so S stands at once without a click on the felt first.
+TEST_F(CardPickerRun, GivesTheKeysBackToTheTable) {
+    test::Journey j(m_data, m_lock, test::TableFamily::UltraReal);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) {
+        SetOption(p, Opt::Insurance, false);
+        SetOption(p, Opt::BurnCardBeforeEachRound, false);
+        SetOption(p, Opt::HelperHidden, false);
+        p.Players = 0;
+    }));
+    const Helper* helper = j.Run().program.TheHelper();
+    ASSERT_TRUE(helper != nullptr && helper->Figure() != nullptr);
+    for (const QWidget* w : {static_cast<const QWidget*>(helper->Figure()),
+                             static_cast<const QWidget*>(&helper->Figure()->Balloon())})
+        EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+            << w->windowTitle().toStdString();
+    ASSERT_TRUE(j.UntilBet());
+    ASSERT_TRUE(j.BetByMouse()) << j.State();
+    SetOption(j.Player(), Opt::StackTheDeck, true);
+    j.Run().program.Round().RefreshSettings();
+    TableModel& t = j.Table();
+    int clickedAt = -1;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* picker = qobject_cast<frmtest*>(QApplication::activeModalWidget());
+        if (picker == nullptr || !picker->isVisible() || clickedAt == t.ShoeState.CardsDealt) return;
+        clickedAt = t.ShoeState.CardsDealt;
+        QPushButton* ten = picker->RankButton(9);  // 20 v 10: a stand asks nothing
+        in::Click(*ten, ten->rect().center());
+    });
+    look.start(5);
+    j.Tap('g');
+    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    look.stop();
+    in::Settle(300);
+    ASSERT_TRUE(helper->OnScreen());
+    const QWindow* focus = QGuiApplication::focusWindow();
+    EXPECT_EQ(focus, j.Window().windowHandle())
+        << "the keys went to " << (focus ? focus->title().toStdString() : std::string("no window"));
+    // The person's S, straight to the focused window, as the window system sends it.
+    in::Tap('s');
+    EXPECT_TRUE(j.UntilRoundOver(10000)) << "S did not stand: " << j.State();
 }
 
 }  // namespace
