@@ -163,6 +163,7 @@ void Program::WireTable() {
     TableCommandHooks commandHooks;
     commandHooks.ChooseNewTrip = NewTripQuestion(game, services, table, m_statsTools);
     commandHooks.Introduce = IntroducerOf(helper);
+    commandHooks.HideHelper = HiderOf(helper);
     commandHooks.FollowBackdrop = [this] { m_backdrop.ShowFor(m_game.Player()); };
     TableCommands& commands = Commands();
     commands.Hooks() = std::move(commandHooks);

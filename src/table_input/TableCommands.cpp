@@ -660,6 +660,9 @@ void TableCommands::ShowLastHand() {
     if (drawn == 0) return;
 
     t.TableAway = true;
+    // Only the bar's button shows over the last round: the helper above a realistic table would
+    // cover the dealer's cards. She comes back to her place when the table is given back.
+    if (m_hooks.HideHelper) m_hooks.HideHelper();
     {
         frmpause bar(&m_table);
         bar.SetPrompt({}, false);
@@ -669,6 +672,7 @@ void TableCommands::ShowLastHand() {
             bar.ShowModal();
     }
     view.RestoreDirtyAreas();
+    emit m_table.MoveHelper();
     t.TableAway = false;
     t.ContinueRequested = false;
     // Back to the phase the table was in, once: a new betting phase on top of one that waits for

@@ -44,6 +44,8 @@ struct TableCommandHooks {
     std::function<void(frmwho&)> RunSetup;
     // The helper character's introduction of a screen beside a window; empty: none.
     std::function<void(QWidget*, int)> Introduce;
+    // The helper character moved off the screen; empty: none.
+    std::function<void()> HideHelper;
     // The black backdrop shown or taken away as option 194 now says; empty: none.
     std::function<void()> FollowBackdrop;
 };

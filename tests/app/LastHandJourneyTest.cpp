@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMenu>
+#include <QPainter>
 #include <QTimer>
 #include <optional>
 
@@ -11,8 +13,11 @@
 #include "MenuPath.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
-#include "support/SystemInput.h"
+#include "helper/Helper.h"
+#include "helper/HelperFigure.h"
 #include "shell/ToolBands.h"
+#include "support/Screenshot.h"
+#include "support/SystemInput.h"
 #include "table_input/frmpause.h"
 
 namespace ovanta {
@@ -135,6 +140,87 @@ TEST_P(LastHandDealing, TheTableDealsAfterEveryLastHand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dealer, LastHandDealing, ::testing::Bool());
+
+// On the Ultra-Real table a new player's helper stands above the table. While the last hand shows
+// she covers none of its cards, looked at for a while as the table's timer moves her.
+TEST_F(LastHandJourney, TheHelperCoversNoCardOfTheLastHand) {
+    Journey j(m_data, m_lock, TableFamily::UltraReal);
+    ASSERT_TRUE(j.Start());
+    Helper* helper = j.Run().program.TheHelper();
+    ASSERT_NE(helper, nullptr);
+    ASSERT_NE(helper->Figure(), nullptr);
+    helper->Figure()->SetVoice(false);
+    ASSERT_TRUE(j.UntilBet()) << j.State();
+    ASSERT_TRUE(j.BetByMouse()) << j.State();
+    ASSERT_TRUE(j.StackDeal({10, 8}, 9, 10));
+    ASSERT_TRUE(j.Do(test::TableAction::Deal, test::InputWay::TableButton)) << j.State();
+    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    j.Tap('s');
+    ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+    ASSERT_TRUE(j.UntilBet()) << j.State();
+
+    // The card places of the last hand on the screen.
+    std::vector<std::pair<int, QRect>> cards;
+    const TableLayout& layout = j.TheGame().Layout;
+    const QPoint canvas = j.Canvas().mapToGlobal(QPoint(0, 0));
+    for (int slot = 0; slot < kCardSlots; ++slot) {
+        if (j.Table().HandCardCopy.at(static_cast<std::size_t>(slot)) == 0) continue;
+        const auto& at = layout.CardPos(slot);
+        cards.emplace_back(
+            slot, QRect(canvas + QPoint(at.X, at.Y), QSize(layout.CardSize.Width, layout.CardSize.Height)));
+    }
+    ASSERT_FALSE(cards.empty());
+    QStringList covered;
+    int looks = 0;
+    QElapsedTimer shownFor;
+    const auto look = [&] {
+        ++looks;
+        const HelperFigure* figure = helper->Figure();
+        if (figure == nullptr || !figure->isVisible()) return;
+        const QRect frame = figure->frameGeometry();
+        for (const auto& [slot, place] : cards)
+            if (frame.intersects(place))
+                covered << QStringLiteral("card slot %1 at %2,%3 under her frame at %4,%5 (%6x%7)")
+                               .arg(slot)
+                               .arg(place.x())
+                               .arg(place.y())
+                               .arg(frame.x())
+                               .arg(frame.y())
+                               .arg(frame.width())
+                               .arg(frame.height());
+    };
+    ExitDriver shown;
+    shown.Await("the last hand's pause bar", test::Modal<frmpause>())
+        .Then("start looking", [&] { shownFor.start(); })
+        .Until("the table's timer has moved her",
+               [&] {
+                   look();
+                   return shownFor.elapsed() > 2500;
+               })
+        .Then("a picture",
+              [&] {
+                  // The table with her where she stands over it.
+                  QImage shot = j.Window().grab().toImage();
+                  QPainter paint(&shot);
+                  paint.drawImage(helper->Figure()->pos() - j.Window().mapToGlobal(QPoint(0, 0)),
+                                  helper->Figure()->grab().toImage());
+                  paint.end();
+                  test::SaveImage(shot, QStringLiteral("journeys/last-hand-helper"));
+              })
+        .Click("Continue", test::ModalControl("Command3D1"));
+    shown.Start();
+    test::ClickMenuPath(j.Window(), j.Window().Tools().MenuPopup(),
+                        {QStringLiteral("File"), QStringLiteral("Last Hand")});
+    ASSERT_TRUE(j.ClickBar(QStringLiteral("Menu")));
+    ASSERT_TRUE(j.Until([&] { return shown.Done() || !shown.Fault().empty(); }, 60000, "the last hand"));
+    ASSERT_EQ(shown.Fault(), "");
+    EXPECT_GT(looks, 0);
+    covered.removeDuplicates();
+    EXPECT_TRUE(covered.isEmpty()) << covered.join(QStringLiteral("; ")).toStdString();
+    ASSERT_TRUE(j.UntilBet()) << j.State();
+    EXPECT_TRUE(helper->OnScreen()) << "she is not back above the table";
+    ASSERT_EQ(j.TakesABetAndDeals(), "");
+}
 
 }  // namespace
 }  // namespace ovanta
