@@ -94,7 +94,6 @@ TEST_F(TableKeysRun, EscClosesTheOpenBetBoxOnly) {
     j.Settle(200);
 }
 
-
 struct SeatKeyCase {
     const char* Name;
     const char* Keys;  // the 17 table keys
