@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <optional>
+#include <string>
 
 #include "ExitDriver.h"
 #include "Journey.h"
@@ -64,6 +65,26 @@ class LastHandJourney : public test::ProgramTest {
 
 // Right after the start there is no last hand: File > Last Hand cannot be chosen. Once a round has
 // ended it can, and choosing it shows that round again in the pause bar.
+// File > Last Hand from the bar's Menu, with `shown` working the pause bar; empty when all its steps
+// ran, else what went wrong.
+std::string RunLastHand(Journey& j, ExitDriver& shown) {
+    shown.Start();
+    test::ClickMenuPath(j.Window(), j.Window().Tools().MenuPopup(),
+                        {QStringLiteral("File"), QStringLiteral("Last Hand")});
+    if (!j.ClickBar(QStringLiteral("Menu"))) return "the bar's Menu did not open";
+    if (!j.Until([&] { return shown.Done() || !shown.Fault().empty(); }, 60000, "the last hand"))
+        return "the last hand did not end";
+    return shown.Fault();
+}
+
+// The last hand shown and its Continue clicked at once.
+std::string LastHandContinued(Journey& j) {
+    ExitDriver shown;
+    shown.Await("the last hand's pause bar", test::Modal<frmpause>())
+        .Click("Continue", test::ModalControl("Command3D1"));
+    return RunLastHand(j, shown);
+}
+
 TEST_F(LastHandJourney, OfferedOnceARoundHasEnded) {
     Journey j(m_data, m_lock, TableFamily::DealerAtTop);
     ASSERT_TRUE(j.Start());
@@ -79,15 +100,7 @@ TEST_F(LastHandJourney, OfferedOnceARoundHasEnded) {
     ASSERT_TRUE(j.UntilBet()) << j.State();
     EXPECT_EQ(LastHandOffered(j), std::optional<bool>(true)) << "no last hand after a round";
 
-    ExitDriver shown;
-    shown.Await("the last hand's pause bar", test::Modal<frmpause>())
-        .Click("Continue", test::ModalControl("Command3D1"));
-    shown.Start();
-    test::ClickMenuPath(j.Window(), j.Window().Tools().MenuPopup(),
-                        {QStringLiteral("File"), QStringLiteral("Last Hand")});
-    ASSERT_TRUE(j.ClickBar(QStringLiteral("Menu")));
-    ASSERT_TRUE(j.Until([&] { return shown.Done() || !shown.Fault().empty(); }, 60000, "the last hand"));
-    ASSERT_EQ(shown.Fault(), "");
+    ASSERT_EQ(LastHandContinued(j), "");
     ASSERT_TRUE(j.UntilBet()) << j.State();
     ASSERT_EQ(j.TakesABetAndDeals(), "");
 }
@@ -122,15 +135,7 @@ TEST_P(LastHandDealing, TheTableDealsAfterEveryLastHand) {
     playRound();
     for (int look = 1; look <= 4; ++look) {
         SCOPED_TRACE(look);
-        ExitDriver shown;
-        shown.Await("the last hand's pause bar", test::Modal<frmpause>())
-            .Click("Continue", test::ModalControl("Command3D1"));
-        shown.Start();
-        test::ClickMenuPath(j.Window(), j.Window().Tools().MenuPopup(),
-                            {QStringLiteral("File"), QStringLiteral("Last Hand")});
-        ASSERT_TRUE(j.ClickBar(QStringLiteral("Menu")));
-        ASSERT_TRUE(j.Until([&] { return shown.Done() || !shown.Fault().empty(); }, 60000, "the last hand"));
-        ASSERT_EQ(shown.Fault(), "");
+        ASSERT_EQ(LastHandContinued(j), "");
         ASSERT_TRUE(j.StackDeal({10, 8}, 9, 10));
         ASSERT_EQ(j.TakesABetAndDeals(), "") << "after Last Hand";
         j.Tap('s');
@@ -208,12 +213,7 @@ TEST_F(LastHandJourney, TheHelperCoversNoCardOfTheLastHand) {
                   test::SaveImage(shot, QStringLiteral("journeys/last-hand-helper"));
               })
         .Click("Continue", test::ModalControl("Command3D1"));
-    shown.Start();
-    test::ClickMenuPath(j.Window(), j.Window().Tools().MenuPopup(),
-                        {QStringLiteral("File"), QStringLiteral("Last Hand")});
-    ASSERT_TRUE(j.ClickBar(QStringLiteral("Menu")));
-    ASSERT_TRUE(j.Until([&] { return shown.Done() || !shown.Fault().empty(); }, 60000, "the last hand"));
-    ASSERT_EQ(shown.Fault(), "");
+    ASSERT_EQ(RunLastHand(j, shown), "");
     EXPECT_GT(looks, 0);
     covered.removeDuplicates();
     EXPECT_TRUE(covered.isEmpty()) << covered.join(QStringLiteral("; ")).toStdString();
