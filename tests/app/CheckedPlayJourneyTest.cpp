@@ -78,10 +78,7 @@ TEST_P(CheckedPlayJourneyTest, MakesThePlayAfterTheAdviceAndTheTip) {
     }));
     TableModel& t = j.Table();
     ASSERT_TRUE(j.UntilBet());
-    ASSERT_TRUE(j.BetByMouse()) << j.State();
-    ASSERT_TRUE(j.StackDeal(c.Cards, c.DealerUp, 7));
-    j.Tap('g');
-    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    ASSERT_TRUE(j.DealToDecision(c.Cards, c.DealerUp, 7)) << j.State();
     const int hand = t.CurrentHand;
     ASSERT_TRUE(j.Do(c.Action, c.Way));
     ASSERT_TRUE(j.Until([&] { return t.CurrentHand != hand || !t.HandInProgress; }, 20000, "the play made"))

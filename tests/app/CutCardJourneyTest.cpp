@@ -40,10 +40,7 @@ TEST_F(CutCardJourney, TheCutCardSlidesInFromTheRight) {
         if (RedAt(visible, frame.center())) frames.push_back(frame);
     });
     look.start(1);
-    ASSERT_TRUE(j.BetByMouse()) << j.State();
-    ASSERT_TRUE(j.StackDeal({10, 8}, 9, 10));
-    j.Tap('g');
-    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    ASSERT_TRUE(j.DealToDecision({10, 8}, 9, 10)) << j.State();
     look.stop();
     ASSERT_TRUE(t.CutCardOut);
     ASSERT_GE(frames.size(), 5u) << "the cut card did not slide in";

@@ -291,10 +291,7 @@ TEST_F(FourthCardJourneyTest, TheThirdCardTakesTheSeatsWayAtOnce) {
     }));
     TableModel& t = j.Table();
     ASSERT_TRUE(j.UntilBet());
-    ASSERT_TRUE(j.BetByMouse()) << j.State();
-    ASSERT_TRUE(j.StackDeal({2, 3}, 9, 9));
-    j.Tap('g');
-    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    ASSERT_TRUE(j.DealToDecision({2, 3}, 9, 9)) << j.State();
     const int hand = t.UserSpots.First;
     const int first = FirstCardSlotOf(hand);
     const QImage felt = test::CleanFelt(j.Run().services.Surfaces);

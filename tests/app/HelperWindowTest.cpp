@@ -525,10 +525,7 @@ TEST_F(HelperWindowTest, SheIdlesAgainAtTheNextBettingPhase) {
     ASSERT_TRUE(helper != nullptr && !helper->Missing() && helper->Figure() != nullptr);
     const HelperFigure& figure = *helper->Figure();
     ASSERT_TRUE(j.UntilBet()) << j.State();
-    ASSERT_TRUE(j.BetByMouse()) << j.State();
-    ASSERT_TRUE(j.StackDeal({10, 8}, 9, 10));
-    j.Tap('g');
-    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    ASSERT_TRUE(j.DealToDecision({10, 8}, 9, 10)) << j.State();
     EXPECT_FALSE(figure.Idle());
     j.Tap('s');
     ASSERT_TRUE(j.UntilRoundOver()) << j.State();

@@ -701,6 +701,19 @@ bool Journey::StackDeal(std::vector<int> userCards, int dealerUp, int dealerHole
     return StackSpots({std::move(userCards)}, dealerUp, dealerHole);
 }
 
+bool Journey::DealToDecision(std::vector<int> userCards, int dealerUp, int dealerHole) {
+    if (!BetByMouse()) {
+        ADD_FAILURE() << "no bet by mouse: " << State();
+        return false;
+    }
+    if (!StackDeal(std::move(userCards), dealerUp, dealerHole)) {
+        ADD_FAILURE() << "the shoe is due for a shuffle: the cards cannot be stacked";
+        return false;
+    }
+    Tap('g');
+    return UntilDecision();
+}
+
 bool Journey::StackSpots(std::vector<std::vector<int>> spotCards, int dealerUp, int dealerHole) {
     if (ShufflesBeforeTheDeal(Table(), Player())) return false;
     m_dealWish = DealWish{std::move(spotCards), dealerUp, dealerHole, {}, {}};

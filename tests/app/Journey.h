@@ -149,6 +149,8 @@ class Journey {
     // hole card (none at a Multiple Action table), the rest of the shoe as it lies. Stacked when the
     // deal starts, its bets final; false when the shoe is due for a shuffle.
     bool StackDeal(std::vector<int> userCards, int dealerUp, int dealerHole);
+    // A bet by mouse on the first spot, those cards stacked, G, and the wait for the user's decision.
+    bool DealToDecision(std::vector<int> userCards, int dealerUp, int dealerHole);
     // The same with the first cards of each of the user's spots in turn (first seat, second...); a
     // spot without a bet takes none.
     bool StackSpots(std::vector<std::vector<int>> spotCards, int dealerUp, int dealerHole);

@@ -91,10 +91,7 @@ TEST_F(LastHandJourney, OfferedOnceARoundHasEnded) {
     ASSERT_TRUE(j.UntilBet()) << j.State();
     EXPECT_EQ(LastHandOffered(j), std::optional<bool>(false)) << "a last hand offered before any round";
 
-    ASSERT_TRUE(j.BetByMouse()) << j.State();
-    ASSERT_TRUE(j.StackDeal({10, 8}, 9, 10));
-    j.Tap('g');
-    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    ASSERT_TRUE(j.DealToDecision({10, 8}, 9, 10)) << j.State();
     j.Tap('s');
     ASSERT_TRUE(j.UntilRoundOver()) << j.State();
     ASSERT_TRUE(j.UntilBet()) << j.State();

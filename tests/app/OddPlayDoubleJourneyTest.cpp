@@ -57,10 +57,7 @@ TEST_P(OddPlayDoubleJourneyTest, IsLoggedAsADouble) {
     ASSERT_TRUE(j.Start([](PlayerRecord& p) { SetOption(p, Opt::DoubleOnAnyHard, true); }));
     TableModel& t = j.Table();
     ASSERT_TRUE(j.UntilBet());
-    ASSERT_TRUE(j.BetByMouse()) << j.State();
-    ASSERT_TRUE(j.StackDeal(c.Cards, 9, 9));
-    j.Tap('g');
-    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    ASSERT_TRUE(j.DealToDecision(c.Cards, 9, 9)) << j.State();
     const Money bet = t.Bets(2, t.UserSpots.First);
     const Money before = j.MoneyOfUser();
     const int hardTotal = c.Cards[0] + c.Cards[1];
@@ -154,10 +151,7 @@ TEST_P(OddPlayGroanJourneyTest, GroansOnlyWithoutTheHelperOnTheScreen) {
     ASSERT_NE(helper, nullptr);
     ASSERT_FALSE(helper->Missing());
     ASSERT_TRUE(j.UntilBet());
-    ASSERT_TRUE(j.BetByMouse()) << j.State();
-    ASSERT_TRUE(j.StackDeal({2, 7}, 9, 9));
-    j.Tap('g');
-    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    ASSERT_TRUE(j.DealToDecision({2, 7}, 9, 9)) << j.State();
     ASSERT_EQ(helper->OnScreen(), !helperHidden);
     const auto groans = [&j] {
         const auto& played = j.Run().Sound().played;

@@ -91,10 +91,7 @@ TEST_P(PauseJourney, APauseDuringAHandOutlastsItsRound) {
     ASSERT_TRUE(j.Start([](PlayerRecord& p) { SetOption(p, Opt::DealerDoesntWaitForBet, true); }));
     TableModel& t = j.Table();
     ASSERT_TRUE(j.UntilBet()) << j.State();
-    ASSERT_TRUE(j.BetByMouse()) << j.State();
-    ASSERT_TRUE(j.StackDeal({10, 8}, 9, 10));
-    j.Tap('g');
-    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    ASSERT_TRUE(j.DealToDecision({10, 8}, 9, 10)) << j.State();
     const auto signShown = [&] { return SignShown(j); };
     j.Tap('z');
     ASSERT_TRUE(j.Until(signShown, 5000, "the sign"));
@@ -149,10 +146,7 @@ TEST_F(PauseJourneyAtSevenSeats, ADealWhileTheComputersBetEndsThePause) {
     }));
     TableModel& t = j.Table();
     ASSERT_TRUE(j.UntilBet()) << j.State();
-    ASSERT_TRUE(j.BetByMouse()) << j.State();
-    ASSERT_TRUE(j.StackDeal({10, 10}, 10, 7));
-    j.Tap('g');
-    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    ASSERT_TRUE(j.DealToDecision({10, 10}, 10, 7)) << j.State();
     j.Tap('z');
     ASSERT_TRUE(j.Until([&] { return SignShown(j); }, 5000, "the sign"));
     const int rounds = t.ShoeState.ShoeRound;
@@ -184,10 +178,7 @@ TEST_F(PauseJourneyAtSevenSeats, APauseAfterAQueuedDealOutlastsOkInSettings) {
     }));
     TableModel& t = j.Table();
     ASSERT_TRUE(j.UntilBet()) << j.State();
-    ASSERT_TRUE(j.BetByMouse()) << j.State();
-    ASSERT_TRUE(j.StackDeal({10, 10}, 10, 7));
-    j.Tap('g');
-    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    ASSERT_TRUE(j.DealToDecision({10, 10}, 10, 7)) << j.State();
     const int rounds = t.ShoeState.ShoeRound;
     TapWhen(QStringLiteral("gz"), [&] { return t.Phase == RoundPhase::Betting && t.ComputerBetWait; });
     j.Tap('s');

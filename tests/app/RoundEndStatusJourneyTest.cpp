@@ -16,10 +16,7 @@ class RoundEndStatusJourneyTest : public test::ProgramTest,
     // A bet by mouse, a hard 18 dealt and stood on, the round played out.
     static void PlayARound(test::Journey& j) {
         ASSERT_TRUE(j.UntilBet()) << j.State();
-        ASSERT_TRUE(j.BetByMouse()) << j.State();
-        ASSERT_TRUE(j.StackDeal({10, 8}, 9, 10));
-        j.Tap('g');
-        ASSERT_TRUE(j.UntilDecision()) << j.State();
+        ASSERT_TRUE(j.DealToDecision({10, 8}, 9, 10)) << j.State();
         j.Tap('s');
         ASSERT_TRUE(j.UntilRoundOver()) << j.State();
     }

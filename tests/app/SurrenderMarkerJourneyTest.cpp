@@ -51,10 +51,7 @@ TEST_P(SurrenderMarkerJourneyTest, TheHalfStakeLeftIsPlainChips) {
     TableModel& t = j.Table();
     const QImage felt = test::CleanFelt(j.Run().services.Surfaces);
     ASSERT_TRUE(j.UntilBet());
-    ASSERT_TRUE(j.BetByMouse()) << j.State();
-    ASSERT_TRUE(j.StackDeal({10, 6}, 10, 7));
-    j.Tap('g');
-    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    ASSERT_TRUE(j.DealToDecision({10, 6}, 10, 7)) << j.State();
     const Money stake = t.Bets(2, t.UserSpots.First);
     double whileWaiting = 0.0;
     QTimer look;
