@@ -18,22 +18,30 @@ namespace {
 namespace SI = test::SystemInput;
 using SessionFiguresRunTest = test::ProgramTest;
 
+// Ann's composed table in its plain look, the user seated; false when it did not open so.
+bool OpenPlain(test::ComposedRun& run) {
+    return run.StartTable() && test::PlainTopTable(run.game, run.services, run.table) &&
+           run.game.Table.UserSpots.First > 0;
+}
+
+// A deal of `bet` on the user's seat from a fresh shoe: 19 against the dealer's 6, 10 and a drawn 2.
+void DealNineteen(test::ComposedRun& run, Money bet) {
+    TableModel& t = run.game.Table;
+    t.ShoeState.CardsDealt = Shoe::kForceShuffle;
+    run.round->OpenPlay();
+    test::StakeUser(t, t.UserSpots.First, bet);
+    test::StackNext(t, {10, 6, 9, 12, 2});
+    run.round->DealRequested();
+}
+
 // A new player's deals at the composed table: each one counts into the session figures that the
 // Bankroll panel shows (Rounds Played, Total Initial Bets, Low and Top Bet), saved with the player.
 TEST_F(SessionFiguresRunTest, EveryDealCountsIntoTheBankrollPanelAndIsSaved) {
     test::ComposedRun run(m_data, m_lock, QStringLiteral("Ann"));
-    ASSERT_TRUE(run.StartTable());
-    ASSERT_TRUE(test::PlainTopTable(run.game, run.services, run.table));
+    ASSERT_TRUE(OpenPlain(run));
     TableModel& t = run.game.Table;
-    const int user = t.UserSpots.First;
-    ASSERT_GT(user, 0);
-    // 19 against the dealer's 6, 10 and a drawn 2.
     for (const int bet : {10, 25}) {
-        t.ShoeState.CardsDealt = Shoe::kForceShuffle;
-        run.round->OpenPlay();
-        test::StakeUser(t, user, Money::FromWhole(bet));
-        test::StackNext(t, {10, 6, 9, 12, 2});
-        run.round->DealRequested();
+        DealNineteen(run, Money::FromWhole(bet));
         ASSERT_TRUE(t.UserToPlay);
         QTest::mouseClick(frmtableProbe::Controls(run.table).cmdstand, Qt::LeftButton);
         ASSERT_FALSE(t.HandInProgress);
@@ -55,11 +63,9 @@ TEST_F(SessionFiguresRunTest, EveryDealCountsIntoTheBankrollPanelAndIsSaved) {
 // money the user holds, as a round's end would.
 TEST_F(SessionFiguresRunTest, ARefusedDealCountsWithTheMoneyHeld) {
     test::ComposedRun run(m_data, m_lock, QStringLiteral("Ann"));
-    ASSERT_TRUE(run.StartTable());
-    ASSERT_TRUE(test::PlainTopTable(run.game, run.services, run.table));
+    ASSERT_TRUE(OpenPlain(run));
     TableModel& t = run.game.Table;
     const int user = t.UserSpots.First;
-    ASSERT_GT(user, 0);
     t.ShoeState.CardsDealt = Shoe::kForceShuffle;
     run.round->OpenPlay();
     test::StakeUser(t, user, t.TableMaximum + Money::FromWhole(5));
@@ -81,18 +87,11 @@ TEST_F(SessionFiguresRunTest, ARoundCutShortByACloseCountsWithTheMoneyLeftWith) 
     const QString name = QStringLiteral("Ann");
     {
         test::ComposedRun run(m_data, m_lock, name);
-        ASSERT_TRUE(run.StartTable());
-        ASSERT_TRUE(test::PlainTopTable(run.game, run.services, run.table));
+        ASSERT_TRUE(OpenPlain(run));
         TableModel& t = run.game.Table;
-        const int user = t.UserSpots.First;
-        ASSERT_GT(user, 0);
-        // 19 against the dealer's 6, 10 and a drawn 2: $10 won. Then 19 again, closed at the decision.
+        // 19 against 16: $10 won. Then 19 again, closed at the decision.
         for (int round = 0; round < 2; ++round) {
-            t.ShoeState.CardsDealt = Shoe::kForceShuffle;
-            run.round->OpenPlay();
-            test::StakeUser(t, user, Money::FromWhole(10));
-            test::StackNext(t, {10, 6, 9, 12, 2});
-            run.round->DealRequested();
+            DealNineteen(run, Money::FromWhole(10));
             ASSERT_TRUE(t.UserToPlay);
             if (round == 0) QTest::mouseClick(frmtableProbe::Controls(run.table).cmdstand, Qt::LeftButton);
         }
