@@ -211,6 +211,10 @@ std::vector<HelperBox> DialogControlBoxes() {
             const QPoint at = control->mapToGlobal(QPoint(0, 0));
             boxes.push_back({at.x(), at.y(), control->width(), control->height()});
         }
+        // The window's own buttons lie in the title bar the window manager draws above it.
+        const QRect frame = w->frameGeometry();
+        const int titleBar = w->geometry().top() - frame.top();
+        if (titleBar > 0) boxes.push_back({frame.x(), frame.y(), frame.width(), titleBar});
     }
     return boxes;
 }

@@ -20,7 +20,7 @@ namespace ovanta {
 class HelperBalloon;
 
 // Where a click reaches the dialogs on the screen: the screen boxes of their visible, enabled
-// widgets that hold no other widget.
+// widgets that hold no other widget, and of their title bars.
 std::vector<HelperBox> DialogControlBoxes();
 // The screen boxes of the dialogs' shown buttons and text boxes: what her words never cover.
 std::vector<HelperBox> DialogInputBoxes();

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLCDNumber>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -17,8 +21,11 @@
 #include "ProgramRun.h"
 #include "drills/frmflash.h"
 #include "engine/StrategyLoader.h"
+#include "helper/Helper.h"
+#include "helper/HelperFigure.h"
 #include "platform/GeneratorFolder.h"
 #include "support/SystemInput.h"
+#include "support/WindowFitCheck.h"
 
 namespace ovanta {
 namespace {
@@ -202,6 +209,60 @@ TEST_F(FlashDrillRun, RightAnswersScoreAndATimedOutSituationCountsOneMiss) {
     EXPECT_EQ(results.Errors, 1);
     EXPECT_EQ(results.Accuracy, 67);
     EXPECT_GT(results.Rating, 0);
+}
+
+using FlashDrillHelperChild = test::ProgramTest;
+
+// Run on a framed 1024x768 screen by FlashDrillHelper below. The drill's option page leaves the
+// helper no room beside it: she stands wholly on the screen over none of its buttons, nor over its
+// title bar, where a window manager puts the window's own buttons.
+TEST_F(FlashDrillHelperChild, ClearOfTheOptionPagesButtonsAndTitleBar) {
+    if (!test::InScreenChild()) GTEST_SKIP() << "runs inside FlashDrillHelper.AtAFramedScreen";
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    test::DrillsRun run(m_data, m_lock, [&screen](ProgramChoices& choices) {
+        test::UseTestScreen(choices.Start, test::TestMachine{screen.size()});
+    });
+    ASSERT_TRUE(run.StartTable());
+    Helper* helper = run.whole.program.TheHelper();
+    ASSERT_NE(helper, nullptr);
+    ASSERT_FALSE(helper->Missing());
+    helper->Figure()->SetVoice(false);
+    bool looked = false;
+    FlashFromTheTable(run, [&](frmflash& flash) {
+        input::Settle(300);
+        // Where a window manager with a title bar put it at 1024x768, after it was shown: too tall
+        // a frame to leave her room above or below.
+        flash.move(172, 133);
+        input::Settle(300);
+        looked = true;
+        const QRect frame = flash.frameGeometry();
+        const QRect inside = flash.geometry();
+        ASSERT_GT(inside.top(), frame.top()) << "the window has no frame";
+        const QRect titleBar(frame.left(), frame.top(), frame.width(), inside.top() - frame.top());
+        const HelperFigure* figure = helper->Figure();
+        const QRect at = figure->frameGeometry();
+        EXPECT_TRUE(screen.contains(at))
+            << "she stands at " << at.x() << "," << at.y() << " (" << at.width() << "x" << at.height() << ")";
+        const QRect outline = figure->mask().boundingRect().translated(figure->pos());
+        EXPECT_FALSE(outline.intersects(titleBar))
+            << "her outline " << outline.x() << "," << outline.y() << " (" << outline.width() << "x"
+            << outline.height() << ") covers the title bar " << titleBar.x() << "," << titleBar.y() << " ("
+            << titleBar.width() << "x" << titleBar.height() << ")";
+        QStringList covered;
+        for (const QWidget* w : flash.findChildren<QWidget*>())
+            if ((qobject_cast<const QAbstractButton*>(w) != nullptr ||
+                 qobject_cast<const QLineEdit*>(w) != nullptr ||
+                 qobject_cast<const QAbstractSlider*>(w) != nullptr) &&
+                w->isVisible() && outline.intersects(QRect(w->mapToGlobal(QPoint(0, 0)), w->size())))
+                covered << w->objectName();
+        EXPECT_TRUE(covered.isEmpty()) << "she covers " << covered.join(", ").toStdString();
+    });
+    EXPECT_TRUE(looked);
+}
+
+TEST(FlashDrillHelper, AtAFramedScreen) {
+    if (test::InScreenChild()) GTEST_SKIP();
+    test::RunAtScreens(QStringLiteral("FlashDrillHelperChild.*"), {QSize(1024, 768)}, true);
 }
 
 }  // namespace

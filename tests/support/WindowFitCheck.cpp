@@ -154,20 +154,24 @@ bool InScreenChild() {
 
 namespace {
 
-// The offscreen platform's settings for one screen of `screen`'s size, written into `folder`.
-QString ScreenConfig(const QTemporaryDir& folder, QSize screen) {
-    const QString config =
-        folder.filePath(QStringLiteral("screen-%1x%2.json").arg(screen.width()).arg(screen.height()));
+// The offscreen platform's settings for one screen of `screen`'s size, written into `folder`;
+// with `frames` the windows get the platform's thin frames around them.
+QString ScreenConfig(const QTemporaryDir& folder, QSize screen, bool frames = false) {
+    const QString config = folder.filePath(QStringLiteral("screen-%1x%2%3.json")
+                                               .arg(screen.width())
+                                               .arg(screen.height())
+                                               .arg(frames ? QStringLiteral("-framed") : QString()));
     QFile file(config);
     // Written once: a child started earlier may be reading it.
     if (file.exists()) return config;
     if (!file.open(QIODevice::WriteOnly)) return {};
-    file.write(QStringLiteral("{\"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": false, "
+    file.write(QStringLiteral("{\"synchronousWindowSystemEvents\": false, \"windowFrameMargins\": %3, "
                               "\"screens\": [{\"name\": \"OffscreenScreen\", \"x\": 0, \"y\": 0, "
                               "\"width\": %1, \"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, "
                               "\"dpr\": 1}]}")
                    .arg(screen.width())
                    .arg(screen.height())
+                   .arg(frames ? QStringLiteral("true") : QStringLiteral("false"))
                    .toUtf8());
     return config;
 }
@@ -202,12 +206,12 @@ void ExpectChildPassed(QProcess& child, const QString& outputFile) {
 
 }  // namespace
 
-void RunAtScreens(const QString& filter, const std::vector<QSize>& screens) {
+void RunAtScreens(const QString& filter, const std::vector<QSize>& screens, bool frames) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     for (const QSize& screen : screens) {
         SCOPED_TRACE(screen.width());
-        const QString config = ScreenConfig(folder, screen);
+        const QString config = ScreenConfig(folder, screen, frames);
         ASSERT_FALSE(config.isEmpty());
         const QString output = folder.filePath(QStringLiteral("output-%1").arg(screen.width()));
         const std::unique_ptr<QProcess> child = StartChild(config, filter, output);

@@ -29,8 +29,9 @@ QString CheckNextModal(const std::function<void()>& open, const std::function<vo
                        const QString& picture = {});
 
 // Runs this test program again, once per screen size, with only the tests that `filter` names and
-// the variable OVANTA_SCREEN_CHILD set; a failed run is a failure here, its output shown.
-void RunAtScreens(const QString& filter, const std::vector<QSize>& screens);
+// the variable OVANTA_SCREEN_CHILD set; a failed run is a failure here, its output shown. With
+// `frames` every window has a frame around it, its top edge standing for a title bar.
+void RunAtScreens(const QString& filter, const std::vector<QSize>& screens, bool frames = false);
 // One run of this test program: the tests `Filter` names, on a screen of `Screen`'s size.
 struct ChildRun {
     QString Filter;
