@@ -8,6 +8,7 @@
 #include "MenuPath.h"
 #include "drills/frmGenOpt.h"
 #include "drills/frmdrills.h"
+#include "shell/ToolBands.h"
 #include "support/SystemInput.h"
 #include "table_input/TableDialogs.h"
 
