@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace ovanta {
@@ -37,6 +38,26 @@ QMessageBox::Icon ToQtIcon(MessageBox::Icon icon) {
     }
     return QMessageBox::NoIcon;
 }
+
+// Centred ourselves, not every window manager centres a dialog over its parent, and only once
+// shown: the box wraps a long text and takes its size in its own show.
+class CentredBox : public QMessageBox {
+  public:
+    CentredBox(Icon icon, const QString& title, const QString& text, QWidget* over)
+        : QMessageBox(icon, title, text, QMessageBox::NoButton, over), m_over(over) {}
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (m_over == nullptr) return;
+        QRect frame = frameGeometry();
+        frame.moveCenter(m_over->frameGeometry().center());
+        move(frame.topLeft());
+    }
+
+  private:
+    QPointer<QWidget> m_over;
+};
 
 }  // namespace
 
@@ -83,7 +104,7 @@ MessageBox::Answer MessageBox::TakeTestAnswer(const Shown& box) {
 MessageBox::Answer MessageBox::Show(const Shown& box) {
     if (m_testAnswers) return TakeTestAnswer(box);
 
-    QMessageBox dialog(ToQtIcon(box.icon), box.title, box.text, QMessageBox::NoButton, box.over.data());
+    CentredBox dialog(ToQtIcon(box.icon), box.title, box.text, box.over.data());
     // Plain text: file names and typed values must show as typed, never as markup.
     dialog.setTextFormat(Qt::PlainText);
     QAbstractButton* yes = nullptr;
@@ -103,13 +124,6 @@ MessageBox::Answer MessageBox::Show(const Shown& box) {
             if (box.preselected == Answer::No)
                 dialog.setDefaultButton(qobject_cast<QPushButton*>(dialog.escapeButton()));
             break;
-    }
-    if (box.over != nullptr) {
-        // Centred ourselves: not every window manager centres a dialog over its parent.
-        dialog.adjustSize();
-        QRect frame = dialog.frameGeometry();
-        frame.moveCenter(box.over->frameGeometry().center());
-        dialog.move(frame.topLeft());
     }
     dialog.exec();
     GiveKeysBack(box.over.data());

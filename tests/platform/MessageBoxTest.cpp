@@ -114,6 +114,22 @@ TEST(MessageBoxTest, ABoxIsCentredOverTheWindowThatAsked) {
     asking.show();
     QWidget hidden;
     MessageBox messages(&table);
+    // A short text, and a long one that the box wraps once it is shown.
+    for (const QString& text :
+         {QStringLiteral("Centred?"),
+          QStringLiteral("If you switch this option on, a wrong play is reported and held back until "
+                         "you press its key again. ")
+              .repeated(4)}) {
+        QPoint boxCentre;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxCentre = box->frameGeometry().center();
+                box->reject();
+            }
+        });
+        messages.NoticeBox(text, &table);
+        EXPECT_LE((boxCentre - table.frameGeometry().center()).manhattanLength(), 8) << text.size();
+    }
     QPoint boxCentre;
     QTimer::singleShot(0, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
