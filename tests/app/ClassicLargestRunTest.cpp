@@ -12,15 +12,6 @@ namespace {
 
 using ClassicLargestRun = test::ProgramTest;
 
-void ClassicLargestTable(test::ComposedRun& run) {
-    PlayerRecord& p = run.game.Player();
-    SetOption(p, Opt::UltraReal, false);
-    p.SizeClass = 3;
-    std::int16_t format = 0;
-    ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
-    ASSERT_EQ(run.game.Layout.SizeClass, 3);
-}
-
 // The deal control at 1280 shows its mark left of the gauge as the 1024 one does: the glyph, and
 // the cut card when the dealing reaches it.
 TEST_F(ClassicLargestRun, TheDealControlShowsItsMarkLeftOfTheGauge) {

@@ -493,7 +493,9 @@ TEST_F(TableHooksTest, TheHelperGreetsTheFirstUserBesideUserSetup) {
         said.toStdString(),
         "Welcome to the world of OV Blackjack. My name is Mira, and I will guide you through the use of OV.");
     // Beside User Setup where that place is on the screen; elsewhere whole on the screen.
-    if (expectedLeft >= 0) EXPECT_EQ(left, expectedLeft);
+    if (expectedLeft >= 0) {
+        EXPECT_EQ(left, expectedLeft);
+    }
     EXPECT_TRUE(whole) << "she stands at x " << left;
 }
 

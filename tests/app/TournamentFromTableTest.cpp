@@ -465,7 +465,9 @@ TEST_P(TournamentHoldingCut, IsToldAtTheStartAndTheTournamentsOptionsGo) {
     for (const auto& entry : std::filesystem::directory_iterator(m_data))
         if (entry.path().filename().string().starts_with("tourown.dat.damaged-")) copy = entry.path();
     EXPECT_FALSE(copy.empty()) << "the cut file was not kept";
-    if (!copy.empty()) EXPECT_EQ(std::filesystem::file_size(copy), cutTo);
+    if (!copy.empty()) {
+        EXPECT_EQ(std::filesystem::file_size(copy), cutTo);
+    }
     // The messages that name the file.
     const auto told = [&again] {
         const auto& shown = again.services.Messages.ShownBoxes();

@@ -30,7 +30,9 @@ TEST(StepRound, FiveQuickDealRequestsNestThreeAndReplayTwo) {
     h.Host.OnMinimised = [&] {
         depths.push_back(h.Table.StepDepth);
         const auto n = depths.size();
-        if (n == 1 || n == 2) EXPECT_TRUE(h.Engine.StepRound());
+        if (n == 1 || n == 2) {
+            EXPECT_TRUE(h.Engine.StepRound());
+        }
         if (n == 3) {
             EXPECT_TRUE(h.Engine.StepRound());
             EXPECT_EQ(h.Table.StepDepth, 4);
