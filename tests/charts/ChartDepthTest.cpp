@@ -71,7 +71,8 @@ ChartData TwoSeriesOfBars() {
 // Waits for the layout to place the plot and the depth to follow it.
 void Settle(ChartView& view) {
     view.show();
-    QTest::qWaitFor([&] { return !view.Chart()->plotArea().isEmpty(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.Chart()->plotArea().isEmpty(); }))
+        << "the plot was never placed";
     QCoreApplication::processEvents();
 }
 
