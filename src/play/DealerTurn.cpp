@@ -35,7 +35,7 @@ HandTotals DealerTotals(const RoundContext& c) {
     return TotalHand(c.Table, 0, TotalFor::Dealer, c.Options);
 }
 
-bool Wait(RoundContext& c, double seconds) {
+[[nodiscard]] bool Wait(RoundContext& c, double seconds) {
     return WaitOn(c, seconds);
 }
 

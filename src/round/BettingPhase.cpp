@@ -23,11 +23,11 @@ bool Ordinary(const BettingSettings& s) {
 }
 
 // Runs pending events once; the epoch tells whether a handler moved the round on meanwhile.
-bool EventsMovedRoundOn(RoundContext& ctx) {
+[[nodiscard]] bool EventsMovedRoundOn(RoundContext& ctx) {
     return !WaitOn(ctx, 0.0);
 }
 
-bool WaitMovedRoundOn(RoundContext& ctx, double seconds) {
+[[nodiscard]] bool WaitMovedRoundOn(RoundContext& ctx, double seconds) {
     const RoundEpochCheck epoch(ctx.Table);
     return !ctx.Round->WaitForPlayers(seconds) || epoch.MovedOn();
 }

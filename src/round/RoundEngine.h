@@ -95,7 +95,7 @@ class RoundEngine {
   private:
     void RestoreDealTools();
     void HideDealTools();
-    bool Wait(double seconds);  // Delay with the epoch check; false when the round moved on
+    [[nodiscard]] bool Wait(double seconds);  // Delay with the epoch check; false when the round moved on
 
     RoundContext& m_c;
     RoundSettings m_settings;
