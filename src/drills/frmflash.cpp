@@ -114,7 +114,7 @@ QWidget* frmflash::BuildOptionPage() {
 
     static const std::array<const char*, 7> kHandCaptions = {
         "Default Hands", "Play Errors",          "Mask (click below)", "Illustrious 18",
-        "Drill Errors",  "Drill && Play Errors", "Hands wth Indexes"};
+        "Drill Errors",  "Drill && Play Errors", "Hands with Indexes"};
     auto* hands = new QGroupBox(QStringLiteral("Hands"));
     auto* handsLayout = new QVBoxLayout(hands);
     for (int i : kHandsShown) {

@@ -90,7 +90,7 @@ TEST(FlashOptionsTest, BadStoredSettingsLoadWithinTheControls) {
 TEST(FlashOptionsTest, StepTextsOfTheHandsButtons) {
     EXPECT_EQ(FlashStepText(kHandsMask), "Mask");
     EXPECT_EQ(FlashStepText(kHandsDefault), "Default Hands");
-    EXPECT_EQ(FlashStepText(kHandsIndexes), "Hands wth Indexes");
+    EXPECT_EQ(FlashStepText(kHandsIndexes), "Hands with Indexes");
     EXPECT_EQ(FlashStepText(kHandsBothErrors), "Drill && Play Errors");
 }
 
