@@ -41,7 +41,8 @@ struct DrillsHost {
     std::function<QString()> SavePlayer;
     std::function<void(QWidget&)> Style;
     std::function<void(int)> ShowHelp;
-    std::function<void(int)> Introduce;
+    // The helper character's introduction of the window; unset, there is none.
+    std::function<void(QWidget* window, int screen)> Introduce;
     // Moves the helper character off the screen (a run starting); unset, there is none.
     std::function<void()> HideHelper;
     std::function<void(int)> PlaySound;

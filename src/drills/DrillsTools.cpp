@@ -65,7 +65,10 @@ void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly, 
     };
     host.Style = [&services, &game](QWidget& window) { StyleForm(window, services.Look, game.Player()); };
     host.ShowHelp = [&services](int topic) { services.Help.ShowHelp(topic); };
-    if (helper) host.HideHelper = [helper] { helper->HideHelper(); };
+    if (helper) {
+        host.Introduce = [helper](QWidget* window, int screen) { helper->IntroduceScreen(window, screen); };
+        host.HideHelper = [helper] { helper->HideHelper(); };
+    }
     host.PlaySound = [&services](int effect) {
         services.Effects.PlaySoundEffect(static_cast<std::int16_t>(effect));
     };

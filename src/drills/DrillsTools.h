@@ -24,7 +24,8 @@ struct DrillsTableHooks {
 
 // The drills screen over the table (the table is hidden meanwhile) or, under "/DR", alone.
 // The drills work on copies: the table's decks, count, strategy and layout stay as they were.
-// A run that starts moves the helper character (when there is one) off the screen.
+// The helper character (when there is one) introduces the drill windows and steps off the screen
+// when a run starts.
 // From the table the screen is handed over and back (suspend and resume of the table).
 void RunDrills(Game& game, Services& services, QWidget* table, bool drillsOnly, Helper* helper = nullptr,
                const DrillsTableHooks& hooks = {});

@@ -30,6 +30,7 @@ void RelayHeadOnTray(Game& game, Services& services) {
 }
 
 void CustomizeTableTray(Game& game, Services& services, frmtable& table, bool editsTable,
+                        const std::function<void(QWidget*, int)>& introduce,
                         const std::function<void(frmcust&)>& shown) {
     CustomizeTrayHost h;
     h.Player = &game.Player();
@@ -44,6 +45,7 @@ void CustomizeTableTray(Game& game, Services& services, frmtable& table, bool ed
     };
     h.Style = [&services, &game](QWidget& window) { StyleForm(window, services.Look, game.Player()); };
     h.Notify = [&services](const QString& text) { services.Notices.ShowMessage(text); };
+    h.Introduce = introduce;
     {
         frmcust dialog(std::move(h), &table);
         if (shown) QTimer::singleShot(0, &dialog, [&dialog, &shown] { shown(dialog); });
@@ -53,12 +55,13 @@ void CustomizeTableTray(Game& game, Services& services, frmtable& table, bool ed
     table.View().DrawShoeAndTray(game.Table.ShoeState.CardsDealt, DrawMode::Show);
 }
 
-void RegisterTrayTools(TableTools& tools) {
+void RegisterTrayTools(TableTools& tools, std::function<void(QWidget*, int)> introduce) {
     for (const QString& name : {QStringLiteral("cmdtray"), QStringLiteral("cmdcust")})
-        tools.Register(name, [editsTable = name == QStringLiteral("cmdtray")](const TableToolContext& c) {
-            if (auto* table = qobject_cast<frmtable*>(&c.Table))
-                CustomizeTableTray(c.Run, c.Svc, *table, editsTable);
-        });
+        tools.Register(
+            name, [editsTable = name == QStringLiteral("cmdtray"), introduce](const TableToolContext& c) {
+                if (auto* table = qobject_cast<frmtable*>(&c.Table))
+                    CustomizeTableTray(c.Run, c.Svc, *table, editsTable, introduce);
+            });
 }
 
 }  // namespace ovanta

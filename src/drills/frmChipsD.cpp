@@ -66,7 +66,7 @@ frmChipsD::frmChipsD(DrillsHost& host, QWidget* parent)
     m_timer = MakeClockTimer();
     ShowOptions(m_drill->Options());
     if (m_host.Style) m_host.Style(*this);
-    if (m_host.Introduce) m_host.Introduce(158);
+    if (m_host.Introduce) m_host.Introduce(this, 158);
 }
 
 frmChipsD::~frmChipsD() = default;

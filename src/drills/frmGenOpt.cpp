@@ -155,7 +155,7 @@ frmGenOpt::frmGenOpt(DrillsHost& host, QWidget* parent) : QDialog(parent), m_hos
     if (record.DrillKeyCount == 0) record.DrillKeyCount = 5;
     KeyCount->setValue(g.KeyCount);
     if (m_host.Style) m_host.Style(*this);
-    if (m_host.Introduce) m_host.Introduce(170);
+    if (m_host.Introduce) m_host.Introduce(this, 170);
 }
 
 void frmGenOpt::Store() {

@@ -186,7 +186,7 @@ frmOVTest::frmOVTest(DrillsHost& host, const ScriptStepKinds& kinds, QWidget* pa
     connect(OptShow, &QCheckBox::toggled, this,
             [this](bool on) { m_host.Player->ShowIntermediateResults = on ? -1 : 0; });
     resize(760, 520);
-    if (m_host.Introduce) m_host.Introduce(160);
+    if (m_host.Introduce) m_host.Introduce(this, 160);
 }
 
 QAction* frmOVTest::Tool(const QString& name) const {

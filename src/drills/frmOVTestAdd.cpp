@@ -106,7 +106,7 @@ frmOVTestAdd::frmOVTestAdd(DrillsHost& host, const ScriptStepKinds& kinds, TestS
         Text1->setText(name);
     }
     DoList();
-    if (m_host.Introduce) m_host.Introduce(163);
+    if (m_host.Introduce) m_host.Introduce(this, 163);
 }
 
 void frmOVTestAdd::DoList() {

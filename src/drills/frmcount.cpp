@@ -59,7 +59,7 @@ frmcount::frmcount(DrillsHost& host, QWidget* parent)
     connect(Decks, &QSlider::valueChanged, this,
             [this](int decks) { m_drill->SetStrategy(SetPlayerDecks(decks)); });
     if (m_host.Style) m_host.Style(*this);
-    if (m_host.Introduce) m_host.Introduce(156);
+    if (m_host.Introduce) m_host.Introduce(this, 156);
 }
 
 frmcount::~frmcount() = default;

@@ -116,7 +116,7 @@ frmcust::frmcust(CustomizeTrayHost host, QWidget* parent)
     ShowState();
     m_previewLoaded = true;
     Apply();
-    if (m_host.Introduce) m_host.Introduce(161);
+    if (m_host.Introduce) m_host.Introduce(this, 161);
 }
 
 const QImage& frmcust::Preview() const {

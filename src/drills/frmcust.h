@@ -32,7 +32,8 @@ struct CustomizeTrayHost {
     std::filesystem::path ProgramFolder;
     std::function<QString()> SavePlayer;
     std::function<void(QWidget&)> Style;
-    std::function<void(int)> Introduce;
+    // The helper character's introduction of the window; unset, there is none.
+    std::function<void(QWidget* window, int screen)> Introduce;
     std::function<void(const QString&)> Notify;
 };
 

@@ -75,7 +75,7 @@ frmdepth::frmdepth(DrillsHost& host, QWidget* parent)
     ShowOptions();
     TxtSet2->setText(QString::number(m_options.AutoRounds));
     if (m_host.Style) m_host.Style(*this);
-    if (m_host.Introduce) m_host.Introduce(159);
+    if (m_host.Introduce) m_host.Introduce(this, 159);
 }
 
 frmdepth::~frmdepth() = default;

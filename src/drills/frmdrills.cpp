@@ -138,7 +138,7 @@ frmdrills::frmdrills(DrillsHost& host, QWidget* parent) : QDialog(parent), m_hos
     if (m_host.Player) m_host.Session.TrayStyle = ValidTrayStyle(m_host.Player->TrayStyle);
     if (m_host.Style) m_host.Style(*this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    if (m_host.Introduce) m_host.Introduce(165);
+    if (m_host.Introduce) m_host.Introduce(this, 165);
 }
 
 void frmdrills::RunModal(QDialog& dialog) {

@@ -96,7 +96,7 @@ frmflash::frmflash(DrillsHost& host, QWidget* parent)
 
     ShowOptions(m_drill->Setup().Options);
     if (m_host.Style) m_host.Style(*this);
-    if (m_host.Introduce) m_host.Introduce(158);
+    if (m_host.Introduce) m_host.Introduce(this, 158);
 }
 
 frmflash::~frmflash() = default;

@@ -74,7 +74,7 @@ frmfull::frmfull(DrillsHost& host, QWidget* parent)
     connect(Decks, &QSlider::valueChanged, this,
             [this](int decks) { m_drill->SetStrategy(SetPlayerDecks(decks)); });
     if (m_host.Style) m_host.Style(*this);
-    if (m_host.Introduce) m_host.Introduce(157);
+    if (m_host.Introduce) m_host.Introduce(this, 157);
 }
 
 frmfull::~frmfull() = default;

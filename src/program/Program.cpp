@@ -150,7 +150,7 @@ void Program::RegisterTools() {
     drillsHooks.DrawHandMoney = [this](int hand, int mode) { DrawHandMoney(Round().Context(), hand, mode); };
     drillsHooks.StrategyTable = m_strategyTable;
     RegisterDrillsTools(services.Tools, helper, drillsHooks);
-    RegisterTrayTools(services.Tools);
+    RegisterTrayTools(services.Tools, introduce);
     RegisterReportTools(game, services);
 }
 

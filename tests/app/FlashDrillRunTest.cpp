@@ -147,6 +147,49 @@ QString WaitingSaid(frmflash& w) {
     return {};
 }
 
+// A new player hears the drills screen's and a drill's introductions once each, the drills screen's
+// with her on the screen beside it; opening them again says nothing more.
+TEST_F(FlashDrillRun, TheDrillScreensIntroduceThemselvesOnce) {
+    test::DrillsRun run(m_data, m_lock);
+    ASSERT_TRUE(run.StartTable());
+    Helper* helper = run.whole.program.TheHelper();
+    ASSERT_TRUE(helper != nullptr && !helper->Missing() && helper->Figure() != nullptr);
+    helper->Figure()->SetVoice(false);
+    const auto spoken = [helper](const char* opening) {
+        return helper->Figure()
+            ->RequestLog()
+            .filter(QStringLiteral("Speak ") + QLatin1String(opening))
+            .size();
+    };
+    const char* const drillsText = "Welcome to the Blackjack testing machine.";
+    const char* const flashText = "Flashcard Drills are used to practice playing strategy.";
+    const auto& heard = run.game.Player().IntroShown;
+    ASSERT_EQ(heard[165], 0);
+    ASSERT_EQ(heard[158], 0);
+    QRect at, beside;
+    test::DrillsFromTheTable(run, [&](frmdrills& screen) {
+        input::Settle(100);
+        EXPECT_EQ(heard[165], -1);
+        EXPECT_EQ(helper->State().State[1], 165);
+        EXPECT_TRUE(helper->OnScreen());
+        at = helper->Figure()->frameGeometry();
+        beside = screen.frameGeometry();
+    });
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(at) && !at.intersects(beside))
+        << "she stands at " << at.x() << "," << at.y() << " by the drills screen at " << beside.x() << ","
+        << beside.y() << " (" << beside.width() << "x" << beside.height() << ")";
+    EXPECT_EQ(heard[158], 0);
+    FlashFromTheTable(run, [&](frmflash&) {
+        EXPECT_EQ(heard[158], -1);
+        EXPECT_EQ(helper->State().State[1], 158);
+    });
+    EXPECT_EQ(spoken(drillsText), 1);
+    EXPECT_EQ(spoken(flashText), 1);
+    FlashFromTheTable(run, [](frmflash&) {});
+    EXPECT_EQ(spoken(drillsText), 1);
+    EXPECT_EQ(spoken(flashText), 1);
+}
+
 // A new player's flash card drill with its own options (Auto, five seconds a situation, "Warn on
 // Error") and real waits: the right play clicked and then keyed within the time scores 100 %; a
 // situation left past its time counts one miss, lights the right play and waits for it; that play

@@ -546,6 +546,7 @@ TEST_F(HelperWindowTest, MenuWindowsIntroduceThemselvesOrMoveHerAway) {
     } cases[] = {
         {"seat selection", 180},
         {"advantage calculator", 150},
+        {"cmdtray", 161},
         {"dealer probabilities", 0},
         {"over/under strategy", 0},
         {"deck edit", 0},

@@ -384,7 +384,7 @@ TEST(frmChipsDWindow, PrintAsksForTheFlashCardReport) {
     std::vector<ReportRequest> requests;
     h.H.Reports = [&requests](QWidget*, const ReportRequest& r) { requests.push_back(r); };
     int introduced = 0;
-    h.H.Introduce = [&introduced](int) { ++introduced; };
+    h.H.Introduce = [&introduced](QWidget*, int) { ++introduced; };
     frmChipsD w(h.H);
     introduced = 0;
     ASSERT_TRUE(w.Print->isEnabled());

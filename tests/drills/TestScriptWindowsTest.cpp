@@ -877,7 +877,7 @@ TEST(frmdrillsWindow, TheTestScriptButtonOpensTheManagerAndSavesAfter) {
     ScriptHost h;
     MakeScript(h.Folder(), 12, "Standard one", {});
     std::vector<int> introduced;
-    h.H.Introduce = [&introduced](int id) { introduced.push_back(id); };
+    h.H.Introduce = [&introduced](QWidget*, int id) { introduced.push_back(id); };
     frmdrills screen(h.H);
     ASSERT_TRUE(screen.DrillButtons[5]->isEnabled());
     QString opened;
