@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QToolButton>
 #include <algorithm>
 #include <vector>
@@ -151,7 +152,7 @@ QString BandOfMenu(const QString& menu) {
 
 }  // namespace
 
-ToolBands::ToolBands(QMainWindow& window) : QObject(&window) {
+ToolBands::ToolBands(QMainWindow& window) : QObject(&window), m_window(window) {
     // Band "Menu2" pops in over the top of the table picture, so the picture stays in place;
     // band "Menu" is the same menus popped up by the tool "Menu".
     QWidget* table = window.centralWidget() ? window.centralWidget() : &window;
@@ -186,6 +187,8 @@ ToolBands::ToolBands(QMainWindow& window) : QObject(&window) {
         QAction* tool = AddTool(kControlsBand, QString::fromLatin1(design.Name),
                                 QString::fromLatin1(design.Caption), m_controls);
         m_controls->addAction(tool);
+        connect(tool, &QAction::changed, this, [this, tool] { ShowLetter(tool); });
+        ShowLetter(tool);
         if (design.Caption[0] == '\0') {
             tool->setEnabled(false);  // a spacer
             // Spacers line the action tools up with the table; they take no room until sized.
@@ -232,6 +235,9 @@ ToolBands::ToolBands(QMainWindow& window) : QObject(&window) {
 
     if (QAction* menuTool = Tool(kControlsBand, QStringLiteral("Menu")))
         connect(menuTool, &QAction::triggered, this, [this, menuTool] { PopUpMenu(menuTool); });
+
+    // The bar's Alt letters: keys no control of the table took come on to the window.
+    window.installEventFilter(this);
 
     m_popB = new QMenu(&window);
     m_popB->setObjectName(QStringLiteral("PopB"));
@@ -331,7 +337,35 @@ void ToolBands::ShowMenuBand(bool shown) {
     m_menuBar->setVisible(shown);
 }
 
+void ToolBands::ShowLetter(QAction* tool) {
+    auto* button = qobject_cast<QToolButton*>(m_controls->widgetForAction(tool));
+    if (button == nullptr) return;
+    // The button takes the action's caption without its "&"; given back, its letter is underlined.
+    // The button's own key would share its letter with a table button or the menu band, and a
+    // shared key acts for neither: TakeAltLetter alone takes the bar's letters.
+    if (button->text() != tool->text()) button->setText(tool->text());
+    button->setShortcut(QKeySequence());
+}
+
+bool ToolBands::TakeAltLetter(const QKeyEvent& key) {
+    if (key.modifiers() != Qt::AltModifier) return false;
+    const QKeySequence typed(QKeyCombination(Qt::AltModifier, static_cast<Qt::Key>(key.key())));
+    for (QAction* tool : m_controls->actions()) {
+        if (!tool->isVisible() || !tool->isEnabled()) continue;
+        const QString caption = tool->text();
+        if (caption.trimmed().isEmpty() || QKeySequence::mnemonic(caption) != typed) continue;
+        // A held key acts once.
+        if (!key.isAutoRepeat()) tool->trigger();
+        return true;
+    }
+    return false;
+}
+
 bool ToolBands::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_window) {
+        if (event->type() == QEvent::KeyPress && TakeAltLetter(*static_cast<QKeyEvent*>(event))) return true;
+        return QObject::eventFilter(watched, event);
+    }
     // The pop-in band's menus open by a click on a title or by their access keys.
     if (watched != m_menuBar) return QObject::eventFilter(watched, event);
     switch (event->type()) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QFont>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -79,10 +80,17 @@ class ToolBands : public QObject {
     QAction* AddTool(const QString& band, const QString& name, const QString& caption, QWidget* owner);
     void SetToolState(const QString& name, const ToolState& state);
     void PopUpMenu(QAction* tool);
+    // Alt with the letter of a bar tool that is shown, enabled and captioned triggers it, as its
+    // click does; the first such tool on the bar has the letter. Letters a shown menu band or a
+    // button of the table claims reach their own: the window sees only the keys nothing took.
+    bool TakeAltLetter(const QKeyEvent& key);
+    // The bar's button underlines its caption's letter, which it may not take as its own key.
+    void ShowLetter(QAction* tool);
     void PaintBar(std::uint32_t fore);
     // Every tool's caption in its own font: the bar's small one, or smaller where it must fit.
     void ApplyToolFonts();
 
+    QMainWindow& m_window;
     QMenuBar* m_menuBar = nullptr;
     QMenu* m_menuPopup = nullptr;
     bool m_menuBandShown = false;
