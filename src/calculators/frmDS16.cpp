@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -47,7 +49,6 @@ constexpr int kHelpTopic = 91;
 constexpr int kIntroScreen = 122;
 constexpr int kTwips = 15;  // the design is in twips, 15 to the pixel
 constexpr int kChartHeight = 300;
-constexpr int kLeastChartHeight = 120;
 
 const QColor kBackground(0xC0, 0xC0, 0xC0);
 const QColor kAnswerGrey(0xE0, 0xE0, 0xE0);
@@ -108,16 +109,21 @@ frmDS16::frmDS16(Game& game, Services& services, QWidget* parent, std::function<
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     m_bar = new QToolBar(QStringLiteral("BBar"), this);
     m_bar->setObjectName(QStringLiteral("BBar"));
     m_bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     layout->addWidget(m_bar);
 
-    auto* area = new QWidget(this);
+    // The rows and the chart under the toolbar; they scroll where the screen is too short.
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("calculatorContent"));
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* area = new QWidget(content);
     area->setObjectName(QStringLiteral("calculatorArea"));
     area->setFixedSize(8625 / kTwips, 5790 / kTwips);
-    layout->addWidget(area);
+    column->addWidget(area);
     BuildToolBar(area);
     BuildRows(area);
 
@@ -125,11 +131,13 @@ frmDS16::frmDS16(Game& game, Services& services, QWidget* parent, std::function<
     m_chart = new QChart;
     m_chart->legend()->setAlignment(Qt::AlignRight);
     m_chart->setTitle(QStringLiteral("Choose a chart under Charts"));
-    m_chartView = new QChartView(m_chart, this);
+    m_chartView = new QChartView(m_chart, content);
     m_chartView->setObjectName(QStringLiteral("chartView"));
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_chartView->setFixedSize(8625 / kTwips, kChartHeight);
-    layout->addWidget(m_chartView);
+    column->addWidget(m_chartView);
+    QScrollArea* scroll = ScrollWhereNoRoom(content, this);
+    layout->addWidget(scroll);
 
     StyleForm(*this, services.Look, game.Player());
     // The row captions were drawn in a small font; ours is larger and would cut the longest.
@@ -138,10 +146,20 @@ frmDS16::frmDS16(Game& game, Services& services, QWidget* parent, std::function<
         small.setPointSizeF(small.pointSizeF() - 1.0);
         caption->setFont(small);
     }
-    // The rows keep their size; the chart under them takes what the screen leaves, so that the
-    // window with its title bar fits an 800x600 screen.
-    const int chartRoom = ScreenRoom(*this).height() - m_bar->sizeHint().height() - area->height();
-    m_chartView->setFixedHeight(std::clamp(chartRoom, kLeastChartHeight, kChartHeight));
+    // The window keeps one size: all of it where the screen has room; on a shorter screen (800x600)
+    // the rows and the chart keep their size and scroll under the toolbar, since a lower chart cuts
+    // its axis titles and its legend.
+    const QSize whole = content->sizeHint();
+    const int room = ScreenRoom(*this).height() - m_bar->sizeHint().height();
+    if (whole.height() <= room) {
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFixedSize(whole.width(), m_bar->sizeHint().height() + whole.height());
+    } else {
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        setFixedSize(whole.width() + scroll->verticalScrollBar()->sizeHint().width(),
+                     m_bar->sizeHint().height() + room);
+    }
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Load: the Percent box's start text; the cover hides the rows until a calculator is chosen.
     m_boxes[kBoxPercent]->setText(QStringLiteral("95%"));
     QPalette cover = m_cover->palette();

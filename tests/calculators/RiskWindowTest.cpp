@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractAxis>
 #include <QAction>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsTextItem>
 #include <QLabel>
+#include <QLegend>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <array>
@@ -18,10 +24,12 @@
 #include "game/Game.h"
 #include "platform/ProgramFolder.h"
 #include "shell/Services.h"
+#include "shell/WindowFit.h"
 #include "support/RecordingSoundOutput.h"
 #include "support/Screenshot.h"
 #include "support/TempFolder.h"
 #include "support/WidgetClicks.h"
+#include "support/WindowFitCheck.h"
 
 namespace ovanta {
 namespace {
@@ -199,6 +207,72 @@ TEST(RiskWindow, RunsEveryCalculatorAndChartFromTheTablesCommand) {
     EXPECT_TRUE(b.Svc.Tools.Open(QStringLiteral("Risk of Ruin Calculator"), {table, b.Run, b.Svc}));
     EXPECT_TRUE(walked);
     EXPECT_EQ(introduced, std::vector<int>{122});
+}
+
+// Run by ChartReadsWholeOnSmallScreens on each screen: the ten-line chart, drawn from the Charts
+// band, shows its axis titles whole and every legend entry, scrolled to where the screen is short.
+TEST(RiskWindowChild, ChartReadsWholeOnThisScreen) {
+    if (!test::InScreenChild()) GTEST_SKIP() << "runs inside RiskWindow.ChartReadsWholeOnSmallScreens";
+    RiskBench b;
+    frmDS16 w(b.Run, b.Svc);
+    WindowFit fit;
+    qApp->installEventFilter(&fit);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.Tool("Risk")->trigger();
+    w.Tool("Goal/Bankroll/Risk")->trigger();
+    ASSERT_TRUE(w.LastSweep().Completed) << w.LastSweep().Message;
+    QApplication::processEvents();
+
+    const QRect screen = w.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(w.frameGeometry())) << "the window lies off the screen";
+    // Where the window scrolls, the chart at its foot is scrolled to; it must then show whole.
+    QChartView& view = w.ChartView();
+    QWidget* shown = &w;
+    for (QWidget* p = view.parentWidget(); p != nullptr && p != &w; p = p->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(p)) {
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            shown = scroll->viewport();
+            break;
+        }
+    }
+    QApplication::processEvents();
+    const QRect visible = shown->rect();
+    EXPECT_TRUE(visible.contains(QRect(view.mapTo(shown, QPoint()), view.size())))
+        << "the chart cannot be brought whole into view";
+
+    QChart& chart = *view.chart();
+    // A vertical axis title shorter than the plot's height shows whole, not as "...".
+    const QAbstractAxis* y = chart.axes(Qt::Vertical).value(0);
+    ASSERT_NE(y, nullptr);
+    const int yTitle = QFontMetrics(y->titleFont()).horizontalAdvance(y->titleText());
+    EXPECT_GE(chart.plotArea().height(), yTitle)
+        << "the plot is too low for \"" << y->titleText().toStdString() << "\"";
+    // Every entry of the legend lies inside it: an entry the legend has no room for is clipped
+    // away, and the legend offers no scroll bar.
+    const QLegend& legend = *chart.legend();
+    const QRectF inLegend = legend.mapRectToScene(legend.rect()).adjusted(-1, -1, 1, 1);
+    QStringList entries;
+    const QList<QGraphicsItem*> top = legend.childItems();
+    std::vector<const QGraphicsItem*> items(top.begin(), top.end());
+    while (!items.empty()) {
+        const QGraphicsItem* item = items.back();
+        items.pop_back();
+        for (const QGraphicsItem* child : item->childItems())
+            items.push_back(child);
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(item);
+        if (text != nullptr && text->isVisible() && inLegend.contains(text->sceneBoundingRect()))
+            entries << text->toPlainText();
+    }
+    EXPECT_EQ(entries.size(), 10) << "legend entries shown whole: " << entries.join(", ").toStdString();
+    test::SaveScreenshot(w, QStringLiteral("calculators/frmDS16-chart-%1").arg(test::ScreenName()));
+    w.close();
+}
+
+// The chart on the smallest screen the program sizes itself for, and on the next.
+TEST(RiskWindow, ChartReadsWholeOnSmallScreens) {
+    if (test::InScreenChild()) GTEST_SKIP();
+    test::RunAtScreens(QStringLiteral("RiskWindowChild.*"), {QSize(800, 600), QSize(1024, 768)});
 }
 
 }  // namespace
