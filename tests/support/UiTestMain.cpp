@@ -13,7 +13,7 @@ namespace {
 // that ended with it are named, and the run fails at its end.
 class WorkingFolderWatch : public ::testing::EmptyTestEventListener, public ::testing::Environment {
   public:
-    WorkingFolderWatch() : m_seen(Look()) {}
+    WorkingFolderWatch() : m_folder(std::filesystem::current_path()), m_seen(Look()) {}
 
     void OnTestEnd(const ::testing::TestInfo& info) override {
         std::map<std::string, std::filesystem::file_time_type> now = Look();
@@ -29,21 +29,22 @@ class WorkingFolderWatch : public ::testing::EmptyTestEventListener, public ::te
 
     void TearDown() override {
         for (const std::string& fault : m_faults)
-            ADD_FAILURE() << "A test wrote into the working folder " << std::filesystem::current_path()
-                          << ": " << fault;
+            ADD_FAILURE() << "A test wrote into the working folder " << m_folder << ": " << fault;
     }
 
   private:
-    static std::map<std::string, std::filesystem::file_time_type> Look() {
+    // The folder the run started in, also while a test works in another.
+    std::map<std::string, std::filesystem::file_time_type> Look() const {
         std::map<std::string, std::filesystem::file_time_type> entries;
         std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::current_path(), ec)) {
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder, ec)) {
             std::error_code timeError;
             entries[entry.path().filename().string()] = entry.last_write_time(timeError);
         }
         return entries;
     }
 
+    std::filesystem::path m_folder;
     std::map<std::string, std::filesystem::file_time_type> m_seen;
     std::vector<std::string> m_faults;
 };
