@@ -49,7 +49,11 @@ class NoFollowUp final : public CasinoApplyFollowUp {
 // not built yet, listed here window by window.
 class BalloonKeys : public ::testing::Test {
   protected:
-    BalloonKeys() { services.Messages.InstallTestAnswers(); }
+    BalloonKeys() {
+        services.Messages.InstallTestAnswers();
+        // User Setup reads and starts its files in the run's data folder, as the start-up gives it.
+        game.Start.DataFolder = services.DataFolder;
+    }
 
     static std::set<std::string> Missing(const QWidget& window, BalloonWindow list) {
         std::set<std::string> names;
