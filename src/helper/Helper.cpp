@@ -86,7 +86,10 @@ void Helper::FollowModal() {
 }
 
 void Helper::KeepClear(const QWidget* first) {
-    if (m_state.Missing || !m_figure || !m_figure->isVisible() || m_figure->x() < -1) return;
+    // Wholly off the screen she is off on purpose (hidden during play); a figure dragged or left
+    // partly off it is brought back whole.
+    if (m_state.Missing || !m_figure || !m_figure->isVisible() || m_figure->x() + m_figure->width() <= 1)
+        return;
     if (first == nullptr) first = QApplication::activeModalWidget();
     std::vector<HelperBox> dialogs;
     const auto boxOf = [](const QWidget& w) {
@@ -99,6 +102,15 @@ void Helper::KeepClear(const QWidget* first) {
             dialogs.push_back(boxOf(*w));
     const QRect at = m_figure->geometry();
     const QSize screen = ScreenSize();
+    if ((at.x() < 0 || at.right() >= screen.width()) && at.x() < screen.width()) {
+        // Partly off the screen her words go unseen: she stands at the nearest whole place on it
+        // over none of the windows' controls, else wholly off it.
+        const std::optional<HelperPlace> place = HelperPlaceAmongControls(
+            {at.x(), at.y(), at.width(), at.height()}, DialogControlBoxes(), screen.width(), screen.height());
+        m_figure->move(place ? QPoint(place->X, place->Y) : QPoint(-at.width(), at.y()));
+        if (m_figure->BalloonShown()) m_figure->PlaceBalloon();
+        return;
+    }
     std::optional<HelperPlace> place =
         HelperClearPlace({at.x(), at.y(), at.width(), at.height()}, dialogs, screen.width(), screen.height());
     if (!place) {
@@ -207,15 +219,17 @@ bool Helper::GreetBeside(QWidget& window, bool firstUse) {
     int x = (frame.left() - m_figure->width()) / 2;
     if (x < 0) x += 18;
     m_figure->move(x, frame.top() + (frame.height() - m_figure->height()) / 2);
+    // A window too wide to leave her room on its left would have her stand partly off the screen,
+    // her words unseen: she stands wholly on it, clear of the window or at least of its controls.
+    const QSize screen = ScreenSize();
+    const bool partlyOff = m_figure->x() < 0 || m_figure->y() < 0 ||
+                           m_figure->x() + m_figure->width() > screen.width() ||
+                           m_figure->y() + m_figure->height() > screen.height();
     const QPointer<QWidget> alive(&window);
     m_waits.PausableWait(0.5);
     if (!m_figure || !alive) return false;
     m_figure->show();
-    // A window too wide to leave her room on its left would have her stand partly off the screen,
-    // her words unseen: she stands wholly on it, clear of the window or at least of its controls.
-    const QSize screen = ScreenSize();
-    if (m_figure->x() < 0 || m_figure->y() < 0 || m_figure->x() + m_figure->width() > screen.width() ||
-        m_figure->y() + m_figure->height() > screen.height()) {
+    if (partlyOff) {
         // Clear of what takes clicks on any of its pages: she stays there while its pages turn.
         std::vector<HelperBox> controls;
         const QPoint origin = window.mapToGlobal(QPoint(0, 0));

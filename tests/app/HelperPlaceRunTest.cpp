@@ -136,10 +136,25 @@ TEST_F(HelperPlaceChild, OnTheScreenOverTheTable) {
     test::SystemInput::Settle(300);
     ExpectStandsWell(*helper, table, stacking, "the wizard closed");
 
+    // Settings, about as wide as the small screen, leaves her no room beside it: she stands wholly
+    // on the screen over none of its buttons, or wholly off it.
     bool settingsSeen = false;
     test::WhenShown<frmenvopt>(
         [&](frmenvopt& settings) {
             test::SystemInput::Settle(300);
+            const QRect at = helper->Figure()->frameGeometry();
+            const QRect screenBox = QGuiApplication::primaryScreen()->geometry();
+            const bool offScreen = !at.intersects(screenBox);
+            EXPECT_TRUE(offScreen || screenBox.contains(at))
+                << "beside Settings she stands at " << at.x() << "," << at.y() << " (" << at.width() << "x"
+                << at.height() << ")";
+            QStringList covered;
+            for (const QAbstractButton* button : settings.findChildren<QAbstractButton*>())
+                if (!offScreen && button->isVisible() && button->isEnabled() &&
+                    at.intersects(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())))
+                    covered << button->objectName();
+            EXPECT_TRUE(covered.isEmpty())
+                << "beside Settings she covers " << covered.join(", ").toStdString();
             auto* ok = settings.findChild<QWidget*>(QStringLiteral("cmdOptOK"));
             ASSERT_NE(ok, nullptr);
             test::SystemInput::Click(*ok, ok->rect().center());

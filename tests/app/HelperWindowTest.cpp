@@ -616,6 +616,35 @@ void ExpectClearOf(const HelperFigure& figure, const QWidget& dialog) {
     ExpectBoxClearOf(figure.frameGeometry(), dialog, "figure");
 }
 
+// Dragged two thirds off the screen's left edge, she stands wholly on the screen again once a
+// window opens over the table, over none of its controls.
+TEST_F(HelperWindowTest, PartlyOffTheScreenSheStandsWholeOnItBesideADialog) {
+    HelperRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.show();
+    run.whole.Activate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.helper->OnScreen(); }, 5000));
+    HelperFigure& figure = *run.helper->Figure();
+    // Where a drag of hers leaves her.
+    figure.move(-figure.width() * 2 / 3, figure.y());
+    QDialog dialog(&run.table);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok->setGeometry(10, 10, 80, 30);
+    dialog.resize(400, 300);
+    bool looked = false;
+    QTimer::singleShot(300, &dialog, [&] {
+        looked = true;
+        const QRect at = figure.frameGeometry();
+        const QRect screen = figure.screen()->geometry();
+        EXPECT_TRUE(screen.contains(at))
+            << "she stands at " << at.x() << "," << at.y() << " (" << at.width() << "x" << at.height() << ")";
+        ExpectBoxClearOf(at, dialog, "figure");
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_TRUE(looked);
+}
+
 // Run at 1280x1024 by HelperBesideDialogs below: the Ultra-Real table's figure steps aside for every
 // dialog, and a click where she stood reaches the dialog's button.
 TEST_F(HelperBesideDialogsChild, NeverCoversADialogsControls) {
