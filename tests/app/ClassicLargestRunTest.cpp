@@ -46,5 +46,29 @@ TEST_F(ClassicLargestRun, TheDealControlShowsItsMarkLeftOfTheGauge) {
     }
 }
 
+// The mark is a red box in a dark frame: no pixel of it, its corners neither, shows the sheet's
+// white.
+TEST_F(ClassicLargestRun, TheDealControlsMarkHasNoWhiteCorners) {
+    test::ComposedRun run(m_data, m_lock, QStringLiteral("Corners"));
+    ASSERT_TRUE(run.StartTable());
+    PlayerRecord& p = run.game.Player();
+    SetOption(p, Opt::UltraReal, false);
+    // The mark's box at 1024 and at 1280, dealer at the top.
+    const struct {
+        std::int16_t SizeClass;
+        QRect Mark;
+    } sizes[] = {{2, {3, 12, 14, 21}}, {3, {4, 15, 18, 26}}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.SizeClass);
+        p.SizeClass = size.SizeClass;
+        std::int16_t format = 0;
+        ASSERT_EQ(SwitchTableFormat(format, run.game, run.services, run.table), "");
+        const QImage& bar = run.services.Surfaces.cmdcont;
+        const QRect& m = size.Mark;
+        for (const QPoint corner : {m.topLeft(), m.topRight(), m.bottomLeft(), m.bottomRight()})
+            EXPECT_LT(qGray(bar.pixel(corner)), 128) << "corner " << corner.x() << "," << corner.y();
+    }
+}
+
 }  // namespace
 }  // namespace ovanta

@@ -166,7 +166,10 @@ QImage ShoeFront(int w, int h) {
 }
 
 QImage Indicator(int w, int h) {
+    // The glyph is copied onto the bar whole: the corners the rounded frame leaves are the frame's
+    // black, not the sheet's white.
     QImage img = White(w, h);
+    img.fill(Qt::black);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1));
