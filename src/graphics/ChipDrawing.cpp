@@ -141,8 +141,9 @@ void DrawBankroll(TableSurfaces& t, ChipTable& c, Money amount, Money tableMinim
     for (int k = 0; k < 7; ++k) {
         const auto ku = static_cast<std::size_t>(k);
         if (c.BankChipCounts[ku] == c.BankChipsShown[ku]) continue;
-        c.BankChipsShown[ku] = c.BankChipCounts[ku];
+        // Only a stack drawn now counts as shown: another changed one waits for its own drawing.
         if (stack != -1 && stack != k) continue;
+        c.BankChipsShown[ku] = c.BankChipCounts[ku];
         int room = t.DealerSide == 0 ? c.BankPos[3].Y - c.BankPos[0].Y : c.BankPos[3].Y - c.BankPos[4].Y;
         if (k == 6) room *= 2;
         if (k == 0 && t.DealerSide != 0) room = RoundPixel(room - 5 * c.LayoutScale);

@@ -84,5 +84,22 @@ TEST_F(ChipDrawingTest, BankrollStacksAndText) {
     EXPECT_TRUE(textDrawn);
 }
 
+// A stack drawn alone leaves the other changed stacks to be drawn: they are not taken as drawn.
+TEST_F(ChipDrawingTest, AStackDrawnAloneLeavesTheOthersToBeDrawn) {
+    DrawBankroll(t, chips, Money::FromWhole(1000), Money::FromWhole(5), -1, 0);
+    const int zeroBefore = chips.BankChipCounts[0];
+    chips.BankChipCounts[0] = zeroBefore + 2;
+    chips.BankChipCounts[1] -= 1;
+    DrawBankroll(t, chips, Money::FromWhole(1000), Money::FromWhole(5), 1, 0);
+    EXPECT_EQ(chips.BankChipsShown[1], chips.BankChipCounts[1]);
+    EXPECT_EQ(chips.BankChipsShown[0], zeroBefore) << "stack 0 was taken as drawn";
+
+    // Its own turn draws it: the top chip of the taller stack stands above the old top.
+    t.theback.fill(kFelt);
+    DrawBankroll(t, chips, Money::FromWhole(1000), Money::FromWhole(5), 0, 0);
+    const int top = 540 - (zeroBefore + 1) * chips.ChipStep;
+    EXPECT_NE(CentreOfChipAt(100, top), kFelt);
+}
+
 }  // namespace
 }  // namespace ovanta
