@@ -261,6 +261,9 @@ TEST_F(TableHooksTest, TheErrorInfoKeyReachesTheErrorPanel) {
 TEST_F(TableHooksTest, TheStepTimerDealsAfterTheBettingWindow) {
     HookedRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start());
+    // The timer is armed only once the table's first activation has started the game, which a
+    // loaded machine delivers late.
+    ASSERT_TRUE(QTest::qWaitFor([&run] { return run.game.Table.GameStarted; }, 30000));
     SetOption(run.game.Player(), Opt::DealerDoesntWaitForBet, true);
     run.game.Start.Run.BetInsureTime = 0.05f;
     TableModel& t = run.game.Table;
