@@ -130,7 +130,7 @@ void StoreFlashOptions(const FlashDrillOptions& o, PlayerRecord& record) {
 
 std::string FlashStepText(int hands) {
     static const std::array<const char*, 7> kCaptions = {
-        "Default Hands",        "Play Errors",      "Mask", "Illustrious 18", "Drill Errors",
+        "Default Hands",        "Play Errors",       "Mask", "Illustrious 18", "Drill Errors",
         "Drill && Play Errors", "Hands with Indexes"};
     return kCaptions[static_cast<std::size_t>(std::clamp(hands, 0, 6))];
 }

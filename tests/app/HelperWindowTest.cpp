@@ -544,12 +544,8 @@ TEST_F(HelperWindowTest, MenuWindowsIntroduceThemselvesOrMoveHerAway) {
         const char* Tool;
         int Screen;  // 0: the window moves her off the screen
     } cases[] = {
-        {"seat selection", 180},
-        {"advantage calculator", 150},
-        {"cmdtray", 161},
-        {"dealer probabilities", 0},
-        {"over/under strategy", 0},
-        {"deck edit", 0},
+        {"seat selection", 180},     {"advantage calculator", 150}, {"cmdtray", 161},
+        {"dealer probabilities", 0}, {"over/under strategy", 0},    {"deck edit", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Tool);
