@@ -207,9 +207,17 @@ TEST_F(HelperPlaceChild, OverTheWizardOfAnOrdinaryTable) {
 TEST_F(HelperPlaceChild, GreetsTheNewPlayerOnTheScreen) {
     if (!test::InScreenChild()) GTEST_SKIP() << "runs inside HelperPlace.AtTheSmallScreens";
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // Each page is looked at too as the walk reaches it: a page introduced as it turns.
+    std::function<void()> lookNow;
     test::WholeProgram whole(
-        m_data, m_lock, [](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Greet Test"), 0); }, nullptr,
-        {}, test::TestMachine{screen.size()});
+        m_data, m_lock,
+        [&lookNow](frmwho& who) {
+            test::WalkNewUser(who, QStringLiteral("Greet Test"), 0, {}, [&lookNow](frmwho&) {
+                test::SystemInput::Settle(50);
+                if (lookNow) lookNow();
+            });
+        },
+        nullptr, {}, test::TestMachine{screen.size()});
     Helper* helper = whole.program.TheHelper();
     ASSERT_NE(helper, nullptr);
     ASSERT_FALSE(helper->Missing());
@@ -220,7 +228,7 @@ TEST_F(HelperPlaceChild, GreetsTheNewPlayerOnTheScreen) {
     QStringList faults;
     QTimer look;
     look.setInterval(20);
-    QObject::connect(&look, &QTimer::timeout, [&] {
+    lookNow = [&] {
         const HelperFigure* figure = helper->Figure();
         auto* who = qobject_cast<frmwho*>(QApplication::activeModalWidget());
         if (figure == nullptr || who == nullptr) return;
@@ -266,7 +274,8 @@ TEST_F(HelperPlaceChild, GreetsTheNewPlayerOnTheScreen) {
             if (button->isVisible() &&
                 outline.intersects(QRect(button->mapToGlobal(QPoint()), button->size())))
                 faults << QStringLiteral("she covers ") + button->objectName();
-    });
+    };
+    QObject::connect(&look, &QTimer::timeout, lookNow);
     look.start();
     ASSERT_TRUE(whole.program.Start().Continue);
     look.stop();
