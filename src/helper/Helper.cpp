@@ -44,7 +44,21 @@ bool Helper::eventFilter(QObject* watched, QEvent* event) {
     if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize && type != QEvent::Hide)
         return false;
     // Every widget's moves pass here: only top-level dialogs count, checked cheapest first.
-    if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow()) return false;
+    if (!watched->isWidgetType()) return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    if (!widget->isWindow()) {
+        // A dialog's page turned under her words (introduced as it turns): they step off what it
+        // shows now.
+        if (type == QEvent::Show && !m_balloonPending && m_figure && m_figure->BalloonShown() &&
+            qobject_cast<QDialog*>(widget->window()) != nullptr) {
+            m_balloonPending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_balloonPending = false;
+                if (m_figure && m_figure->BalloonShown()) m_figure->PlaceBalloon();
+            });
+        }
+        return false;
+    }
     auto* dialog = qobject_cast<QDialog*>(watched);
     if (dialog == nullptr) return false;
     if (type == QEvent::Hide) {

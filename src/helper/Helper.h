@@ -111,6 +111,7 @@ class Helper : public QObject {
     std::unique_ptr<HelperFigure> m_figure;
     QPointer<QWidget> m_lastWindow;
     bool m_clearPending = false;
+    bool m_balloonPending = false;
 };
 
 }  // namespace ovanta

@@ -2,6 +2,7 @@
 
 #include <qpa/qplatformnativeinterface.h>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QBitmap>
 #include <QContextMenuEvent>
@@ -225,7 +226,8 @@ std::vector<HelperBox> DialogInputBoxes() {
         if (!w->isVisible() || w->isMinimized() || qobject_cast<const QDialog*>(w) == nullptr) continue;
         for (const QWidget* control : w->findChildren<QWidget*>()) {
             if (!control->isVisible() || (qobject_cast<const QAbstractButton*>(control) == nullptr &&
-                                          qobject_cast<const QLineEdit*>(control) == nullptr))
+                                          qobject_cast<const QLineEdit*>(control) == nullptr &&
+                                          qobject_cast<const QAbstractItemView*>(control) == nullptr))
                 continue;
             const QPoint at = control->mapToGlobal(QPoint(0, 0));
             boxes.push_back({at.x(), at.y(), control->width(), control->height()});
@@ -254,11 +256,26 @@ bool HelperFigure::PlaceBalloon() {
             screenSize.width(), screenSize.height());
     };
     std::optional<HelperBalloonPlace> place = clearOf(dialogs);
-    // A dialog as large as the screen: her words go where none of its controls lies under them.
-    if (!place && !dialogs.empty()) place = clearOf(DialogControlBoxes());
-    // A small screen with a large dialog (User Setup at 800x600): her words may cover a list or a
-    // text, never a button or a box to type in.
-    if (!place && !dialogs.empty()) place = clearOf(DialogInputBoxes());
+    // A dialog as large as the screen: her words go where none of its controls lies under them, a
+    // list or tree taking clicks as a whole, not only where its scroll bars lie.
+    const std::vector<HelperBox> inputs = dialogs.empty() ? std::vector<HelperBox>{} : DialogInputBoxes();
+    if (!place && !dialogs.empty()) {
+        std::vector<HelperBox> controls = DialogControlBoxes();
+        controls.insert(controls.end(), inputs.begin(), inputs.end());
+        place = clearOf(controls);
+    }
+    // A small screen with a large dialog (User Setup at 800x600): her words stand apart from her,
+    // under or over the dialog, else where they cover no button, box to type in or list.
+    if (!place && !dialogs.empty()) {
+        const HelperBox figure{origin.x(), origin.y(), width(), height()};
+        const auto heightFor = [this](int w) { return m_balloon->HeightAt(w); };
+        place = HelperBalloonApartPlace(figure, HelperBalloon::FullWidth(), heightFor, dialogs, dialogs,
+                                        screenSize.width(), screenSize.height());
+        if (!place)
+            place = HelperBalloonApartPlace(figure, HelperBalloon::FullWidth(), heightFor, dialogs, inputs,
+                                            screenSize.width(), screenSize.height());
+        if (!place) place = clearOf(inputs);
+    }
     if (!place) {
         m_balloon->hide();
         return false;

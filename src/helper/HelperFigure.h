@@ -22,7 +22,8 @@ class HelperBalloon;
 // Where a click reaches the dialogs on the screen: the screen boxes of their visible, enabled
 // widgets that hold no other widget, and of their title bars.
 std::vector<HelperBox> DialogControlBoxes();
-// The screen boxes of the dialogs' shown buttons and text boxes: what her words never cover.
+// The screen boxes of the dialogs' shown buttons, text boxes, lists and trees: what her words
+// never cover.
 std::vector<HelperBox> DialogInputBoxes();
 
 // Whether a window with a see-through background shows as one on `platform`. On X only a

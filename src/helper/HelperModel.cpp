@@ -146,6 +146,49 @@ std::optional<HelperBalloonPlace> HelperBalloonClearPlace(const HelperBox& figur
     return std::nullopt;
 }
 
+std::optional<HelperBalloonPlace> HelperBalloonApartPlace(const HelperBox& figure, int width,
+                                                          const std::function<int(int)>& heightFor,
+                                                          const std::vector<HelperBox>& dialogs,
+                                                          const std::vector<HelperBox>& obstacles,
+                                                          int screenW, int screenH) {
+    constexpr int kStep = 8;
+    const int centre = figure.X + figure.W / 2;
+    const int middle = figure.Y + figure.H / 2;
+    std::optional<HelperBalloonPlace> best;
+    long long bestDistance = 0;
+    // Wider before narrower: a strip under a dialog is short, and a wider balloon is lower.
+    for (const int w : {width, width * 3 / 2, width * 2}) {
+        if (w > screenW) break;
+        const int h = heightFor(w);
+        std::vector<int> ys = {0, screenH - h};
+        for (const HelperBox& d : dialogs) {
+            ys.push_back(d.Y + d.H);
+            ys.push_back(d.Y - h);
+        }
+        for (const int y : ys) {
+            if (y < 0 || y + h > screenH) continue;
+            for (int x = 0; x + w <= screenW; x += kStep) {
+                const HelperBox at{x, y, w, h};
+                if (Overlap(at, figure) || std::any_of(obstacles.begin(), obstacles.end(),
+                                                       [&](const HelperBox& o) { return Overlap(at, o); }))
+                    continue;
+                // Distance from her middle to the balloon's nearest point.
+                const long long dx = std::max({0, x - centre, centre - (x + w)});
+                const long long dy = std::max({0, y - middle, middle - (y + h)});
+                const long long distance = dx * dx + dy * dy;
+                if (!best || distance < bestDistance) {
+                    const bool down = y + h / 2 < middle;
+                    best = HelperBalloonPlace{
+                        x, y, w, std::clamp(centre - x, std::min(20, w / 2), std::max(w / 2, w - 20)), down};
+                    bestDistance = distance;
+                }
+            }
+        }
+        if (best) return best;
+    }
+    return best;
+}
+
 std::int16_t HelperSizeForClass(int sizeClass) {
     if (sizeClass >= 3) return 212;
     if (sizeClass == 2) return 179;

@@ -85,6 +85,16 @@ std::optional<HelperBalloonPlace> HelperBalloonClearPlace(const HelperBox& figur
                                                           const std::vector<HelperBox>& dialogs, int screenW,
                                                           int screenH);
 
+// Where the balloon stands when no place beside the figure is clear (a small screen with a large
+// dialog): apart from her, against the top or bottom edge of a dialog or of the screen, nearest to
+// her first, up to twice `width` wide, clear of `obstacles` and of the figure; the tail points
+// toward her. None when no such place lies on the screen.
+std::optional<HelperBalloonPlace> HelperBalloonApartPlace(const HelperBox& figure, int width,
+                                                          const std::function<int(int)>& heightFor,
+                                                          const std::vector<HelperBox>& dialogs,
+                                                          const std::vector<HelperBox>& obstacles,
+                                                          int screenW, int screenH);
+
 // The figure's size for the table's size class (1..3), and how far it stands above the table.
 std::int16_t HelperSizeForClass(int sizeClass);
 int HelperRaise(int size);

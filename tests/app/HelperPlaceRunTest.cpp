@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -200,13 +202,22 @@ TEST_F(HelperPlaceChild, OverTheWizardOfAnOrdinaryTable) {
 }
 
 // A new player's first User Setup, as main() starts it: she greets standing wholly on the screen
-// beside it, her words shown, and covers none of its controls.
+// beside it, her words shown, and covers none of its controls; none of her words on its pages
+// covers what the player clicks or types in.
 TEST_F(HelperPlaceChild, GreetsTheNewPlayerOnTheScreen) {
     if (!test::InScreenChild()) GTEST_SKIP() << "runs inside HelperPlace.AtTheSmallScreens";
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    // Each page is looked at too as the walk reaches it: a page introduced as it turns.
+    std::function<void()> lookNow;
     test::WholeProgram whole(
-        m_data, m_lock, [](frmwho& who) { test::WalkNewUser(who, QStringLiteral("Greet Test"), 0); }, nullptr,
-        {}, test::TestMachine{screen.size()});
+        m_data, m_lock,
+        [&lookNow](frmwho& who) {
+            test::WalkNewUser(who, QStringLiteral("Greet Test"), 0, {}, [&lookNow](frmwho&) {
+                test::SystemInput::Settle(50);
+                if (lookNow) lookNow();
+            });
+        },
+        nullptr, {}, test::TestMachine{screen.size()});
     Helper* helper = whole.program.TheHelper();
     ASSERT_NE(helper, nullptr);
     ASSERT_FALSE(helper->Missing());
@@ -217,12 +228,33 @@ TEST_F(HelperPlaceChild, GreetsTheNewPlayerOnTheScreen) {
     QStringList faults;
     QTimer look;
     look.setInterval(20);
-    QObject::connect(&look, &QTimer::timeout, [&] {
+    lookNow = [&] {
         const HelperFigure* figure = helper->Figure();
         auto* who = qobject_cast<frmwho*>(QApplication::activeModalWidget());
-        if (figure == nullptr || who == nullptr || who->CurrentPage() > 1 ||
-            !figure->BalloonText().startsWith("Welcome to the world"))
-            return;
+        if (figure == nullptr || who == nullptr) return;
+        // Every balloon while User Setup is up, on any page: on the screen and over none of what
+        // the player clicks or types in.
+        if (figure->BalloonShown()) {
+            const QRect words = figure->Balloon().frameGeometry();
+            const QString said = figure->BalloonText().left(30);
+            if (!screen.contains(words)) faults << QStringLiteral("\"%1\" is off the screen").arg(said);
+            for (const QWidget* control : who->findChildren<QWidget*>()) {
+                if (!control->isVisible() || (qobject_cast<const QAbstractButton*>(control) == nullptr &&
+                                              qobject_cast<const QLineEdit*>(control) == nullptr &&
+                                              qobject_cast<const QAbstractItemView*>(control) == nullptr))
+                    continue;
+                const QRect box(control->mapToGlobal(QPoint()), control->size());
+                if (words.intersects(box))
+                    faults << QStringLiteral("\"%1\" at %2,%3 (%4x%5) covers %6")
+                                  .arg(said)
+                                  .arg(words.x())
+                                  .arg(words.y())
+                                  .arg(words.width())
+                                  .arg(words.height())
+                                  .arg(control->objectName());
+            }
+        }
+        if (who->CurrentPage() > 1 || !figure->BalloonText().startsWith("Welcome to the world")) return;
         ++looks;
         const QRect at = figure->frameGeometry();
         if (!screen.contains(at))
@@ -242,7 +274,8 @@ TEST_F(HelperPlaceChild, GreetsTheNewPlayerOnTheScreen) {
             if (button->isVisible() &&
                 outline.intersects(QRect(button->mapToGlobal(QPoint()), button->size())))
                 faults << QStringLiteral("she covers ") + button->objectName();
-    });
+    };
+    QObject::connect(&look, &QTimer::timeout, lookNow);
     look.start();
     ASSERT_TRUE(whole.program.Start().Continue);
     look.stop();

@@ -166,6 +166,26 @@ TEST(HelperPlace, BalloonClearOfEveryDialog) {
             << c.what;
 }
 
+// With no room beside her (a 212 figure left of User Setup at 800x600) the balloon stands apart, in
+// the strip below the dialog, its tail up toward her; wider where the strip is short.
+TEST(HelperPlace, BalloonApartFromHer) {
+    const auto heightFor = [](int width) { return 24000 / width; };
+    const HelperBox figure{0, 159, 212, 212};
+    struct Case {
+        const char* what;
+        HelperBox dialog;
+        std::optional<HelperBalloonPlace> want;
+    };
+    const Case cases[] = {
+        {"below the dialog", {70, 25, 640, 470}, HelperBalloonPlace{0, 495, 240, 106, false}},
+        {"a short strip: wider", {70, 25, 640, 520}, HelperBalloonPlace{0, 545, 480, 106, false}},
+        {"the dialog fills the screen", {0, 0, 800, 600}, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HelperBalloonApartPlace(figure, 240, heightFor, {c.dialog}, {c.dialog}, 800, 600), c.want)
+            << c.what;
+}
+
 TEST(HelperSize, BySizeClass) {
     EXPECT_EQ(HelperSizeForClass(1), 143);
     EXPECT_EQ(HelperSizeForClass(2), 179);
