@@ -62,6 +62,26 @@ struct PaintHost : FakeShuffleHost {
     ImmediateWaits Pauses;
 };
 
+// Holds the analysis worker at its first progress until Go(); going out of scope lets it go, so
+// declared after the window it still lets the worker go before the window joins it.
+struct HeldWorker {
+    std::promise<void> promise;
+    std::shared_future<void> released = promise.get_future().share();
+    std::atomic<bool> held = false;
+    bool done = false;
+    explicit HeldWorker(frmSTAnal& w) {
+        w.WorkerProgressHook = [this, gate = released](int) {
+            held = true;
+            gate.wait();
+        };
+    }
+    void Go() {
+        if (!done) promise.set_value();
+        done = true;
+    }
+    ~HeldWorker() { Go(); }
+};
+
 struct Fixture {
     Fixture() { host.Record.AnalysisSettings[S::PrecisionMode] = 2; }
     testing::TempFolder folder;
@@ -376,24 +396,9 @@ TEST(frmSTAnal, CancelStopsAtTheNextRunAndHandsTheRunOver) {
     Fixture f;
     frmSTAnal w(f.host, Script(kRiffle), 1, false, 13);
     w.show();
-    // Declared after the window, so a failed check still lets the worker go before the join.
-    struct Release {
-        std::promise<void> promise;
-        bool done = false;
-        void Go() {
-            if (!done) promise.set_value();
-            done = true;
-        }
-        ~Release() { Go(); }
-    } release;
-    std::shared_future<void> released = release.promise.get_future().share();
-    std::atomic<bool> held = false;
-    w.WorkerProgressHook = [&held, released](int) {
-        held = true;
-        released.wait();
-    };
+    HeldWorker release(w);
     Click(w, "DoAn");
-    QTRY_VERIFY(held.load());
+    QTRY_VERIFY(release.held.load());
     EXPECT_TRUE(w.Running());
     EXPECT_TRUE(Child<QProgressBar>(w, "Progress")->isVisible());
     test::SaveScreenshot(w, QStringLiteral("shuffle/frmSTAnal-progress"));
@@ -413,23 +418,9 @@ TEST(frmSTAnal, TheKindStaysWhileTheRunsGoOn) {
     frmSTAnal w(f.host, Script(kRiffle), 1, false, 13);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    struct Release {
-        std::promise<void> promise;
-        bool done = false;
-        void Go() {
-            if (!done) promise.set_value();
-            done = true;
-        }
-        ~Release() { Go(); }
-    } release;
-    std::shared_future<void> released = release.promise.get_future().share();
-    std::atomic<bool> held = false;
-    w.WorkerProgressHook = [&held, released](int) {
-        held = true;
-        released.wait();
-    };
+    HeldWorker release(w);
     Click(w, "DoAn");
-    QTRY_VERIFY(held.load());
+    QTRY_VERIFY(release.held.load());
     auto* aces = Child<QRadioButton>(w, "optAnal(1)");
     test::SystemInput::Click(*aces, aces->rect().center());
     test::SystemInput::Settle(50);
