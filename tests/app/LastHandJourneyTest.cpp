@@ -28,6 +28,17 @@ using test::ExitDriver;
 using test::Journey;
 using test::TableFamily;
 
+// A bet by mouse, 18 against the dealer's 9 dealt by the bar's Deal, a stand, and the next betting.
+void StandOnEighteen(Journey& j) {
+    ASSERT_TRUE(j.BetByMouse()) << j.State();
+    ASSERT_TRUE(j.StackDeal({10, 8}, 9, 10));
+    ASSERT_TRUE(j.Do(test::TableAction::Deal, test::InputWay::TableButton)) << j.State();
+    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    j.Tap('s');
+    ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+    ASSERT_TRUE(j.UntilBet()) << j.State();
+}
+
 class LastHandJourney : public test::ProgramTest {
   protected:
     // Opens the table's File menu as a person does (the Menu tool, then File) and reads whether
@@ -118,15 +129,7 @@ TEST_P(LastHandDealing, TheTableDealsAfterEveryLastHand) {
         p.DealerSpeeds[1] = 60;
         p.DealerSpeeds[2] = 50;
     }));
-    const auto playRound = [&j] {
-        ASSERT_TRUE(j.BetByMouse()) << j.State();
-        ASSERT_TRUE(j.StackDeal({10, 8}, 9, 10));
-        ASSERT_TRUE(j.Do(test::TableAction::Deal, test::InputWay::TableButton)) << j.State();
-        ASSERT_TRUE(j.UntilDecision()) << j.State();
-        j.Tap('s');
-        ASSERT_TRUE(j.UntilRoundOver()) << j.State();
-        ASSERT_TRUE(j.UntilBet()) << j.State();
-    };
+    const auto playRound = [&j] { StandOnEighteen(j); };
     ASSERT_TRUE(j.UntilBet()) << j.State();
     playRound();
     playRound();
@@ -153,13 +156,7 @@ TEST_F(LastHandJourney, TheHelperCoversNoCardOfTheLastHand) {
     ASSERT_NE(helper->Figure(), nullptr);
     helper->Figure()->SetVoice(false);
     ASSERT_TRUE(j.UntilBet()) << j.State();
-    ASSERT_TRUE(j.BetByMouse()) << j.State();
-    ASSERT_TRUE(j.StackDeal({10, 8}, 9, 10));
-    ASSERT_TRUE(j.Do(test::TableAction::Deal, test::InputWay::TableButton)) << j.State();
-    ASSERT_TRUE(j.UntilDecision()) << j.State();
-    j.Tap('s');
-    ASSERT_TRUE(j.UntilRoundOver()) << j.State();
-    ASSERT_TRUE(j.UntilBet()) << j.State();
+    StandOnEighteen(j);
 
     // The card places of the last hand on the screen.
     std::vector<std::pair<int, QRect>> cards;
