@@ -180,12 +180,15 @@ struct CardDraw {
     }
 
     int AnimSteps() const { return C.Face.SizeClass < 2 ? 3 : 2; }
+    // The turns and moves of the dealer's cards keep the pace of a deal from the shoe.
+    double TurnWait() const { return DealPacingFor(C.Options.PlayerSpeed, C.Face.SizeClass).Wait; }
 
     // The back narrows to nothing beside the card's place, then the face opens from its right edge.
     void TurnInPlace(int x, int y) {
         const int speed = C.Options.PlayerSpeed;
         const int n1 = speed * 3 * AnimSteps();
         const int n2 = speed * AnimSteps() * 2;
+        const double wait = TurnWait();
         EnsureFlipArea();
         RestoreFelt(T, x + W, y, W, H);
         if (!C.Options.FirstDealerCardUp) {
@@ -195,6 +198,7 @@ struct CardDraw {
                 Blit(T.fliparea, 0, 0, was, H, T.theback, x + W, y, Rop::Copy);
                 StretchTo(T.fliparea, {0, 0, now, H}, T.cardarea, {0, 0, W, H});
                 Blit(T.frmtableX, x + W, y, was, H, T.fliparea, 0, 0, Rop::Copy);
+                Frame(wait);
             }
         }
         RestoreFelt(T, x + W, y, W, H);
@@ -205,6 +209,7 @@ struct CardDraw {
             const DrawRect d{RoundPixel(static_cast<double>(k) * W / n2 + x - 1), y,
                              RoundPixel(static_cast<double>(n2 - k) * W / n2), H};
             StretchTo(T.frmtableX, d, T.cardarea, {0, 0, W, H});
+            Frame(wait);
         }
     }
 
@@ -217,11 +222,13 @@ struct CardDraw {
         const int n10 = speed * AnimSteps() * 10;
         const int m = speed * AnimSteps();
         const int n2 = speed * AnimSteps() * 2;
+        const double wait = TurnWait();
         EnsureFlipArea();
         // From step 1 at least: a zero speed would divide 0 by 0 and cast the NaN to a pixel.
         for (int k = std::max(1, RoundPixel(n10 / 3.0)); k <= n10; ++k) {
             const double shown = static_cast<double>(k) * W / n10;
             Blit(T.frmtableX, Fix(x0 - shown), y, Fix(shown), H, T.cardarea, 0, 0, Rop::Copy);
+            Frame(wait);
         }
         C.Waits.Delay(0.1);
         RestoreFelt(T, x0 - W, y, W, H);
@@ -232,6 +239,7 @@ struct CardDraw {
                        RoundPixel(W - static_cast<double>(j) * W / m), H},
                       T.cardarea, {0, 0, W, H});
             Blit(T.frmtableX, x0 - W, y, W, H, T.fliparea, 0, 0, Rop::Copy);
+            Frame(wait);
         }
         Restore(x0 - W, y, W, H);
         Face(false);
@@ -239,6 +247,7 @@ struct CardDraw {
             const DrawRect d{RoundPixel(static_cast<double>(k) * W / n2 / 2 + x0 - W), y,
                              RoundPixel(static_cast<double>(n2 - k) * W / n2), H};
             StretchTo(T.frmtableX, d, T.cardarea, {0, 0, W, H});
+            Frame(wait);
         }
         int px = -1;
         for (int l = 1; l <= m; ++l) {
@@ -246,6 +255,7 @@ struct CardDraw {
             Blit(T.frmtableX, nx, y0, W, H, T.cardarea, 0, 0, Rop::Copy);
             Restore(px, y0, nx - px, H);
             px = nx;
+            C.Frames.ShowFrame();
             C.Waits.Delay(0.002);
         }
     }
@@ -257,6 +267,7 @@ struct CardDraw {
         const Point16 old = C.Layout.CardPos(Slot + 10);
         RestoreFelt(T, old.X, old.Y, W, H);
         const int n8 = C.Options.PlayerSpeed * AnimSteps() * 8;
+        const double wait = TurnWait();
         int px = old.X;
         for (int d = 1; d <= n8; ++d) {
             const int nx = RoundPixel((x - old.X) / (static_cast<double>(n8) / d) + old.X);
@@ -269,6 +280,7 @@ struct CardDraw {
                 Restore(nx + W, y, px - nx, H);
             }
             px = nx;
+            Frame(wait);
         }
         if (old.Y != y) Restore(old.X, old.Y, W, H);
     }
