@@ -1,6 +1,7 @@
 #include "shell/frmtable.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFontMetrics>
@@ -106,6 +107,11 @@ void frmtable::ColorPanels(const QColor& form, const QColor& panelColor) {
     for (QLabel* panel : m_controls->pnltour)
         paint(panel, panelColor);
     paint(m_controls->cmdChips, form);
+    // The shuffle-tracking options: the form's colour round the panel of their boxes.
+    paint(m_peeks->pnlPeekN[PeekPanels::kPanels - 1], form);
+    paint(m_peeks->SSPanel1, panelColor);
+    for (QCheckBox* box : m_peeks->opts)
+        paint(box, panelColor);
 }
 
 void frmtable::LabelStatGrids(const std::function<bool(int grid, int row)>& hidden) {

@@ -186,6 +186,31 @@ TEST_F(TableShuffleTest, TheCardsToolShowsTheTrackingOptionsOnHover) {
     test::SaveScreenshot(run.table, QStringLiteral("app/table-cards-hover"));
 }
 
+// The tracking options shown by the Cards tool take the colour scheme as the table's other panels
+// do: the form's colour round the panel of their boxes, the panel's colour behind the boxes.
+TEST_F(TableShuffleTest, TheTrackingOptionsTakeTheColourScheme) {
+    ShuffleRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    run.table.show();
+    QWidget& canvas = run.table.frmtableX();
+    auto* options = canvas.findChild<QWidget*>(QStringLiteral("pnlPeekN(4)"));
+    auto* boxes = canvas.findChild<QWidget*>(QStringLiteral("SSPanel1(1)"));
+    ASSERT_NE(options, nullptr);
+    ASSERT_NE(boxes, nullptr);
+    run.table.Tools().Tool(QStringLiteral("Controls"), QStringLiteral("Cards"))->hover();
+    ASSERT_TRUE(options->isVisible());
+    const ColorScheme& scheme = run.services.Look.Colors;
+    const auto colour = [](const Rgb& c) { return QColor(c.Red, c.Green, c.Blue); };
+    EXPECT_EQ(options->palette().color(QPalette::Window), colour(scheme.FormColor));
+    // What a person sees: the panel's corner below the spin box, clear of every box.
+    const QImage shown = options->grab().toImage();
+    const QPoint corner = boxes->geometry().bottomRight() - QPoint(3, 3);
+    EXPECT_EQ(QColor(shown.pixel(corner)), colour(scheme.PanelColor));
+    for (auto* box : boxes->findChildren<QCheckBox*>())
+        EXPECT_EQ(box->palette().color(QPalette::Window), colour(scheme.PanelColor))
+            << box->objectName().toStdString();
+}
+
 // Ctrl+T at the table: the shuffle library's nodes carry their file names from then on.
 TEST_F(TableShuffleTest, CtrlTShowsFileNamesInTheShuffleLibrary) {
     ShuffleRun run(m_data, m_lock);
