@@ -122,6 +122,8 @@ class TableInput : public QObject, public TableInputSink {
     void OpenBetBox(bool holdDecision);
     void CloseBetBox();
     void CommitBetBox();
+    // A key the open bet box does not take: it says so, and the amount stays as typed.
+    void RefuseBetBoxKey();
     int BettingHand() const;
     void ReturnSeatBets(int firstHand);
     void PlaceMainBet(int hand, Money amount);

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 
 #include "base/Rounding.h"
@@ -23,6 +25,9 @@ namespace ovanta {
 namespace {
 
 constexpr int kEsc = 27;
+constexpr auto kBetBoxLook = "background: white; color: black;";
+constexpr auto kBetBoxRefusedLook = "background: #d02020; color: white;";
+constexpr auto kBetBoxRefusal = "Whole dollars: type digits only";
 constexpr int kF4 = 115;
 
 // Alt, Ctrl or the logo key held with a key make another key: Alt+F4 is not F4, Alt+H not H.
@@ -108,6 +113,12 @@ bool TableInput::TableKeyPress(QKeyEvent& e) {
     // Keys typed into a dialog's box on the table are the box's own.
     if (QApplication::focusWidget() != nullptr && QApplication::focusWidget()->inherits("QLineEdit"))
         return false;
+    // The box holds whole dollars: a character it does not take ("." on the top row, a letter)
+    // would otherwise vanish and leave an amount the user did not mean.
+    const bool padPoint = e.modifiers().testFlag(Qt::KeypadModifier) && (c == '.' || c == ',');
+    if (m_betBox->isVisible() && c >= 32 && c != 127 && !(c >= '0' && c <= '9') && !padPoint &&
+        !e.isAutoRepeat())
+        RefuseBetBoxKey();
     // A held key's repeats act no more: one press, one action.
     if (!e.isAutoRepeat()) KeyPress(c);
     // Enter, "+" and the table's own keys go no further: a control that ignores them hands them to
@@ -326,6 +337,16 @@ void TableInput::OpenBetBox(bool holdDecision) {
 
 void TableInput::CloseBetBox() {
     m_betBox->hide();
+    m_betBox->setStyleSheet(kBetBoxLook);
+    if (QToolTip::text() == QLatin1String(kBetBoxRefusal)) QToolTip::hideText();
+}
+
+void TableInput::RefuseBetBoxKey() {
+    QApplication::beep();
+    m_betBox->setStyleSheet(kBetBoxRefusedLook);
+    QToolTip::showText(m_betBox->mapToGlobal(QPoint(0, m_betBox->height())),
+                       QString::fromLatin1(kBetBoxRefusal), m_betBox, QRect(), 2500);
+    QTimer::singleShot(600, m_betBox, [box = m_betBox] { box->setStyleSheet(kBetBoxLook); });
 }
 
 void TableInput::ReturnSeatBets(int firstHand) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QToolTip>
 
 #include "Journey.h"
 #include "engine/OptionNumbers.h"
@@ -92,6 +93,32 @@ TEST_F(TableKeysRun, EscClosesTheOpenBetBoxOnly) {
     EXPECT_TRUE(j.Until([&j] { return j.Window().isMinimized(); }, 5000, "the table minimised"));
     j.Window().showNormal();
     j.Settle(200);
+}
+
+// The bet box holds whole dollars. A "." typed on the top row, as in 7.5, is refused where the
+// person sees it, and the amount stays what was typed before it; the numeric pad's point deletes
+// the last digit as before.
+TEST_F(TableKeysRun, TheBetBoxSaysWhatItRefuses) {
+    test::Journey j(m_data, m_lock, test::TableFamily::UltraReal);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) { SetOption(p, Opt::KeypadBetting, true); }));
+    ASSERT_TRUE(j.UntilBet());
+    const QLabel* box = j.Run().program.Input().BetBox();
+    const QString refusal = QStringLiteral("Whole dollars: type digits only");
+    const auto refused = [&refusal] { return QToolTip::isVisible() && QToolTip::text() == refusal; };
+    j.Tap('+');
+    ASSERT_TRUE(j.Until([box] { return box->isVisible(); }, 5000, "the bet box"));
+    EXPECT_FALSE(refused()) << "the + that opened the box was refused";
+    j.Tap('7');
+    ASSERT_TRUE(j.Until([box] { return box->text() == QStringLiteral("7"); }, 5000, "the 7 typed"));
+    EXPECT_FALSE(refused()) << "a digit was refused";
+    j.Tap('.');
+    EXPECT_TRUE(j.Until(refused, 5000, "the point refused"));
+    EXPECT_EQ(box->text(), QStringLiteral("7"));
+    EXPECT_TRUE(box->isVisible());
+    in::TapKey(Qt::Key_Period, Qt::KeypadModifier, QStringLiteral("."));
+    EXPECT_TRUE(j.Until([box] { return box->text().isEmpty(); }, 5000, "the pad's point deleting"));
+    in::TapKey(Qt::Key_Escape);
+    EXPECT_TRUE(j.Until([box] { return !box->isVisible(); }, 5000, "the box closed"));
 }
 
 struct SeatKeyCase {
