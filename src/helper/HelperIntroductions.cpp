@@ -63,7 +63,7 @@ const std::map<int, std::vector<std::string>>& Introductions() {
          {"You will need to select a table format. There are eleven major table formats with hundreds of "
           "modifications. New players should click the table currently on the left."}},
         {103,
-         {"Click on the one of the large buttons to indicate your casino Blackjack expertise. This is used "
+         {"Click on one of the large buttons to indicate your casino Blackjack expertise. This is used "
           "to "
           "change defaults and white out expert options. You can always change this later."}},
         {104,
@@ -83,13 +83,11 @@ const std::map<int, std::vector<std::string>>& Introductions() {
           "Error "
           "if you want to be notified on an error."}},
         {156,
-         {"Counting Drills are used practice high-speed counting and calculations that depend on the count "
-          "and the "
-          "deck depth. Set your desired options and click on Launch."}},
+         {"Counting Drills are used to practice high-speed counting and calculations that depend on the "
+          "count and the deck depth. Set your desired options and click on Launch."}},
         {157,
-         {"Full Table Drills provide counting and calculation drills displaying a full table of cards at one "
-          "once. "
-          "Set your desired options and click on Launch."}},
+         {"Full Table Drills provide counting and calculation drills displaying a full table of cards at "
+          "once. Set your desired options and click on Launch."}},
         {158,
          {"Flashcard Drills are used to practice playing strategy. Set your desired options and click on "
           "Launch."}},
@@ -108,7 +106,7 @@ const std::map<int, std::vector<std::string>>& Introductions() {
         {165,
          {"Welcome to the Blackjack testing machine. Click on General Options to specify options that apply "
           "to all "
-          "drills. Click on one of the five Drills buttons to enter the Drills."}},
+          "drills. Click on one of the seven Drills buttons to enter the Drills."}},
         {167,
          {"You can specify the fields that you want in the database and displayed on the main page. You can "
           "even "
@@ -123,7 +121,7 @@ const std::map<int, std::vector<std::string>>& Introductions() {
           "the "
           "way, you can move me."}},
         {173, {"Use this screen to define keyboard actions"}},
-        {174, {"Click on one your casino's standard limits or create your own."}},
+        {174, {"Click on one of your casino's standard limits or create your own."}},
         {176, {"Here you can see all of your session logs"}},
         {177, {"Use the options below to map casino information. If I am in the way, you can move me."}},
         {178, {"Select a state in the upper right. If I am in the way, you can move me."}},

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,6 +33,7 @@
 #include "engine/Options.h"
 #include "engine/StrategyLoader.h"
 #include "graphics/TableSurfaces.h"
+#include "helper/HelperIntroductions.h"
 #include "layout/PhotoPlaces.h"
 #include "platform/GeneratorFolder.h"
 #include "reports/ReportPages.h"
@@ -101,6 +103,29 @@ std::map<QString, qreal> BarFonts(frmtable& table) {
         if (QWidget* button = bar->widgetForAction(tool))
             fonts[tool->objectName()] = button->font().pointSizeF();
     return fonts;
+}
+
+// The drills screen and the helper's introduction of it name as many drill buttons as the screen
+// offers a person.
+TEST_F(DrillsProgram, TheDrillsIntroductionCountsTheScreensButtons) {
+    DrillsRun run(m_data, m_lock);
+    ASSERT_TRUE(run.StartTable());
+    int offered = 0;
+    QString screenText;
+    DrillsFromTheTable(run, [&](frmdrills& screen) {
+        for (QPushButton* button : screen.DrillButtons)
+            offered += button != nullptr && button->isVisible() && button->isEnabled() ? 1 : 0;
+        for (QLabel* label : screen.findChildren<QLabel*>())
+            if (label->text().contains(QStringLiteral("Drills buttons"))) screenText = label->text();
+    });
+    const char* const words[] = {"zero", "one", "two", "three", "four", "five", "six", "seven", "eight"};
+    ASSERT_GT(offered, 0);
+    ASSERT_LT(offered, 9);
+    const std::string named = std::string("one of the ") + words[offered] + " Drills buttons";
+    EXPECT_NE(screenText.toStdString().find(named), std::string::npos) << screenText.toStdString();
+    const std::vector<std::string> intro = IntroductionTexts(165);
+    ASSERT_EQ(intro.size(), 1u);
+    EXPECT_NE(intro[0].find(named), std::string::npos) << intro[0];
 }
 
 // From the table between rounds: the table is hidden with its signs while the drills are up, and
