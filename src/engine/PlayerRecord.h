@@ -279,9 +279,12 @@ struct PlayerRecord {
     // The money the player left the table with, exact (the Log keeps half dollars), for the next
     // start and for a start whose Log cannot be read. SettledBankrollKept: 0 never written, -1
     // written by the table's close, 1 taken by a start since (the Log may have moved on).
+    // SettledLogRow: the IDNL of the player's last own-money Log row at that close, 0 for none, -1
+    // unknown; the money belongs to the Log only while that row is still the player's last.
     Money SettledBankroll;                                // 2902
     std::int16_t SettledBankrollKept = 0;                 // 2910
-    Reserved<330> Reserved2912;                           // 2912
+    std::int32_t SettledLogRow = 0;                       // 2912
+    Reserved<326> Reserved2916;                           // 2916
     std::int16_t SetupSoundOff = 0;                       // 3242
     std::int16_t PlayerRemoved = 0;                       // 3244
     std::int32_t SideCountStrategyNumber = 0;             // 3246
@@ -501,7 +504,8 @@ struct PlayerRecord {
         v(2894, r.SessionExtremes.BankrollSum);
         v(2902, r.SettledBankroll);
         v(2910, r.SettledBankrollKept);
-        v(2912, r.Reserved2912);
+        v(2912, r.SettledLogRow);
+        v(2916, r.Reserved2916);
         v(3242, r.SetupSoundOff);
         v(3244, r.PlayerRemoved);
         v(3246, r.SideCountStrategyNumber);

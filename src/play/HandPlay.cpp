@@ -190,11 +190,10 @@ bool HandPlay::HitStep() {
             return false;
         case HitNext::Busted:
             CloseHand();
-            // No automatic hit follows a bust, whatever the play-out answers.
-            if (!m_round.ContinuePlayOut()) return false;
+            static_cast<void>(m_round.ContinuePlayOut());  // no automatic hit follows a bust, on or not
             return false;
         case HitNext::Finish:
-            if (!FinishHand()) return false;
+            static_cast<void>(FinishHand());  // the hand is finished: no hit follows, on or not
             return false;
         case HitNext::HitAgain:
             return true;
@@ -313,7 +312,7 @@ void HandPlay::Stand() {
     if (!GatePlayCorrection(kActionStand)) return;
     if (!CheckPlay(kActionStand, kCountDecision)) return;
     if (StandIsOddPlay(m_state.PlayerTotal, c.Options) && !ConfirmOddPlay("Stand")) return;
-    if (!FinishHand()) return;
+    static_cast<void>(FinishHand());  // the stand's last step: nothing follows, on or not
 }
 
 bool HandPlay::FinishHand() {
@@ -349,7 +348,7 @@ void HandPlay::Surrender() {
     // The surrender's result waits: a round moved on meanwhile is played out no further.
     if (!SettleSurrender(hand)) return;
     CloseHand();
-    if (!m_round.ContinuePlayOut()) return;
+    static_cast<void>(m_round.ContinuePlayOut());  // the surrender's last step: nothing follows, on or not
 }
 
 bool HandPlay::SettleSurrender(int hand) {

@@ -36,8 +36,8 @@ void HandPlay::Double() {
     m_state.DoubleForLessAmount = Money();
     const DoublePlan plan = PlanDouble(t, request, c.Options);
     if (plan.Refused) {
-        // Nothing of the hand follows the box, whether or not the round is still on after it.
-        if (!AskOn(c, [&] { c.Host.ShowMessage(kNoMoneyLeft, kErrorTitle, true); })) return;
+        static_cast<void>(AskOn(
+            c, [&] { c.Host.ShowMessage(kNoMoneyLeft, kErrorTitle, true); }));  // on or not, nothing follows
         return;
     }
     ApplyDouble(t, hand, plan);
@@ -67,7 +67,7 @@ void HandPlay::Double() {
     if (c.Options.On(Opt::MultipleAction) && !c.SkipDrawing) c.View.DrawHandMoney(t.Bets, hand, 1);
     const AfterDouble after = AfterDoubleCard(m_state.PlayerTotal, c.Options);
     if (after.Finish) {
-        if (!FinishHand()) return;
+        static_cast<void>(FinishHand());  // the double's last step: nothing follows, on or not
         return;
     }
     SetButton(ActionButton::Split, false);

@@ -206,7 +206,7 @@ void Program::WireTable() {
     // The display holds the menus and the tool bar too.
     table.Tools().SetHeldBy([checks = &Play().CheckState()] { return checks->CheckerPause; });
     QObject::connect(&table, &frmtable::Unloading, &table, [&game, &services] {
-        const PlayerFileStatus kept = KeepSettledBankroll(game, services.Players);
+        const PlayerFileStatus kept = KeepSettledBankroll(game, services.Players, services.Log);
         if (!kept.Ok) services.Notices.ShowMessage(QString::fromStdString(kept.Message));
     });
     if (helper) {

@@ -41,6 +41,7 @@ class RoundHost {
     // A turn-taking betting phase goes on (the step driver resumes it).
     virtual void RunBettingPhase() = 0;
     // A modal notice (the Log's write failure, a bonus, a missed dealer error, a save failure).
+    // Asked through AskOn.
     virtual void ShowNotice(const std::string& text) = 0;
     // The session figures the deal counted go into the player's file.
     virtual void SavePlayer() = 0;
@@ -79,10 +80,12 @@ class RoundHost {
 
     // The shoe.
     // A shuffle left the deck editor's marks out: they would have left under half of the cards.
+    // Asked through AskOn.
     virtual void NoticeIgnoredEdits() = 0;
     // The places of that many burn cards are laid out in view.
     virtual void PlaceBurnCards(int count) = 0;
     // Stack the Deck: the user picks the card (1..52) among those left; 0: the shoe's card.
+    // Asked through AskOn.
     virtual int PickCard(const PickableCards& left) = 0;
 
     // The round's end.
@@ -97,9 +100,9 @@ class RoundHost {
     virtual void FillStageFacts(StageFacts& facts) = 0;
 
     // The hand play.
-    // Yes/No with No the default and the question icon; true for Yes.
+    // Yes/No with No the default and the question icon; true for Yes. Asked through AskOn.
     virtual bool AskYesNo(const std::string& text, const std::string& title) = 0;
-    // The system message box: OK only; critical marks an error box.
+    // The system message box: OK only; critical marks an error box. Asked through AskOn.
     virtual void ShowMessage(const std::string& text, const std::string& title, bool critical) = 0;
     // The helper's balloon says it when the helper is on the screen (the checker's advice).
     virtual void HelperSay(const std::string& text) = 0;

@@ -186,7 +186,9 @@ bool WriteHandRow(RoundContext& c, SettleEnvironment& env, const HandLogRecord& 
     if (!c.Log.AppendRow(row, &id)) {
         if (!env.LogFailureReported) {
             env.LogFailureReported = true;
-            c.Host.ShowNotice("The hand could not be written to the Log: " + c.Log.LastError());
+            static_cast<void>(AskOn(c, [&] {
+                c.Host.ShowNotice("The hand could not be written to the Log: " + c.Log.LastError());
+            }));  // the settlement checks the round after its rows
         }
         return false;
     }

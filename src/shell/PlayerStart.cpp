@@ -48,9 +48,29 @@ Money OpeningMoney(const PlayerRecord& player, bool logLost) {
     return logLost && player.SettledBankrollKept != 0 ? player.SettledBankroll : player.StartingMoney;
 }
 
+// SettledLogRow's values beside a row's IDNL.
+constexpr std::int32_t kNoOwnRow = 0;
+constexpr std::int32_t kRowUnknown = -1;
+
+// The IDNL of the player's last own-money row, as SettledLogRow keeps it.
+std::int32_t LastOwnMoneyRow(PlayerStartLog& log, std::int16_t user) {
+    std::optional<LogRow> row;
+    if (!log.IsOpen() || !log.LastRowOfUser(user, PlayerStartLog::RowKind::OwnMoney, row)) return kRowUnknown;
+    if (!row) return kNoOwnRow;
+    return NarrowTo32(row->IDNL).value_or(kRowUnknown);
+}
+
+// The money kept at the close belongs to the Log as it is now: the player's last own-money row
+// (none: kNoOwnRow) is still the one it was kept after. Log Maintenance deletes rows and starts the
+// money afresh without writing one, so the Log's last money may be older than the money kept.
+bool SettledAfter(const PlayerRecord& player, std::int32_t lastRow) {
+    return player.SettledBankrollKept == kKeptAtClose && player.SettledLogRow != kRowUnknown &&
+           player.SettledLogRow == lastRow;
+}
+
 }  // namespace
 
-PlayerFileStatus KeepSettledBankroll(Game& game, PlayerFile& players) {
+PlayerFileStatus KeepSettledBankroll(Game& game, PlayerFile& players, PlayerStartLog& log) {
     PlayerRecord& p = game.Player();
     const TableModel& t = game.Table;
     if (game.PlayerNumber() < PlayerFile::kFirstPlayer || !t.GameStarted) return {};
@@ -61,6 +81,7 @@ PlayerFileStatus KeepSettledBankroll(Game& game, PlayerFile& players) {
     if (p.TournamentMode == kTournamentOff) {
         p.SettledBankroll = UserMoney(t);
         p.SettledBankrollKept = kKeptAtClose;
+        p.SettledLogRow = LastOwnMoneyRow(log, static_cast<std::int16_t>(game.PlayerNumber()));
     }
     return SavePlayer(players, p, game.PlayerNumber());
 }
@@ -108,8 +129,12 @@ bool ResumeFromLog(PlayerStartMode mode, PlayerStartState& state, PlayerStartSer
     const auto opening = [&] {
         // A reset or a new session opens with the starting money, as it always does.
         if (mode != PlayerStartMode::Play) return WriteOpeningRow(state, services, user, current, false);
-        if (!logLost && player.SettledBankrollKept != 0) lostNote = LostLogNote(player);
-        return WriteOpeningRow(state, services, user, current, logLost || !lostNote.empty());
+        // The player left with no row of their own in the Log (Log Maintenance deleted them all):
+        // nothing was lost.
+        const bool keptWithoutRows = SettledAfter(player, kNoOwnRow);
+        if (!logLost && !keptWithoutRows && player.SettledBankrollKept != 0) lostNote = LostLogNote(player);
+        return WriteOpeningRow(state, services, user, current,
+                               logLost || keptWithoutRows || !lostNote.empty());
     };
     bool any = false;
     if (!log.HasRows(any)) return false;
@@ -125,11 +150,10 @@ bool ResumeFromLog(PlayerStartMode mode, PlayerStartState& state, PlayerStartSer
         // A tournament's hands played with its chips are not the player's money.
         if (!log.LastRowOfUser(user, PlayerStartLog::RowKind::OwnMoney, hand)) return false;
         if (!hand) return opening();
-        state.Bankroll = FromDoubledMoney(hand->currentmoney);
-        // The Log keeps half dollars: the money kept at the close, when this row holds it, is exact.
-        if (player.SettledBankrollKept == kKeptAtClose &&
-            DoubledMoney(player.SettledBankroll) == hand->currentmoney)
-            state.Bankroll = player.SettledBankroll;
+        // The Log keeps half dollars: the money kept at the close after this row is exact.
+        state.Bankroll = SettledAfter(player, NarrowTo32(hand->IDNL).value_or(kRowUnknown))
+                             ? player.SettledBankroll
+                             : FromDoubledMoney(hand->currentmoney);
         current = hand;
         return true;
     }

@@ -65,9 +65,10 @@ void ApplySizeClass(PlayerStartState& state);
 // The table closes. A round under way folds the money left with into the session figures. Outside
 // a tournament the money the player leaves with, the open hand's stakes given back, goes into the
 // record exactly: the next start opens with it (the Log keeps half dollars), and so does a later
-// start whose Log cannot be read. The record is written. Only for a listed player leaving a
-// started table; otherwise nothing changes.
-PlayerFileStatus KeepSettledBankroll(Game& game, PlayerFile& players);
+// start whose Log cannot be read, while the player's last own row in the Log is still the one
+// it was kept after. The record is written. Only for a listed player leaving a started table;
+// otherwise nothing changes.
+PlayerFileStatus KeepSettledBankroll(Game& game, PlayerFile& players, PlayerStartLog& log);
 
 // Reloads the strategy, gives an empty tournament seat set-up its defaults and creates the drill
 // statistics file when it is empty.
