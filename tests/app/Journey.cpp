@@ -505,6 +505,10 @@ QPushButton* Journey::TableButton(TableAction action) const {
 
 // Keys go to the window in front: the table again once a dialog of its own has closed, as a window
 // manager gives it back (the offscreen platform has none).
+void Journey::NewFelt() {
+    m_felt = CleanFelt(m_run.services.Surfaces);
+}
+
 void Journey::Front() {
     if (QApplication::activeModalWidget() != nullptr || QApplication::activePopupWidget() != nullptr) return;
     if (QApplication::activeWindow() == &m_run.table) return;

@@ -117,6 +117,8 @@ class Journey {
     // --- Input through the window system's queue ---
     // The table in front again once a dialog of its own has closed.
     void Front();
+    // The table was rebuilt (another size or format): its clean felt is taken again.
+    void NewFelt();
     void Tap(QChar key);
     void Hold(QChar key, int ms);
     void ClickCanvas(QPoint at, Qt::MouseButton button = Qt::LeftButton);
