@@ -730,6 +730,8 @@ void frmtableView::ShowCutCard() {
 }
 
 void frmtableView::ShowCountPeek() {
+    // The dealer waits while the player reads the count, wherever it is shown.
+    StopStepTimer();
     if (const PeekPanelData* data = m_window.FreshPeekData()) m_window.m_peeks->ShowCountPeek(*data);
 }
 
@@ -740,6 +742,8 @@ void frmtableView::ShowCountPanel() {
 }
 
 void frmtableView::ShowPeekPanel(int panel) {
+    // The counts' panel, at its own place or centre left, holds the dealer too.
+    if (panel == 3 || panel == 13) StopStepTimer();
     if (const PeekPanelData* data = m_window.FreshPeekData()) m_window.m_peeks->ShowPeekPanel(panel, *data);
 }
 
