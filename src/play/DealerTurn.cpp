@@ -280,6 +280,16 @@ bool EndRound(RoundContext& c, RoundFlow& flow) {
     // On the realistic table the dealer gathers his cards and carries them off before the sweep.
     if (!c.SkipDrawing && c.Options.On(Opt::UltraReal) && c.Options.On(Opt::AnimateCards))
         c.View.GatherDealerCards(c.Options.On(Opt::NoDealerHoleCard));
+    // The dealer keeps the user's tips and what they won: nothing of them rides into the next bet.
+    for (const int spot : {t.UserSpots.First, t.UserSpots.Second, t.UserSpots.Third}) {
+        if (spot <= 0) continue;
+        for (int hand = spot; hand < spot + 6; ++hand) {
+            if (t.Bets(6, hand) == Money() && t.Bets(7, hand) == Money()) continue;
+            t.Bets(6, hand) = Money();
+            t.Bets(7, hand) = Money();
+            if (!c.SkipDrawing) c.View.DrawHandMoney(t.Bets, hand, 0);
+        }
+    }
     SweepTable(c);
     // The empty table rests a moment before the next round's business.
     if (!WaitOn(c, PlayerPause(c, flow.Delays.Player))) return false;

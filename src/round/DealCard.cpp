@@ -5,6 +5,7 @@
 #include "engine/OptionNumbers.h"
 #include "round/HandSlots.h"
 #include "round/RoundGuards.h"
+#include "round/ShoeRules.h"
 
 namespace ovanta {
 
@@ -38,7 +39,11 @@ DealResult DealCard(RoundContext& c, int slot, int face, double delay, CardAnima
     const PickableCards left = PickableInShoe(c.Table.ShoeState);
     // A spent shoe offers nothing to pick: no picker, and the dealing step deals nothing either.
     const bool anyLeft = std::find(left.begin(), left.end(), true) != left.end();
-    if (anyLeft && o.On(Opt::StackTheDeck) && !o.On(Opt::TeamPlay) && !o.On(Opt::TeamPlayShowsCount)) {
+    // A burn card dealt face down goes to the tray unseen: a pick for it would show nowhere and put
+    // every later pick one card further along.
+    const bool unseenBurn = slot >= kFirstBurnSlot && slot < kFirstBurnSlot + 5 && face == 0;
+    if (anyLeft && !unseenBurn && o.On(Opt::StackTheDeck) && !o.On(Opt::TeamPlay) &&
+        !o.On(Opt::TeamPlayShowsCount)) {
         // The picker is modal: other handlers may run while it is up.
         if (!AskOn(c, [&] { picked = c.Host.PickCard(left); })) {
             result.MovedOn = true;

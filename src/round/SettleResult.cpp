@@ -290,6 +290,12 @@ bool SettleHandResult(RoundContext& c, SettleEnvironment& env, std::string_view 
         RemoveWithSound(c, text, hand);
     } else {
         RedrawKeptHand(c, hand);
+        // The realistic table without the animation: the dealer takes the hand off the felt now,
+        // and the round keeps its cards for the sweep's pick-up order.
+        if (c.Options.On(Opt::UltraReal) && !c.Options.On(Opt::AnimateCards) && splits == 0) {
+            c.View.CollectHandCards(hand);
+            c.View.DrawHandMoney(t.Bets, hand, 0);
+        }
     }
     // The next deal's betting check reads what stands at the user's seat: won or lost.
     const std::int16_t spots[3] = {t.UserSpots.First, t.UserSpots.Second, t.UserSpots.Third};

@@ -12,7 +12,6 @@ struct ShoeSettings {
     bool RandomizePenetration = false;  // option 143
     int BurnCards = 0;                  // after each shuffle, 0..5
     int RoundsPerShoe = 0;              // 0: shuffle at the cut card
-    bool TeamPlayActive = false;        // cards counted, nothing drawn, no waits
     double DealerDelay = 0;
     double PlayerDelay = 0;
     std::span<const std::int16_t> EditedOut;  // the deck editor's marks

@@ -174,7 +174,7 @@ bool ShuffleShoe(RoundContext& c, const ShoeSettings& s) {
     const ShuffleDepthGuard depth(t);
     // The dealer shuffles first; the new shoe is made after his pause in one step, so that the
     // model is whole across the pause and a round given up meanwhile keeps its old shoe.
-    if (!s.TeamPlayActive && !c.SkipDrawing) {
+    if (!t.TeamPlayActive && !c.SkipDrawing) {
         if (!c.Options.On(Opt::UltraReal)) {
             c.View.ShowStatus(" Shuffling ", StatusColour::White);
         } else if (t.TrayCards > 0 && c.Counting.Player.TrackingOn == 0) {
@@ -224,12 +224,12 @@ bool ShuffleShoe(RoundContext& c, const ShoeSettings& s) {
     }
     if (c.Tracking != nullptr) c.Tracking->ShuffleEnded();
     t.TrayCards = 0;
-    if (!s.TeamPlayActive) {
+    if (!t.TeamPlayActive) {
         DrawTableTray(c, DrawMode::Show);
         if (!c.SkipDrawing) c.View.ShowStatus("", StatusColour::White);
     }
     if (!editsKept && !AskOn(c, [&] { c.Host.NoticeIgnoredEdits(); })) return false;
-    const int burn = BurnCardsAfterShuffle(s.BurnCards, s.TeamPlayActive);
+    const int burn = BurnCardsAfterShuffle(s.BurnCards, t.TeamPlayActive);
     return burn <= 0 || ShowBurnCards(c, s, burn);
 }
 
@@ -252,7 +252,7 @@ CardDeal DealFromShoe(RoundContext& c, const ShoeSettings& s, int slot, int face
                    t.CutCardPending)) {
         t.CutCardOut = true;
         t.CutCardPending = false;
-        const bool shown = !c.Options.On(Opt::SuppressCutCard) && !s.TeamPlayActive && !t.ForcedShuffle;
+        const bool shown = !c.Options.On(Opt::SuppressCutCard) && !t.TeamPlayActive && !t.ForcedShuffle;
         if (shown && !c.SkipDrawing) {
             const int marker = t.TurnMarkSlot;
             t.CutCardShowing = true;
@@ -287,13 +287,13 @@ CardDeal DealFromShoe(RoundContext& c, const ShoeSettings& s, int slot, int face
     // A shoe without a card even after the shuffle (every copy edited out or on the table): no card.
     if (ShoeSpent(shoe)) return deal;
     BiasNextCard(c);
-    const double wait = s.TeamPlayActive ? 0.0 : delay;
+    const double wait = t.TeamPlayActive ? 0.0 : delay;
     const DealResult dealt =
-        DealCard(c, slot, face, wait, s.TeamPlayActive ? CardAnimation::None : CardAnimation::FromShoe);
+        DealCard(c, slot, face, wait, t.TeamPlayActive ? CardAnimation::None : CardAnimation::FromShoe);
     deal.Dealt = dealt.Card.Dealt;
     deal.Card = dealt.Card.Card;
     deal.MovedOn = dealt.MovedOn;
-    if (deal.Dealt && !s.TeamPlayActive) DrawTableTray(c, DrawMode::Show);
+    if (deal.Dealt && !t.TeamPlayActive) DrawTableTray(c, DrawMode::Show);
     return deal;
 }
 

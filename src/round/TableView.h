@@ -105,6 +105,10 @@ class TableView {
     virtual void GatherCards(int hand) { (void)hand; }
     // Restores the felt under the first eight card places of a hand.
     virtual void ClearHandCards(int hand) = 0;
+    // The dealer takes a settled hand's cards off the felt while the round keeps them for the
+    // sweep (the realistic table without the animation): its places are cleared and nothing draws
+    // its cards again until the sweep removes them. Views that draw nothing ignore it.
+    virtual void CollectHandCards(int hand) { (void)hand; }
     // A split's new hand starts at card slot `place`: the cut card laid out on the felt is taken off
     // when that place reaches it. Views without the cut card's picture ignore it.
     virtual void EraseCutCardUnder(int place) { (void)place; }

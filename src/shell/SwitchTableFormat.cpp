@@ -214,10 +214,10 @@ void SetCardDrawing(const LayoutInputs& in, const CardSetMetrics& metrics, Game&
         return cards;
     });
     // The Ultra-Real shoe picture covers the cards beside it: they are drawn again over it.
-    services.Shoe.RedrawCard = [&game, &services](int slot) {
+    services.Shoe.RedrawCard = [&game, &services, &table](int slot) {
         const auto at = static_cast<std::size_t>(slot);
         if (!services.CardDrawing || at >= game.Table.HandCardValues.size() ||
-            game.Table.HandCardValues[at] == 0)
+            game.Table.HandCardValues[at] == 0 || table.ViewAdapter().CardCollected(slot))
             return;
         DrawCardContext& cards = *services.CardDrawing;
         const int animation = cards.CardAnim;

@@ -84,7 +84,6 @@ ShoeSettings TableRound::ShoeFromPlayer() const {
     s.RandomizePenetration = GetOption(p, 143);
     s.BurnCards = p.BurnCards;
     s.RoundsPerShoe = p.RoundsPerShoe;
-    s.TeamPlayActive = GetOption(p, Opt::TeamPlay) || GetOption(p, Opt::TeamPlayShowsCount);
     s.DealerDelay = run.DealerDelay;
     s.PlayerDelay = run.PlayerDelay;
     s.EditedOut = p.DeckEdits;  // the deck editor's marks, read at each shuffle
@@ -110,12 +109,13 @@ RoundSettings TableRound::SettingsFromPlayer() {
 
 void TableRound::OpenPlay() {
     RefreshSettings();
-    if (!m_engine->OpenTable()) return;
     const PlayerRecord& p = m_game.Player();
-    if (p.TournamentMode != 2) ShowTournamentOpening();
-    // Team play starts by looking for a good table.
+    // Team play starts by looking for a good table: its first shoe is made unseen, as the search's
+    // are; the betting phase that ends the search clears the flag for the rounds dealt after it.
     if (p.TournamentMode == 2 && (GetOption(p, Opt::TeamPlay) || GetOption(p, Opt::TeamPlayShowsCount)))
         m_game.Table.TeamPlayActive = true;
+    if (!m_engine->OpenTable()) return;
+    if (p.TournamentMode != 2) ShowTournamentOpening();
     // The first round's betting: computer seats bet, the user places bets.
     RunBetting();
 }

@@ -338,7 +338,18 @@ QRegion frmtableView::HandPlaces(const DrawCardContext& cards, int hand) const {
     return places;
 }
 
+void frmtableView::CollectHandCards(int hand) {
+    if (hand <= 0 || hand >= kHandSlots) return;
+    ClearHandCards(hand);
+    m_collected[static_cast<std::size_t>(hand)] = true;
+}
+
+bool frmtableView::CardCollected(int slot) const {
+    return slot >= 0 && slot / 10 < kHandSlots && m_collected[static_cast<std::size_t>(slot / 10)];
+}
+
 void frmtableView::ClearHandCards(int hand) {
+    if (hand >= 0 && hand < kHandSlots) m_collected[static_cast<std::size_t>(hand)] = false;
     DrawCardContext* cards = m_cards ? m_cards() : nullptr;
     if (cards == nullptr || hand < 0) return;
     // The hand's label goes with its cards.
@@ -385,7 +396,7 @@ void frmtableView::RedrawCardsUnder(int hand, const QRegion& erased) {
     const int w = cards->Face.CardSize.Width;
     const int h = cards->Face.CardSize.Height;
     for (int other = 0; other * 10 < kCardSlots; ++other) {
-        if (other == hand) continue;
+        if (other == hand || CardCollected(10 * other)) continue;
         const int first = 10 * other;
         const int last = std::min(first + 10, kCardSlots);
         bool under = false;
@@ -435,6 +446,7 @@ void frmtableView::RestoreDirtyAreas() {
     if (m_surfaces == nullptr || m_chips == nullptr) return;
     ovanta::RestoreDirtyAreas(*m_surfaces, *m_chips, m_window.m_layout, m_money, m_betsShown, MoneyMarks());
     m_money.Uncovered.clear();  // between rounds: no cards lie there
+    m_collected.fill(false);
     // The felt came back under the money texts too; the money still on the table gets its text.
     m_seatLabels.fill(std::nullopt);
     SyncSeatMoneyLabels(-1);
@@ -718,6 +730,8 @@ void frmtableView::ShowCutCard() {
 }
 
 void frmtableView::ShowCountPeek() {
+    // The dealer waits while the player reads the count, wherever it is shown.
+    StopStepTimer();
     if (const PeekPanelData* data = m_window.FreshPeekData()) m_window.m_peeks->ShowCountPeek(*data);
 }
 
@@ -728,6 +742,8 @@ void frmtableView::ShowCountPanel() {
 }
 
 void frmtableView::ShowPeekPanel(int panel) {
+    // The counts' panel, at its own place or centre left, holds the dealer too.
+    if (panel == 3 || panel == 13) StopStepTimer();
     if (const PeekPanelData* data = m_window.FreshPeekData()) m_window.m_peeks->ShowPeekPanel(panel, *data);
 }
 
@@ -792,7 +808,8 @@ void frmtableView::RedrawCardsUnder(const QRect& area) {
         const Size16 size = cards->Layout.CardSize;
         for (int slot = 0; slot < kCardSlots; ++slot) {
             const auto at = static_cast<std::size_t>(slot);
-            if (model.HandCardValues[at] == 0 || model.HandCardCodes[at] == 0) continue;
+            if (model.HandCardValues[at] == 0 || model.HandCardCodes[at] == 0 || CardCollected(slot))
+                continue;
             const Point16 pos = cards->Layout.CardPos(slot);
             if (!QRect(pos.X, pos.Y, size.Width, size.Height).intersects(area)) continue;
             cards->CardAnim = 0;

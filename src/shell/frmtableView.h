@@ -102,6 +102,9 @@ class frmtableView : public TableView, public CardFrames {
     // The hand being picked up now (0: none).
     int PickingUp() const { return m_pickingUp; }
     void ClearHandCards(int hand) override;
+    void CollectHandCards(int hand) override;
+    // The card at `slot` belongs to a hand the dealer took off the felt before the sweep.
+    bool CardCollected(int slot) const;
     void EraseCutCardUnder(int place) override;
     void EraseCutCardOver(int hand) override;
     void RestoreDirtyAreas() override;
@@ -188,6 +191,8 @@ class frmtableView : public TableView, public CardFrames {
     std::vector<ShownLabel> m_labels;
     // The money text shown per seat 1..7.
     std::array<std::optional<Money>, 8> m_seatLabels;
+    // Hands taken off the felt before the sweep, which keeps their cards in the round.
+    std::array<bool, kHandSlots> m_collected{};
 };
 
 }  // namespace ovanta

@@ -322,6 +322,12 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
         view.ShowControl(TableControl::ErrorPanel, false);
         view.ShowControl(TableControl::Question, false);
         view.ShowControl(TableControl::ErrorPanelB, false);
+    } else if (code == TableDialogCode::Settings) {
+        // Turned on in the Settings: the panel and its "?" are there at once, in their own colours.
+        const PanelColors colors = m_game.ErrorPanelColors();
+        view.ShowControl(TableControl::ErrorPanel, true);
+        view.ShowControl(TableControl::Question, true);
+        view.ColorControl(TableControl::ErrorPanel, colors.Back, colors.Fore);
     }
     view.ShowActionButton(ActionButton::Surrender, plan.SurrenderShown);
     ShowLimitSign(p.LimitChoice, m_game, m_table);

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QWindow>
+#include <algorithm>
 
 #include "Journey.h"
 #include "engine/OptionNumbers.h"
@@ -125,6 +126,53 @@ TEST_F(CardPickerRun, GivesTheKeysBackToTheTable) {
     // The person's S, straight to the focused window, as the window system sends it.
     in::Tap('s');
     EXPECT_TRUE(j.UntilRoundOver(10000)) << "S did not stand: " << j.State();
+}
+
+// The burn card before each round goes face down into the tray: no one sees it, so the picker
+// does not ask for it. The person's first pick is the first card of the hand, and every later pick
+// lands where it was meant.
+TEST_F(CardPickerRun, AsksNothingForABurnCardNoOneSees) {
+    test::Journey j(m_data, m_lock, test::TableFamily::UltraReal);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) {
+        SetOption(p, Opt::Insurance, false);
+        SetOption(p, Opt::BurnCardBeforeEachRound, true);
+        SetOption(p, Opt::DealerShowsBurnCards, false);
+        p.Players = 0;
+    }));
+    // A round first: the burn card comes before a round the shoe's own burn cards did not open.
+    ASSERT_TRUE(j.UntilBet());
+    ASSERT_TRUE(j.DealToDecision({10, 10}, 10, 8)) << j.State();
+    j.Tap('s');
+    ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+    ASSERT_TRUE(j.UntilBet());
+    ASSERT_TRUE(j.BetByMouse()) << j.State();
+    SetOption(j.Player(), Opt::StackTheDeck, true);
+    j.Run().program.Round().RefreshSettings();
+    TableModel& t = j.Table();
+    ASSERT_FALSE(t.ShoeState.ShuffleDue());
+    // The person's picks in turn: a 9, an 8, a 7, a 6, then 5s.
+    int picks = 0;
+    int clickedAt = -1;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* picker = qobject_cast<frmtest*>(QApplication::activeModalWidget());
+        if (picker == nullptr || !picker->isVisible() || clickedAt == t.ShoeState.CardsDealt) return;
+        clickedAt = t.ShoeState.CardsDealt;
+        QPushButton* rank = picker->RankButton(std::max(8 - picks, 4));
+        ++picks;
+        in::Click(*rank, rank->rect().center());
+    });
+    look.start(5);
+    j.Tap('g');
+    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    look.stop();
+    const auto value = [&t](int slot) { return t.HandCardValues[static_cast<std::size_t>(slot)]; };
+    const int user = 10 * t.UserSpots.First;
+    // Dealt in turn: the user's first card, the dealer's up card, the user's second, the hole card.
+    EXPECT_EQ(picks, 4) << j.State();
+    EXPECT_EQ(value(user), 9) << j.State();
+    EXPECT_EQ(value(0), 8) << j.State();
+    EXPECT_EQ(value(user + 1), 7) << j.State();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 
+#include "Journey.h"
 #include "ProgramRun.h"
 #include "TableDeals.h"
 #include "engine/OptionNumbers.h"
@@ -20,7 +21,9 @@
 #include "strategies/ProgramStrategyHost.h"
 #include "strategies/StrategyTableRequest.h"
 #include "support/Screenshot.h"
+#include "support/SystemInput.h"
 #include "support/frmtableProbe.h"
+#include "table_input/HoverPeek.h"
 
 namespace ovanta {
 namespace {
@@ -116,6 +119,28 @@ TEST_F(CountPeekRunTest, TheCountButtonShowsThePanelUntilTheDeal) {
     ASSERT_EQ(run.round->Engine().LastOutcome(), DealOutcome::Dealt);
     EXPECT_FALSE(peeks.pnlpeek->isVisible());
     EXPECT_FALSE(peeks.CountPeekShown());
+}
+
+// The pointer resting on the tray's count spot shows the counts and, as every showing of them
+// does, stops the dealer's step timer: a dealer who doesn't wait for bets waits while the player
+// reads the count.
+TEST_F(CountPeekRunTest, TheCountSpotHoldsTheDealerWhileThePlayerReads) {
+    test::Journey j(m_data, m_lock, test::TableFamily::UltraReal);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) {
+        SetOption(p, Opt::DealerDoesntWaitForBet, true);
+        p.DealerSpeeds[2] = 0;    // the slowest bar: betting time enough to reach the spot
+        p.ShownStatGrids[3] = 0;  // the spot opens its panel (Customize Stats)
+    }));
+    ASSERT_TRUE(j.UntilBet()) << j.State();
+    QTimer& steps = frmtableProbe::Timer1(j.Window());
+    ASSERT_TRUE(steps.isActive()) << "the dealer's betting time runs";
+    const TableLayout& l = j.TheGame().Layout;
+    const Rect16& spot = l.PeekZones[3];
+    const int bottom = spot.Bottom - HoverPeekMargin(l.SizeClass);
+    test::SystemInput::MouseMove(j.Canvas(), QPoint((spot.Left + spot.Right) / 2, (spot.Top + bottom) / 2));
+    QFrame* counts = frmtableProbe::Peeks(j.Window()).pnlPeekN[3];
+    ASSERT_TRUE(j.Until([&] { return counts->isVisible(); }, 3000, "the count panel"));
+    EXPECT_FALSE(steps.isActive()) << "the dealer deals while the player reads the count";
 }
 
 }  // namespace

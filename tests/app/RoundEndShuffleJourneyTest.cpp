@@ -2,6 +2,7 @@
 // defaults, input through the window system's queue, the dealer's own pauses.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "platform/LogDatabase.h"
 #include "shell/frmtableView.h"
 #include "support/SystemInput.h"
+#include "support/frmtableProbe.h"
 
 namespace ovanta {
 namespace {
@@ -121,6 +123,34 @@ TEST_F(ClosedDuringAnAnimation, TheHoleCardsTurn) {
     CloseWhen([](Journey& j) {
         return j.Table().Phase == RoundPhase::Dealer && j.Run().services.TableWaits->Depth() > 0;
     });
+}
+
+// Team play looks for a good table before its first round only: the rounds after the search are
+// dealt as ever, so the shuffle at a round's end is called out and burns the new shoe's cards.
+TEST_F(RoundEndShuffleJourneyTest, AfterTeamPlaysSearchTheShuffleBurnsItsCards) {
+    Journey j(m_data, m_lock, TableFamily::DealerAtTop);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) {
+        SetOption(p, Opt::TeamPlay, true);
+        p.RoundsPerShoe = 1;  // every round ends with a shuffle
+        p.BurnCards = 2;
+    }));
+    TableModel& t = j.Table();
+    ASSERT_TRUE(j.UntilBet()) << j.State();
+    ASSERT_FALSE(t.TeamPlayActive) << "the search is over";
+    const QLabel& status = *frmtableProbe::Controls(j.Window()).statbox;
+    bool called = false;
+    QTimer watch;
+    watch.setInterval(1);
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&] { called = called || (status.isVisible() && status.text() == " Shuffling "); });
+    watch.start();
+    ASSERT_TRUE(j.DealToDecision({10, 10}, 10, 8)) << j.State();
+    j.Tap('s');
+    ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+    watch.stop();
+    EXPECT_TRUE(called) << "the shuffle was not called out";
+    EXPECT_EQ(t.ShoeState.CardsDealt, 2) << "the new shoe's burn cards: " << j.State();
+    EXPECT_EQ(j.TakesABetAndDeals(), "");
 }
 
 }  // namespace

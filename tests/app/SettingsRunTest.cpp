@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollArea>
@@ -21,6 +22,7 @@
 #include "settings/frmlocate.h"
 #include "shell/ToolBands.h"
 #include "support/SystemInput.h"
+#include "support/frmtableProbe.h"
 
 namespace ovanta {
 namespace {
@@ -151,6 +153,60 @@ TEST_F(SettingsRun, ShowsItsFoldersAndLocatorWhole) {
     for (const char* none : {"Two", "Three", "Four", "Five", "Six", "Counting Bettor"})
         EXPECT_EQ(listed.count(none), 0U) << none;
     EXPECT_TRUE(help);
+    EXPECT_EQ(j.TakesABetAndDeals(), "");
+}
+
+// The Settings folder that holds `box`.
+int FolderOf(const QWidget* box) {
+    for (const QWidget* w = box; w != nullptr; w = w->parentWidget()) {
+        const QString name = w->objectName();
+        if (name.startsWith(QLatin1String("folderScroll("))) return name.mid(13, name.size() - 14).toInt();
+    }
+    return -1;
+}
+
+// "Display error rate" ticked in the Settings shows the accuracy panel and its "?" as the dialog
+// closes, not only at the next decision the checker judges; with it and "Warning on strategy error"
+// both unticked they go at once.
+TEST_F(SettingsRun, TheErrorRateShowsItsPanelAtOnce) {
+    test::Journey j(m_data, m_lock, test::TableFamily::UltraReal);
+    ASSERT_TRUE(j.Start());
+    ASSERT_TRUE(j.UntilBet());
+    const TableControls& controls = frmtableProbe::Controls(j.Window());
+    // One trip to the Settings from the table's menu, the box of `option` clicked there.
+    const auto click = [&j](int option, bool ticked) {
+        int folder = -1;
+        ExitDriver settings;
+        settings.Await("Settings", test::Modal<frmenvopt>())
+            .Then("the box's folder",
+                  [&] {
+                      folder = FolderOf(Settings()->OptionBox(option));
+                      ClickFolder(folder);
+                  })
+            .Until("the folder shown", [&] { return Settings()->Folders()->currentIndex() == folder; })
+            .Then("click the box", [option] { ClickBox(Settings()->OptionBox(option)); })
+            .Until("clicked",
+                   [option, ticked] { return Settings()->OptionBox(option)->isChecked() == ticked; })
+            .Click("OK", [] { return Settings()->findChild<QWidget*>(QStringLiteral("cmdOptOK")); });
+        settings.Start();
+        test::ClickMenuPath(j.Window(), j.Window().Tools().MenuPopup(),
+                            {QStringLiteral("Options"), QStringLiteral("Settings")});
+        ASSERT_TRUE(j.ClickBar(QStringLiteral("Menu")));
+        ASSERT_TRUE(
+            j.Until([&] { return settings.Done() || !settings.Fault().empty(); }, 60000, "the steps"));
+        ASSERT_EQ(settings.Fault(), "");
+        ASSERT_TRUE(j.UntilBet()) << j.State();
+    };
+    // A new player's warning on strategy errors shows the panel; the error rate is off.
+    ASSERT_TRUE(GetOption(j.Player(), Opt::WarningOnStrategyError));
+    ASSERT_FALSE(GetOption(j.Player(), Opt::DisplayErrorRate));
+    ASSERT_NO_FATAL_FAILURE(click(Opt::WarningOnStrategyError, false));
+    EXPECT_FALSE(controls.pnlerr->isVisible());
+    EXPECT_FALSE(controls.cmdq->isVisible());
+
+    ASSERT_NO_FATAL_FAILURE(click(Opt::DisplayErrorRate, true));
+    EXPECT_TRUE(controls.pnlerr->isVisible());
+    EXPECT_TRUE(controls.cmdq->isVisible());
     EXPECT_EQ(j.TakesABetAndDeals(), "");
 }
 

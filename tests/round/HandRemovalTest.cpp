@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/OptionNumbers.h"
+#include "round/BetAmounts.h"
 #include "round/HandSlots.h"
 #include "round/SettleResult.h"
 #include "round/ShoeShuffle.h"
@@ -21,7 +23,8 @@ std::vector<std::string> RemovalCalls(const RecordingTableView& view) {
         std::istringstream words(call);
         std::string verb, a, b;
         words >> verb >> a >> b;
-        if (verb == "PickUpCards" || verb == "GatherCards" || verb == "ClearHandCards")
+        if (verb == "PickUpCards" || verb == "GatherCards" || verb == "ClearHandCards" ||
+            verb == "CollectHandCards")
             out.push_back(verb + " " + a);
         else if (verb == "DrawCard" || verb == "DrawHandMoney")
             out.push_back(verb + " " + a + (verb == "DrawHandMoney" ? " " + b : ""));
@@ -91,6 +94,46 @@ TEST(HandRemoval, TheRealisticTablePicksTheHandUpAndCarriesItOff) {
         for (int k = 0; k < 10; ++k)
             EXPECT_EQ(h.Table.HandCardValues[static_cast<std::size_t>(hand * 10 + k)], 0) << c.Name;
         EXPECT_EQ(h.View.OpenBatches(), 0) << c.Name;
+    }
+}
+
+// A hand kept on the table after its result: on the realistic table without the animation the
+// dealer takes its cards off the felt as the settlement ends, while they stay in the round for
+// the sweep's pick-up order; elsewhere, and at a seat that split, they stay in view.
+TEST(HandRemoval, TheRealisticTableWithoutAnimationClearsAKeptHandAtItsSettlement) {
+    struct Case {
+        const char* Name;
+        bool UltraReal;
+        bool Animate;
+        bool Split;
+        bool Collected;
+    };
+    const Case cases[] = {
+        {"realistic, not animated", true, false, false, true},
+        {"realistic, not animated, split seat", true, false, true, false},
+        {"realistic, animated", true, true, false, false},
+        {"plain table", false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        RoundHarness h(3, 1);
+        h.Options.Set(Opt::UltraReal, c.UltraReal).Set(Opt::AnimateCards, c.Animate);
+        h.StackShoe({});
+        for (int slot : {120, 121, 0, 1})
+            DealShoeCard(h.Context, slot, 1, 0);
+        if (c.Split) h.Table.SeatSplitCount[2] = 1;
+        h.Table.HandMainBet = Money::FromWhole(10);
+        SetBet(h.Table.Bets, 2, 12, Money::FromWhole(10));
+        SetBet(h.Table.Bets, 3, 12, Money::FromWhole(10));
+        SettleEnvironment env;  // "Cards in Seat 1 discarded last" off: the hand is kept
+        h.View.Clear();
+        ASSERT_TRUE(SettleHandResult(h.Context, env, " Win ", 12, true)) << c.Name;
+        const std::vector<std::string> calls = RemovalCalls(h.View);
+        const auto redraw = std::find(calls.begin(), calls.end(), "DrawCard 121");
+        ASSERT_NE(redraw, calls.end()) << c.Name << ": the kept hand is redrawn";
+        const bool collected = std::find(redraw, calls.end(), "CollectHandCards 12") != calls.end();
+        EXPECT_EQ(collected, c.Collected) << c.Name;
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "ClearHandCards 12"), 0) << c.Name;
+        EXPECT_GT(h.Table.HandCardValues[120], 0) << c.Name << ": the cards wait for the sweep";
     }
 }
 

@@ -91,11 +91,10 @@ TEST(ShoeShuffle, ABackCountBatchCountsEightCardsUnseen) {
     RecordingShoeTracking tracking;
     h.Context.Tracking = &tracking;
     h.StackShoe({10, 11, 12, 13, 23, 24, 25, 26, 2});
-    ShoeSettings settings = h.Context.Shoe;
-    settings.TeamPlayActive = true;
+    h.Table.TeamPlayActive = true;
     const double countBefore = h.Count.RunningCount;
     const int trayBefore = h.Table.TrayCards;
-    DealBackCountBatch(h.Context, settings);
+    DealBackCountBatch(h.Context, h.Context.Shoe);
     EXPECT_EQ(h.Table.ShoeState.CardsDealt, 8);
     EXPECT_EQ(h.Count.RunningCount - countBefore, -8);
     EXPECT_EQ(h.Table.TrayCards - trayBefore, 8);

@@ -164,6 +164,9 @@ void RecordingTableView::GatherCards(int hand) {
 void RecordingTableView::ClearHandCards(int hand) {
     Record("ClearHandCards " + Num(hand));
 }
+void RecordingTableView::CollectHandCards(int hand) {
+    Record("CollectHandCards " + Num(hand));
+}
 void RecordingTableView::EraseCutCardUnder(int place) {
     Record("EraseCutCardUnder " + Num(place));
 }

@@ -36,6 +36,7 @@ class RecordingTableView : public TableView {
     void PickUpCards(int hand) override;
     void GatherCards(int hand) override;
     void ClearHandCards(int hand) override;
+    void CollectHandCards(int hand) override;
     void EraseCutCardUnder(int place) override;
     void RestoreDirtyAreas() override;
     int OpenBatches() const override { return m_batchDepth; }
