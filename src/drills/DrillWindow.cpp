@@ -21,6 +21,7 @@
 #include "drills/DrillScreenView.h"
 #include "drills/DrillsHost.h"
 #include "drills/frmcust.h"
+#include "shell/StyleForm.h"
 #include "shell/WindowFit.h"
 
 namespace ovanta {
@@ -249,6 +250,17 @@ DrillResultsPage* DrillWindow::MakeResults(DrillScreenParts& screen, const QColo
     screen.StartClock = StartClock;
     screen.Gauges = m_gauges;
     screen.Results = results;
+    auto* timeUp = new QLabel(DrillArea);
+    timeUp->setObjectName(QStringLiteral("lblTimeUp"));
+    timeUp->setWordWrap(true);
+    timeUp->setAlignment(Qt::AlignCenter);
+    timeUp->setMargin(4);
+    timeUp->setStyleSheet(
+        QStringLiteral("QLabel#lblTimeUp { background: rgb(255,255,160); color: rgb(160,0,0); "
+                       "font-weight: bold; border: 1px solid black; }"));
+    SetControlKind(*timeUp, ControlKind::Other);
+    timeUp->hide();
+    screen.TimeUpLabel = timeUp;
     return results;
 }
 

@@ -351,6 +351,11 @@ void frmChipsD::RunStateShown() {
     }
 }
 
+QString frmChipsD::TimeUpWords() {
+    if (m_drill->Options().Testing == 2) return {};
+    return DrillTimeUpWords(m_drill->Frame(), {});
+}
+
 void frmChipsD::ResultsShown(const DrillResults&) {
     AccuracyPanel->show();
     NextDrill->setVisible(NextDrillWanted());
