@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "drills/frmflash.h"
 #include "drills/frmfull.h"
 #include "drills/frmstdrills.h"
+#include "support/SystemInput.h"
 
 namespace ovanta {
 namespace {
@@ -149,6 +151,50 @@ TEST_F(DrillRunsRun, EveryDrillSaysItsTimeRanOut) {
             EXPECT_TRUE(goneWithTheAnswer);
         }
     }
+}
+
+namespace input = test::SystemInput;
+
+// The chip drill's control pane as a person meets it during a run: "E&xit" is on and leaves the
+// run for the option page, rating and keeping nothing; the print button stays hidden. Before,
+// "E&xit" was off during a run and a print button showed.
+TEST_F(DrillRunsRun, TheChipDrillsExitLeavesARunAndItsPrintStaysHidden) {
+    DrillsRun run(m_data, m_lock);
+    ASSERT_TRUE(run.StartTable());
+    run.game.Player().DrillCountdown = 0;
+    bool asked = false;
+    bool printShown = true;
+    bool exitOn = false;
+    bool running = true;
+    int page = -1;
+    bool results = true;
+    int appends = -1;
+    test::DrillsFromTheTable(run, [&](frmdrills& screen) {
+        screen.DialogShown = [&](QDialog& dialog) {
+            auto& chips = As<frmChipsD>(dialog);
+            chips.TimerMode[2]->setChecked(true);  // Count Up: the question waits
+            chips.Launch->click();
+            DrillFrame& f = chips.Drill().Frame();
+            asked = f.Running && f.QuestionOpen;
+            printShown = chips.Print->isVisible();
+            exitOn = chips.ExitDrill->isEnabled();
+            input::Click(*chips.ExitDrill, chips.ExitDrill->rect().center());
+            input::Settle(50);
+            running = f.Running;
+            page = chips.Pages->currentIndex();
+            results = chips.Results->isVisible();
+            appends = f.Appends;
+            dialog.reject();
+        };
+        screen.DrillButtons[4]->click();
+    });
+    ASSERT_TRUE(asked);
+    EXPECT_FALSE(printShown);
+    EXPECT_TRUE(exitOn) << "Exit is off during a run";
+    EXPECT_FALSE(running);
+    EXPECT_EQ(page, 0) << "Exit left the drill screen up";
+    EXPECT_FALSE(results);
+    EXPECT_EQ(appends, 0);
 }
 
 }  // namespace
