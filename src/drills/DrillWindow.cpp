@@ -297,8 +297,10 @@ QLabel* DrillWindow::Bar(QGridLayout& layout, int column, const QString& caption
 void DrillWindow::keyPressEvent(QKeyEvent* event) {
     if (RunKey(*event)) return;
     if (event->key() == Qt::Key_Escape) {
-        // Esc is the Exit on show: the drill screen's back to the options, the options' closes the
-        // window; during a run that Exit is off, and so is Esc.
+        // Esc is the Exit on show between runs: the drill screen's back to the options, the
+        // options' closes the window. It never ends a run, not even where the drill's Exit does:
+        // a run left by Exit stores nothing, and a stray key must not throw one away.
+        if (RunFrame().Running) return;
         for (QPushButton* exit : {ExitDrill, ExitOptions})
             if (exit != nullptr && exit->isVisible()) {
                 if (exit->isEnabled()) exit->click();

@@ -13,6 +13,7 @@
 #include "DrillsRun.h"
 #include "ProgramRun.h"
 #include "drills/DrillAnswers.h"
+#include "drills/DrillWindow.h"
 #include "drills/frmChipsD.h"
 #include "drills/frmcount.h"
 #include "drills/frmdepth.h"
@@ -195,6 +196,54 @@ TEST_F(DrillRunsRun, TheChipDrillsExitLeavesARunAndItsPrintStaysHidden) {
     EXPECT_EQ(page, 0) << "Exit left the drill screen up";
     EXPECT_FALSE(results);
     EXPECT_EQ(appends, 0);
+}
+
+// Esc during a run ends it in no drill, also where the drill's Exit would: a run left that way
+// keeps nothing. Before, Esc pressed the discard tray drill's Exit and threw its run away.
+TEST_F(DrillRunsRun, EscEndsNoRun) {
+    struct EscCase {
+        const char* Drill;
+        int Button;
+        std::function<void(QDialog&)> Launch;
+    };
+    const EscCase cases[] = {
+        {"Discard Tray", 1,
+         [](QDialog& d) {
+             auto& w = As<frmdepth>(d);
+             w.OptC[5]->setChecked(true);  // Count Up
+             w.Launch->click();
+         }},
+        {"Chip", 4,
+         [](QDialog& d) {
+             auto& w = As<frmChipsD>(d);
+             w.TimerMode[2]->setChecked(true);
+             w.Launch->click();
+         }},
+    };
+    DrillsRun run(m_data, m_lock);
+    ASSERT_TRUE(run.StartTable());
+    run.game.Player().DrillCountdown = 0;
+    for (const EscCase& c : cases) {
+        SCOPED_TRACE(c.Drill);
+        bool before = false;
+        bool after = false;
+        test::DrillsFromTheTable(run, [&](frmdrills& screen) {
+            screen.DialogShown = [&](QDialog& dialog) {
+                auto& w = static_cast<DrillWindow&>(dialog);
+                c.Launch(dialog);
+                const auto on = [&w] { return w.Pages->currentIndex() == 1 && w.ExitDrill->isVisible(); };
+                before = on() && !w.Start->isEnabled();
+                ASSERT_TRUE(QTest::qWaitFor([&dialog] { return dialog.isActiveWindow(); }, 5000));
+                input::TapKey(Qt::Key_Escape);
+                input::Settle(50);
+                after = on() && !w.Start->isEnabled();
+                dialog.reject();
+            };
+            screen.DrillButtons[static_cast<std::size_t>(c.Button)]->click();
+        });
+        EXPECT_TRUE(before);
+        EXPECT_TRUE(after) << "Esc ended the run";
+    }
 }
 
 }  // namespace
