@@ -21,6 +21,7 @@
 #include "drills/frmflash.h"
 #include "drills/frmfull.h"
 #include "drills/frmstdrills.h"
+#include "support/Screenshot.h"
 #include "support/SystemInput.h"
 
 namespace ovanta {
@@ -130,6 +131,8 @@ TEST_F(DrillRunsRun, EveryDrillSaysItsTimeRanOut) {
                 if (note) note->installEventFilter(&shown);
                 c.Launch(dialog);
                 onShowAfterRun = note && note->isVisible();
+                if (onShowAfterRun)
+                    test::SaveScreenshot(dialog, QStringLiteral("drills/time-up-%1").arg(c.Button));
                 if (auto* count = qobject_cast<frmcount*>(&dialog); count && onShowAfterRun) {
                     // The answer shown, clicked, closes the question and the note with it (the
                     // next question's time then runs out in turn).
