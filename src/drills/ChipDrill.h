@@ -58,6 +58,7 @@ class ChipDrill : private DrillFrameView {
     void AnswerFeedback(AnswerVerdict verdict, bool timedOut) override;
     void PeekChanged() override { m_view.PeekChanged(); }
     void AppendFailed(const PlayerFileStatus& status) override { m_view.AppendFailed(status); }
+    void TimeUpChanged() override { m_view.TimeUpChanged(); }
 
     ChipDrillOptions m_options;
     GeneralDrillOptions m_general;

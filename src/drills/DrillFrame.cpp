@@ -98,6 +98,7 @@ void DrillFrame::StartDrill(const DrillRunSettings& settings) {
     SpeedTape.clear();
     m_results = {};
     if (m_script) m_script->StepDone = false;
+    SayTimeUp(TimeUpNote::None);
     ShowDrillAccuracy();
     NextEnabled = m_settings.TimerMode != DrillTimerMode::Automatic;
     if (m_policy.NewShoe) m_policy.NewShoe();
@@ -197,8 +198,13 @@ void DrillFrame::AutoDrillLoop() {
                 continue;
             }
             LastDealTime = due;
-            MissedAnswer(m_policy.TimeOutVerdict ? m_policy.TimeOutVerdict() : AnswerVerdict::Wrong, true);
-            if (m_policy.MoveOnAfterTimeOut && m_policy.MoveOnAfterTimeOut()) MoveOnAfterAnswer(false);
+            const AnswerVerdict verdict =
+                m_policy.TimeOutVerdict ? m_policy.TimeOutVerdict() : AnswerVerdict::Wrong;
+            const bool movesOn = m_policy.MoveOnAfterTimeOut && m_policy.MoveOnAfterTimeOut();
+            // Said before the feedback's pauses: a person who missed the time must not wait unaware.
+            SayTimeUp(movesOn ? TimeUpNote::MovedOn : TimeUpNote::AnswerAwaited, CountsWrong(verdict, true));
+            MissedAnswer(verdict, true);
+            if (movesOn) MoveOnAfterAnswer(false);
             continue;
         }
         break;
@@ -229,6 +235,7 @@ void DrillFrame::PeekClicked() {
         DealingOn = false;
         DrillActive = false;
         LastDealTime = Now();
+        SayTimeUp(TimeUpNote::None);
         m_view.PeekChanged();
         m_waiter.Wake();
         return;
@@ -274,6 +281,7 @@ void DrillFrame::PauseOrContinue() {
         AnswerGiven = false;
         QuestionErrorCounted = false;
         m_pausedAt = m_waits.Time().SteadyNow();
+        SayTimeUp(TimeUpNote::None);
         ShowDrillAccuracy();
         m_view.PeekChanged();
         m_waiter.Wake();
@@ -364,6 +372,7 @@ void DrillFrame::QuestionPut() {
 
 void DrillFrame::AcceptRightAnswer(bool typed) {
     if (!Live() || !QuestionOpen) return;
+    SayTimeUp(TimeUpNote::None);
     if (!AnswerGiven && !m_policy.RoundsCountOnShow) ++DrillRounds;
     AnswerGiven = true;
     m_view.AnswerFeedback(AnswerVerdict::Right, false);
@@ -401,9 +410,22 @@ void DrillFrame::MoveOnAfterAnswer(bool typed) {
     }
 }
 
+bool DrillFrame::CountsWrong(AnswerVerdict verdict, bool timedOut) const {
+    return verdict != AnswerVerdict::Near || (timedOut && !m_policy.TimeOutVerdict);
+}
+
+void DrillFrame::SayTimeUp(TimeUpNote note, bool wrong) {
+    if (TimeUp == note && TimeUpWrong == wrong) return;
+    TimeUp = note;
+    TimeUpWrong = wrong;
+    m_view.TimeUpChanged();
+}
+
 void DrillFrame::MissedAnswer(AnswerVerdict verdict, bool timedOut) {
     if (!Live() || !QuestionOpen) return;
-    const bool wrong = verdict != AnswerVerdict::Near || (timedOut && !m_policy.TimeOutVerdict);
+    // The user's own answer to a later question ends the note on the one that timed out.
+    if (!timedOut && TimeUp == TimeUpNote::MovedOn) SayTimeUp(TimeUpNote::None);
+    const bool wrong = CountsWrong(verdict, timedOut);
     m_view.AnswerFeedback(wrong ? AnswerVerdict::Wrong : AnswerVerdict::Near, timedOut);
     if (wrong) {
         m_view.PlaySound(20);
@@ -437,6 +459,7 @@ void DrillFrame::EndDrill() {
     NextEnabled = false;
     QuestionOpen = false;
     m_help = m_policy.HelpAfterRun;
+    SayTimeUp(TimeUpNote::None);
     m_waiter.Wake();
     if (takeBack) ShowDrillAccuracy();
     m_view.RunStateChanged();

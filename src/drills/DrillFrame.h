@@ -149,7 +149,13 @@ class DrillFrameView {
     virtual void RoundDealt() {}
     virtual void QuestionShown() {}
     virtual void QuestionHidden(bool /*typed*/) {}
+    // The note on a question whose time ran out came or went (the frame's TimeUp).
+    virtual void TimeUpChanged() {}
 };
+
+// What the drill screen says of the last question whose time ran out: nothing, that it waits for
+// the answer shown, or that the run went on without it.
+enum class TimeUpNote { None, AnswerAwaited, MovedOn };
 
 // The results page's values.
 struct DrillResults {
@@ -203,6 +209,8 @@ class DrillFrame {
     void ShoeUsedUp();
     // The run reached its end by itself (not by Stop).
     void EndByItself();
+    // Sets the note on a timed-out question; `wrong` says whether it was scored wrong.
+    void SayTimeUp(TimeUpNote note, bool wrong = true);
     bool ShoeUsedUpWaiting() const { return m_usedUpShoe; }
 
     // Run state under the names the windows share.
@@ -234,6 +242,8 @@ class DrillFrame {
     // Pause dropped.
     int RoundsShown = 0;
     int Appends = 0;
+    TimeUpNote TimeUp = TimeUpNote::None;
+    bool TimeUpWrong = false;
     // The speed panel: none while blank.
     std::optional<double> SpeedShown;
     std::vector<double> AccuracyTape;
@@ -255,6 +265,8 @@ class DrillFrame {
   private:
     void ShowDrillAccuracy();
     void WaitTill(double seconds);
+    // Whether a missed answer with this verdict counts as an error.
+    bool CountsWrong(AnswerVerdict verdict, bool timedOut) const;
     bool Live() const { return Running && !DrillClosing; }
 
     DrillPolicy m_policy;

@@ -259,6 +259,38 @@ void ShowDrillResults(const DrillScreenParts& s, DrillFrame& frame, const std::f
     s.Results->CountUp(results, *s.Host->Pauses, [&frame] { return frame.DrillClosing || frame.Running; });
 }
 
+QString DrillTimeUpWords(const DrillFrame& f, const QString& waitsFor) {
+    switch (f.TimeUp) {
+        case TimeUpNote::None:
+            return {};
+        case TimeUpNote::AnswerAwaited:
+            return QStringLiteral("Time is up: this round counts as wrong. ") + waitsFor;
+        case TimeUpNote::MovedOn:
+            return f.TimeUpWrong
+                       ? QStringLiteral("Time is up: the last round counted as wrong.")
+                       : QStringLiteral("Time is up: the last round was judged on what the box held.");
+    }
+    return {};
+}
+
+void ShowDrillTimeUp(const DrillScreenParts& s, const QString& words) {
+    QLabel* note = s.TimeUpLabel;
+    if (!note) return;
+    if (words.isEmpty()) {
+        note->hide();
+        return;
+    }
+    QWidget* area = note->parentWidget();
+    note->setText(words);
+    const int width = std::max(120, std::min(area->width() - 16, 560));
+    note->setFixedWidth(width);
+    note->setFixedHeight(note->heightForWidth(width));
+    note->move((area->width() - width) / 2, 6);
+    note->show();
+    note->raise();
+    note->repaint();
+}
+
 void CloseDrillWindowSoon(const DrillScreenParts& s) {
     QDialog* window = s.Window;
     QTimer::singleShot(0, window, [window] { window->accept(); });

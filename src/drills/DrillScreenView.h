@@ -91,6 +91,8 @@ struct DrillScreenParts {
     bool SpeedGapAfter = false;
     // Whether the screen last showed a run going on.
     bool RunShown = false;
+    // The note over the drill area on a question whose time ran out.
+    QLabel* TimeUpLabel = nullptr;
 };
 
 void ShowDrillCountdown(const DrillScreenParts& s, int value);
@@ -101,6 +103,11 @@ void ShowDrillClock(const DrillScreenParts& s, const DrillFrame& frame);
 void ShowDrillAccuracy(const DrillScreenParts& s, const DrillFrame& frame);
 // The results page over the drill area: laid out, shown, then counted up.
 void ShowDrillResults(const DrillScreenParts& s, DrillFrame& frame, const std::function<void()>& layOut);
+// The note on a timed-out question: `words` across the top of the drill area, or hidden when
+// there are none.
+void ShowDrillTimeUp(const DrillScreenParts& s, const QString& words);
+// What the note says by default: the round counted wrong (or not), and what the run waits for.
+QString DrillTimeUpWords(const DrillFrame& frame, const QString& waitsFor);
 void CloseDrillWindowSoon(const DrillScreenParts& s);
 void PlayDrillSound(const DrillScreenParts& s, int effect);
 void TellDrillAppendFailed(const DrillScreenParts& s, const PlayerFileStatus& status);
@@ -125,6 +132,10 @@ class DrillScreenView : public View {
     virtual void RunStateShown() {}
     // The window's own part of the results (texts, buttons), before the page shows.
     virtual void ResultsShown(const DrillResults& /*results*/) {}
+    // The note on a timed-out question; empty where the window says it otherwise.
+    virtual QString TimeUpWords() {
+        return DrillTimeUpWords(ScreenFrame(), QStringLiteral("Click the answer shown to go on."));
+    }
 
     QTimer* MakeClockTimer() {
         return MakeDrillClockTimer(
@@ -146,6 +157,7 @@ class DrillScreenView : public View {
     void CloseWindow() override { CloseDrillWindowSoon(Screen); }
     void PlaySound(int effect) override { PlayDrillSound(Screen, effect); }
     void AppendFailed(const PlayerFileStatus& status) override { TellDrillAppendFailed(Screen, status); }
+    void TimeUpChanged() override { ShowDrillTimeUp(Screen, TimeUpWords()); }
 };
 
 }  // namespace ovanta

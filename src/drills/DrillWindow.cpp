@@ -21,6 +21,7 @@
 #include "drills/DrillScreenView.h"
 #include "drills/DrillsHost.h"
 #include "drills/frmcust.h"
+#include "shell/StyleForm.h"
 #include "shell/WindowFit.h"
 
 namespace ovanta {
@@ -249,6 +250,17 @@ DrillResultsPage* DrillWindow::MakeResults(DrillScreenParts& screen, const QColo
     screen.StartClock = StartClock;
     screen.Gauges = m_gauges;
     screen.Results = results;
+    auto* timeUp = new QLabel(DrillArea);
+    timeUp->setObjectName(QStringLiteral("lblTimeUp"));
+    timeUp->setWordWrap(true);
+    timeUp->setAlignment(Qt::AlignCenter);
+    timeUp->setMargin(4);
+    timeUp->setStyleSheet(
+        QStringLiteral("QLabel#lblTimeUp { background: rgb(255,255,160); color: rgb(160,0,0); "
+                       "font-weight: bold; border: 1px solid black; }"));
+    SetControlKind(*timeUp, ControlKind::Other);
+    timeUp->hide();
+    screen.TimeUpLabel = timeUp;
     return results;
 }
 
@@ -285,8 +297,10 @@ QLabel* DrillWindow::Bar(QGridLayout& layout, int column, const QString& caption
 void DrillWindow::keyPressEvent(QKeyEvent* event) {
     if (RunKey(*event)) return;
     if (event->key() == Qt::Key_Escape) {
-        // Esc is the Exit on show: the drill screen's back to the options, the options' closes the
-        // window; during a run that Exit is off, and so is Esc.
+        // Esc is the Exit on show between runs: the drill screen's back to the options, the
+        // options' closes the window. It never ends a run, not even where the drill's Exit does:
+        // a run left by Exit stores nothing, and a stray key must not throw one away.
+        if (RunFrame().Running) return;
         for (QPushButton* exit : {ExitDrill, ExitOptions})
             if (exit != nullptr && exit->isVisible()) {
                 if (exit->isEnabled()) exit->click();

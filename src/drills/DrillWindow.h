@@ -39,7 +39,8 @@ class frmcust;
 // The window every drill runs in: the option page's common buttons (the reset question among
 // them), the drill screen's splitter with the control pane and its gauges, the drill area with
 // the countdown and the results page, going back to the options, closing (open loops end first,
-// the options are stored once), keys (Escape never closes a drill) and the minimise note.
+// the options are stored once), keys (Esc as the Exit on show, never during a run) and the
+// minimise note.
 class DrillWindow : public QDialog, public DrillGaugeFields {
   public:
     ~DrillWindow() override;

@@ -89,6 +89,7 @@ class FlashDrill : private DrillFrameView {
     void AnswerFeedback(AnswerVerdict verdict, bool timedOut) override;
     void PeekChanged() override { m_view.PeekChanged(); }
     void AppendFailed(const PlayerFileStatus& status) override { m_view.AppendFailed(status); }
+    void TimeUpChanged() override { m_view.TimeUpChanged(); }
 
     FlashDrillSetup m_setup;
     RandomEngine& m_random;

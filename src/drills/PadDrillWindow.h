@@ -219,6 +219,12 @@ class PadDrillWindow : public DrillScreenWindow<> {
         Pad->SetFace(answerRow, answerColumn, AnswerPadView::RightShown);
     }
 
+    QString TimeUpWords() override {
+        return DrillTimeUpWords(m_drill->Frame(),
+                                TypedInput() ? QStringLiteral("Type the right answer to go on.")
+                                             : QStringLiteral("Click the answer shown on the pad to go on."));
+    }
+
     void PeekChanged() override {
         const DrillFrame& f = m_drill->Frame();
         Peek->setText(f.Paused ? QStringLiteral("&Continue") : QStringLiteral("&Peek"));

@@ -169,6 +169,8 @@ void ShuffleTrackingDrill::AutoDrillLoop() {
         }
         RoundStartTime = due;
         if (m_round && !m_round->Answered) {
+            // A time-out is always wrong, and the next round follows its verdict.
+            m_frame.SayTimeUp(TimeUpNote::MovedOn);
             StackAnswer timeout;
             timeout.TimedOut = true;
             JudgeAnswer(timeout);
@@ -210,6 +212,8 @@ void ShuffleTrackingDrill::JudgeAnswer(const StackAnswer& answer) {
             r.Verdict = JudgeNickname(typed, m_setup.Nickname ? m_setup.Nickname(r.Target) : std::string());
             break;
     }
+    // The user's own answer ends the note on a round that timed out.
+    if (!answer.TimedOut) m_frame.SayTimeUp(TimeUpNote::None);
     r.Answered = true;
     r.Wrong = !r.Verdict->Right;
     m_frame.AnswerGiven = true;
@@ -246,6 +250,7 @@ void ShuffleTrackingDrill::PauseDrill() {
         m_frame.TickDrillClock();
         m_frame.Paused = true;
         m_pausedAt = m_frame.Now();
+        m_frame.SayTimeUp(TimeUpNote::None);
         // Only a round judged wrong takes its error back.
         if (m_round && m_round->Answered && m_round->Wrong)
             m_frame.DrillErrors = std::max(0, m_frame.DrillErrors - 1);

@@ -108,6 +108,7 @@ class ShuffleTrackingDrill : private DrillFrameView {
     void PlaySound(int effect) override { m_view.PlaySound(effect); }
     void PeekChanged() override { m_view.PeekChanged(); }
     void AppendFailed(const PlayerFileStatus& status) override { m_view.AppendFailed(status); }
+    void TimeUpChanged() override { m_view.TimeUpChanged(); }
 
     ShuffleTrackingSetup m_setup;
     RandomEngine& m_random;

@@ -176,8 +176,10 @@ QWidget* frmChipsD::BuildDrillScreen() {
     corner->addWidget(Print);
     corner->addWidget(HelpButton());
     left->addLayout(corner);
-    // The chip drill has no report of its own: it prints the flash card drill report, of the
-    // flash drill as the player left it and with an empty log of wrong answers.
+    // The chip drill has no report of its own: its print command asks for the flash card drill
+    // report, of the flash drill as the player left it and with an empty log of wrong answers.
+    // The button stays hidden, as the chip drill's screen has it.
+    Print->hide();
     Print->setEnabled(static_cast<bool>(m_host.Reports));
     connect(Print, &QPushButton::clicked, this, [this] {
         m_host.Reports(this, {ReportType::ReportFlashCardDrills, [this] {
@@ -216,7 +218,7 @@ QWidget* frmChipsD::BuildDrillScreen() {
         w->hide();
     Screen.Start = Start;
     Screen.Stop = Stop;
-    Screen.Exit = ExitDrill;
+    // The control pane's Exit stays on during a run: it leaves the run, which stores nothing.
     Screen.LockedDuringRun.assign(TimerMode.begin(), TimerMode.end());
     JoinPanes(200);
     return Splitter;
@@ -301,7 +303,13 @@ void frmChipsD::LaunchClicked(bool fromPage) {
 }
 
 void frmChipsD::BackToDrillOptions() {
-    if (!m_drill->Frame().Running) ShowOptionPage();
+    DrillFrame& f = m_drill->Frame();
+    if (f.Running) {
+        // Left this way the run is neither rated nor stored.
+        f.StatsWritten = true;
+        f.EndDrill();
+    }
+    ShowOptionPage();
 }
 
 void frmChipsD::DoResizeF() {
@@ -349,6 +357,11 @@ void frmChipsD::RunStateShown() {
         Picture->Clear();
         if (m_timer) m_timer->stop();
     }
+}
+
+QString frmChipsD::TimeUpWords() {
+    if (m_drill->Options().Testing == 2) return {};
+    return DrillTimeUpWords(m_drill->Frame(), {});
 }
 
 void frmChipsD::ResultsShown(const DrillResults&) {

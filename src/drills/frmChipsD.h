@@ -62,6 +62,8 @@ class frmChipsD : public DrillScreenWindow<> {
     // The drill screen's view
     void RunStateShown() override;
     void ResultsShown(const DrillResults& results) override;
+    // A run without tests asks nothing, so nothing runs out of time.
+    QString TimeUpWords() override;
     void AnswerFeedback(AnswerVerdict verdict, bool timedOut) override;
     void PeekChanged() override;
     void QuestionShown() override;

@@ -83,6 +83,10 @@ class frmdepth : public DrillScreenWindow<DiscardTrayView> {
     // The drill screen's view
     void RunStateShown() override;
     void ResultsShown(const DrillResults& results) override;
+    QString TimeUpWords() override {
+        return DrillTimeUpWords(m_drill->Frame(),
+                                QStringLiteral("Click the answer shown on the pad to go on."));
+    }
     void CloseWindow() override;
     void PeekChanged() override;
     void PadChanged() override;

@@ -617,6 +617,12 @@ void frmflash::RunStateShown() {
     }
 }
 
+QString frmflash::TimeUpWords() {
+    const DrillFrame& f = m_drill->Frame();
+    if (f.TimeUp == TimeUpNote::AnswerAwaited || m_drill->Setup().Options.Testing == 2) return {};
+    return DrillTimeUpWords(f, {});
+}
+
 void frmflash::ResultsShown(const DrillResults&) {
     AccuracyPanel->show();
     NextDrill->setVisible(NextDrillWanted());

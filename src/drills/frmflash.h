@@ -93,6 +93,8 @@ class frmflash : public DrillScreenWindow<> {
     // The drill screen's view
     void RunStateShown() override;
     void ResultsShown(const DrillResults& results) override;
+    // A situation that waits for its play says so in the strip; a run without tests asks nothing.
+    QString TimeUpWords() override;
     void AnswerFeedback(AnswerVerdict verdict, bool timedOut) override;
     void PeekChanged() override;
     void QuestionShown() override;
