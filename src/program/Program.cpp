@@ -65,6 +65,7 @@ Program::Program(ProgramChoices choices, SingleInstance& instance)
     QApplication::instance()->installEventFilter(&m_services.Balloons);
     // Every dialog opens on the screen at a size that shows its content.
     QApplication::instance()->installEventFilter(&m_windowFit);
+    QApplication::instance()->installEventFilter(&m_keysBack);
     m_balloonTexts = std::make_unique<BalloonService>(m_services.Balloons, m_game);
 
     if (choices.StartHooks) choices.StartHooks(m_hooks, m_table);
