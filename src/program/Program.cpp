@@ -137,8 +137,7 @@ void Program::RegisterTools() {
     casinoHooks.ShowSettings = [&game, &services, &table, introduce] {
         RunSettings(game, services, &table, introduce);
     };
-    if (helper)
-        casinoHooks.IntroduceScreen = [helper](int screen) { helper->IntroduceScreen(nullptr, screen); };
+    casinoHooks.IntroduceScreen = introduce;
     RegisterCasinoTools(services.Tools, casinoHooks);
     ConnectCasinoSetup(services, casinoHooks);
     m_statsTools = RegisterStatsTools(services.Tools);
