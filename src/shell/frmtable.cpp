@@ -425,6 +425,20 @@ void frmtable::changeEvent(QEvent* event) {
     }
 }
 
+void frmtable::ShowAgain() {
+    const Qt::WindowStates state = windowState() & ~Qt::WindowMinimized;
+    if (!isVisible()) {
+        // A window manager maps a window in the state the program last asked for: after a minimise
+        // that the manager itself undid, that is still "minimised". Asked anew while hidden, it is
+        // the table's own state; the table is not minimised meanwhile, so nothing follows a minimise.
+        m_movingWindow = true;
+        setWindowState(state | Qt::WindowMinimized);
+        setWindowState(state);
+        m_movingWindow = false;
+    }
+    show();
+}
+
 void frmtable::closeEvent(QCloseEvent* event) {
     m_timer1.stop();
     m_timer2.stop();

@@ -94,6 +94,8 @@ class frmtable : public QMainWindow {
     void SetDrillsOnly(bool drillsOnly) { m_drillsOnly = drillsOnly; }
     // The table's own mouse handling moves the window: resize events are ignored meanwhile.
     void SetMovingWindow(bool moving) { m_movingWindow = moving; }
+    // Shown again after it was hidden (the drills), never minimised, whatever its state before.
+    void ShowAgain();
 
     // The table-limit sign's caption and colours.
     void ShowLimitSign(const LimitSignLook& look);
