@@ -417,6 +417,7 @@ void frmtable::changeEvent(QEvent* event) {
         Activate();
     } else if (event->type() == QEvent::WindowStateChange && !m_movingWindow) {
         if (isMinimized()) {
+            m_minimisedBefore = true;
             m_timer1.stop();  // no step fires while minimised
             emit Minimised();
         } else {
@@ -427,7 +428,8 @@ void frmtable::changeEvent(QEvent* event) {
 
 void frmtable::ShowAgain() {
     const Qt::WindowStates state = windowState() & ~Qt::WindowMinimized;
-    if (!isVisible()) {
+    if (!isVisible() && m_minimisedBefore) {
+        m_minimisedBefore = false;
         // A window manager maps a window in the state the program last asked for: after a minimise
         // that the manager itself undid, that is still "minimised". Asked anew while hidden, it is
         // the table's own state; the table is not minimised meanwhile, so nothing follows a minimise.

@@ -207,6 +207,8 @@ class frmtable : public QMainWindow {
     TableModel* m_model = nullptr;
     bool m_drillsOnly = false;
     bool m_movingWindow = false;
+    // Minimised since ShowAgain last asked the window system for the table's own state.
+    bool m_minimisedBefore = false;
     QTimer m_timer1;  // the round engine's step timer: one step per arming
     QTimer m_timer2;  // tournament minutes
     QTimer m_timer3;  // the turn marker's keep-alive
