@@ -133,8 +133,8 @@ void CasinoChain::SavePlayer(QWidget* parent) {
     if (!status.Ok) ShowMessage(QString::fromStdString(status.Message), parent);
 }
 
-void CasinoChain::Introduce(int screen) const {
-    if (m_hooks.IntroduceScreen) m_hooks.IntroduceScreen(screen);
+void CasinoChain::Introduce(QWidget* window, int screen) const {
+    if (m_hooks.IntroduceScreen) m_hooks.IntroduceScreen(window, screen);
 }
 
 void CasinoChain::Help(int topic) const {

@@ -29,7 +29,8 @@ struct CasinoChainHooks {
     std::function<void()> ShowSettings;
     // The online casino-conditions client, modal; it sets RuleSetChosen to -1 when it applied a game.
     std::function<void()> ShowOnlineConditions;
-    std::function<void(int)> IntroduceScreen;
+    // The helper's introduction of a screen beside its window.
+    std::function<void(QWidget*, int)> IntroduceScreen;
     std::function<void(int)> ShowHelp;
     // Shows a dialog modally and returns when it has closed. Empty: QDialog::exec. Tests drive
     // the dialog here instead.
@@ -73,7 +74,7 @@ class CasinoChain {
     void ShowMessage(const QString& text, QWidget* parent);
     // Writes the player record (names.dat), as SavePlayer.
     void SavePlayer(QWidget* parent);
-    void Introduce(int screen) const;
+    void Introduce(QWidget* window, int screen) const;
     void Help(int topic) const;
 
   private:

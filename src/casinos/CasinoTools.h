@@ -5,6 +5,7 @@
 #include "platform/WebPageOpener.h"
 
 class QDialog;
+class QWidget;
 
 namespace ovanta {
 
@@ -18,7 +19,8 @@ struct CasinoToolHooks {
     // The Settings dialog (read-only casino view while ShowCasinoRules is -1).
     std::function<void()> ShowSettings;
     std::function<void()> ShowOnlineConditions;
-    std::function<void(int)> IntroduceScreen;
+    // The helper's introduction of a screen beside its window.
+    std::function<void(QWidget*, int)> IntroduceScreen;
     // Shows a casino window modally; empty: QDialog::exec. Tests drive the windows here.
     std::function<void(QDialog&)> RunModal;
     // The online client before its first request (tests trust their own server here).

@@ -136,7 +136,7 @@ frmTabscout::frmTabscout(CasinoChain& chain, OnlineTransfer& transfer, WebPageOp
     m_g1->setPalette(palette());
     HideResults();
     CenterForm(*this);
-    m_chain.Introduce(182);
+    m_chain.Introduce(this, 182);
     if (!m_user->text().isEmpty()) QTimer::singleShot(0, m_search, [this] { m_search->setFocus(); });
 }
 

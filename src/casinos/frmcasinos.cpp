@@ -102,7 +102,7 @@ frmcasinos::frmcasinos(CasinoChain& chain, QWidget* parent) : QDialog(parent), m
                         static_cast<bool>(m_chain.Hooks().ShowOnlineConditions));
     LoadSST4();
     CenterForm(*this);
-    m_chain.Introduce(104);
+    m_chain.Introduce(this, 104);
 }
 
 void frmcasinos::LoadSST4() {

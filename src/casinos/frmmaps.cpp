@@ -83,7 +83,7 @@ frmmaps::frmmaps(CasinoChain& chain, QWidget* parent) : CasinoMapWindow(chain, p
     m_chain.Casino().MapType = 1;
     m_picmap->setToolTip(QString());
     LoadCityMap();
-    m_chain.Introduce(177);
+    m_chain.Introduce(this, 177);
 }
 
 int frmmaps::MapType() const {

@@ -91,7 +91,7 @@ frmmapst::frmmapst(CasinoChain& chain, QWidget* parent) : CasinoMapWindow(chain,
 
     m_chain.Style(*this);
     SizeMaximised(*this);
-    m_chain.Introduce(178);
+    m_chain.Introduce(this, 178);
     Reload();
 }
 

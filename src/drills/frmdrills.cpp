@@ -27,6 +27,7 @@
 #include "drills/frmfull.h"
 #include "drills/frmstdrills.h"
 #include "shell/WindowFit.h"
+#include "shell/frmtable.h"
 
 namespace ovanta {
 
@@ -288,7 +289,11 @@ void RunDrillsScreen(DrillsHost& host, const DrillsTable* drillsTable,
         late.Stop();
     }
     if (tableWasVisible) {
-        table->show();
+        // Back from the drills the person sees the table, also one minimised before them.
+        if (auto* tableWindow = qobject_cast<frmtable*>(table))
+            tableWindow->ShowAgain();
+        else
+            table->show();
         late.HandTo(*table, drillsTable->Away);
     }
 }

@@ -47,10 +47,26 @@ bool Helper::eventFilter(QObject* watched, QEvent* event) {
     if (!watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
     if (!widget->isWindow()) {
-        // A dialog's page turned under her words (introduced as it turns): they step off what it
-        // shows now.
-        if (type == QEvent::Show && !m_balloonPending && m_figure && m_figure->BalloonShown() &&
-            qobject_cast<QDialog*>(widget->window()) != nullptr) {
+        if (type != QEvent::Show || !m_figure) return false;
+        auto* page = qobject_cast<QDialog*>(widget->window());
+        if (page == nullptr || !page->isVisible()) return false;
+        // A dialog's page turned under her (a drill's options back after its run): she steps off the
+        // controls it shows now.
+        if (!m_clearPending && OnScreen()) {
+            m_clearPending = true;
+            QTimer::singleShot(0, this, [this, guarded = QPointer<QDialog>(page)] {
+                m_clearPending = false;
+                if (!guarded || !guarded->isVisible() || !m_figure) return;
+                const QRect at = m_figure->geometry();
+                const std::vector<HelperBox> controls = DialogControlBoxes();
+                const bool covers = std::any_of(controls.begin(), controls.end(), [&at](const HelperBox& c) {
+                    return at.intersects(QRect(c.X, c.Y, c.W, c.H));
+                });
+                if (covers) KeepClear(guarded.data());
+            });
+        }
+        // Her words too (introduced as it turns): they step off what it shows now.
+        if (!m_balloonPending && m_figure->BalloonShown()) {
             m_balloonPending = true;
             QTimer::singleShot(0, this, [this] {
                 m_balloonPending = false;
@@ -77,14 +93,27 @@ bool Helper::eventFilter(QObject* watched, QEvent* event) {
         });
         return false;
     }
-    if (m_clearPending) return false;
-    // Once the window system has placed it: a dialog is centred after its Show.
-    m_clearPending = true;
-    QTimer::singleShot(0, this, [this, guarded = QPointer<QDialog>(dialog)] {
-        m_clearPending = false;
-        FollowModal();
-        KeepClear(guarded && guarded->isVisible() ? guarded.data() : nullptr);
-    });
+    if (!m_clearPending) {
+        // Once the window system has placed it: a dialog is centred after its Show.
+        m_clearPending = true;
+        QTimer::singleShot(0, this, [this, guarded = QPointer<QDialog>(dialog)] {
+            m_clearPending = false;
+            FollowModal();
+            KeepClear(guarded && guarded->isVisible() ? guarded.data() : nullptr);
+        });
+    }
+    // The introduction of a dialog made before it showed, once she stands clear of it.
+    if (type == QEvent::Show && m_pending.Waiting &&
+        (m_pending.Window == nullptr || m_pending.Window == dialog)) {
+        m_pending.Window = dialog;
+        QTimer::singleShot(0, this, [this, guarded = QPointer<QDialog>(dialog)] {
+            if (!guarded || !m_pending.Waiting || guarded != m_pending.Window || !guarded->isVisible() ||
+                !m_figure)
+                return;
+            m_pending.Waiting = false;
+            SpeakIntroduction(m_pending.Plan);
+        });
+    }
     return false;
 }
 
@@ -190,7 +219,7 @@ QSize Helper::ScreenSize() const {
 }
 
 bool Helper::OnScreen() const {
-    return m_figure && m_figure->isVisible() && m_figure->x() >= -1;
+    return m_figure && m_figure->isVisible() && m_figure->WhollyOnScreen();
 }
 
 void Helper::PlaceBeside(const QWidget& window) {
@@ -210,20 +239,51 @@ void Helper::IntroduceScreen(QWidget* window, int id) {
                                                    GetOption(m_player, kNoVoiceExplanations));
     if (!plan.Stop || !m_figure) return;
     m_figure->Stop();
+    m_pending = {};
     if (plan.Place && window != nullptr) PlaceBeside(*window);
     if (!plan.Speak) return;
-    if (m_settings.SavePlayer) m_settings.SavePlayer();
+    // A dialog introduced as it is made is not up yet: she speaks once it is shown and she has
+    // stepped clear of it, so that her words are said where they are seen. One introduced through
+    // the window it opens over (the table) shows within this turn of the event loop, if at all.
+    QWidget* top = window != nullptr ? window->window() : nullptr;
+    const bool dialog = qobject_cast<QDialog*>(top) != nullptr;
+    if (top != nullptr && dialog != top->isVisible()) {
+        m_pending.Plan = plan;
+        m_pending.Window = dialog ? top : nullptr;
+        m_pending.Waiting = true;
+        if (!dialog) {
+            QTimer::singleShot(0, this, [this, serial = ++m_pendingSerial] {
+                // No dialog came up: the window she was placed beside is the one introduced.
+                if (!m_pending.Waiting || m_pending.Window != nullptr || serial != m_pendingSerial) return;
+                m_pending.Waiting = false;
+                if (m_figure) SpeakIntroduction(m_pending.Plan);
+            });
+        }
+        return;
+    }
+    SpeakIntroduction(plan);
+}
+
+void Helper::SpeakIntroduction(const IntroductionPlan& plan) {
+    // Heard once she has said it where the user sees it: words dropped off the screen come back.
+    const auto heard = [this, screen = plan.Screen] {
+        std::int16_t& shown = m_player.IntroShown[static_cast<std::size_t>(screen)];
+        if (shown == -1) return;
+        shown = -1;
+        if (m_settings.SavePlayer) m_settings.SavePlayer();
+    };
     if (plan.Greet) {
         m_waits.Delay(0.1);
         if (!m_figure) return;
         m_figure->Play(QStringLiteral("Greet"));
-        m_figure->Speak(QStringLiteral("Hello ") + QString::fromStdString(m_player.PlayerName.Trimmed()));
+        m_figure->Speak(QStringLiteral("Hello ") + QString::fromStdString(m_player.PlayerName.Trimmed()),
+                        true, heard);
         m_figure->Play(QStringLiteral("RestPose"));
         m_waits.Delay(0.5);
         if (!m_figure) return;
     }
     for (const std::string& text : IntroductionTexts(plan.Screen))
-        m_figure->Speak(QString::fromStdString(text));
+        m_figure->Speak(QString::fromStdString(text), true, heard);
     m_figure->Play(QStringLiteral("RestPose"));
 }
 
@@ -294,6 +354,7 @@ void Helper::HelperSay(const std::string& text) {
 
 void Helper::HideHelper() {
     if (m_state.Missing || !m_figure || !m_figure->isVisible()) return;
+    m_pending = {};
     m_figure->Stop();
     m_figure->move(-m_figure->width(), m_figure->y());
 }

@@ -79,6 +79,7 @@ class Helper : public QObject {
     std::function<void(int)> IntroducerFor(QWidget* window);
 
     bool Missing() const { return m_state.Missing; }
+    // Wholly on the screen: where the user sees her and her words.
     bool OnScreen() const;
     const HelperState& State() const { return m_state; }
     HelperFigure* Figure() const { return m_figure.get(); }
@@ -103,6 +104,8 @@ class Helper : public QObject {
     void MoveOnScreen(int x, int y);
     // The figure belongs to the modal dialog in front, so that the dialog does not block her.
     void FollowModal();
+    // The screen's introduction spoken; it counts as heard once said where the user sees her.
+    void SpeakIntroduction(const IntroductionPlan& plan);
 
     PlayerRecord& m_player;
     Waits& m_waits;
@@ -112,6 +115,14 @@ class Helper : public QObject {
     QPointer<QWidget> m_lastWindow;
     bool m_clearPending = false;
     bool m_balloonPending = false;
+    // An introduction waiting for its dialog to show: that dialog, or (none yet) the next to show.
+    struct PendingIntroduction {
+        bool Waiting = false;
+        QPointer<QWidget> Window;
+        IntroductionPlan Plan;
+    };
+    PendingIntroduction m_pending;
+    int m_pendingSerial = 0;
 };
 
 }  // namespace ovanta

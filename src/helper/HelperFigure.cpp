@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTabBar>
 #include <QTextToSpeech>
 #include <algorithm>
 #include <optional>
@@ -121,15 +122,15 @@ QImage HelperFigure::Frame(int gesture, int frame) const {
     return m_sheet.copy(frame * m_size, gesture * m_size, m_size, m_size);
 }
 
-void HelperFigure::Speak(const QString& text, bool balloon) {
+void HelperFigure::Speak(const QString& text, bool balloon, std::function<void()> seen) {
     m_requests << QStringLiteral("Speak ") + text;
-    m_queue.push_back({true, text, balloon});
+    m_queue.push_back({true, text, balloon, std::move(seen)});
     if (!m_busy) Next();
 }
 
 void HelperFigure::Play(const QString& gesture) {
     m_requests << QStringLiteral("Play ") + gesture;
-    m_queue.push_back({false, gesture});
+    m_queue.push_back({false, gesture, true, {}});
     if (!m_busy) Next();
 }
 
@@ -172,13 +173,23 @@ void HelperFigure::Next() {
         return;
     }
     m_animate.stop();
+    if (!isVisible() || !WhollyOnScreen()) {
+        // Where the user cannot see her, her words would come from nowhere: dropped, not said.
+        m_balloon->hide();
+        m_requests << QStringLiteral("Unsaid ") + request.text;
+        m_step.start(0);
+        return;
+    }
     m_balloon->SetText(request.text);
-    if (PlaceBalloon() && isVisible() && request.balloon) {
+    const bool shown = request.balloon && PlaceBalloon();
+    if (shown) {
         m_balloon->show();
         m_balloon->raise();
     } else {
         m_balloon->hide();
     }
+    // Said where the user sees it: in her balloon, or beside the text the screen shows itself.
+    if ((shown || !request.balloon) && request.seen) request.seen();
     if (m_voice && !m_speechTried) {
         m_speechTried = true;
         if (!QTextToSpeech::availableEngines().isEmpty()) m_speech = new QTextToSpeech(this);
@@ -202,8 +213,10 @@ std::vector<HelperBox> DialogControlBoxes() {
     for (const QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible() || w->isMinimized() || qobject_cast<const QDialog*>(w) == nullptr) continue;
         for (const QWidget* control : w->findChildren<QWidget*>()) {
+            // A tab bar takes clicks on its tabs, though it holds its (hidden) scroll buttons.
+            const bool tabs = qobject_cast<const QTabBar*>(control) != nullptr;
             if (!control->isVisible() || !control->isEnabled() ||
-                !control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+                (!tabs && !control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty()))
                 continue;
             // A picture takes no click: her words may stand over one (a page that is one picture).
             if (const auto* label = qobject_cast<const QLabel*>(control);
@@ -227,7 +240,8 @@ std::vector<HelperBox> DialogInputBoxes() {
         for (const QWidget* control : w->findChildren<QWidget*>()) {
             if (!control->isVisible() || (qobject_cast<const QAbstractButton*>(control) == nullptr &&
                                           qobject_cast<const QLineEdit*>(control) == nullptr &&
-                                          qobject_cast<const QAbstractItemView*>(control) == nullptr))
+                                          qobject_cast<const QAbstractItemView*>(control) == nullptr &&
+                                          qobject_cast<const QTabBar*>(control) == nullptr))
                 continue;
             const QPoint at = control->mapToGlobal(QPoint(0, 0));
             boxes.push_back({at.x(), at.y(), control->width(), control->height()});
@@ -236,7 +250,22 @@ std::vector<HelperBox> DialogInputBoxes() {
     return boxes;
 }
 
+QSize HelperFigure::ScreenSize() const {
+    if (m_screenSize) return m_screenSize();
+    return screen() != nullptr ? screen()->geometry().size() : QSize(1 << 20, 1 << 20);
+}
+
+bool HelperFigure::WhollyOnScreen() const {
+    const QRect at = frameGeometry();
+    return QRect(QPoint(0, 0), ScreenSize()).contains(at);
+}
+
 bool HelperFigure::PlaceBalloon() {
+    // Her words point at her: with her off the screen they would point at nothing.
+    if (!WhollyOnScreen()) {
+        m_balloon->hide();
+        return false;
+    }
     // Over the figure where the dialogs on the screen leave room (their controls would lie under it),
     // else hidden.
     std::vector<HelperBox> dialogs;
@@ -246,9 +275,7 @@ bool HelperFigure::PlaceBalloon() {
             dialogs.push_back({r.x(), r.y(), r.width(), r.height()});
         }
     const QPoint origin = mapToGlobal(QPoint(0, 0));
-    const QSize screenSize = m_screenSize          ? m_screenSize()
-                             : screen() != nullptr ? screen()->geometry().size()
-                                                   : QSize(1 << 20, 1 << 20);
+    const QSize screenSize = ScreenSize();
     const auto clearOf = [&](const std::vector<HelperBox>& obstacles) {
         return HelperBalloonClearPlace(
             {origin.x(), origin.y(), width(), height()}, HelperBalloon::FullWidth(),

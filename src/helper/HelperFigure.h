@@ -22,7 +22,7 @@ class HelperBalloon;
 // Where a click reaches the dialogs on the screen: the screen boxes of their visible, enabled
 // widgets that hold no other widget, and of their title bars.
 std::vector<HelperBox> DialogControlBoxes();
-// The screen boxes of the dialogs' shown buttons, text boxes, lists and trees: what her words
+// The screen boxes of the dialogs' shown buttons, tabs, text boxes, lists and trees: what her words
 // never cover.
 std::vector<HelperBox> DialogInputBoxes();
 
@@ -51,8 +51,10 @@ class HelperFigure : public QWidget {
     bool Load(const QString& sheetPath);
     int FigureSize() const { return m_size; }
 
-    // Speaks the text, shown in the balloon unless the screen already shows it.
-    void Speak(const QString& text, bool balloon = true);
+    // Speaks the text, shown in the balloon unless the screen already shows it. Words come only from
+    // a figure wholly on the screen: off it they are dropped unsaid. `seen` is called when they are
+    // said where the user sees them.
+    void Speak(const QString& text, bool balloon = true, std::function<void()> seen = {});
     void Play(const QString& gesture);
     void Stop();
     // Spoken words too, when a speech engine is there; the balloon shows either way.
@@ -61,14 +63,18 @@ class HelperFigure : public QWidget {
     void SetIdle(bool on) { m_idle = on; }
     bool Idle() const { return m_idle; }
 
-    // What the figure shows now, and every request it was given (for its tests).
+    // What the figure shows now, and every request it was given with the words dropped unsaid off
+    // the screen ("Unsaid ...") (for its tests).
     QString CurrentGesture() const { return m_gesture; }
     QString BalloonText() const;
     bool BalloonShown() const;
     const QStringList& RequestLog() const { return m_requests; }
     HelperBalloon& Balloon() const { return *m_balloon; }
+    // The whole figure lies on the screen (the one SetScreenSize gives).
+    bool WhollyOnScreen() const;
     // Puts the balloon over the figure clear of every dialog on the screen, or of their controls
-    // where the dialogs leave no room; false (and the balloon hidden) when no place is clear.
+    // where the dialogs leave no room; false (and the balloon hidden) when no place is clear or the
+    // figure is not wholly on the screen.
     bool PlaceBalloon();
     // The screen the balloon must stay on, as the helper sees it (the window system's when unset).
     void SetScreenSize(std::function<QSize()> size) { m_screenSize = std::move(size); }
@@ -104,7 +110,9 @@ class HelperFigure : public QWidget {
         bool speak = false;
         QString text;
         bool balloon = true;
+        std::function<void()> seen;
     };
+    QSize ScreenSize() const;
     void Next();
     void Finish();
     QImage Frame(int gesture, int frame) const;

@@ -8,7 +8,7 @@
 
 namespace ovanta {
 
-IntroductionPlan PlanIntroduction(HelperState& state, std::array<std::int16_t, 300>& introShown, int id,
+IntroductionPlan PlanIntroduction(HelperState& state, const std::array<std::int16_t, 300>& introShown, int id,
                                   bool visible, bool noVoice) {
     IntroductionPlan plan;
     if (id == 0 || id == 100) return plan;
@@ -22,7 +22,7 @@ IntroductionPlan PlanIntroduction(HelperState& state, std::array<std::int16_t, 3
     if (n >= static_cast<int>(introShown.size())) return plan;
     if (id >= 0 && (noVoice || introShown[static_cast<std::size_t>(n)] == -1)) return plan;
     state.State[0] = 0;
-    introShown[static_cast<std::size_t>(n)] = -1;
+    // Marked as heard by the caller once said where the user sees it.
     plan.Speak = true;
     plan.Greet = n == kGreetingScreen;
     plan.Screen = n;

@@ -29,9 +29,10 @@ struct IntroductionPlan {
     int Screen = 0;
 };
 
-// Decides one IntroduceScreen call and records it: the last screen, the "just shown" flag and the
-// player's IntroShown entry. A negative id repeats screen -id even when heard or voices are off.
-IntroductionPlan PlanIntroduction(HelperState& state, std::array<std::int16_t, 300>& introShown, int id,
+// Decides one IntroduceScreen call and records it: the last screen and the "just shown" flag. The
+// player's IntroShown entry is the caller's to set once the words are seen. A negative id repeats
+// screen -id even when heard or voices are off.
+IntroductionPlan PlanIntroduction(HelperState& state, const std::array<std::int16_t, 300>& introShown, int id,
                                   bool visible, bool noVoice);
 
 // Left edge beside a window of windowWidth centred on the screen (pixels).

@@ -59,11 +59,16 @@ std::unique_ptr<Helper> CreateHelper(Game& game, Services& services, frmtable& t
     hooks.MoveGenie = [h, &game, &table] {
         h->MoveGenie(table.frameGeometry(), game.Layout.SizeClass, game.Startup.StartingUp);
     };
-    // Back from a dialog: only a table on the screen has a place for her.
-    h->SetPlaceAtTable([move = hooks.MoveGenie, &table] {
+    // Only a table on the screen has a place for her: a hidden one (the drills shrink it) leaves her
+    // beside the window in front.
+    const auto placeAtTable = [move = hooks.MoveGenie, &table] {
         if (table.isVisible()) move();
-    });
-    table.installEventFilter(new TableWatch(*h, hooks.MoveGenie));
+    };
+    h->SetPlaceAtTable(placeAtTable);
+    table.installEventFilter(new TableWatch(*h, placeAtTable));
+    // A minimised table leaves an empty desktop: she goes with it and comes back with it.
+    QObject::connect(&table, &frmtable::Minimised, h, [h] { h->HideHelper(); });
+    QObject::connect(&table, &frmtable::Restored, h, placeAtTable);
     return helper;
 }
 

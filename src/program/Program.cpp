@@ -65,6 +65,7 @@ Program::Program(ProgramChoices choices, SingleInstance& instance)
     QApplication::instance()->installEventFilter(&m_services.Balloons);
     // Every dialog opens on the screen at a size that shows its content.
     QApplication::instance()->installEventFilter(&m_windowFit);
+    QApplication::instance()->installEventFilter(&m_keysBack);
     m_balloonTexts = std::make_unique<BalloonService>(m_services.Balloons, m_game);
 
     if (choices.StartHooks) choices.StartHooks(m_hooks, m_table);
@@ -136,8 +137,7 @@ void Program::RegisterTools() {
     casinoHooks.ShowSettings = [&game, &services, &table, introduce] {
         RunSettings(game, services, &table, introduce);
     };
-    if (helper)
-        casinoHooks.IntroduceScreen = [helper](int screen) { helper->IntroduceScreen(nullptr, screen); };
+    casinoHooks.IntroduceScreen = introduce;
     RegisterCasinoTools(services.Tools, casinoHooks);
     ConnectCasinoSetup(services, casinoHooks);
     m_statsTools = RegisterStatsTools(services.Tools);

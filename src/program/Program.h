@@ -9,6 +9,7 @@
 #include "engine/PlayerFile.h"
 #include "game/Game.h"
 #include "platform/SoundOutput.h"
+#include "shell/KeysBackToTable.h"
 #include "shell/Services.h"
 #include "shell/Startup.h"
 #include "shell/WindowFit.h"
@@ -91,6 +92,7 @@ class Program {
     frmBlack m_backdrop;
     std::unique_ptr<BalloonService> m_balloonTexts;
     WindowFit m_windowFit;
+    KeysBackToTable m_keysBack{m_table};
     StartupHooks m_hooks;
     std::unique_ptr<Helper> m_helper;
     TableCommands* m_startCommands = nullptr;

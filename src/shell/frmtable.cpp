@@ -423,12 +423,28 @@ void frmtable::changeEvent(QEvent* event) {
         Activate();
     } else if (event->type() == QEvent::WindowStateChange && !m_movingWindow) {
         if (isMinimized()) {
+            m_minimisedBefore = true;
             m_timer1.stop();  // no step fires while minimised
             emit Minimised();
         } else {
             emit Restored();
         }
     }
+}
+
+void frmtable::ShowAgain() {
+    const Qt::WindowStates state = windowState() & ~Qt::WindowMinimized;
+    if (!isVisible() && m_minimisedBefore) {
+        m_minimisedBefore = false;
+        // A window manager maps a window in the state the program last asked for: after a minimise
+        // that the manager itself undid, that is still "minimised". Asked anew while hidden, it is
+        // the table's own state; the table is not minimised meanwhile, so nothing follows a minimise.
+        m_movingWindow = true;
+        setWindowState(state | Qt::WindowMinimized);
+        setWindowState(state);
+        m_movingWindow = false;
+    }
+    show();
 }
 
 void frmtable::closeEvent(QCloseEvent* event) {

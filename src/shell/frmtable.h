@@ -94,6 +94,8 @@ class frmtable : public QMainWindow {
     void SetDrillsOnly(bool drillsOnly) { m_drillsOnly = drillsOnly; }
     // The table's own mouse handling moves the window: resize events are ignored meanwhile.
     void SetMovingWindow(bool moving) { m_movingWindow = moving; }
+    // Shown again after it was hidden (the drills), never minimised, whatever its state before.
+    void ShowAgain();
 
     // The table-limit sign's caption and colours.
     void ShowLimitSign(const LimitSignLook& look);
@@ -205,6 +207,8 @@ class frmtable : public QMainWindow {
     TableModel* m_model = nullptr;
     bool m_drillsOnly = false;
     bool m_movingWindow = false;
+    // Minimised since ShowAgain last asked the window system for the table's own state.
+    bool m_minimisedBefore = false;
     QTimer m_timer1;  // the round engine's step timer: one step per arming
     QTimer m_timer2;  // tournament minutes
     QTimer m_timer3;  // the turn marker's keep-alive

@@ -96,9 +96,9 @@ TEST_F(HelperWindowTest, GreetsTheNewPlayerAndStandsOverTheRealisticTable) {
     HelperRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start());
     ASSERT_FALSE(run.helper->Missing());
-    // User Setup's greeting for the new player, once.
+    // User Setup's greeting for the new player (heard once said in sight, which the walk's quick
+    // clicks may cut short).
     EXPECT_TRUE(run.helper->Figure()->RequestLog().contains("Speak Hello Helper Test"));
-    EXPECT_EQ(run.game.Player().IntroShown[102], -1);
 
     ASSERT_NO_FATAL_FAILURE(OpenRealisticTable(run));
     emit run.table.MoveHelper();
@@ -168,11 +168,13 @@ TEST_F(HelperWindowTest, QuickStartWizardPutsTheTableBack) {
     bool sawBankroll = false;
     bool balloonChecked = false;
     for (int step = 1; step <= 12; ++step) {
+        // Where the wizard's first step puts her, wholly on the screen: only there does she speak.
+        if (step == 6) run.helper->StandOver(wizard.frameGeometry());
         wizard.Click(0);
         ASSERT_EQ(wizard.Step(), step);
         for (int tick = 0; tick < 15; ++tick)
             wizard.Tick();
-        if (step == 6 && run.helper->Figure()->isVisible()) {
+        if (step == 6 && run.helper->OnScreen()) {
             // The character reads the panel's text aloud; its balloon does not say it again.
             EXPECT_EQ(run.helper->Figure()->BalloonText(), wizard.PanelText());
             EXPECT_FALSE(run.helper->Figure()->BalloonShown());

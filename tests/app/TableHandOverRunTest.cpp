@@ -13,6 +13,7 @@
 #include "ProgramRun.h"
 #include "drills/DrillsTools.h"
 #include "drills/frmdrills.h"
+#include "helper/Helper.h"
 #include "play/TablePlay.h"
 #include "round/HandMoney.h"
 #include "settings/SettingsTools.h"
@@ -186,6 +187,68 @@ void BetRidesThroughTheDrills(test::Journey& journey, test::InputWay way) {
     EXPECT_EQ(t.Bets(2, user).Raw(), bet.Raw()) << journey.State();
     EXPECT_EQ(t.Bankroll.Raw(), bankroll.Raw()) << journey.State();
     EXPECT_EQ(journey.TableShowsModel(), "");
+    EXPECT_EQ(journey.TakesABetAndDeals(), "");
+}
+
+// What a window manager does with the table's window: it maps a window shown again in the state the
+// program last asked for (the hint a minimise leaves stays "iconic" when the manager itself restores
+// the window), and it restores a minimised window when the person brings it back.
+class WindowManagerHint : public QObject {
+  public:
+    explicit WindowManagerHint(QWidget& window) : m_window(window) { window.installEventFilter(this); }
+    void Restore() { test::SystemInput::WindowStateChange(m_window, Qt::WindowNoState); }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange && !event->spontaneous())
+            m_iconic = m_window.isMinimized();
+        if (event->type() == QEvent::Show && !event->spontaneous() && m_iconic)
+            QTimer::singleShot(
+                0, this, [this] { test::SystemInput::WindowStateChange(m_window, Qt::WindowMinimized); });
+        return false;
+    }
+
+  private:
+    QWidget& m_window;
+    bool m_iconic = false;
+};
+
+// The table minimised with Esc and brought back by the window manager: the helper goes off the empty
+// desktop with it and comes back above it, and "Exit back to Game" shows the table, not minimised.
+TEST_F(TableHandOverJourney, ATableOnceMinimisedComesBackShownFromTheDrills) {
+    test::Journey journey(m_data, m_lock, test::TableFamily::UltraReal);
+    ASSERT_TRUE(journey.Start());
+    ASSERT_TRUE(journey.UntilBet());
+    frmtable& table = journey.Window();
+    Helper* helper = journey.Run().program.TheHelper();
+    ASSERT_NE(helper, nullptr);
+    ASSERT_TRUE(journey.Until([helper] { return helper->OnScreen(); }, 5000, "her above the table"));
+    WindowManagerHint manager(table);
+    journey.Front();
+    test::SystemInput::TapKey(Qt::Key_Escape);
+    ASSERT_TRUE(journey.Until([&table] { return table.isMinimized(); }, 5000, "the table minimised"));
+    journey.Settle(100);
+    EXPECT_FALSE(helper->OnScreen()) << "she stays on the empty desktop";
+    manager.Restore();
+    ASSERT_TRUE(journey.Until([&table] { return !table.isMinimized(); }, 5000, "the table brought back"));
+    EXPECT_TRUE(journey.Until([helper] { return helper->OnScreen(); }, 5000, "her back above the table"));
+
+    test::ExitDriver drills;
+    drills.Await("the drills screen", test::Modal<frmdrills>()).Click("Exit back to Game", [] {
+        auto* screen = dynamic_cast<frmdrills*>(QApplication::activeModalWidget());
+        return screen ? static_cast<QWidget*>(screen->Exit) : nullptr;
+    });
+    drills.Start();
+    test::ClickMenuPath(table, table.Tools().MenuPopup(),
+                        {QStringLiteral("Tools"), QStringLiteral("OVDrills")});
+    ASSERT_TRUE(journey.ClickBar(QStringLiteral("Menu")));
+    ASSERT_TRUE(journey.Until([&] { return drills.Done() || !drills.Fault().empty(); }, 60000,
+                              "the drills opened and left"));
+    ASSERT_EQ(drills.Fault(), "");
+    journey.Settle(300);
+    EXPECT_TRUE(table.isVisible());
+    EXPECT_FALSE(table.isMinimized()) << "back from the drills the table stays minimised";
+    ASSERT_TRUE(journey.UntilBet());
     EXPECT_EQ(journey.TakesABetAndDeals(), "");
 }
 

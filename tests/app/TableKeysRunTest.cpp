@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QToolTip>
 
 #include "Journey.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "shell/Services.h"
 #include "support/SystemInput.h"
 #include "table_input/TableInput.h"
 
@@ -119,6 +122,35 @@ TEST_F(TableKeysRun, TheBetBoxSaysWhatItRefuses) {
     EXPECT_TRUE(j.Until([box] { return box->text().isEmpty(); }, 5000, "the pad's point deleting"));
     in::TapKey(Qt::Key_Escape);
     EXPECT_TRUE(j.Until([box] { return !box->isVisible(); }, 5000, "the box closed"));
+}
+
+// A dialog opened over the table and closed with Esc hands the keys back to the table: the next key
+// acts there, without a click on the table first (no window manager activates it here).
+TEST_F(TableKeysRun, KeysReachTheTableOnceADialogCloses) {
+    test::Journey j(m_data, m_lock, test::TableFamily::UltraReal);
+    ASSERT_TRUE(j.Start());
+    ASSERT_TRUE(j.UntilBet());
+    const int spot = j.Table().UserSpots.First;
+    const Money bet = j.Table().Bets(2, spot);
+    bool up = false;
+    test::WhenShown<QDialog>(
+        [](QDialog&) {
+            test::SystemInput::Settle(200);
+            in::TapKey(Qt::Key_Escape);
+        },
+        &up);
+    j.Front();
+    j.Run().services.Tools.Open(QStringLiteral("advantage calculator"),
+                                {j.Window(), j.TheGame(), j.Run().services});
+    ASSERT_TRUE(up);
+    ASSERT_TRUE(
+        j.Until([] { return QApplication::activeModalWidget() == nullptr; }, 5000, "the dialog closed"));
+    j.Settle(300);
+    // "Bet one min bet", tapped as a person taps it, with no Front() before it.
+    in::Tap('b');
+    EXPECT_TRUE(j.Until([&] { return j.Table().Bets(2, spot) == bet + j.Table().TableMinimum; }, 5000,
+                        "the key's bet"))
+        << j.State();
 }
 
 struct SeatKeyCase {

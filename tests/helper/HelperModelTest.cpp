@@ -20,7 +20,9 @@ TEST(PlanIntroduction, OncePerPlayerThenOnlyPlaced) {
     IntroductionPlan first = PlanIntroduction(state, player, 183, true, false);
     EXPECT_TRUE(first.Speak);
     EXPECT_TRUE(first.Place);
-    EXPECT_EQ(player[183], -1);
+    // Heard once said where the user sees her, which the plan cannot know.
+    EXPECT_EQ(player[183], 0);
+    player[183] = -1;
     const IntroductionPlan again = PlanIntroduction(state, player, 183, true, false);
     EXPECT_FALSE(again.Speak);
     EXPECT_TRUE(again.Place);  // still moves beside the screen

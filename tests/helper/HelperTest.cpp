@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QGridLayout>
+#include <QPushButton>
 #include <QWidget>
 #include <cstdlib>
 
@@ -97,6 +101,62 @@ TEST_F(HelperTest, SaysOnlyWhileOnTheScreen) {
     EXPECT_EQ(helper->Figure()->x(), -212);
     helper->HelperSay("Place your bets.");
     EXPECT_EQ(CountOf(helper->Figure()->RequestLog(), "Speak Place"), 0);
+}
+
+// An introduction counts as heard only once she has said it where the user sees her: off the
+// screen it is neither shown nor marked, and it comes back beside the next window that asks.
+TEST_F(HelperTest, WordsOffTheScreenAreNotHeard) {
+    auto helper = Make(player);
+    ASSERT_TRUE(helper->Load(212));
+    helper->HideHelper();  // off the screen, as at an ordinary table
+    helper->IntroduceScreen(nullptr, 177);
+    EXPECT_FALSE(helper->Figure()->BalloonShown());
+    EXPECT_EQ(player.IntroShown[177], 0);
+    EXPECT_EQ(saves, 0);
+    helper->IntroduceScreen(&window, 177);
+    EXPECT_TRUE(helper->OnScreen());
+    EXPECT_TRUE(helper->Figure()->BalloonText().startsWith("Use the options below to map"));
+    EXPECT_TRUE(helper->Figure()->BalloonShown());
+    EXPECT_EQ(player.IntroShown[177], -1);
+    EXPECT_EQ(saves, 1);
+}
+
+// A dialog that introduces itself as it is made is introduced once it is up and she has stepped
+// clear of it; one as large as the screen with controls all over leaves her no place on it, and its
+// introduction waits for another opening.
+TEST_F(HelperTest, ADialogIsIntroducedWhereSheStandsOnceItIsUp) {
+    auto helper = Make(player);
+    ASSERT_TRUE(helper->Load(212));
+    const auto spoken = [&] { return CountOf(helper->Figure()->RequestLog(), "Speak Use the control bar"); };
+    const auto open = [&](QDialog& dialog) {
+        const int before = spoken();
+        helper->IntroduceScreen(&dialog, 181);
+        EXPECT_EQ(spoken(), before) << "spoken before the dialog is up";
+        dialog.show();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    };
+    QDialog full;
+    auto* grid = new QGridLayout(&full);
+    for (int row = 0; row < 12; ++row)
+        for (int column = 0; column < 12; ++column)
+            grid->addWidget(new QPushButton(QStringLiteral("x"), &full), row, column);
+    full.setGeometry(0, 0, 1024, 768);
+    open(full);
+    EXPECT_FALSE(helper->OnScreen());
+    EXPECT_FALSE(helper->Figure()->BalloonShown());
+    EXPECT_EQ(CountOf(helper->Figure()->RequestLog(), "Unsaid Use the control bar"), 1);
+    EXPECT_EQ(player.IntroShown[181], 0);
+    full.hide();
+
+    QDialog small;
+    small.setGeometry(100, 100, 300, 200);
+    open(small);
+    EXPECT_TRUE(helper->OnScreen());
+    EXPECT_TRUE(helper->Figure()->BalloonText().startsWith("Use the control bar"));
+    EXPECT_TRUE(helper->Figure()->BalloonShown());
+    EXPECT_FALSE(helper->Figure()->frameGeometry().intersects(small.frameGeometry()));
+    EXPECT_EQ(player.IntroShown[181], -1);
 }
 
 TEST_F(HelperTest, MissingCharacterDoesNothing) {
