@@ -18,6 +18,8 @@ namespace ovanta {
 
 namespace {
 
+constexpr std::size_t kRemovedOffset = 3244;  // PlayerRemoved, int16
+
 // A record is taken as torn or damaged when a text field the player typed holds bytes no save of
 // ours writes. These fields lie from the record's start to past its middle, so that a record cut
 // off by an older version's save (its first 4096 bytes new, the rest something else) shows here.
@@ -42,8 +44,7 @@ bool TextFieldsParse(PlayerRecord& r, bool mend) {
 // player numbers, that holds a player or a removed one (whose number stays taken). Only the name
 // and the removed flag of each record are read, never the file whole.
 std::uint64_t HeldLength(const std::filesystem::path& path) {
-    constexpr std::size_t kNameOffset = 0;        // PlayerName, 30 bytes
-    constexpr std::size_t kRemovedOffset = 3244;  // PlayerRemoved, int16
+    constexpr std::size_t kNameOffset = 0;  // PlayerName, 30 bytes
     std::uint64_t held = NamesHeaderRecord::kSize;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return held;
@@ -91,6 +92,93 @@ int PlayerNumberOfCompanions(const std::filesystem::path& folder) {
     }
     std::sort(known.begin(), known.end());
     return known[1];
+}
+
+// A player the damage took from the list: its number (0 when unknown) and its name (empty when
+// unknown).
+struct LostPlayer {
+    int Number = 0;
+    std::string Name;
+};
+
+std::string ReadableName(const PlayerRecord& record) {
+    return record.PlayerName.HoldsText() ? record.PlayerName.Trimmed() : std::string();
+}
+
+// The player started last, named by the header but found in no record, is one of the lost: the
+// one of that name, the one lost player without a name, or one more known by name alone.
+void NameThePlayerStartedLast(std::vector<LostPlayer>& lost, const std::string& name) {
+    if (std::any_of(lost.begin(), lost.end(), [&name](const LostPlayer& l) { return l.Name == name; }))
+        return;
+    const auto unnamed = [](const LostPlayer& l) { return l.Name.empty(); };
+    if (std::count_if(lost.begin(), lost.end(), unnamed) == 1) {
+        std::find_if(lost.begin(), lost.end(), unnamed)->Name = name;
+        return;
+    }
+    if (std::none_of(lost.begin(), lost.end(), unnamed)) lost.push_back({0, name});
+}
+
+std::string JoinedList(const std::vector<std::string>& parts) {
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return text;
+}
+
+// One sentence naming every lost player once, by name and number where known, runs of unnamed
+// numbers as "players 5 to 9"; then whether their numbers stay taken and what is left.
+std::string LostPlayersText(std::vector<LostPlayer> lost, int nextNumber, bool othersKept,
+                            const std::string& lastPlayer) {
+    if (lost.empty())
+        return othersKept ? "The players that could be read are kept."
+                          : "No player could be read from it, so the player list is empty.";
+    std::sort(lost.begin(), lost.end(), [](const LostPlayer& a, const LostPlayer& b) {
+        return (a.Number == 0) != (b.Number == 0) ? b.Number == 0 : a.Number < b.Number;
+    });
+    std::vector<std::string> parts;
+    for (std::size_t i = 0; i < lost.size(); ++i) {
+        const LostPlayer& l = lost[i];
+        if (l.Number == 0) {
+            parts.push_back(l.Name);
+        } else if (!l.Name.empty()) {
+            parts.push_back(l.Name + " (player " + std::to_string(l.Number) + ")");
+        } else {
+            std::size_t last = i;
+            while (last + 1 < lost.size() && lost[last + 1].Name.empty() &&
+                   lost[last + 1].Number == lost[last].Number + 1)
+                ++last;
+            const std::string first = std::to_string(l.Number);
+            const std::string end = std::to_string(lost[last].Number);
+            parts.push_back(last == i       ? "player " + first
+                            : last == i + 1 ? "players " + first + " and " + end
+                                            : "players " + first + " to " + end);
+            i = last;
+        }
+    }
+    std::string text = JoinedList(parts);
+    // A sentence opening with a number's word; a name stays as the player typed it.
+    if (lost.front().Name.empty()) text[0] = 'P';
+    const bool one = lost.size() == 1;
+    text += " can no longer be chosen";
+    const bool nameUntold =
+        !lastPlayer.empty() &&
+        std::none_of(lost.begin(), lost.end(), [&](const LostPlayer& l) { return l.Name == lastPlayer; });
+    if (nameUntold) text += " (" + lastPlayer + ", the player started last, is one of them)";
+    if (!othersKept) text += ", so no player is left to choose";
+    // Every numbered one has a record again, removed, below the next new number.
+    const bool numbered =
+        std::any_of(lost.begin(), lost.end(), [](const LostPlayer& l) { return l.Number > 0; });
+    const bool taken = numbered && std::all_of(lost.begin(), lost.end(), [nextNumber](const LostPlayer& l) {
+                           return l.Number == 0 || l.Number < nextNumber;
+                       });
+    if (taken)
+        text +=
+            one ? "; the number stays taken, so that a new player does not get their statistics and Log."
+                : "; their numbers stay taken, so that a new player does not get their statistics and Log.";
+    else
+        text += ".";
+    if (othersKept) text += " The other players are kept.";
+    return text;
 }
 
 }  // namespace
@@ -149,21 +237,8 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
     // statistics, errors and Log.
     const int lastKnown = PlayerNumberOfCompanions(path.parent_path());
     const int firstLost = NextPlayerNumber();
-    const bool lost = lastKnown >= firstLost;
-    const bool lostOne = firstLost == lastKnown;
-    if (lost) {
-        const std::string players =
-            lostOne ? "player " + std::to_string(firstLost)
-                    : "players " + std::to_string(firstLost) + " to " + std::to_string(lastKnown);
-        const std::string whose = ", whose other files are still there";
-        if (created)
-            add("it held " + players + whose);
-        else if (length == 0)
-            add("it is empty, and it held " + players + whose);
-        else
-            add("it holds no record of " + players + whose);
-    }
-    if (length == 0 && damage.empty()) {
+    const int lostByCompanions = std::max(0, lastKnown - firstLost + 1);
+    if (length == 0 && damage.empty() && lostByCompanions == 0) {
         // Missing or empty with no player's files about: nothing to lose, so the file starts with
         // its header.
         const auto bytes = EncodeRecord(NewHeader());
@@ -184,15 +259,48 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
     const std::string lastPlayer = headerDamaged ? std::string() : header.LastPlayerName.Trimmed();
     bool lastPlayerFound = lastPlayer.empty();
     const std::vector<int> unreadable = UnreadablePlayers(lastPlayer, lastPlayerFound);
+    // Every player the damage takes from the list, each named once, by number and by name where
+    // either is known.
+    std::vector<LostPlayer> lost;
+    for (const int n : unreadable) {
+        PlayerRecord record;
+        ReadPlayer(n, record);
+        lost.push_back({n, ReadableName(record)});
+    }
+    if (tailIncomplete && length > kRecordLength) {
+        // The torn record's name may lie in the part that is there; a removed one lost nobody.
+        const int torn = LastCompletePlayer() + 1;
+        std::vector<std::uint8_t> bytes(kRecordLength);
+        const std::size_t held = m_players.ReadAvailable(torn, bytes);
+        const PlayerRecord record = DecodeRecord<PlayerRecord>(bytes);
+        const bool removed = held >= kRemovedOffset + 2 && record.PlayerRemoved == -1;
+        if (!removed) lost.push_back({torn, held >= record.PlayerName.kSize ? ReadableName(record) : ""});
+    }
+    for (int n = firstLost; n <= lastKnown; ++n)
+        lost.push_back({n, {}});
+    if (!lastPlayerFound) NameThePlayerStartedLast(lost, lastPlayer);
     if (headerShort && length != 0) add("its first record is incomplete");
     if (!headerShort && headerDamaged) add("its first record cannot be read");
     if (tailIncomplete) add("its last record is incomplete");
     if (!unreadable.empty())
-        add(std::to_string(unreadable.size()) + " player record(s) cannot be read (the first is player " +
-            std::to_string(unreadable.front()) + ")");
+        add(unreadable.size() == 1 ? "a player's record cannot be read"
+                                   : std::to_string(unreadable.size()) + " player records cannot be read");
+    if (lostByCompanions > 0) {
+        const std::string players = lostByCompanions == 1
+                                        ? "a player whose other files are"
+                                        : std::to_string(lostByCompanions) + " players whose other files are";
+        if (created)
+            add("it held " + players + " still there");
+        else if (length == 0)
+            add("it is empty, and it held " + players + " still there");
+        else
+            add(lostByCompanions == 1 ? "it lacks the record of " + players + " still there"
+                                      : "it lacks the records of " + players + " still there");
+    }
     // The player started last is written before the header names it, and a removed one keeps its
     // record: a name with no record is a file cut short at a record's end.
-    if (!lastPlayerFound) add("it holds no record of " + lastPlayer + ", the player started last");
+    if (std::any_of(lost.begin(), lost.end(), [](const LostPlayer& l) { return l.Number == 0; }))
+        add("it lacks the record of the player started last");
     if (!damage.empty()) {
         // The file as found is kept before anything can write to it (one too large was kept whole);
         // one just made in place of a missing one holds nothing to keep.
@@ -243,23 +351,11 @@ PlayerFileStatus PlayerFile::Open(const std::filesystem::path& path) {
         m_damagedCopy = copy;
         std::vector<PlayerListEntry> kept;
         ListPlayers(kept);
-        // One sentence each: what was found, what was kept, what the player list now holds.
-        std::string left;
-        if (lost)
-            left = std::string(lostOne ? "That player can no longer be chosen"
-                                       : "Those players can no longer be chosen") +
-                   (kept.empty() ? ", so no player is left to choose; " : "; ") +
-                   (lostOne ? "the number stays taken" : "their numbers stay taken") +
-                   ", so that a new player does not get their statistics and Log." +
-                   (kept.empty() ? "" : " The other players are kept.");
-        else
-            left = kept.empty() ? "No player could be read from it, so the player list is empty."
-                                : "The players that could be read are kept.";
         m_warning =
             "The player file " + name + (created ? " is missing: " : " is damaged: ") + damage +
             (created ? ". A new one was made. "
                      : ". The file as it was is kept as " + copy.filename().string() + " beside it. ") +
-            left;
+            LostPlayersText(lost, NextPlayerNumber(), !kept.empty(), lastPlayerFound ? "" : lastPlayer);
     }
     return {true, m_warning};
 }

@@ -88,6 +88,9 @@ frmJAdd::frmJAdd(JournalHost& host, JournalDatabase& database, std::int64_t key,
     buttons->addWidget(m_add);
     buttons->addWidget(exitButton);
     layout->addLayout(buttons);
+    // No default button: Enter belongs to the grid's cells, and only a click on Add stores.
+    for (QPushButton* button : {m_add, exitButton, help})
+        button->setAutoDefault(false);
     connect(m_add, &QPushButton::clicked, this, &frmJAdd::Store);
     connect(exitButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(help, &QPushButton::clicked, this, [this] {

@@ -88,6 +88,9 @@ QString CommandLine::Usage(const QString& program) {
     return QStringLiteral(
                "Usage: %1 [--data DIR] [/DR] [/JR]\n"
                "Casino Ovanta: casino blackjack game, simulator and trainer for card counters.\n"
+               "It simulates a casino table (dealer, computer players, rules, shoe, shuffles)\n"
+               "played round by round; it does not play many hands of a strategy by itself to\n"
+               "report the strategy's edge and standard deviation.\n"
                "\n"
                "Options:\n"
                "  --data DIR     keep the players and their files in DIR (made when missing)\n"

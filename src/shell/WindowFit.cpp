@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 #include <algorithm>
 
@@ -20,6 +21,12 @@ QRect FreeArea(const QWidget& window) {
     return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
+// The whole size of what a scroll area holds: a content laid out by hand gives no hint, only the
+// size it is fixed at.
+QSize ContentSize(const QWidget& content) {
+    return content.sizeHint().expandedTo(content.minimumSizeHint()).expandedTo(content.minimumSize());
+}
+
 class RoomyScrollArea : public QScrollArea {
   public:
     using QScrollArea::QScrollArea;
@@ -27,7 +34,19 @@ class RoomyScrollArea : public QScrollArea {
     QSize sizeHint() const override {
         if (widget() == nullptr) return QScrollArea::sizeHint();
         const int frame = 2 * frameWidth();
-        return widget()->sizeHint().expandedTo(widget()->minimumSizeHint()) + QSize(frame, frame);
+        return ContentSize(*widget()) + QSize(frame, frame);
+    }
+};
+
+// A column that scrolls down only: never narrower than what it holds and its scroll bar.
+class ColumnScrollArea : public RoomyScrollArea {
+  public:
+    using RoomyScrollArea::RoomyScrollArea;
+    QSize minimumSizeHint() const override {
+        const QSize least = RoomyScrollArea::minimumSizeHint();
+        if (widget() == nullptr) return least;
+        const int bar = verticalScrollBar()->sizeHint().width();
+        return {ContentSize(*widget()).width() + 2 * frameWidth() + bar, least.height()};
     }
 };
 
@@ -37,6 +56,15 @@ QScrollArea* ScrollWhereNoRoom(QWidget* content, QWidget* parent) {
     auto* area = new RoomyScrollArea(parent);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
+    area->setWidget(content);
+    return area;
+}
+
+QScrollArea* ScrollDownWhereNoRoom(QWidget* content, QWidget* parent) {
+    auto* area = new ColumnScrollArea(parent);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidget(content);
     return area;
 }

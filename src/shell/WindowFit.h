@@ -34,6 +34,9 @@ QPoint FreeAreaCentre(const QWidget& window);
 // A frameless scroll area around `content` that asks for the content's whole size: the window
 // shows it all where the screen has room and scrolls it where the screen is smaller.
 QScrollArea* ScrollWhereNoRoom(QWidget* content, QWidget* parent);
+// The same for a column of controls that keeps its width: it scrolls down only, where the screen is
+// too short for it.
+QScrollArea* ScrollDownWhereNoRoom(QWidget* content, QWidget* parent);
 // A window that opens maximised: its size is the screen's free area, also where no window
 // manager honours the state.
 void SizeMaximised(QWidget& window);

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -92,6 +94,15 @@ frmstan::frmstan(ShuffleHost& host, const ShuffleRecord& shuffle, QWidget* paren
     setWindowFlags(windowFlags() & ~Qt::WindowMinimizeButtonHint);
     setModal(true);
     m_loading = true;
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("canvasScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_canvas = new QWidget;
+    m_canvas->setObjectName(QStringLiteral("canvas"));
+    m_scroll->setWidget(m_canvas);
+    layout->addWidget(m_scroll);
     BuildControls();
     m_host.StyleForm(*this);
     // A shuffle outside 1..8 decks never reaches here through the opener; analyse one deck then.
@@ -111,14 +122,14 @@ frmstan::frmstan(ShuffleHost& host, const ShuffleRecord& shuffle, QWidget* paren
 frmstan::~frmstan() = default;
 
 void frmstan::BuildControls() {
-    pic1 = new RunImageBox(m_pictures.Pic1, QStringLiteral("pic1"), this);
-    pic3 = new RunImageBox(m_pictures.Pic3, QStringLiteral("pic3"), this);
-    pic2 = new RunImageBox(m_pictures.Pic2, QStringLiteral("pic2"), this);
+    pic1 = new RunImageBox(m_pictures.Pic1, QStringLiteral("pic1"), m_canvas);
+    pic3 = new RunImageBox(m_pictures.Pic3, QStringLiteral("pic3"), m_canvas);
+    pic2 = new RunImageBox(m_pictures.Pic2, QStringLiteral("pic2"), m_canvas);
     // Upright, its last 18 columns lie beyond the window's edge, as designed.
     pic2->setProperty("overhangs", true);
 
     // Bottom centre: precision and the run buttons.
-    Panel3d1_4 = Frame(QStringLiteral("Precision"), QStringLiteral("Panel3d1(4)"), this);
+    Panel3d1_4 = Frame(QStringLiteral("Precision"), QStringLiteral("Panel3d1(4)"), m_canvas);
     auto* centre = new QGridLayout(Panel3d1_4);
     optP[2] = Option(QStringLiteral("optP"), 2, QStringLiteral("Exact"), Panel3d1_4);
     optP[0] = Option(QStringLiteral("optP"), 0, QStringLiteral("as Defined"), Panel3d1_4);
@@ -142,7 +153,7 @@ void frmstan::BuildControls() {
     centre->addLayout(runButtons, 1, 0, 1, 3);
 
     // Bottom left: visual options and the segment definition.
-    Panel3d1_1 = Frame(QString(), QStringLiteral("Panel3d1(1)"), this);
+    Panel3d1_1 = Frame(QString(), QStringLiteral("Panel3d1(1)"), m_canvas);
     auto* left = new QHBoxLayout(Panel3d1_1);
     auto* visual = Frame(QStringLiteral("Visual Options"), QStringLiteral("SSPanel1(3)"), Panel3d1_1);
     auto* visualLayout = new QVBoxLayout(visual);
@@ -183,7 +194,7 @@ void frmstan::BuildControls() {
     left->addWidget(segments);
 
     // Bottom right: line origin, colours, help and exit.
-    Panel3d1_0 = Frame(QString(), QStringLiteral("Panel3d1(0)"), this);
+    Panel3d1_0 = Frame(QString(), QStringLiteral("Panel3d1(0)"), m_canvas);
     auto* right = new QHBoxLayout(Panel3d1_0);
     auto* origin = Frame(QStringLiteral("Line Origin"), QStringLiteral("SSPanel1(2)"), Panel3d1_0);
     auto* originLayout = new QVBoxLayout(origin);
@@ -225,7 +236,7 @@ void frmstan::BuildControls() {
 
     // The grids, hidden until "Show Numbers".
     for (int i = 0; i < 2; ++i) {
-        auto* panel = Frame(QString(), QStringLiteral("Panel3d1(%1)").arg(i + 2), this);
+        auto* panel = Frame(QString(), QStringLiteral("Panel3d1(%1)").arg(i + 2), m_canvas);
         auto* layout = new QVBoxLayout(panel);
         auto* grid = new QTableWidget(0, 2, panel);
         grid->setObjectName(QStringLiteral("List1(%1)").arg(i));
@@ -316,10 +327,24 @@ const QImage& frmstan::Picture(int index) const {
     return index == 1 ? m_pictures.Pic1 : index == 2 ? m_pictures.Pic2 : m_pictures.Pic3;
 }
 
+void frmstan::SizeCanvas() {
+    // The three bottom panels side by side: wider than the screen's room, the canvas scrolls sideways.
+    // The upright layout makes the side panels equally wide.
+    const int least = 2 * std::max(Panel3d1_1->sizeHint().width(), Panel3d1_0->sizeHint().width()) +
+                      Panel3d1_4->sizeHint().width();
+    const QSize room = m_scroll->maximumViewportSize();
+    QSize canvas = room;
+    if (least > room.width()) {
+        canvas.setWidth(least);
+        canvas.rheight() -= m_scroll->horizontalScrollBar()->sizeHint().height();
+    }
+    m_canvas->resize(canvas);
+}
+
 void frmstan::LayoutWindow() {
     m_redraw = true;
-    const int W = width();
-    const int H = height();
+    const int W = m_canvas->width();
+    const int H = m_canvas->height();
     const int n = m_state.Cards();
     m_compactOffset = H >= 600 ? 0 : -101;
     const int h = m_compactOffset == 0 ? StackImageDepth : 102;
@@ -349,7 +374,11 @@ void frmstan::LayoutWindow() {
         picTop = std::max(0, (sideTop - picHeight) / 2);
     }
     const QSize centre = Panel3d1_4->sizeHint();
-    Panel3d1_4->setGeometry((W - centre.width()) / 2, H - centre.height(), centre.width(), centre.height());
+    // Centred, unless that puts it under a side panel: then in the room between them.
+    const int centreX =
+        std::clamp((W - centre.width()) / 2, Panel3d1_1->geometry().right() + 1,
+                   std::max(Panel3d1_1->geometry().right() + 1, Panel3d1_0->x() - centre.width()));
+    Panel3d1_4->setGeometry(centreX, H - centre.height(), centre.width(), centre.height());
 
     if (Horizontal()) {
         const int wide = n + 82;
@@ -383,7 +412,11 @@ void frmstan::SizePictures() {
 
 void frmstan::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    if (m_resizePass == 0) LayoutWindow();
+    if (m_resizePass != 0) return;
+    // The scroll area takes its new size from the layout first.
+    layout()->activate();
+    SizeCanvas();
+    LayoutWindow();
 }
 
 void frmstan::showEvent(QShowEvent* event) {

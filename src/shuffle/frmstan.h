@@ -15,6 +15,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSpinBox;
 class QTableWidget;
 class QTimer;
@@ -56,6 +57,9 @@ class frmstan : public QDialog {
     void BuildControls();
     void RestoreControls();
     void LayoutWindow();
+    // The canvas the controls stand on: the window's inside, or wider, and scrolled, where the
+    // bottom panels need more room than the window has.
+    void SizeCanvas();
     void SizePictures();
     void ReadControls();
     void ShowSegmentControls(int n);
@@ -78,6 +82,8 @@ class frmstan : public QDialog {
     int m_drawings = 0;
     unsigned m_drawEpoch = 0;
 
+    QScrollArea* m_scroll = nullptr;
+    QWidget* m_canvas = nullptr;
     RunImageBox* pic1 = nullptr;
     RunImageBox* pic2 = nullptr;
     RunImageBox* pic3 = nullptr;

@@ -131,7 +131,7 @@ void frmstcut::BuildControls() {
     connect(SSExamine, &QPushButton::clicked, this, &frmstcut::Examine);
     left->addWidget(SSExamine);
     // The option frames scroll on a screen too short for them; the deck's picture stays whole.
-    m_framesScroll = ScrollWhereNoRoom(BuildOptionFrames(), this);
+    m_framesScroll = ScrollDownWhereNoRoom(BuildOptionFrames(), this);
     left->addWidget(m_framesScroll);
     left->addStretch();
     middle->addLayout(left);
@@ -156,8 +156,9 @@ void frmstcut::BuildControls() {
     inside->addLayout(halves);
     picdeck = new CutPictureWidget(*this, frame);
     inside->addWidget(picdeck);
-    middle->addWidget(frame);
-    layout->addLayout(middle);
+    // The deck's picture keeps its size; on a screen too small for it and the options it scrolls.
+    middle->addWidget(ScrollWhereNoRoom(frame, this), 1);
+    layout->addLayout(middle, 1);
 
     // Range labels in the picture's left margin, beside the top and bottom of each graph.
     QFont ten = font();

@@ -55,6 +55,9 @@ frmOVSelect::frmOVSelect(StrategyHost& host, std::function<void()> hideHelper, Q
     }
     m_lists[0]->setEditText(QString::fromStdString(m_inputs.TypeOfPlay));
     m_lists[1]->setEditText(QString::fromStdString(m_inputs.Decks));
+    // The names and their whole bars, as far as the screen has room (the plain first size takes no
+    // more than two thirds of the screen).
+    resize(sizeHint().boundedTo(ScreenRoom(*this)));
     if (const QScreen* shown = screen(); shown != nullptr && shown->size().width() < 700)
         setWindowState(Qt::WindowMaximized);
     m_loading = false;

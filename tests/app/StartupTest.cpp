@@ -1010,65 +1010,57 @@ TEST_F(StartupTest, ADamagedLogDataBaseStillLetsThePlayerPlay) {
     }
 }
 
-// Players lost from names.dat while their other files are there (the file emptied, or cut at a
-// record's end dropping a player who was not started last): told in a message box naming the copy
-// kept, never taken for a first use, and their numbers stay taken, so that a new player does not
-// get their statistics, errors and Log.
+// Players lost from names.dat while their other files are there (the file emptied, gone, or cut at
+// a record's end or inside one): told in one message box that names each lost player once and the
+// copy kept, never taken for a first use, and their numbers stay taken, so that a new player does
+// not get their statistics, errors and Log.
 TEST_F(StartupTest, APlayerFileThatLostPlayersIsToldKeptAndTheirNumbersStayTaken) {
-    {
+    // Alice, Bob and Carol, players 2 to 4; Carol is the player started last.
+    for (const char* name : {"Alice", "Bob", "Carol"}) {
         StartRun run(m_data, m_lock);
-        ASSERT_TRUE(run.StartNewUser(QStringLiteral("Alice")));
-    }
-    {
-        StartRun run(m_data, m_lock);
-        ASSERT_TRUE(run.StartNewUser(QStringLiteral("Bob")));
-    }
-    {
-        // Alice is the player started last.
-        StartRun run(m_data, m_lock);
-        ASSERT_TRUE(run.Start([](frmwho& who) {
-                           TypeName(who, QStringLiteral("Alice"));
-                           Click(who, "cmdPlay");
-                       })
-                        .Continue);
+        ASSERT_TRUE(run.StartNewUser(QString::fromLatin1(name)));
     }
     const std::filesystem::path snapshot = m_folder / "snapshot";
     std::filesystem::copy(m_data, snapshot, std::filesystem::copy_options::recursive);
     const std::filesystem::path names = ResolveFileNoCase(m_data, PlayerFile::kFileName);
     std::vector<char> sound(std::filesystem::file_size(names));
     std::ifstream(names, std::ios::binary).read(sound.data(), static_cast<std::streamsize>(sound.size()));
-    ASSERT_EQ(sound.size(), 3 * PlayerRecord::kSize);
+    ASSERT_EQ(sound.size(), 4 * PlayerRecord::kSize);
     const struct {
         const char* what;
         std::optional<std::vector<char>> bytes;  // none: the file is gone
-        const char* lost;
         QStringList listed;
         // The whole message, one thing said once; %1 is the copy's name.
         const char* told;
     } cases[] = {
         {"emptied",
          std::vector<char>{},
-         "players 2 to 3",
          {},
-         "The player file names.dat is damaged: it is empty, and it held players 2 to 3, whose other files "
-         "are still there. The file as it was is kept as %1 beside it. Those players can no longer be "
-         "chosen, so no player is left to choose; their numbers stay taken, so that a new player does not "
-         "get their statistics and Log."},
+         "The player file names.dat is damaged: it is empty, and it held 3 players whose other files are "
+         "still there. The file as it was is kept as %1 beside it. Players 2 to 4 can no longer be chosen, "
+         "so no player is left to choose; their numbers stay taken, so that a new player does not get their "
+         "statistics and Log."},
         {"cut after Alice",
          std::vector<char>(sound.begin(), sound.begin() + 2 * PlayerRecord::kSize),
-         "player 3",
          {QStringLiteral("Alice")},
-         "The player file names.dat is damaged: it holds no record of player 3, whose other files are "
-         "still there. The file as it was is kept as %1 beside it. That player can no longer be chosen; "
-         "the number stays taken, so that a new player does not get their statistics and Log. The other "
-         "players are kept."},
+         "The player file names.dat is damaged: it lacks the records of 2 players whose other files are "
+         "still there. The file as it was is kept as %1 beside it. Players 3 and 4 can no longer be chosen "
+         "(Carol, the player started last, is one of them); their numbers stay taken, so that a new player "
+         "does not get their statistics and Log. The other players are kept."},
+        // Bob's name is in the part of his record that is left; Carol's only in the header.
+        {"cut inside Bob's record",
+         std::vector<char>(sound.begin(), sound.begin() + 2 * PlayerRecord::kSize + 1000),
+         {QStringLiteral("Alice")},
+         "The player file names.dat is damaged: its last record is incomplete; it lacks the record of a "
+         "player whose other files are still there. The file as it was is kept as %1 beside it. Bob "
+         "(player 3) and Carol (player 4) can no longer be chosen; their numbers stay taken, so that a new "
+         "player does not get their statistics and Log. The other players are kept."},
         {"gone",
          std::nullopt,
-         "players 2 to 3",
          {},
-         "The player file names.dat is missing: it held players 2 to 3, whose other files are still "
-         "there. A new one was made. Those players can no longer be chosen, so no player is left to "
-         "choose; their numbers stay taken, so that a new player does not get their statistics and Log."},
+         "The player file names.dat is missing: it held 3 players whose other files are still there. A new "
+         "one was made. Players 2 to 4 can no longer be chosen, so no player is left to choose; their "
+         "numbers stay taken, so that a new player does not get their statistics and Log."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1082,7 +1074,6 @@ TEST_F(StartupTest, APlayerFileThatLostPlayersIsToldKeptAndTheirNumbersStayTaken
         const auto& shown = run.services.Messages.ShownBoxes();
         ASSERT_EQ(shown.size(), 1U);
         const QString text = shown[0].text;
-        EXPECT_TRUE(text.contains(QString::fromLatin1(c.lost))) << text.toStdString();
         const std::filesystem::path copy = run.services.Players.DamagedCopy();
         QString told = QString::fromLatin1(c.told);
         told.replace(QStringLiteral("%1"), QString::fromStdString(copy.filename().string()));
@@ -1104,11 +1095,11 @@ TEST_F(StartupTest, APlayerFileThatLostPlayersIsToldKeptAndTheirNumbersStayTaken
                            const auto* list = Child<QListWidget>(who, "optNamesList");
                            for (int i = 0; i < list->count(); ++i)
                                listed << list->item(i)->text();
-                           test::WalkNewUser(who, QStringLiteral("Carol"));
+                           test::WalkNewUser(who, QStringLiteral("Dave"));
                        })
                         .Continue);
         EXPECT_EQ(listed, c.listed);
-        EXPECT_EQ(run.game.PlayerNumber(), 4);
+        EXPECT_EQ(run.game.PlayerNumber(), 5);
         EXPECT_EQ(run.services.Messages.ShownBoxes().size(), 1U);
     }
 }

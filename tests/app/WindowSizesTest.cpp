@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -160,6 +161,84 @@ TEST_F(WindowSizesChild, EveryMenuWindowFitsAndStaysPut) {
             }
         });
     EXPECT_EQ(shuffle, QStringLiteral("frmstrip"));
+}
+
+// Whether `inner` shows whole inside `outer`'s visible area, in `outer`'s coordinates.
+bool ShowsWhole(const QWidget& inner, const QWidget& outer) {
+    return outer.rect().contains(QRect(inner.mapTo(&outer, QPoint()), inner.size()));
+}
+
+// The shuffle Map, the Cut Analysis and OVSelect open at the size their content needs where the
+// screen allows, and scroll where it does not: no panel covers another, no column is squeezed.
+TEST_F(WindowSizesChild, ShuffleAndSelectionWindowsShowTheirContent) {
+    if (!test::InScreenChild()) GTEST_SKIP() << "runs inside WindowSizes.ShuffleAndSelectionWindows";
+    WindowsRun run(m_data, m_lock);
+    ASSERT_TRUE(run.Start());
+    const auto child = [](QWidget& parent, const char* name) {
+        auto* found = parent.findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    };
+    test::CheckNextModal(
+        [&] { run.Open(QStringLiteral("ovshuffle")); },
+        [&](QDialog& strip) {
+            // The Map: its Precision panel between the side panels, each control of it on view or
+            // scrolled to.
+            test::CheckNextModal(
+                [&] { static_cast<frmstrip&>(strip).RunTool(QStringLiteral("shuffle anal")); },
+                [&](QDialog& map) {
+                    QWidget* centre = child(map, "Panel3d1(4)");
+                    auto* scroll = map.findChild<QScrollArea*>(QStringLiteral("canvasScroll"));
+                    ASSERT_TRUE(centre != nullptr && scroll != nullptr);
+                    for (const char* side : {"Panel3d1(1)", "Panel3d1(0)"})
+                        EXPECT_FALSE(centre->geometry().intersects(child(map, side)->geometry()))
+                            << side << " covers the Precision panel";
+                    for (const char* name : {"optP(2)", "optP(0)", "optP(1)", "Command3D1", "DoAn"}) {
+                        QWidget* control = child(map, name);
+                        scroll->ensureWidgetVisible(control, 0, 0);
+                        EXPECT_TRUE(ShowsWhole(*control, *scroll->viewport())) << name;
+                    }
+                },
+                QStringLiteral("shuffle/map-%1").arg(test::ScreenName()));
+            // The Cut Analysis: the option frames keep their width; they scroll down only.
+            test::CheckNextModal(
+                [&] { static_cast<frmstrip&>(strip).RunTool(QStringLiteral("cut analysis")); },
+                [&](QDialog& cut) {
+                    for (const char* frame : {"SSPanel1(0)", "SSPanel1(1)", "SSPanel1(3)"}) {
+                        QWidget* box = child(cut, frame);
+                        ASSERT_NE(box, nullptr);
+                        EXPECT_GE(box->width(), box->sizeHint().width()) << frame << " squeezed";
+                        auto* area =
+                            qobject_cast<QScrollArea*>(box->parentWidget()->parentWidget()->parentWidget());
+                        ASSERT_NE(area, nullptr);
+                        EXPECT_LE(box->mapTo(area->viewport(), QPoint(box->width(), 0)).x(),
+                                  area->viewport()->width())
+                            << frame << " cut at the right";
+                    }
+                },
+                QStringLiteral("shuffle/cut-analysis-%1").arg(test::ScreenName()));
+        });
+    // OVSelect: the system names beside their whole bars where the screen has room for them.
+    test::CheckNextModal(
+        [&] { run.Open(QStringLiteral("ovselect")); },
+        [&](QDialog& select) {
+            const QSize room = ScreenRoom(select);
+            EXPECT_EQ(select.size(), select.sizeHint().boundedTo(room).expandedTo(select.minimumSizeHint()));
+            QWidget* rows = child(select, "pnlrows");
+            ASSERT_NE(rows, nullptr);
+            if (select.sizeHint().width() <= room.width()) {
+                EXPECT_TRUE(ShowsWhole(*rows, *rows->parentWidget()->parentWidget()))
+                    << "the rows scroll on a screen that has room for them";
+            }
+        },
+        QStringLiteral("strategies/ovselect-%1").arg(test::ScreenName()));
+}
+
+// The shuffle and selection windows on the smallest screen and on the middle one.
+TEST(WindowSizes, ShuffleAndSelectionWindows) {
+    if (test::InScreenChild()) GTEST_SKIP();
+    test::RunAtScreens(QStringLiteral("WindowSizesChild.ShuffleAndSelectionWindowsShowTheirContent"),
+                       {QSize(800, 600), QSize(1024, 768)});
 }
 
 // Settings on any screen: it lies on the screen, OK and Locator where a mouse reaches them, and
