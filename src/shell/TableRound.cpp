@@ -116,8 +116,8 @@ void TableRound::OpenPlay() {
     // Team play starts by looking for a good table.
     if (p.TournamentMode == 2 && (GetOption(p, Opt::TeamPlay) || GetOption(p, Opt::TeamPlayShowsCount)))
         m_game.Table.TeamPlayActive = true;
-    // The first round's betting: computer seats bet, the user places bets.
-    RunBetting();
+    // The first round's betting, from the owner of the time between rounds.
+    m_context->Host.TableOpened();
 }
 
 // A tournament left in a round offers to go on with it: the Go button, the boards and the status
