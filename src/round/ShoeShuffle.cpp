@@ -228,7 +228,7 @@ bool ShuffleShoe(RoundContext& c, const ShoeSettings& s) {
         DrawTableTray(c, DrawMode::Show);
         if (!c.SkipDrawing) c.View.ShowStatus("", StatusColour::White);
     }
-    if (!editsKept) c.Host.NoticeIgnoredEdits();
+    if (!editsKept && !AskOn(c, [&] { c.Host.NoticeIgnoredEdits(); })) return false;
     const int burn = BurnCardsAfterShuffle(s.BurnCards, s.TeamPlayActive);
     return burn <= 0 || ShowBurnCards(c, s, burn);
 }

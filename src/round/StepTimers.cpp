@@ -5,6 +5,7 @@
 #include "round/HandMoney.h"
 #include "round/Rebet.h"
 #include "round/RoundContext.h"
+#include "round/RoundGuards.h"
 #include "round/TableView.h"
 
 namespace ovanta {
@@ -49,7 +50,9 @@ bool RunRebet(RoundContext& ctx, bool humansTournament) {
     for (int hand : {int{spots.First}, int{spots.Second}, int{spots.Third}}) {
         if (hand <= 0) continue;
         for (int shortHand : result.NotEnoughMoney) {
-            if (shortHand == hand) ctx.Host.ShowNotice("Not enough money");
+            // A deal asked for inside the box dealt already: this one deals nothing.
+            if (shortHand == hand && !AskOn(ctx, [&] { ctx.Host.ShowNotice("Not enough money"); }))
+                return false;
         }
         DrawHandMoney(ctx, hand, 0);
     }
