@@ -13,6 +13,7 @@
 #include "round/BetAmounts.h"
 #include "settings/frmtabf3.h"
 #include "shell/TableTools.h"
+#include "shell/ToolBands.h"
 #include "support/SystemInput.h"
 #include "table_input/TableCommands.h"
 
