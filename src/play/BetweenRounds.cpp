@@ -28,13 +28,29 @@ void BetweenRounds::Record(const TableChange& change, TableChangeSink& sink) {
         m_held->Add(change);
     else
         m_held = change;
-    // The hand in play keeps its cards, stakes, rules and shoe: the change waits for its end.
-    if (m_table.HandInProgress) return;
-    if (ApplyHeld(sink)) OpenBetting();
+    // The hand in play keeps its cards, stakes, rules and shoe: the change waits until it is given back.
+    if (m_stage == TableStage::HandOnTable) return;
+    if (ApplyHeld(sink)) OpenIfBetweenRounds();
+}
+
+void BetweenRounds::TableOpened() {
+    m_stage = TableStage::BetweenRounds;
+    OpenBetting();
+}
+
+void BetweenRounds::HandTaken() {
+    m_stage = TableStage::HandOnTable;
+}
+
+void BetweenRounds::HandGivenBack(TableChangeSink& sink) {
+    m_stage = TableStage::WaitingForDeal;
+    if (!m_held || m_table.TableClosed) return;
+    if (ApplyHeld(sink)) OpenIfBetweenRounds();
 }
 
 void BetweenRounds::RoundEnded(TableChangeSink& sink) {
     const bool betting = m_play.EndRound();
+    m_stage = TableStage::BetweenRounds;
     // A round ended behind a closed window opens nothing.
     if (m_table.TableClosed) return;
     if (std::exchange(m_table.NewShoeAfterHand, false)) {
@@ -43,31 +59,56 @@ void BetweenRounds::RoundEnded(TableChangeSink& sink) {
     }
     if (m_held && !ApplyHeld(sink)) return;
     DropQueuedStepRequests(m_table);
-    if (betting) m_play.OpenBetting();
+    if (betting) OpenIfBetweenRounds();
 }
 
 void BetweenRounds::OpenBetting() {
+    if (m_stage == TableStage::HandOnTable || m_table.TableClosed) return;
+    m_stage = TableStage::BettingOpen;
     m_table.StepAllowed = true;
     DropQueuedStepRequests(m_table);
     m_play.OpenBetting();
+    // The phase ended where the user bets; one cut short by a window over the table stays open for
+    // ReturnToTable, and one a deal ended inside keeps the deal's stage.
+    if (m_stage == TableStage::BettingOpen && m_table.StepAllowed) m_stage = TableStage::WaitingForDeal;
+}
+
+void BetweenRounds::ResumeBetting() {
+    if (m_stage == TableStage::HandOnTable) return;
+    if (m_stage == TableStage::WaitingForDeal && m_table.StepAllowed) {
+        // The bets on the table stay; the window stopped the dealer's betting time.
+        m_play.ArmBettingTimer();
+        return;
+    }
+    // A phase running further up (StepAllowed clear) ends at its next check as the new one opens.
+    OpenBetting();
 }
 
 void BetweenRounds::ReturnToTable() {
-    // A betting phase still runs (further up, or cut short by the window) while StepAllowed is
+    if (m_table.TableAway || m_table.TableClosed) return;
+    // A betting phase still runs further up, or was cut short by the window, while StepAllowed is
     // clear: one phase opens and any other ends at its next check. Bets placed and waiting for the
     // deal stay as they were.
-    if (m_table.HandInProgress || m_table.StepAllowed || m_table.TableClosed) return;
-    OpenBetting();
+    if (m_stage == TableStage::BetweenRounds || (m_stage != TableStage::HandOnTable && !m_table.StepAllowed))
+        OpenBetting();
 }
 
 bool BetweenRounds::ApplyHeld(TableChangeSink& sink) {
     const TableChange change = *m_held;
     m_held.reset();
+    // The change sets the table anew: what was open before it goes.
+    m_stage = TableStage::BetweenRounds;
     if (sink.ApplyTableChange(change)) return false;
     // The next betting seats the computer players afresh.
     m_table.ReseatRequested = true;
-    m_table.StepAllowed = true;
     return true;
+}
+
+void BetweenRounds::OpenIfBetweenRounds() {
+    // A deal made inside the change's waits took the table; a table taken away opens its betting
+    // when it is handed back.
+    if (m_stage != TableStage::BetweenRounds || m_table.TableAway) return;
+    OpenBetting();
 }
 
 }  // namespace ovanta

@@ -34,31 +34,62 @@ class TableChangeSink {
     [[nodiscard]] virtual bool ApplyTableChange(const TableChange& change) = 0;
 };
 
-// The one owner of the time between two rounds: the round's end, a table change held for it, the
-// step requests still queued and the next betting phase, in that order. A table dialog only records
-// its change here: it is carried out at once between rounds, at the hand's end during one.
+// Where the table stands between the user's actions. Only the owner below writes it: the round
+// engine reports the deal taking the table and giving the hand back, the round's end its sweep.
+enum class TableStage {
+    BettingOpen,     // a betting phase runs, or was cut short by a window taken over the table
+    WaitingForDeal,  // the bets are down: the next step is the deal
+    HandOnTable,     // from the deal's bookkeeping until the hand is given back or swept
+    BetweenRounds,   // the round was swept (or the table set anew): nothing is open yet
+};
+
+// The one owner of the time between two rounds: the table's stage, the round's end, a table change
+// held for it, the step requests still queued and the next betting phase, in that order. A table
+// dialog only records its change here: it is carried out at once when no hand is on the table, and
+// as soon as the hand is given back during one. The betting opens only from "between rounds", and
+// only while that stage still holds after a change is carried out (a deal made inside the change's
+// shuffle keeps its hand).
 class BetweenRounds {
   public:
     BetweenRounds(TableModel& table, TablePlay& play);
 
-    // A table dialog's change.
-    void Record(const TableChange& change, TableChangeSink& sink);
-    // The round is over and swept: its end, the held change, the queued steps, the next betting.
-    void RoundEnded(TableChangeSink& sink);
-    // A betting phase opened by hand (a dialog, the drills, a new shoe): the queued steps go first.
-    void OpenBetting();
-    // The table is back from a window shown over it between rounds (the last hand): a betting phase
-    // the window cut short runs again, once; a table waiting for the deal waits on.
-    void ReturnToTable();
+    TableStage Stage() const { return m_stage; }
     bool ChangeHeld() const { return m_held.has_value(); }
 
+    // A table dialog's change. A table taken away (the drills) opens its betting when it is handed
+    // back (ReturnToTable).
+    void Record(const TableChange& change, TableChangeSink& sink);
+    // The table opened with a fresh shoe (no hand on it): the first betting phase.
+    void TableOpened();
+    // The deal's bookkeeping took the table for a hand.
+    void HandTaken();
+    // The deal gave the hand back without a round's end (refused, or shuffled for a bet change): the
+    // bets wait for the deal again, and a held change is carried out now.
+    void HandGivenBack(TableChangeSink& sink);
+    // The round is over and swept: its end, the held change, the queued steps, the next betting.
+    void RoundEnded(TableChangeSink& sink);
+    // The table starts afresh (its opening, a new shoe or session, a tournament's round, the
+    // drills' table rebuilt): a betting phase opens unless a hand is on the table.
+    void OpenBetting();
+    // A window that changed nothing of the round (the limits, the markers) closed: the table goes on
+    // in its stage. Between rounds or during the betting a betting phase opens; bets waiting for the
+    // deal wait on, with the dealer's betting time again.
+    void ResumeBetting();
+    // The table is back from a window shown over it (the last hand, the drills): a betting phase the
+    // window cut short runs again, once, and so does one a change carried out meanwhile owes; a
+    // table waiting for the deal waits on.
+    void ReturnToTable();
+
   private:
-    // The held change carried out; false when no betting follows.
+    // The held change carried out; true when the betting may open after it.
     bool ApplyHeld(TableChangeSink& sink);
+    // Opens the betting when the table is still between rounds after a change.
+    void OpenIfBetweenRounds();
 
     TableModel& m_table;
     TablePlay& m_play;
     std::optional<TableChange> m_held;
+    TableStage m_stage = TableStage::BetweenRounds;
 };
 
 }  // namespace ovanta

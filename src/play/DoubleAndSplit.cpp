@@ -50,7 +50,7 @@ DoublePlan PlanDouble(const TableModel& table, const DoubleRequest& request, con
     const Money actionBets = bets(12, hand) + bets(16, hand);
     const Money tip = bets(6, hand);
     const bool tipDoubles = options.On(Opt::TippingOnDoubleAndSplit);
-    if (request.HeldChips == Money() && request.HumanHand) {
+    if (request.HumanHand) {
         if (request.Tournament && table.Bankroll == Money()) {
             plan.Refused = true;
             return plan;
@@ -59,8 +59,6 @@ DoublePlan PlanDouble(const TableModel& table, const DoubleRequest& request, con
             plan.Amount = FloorToHalfDollar(table.Bankroll - actionBets);
         plan.BankrollDebit = plan.Amount + actionBets + (tipDoubles ? tip : Money());
         plan.ChipsFromBankroll = true;
-    } else if (request.HeldChips > Money() && request.Tournament) {
-        plan.Amount = RoundToHalfDollar(request.HeldChips);
     }
     plan.Tip = tipDoubles ? tip * 2 : tip;
     if (tipDoubles) plan.LogTips = DoubledMoney(plan.Tip);
@@ -127,13 +125,11 @@ SplitSlots PlanSplit(int currentHand, int nextCardSlot, int splitsBefore) {
     return slots;
 }
 
-bool SplitRefusedForMoney(Money stake, Money heldChips, Money bankroll, bool tournament) {
-    if (!tournament) return false;
-    return heldChips > Money() ? stake > heldChips : stake > bankroll;
+bool SplitRefusedForMoney(Money stake, Money bankroll, bool tournament) {
+    return tournament && stake > bankroll;
 }
 
-Money SplitBankrollDebit(Money stake, Money tip, Money heldChips, const OptionFlags& options) {
-    if (heldChips > Money()) return Money();
+Money SplitBankrollDebit(Money stake, Money tip, const OptionFlags& options) {
     return stake + (options.On(Opt::TippingOnDoubleAndSplit) ? tip : Money());
 }
 

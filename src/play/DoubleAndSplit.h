@@ -14,7 +14,6 @@ struct TableModel;
 struct DoubleRequest {
     int Hand = 0;
     Money DoubleForLess;  // typed in the bet box; 0 for a full double
-    Money HeldChips;      // dropped on the double place; 0 by button, key or tool
     bool HumanHand = true;
     bool Tournament = false;
 };
@@ -61,14 +60,14 @@ struct SplitSlots {
     int SecondCardPlace = 0;           // where the second card lies; the hand's next card goes there
 };
 SplitSlots PlanSplit(int currentHand, int nextCardSlot, int splitsBefore);
-// The money test of a human's split: in a tournament, too few dropped chips or a bankroll below the
-// stake refuses it with this text (title "Error").
+// The money test of a human's split: in a tournament, a bankroll below the stake refuses it with
+// this text (title "Error").  Chips dropped on the split place go back to the bankroll first, so the
+// split's stake always comes from there.
 inline constexpr const char* kNotEnoughMoneyLeft = "Not enough money left.";
-bool SplitRefusedForMoney(Money stake, Money heldChips, Money bankroll, bool tournament);
-// What a human's split by button takes from Bankroll: the stake the new hand copies (the main bet
-// and the Multiple Action bets), and the tip under tipping on splits; dropped chips were taken
-// when they were picked up.
-Money SplitBankrollDebit(Money stake, Money tip, Money heldChips, const OptionFlags& options);
+bool SplitRefusedForMoney(Money stake, Money bankroll, bool tournament);
+// What a human's split takes from Bankroll: the stake the new hand copies (the main bet and the
+// Multiple Action bets), and the tip under tipping on splits.
+Money SplitBankrollDebit(Money stake, Money tip, const OptionFlags& options);
 // Moves the cards and stakes: the earlier split hand a slot on when asked, the second card to the
 // new hand (marked seen, so it is not counted again), the stakes copied (the tip too under
 // tipping on splits), seat kinds 2 for a human's seat, 4 for a computer's.

@@ -40,7 +40,6 @@ struct HandPlayState {
     bool ShufflingInDeal = false;
     bool Tournament = false;
     Money DoubleForLessAmount;
-    Money HeldChips;
     int DealerErrorSetting = 50;  // Settings "Dealer Errors", 0..100
     double PlayerDelay = 0;
     double DealerDelay = 0;

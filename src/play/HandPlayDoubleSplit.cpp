@@ -30,7 +30,6 @@ void HandPlay::Double() {
     DoubleRequest request;
     request.Hand = hand;
     request.DoubleForLess = m_state.DoubleForLessAmount;
-    request.HeldChips = m_state.HeldChips;
     request.HumanHand = HumanHand(SeatKindOf(hand));
     request.Tournament = m_state.Tournament;
     m_state.DoubleForLessAmount = Money();
@@ -41,7 +40,6 @@ void HandPlay::Double() {
         return;
     }
     ApplyDouble(t, hand, plan);
-    m_state.HeldChips = Money();
     HandLogRecord& log = c.Table.HandLogRecords.at(static_cast<std::size_t>(hand));
     if (c.Options.On(Opt::TippingOnDoubleAndSplit)) log.tips = plan.LogTips;
     const int first = FirstCardSlotOf(hand);
@@ -77,7 +75,6 @@ void HandPlay::Double() {
 }
 
 bool HandPlay::Split() {
-    const Money held = m_state.HeldChips;
     c.View.FocusDealControl();
     if (!m_state.Buttons.Split) return true;
     // A computer seat pressed its own button: it stays dark for the user.
@@ -98,25 +95,13 @@ bool HandPlay::Split() {
                         t.Bets(BetsTable::kActionBetKinds[1] + 2, hand);
     const bool computerSeatHand = SeatKindOf(hand) == SeatKind::Computer;
     const bool humanHand = HumanHand(SeatKindOf(hand));
-    if (humanHand && SplitRefusedForMoney(stake, held, t.Bankroll, m_state.Tournament)) {
-        // The chips in hand go back before the box, whose nested loop may end the round.
-        if (held > Money()) {
-            t.Bankroll += held;
-            m_state.HeldChips = Money();
-            if (!c.SkipDrawing) c.View.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
-        }
+    if (humanHand && SplitRefusedForMoney(stake, t.Bankroll, m_state.Tournament))
         return AskOn(c, [&] { c.Host.ShowMessage(kNotEnoughMoneyLeft, kErrorTitle, true); });
-    }
     // The stake stays in the bankroll through the checker's pause and the turn of the held cards; it
-    // moves when the new hand is made. A round given up meanwhile gives the dropped chips back.
-    const auto giveBackHeld = [&] {
-        t.Bankroll += held;
-        m_state.HeldChips = Money();
-        return false;
-    };
-    if (!CheckPlay(kActionSplit, kCountDecision)) return giveBackHeld();
+    // moves when the new hand is made.
+    if (!CheckPlay(kActionSplit, kCountDecision)) return false;
     if (c.Table.CurrentSplitCount == 0 && !ExposeHeldCards(FirstCardSlotOf(base), HeldCards::TurnUp))
-        return giveBackHeld();
+        return false;
     auto& logs = c.Table.HandLogRecords;
     const auto logAt = [&](int h) -> HandLogRecord& { return logs.at(static_cast<std::size_t>(h)); };
     if (slots.MovesFirstSplitHand) {
@@ -127,10 +112,9 @@ bool HandPlay::Split() {
         logAt(to).tips = logAt(hand).tips;
         logAt(to).logsplit = logAt(from).logsplit;
     }
-    const Money debit = humanHand ? SplitBankrollDebit(stake, t.Bets(6, hand), held, c.Options) : Money();
+    const Money debit = humanHand ? SplitBankrollDebit(stake, t.Bets(6, hand), c.Options) : Money();
     ApplySplitSlots(t, slots, c.Options);
     t.Bankroll -= debit;
-    m_state.HeldChips = Money();
     if (seat >= 1 && seat <= 7) t.SeatBankrolls.at(static_cast<std::size_t>(seat - 1)) -= stake;
     c.Table.NextCardSlot = slots.SecondCardPlace;
     logAt(slots.NewHand).logsplit = 'Y';
@@ -139,12 +123,11 @@ bool HandPlay::Split() {
     ++c.Table.CurrentSplitCount;
     c.Table.SeatSplitCount.at(static_cast<std::size_t>(seat)) = c.Table.CurrentSplitCount;
     if (!c.SkipDrawing) {
-        if (humanHand && held == Money()) c.View.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
+        if (humanHand) c.View.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
         // The cut card laid out beside the dealer may lie where the new hand's cards go.
         if (t.CutCardOut) c.View.EraseCutCardUnder(slots.NewFirstPlace);
-        // Dropped chips are already on the table; a computer player's stake has no bankroll stacks.
-        if (held == Money() && !computerSeatHand)
-            c.View.MoveChips(ChipPlace::Bankroll, slots.NewHand, stake, 0, 0);
+        // A computer player's stake has no bankroll stacks.
+        if (!computerSeatHand) c.View.MoveChips(ChipPlace::Bankroll, slots.NewHand, stake, 0, 0);
         {
             const BatchDrawGuard batch(c.View);
             if (slots.MovesFirstSplitHand) {

@@ -62,7 +62,8 @@ std::int16_t HandPlay::SuggestedAction() {
 }
 
 bool HandPlay::ShowAdvice(const PlayCheckResult& result) {
-    if (result.SaveTallies) c.Host.SaveDecisionTallies(m_records.Tallies);
+    // The saves' failure boxes run nested loops: a round moved on inside one is left alone.
+    if (result.SaveTallies && !AskOn(c, [&] { c.Host.SaveDecisionTallies(m_records.Tallies); })) return false;
     c.View.ShowControl(TableControl::Question, false);
     if (result.Buzz) c.Host.PlaySoundEffect(kSoundBuzz);
     if (!result.Word.empty()) {
@@ -72,11 +73,12 @@ bool HandPlay::ShowAdvice(const PlayCheckResult& result) {
                 result.LogErrorLetter;
     }
     if (!result.Remark.empty()) c.Host.HelperSay(result.Remark);
-    if (result.WriteErrorTables) c.Host.WriteErrorTables(m_records.ErrorTables);
+    if (result.WriteErrorTables && !AskOn(c, [&] { c.Host.WriteErrorTables(m_records.ErrorTables); }))
+        return false;
     if (result.Panel != AdvicePanel::Unchanged) c.Host.ColorAdvicePanel(result.Panel);
     if (result.ShowCorrectionTip) {
         m_records.CorrectionTipShown = true;
-        c.Host.SaveCorrectionTipShown();
+        if (!AskOn(c, [&] { c.Host.SaveCorrectionTipShown(); })) return false;
         if (!AskOn(c, [&] { c.Host.ShowMessage(kPlayCorrectionTip, "", false); })) return false;
     }
     if (result.PauseForError) {

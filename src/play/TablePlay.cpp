@@ -70,6 +70,10 @@ void TablePlay::OpenBetting() {
     m_table.RunBetting();
 }
 
+void TablePlay::ArmBettingTimer() {
+    m_table.ArmBettingTimer();
+}
+
 void TablePlay::ClaimFoul() {
     m_table.Context().View.SetFoulTools(false);
     m_round->Play().ClaimFoul();

@@ -39,6 +39,8 @@ class TablePlay {
     bool EndRound();
     // The Foul claim offered for an ordinary round's dealer errors, then the next betting.
     void OpenBetting();
+    // The dealer's betting time starts again over bets that wait for the deal.
+    void ArmBettingTimer();
     // Run at each deal before the bet and Over/Under checks, so they read the unit and options in
     // force (a betting dialog may have changed them since the last round).
     void RefreshDealChecks();

@@ -221,13 +221,13 @@ BetCheckEnd RunBetStrategyCheck(RoundContext& round, BetPlan& plan, PlayCheckTal
     auto& rows = tallies.SessionTallies;
     ++rows[kTooHighRow][0];
     ++rows[kTooLowRow][0];
-    round.Host.SaveDecisionTallies(tallies);
+    if (!AskOn(round, [&] { round.Host.SaveDecisionTallies(tallies); })) return BetCheckEnd::MovedOn;
     ++tallies.SessionTotals[2];
 
     if (verdict.Wrong) {
         const int row = verdict.Direction == BetDirection::TooHigh ? kTooHighRow : kTooLowRow;
         ++rows[Index(row)][1];
-        round.Host.SaveDecisionTallies(tallies);
+        if (!AskOn(round, [&] { round.Host.SaveDecisionTallies(tallies); })) return BetCheckEnd::MovedOn;
         ++tallies.SessionTotals[3];
         state.CamouflageBet = true;
         if (!round.Host.HelperShown()) view.PlaySound("drip2.wav");
@@ -285,7 +285,10 @@ BetCheckEnd RunDealBetCheck(RoundContext& round, BetPlan& plan, PlayCheckTallies
     auto& deals = tallies.SessionTallies[kDealsRow];
     ++deals[0];
     if (state.CamouflageBet) ++deals[1];
-    round.Host.SaveDecisionTallies(tallies);
+    if (!AskOn(round, [&] { round.Host.SaveDecisionTallies(tallies); })) {
+        state.CamouflageBet = false;
+        return BetCheckEnd::MovedOn;
+    }
     if (BetStrategyCheckRuns(round.Options, tournament, state.CamouflageBet)) {
         const BetCheckEnd end = RunBetStrategyCheck(round, plan, tallies, state, settings);
         // The flag belongs to this deal: a deal given up during the advice must not carry it on.

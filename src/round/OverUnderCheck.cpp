@@ -81,7 +81,10 @@ OverUnderResult RunOverUnderCheck(RoundContext& round, PlayCheckTallies& tallies
             ++rows[static_cast<std::size_t>(TallyRow(result.Finding.Error))][1];
         }
     }
-    round.Host.SaveDecisionTallies(tallies);
+    if (!AskOn(round, [&] { round.Host.SaveDecisionTallies(tallies); })) {
+        result.StillOn = false;
+        return result;
+    }
 
     const bool showRate = round.Options.On(kDisplayErrorRate);
     if (result.Finding.Error != OverUnderError::None) {
@@ -102,7 +105,10 @@ OverUnderResult RunOverUnderCheck(RoundContext& round, PlayCheckTallies& tallies
         }
         advicePause = false;
         ++tallies.SessionTotals[1];
-        round.Host.SaveDecisionTallies(tallies);
+        if (!AskOn(round, [&] { round.Host.SaveDecisionTallies(tallies); })) {
+            result.StillOn = false;
+            return result;
+        }
     }
     if (showRate) {
         view.ColorControl(TableControl::ErrorPanel, settings.PanelBack, settings.PanelFore);

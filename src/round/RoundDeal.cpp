@@ -117,7 +117,7 @@ DealOutcome RoundEngine::DealOpening() {
         }
         return DealOutcome::PlayerMustBet;
     }
-    RoundBookkeeping();
+    if (!RoundBookkeeping()) return DealOutcome::MovedOn;
     if (const auto refusal = CheckBets(t, m_settings.Tournament, m_c.Options)) {
         if (refusal->Check != 1) RestoreDealTools();
         if (draw) view.ShowStatus(refusal->Text, refusal->Colour);
@@ -126,6 +126,7 @@ DealOutcome RoundEngine::DealOpening() {
         t.HandInProgress = false;
         if (refusal->Check == 1) RestoreDealTools();
         MoveRoundTo(t, RoundPhase::Betting);
+        if (!m_c.Host.HandGivenBack()) return DealOutcome::MovedOn;
         return DealOutcome::Refused;
     }
     if (!m_c.Round->CheckOverUnder() || checked.MovedOn()) return DealOutcome::MovedOn;
@@ -137,7 +138,7 @@ void RoundEngine::GatherStakes() {
     m_c.Table.Bets.GatherStakes();
 }
 
-void RoundEngine::RoundBookkeeping() {
+bool RoundEngine::RoundBookkeeping() {
     TableModel& t = m_c.Table;
     for (int seat = 1; seat <= 6; ++seat)
         t.PreviousSeatBets[At(seat - 1)] = t.Bets(2, FirstHandOfSeat(seat));
@@ -174,13 +175,13 @@ void RoundEngine::RoundBookkeeping() {
     ++stats.Rounds;
     if (total != Money() && total < stats.LowBet) stats.LowBet = total;
     if (total > stats.TopBet) stats.TopBet = total;
-    m_c.Host.SavePlayer();
 
     SweepLeftoverCards(m_c);
     t.HandCardSeen = TableModel::AllNotSeen();
     t.CardFaceUp.fill(0);
     t.DragState = DragStates::Idle;
     t.HandInProgress = true;
+    m_c.Host.HandTaken();
     t.ContinueRequested = false;
     if (!m_c.SkipDrawing) m_c.View.ShowStatus("", StatusColour::White);
     ++t.ShoeState.ShoeRound;
@@ -197,6 +198,8 @@ void RoundEngine::RoundBookkeeping() {
         t.HandLogRecords[At(hand)] = PreparedHandLogRecord(
             m_c.Counting.Count.TrueCount, t.ShoeState.CardsDealt, m_c.Shoe.Decks, t.ShoeState.ShoeRound);
     }
+    // Saved once the hand holds the table: a deal asked for inside a failure box finds it taken.
+    return AskOn(m_c, [&] { m_c.Host.SavePlayer(); });
 }
 
 void RoundEngine::StampDealFacts() {
@@ -224,6 +227,7 @@ DealOutcome RoundEngine::InitialDeal() {
             t.HandInProgress = false;
             MoveRoundTo(t, RoundPhase::Betting);
             RestoreDealTools();
+            if (!m_c.Host.HandGivenBack()) return DealOutcome::MovedOn;
             return DealOutcome::ShuffledForBetChange;
         }
         StampDealFacts();

@@ -82,7 +82,8 @@ class RoundEngine {
     // Parts of the deal step, public for the step tests.
     DealOutcome DealOpening();
     void GatherStakes();
-    void RoundBookkeeping();
+    // False when the round moved on inside the save's failure box.
+    [[nodiscard]] bool RoundBookkeeping();
     // The counts and depth the round logs, taken again after a shuffle at the deal: the rows
     // describe the new shoe, not the one before it or the force-shuffle marker.
     void StampDealFacts();

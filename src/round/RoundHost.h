@@ -37,6 +37,16 @@ class RoundHost {
   public:
     virtual ~RoundHost() = default;
 
+    // The table's stage, kept by the owner of the time between rounds.
+    // The table opened with a fresh shoe: the first betting phase follows.
+    virtual void TableOpened() = 0;
+    // The deal's bookkeeping took the table for a hand.
+    virtual void HandTaken() = 0;
+    // The deal gave the hand back without a round's end (refused, or shuffled for a bet change): a
+    // table change held for the hand is carried out now. Whether the round that gave it back is
+    // still on.
+    [[nodiscard]] virtual bool HandGivenBack() = 0;
+
     // The deal step.
     // A turn-taking betting phase goes on (the step driver resumes it).
     virtual void RunBettingPhase() = 0;

@@ -50,6 +50,7 @@ bool RunRebet(RoundContext& ctx, bool humansTournament) {
     for (int hand : {int{spots.First}, int{spots.Second}, int{spots.Third}}) {
         if (hand <= 0) continue;
         for (int shortHand : result.NotEnoughMoney) {
+            // A deal asked for inside the box dealt already: this one deals nothing.
             if (shortHand == hand && !AskOn(ctx, [&] { ctx.Host.ShowNotice("Not enough money"); }))
                 return false;
         }

@@ -30,8 +30,8 @@ enum class StepTimerTick {
 StepTimerTick OnStepTimerTick(TableModel& table, bool tournament, bool rotateFirstBet);
 
 // Puts last round's bets back on the user's spots, tells of each spot the bankroll cannot cover
-// ("Not enough money"), redraws the spots and the bankroll. True when it ran: the caller deals; false
-// also when the round moved on inside a notice.
+// ("Not enough money"), redraws the spots and the bankroll. True when it ran and the table still
+// waits for the deal (no deal was made inside a notice): the caller deals.
 [[nodiscard]] bool RunRebet(RoundContext& ctx, bool humansTournament);
 
 }  // namespace ovanta

@@ -116,8 +116,8 @@ void TableRound::OpenPlay() {
         m_game.Table.TeamPlayActive = true;
     if (!m_engine->OpenTable()) return;
     if (p.TournamentMode != 2) ShowTournamentOpening();
-    // The first round's betting: computer seats bet, the user places bets.
-    RunBetting();
+    // The first round's betting, from the owner of the time between rounds.
+    m_context->Host.TableOpened();
 }
 
 // A tournament left in a round offers to go on with it: the Go button, the boards and the status

@@ -170,6 +170,10 @@ void TableCommands::StartBettingPhase() {
     m_between.OpenBetting();
 }
 
+void TableCommands::ResumeBetting() {
+    m_between.ResumeBetting();
+}
+
 void TableCommands::DealOrContinue(int button) {
     ClickDealControl(button);
 }
@@ -240,7 +244,6 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     const TableSnapshot before = TakeTableSnapshot(p, code);
     if (GetOption(p, Opt::MultipleAction)) ApplyMultipleActionRestrictions(p);
     m_game.Start.Casino.ShowCasinoRules = 0;
-    m_state.RestartBetting = false;
     if (showDialog) showDialog();
     // The tournament ends by the dialog's switch or by a Head-On table, which plays none.
     if (before.TournamentMode != kOrdinaryPlay &&
@@ -253,7 +256,6 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     facts.Code = code;
     facts.TablePictureWidth = m_game.Layout.TableSize.Width;
     facts.SizeClass = m_game.Layout.SizeClass;
-    facts.HandInProgress = t.HandInProgress;
     const TableDialogPlan plan = PlanTableDialog(p, before, facts);
     if (plan.DecksReducedForHeadOn) {
         m_game.Start.Run.DecksInPlay = 6;
@@ -334,8 +336,9 @@ void TableCommands::ApplyTableDialog(int code, const std::function<void()>& show
     m_services.Chips.Options = ChipOptionsOf(p);
     m_services.Chips.BankChipsShown.fill(-1);
     view.DrawBankroll(t.Bankroll, -1, DrawMode::Show);
-    Save();
     m_between.Record(change, *this);
+    // Carried out, the change saved the record; held for the hand, the dialog's options are kept now.
+    if (m_between.ChangeHeld()) Save();
 }
 
 void TableCommands::ClearComputerStakes() {
@@ -367,8 +370,11 @@ bool TableCommands::ApplyTableChange(const TableChange& change) {
     ClearComputerStakes();
     if (change.Rebuild) {
         if (change.ResetFormat) p.TableFormat = 0;
-        ResetTableAfterChange(!change.KeepShoe, change.KeepUserStakes);
-        if (t.TableClosed) return true;
+        // A deal made inside the new shoe's shuffle took the table: no betting over its round.
+        if (!ResetTableAfterChange(!change.KeepShoe, change.KeepUserStakes)) {
+            Save();
+            return true;
+        }
     }
     // The next deal makes a shoe of the decks chosen.
     if (change.ShuffleDue) {
@@ -383,7 +389,7 @@ bool TableCommands::ApplyTableChange(const TableChange& change) {
     return false;
 }
 
-void TableCommands::ResetTableAfterChange(bool newShoe, bool keepUserStakes) {
+bool TableCommands::ResetTableAfterChange(bool newShoe, bool keepUserStakes) {
     PlayerRecord& p = m_game.Player();
     TableModel& t = m_game.Table;
     TableView& view = m_table.View();
@@ -408,14 +414,11 @@ void TableCommands::ResetTableAfterChange(bool newShoe, bool keepUserStakes) {
     }
     if (!m_state.TableReady) {
         m_state.TableReady = true;
-        return;
+        return !t.TableClosed;
     }
     if (!GetOption(p, Opt::TeamPlay) && !GetOption(p, Opt::TeamPlayShowsCount)) {
-        if (newShoe && !ShuffleShoeNow()) return;
-        if (p.TournamentMode == kOrdinaryPlay) {
-            view.ShowStatus(kPlaceYourBets, kWhite);
-            m_state.RestartBetting = true;
-        }
+        if (newShoe && !ShuffleShoeNow()) return false;
+        if (p.TournamentMode == kOrdinaryPlay) view.ShowStatus(kPlaceYourBets, kWhite);
         // A key typed while the table is handed back waits for it, instead of meeting the away
         // flag that drops table input.
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -423,6 +426,7 @@ void TableCommands::ResetTableAfterChange(bool newShoe, bool keepUserStakes) {
     t.ReseatRequested = true;
     t.StepAllowed = true;
     DrawTableTray(m_round.Context(), DrawMode::Show);
+    return !t.TableClosed;
 }
 
 void TableCommands::ShowTurnSign(const HandOverResult& handOver) {
@@ -501,16 +505,17 @@ void TableCommands::EnterDrills(const std::function<void()>& showDrills) {
     if (RefuseDuringHand("start the drills")) return;
     const bool paused = t.GamePaused;
     ++m_drillsDepth;
-    // A betting phase or wait further up ends at its next check; no shoe is made meanwhile.
+    // A betting phase or wait further up ends at its next check; no shoe is made meanwhile. The
+    // table's change is carried out while it is still away, so that it opens no betting yet.
     t.TableAway = true;
     ApplyTableDialog(TableDialogCode::Drills, showDrills);
     // The explanation of the last wrong play ends with the drills, as the next card would end it.
     m_table.View().ShowControl(TableControl::Question, false);
     m_table.update();
-    t.TableAway = false;
     if (m_drillsDepth == 1) {
-        t.ReseatRequested = true;
-        StartBettingPhase();
+        t.TableAway = false;
+        // Handed back: the betting the change owes, or the one the drills cut short, opens once.
+        m_between.ReturnToTable();
         // A table paused before the drills comes back paused.
         if (paused) PauseGame();
     }
@@ -567,7 +572,10 @@ void TableCommands::OpenTableFormat(const std::function<bool()>& showDialog, boo
                 "Eight decks not supported in Heads-Up mode with 800x600 table size. Reduced to six decks."),
             MessageBox::Buttons::Ok, MessageBox::Icon::None, &m_table);
     }
-    ResetTableAfterChange();
+    if (!ResetTableAfterChange()) {
+        Save();  // a round dealt inside the new shoe's shuffle goes on by itself
+        return;
+    }
     Save();
 }
 

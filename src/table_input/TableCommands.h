@@ -54,7 +54,6 @@ struct TableCommandHooks {
 struct TableCommandState {
     bool TableReady = true;
     bool MenuBandShown = false;
-    bool RestartBetting = false;
     bool TableRebuilt = false;  // a rebuild ran since the flag was last cleared
     bool TeamPlayOn = false;
     // Mouse, keys and the deal control are idle (a paused tournament).
@@ -99,8 +98,9 @@ class TableCommands : public QObject, public TableDialogRound, public TableChang
     [[nodiscard]] bool ApplyTableChange(const TableChange& change) override;
     // The table rebuilt after a rules, strategy or casino change, the user's stakes back in the
     // bankroll, and once it is ready a new shoe unless `newShoe` is false (nothing the shoe is made
-    // of changed).
-    void ResetTableAfterChange(bool newShoe = true, bool keepUserStakes = false);
+    // of changed). False when the table was closed, or the round moved on inside the shuffle's waits
+    // (a deal made there holds the table).
+    [[nodiscard]] bool ResetTableAfterChange(bool newShoe = true, bool keepUserStakes = false);
     // The table format dialog, then the record written, the table rebuilt for the stored format
     // (format 7 goes to the tournament set-up) and a new shoe. Left without a format chosen (the
     // dialog's answer), the table stays as it was, unless a size was chosen before (`sizeChosen`).
@@ -159,7 +159,10 @@ class TableCommands : public QObject, public TableDialogRound, public TableChang
     void ResumeOrdinaryPlay() override;
     // Seats the tournament's players and deals out their chips.
     void SeatTournament();
-    void StartBettingPhase() override;
+    // A betting phase by hand (a new shoe or session, a tournament's round): from the owner of the
+    // time between rounds.
+    void StartBettingPhase();
+    void ResumeBetting() override;
     bool TableReady() const override { return m_state.TableReady; }
     // The round's step timer at the insurance window's length.
     void ResumeStepTimer() override;

@@ -149,18 +149,9 @@ TableDialogPlan PlanTableDialog(PlayerRecord& p, const TableSnapshot& before, co
     plan.FoulShown = GetOption(p, Opt::DealerErrors);
     plan.ShuffleDue = p.Decks != before.Decks;
     plan.KeepShoe = facts.Code == TableDialogCode::Drills && !plan.ShuffleDue;
-    if (!facts.HandInProgress) {
-        plan.ReseatPlayers = true;
-        plan.StepAllowed = true;
-        plan.RestartBetting = true;
-    }
-    if (GetOption(p, Opt::DealerDoesntWaitForBet) && !before.Option(Opt::DealerDoesntWaitForBet))
-        plan.RestartBetting = true;
     plan.SurrenderShown = !GetOption(p, Opt::DiscardTrayShown) &&
                           AnyOn(p, {Opt::LateSurrender, Opt::EarlySurrender, Opt::EarlySurrenderVs10,
                                     Opt::MacaoSurrender, Opt::SurrenderAnyNumberOfCards});
-    plan.RunBettingPhase = plan.RestartBetting && !plan.TeamPlayOn;
-    plan.ShuffleNow = plan.TeamPlayOn;
     return plan;
 }
 

@@ -61,11 +61,6 @@ struct TableDialogPlan {
     bool ShuffleDue = false;  // the decks changed: the next deal makes a new shoe
     // The drills only redraw the table: the shoe stays as it was unless the decks changed.
     bool KeepShoe = false;
-    bool ReseatPlayers = false;
-    bool StepAllowed = false;
-    bool RestartBetting = false;
-    bool RunBettingPhase = false;
-    bool ShuffleNow = false;  // team play: a new shoe and its own betting phase
     bool SurrenderShown = false;
 };
 
@@ -73,7 +68,6 @@ struct TableDialogFacts {
     int Code = TableDialogCode::Settings;
     int TablePictureWidth = 1024;
     int SizeClass = 2;
-    bool HandInProgress = false;
 };
 
 // The comparison after the dialog closed. Changes `player` by the option rules (Seven and 1/2,

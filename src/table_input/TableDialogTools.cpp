@@ -43,8 +43,8 @@ void RedrawBankroll(const TableDialogPlace& p) {
     p.View.DrawBankroll(p.Run.Table.Bankroll, -1, DrawMode::Show);
 }
 
-void RunBettingPhase(const TableDialogPlace& p) {
-    p.Round.StartBettingPhase();
+void ResumeBetting(const TableDialogPlace& p) {
+    p.Round.ResumeBetting();
 }
 
 }  // namespace
@@ -88,7 +88,7 @@ void ChangeTableLimits(const TableDialogPlace& p) {
     table.TableMaximum = look.TableMaximum;
     p.View.ShowLimitSign(look.Caption, look.BackColor, look.ForeColor);
     RedrawBankroll(p);
-    RunBettingPhase(p);
+    ResumeBetting(p);
     p.View.ShowStatus({}, kWhite);
 }
 
@@ -117,7 +117,7 @@ void BuyMarkers(const TableDialogPlace& p) {
     }
     p.View.ShowControl(TableControl::Marker, covered < table.TableMinimum);
     RedrawBankroll(p);
-    if (!table.HandInProgress) RunBettingPhase(p);
+    if (!table.HandInProgress) ResumeBetting(p);
 }
 
 void EditTableKeys(const TableDialogPlace& p) {

@@ -25,8 +25,9 @@ class TableDialogRound {
     virtual ~TableDialogRound() = default;
     // No first click on the deal control since the last set-up: the limits stay while false.
     virtual bool TableReady() const = 0;
-    // A betting phase opens (the limits changed or a marker was bought between hands).
-    virtual void StartBettingPhase() = 0;
+    // The table goes on in its stage once the limits changed or a marker was bought between hands:
+    // between rounds the betting opens, bets waiting for the deal wait on.
+    virtual void ResumeBetting() = 0;
     // The round's step timer goes again at the interval of the moment ("Return to Tournament").
     virtual void ResumeStepTimer() = 0;
     // The tournament's Go button is pressed (ordinary play after a tournament starts this way).

@@ -14,6 +14,7 @@
 #include "play/PlayCheck.h"
 #include "play/TablePlay.h"
 #include "round/HandLog.h"
+#include "round/RoundGuards.h"
 #include "shell/Services.h"
 #include "shell/TableRound.h"
 #include "shell/frmtable.h"
@@ -42,6 +43,23 @@ TableRoundHost::TableRoundHost(Game& game, Services& services, frmtable& table, 
       m_commands(game, services, table, m_round, m_play.Between()) {}
 
 TableRoundHost::~TableRoundHost() = default;
+
+void TableRoundHost::TableOpened() {
+    m_play.Between().TableOpened();
+}
+
+void TableRoundHost::HandTaken() {
+    m_play.Between().HandTaken();
+}
+
+bool TableRoundHost::HandGivenBack() {
+    const TableModel& t = m_game.Table;
+    // A held change carried out here may shuffle and open the betting: the deal that gave the hand
+    // back is over then.
+    const RoundEpochCheck epoch(t);
+    m_play.Between().HandGivenBack(m_commands);
+    return !t.TableClosed && !epoch.MovedOn();
+}
 
 void TableRoundHost::RunBettingPhase() {
     m_round.RunBetting();

@@ -37,6 +37,9 @@ class TableRoundHost : public RoundHost {
     // The last errs.dat write failed: its message, else empty.
     const std::string& LastWriteError() const { return m_writeError; }
 
+    void TableOpened() override;
+    void HandTaken() override;
+    [[nodiscard]] bool HandGivenBack() override;
     void RunBettingPhase() override;
     void ShowNotice(const std::string& text) override;
     void SavePlayer() override;

@@ -15,6 +15,8 @@
 
 #include "ExitDriver.h"
 #include "Journey.h"
+#include "engine/OptionNumbers.h"
+#include "engine/Options.h"
 #include "helper/Helper.h"
 #include "helper/HelperFigure.h"
 #include "platform/LogDatabase.h"
@@ -242,6 +244,81 @@ TEST_F(HandCommandsJourneyTest, ADeckChangeDuringAHandWaitsForTheHandsEnd) {
     EXPECT_EQ(round.Context().Shoe.Decks, 2);
     EXPECT_EQ(j.TakesABetAndDeals(), "");
     services.Database.RemoveAppendListener(listener);
+}
+
+// Under "allow bet change after shuffle" the deal's shuffle hands the bets back before any card.
+// One deck chosen in the Settings inside that shuffle waits no longer than the hand: once it is
+// given back the table is rebuilt on the new shoe, and the next deal deals from one deck.
+TEST_F(HandCommandsJourneyTest, ADeckChangeInsideTheDealsShuffleTakesEffectWhenTheBetsComeBack) {
+    test::Journey j(m_data, m_lock, test::TableFamily::UltraReal);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) { SetOption(p, Opt::AllowBetChangeAfterShuffle, true); }));
+    TableModel& t = j.Table();
+    Services& services = j.Run().services;
+    TableRound& round = j.Run().program.Round();
+    ASSERT_EQ(t.DecksInPlay, 6);
+    ASSERT_TRUE(j.UntilBet()) << j.State();
+    ASSERT_TRUE(j.BetByMouse()) << j.State();
+    // The shoe is due: the deal shuffles first.
+    t.ShuffleRequested = true;
+    const auto decks = [] { return SettingsDialog()->findChild<QSpinBox*>(QStringLiteral("optdecks")); };
+    test::ExitDriver settings;
+    settings.Await("Settings", test::Modal<frmenvopt>())
+        .Then("the Speeds/Parms folder",
+              [] {
+                  QTabBar* tabs = SettingsDialog()->Folders()->tabBar();
+                  Input::Click(*tabs, tabs->tabRect(kSpeedsFolder).center());
+              })
+        .Until("the folder shown",
+               [] { return SettingsDialog()->Folders()->currentIndex() == kSpeedsFolder; })
+        .Then(
+            "into the decks box",
+            [decks] {
+                if (auto* scroller = qobject_cast<QScrollArea*>(SettingsDialog()->Folders()->currentWidget()))
+                    scroller->ensureWidgetVisible(decks());
+                Input::Click(*decks(), decks()->rect().center());
+            })
+        .Until("the box has the keys", [decks] { return decks()->hasFocus(); });
+    for (int k = 0; k < 5; ++k)
+        settings.Key("down", Qt::Key_Down);
+    settings.Until("one deck", [decks] { return decks()->value() == 1; })
+        .Click("OK", test::ModalControl("cmdOptOK"));
+    // Opened inside the deal's shuffle, where the program waits with the hand in progress.
+    bool opened = false;
+    QTimer look;
+    look.setInterval(1);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        if (opened || !t.HandInProgress || t.ShuffleDepth == 0) return;
+        opened = true;
+        settings.Start();
+        services.Tools.Open(QStringLiteral("settings"), {j.Run().table, j.Run().game, services});
+    });
+    look.start();
+    ASSERT_TRUE(j.Do(test::TableAction::Deal, test::InputWay::TableButton));
+    ASSERT_TRUE(j.Until([&] { return opened && (settings.Done() || !settings.Fault().empty()); }, 60000,
+                        "Settings inside the shuffle"))
+        << j.State();
+    look.stop();
+    ASSERT_EQ(settings.Fault(), "") << "refused: " << j.LastMessage();
+    ASSERT_TRUE(j.Until([&] { return !t.HandInProgress && j.Quiet(); }, 30000, "the bets handed back"))
+        << j.State();
+    EXPECT_EQ(j.Player().Decks, 1);
+    EXPECT_EQ(t.DecksInPlay, 1) << "the change still held after the bets came back";
+    EXPECT_EQ(round.Context().Shoe.Decks, 1);
+
+    // The next deal deals from the one-deck shoe (made now, when it hands the bets back once more).
+    ASSERT_TRUE(j.UntilBet()) << j.State();
+    if (t.Bets(2, t.UserSpots.First) == Money()) ASSERT_TRUE(j.BetByMouse()) << j.State();
+    const std::uint32_t epoch = t.RoundEpoch;
+    ASSERT_TRUE(j.Do(test::TableAction::Deal, test::InputWay::TableButton));
+    ASSERT_TRUE(
+        j.Until([&] { return j.Quiet() && t.RoundEpoch != epoch && (t.UserToPlay || !t.HandInProgress); },
+                30000, "the deal"))
+        << j.State();
+    if (!t.HandInProgress) {
+        ASSERT_TRUE(j.Do(test::TableAction::Deal, test::InputWay::TableButton));
+        ASSERT_TRUE(j.UntilDecision()) << j.State();
+    }
+    EXPECT_EQ(t.ShoeState.ShoeCards.size(), 52u) << "dealt from the old shoe";
 }
 
 // A playing strategy for one deck attached while the user's hand waits: no shuffle comes inside the

@@ -256,8 +256,8 @@ TEST_F(TableHooksTest, TheErrorInfoKeyReachesTheErrorPanel) {
     EXPECT_TRUE(run.Told(QStringLiteral("There was no Error")));
 }
 
-// Under "Dealer doesn't wait for bet" the betting phase arms the step timer and its tick deals; a
-// tick inside the hand keeps the timer going and deals nothing.
+// Under "Dealer doesn't wait for bet" the betting phase arms the step timer for the betting time
+// and its tick deals; a tick inside the hand keeps the timer going and deals nothing.
 TEST_F(TableHooksTest, TheStepTimerDealsAfterTheBettingWindow) {
     HookedRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start());
@@ -265,13 +265,20 @@ TEST_F(TableHooksTest, TheStepTimerDealsAfterTheBettingWindow) {
     // loaded machine delivers late.
     ASSERT_TRUE(QTest::qWaitFor([&run] { return run.game.Table.GameStarted; }, 30000));
     SetOption(run.game.Player(), Opt::DealerDoesntWaitForBet, true);
-    run.game.Start.Run.BetInsureTime = 0.05f;
+    // A betting time no machine outlasts while the test sets the round up: the window stays open
+    // until the stake is down.
+    run.game.Start.Run.BetInsureTime = 600;
     TableModel& t = run.game.Table;
     run.NewRound({10, 10, 7, 21});
+    QTimer& timer = run.table.StepTimer();
+    EXPECT_TRUE(timer.isActive()) << "the betting phase arms the timer";
+    EXPECT_EQ(timer.interval(), 600000);
     test::StakeUser(t, t.UserSpots.First, t.TableMinimum);
     ASSERT_FALSE(t.UserToPlay);
-    QTimer& timer = run.table.StepTimer();
-    EXPECT_TRUE(timer.isActive());
+    // A short window from here: its end deals the hand.
+    run.game.Start.Run.BetInsureTime = 0.05f;
+    run.round->RefreshSettings();
+    run.round->ArmBettingTimer();
     EXPECT_TRUE(QTest::qWaitFor([&t] { return t.UserToPlay; }, 30000));
     EXPECT_FALSE(timer.isActive());
 

@@ -114,37 +114,27 @@ TEST(ChipFlights, DoubleLandsBesideTheBetOrOnASplitHand) {
         EXPECT_EQ(DoubleChipOffset(k.hand, k.w, k.h), k.at) << k.hand << " " << k.h;
 }
 
-TEST(ChipFlights, DoubleAndSplitChipsComeFromTheBankrollUnlessDropped) {
+TEST(ChipFlights, DoubleAndSplitChipsComeFromTheBankroll) {
     using testing::HandPlayTable;
     const struct {
         const char* name;
         bool split;
-        Money held;
-        bool tournament;
         const char* flight;
     } cases[] = {
-        {"double", false, Money(), false, "MoveChips -2 18 10.00 40 -15"},
-        {"dropped double", false, Dollars(10), true, nullptr},
-        {"split", true, Money(), false, "MoveChips -2 19 10.00 0 0"},
-        {"dropped split", true, Dollars(10), false, nullptr},
+        {"double", false, "MoveChips -2 18 10.00 40 -15"},
+        {"split", true, "MoveChips -2 19 10.00 0 0"},
     };
     for (const auto& k : cases) {
         HandPlayTable t;
         t.layout.ChipSize = {40, 30};
         t.Deal(k.split ? std::vector<int>{8, 8 + 13} : std::vector<int>{5, 6}, {3, testing::kTen});
-        t.state.Tournament = k.tournament;
         t.Begin();
-        t.state.HeldChips = k.held;
         t.view.Clear();
         if (k.split)
             t.Play().Split();
         else
             t.Play().Double();
         const auto flights = t.view.CallsOf("MoveChips");
-        if (k.flight == nullptr) {
-            EXPECT_TRUE(flights.empty()) << k.name;
-            continue;
-        }
         ASSERT_EQ(flights, std::vector<std::string>{k.flight}) << k.name;
         const auto& calls = t.view.Calls();
         const int flight = IndexOf(calls, "MoveChips");

@@ -30,8 +30,7 @@ TEST(DoubleTest, AmountsForFullLessAndWhatIsLeft) {
         TableModel table;
         table.Bankroll = WholeSplit(c.bankroll);
         table.Bets(2, 24) = WholeSplit(c.bet);
-        const DoublePlan plan =
-            PlanDouble(table, {24, WholeSplit(c.forLess), Money(), true, c.tournament}, {});
+        const DoublePlan plan = PlanDouble(table, {24, WholeSplit(c.forLess), true, c.tournament}, {});
         EXPECT_EQ(plan.Refused, c.refused) << c.name;
         if (plan.Refused) continue;
         ApplyDouble(table, 24, plan);
@@ -132,13 +131,13 @@ TEST(SplitTest, AResplitMovesTheEarlierHandWithItsCardsAndStakes) {
 }
 
 TEST(SplitTest, MoneyTestOnlyInATournament) {
-    EXPECT_TRUE(SplitRefusedForMoney(WholeSplit(25), Money(), WholeSplit(20), true));
-    EXPECT_FALSE(SplitRefusedForMoney(WholeSplit(25), Money(), WholeSplit(20), false));
-    EXPECT_TRUE(SplitRefusedForMoney(WholeSplit(25), WholeSplit(20), WholeSplit(100), true));
+    EXPECT_TRUE(SplitRefusedForMoney(WholeSplit(25), WholeSplit(20), true));
+    EXPECT_FALSE(SplitRefusedForMoney(WholeSplit(25), WholeSplit(20), false));
+    EXPECT_FALSE(SplitRefusedForMoney(WholeSplit(25), WholeSplit(25), true));
     OptionFlags tips;
     tips.Set(Opt::TippingOnDoubleAndSplit);
-    EXPECT_EQ(SplitBankrollDebit(WholeSplit(10), WholeSplit(1), Money(), tips), WholeSplit(11));
-    EXPECT_EQ(SplitBankrollDebit(WholeSplit(10), WholeSplit(1), WholeSplit(10), tips), Money());
+    EXPECT_EQ(SplitBankrollDebit(WholeSplit(10), WholeSplit(1), tips), WholeSplit(11));
+    EXPECT_EQ(SplitBankrollDebit(WholeSplit(10), WholeSplit(1), OptionFlags{}), WholeSplit(10));
 }
 
 TEST(SplitTest, ResplitsAndSplitAces) {

@@ -491,10 +491,29 @@ TEST(DealRound, ShuffleAtTheDealWithBetChangeAllowed) {
     h.Table.CutCardOut = true;
     EXPECT_EQ(h.Engine.DealRound(), DealOutcome::ShuffledForBetChange);
     EXPECT_FALSE(h.Table.HandInProgress);
+    EXPECT_EQ(h.Host.HandsTaken, 1);
+    EXPECT_EQ(h.Host.HandsGivenBack, 1);  // a change held for the hand is carried out now
     EXPECT_FALSE(h.Table.CutCardOut);
     EXPECT_EQ(h.Table.ShoeState.CardsDealt, 0);
     EXPECT_EQ(h.CardsInShoe(), h.CardsExpected());
     EXPECT_EQ(h.Engine.DealRound(), DealOutcome::Dealt);
+}
+
+// The deal's save of the player's figures may show a failure box, whose loop runs the table's
+// handlers: the hand already holds the table then, and a round moved on inside the box deals no card.
+TEST(DealRound, ARoundMovedOnInsideTheSavesFailureBoxDealsNothing) {
+    RoundHarness h;
+    h.SeatUser(3, Dollars(10));
+    h.StackShoe({Nine, Seven, Eight, King, Six, Ten});
+    bool takenInside = false;
+    h.Host.OnSave = [&] {
+        takenInside = h.Table.HandInProgress;
+        MoveRoundTo(h.Table, RoundPhase::Betting);
+    };
+    h.View.Clear();
+    EXPECT_EQ(h.Engine.DealRound(), DealOutcome::MovedOn);
+    EXPECT_TRUE(takenInside) << "a deal asked for inside the box would deal a second round";
+    EXPECT_TRUE(h.View.CallsOf("DrawCard").empty());
 }
 
 // The first hand of a new shoe is logged from that shoe: its depth is the cards dealt since the

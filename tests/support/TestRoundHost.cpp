@@ -13,6 +13,18 @@ void TestRoundHost::RunBettingPhase() {
     if (OnRunBettingPhase) OnRunBettingPhase();
 }
 
+bool TestRoundHost::HandGivenBack() {
+    ++HandsGivenBack;
+    if (OnHandGivenBack) OnHandGivenBack();
+    return true;
+}
+
+// A notice is a modal box: the table's handlers run inside it as inside a question.
+void TestRoundHost::ShowNotice(const std::string& text) {
+    Notices.push_back(text);
+    if (OnQuestion) OnQuestion();
+}
+
 void TestRoundHost::MoveDealerPlaces(DealerPlaceMove move) {
     PlaceMoves.push_back(move);
     if (OnMoveDealerPlaces) OnMoveDealerPlaces(move);
@@ -49,6 +61,7 @@ void TestRoundHost::ColorAdvicePanel(AdvicePanel look) {
 void TestRoundHost::WriteErrorTables(const ErrorTablesRecord& tables) {
     ++ErrorTableWrites;
     Written = tables;
+    Saved();
 }
 
 }  // namespace ovanta

@@ -19,12 +19,16 @@ class TestRoundHost : public RoundHost {
     // Per-test overrides of the steps tests steer.
     std::function<void()> OnRunBettingPhase;
     std::function<void()> OnNextBetting;
+    // Runs where the table would carry out a change held for the hand given back.
+    std::function<void()> OnHandGivenBack;
     std::function<bool()> OnMinimised;
     std::function<int(const PickableCards&)> OnPickCard;
     std::function<void(DealerPlaceMove)> OnMoveDealerPlaces;
     std::function<bool()> OnTournamentRunning;  // unset: not running
     // Runs inside every question and message, where the table's handlers would run.
     std::function<void()> OnQuestion;
+    // Runs inside every save of the player's files, where a failure box would run its loop.
+    std::function<void()> OnSave;
     std::optional<double> PlayerDelay;  // none: the settings' pace
 
     // Yes/No answers in turn; when none is left, AnswerWhenEmpty.
@@ -40,6 +44,8 @@ class TestRoundHost : public RoundHost {
     std::string LastMessage;
     std::vector<DealerPlaceMove> PlaceMoves;
     int BettingRuns = 0;
+    int HandsTaken = 0;
+    int HandsGivenBack = 0;
     int TallySaves = 0;
     int ErrorTableWrites = 0;
     ErrorTablesRecord Written;
@@ -47,9 +53,15 @@ class TestRoundHost : public RoundHost {
     // Whether a call's line holds part.
     bool Said(const std::string& part) const;
 
+    void TableOpened() override { Calls.push_back("TableOpened"); }
+    void HandTaken() override { ++HandsTaken; }
+    bool HandGivenBack() override;
     void RunBettingPhase() override;
-    void ShowNotice(const std::string& text) override { Notices.push_back(text); }
-    void SavePlayer() override {}
+    void Saved() {
+        if (OnSave) OnSave();
+    }
+    void ShowNotice(const std::string& text) override;
+    void SavePlayer() override { Saved(); }
     bool Minimised() override { return OnMinimised && OnMinimised(); }
     void PlaceDealerCards() override {}
     void MoveDealerPlaces(DealerPlaceMove move) override;
@@ -64,7 +76,7 @@ class TestRoundHost : public RoundHost {
     void HelperIdle() override {}
     bool TournamentRunning() override { return OnTournamentRunning && OnTournamentRunning(); }
     std::optional<double> LivePlayerDelay() override { return PlayerDelay; }
-    void NoticeIgnoredEdits() override {}
+    void NoticeIgnoredEdits() override { Saved(); }
     void PlaceBurnCards(int) override {}
     int PickCard(const PickableCards& left) override { return OnPickCard ? OnPickCard(left) : 0; }
     void NextBetting() override;
@@ -76,9 +88,15 @@ class TestRoundHost : public RoundHost {
     bool HelperShown() const override { return HelperVisible; }
     void PlaySoundEffect(std::int16_t effect) override { Calls.push_back("Sound " + std::to_string(effect)); }
     void ColorAdvicePanel(AdvicePanel look) override;
-    void SaveDecisionTallies(const PlayCheckTallies&) override { ++TallySaves; }
+    void SaveDecisionTallies(const PlayCheckTallies&) override {
+        ++TallySaves;
+        Saved();
+    }
     void WriteErrorTables(const ErrorTablesRecord& tables) override;
-    void SaveCorrectionTipShown() override { Calls.push_back("TipShown"); }
+    void SaveCorrectionTipShown() override {
+        Calls.push_back("TipShown");
+        Saved();
+    }
 };
 
 }  // namespace ovanta

@@ -114,55 +114,47 @@ TEST(TableDialogPlan, ComparisonCases) {
         const char* name;
         int code;
         void (*change)(PlayerRecord&);
-        bool handInProgress;
         bool rebuild;
         bool checkpoint;
-        bool bettingPhase;
         bool shuffleDue;
     };
     const Case cases[] = {
-        {"no change", 3, [](PlayerRecord&) {}, false, false, false, true, false},
-        {"no change in a hand", 3, [](PlayerRecord&) {}, true, false, false, false, false},
-        {"decks", 3, [](PlayerRecord& p) { p.Decks = 2; }, false, true, false, true, true},
-        {"casino change", 4, [](PlayerRecord& p) { p.CasinoNumber = 40; }, false, false, true, true, false},
-        {"same casino again", 4, [](PlayerRecord& p) { p.CasinoNumber = 12; }, false, false, false, true,
-         false},
+        {"no change", 3, [](PlayerRecord&) {}, false, false, false},
+        {"decks", 3, [](PlayerRecord& p) { p.Decks = 2; }, true, false, true},
+        {"casino change", 4, [](PlayerRecord& p) { p.CasinoNumber = 40; }, false, true, false},
+        {"same casino again", 4, [](PlayerRecord& p) { p.CasinoNumber = 12; }, false, false, false},
         {"casino, logging off", 4,
          [](PlayerRecord& p) {
              p.CasinoNumber = 40;
              SetOption(p, Opt::LogAllHands, false);
          },
-         false, false, false, true, false},
-        {"drills always rebuild", 8, [](PlayerRecord&) {}, false, true, false, true, false},
-        {"tracking always rebuilds", 100, [](PlayerRecord&) {}, false, true, false, true, false},
-        {"seat selection rebuilds", 20, [](PlayerRecord&) {}, false, true, false, true, false},
-        {"insurance", 3, [](PlayerRecord& p) { SetOption(p, Opt::Insurance, false); }, false, true, false,
-         true, false},
-        {"tipping (second test)", 3, [](PlayerRecord& p) { SetOption(p, Opt::TippingAllowed, true); }, false,
-         true, false, true, false},
+         false, false, false},
+        {"drills always rebuild", 8, [](PlayerRecord&) {}, true, false, false},
+        {"tracking always rebuilds", 100, [](PlayerRecord&) {}, true, false, false},
+        {"seat selection rebuilds", 20, [](PlayerRecord&) {}, true, false, false},
+        {"insurance", 3, [](PlayerRecord& p) { SetOption(p, Opt::Insurance, false); }, true, false, false},
+        {"tipping (second test)", 3, [](PlayerRecord& p) { SetOption(p, Opt::TippingAllowed, true); }, true,
+         false, false},
         {"soft 17 on the Ultra-Real felt", 3,
          [](PlayerRecord& p) {
              SetOption(p, Opt::UltraReal, true);
              SetOption(p, Opt::DealerHitsSoft17, true);
          },
-         false, true, false, true, false},
+         true, false, false},
         {"soft 17 elsewhere", 3, [](PlayerRecord& p) { SetOption(p, Opt::DealerHitsSoft17, true); }, false,
-         false, false, true, false},
-        {"dealer doesn't wait, in a hand", 3,
-         [](PlayerRecord& p) { SetOption(p, Opt::DealerDoesntWaitForBet, true); }, true, false, false, true,
-         false},
+         false, false},
+        {"dealer doesn't wait", 3, [](PlayerRecord& p) { SetOption(p, Opt::DealerDoesntWaitForBet, true); },
+         false, false, false},
         {"team play shuffles instead", 3, [](PlayerRecord& p) { SetOption(p, Opt::TeamPlay, true); }, false,
-         false, false, false, false},
+         false, false},
     };
     for (const Case& c : cases) {
         PlayerRecord p = OrdinaryPlayer();
         const TableSnapshot before = TakeTableSnapshot(p, c.code);
         c.change(p);
-        const TableDialogPlan plan =
-            PlanTableDialog(p, before, {.Code = c.code, .HandInProgress = c.handInProgress});
+        const TableDialogPlan plan = PlanTableDialog(p, before, {.Code = c.code});
         EXPECT_EQ(plan.Rebuild, c.rebuild) << c.name;
         EXPECT_EQ(plan.CheckpointRow, c.checkpoint) << c.name;
-        EXPECT_EQ(plan.RunBettingPhase, c.bettingPhase) << c.name;
         EXPECT_EQ(plan.ShuffleDue, c.shuffleDue) << c.name;
         EXPECT_FALSE(plan.SetupTournament) << c.name;
     }

@@ -29,7 +29,7 @@ class CountingDialogRound : public TableDialogRound {
   public:
     int BettingPhases = 0;
     bool TableReady() const override { return true; }
-    void StartBettingPhase() override { ++BettingPhases; }
+    void ResumeBetting() override { ++BettingPhases; }
     void ResumeStepTimer() override {}
     void ClickGo() override {}
     void EndTournamentMode() override {}
