@@ -13,6 +13,7 @@
 #include "casinos/frmselect.h"
 #include "engine/CasinoRules.h"
 #include "shell/TableTools.h"
+#include "shell/ToolBands.h"
 #include "support/Screenshot.h"
 #include "support/SystemInput.h"
 #include "table_input/TableDialogs.h"

@@ -14,6 +14,7 @@
 #include "helper/HelperBalloon.h"
 #include "helper/HelperFigure.h"
 #include "helper/HelperIntroductions.h"
+#include "shell/ToolBands.h"
 #include "strategies/frmPlayAll.h"
 #include "strategies/frmdefine.h"
 #include "support/Screenshot.h"

@@ -24,6 +24,7 @@
 #include "helper/Helper.h"
 #include "helper/HelperFigure.h"
 #include "platform/GeneratorFolder.h"
+#include "shell/ToolBands.h"
 #include "support/SystemInput.h"
 #include "support/WindowFitCheck.h"
 

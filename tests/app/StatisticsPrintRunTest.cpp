@@ -11,6 +11,7 @@
 #include "engine/Options.h"
 #include "reports/ppv.h"
 #include "shell/TableTools.h"
+#include "shell/ToolBands.h"
 #include "stats/frmstats.h"
 
 namespace ovanta {
