@@ -324,6 +324,9 @@ std::string SwitchTableFormat(std::int16_t& format, Game& game, Services& servic
                                   layout.Controls.cmdcust),
                     &surfaces.destpic);
     services.Shoe.Real.Shown = [&table] { table.TrayChanged(); };
+    // The seat boxes framed drawings of the old table, in its places; kept, the next clean-up would
+    // restore the felt over whatever lies there now (the bankroll rack at another size).
+    surfaces.SeatBoxes.EmptyAll();
     surfaces.frmtableX = surfaces.theback.copy();
     table.ShowSurfaces(surfaces);
     table.ViewAdapter().SetChipDrawing(&surfaces, &services.Chips);

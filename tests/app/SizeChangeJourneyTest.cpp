@@ -56,6 +56,35 @@ bool ClickSizePicture(int number) {
     return true;
 }
 
+// The "size" tool chosen; Table Format asks for the table at the new size, and a person picks the
+// family's picture again.
+void ChangeSize(Journey& j, TableFamily family, const char* size) {
+    const int picture = SizePictureOf(family);
+    ExitDriver driver;
+    driver.Await("Table Format", [] { return SizeFormatDialog(); })
+        .Until("the family's picture, or the dialog left",
+               [picture] {
+                   if (ClickSizePicture(picture)) return true;
+                   if (QWidget* modal = QApplication::activeModalWidget()) {
+                       if (SizeFormatDialog() == nullptr) return true;
+                       test::SystemInput::CloseRequest(*modal);
+                   }
+                   return false;
+               })
+        .Until("Table Format closed", [] { return SizeFormatDialog() == nullptr; });
+    // A refusal box may come after the click.
+    driver.Start();
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && SizeFormatDialog() == nullptr) test::SystemInput::TapKey(Qt::Key_Return);
+    });
+    answer.start(200);
+    emit j.Window().Tools().ToolTriggered(QStringLiteral("size"), QString::fromLatin1(size));
+    j.Until([] { return QApplication::activeModalWidget() == nullptr; }, 30000, "the dialogs closed");
+    answer.stop();
+}
+
 struct SizeRow {
     TableFamily Family;
     const char* Size;  // the "size" tool chosen in mid-shoe
@@ -152,33 +181,8 @@ TEST_P(SizeChangeJourney, PlaysOnAfterTheSizeChange) {
         ASSERT_EQ(BetAndDeal(j, round), "");
         ASSERT_EQ(PlaySizeRound(j, round), "");
     }
-    // The size changed with cards out of the shoe; Table Format asks for the table at the new size.
-    const int picture = SizePictureOf(row.Family);
-    {
-        ExitDriver driver;
-        driver.Await("Table Format", [] { return SizeFormatDialog(); })
-            .Until("the family's picture, or the dialog left",
-                   [picture] {
-                       if (ClickSizePicture(picture)) return true;
-                       if (QWidget* modal = QApplication::activeModalWidget()) {
-                           if (SizeFormatDialog() == nullptr) return true;
-                           test::SystemInput::CloseRequest(*modal);
-                       }
-                       return false;
-                   })
-            .Until("Table Format closed", [] { return SizeFormatDialog() == nullptr; });
-        // A refusal box may come after the click.
-        driver.Start();
-        QTimer answer;
-        QObject::connect(&answer, &QTimer::timeout, [&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal != nullptr && SizeFormatDialog() == nullptr) test::SystemInput::TapKey(Qt::Key_Return);
-        });
-        answer.start(200);
-        emit j.Window().Tools().ToolTriggered(QStringLiteral("size"), QString::fromLatin1(row.Size));
-        j.Until([] { return QApplication::activeModalWidget() == nullptr; }, 30000, "the dialogs closed");
-        answer.stop();
-    }
+    // The size changed with cards out of the shoe.
+    ChangeSize(j, row.Family, row.Size);
     j.Front();
     j.NewFelt();
     for (int round = 0; round < 8; ++round) {
@@ -192,9 +196,46 @@ TEST_P(SizeChangeJourney, PlaysOnAfterTheSizeChange) {
     }
 }
 
+// The stake's amount written at the old size marked its place on the old table; the round after the
+// change must not clear that place on the new one, where the bankroll rack lies at 1024x768.
+struct RackRow {
+    TableFamily Family;
+    const char* First;  // the size chosen before the won round; null: the family's own
+};
+
+class SizeChangeRack : public test::ProgramTest, public ::testing::WithParamInterface<RackRow> {};
+
+TEST_P(SizeChangeRack, TheRackStaysWholeAfterAStakeLeftAtTheOldSize) {
+    const RackRow row = GetParam();
+    Journey j(m_data, m_lock, row.Family);
+    ASSERT_TRUE(j.Start());
+    if (row.First != nullptr) {
+        ChangeSize(j, row.Family, row.First);
+        j.Front();
+    }
+    // A won round leaves the stake on the circle and its amount written under it.
+    ASSERT_TRUE(j.UntilBet());
+    ASSERT_TRUE(j.StackDeal({10, 10}, 10, 7));
+    ASSERT_EQ(BetAndDeal(j, 0), "");
+    ASSERT_EQ(PlaySizeRound(j, 1), "");
+    ASSERT_GT(j.Table().Bets(2, j.Table().UserSpots.First), Money());
+    ChangeSize(j, row.Family, "1024x768");
+    j.Front();
+    j.NewFelt();
+    ASSERT_EQ(BetAndDeal(j, 1), "");
+    const std::string played = PlaySizeRound(j, 1);
+    if (!played.empty()) j.Picture(QStringLiteral("size-rack"));
+    EXPECT_EQ(played, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SizeChangeRack,
+                         ::testing::Values(RackRow{TableFamily::UltraReal, nullptr},
+                                           RackRow{TableFamily::DealerAtTop, "1280x1024"}));
+
 INSTANTIATE_TEST_SUITE_P(Rows, SizeChangeJourney,
                          ::testing::Values(SizeRow{TableFamily::DealerAtTop, "1280x1024"},
-                                           SizeRow{TableFamily::DealerAtSide, "800x600"}));
+                                           SizeRow{TableFamily::DealerAtSide, "800x600"},
+                                           SizeRow{TableFamily::UltraReal, "1024x768"}));
 
 }  // namespace
 }  // namespace ovanta
