@@ -180,15 +180,22 @@ TEST_F(FlashDrillRun, TheDrillScreensIntroduceThemselvesOnce) {
         << "she stands at " << at.x() << "," << at.y() << " by the drills screen at " << beside.x() << ","
         << beside.y() << " (" << beside.width() << "x" << beside.height() << ")";
     EXPECT_EQ(heard[158], 0);
+    // The drill is heard only where she stands whole on the screen beside it; where it leaves her no
+    // room (this 800-pixel screen) its words stay unheard and are asked for again at its next opening.
+    bool seen = false;
     FlashFromTheTable(run, [&](frmflash&) {
-        EXPECT_EQ(heard[158], -1);
+        for (int waited = 0; waited < 10000 && heard[158] != -1; waited += 50) {
+            input::Settle(50);
+            seen = seen || helper->OnScreen();
+        }
+        EXPECT_EQ(heard[158], seen ? -1 : 0);
         EXPECT_EQ(helper->State().State[1], 158);
     });
     EXPECT_EQ(spoken(drillsText), 1);
     EXPECT_EQ(spoken(flashText), 1);
     FlashFromTheTable(run, [](frmflash&) {});
     EXPECT_EQ(spoken(drillsText), 1);
-    EXPECT_EQ(spoken(flashText), 1);
+    EXPECT_EQ(spoken(flashText), seen ? 1 : 2);
 }
 
 // A new player's flash card drill with its own options (Auto, five seconds a situation, "Warn on

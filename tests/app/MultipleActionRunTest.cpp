@@ -30,6 +30,8 @@ TEST_P(MultipleActionRunTest, TheUsersHandStaysForEveryDealerHand) {
     SetOption(player, Opt::WarningOnStrategyError, false);
     SetOption(player, Opt::SuppressResultSigns, false);
     SetOption(player, Opt::BurnCardBeforeEachRound, false);
+    // The Multiple Action picture is no realistic table: choosing it turns that look off.
+    SetOption(player, Opt::UltraReal, false);
     player.BurnCards = 0;
     player.Players = 0;
     player.DiscardPickupOrder.Seat1DiscardedFirst = seat1Last ? 0 : -1;

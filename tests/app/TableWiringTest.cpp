@@ -133,15 +133,14 @@ TEST_F(TableWiringTest, TheKeyboardToolRebindsHitAndTheTableFollows) {
 }
 
 // A click on the limit sign opens the limits dialog; a preset picked there changes the sign, the
-// table's limits and names.dat, and a new betting phase follows. During a hand the click is refused.
-TEST_F(TableWiringTest, ALimitSignClickPicksAPresetAndBettingStartsAgain) {
+// table's limits and names.dat, and the betting goes on. During a hand the click is refused.
+TEST_F(TableWiringTest, ALimitSignClickPicksAPresetAndBettingGoesOn) {
     WiredRun run(m_data, m_lock);
     ASSERT_TRUE(run.Start());
     TableModel& t = run.game.Table;
     PlayerRecord& player = run.game.Player();
     QLabel* sign = run.Controls().cmdlimit;
     const QString before = sign->text();
-    t.Phase = RoundPhase::Idle;
     int picked = -1;
     WhenShown<frmlimits>([&picked](frmlimits& limits) {
         for (int i = 0; i < 5 && picked < 0; ++i)
@@ -160,7 +159,7 @@ TEST_F(TableWiringTest, ALimitSignClickPicksAPresetAndBettingStartsAgain) {
     EXPECT_EQ(
         sign->palette().color(QPalette::Window).rgb() & 0xFFFFFF,
         qRgb(look.BackColor & 0xFF, (look.BackColor >> 8) & 0xFF, (look.BackColor >> 16) & 0xFF) & 0xFFFFFF);
-    EXPECT_EQ(t.Phase, RoundPhase::Betting) << "a new betting phase";
+    EXPECT_EQ(t.Phase, RoundPhase::Betting) << "the betting goes on";
     EXPECT_EQ(run.Stored().LimitChoice, picked);
 
     // During a hand: an error box, no dialog.
