@@ -99,6 +99,32 @@ frmenvopt* SettingsDialog() {
     return qobject_cast<frmenvopt*>(QApplication::activeModalWidget());
 }
 
+// The Settings' decks box.
+QSpinBox* DecksBox() {
+    return SettingsDialog()->findChild<QSpinBox*>(QStringLiteral("optdecks"));
+}
+
+// The Speeds/Parms folder turned to and the decks box clicked, as a person reaches it; the box then
+// has the keys.
+void IntoTheDecksBox(test::ExitDriver& settings) {
+    settings.Await("Settings", test::Modal<frmenvopt>())
+        .Then("the Speeds/Parms folder",
+              [] {
+                  QTabBar* tabs = SettingsDialog()->Folders()->tabBar();
+                  Input::Click(*tabs, tabs->tabRect(kSpeedsFolder).center());
+              })
+        .Until("the folder shown",
+               [] { return SettingsDialog()->Folders()->currentIndex() == kSpeedsFolder; })
+        .Then(
+            "into the decks box",
+            [] {
+                if (auto* scroller = qobject_cast<QScrollArea*>(SettingsDialog()->Folders()->currentWidget()))
+                    scroller->ensureWidgetVisible(DecksBox());
+                Input::Click(*DecksBox(), DecksBox()->rect().center());
+            })
+        .Until("the box has the keys", [] { return DecksBox()->hasFocus(); });
+}
+
 // A person's right click on the helper character, then "Options" from her menu.
 void PickHelperOptions(test::Journey& j) {
     Helper* helper = j.Run().program.TheHelper();
@@ -199,25 +225,10 @@ TEST_F(HandCommandsJourneyTest, ADeckChangeDuringAHandWaitsForTheHandsEnd) {
     const HandFacts dealt = Facts(j);
     const Shoe shoe = t.ShoeState;
     const int rowsAtDeal = logRows;
-    const auto decks = [] { return SettingsDialog()->findChild<QSpinBox*>(QStringLiteral("optdecks")); };
+    const auto decks = DecksBox;
 
     test::ExitDriver settings;
-    settings.Await("Settings", test::Modal<frmenvopt>())
-        .Then("the Speeds/Parms folder",
-              [] {
-                  QTabBar* tabs = SettingsDialog()->Folders()->tabBar();
-                  Input::Click(*tabs, tabs->tabRect(kSpeedsFolder).center());
-              })
-        .Until("the folder shown",
-               [] { return SettingsDialog()->Folders()->currentIndex() == kSpeedsFolder; })
-        .Then(
-            "into the decks box",
-            [decks] {
-                if (auto* scroller = qobject_cast<QScrollArea*>(SettingsDialog()->Folders()->currentWidget()))
-                    scroller->ensureWidgetVisible(decks());
-                Input::Click(*decks(), decks()->rect().center());
-            })
-        .Until("the box has the keys", [decks] { return decks()->hasFocus(); });
+    IntoTheDecksBox(settings);
     for (int k = 0; k < 4; ++k)
         settings.Key("down", Qt::Key_Down);
     settings.Until("two decks", [decks] { return decks()->value() == 2; })
@@ -260,24 +271,9 @@ TEST_F(HandCommandsJourneyTest, ADeckChangeInsideTheDealsShuffleTakesEffectWhenT
     ASSERT_TRUE(j.BetByMouse()) << j.State();
     // The shoe is due: the deal shuffles first.
     t.ShuffleRequested = true;
-    const auto decks = [] { return SettingsDialog()->findChild<QSpinBox*>(QStringLiteral("optdecks")); };
+    const auto decks = DecksBox;
     test::ExitDriver settings;
-    settings.Await("Settings", test::Modal<frmenvopt>())
-        .Then("the Speeds/Parms folder",
-              [] {
-                  QTabBar* tabs = SettingsDialog()->Folders()->tabBar();
-                  Input::Click(*tabs, tabs->tabRect(kSpeedsFolder).center());
-              })
-        .Until("the folder shown",
-               [] { return SettingsDialog()->Folders()->currentIndex() == kSpeedsFolder; })
-        .Then(
-            "into the decks box",
-            [decks] {
-                if (auto* scroller = qobject_cast<QScrollArea*>(SettingsDialog()->Folders()->currentWidget()))
-                    scroller->ensureWidgetVisible(decks());
-                Input::Click(*decks(), decks()->rect().center());
-            })
-        .Until("the box has the keys", [decks] { return decks()->hasFocus(); });
+    IntoTheDecksBox(settings);
     for (int k = 0; k < 5; ++k)
         settings.Key("down", Qt::Key_Down);
     settings.Until("one deck", [decks] { return decks()->value() == 1; })
@@ -307,7 +303,9 @@ TEST_F(HandCommandsJourneyTest, ADeckChangeInsideTheDealsShuffleTakesEffectWhenT
 
     // The next deal deals from the one-deck shoe (made now, when it hands the bets back once more).
     ASSERT_TRUE(j.UntilBet()) << j.State();
-    if (t.Bets(2, t.UserSpots.First) == Money()) ASSERT_TRUE(j.BetByMouse()) << j.State();
+    if (t.Bets(2, t.UserSpots.First) == Money()) {
+        ASSERT_TRUE(j.BetByMouse()) << j.State();
+    }
     const std::uint32_t epoch = t.RoundEpoch;
     ASSERT_TRUE(j.Do(test::TableAction::Deal, test::InputWay::TableButton));
     ASSERT_TRUE(
