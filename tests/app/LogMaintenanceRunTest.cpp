@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "ProgramRun.h"
 #include "base/Format.h"
 #include "base/ImmediateWaits.h"
+#include "charts/frmgraphs.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "round/HandMoney.h"
@@ -99,6 +101,24 @@ class LogMaintenanceRun : public test::ProgramTest {
     }
 };
 
+// What the tree shows: the key of its current node ("" for none) and the keys of the nodes open.
+struct TreeView {
+    std::string Current;
+    std::vector<std::string> Open;
+};
+
+TreeView Shown(frmlogs& logs) {
+    const auto key = [](const QTreeWidgetItem* item) {
+        return item->data(0, Qt::UserRole + 1).toString().toStdString();
+    };
+    TreeView seen;
+    auto* tree = logs.findChild<QTreeWidget*>(QStringLiteral("SST4"));
+    if (tree->currentItem() != nullptr) seen.Current = key(tree->currentItem());
+    for (QTreeWidgetItemIterator it(tree); *it != nullptr; ++it)
+        if ((*it)->isExpanded()) seen.Open.push_back(key(*it));
+    return seen;
+}
+
 bool ToldLost(const test::WholeProgram& run) {
     const auto& shown = run.services.Messages.ShownBoxes();
     return std::any_of(shown.begin(), shown.end(), [](const MessageBox::Shown& box) {
@@ -166,6 +186,67 @@ TEST_F(LogMaintenanceRun, TheCurrentSessionDeletedOpensWithTheMoneyShownNotTheOl
     const auto again = StartAgain();
     EXPECT_EQ(Dollars(UserMoney(again->game.Table)), Dollars(shown));
     EXPECT_FALSE(ToldLost(*again)) << "a Log the player deleted was told lost";
+}
+
+// The current session deleted: the new one has no counted hand and so no node, and nothing is
+// current; after Delete and after the charts the tree shows the root open and the user closed.
+// Once the new session has a hand, Log Maintenance opens at it, its user and trip open.
+TEST_F(LogMaintenanceRun, ANewSessionWithoutHandsHasNoNodeUntilItsFirstHand) {
+    Journey j(m_data, m_lock, TableFamily::DealerAtTop);
+    ASSERT_TRUE(j.Start(LogAllHands));
+    WinAHand(j);
+    if (HasFatalFailure()) return;
+    const auto currentKey = [&j] {
+        const PlayerRecord& p = j.Player();
+        return LogTreeKey::ForSession(j.Run().game.PlayerNumber(), p.TripNumber, p.SessionCounter);
+    };
+    const LogTreeKey deleted = currentKey();
+    TreeView opened, afterDelete, afterGraphs, next;
+    ExitDriver d;
+    d.Await("Log Maintenance", test::Modal<frmlogs>())
+        .Then("select the current session",
+              [&] {
+                  opened = Shown(*Logs());
+                  Logs()->Select({deleted});
+              })
+        .Then("answer Yes", [&j] { j.Run().services.Messages.SetNextAnswer(MessageBox::Answer::Yes); })
+        .Click("Delete", [] { return Logs()->findChild<QPushButton*>(QStringLiteral("cmddelete")); })
+        .Until("the rows deleted", [] { return Logs() != nullptr && Logs()->LogsDeleted(); })
+        .Then("select the user",
+              [&] {
+                  afterDelete = Shown(*Logs());
+                  Logs()->Select({LogTreeKey::ForUser(deleted.User)});
+              })
+        .Click("Graphs", [] { return Logs()->findChild<QPushButton*>(QStringLiteral("cmdgraphit")); })
+        .Await("the charts", test::Modal<frmgraphs>())
+        .Key("Esc", Qt::Key_Escape)
+        .Await("Log Maintenance back", test::Modal<frmlogs>())
+        .Then("look", [&] { afterGraphs = Shown(*Logs()); })
+        .CloseBox();
+    FromTheMenu(j, {QStringLiteral("History"), QStringLiteral("Maintain Logs")}, d);
+    if (HasFatalFailure()) return;
+    const LogTreeKey user = LogTreeKey::ForUser(deleted.User);
+    const std::vector<std::string> userOpen{"Logs", KeyName(user),
+                                            KeyName(LogTreeKey::ForTrip(deleted.User, deleted.Trip))};
+    EXPECT_EQ(opened.Current, KeyName(deleted));
+    EXPECT_EQ(opened.Open, userOpen);
+    EXPECT_FALSE(currentKey() == deleted) << "no new session started";
+    for (const TreeView* seen : {&afterDelete, &afterGraphs}) {
+        EXPECT_EQ(seen->Current, "");
+        EXPECT_EQ(seen->Open, std::vector<std::string>{"Logs"});
+    }
+
+    WinAHand(j);
+    if (HasFatalFailure()) return;
+    ExitDriver again;
+    again.Await("Log Maintenance", test::Modal<frmlogs>())
+        .Then("look", [&] { next = Shown(*Logs()); })
+        .CloseBox();
+    FromTheMenu(j, {QStringLiteral("History"), QStringLiteral("Maintain Logs")}, again);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(next.Current, KeyName(currentKey()));
+    EXPECT_EQ(next.Open, userOpen);
+    ASSERT_TRUE(j.UntilBet()) << j.State();
 }
 
 }  // namespace
