@@ -41,7 +41,7 @@ frmTabscout::frmTabscout(CasinoChain& chain, OnlineTransfer& transfer, WebPageOp
       m_address(std::move(serviceAddress)) {
     setObjectName(QStringLiteral("frmTabscout"));
     setWindowTitle(QStringLiteral("Tabscout Online Casino Conditions"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     resize(700, 460);
 
     auto* layout = new QVBoxLayout(this);

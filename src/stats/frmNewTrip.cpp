@@ -44,7 +44,7 @@ frmNewTrip::frmNewTrip(Game& game, Services& services, QWidget* parent,
     : QDialog(parent), m_game(game), m_services(services) {
     setObjectName(QStringLiteral("frmNewTrip"));
     setWindowTitle(QStringLiteral("New Trip/Session"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedWidth(420);
 
     auto* layout = new QVBoxLayout(this);

@@ -95,7 +95,7 @@ frmlogs::frmlogs(Game& game, Services& services, StatsToolState& state, QWidget*
     : QDialog(parent), m_game(game), m_services(services), m_state(state), m_options(std::move(options)) {
     setObjectName(QStringLiteral("frmlogs"));
     setWindowTitle(QStringLiteral("Log Maintenance"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(567, 377);
 
     auto* layout = new QVBoxLayout(this);

@@ -304,6 +304,8 @@ TEST_F(LogViews, NewTripStoresATripAndNewSessionCountsASession) {
 
 TEST_F(LogViews, NewTripBankrollBoxAndExit) {
     frmNewTrip dialog(game, services, nullptr);
+    EXPECT_TRUE(dialog.windowFlags().testFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     dialog.StartMoneyBox()->setText(QStringLiteral("12.5"));
     EXPECT_TRUE(dialog.CheckStartMoneyBox());
     EXPECT_EQ(dialog.StartMoneyBox()->text(), QStringLiteral("12"));

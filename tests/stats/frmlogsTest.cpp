@@ -116,6 +116,9 @@ TEST_F(LogMaintenance, ShowsUsersTripsAndPlayedSessions) {
     EXPECT_EQ(w.Tree().Nodes[static_cast<std::size_t>(w.Tree().Current)].Key,
               LogTreeKey::ForSession(kAnn, 1, 2));
     EXPECT_FALSE(w.WarningShown());
+    // Closed only; without the customize hint a window manager adds minimise and maximise.
+    EXPECT_TRUE(w.windowFlags().testFlags(Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     w.show();
     w.Select({LogTreeKey::ForSession(kBob, 2, 2)});
     test::SaveScreenshot(w, "stats/frmlogs");
