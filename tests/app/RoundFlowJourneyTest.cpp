@@ -33,6 +33,7 @@
 #include "support/SystemInput.h"
 #include "support/frmtableProbe.h"
 #include "table_input/TableCommands.h"
+#include "table_input/TableInput.h"
 
 namespace ovanta {
 namespace {
