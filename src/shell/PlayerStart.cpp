@@ -78,12 +78,26 @@ PlayerFileStatus KeepSettledBankroll(Game& game, PlayerFile& players, PlayerStar
     // counted round has its bankroll in the session figures.
     if (t.HandInProgress)
         FoldRoundEndBankroll(p, DoubledMoney(UserMoney(t)) - DoubledMoney(t.MarkersOutstanding));
-    if (p.TournamentMode == kTournamentOff) {
-        p.SettledBankroll = UserMoney(t);
-        p.SettledBankrollKept = kKeptAtClose;
-        p.SettledLogRow = LastOwnMoneyRow(log, static_cast<std::int16_t>(game.PlayerNumber()));
-    }
+    if (p.TournamentMode == kTournamentOff)
+        KeepOwnBankroll(p, UserMoney(t), log, static_cast<std::int16_t>(game.PlayerNumber()));
     return SavePlayer(players, p, game.PlayerNumber());
+}
+
+void KeepOwnBankroll(PlayerRecord& player, Money own, PlayerStartLog& log, std::int16_t user) {
+    player.SettledBankroll = own;
+    player.SettledBankrollKept = kKeptAtClose;
+    player.SettledLogRow = LastOwnMoneyRow(log, user);
+}
+
+std::optional<Money> OwnBankrollFromLog(const PlayerRecord& player, PlayerStartLog& log, std::int16_t user) {
+    std::optional<LogRow> row;
+    if (!log.IsOpen() || !log.LastRowOfUser(user, PlayerStartLog::RowKind::OwnMoney, row) || !row)
+        return std::nullopt;
+    // A restart in the tournament marks the money taken; the row alone tells whether it still holds.
+    const std::optional<std::int32_t> idnl = NarrowTo32(row->IDNL);
+    if (player.SettledBankrollKept != 0 && idnl && player.SettledLogRow == *idnl)
+        return player.SettledBankroll;
+    return FromDoubledMoney(row->currentmoney);
 }
 
 namespace {

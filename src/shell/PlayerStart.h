@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "base/Money.h"
 #include "engine/LogTimestamp.h"
 #include "engine/PlayerFile.h"
 #include "game/PlayerStartState.h"
@@ -69,6 +71,16 @@ void ApplySizeClass(PlayerStartState& state);
 // it was kept after. The record is written. Only for a listed player leaving a started table;
 // otherwise nothing changes.
 PlayerFileStatus KeepSettledBankroll(Game& game, PlayerFile& players, PlayerStartLog& log);
+
+// A tournament takes the table: the player's own money, `own`, goes into the record exactly beside
+// the player's last own row in the Log, for the leave (the Log keeps half dollars). The caller
+// writes the record.
+void KeepOwnBankroll(PlayerRecord& player, Money own, PlayerStartLog& log, std::int16_t user);
+
+// The player's own money to come back to from a tournament: the money kept exactly while the row it
+// was kept beside is still the player's last own row (a start in the tournament since changes
+// nothing), else that row's half dollars; none when the Log has no own row or cannot be read.
+std::optional<Money> OwnBankrollFromLog(const PlayerRecord& player, PlayerStartLog& log, std::int16_t user);
 
 // Reloads the strategy, gives an empty tournament seat set-up its defaults and creates the drill
 // statistics file when it is empty.

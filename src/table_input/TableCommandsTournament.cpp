@@ -13,9 +13,11 @@
 #include "engine/TournamentOwnOptions.h"
 #include "game/Game.h"
 #include "graphics/ChipDrawing.h"
+#include "round/HandMoney.h"
 #include "round/ShoeShuffle.h"
 #include "round/StepTimers.h"
 #include "round/TableView.h"
+#include "shell/PlayerStart.h"
 #include "shell/Services.h"
 #include "shell/SwitchTableFormat.h"
 #include "shell/TableRound.h"
@@ -146,6 +148,11 @@ void TableCommands::SetupTournament() {
 void TableCommands::KeepOwnOptionsOnce() {
     // Kept in a file of the player's, not in memory: a restart in the tournament still knows them.
     // A tournament set up again (a new one, a restart) keeps what the first one kept.
+    // The first keep of a tournament comes before its seating deals the buy-in: the table's money
+    // is still the player's own, kept exactly for the leave (the Log keeps half dollars).
+    if (!m_ownOptionsKept && !m_tournamentOptionsInForce)
+        KeepOwnBankroll(m_game.Player(), UserMoney(m_game.Table), m_services.Log,
+                        static_cast<std::int16_t>(m_game.PlayerNumber()));
     m_ownOptionsKept = true;
     TournamentOwnOptionsRecord kept;
     if (m_tournamentOptionsInForce) {

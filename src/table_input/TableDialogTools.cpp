@@ -5,7 +5,6 @@
 #include <QProcessEnvironment>
 #include <QWidget>
 
-#include "engine/LogEncoding.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/PlayerFile.h"
@@ -14,6 +13,7 @@
 #include "platform/SingleInstance.h"
 #include "round/TableView.h"
 #include "shell/LimitSign.h"
+#include "shell/PlayerStart.h"
 #include "shell/Services.h"
 #include "shell/SwitchTableFormat.h"
 #include "shell/TableTools.h"
@@ -147,13 +147,9 @@ StopAnswer StopTournament(const TableDialogPlace& p) {
     state.TableReady = true;
     state.StartingMoney = player.StartingMoney;
     state.StartingMoneyWhole = player.StartingMoneyWhole;
-    if (GetOption(player, Opt::LogAllHands)) {
-        std::optional<LogRow> own;
-        if (p.Svc.Log.LastRowOfUser(static_cast<std::int16_t>(p.Run.PlayerNumber()),
-                                    LogStore::RowKind::OwnMoney, own) &&
-            own)
-            state.OwnBankroll = FromDoubledMoney(own->currentmoney);
-    }
+    if (GetOption(player, Opt::LogAllHands))
+        state.OwnBankroll =
+            OwnBankrollFromLog(player, p.Svc.Log, static_cast<std::int16_t>(p.Run.PlayerNumber()));
     StopHooks hooks;
     hooks.OpenSettings = p.Hooks.OpenSettings;
     hooks.Relaunch = p.Hooks.Relaunch;

@@ -32,6 +32,7 @@
 #include "support/Screenshot.h"
 #include "support/SystemInput.h"
 #include "support/frmtableProbe.h"
+#include "table_input/ChipDrag.h"
 #include "table_input/TableCommands.h"
 #include "table_input/TableInput.h"
 

@@ -6,13 +6,22 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <cstdint>
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "Journey.h"
+#include "QuarterHand.h"
+#include "TableDeals.h"
+#include "base/FileLookup.h"
+#include "base/Format.h"
 #include "engine/LogEncoding.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
+#include "engine/TournamentOwnOptions.h"
+#include "round/HandMoney.h"
 #include "stats/frmNewTrip.h"
 #include "support/SystemInput.h"
 #include "table_input/TableCommands.h"
@@ -53,6 +62,22 @@ class TournamentLeaveJourney : public test::ProgramTest {
                        QApplication::activeModalWidget() == nullptr;
             },
             30000);
+    }
+
+    // A fixed-hands tournament as its settings set it up, started by its Go button; true once its
+    // first round takes bets.
+    static bool EnterTournament(test::Journey& j) {
+        PlayerRecord& p = j.Player();
+        p.TournamentMode = 1;
+        p.TournamentSettings.BuyIn = 600;
+        p.RoundLength = 10;
+        j.Run().program.Commands().SeatTournament();
+        j.Run().program.Commands().SetupTournament();
+        QPushButton* go = j.Window().GoButton();
+        if (!j.Until([go] { return go->isVisible() && go->isEnabled(); }, 10000, "the Go button"))
+            return false;
+        SI::Click(*go, go->rect().center());
+        return j.UntilBet();
     }
 };
 
@@ -183,16 +208,7 @@ TEST_F(TournamentLeaveJourney, TheKeptMoneyOpensTheNewSessionInTheLog) {
     ASSERT_TRUE(j.UntilRoundOver()) << j.State();
     const Money kept = j.MoneyOfUser();
     ASSERT_LT(kept, p.StartingMoney);
-    // The tournament as its settings set it up, started by its Go button.
-    p.TournamentMode = 1;
-    p.TournamentSettings.BuyIn = 600;
-    p.RoundLength = 10;
-    j.Run().program.Commands().SeatTournament();
-    j.Run().program.Commands().SetupTournament();
-    QPushButton* go = j.Window().GoButton();
-    ASSERT_TRUE(j.Until([go] { return go->isVisible() && go->isEnabled(); }, 10000, "the Go button"));
-    SI::Click(*go, go->rect().center());
-    ASSERT_TRUE(j.UntilBet()) << j.State();
+    ASSERT_TRUE(EnterTournament(j)) << j.State();
 
     ASSERT_TRUE(ExitTournamentMode(j.Window(), p, t)) << j.State();
     EXPECT_EQ(j.MoneyOfUser(), kept);
@@ -204,6 +220,78 @@ TEST_F(TournamentLeaveJourney, TheKeptMoneyOpensTheNewSessionInTheLog) {
     EXPECT_EQ(FromDoubledMoney(opening->currentmoney), kept) << "the session's first row";
     ASSERT_EQ(j.TakesABetAndDeals(), "");
 }
+
+struct QuarterLeave {
+    const char* name;
+    bool restart;  // the program closed inside the tournament and started again before the leave
+};
+
+class TournamentLeaveQuarter : public TournamentLeaveJourney,
+                               public ::testing::WithParamInterface<QuarterLeave> {
+  protected:
+    // The player's own record in tourown.dat cut in half, as a crash or a full disk leaves it.
+    void CutHolding(int playerNumber) {
+        const std::filesystem::path file = ResolveFileNoCase(m_data, TournamentOwnOptionsRecord::kFileName);
+        ASSERT_TRUE(std::filesystem::exists(file));
+        std::filesystem::resize_file(
+            file, static_cast<std::uintmax_t>(playerNumber) * TournamentOwnOptionsRecord::kSize -
+                      TournamentOwnOptionsRecord::kSize / 2);
+    }
+};
+
+// A surrender leaves a quarter in the player's money, which the Log's half dollars cannot hold. A
+// tournament is entered, tourown.dat cut, and "Exit Tournament Mode" opens a new session that keeps
+// the bankroll: the money comes back exact, quarter and all, and the table takes a bet and deals.
+TEST_P(TournamentLeaveQuarter, TheOwnMoneyComesBackWithItsQuarter) {
+    const QuarterLeave& c = GetParam();
+    Money own;
+    int playerNumber = 0;
+    {
+        test::Journey j(m_data, m_lock, test::TableFamily::DealerAtTop);
+        ASSERT_TRUE(j.Start([](PlayerRecord& p) {
+            SetOption(p, Opt::LateSurrender, true);
+            SetOption(p, Opt::DealerPeeksOn10, true);
+            SetOption(p, Opt::DealerDoesntWaitForBet, false);
+            p.KeepBankrollFlags.Session = -1;
+        }));
+        ASSERT_TRUE(GetOption(j.Player(), Opt::LogAllHands));
+        test::SurrenderSevenFifty(j);
+        if (HasFatalFailure()) return;
+        own = j.MoneyOfUser();
+        ASSERT_NE(own.Raw() % (Money::kScale / 2), 0) << "no quarter to keep";
+        ASSERT_TRUE(EnterTournament(j)) << j.State();
+        ASSERT_NE(j.MoneyOfUser(), own) << "the tournament plays with its own chips";
+        playerNumber = j.TheGame().PlayerNumber();
+        if (!c.restart) {
+            CutHolding(playerNumber);
+            ASSERT_TRUE(ExitTournamentMode(j.Window(), j.Player(), j.Table())) << j.State();
+            EXPECT_EQ(FormatNumber(j.MoneyOfUser(), "0.00"), FormatNumber(own, "0.00"));
+            EXPECT_EQ(j.TableShowsModel(), "");
+            ASSERT_EQ(j.TakesABetAndDeals(), "");
+            return;
+        }
+        SI::CloseRequest(j.Window());
+        ASSERT_TRUE(j.Until([&] { return j.Table().TableClosed && !j.Window().isVisible(); }, 5000,
+                            "the table closed"));
+    }
+    CutHolding(playerNumber);
+    test::WholeProgram again(
+        m_data, m_lock, [](frmwho& who) { test::Click(who, "cmdPlay"); }, nullptr, {},
+        test::TestMachine{QSize(1024, 768)});
+    ASSERT_TRUE(again.Start());
+    again.Activate();
+    PlayerRecord& p = again.game.Player();
+    ASSERT_EQ(p.TournamentMode, 1);
+    ASSERT_TRUE(ExitTournamentMode(again.table, p, again.game.Table));
+    EXPECT_EQ(FormatNumber(UserMoney(again.game.Table), "0.00"), FormatNumber(own, "0.00"));
+    EXPECT_EQ(test::TableShowsModel(again.game, again.services, test::CleanFelt(again.services.Surfaces)),
+              "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, TournamentLeaveQuarter,
+                         ::testing::Values(QuarterLeave{"InTheSameRun", false},
+                                           QuarterLeave{"AfterARestartInside", true}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace ovanta

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "engine/LogEncoding.h"
 #include "engine/PlayerCompanionFiles.h"
@@ -150,6 +151,39 @@ TEST_F(PlayerStartTest, PlayResumesFromThePlayersOwnLastRows) {
     EXPECT_EQ(m_state.MarkersOutstanding, Money::FromWhole(100));
     EXPECT_EQ(m_state.Player.SessionCounter, 5);
     EXPECT_EQ(LogCount(), 4);
+}
+
+// The own money kept exactly as a tournament takes the table (the Log keeps half dollars) is the
+// money a leave comes back to while the row it was kept beside is the player's last own row: a
+// start in the tournament and the tournament's own rows leave it so, a later own hand does not.
+TEST_F(PlayerStartTest, TheOwnMoneyKeptForATournamentHoldsWhileItsRowIsTheLast) {
+    const int alice = NewPlayer("Alice");
+    const auto user = static_cast<std::int16_t>(alice);
+    ASSERT_TRUE(m_log.Open(m_folder.Path()));
+    const Money own = Money::FromCents(99675);
+    const auto row = [&](char bj, Money money, int session) {
+        LogRow r;
+        r.loguser = user;
+        r.logbj = bj;
+        r.currentmoney = DoubledMoney(money);
+        r.logsession = session;
+        ASSERT_TRUE(m_log.AppendRow(r));
+    };
+    PlayerRecord p;
+    EXPECT_EQ(OwnBankrollFromLog(p, m_log, user), std::nullopt) << "no own row";
+    row('N', own, 4);
+    KeepOwnBankroll(p, own, m_log, user);
+    EXPECT_EQ(OwnBankrollFromLog(p, m_log, user), own);
+    p.SettledBankrollKept = 1;  // taken by a start inside the tournament
+    row('C', Money::FromWhole(600), 5);
+    row('X', Money::FromWhole(600), 5);
+    row('N', Money::FromWhole(650), 5);
+    EXPECT_EQ(OwnBankrollFromLog(p, m_log, user), own);
+    p.SettledBankrollKept = 0;
+    EXPECT_EQ(OwnBankrollFromLog(p, m_log, user), Money::FromWhole(997)) << "nothing kept: the Log's";
+    p.SettledBankrollKept = 1;
+    row('N', Money::FromCents(101025), 6);
+    EXPECT_EQ(OwnBankrollFromLog(p, m_log, user), Money::FromWhole(1010)) << "the Log moved on";
 }
 
 TEST_F(PlayerStartTest, PlayWithoutOwnHandRowsOpensTheSession) {
