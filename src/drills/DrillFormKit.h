@@ -39,7 +39,6 @@ QLCDNumber* DrillOdometer(int digits);
 
 class DrillFrame;
 struct DrillsHost;
-class Waits;
 
 // Writes the player record through the host; a failure is told, memory keeps the change.
 void SaveDrillPlayer(DrillsHost& host);
@@ -48,10 +47,10 @@ void SaveDrillPlayer(DrillsHost& host);
 // '\0' for a key without a character.
 char DrillAnswerKey(const QKeyEvent& event);
 
-// Closing a drill window while a run, a loop or a wait is still open below this call: `endRun`
-// ends the run, and the window closes again with `result` once they unwound. False when
-// nothing was open, and the window closes now.
-bool EndRunBeforeClosing(QDialog& window, DrillFrame& frame, const Waits& pauses, int result,
+// Closing a drill window while a run, a loop or one of its own waits (`ownWaits`, those opened since
+// the window opened) is still open below this call: `endRun` ends the run, and the window closes
+// again with `result` once they unwound. False when nothing was open, and the window closes now.
+bool EndRunBeforeClosing(QDialog& window, DrillFrame& frame, int ownWaits, int result,
                          const std::function<void()>& endRun);
 
 }  // namespace ovanta

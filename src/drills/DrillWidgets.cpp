@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <map>
 
-#include "base/Waits.h"
 #include "drills/DrillCardImages.h"
 #include "drills/DrillsHost.h"
 
@@ -79,9 +78,9 @@ char DrillAnswerKey(const QKeyEvent& event) {
     return event.text().isEmpty() ? '\0' : event.text().at(0).toUpper().toLatin1();
 }
 
-bool EndRunBeforeClosing(QDialog& window, DrillFrame& frame, const Waits& pauses, int result,
+bool EndRunBeforeClosing(QDialog& window, DrillFrame& frame, int ownWaits, int result,
                          const std::function<void()>& endRun) {
-    if (!frame.Running && frame.LoopDepth <= 0 && pauses.Depth() <= 0) return false;
+    if (!frame.Running && frame.LoopDepth <= 0 && ownWaits <= 0) return false;
     endRun();
     frame.EndDrill();
     QTimer::singleShot(0, &window, [&window, result] { window.done(result); });

@@ -40,13 +40,16 @@ DrillWindow::DrillWindow(DrillsHost& host, const QString& name, const QString& t
     setWindowTitle(title);
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
     m_waiter = m_host.MakeWaiter ? m_host.MakeWaiter() : MakeEventLoopDrillWaiter(m_host.Pauses->Time());
+    m_waitsBelow = m_host.Pauses->Depth();
 }
 
 DrillWindow::~DrillWindow() = default;
 
 void DrillWindow::done(int result) {
     // Loops and waits still open below this call end first; the window then closes again.
-    if (EndRunBeforeClosing(*this, RunFrame(), *m_host.Pauses, result, [this] { CloseRun(); })) return;
+    if (EndRunBeforeClosing(*this, RunFrame(), m_host.Pauses->Depth() - m_waitsBelow, result,
+                            [this] { CloseRun(); }))
+        return;
     if (m_timer) m_timer->stop();
     if (!m_stored) {
         m_stored = true;

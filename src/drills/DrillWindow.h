@@ -158,6 +158,9 @@ class DrillWindow : public QDialog, public DrillGaugeFields {
   private:
     DrillGauges m_gauges;
     bool m_stored = false;
+    // The program's waits already open when the drill opened (the table's, when the drills were
+    // entered during one): they unwind only after the drill has closed.
+    int m_waitsBelow = 0;
 };
 
 template <class Setup>

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QToolBar>
+#include <QToolButton>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "ExitDriver.h"
 #include "Journey.h"
+#include "MenuPath.h"
 #include "drills/DrillWindow.h"
 #include "drills/frmOVTest.h"
 #include "drills/frmdrills.h"
@@ -159,6 +161,67 @@ TEST_P(DrillExitsJourney, TheTableDealsAfterEveryExit) {
         ASSERT_TRUE(j.UntilRoundOver()) << j.State();
     }
 }
+
+// How the round after the drills is dealt.
+struct BettingRow {
+    const char* Name;
+    bool DealerDeals;  // the dealer deals by himself once the betting time is up
+    test::InputWay Deal;
+};
+
+class DrillsFromTheBetting : public test::ProgramTest, public ::testing::WithParamInterface<BettingRow> {};
+
+// The drills entered from the menu while the computer players still place their bets, the betting
+// phase waiting between two of them: a drill run and left, the table takes a bet and deals it by
+// the person's own way.
+TEST_P(DrillsFromTheBetting, TheTableDealsAfterDrillsEnteredWhileTheComputersBet) {
+    const BettingRow& row = GetParam();
+    Journey j(m_data, m_lock, test::TableFamily::DealerAtTop);
+    ASSERT_TRUE(j.Start([&row](PlayerRecord& p) {
+        SetOption(p, Opt::DealerDoesntWaitForBet, row.DealerDeals);
+        // A new player's pace: the computer players take their time to bet.
+        p.DealerSpeeds = {60, 60, 50, 60};
+        p.PlayerSpeed = 10;
+    }));
+    TableModel& t = j.Table();
+    ASSERT_TRUE(j.UntilBet()) << j.State();
+    ASSERT_TRUE(j.DealToDecision({10, 8}, 9, 10)) << j.State();
+    ExitDriver d;
+    bool betting = false;
+    d.Until("the computer players' bets", [&] {
+         return t.Phase == RoundPhase::Betting && t.ComputerBetWait;
+     }).Then("the menu's Tools > OVDrills", [&] {
+        betting = t.ComputerBetWait;
+        test::ClickMenuPath(j.Window(), j.Window().Tools().MenuPopup(),
+                            {QStringLiteral("Tools"), QStringLiteral("OVDrills")});
+        QToolButton* menu = j.BarButton(QStringLiteral("Menu"));
+        if (menu != nullptr) test::SystemInput::Click(*menu, menu->rect().center());
+    });
+    WalkDrill(d, 3, DrillExit::StopThenEsc, 0);
+    d.Start();
+    j.Tap('s');
+    ASSERT_TRUE(j.Until([&] { return d.Done() || !d.Fault().empty(); }, 120000, "the drills left"));
+    ASSERT_EQ(d.Fault(), "");
+    EXPECT_TRUE(betting) << "the drills came after the computer players' bets";
+    j.Front();
+    ASSERT_TRUE(j.UntilBet()) << j.State();
+    ASSERT_TRUE(j.BetByMouse()) << j.State();
+    ASSERT_TRUE(j.StackDeal({10, 8}, 9, 10));
+    const int rounds = t.ShoeState.ShoeRound;
+    ASSERT_TRUE(j.Do(test::TableAction::Deal, row.Deal));
+    ASSERT_TRUE(j.Until([&] { return t.ShoeState.ShoeRound != rounds; }, 20000, "the deal")) << j.State();
+    ASSERT_TRUE(j.UntilDecision()) << j.State();
+    EXPECT_EQ(j.TableShowsModel(), "");
+}
+
+const BettingRow kBettingRows[] = {
+    {"DealtByTheKey", true, test::InputWay::Key},
+    {"DealtByTheBar", false, test::InputWay::BarButton},
+    {"DealtFromTheRightClickMenu", false, test::InputWay::RightMenu},
+};
+
+INSTANTIATE_TEST_SUITE_P(Drills, DrillsFromTheBetting, ::testing::ValuesIn(kBettingRows),
+                         [](const ::testing::TestParamInfo<BettingRow>& info) { return info.param.Name; });
 
 const DrillRow kDrills[] = {
     {"FlashCard", 0}, {"DiscardTray", 1}, {"Counting", 2},

@@ -25,6 +25,8 @@ class ExitDriver {
     using Find = std::function<QWidget*()>;
     // Only a step that never comes runs into it: generous for a busy two-core machine under ASan.
     static constexpr int kStepMs = 60000;
+    // How long the windows left open after a fault may take to close.
+    static constexpr int kUnwindMs = 30000;
 
     // Waits for the window `find` gives to be the visible, active modal window.
     ExitDriver& Await(std::string what, Find find) {
@@ -105,7 +107,14 @@ class ExitDriver {
     void Tick() {
         if (!m_fault.empty()) {
             // Unwinds what is still open so that the test can end and say why.
-            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr) return;
+            // A window that refuses every close keeps the test below it from ever running again:
+            // say why here rather than hang until the run's timeout.
+            if (m_clock.elapsed() > kUnwindMs)
+                qFatal("%s; the window \"%s\" still refuses to close", m_fault.c_str(),
+                       qPrintable(modal->objectName()));
+            modal->close();
             return;
         }
         if (Done()) {
@@ -119,6 +128,7 @@ class ExitDriver {
             QWidget* modal = QApplication::activeModalWidget();
             m_fault = "never came to \"" + m_steps[m_next].What +
                       "\" (modal: " + (modal ? modal->objectName().toStdString() : std::string("none")) + ")";
+            m_clock.restart();
         }
     }
 
