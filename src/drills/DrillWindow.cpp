@@ -79,6 +79,10 @@ void DrillWindow::ShowDrillScreen() {
 
 void DrillWindow::MaximiseForRun() {
     if (!isVisible() || m_host.MakeWaiter) return;
+    // Maximised by an earlier run, the window keeps the size it was given: a window manager refuses
+    // another, and a window laid out smaller than it shows leaves a strip nobody paints, where the
+    // last results stay.
+    if (isMaximized()) return;
     // The state first, then the fit: a new size given after the state would end it, and without a
     // window manager nothing maximises the window again (it stayed where the options stood).
     setWindowState(windowState() | Qt::WindowMaximized);

@@ -111,6 +111,9 @@ frmstcut::frmstcut(ShuffleHost& host, CutWindowInput input, QWidget* parent)
     }
     m_zone->Load(m_host.Player());
     if (m_in.RealCut) m_host.HideHelper();
+    // The picture and the options whole, as far as the screen has room (the plain first size takes
+    // no more than two thirds of the screen, and both would scroll).
+    resize(sizeHint().boundedTo(ScreenRoom(*this)));
 }
 
 QWidget* frmstcut::Picture() const {

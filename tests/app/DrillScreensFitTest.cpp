@@ -5,8 +5,10 @@
 #include <QGuiApplication>
 #include <QLCDNumber>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QSize>
 #include <QToolBar>
@@ -88,6 +90,44 @@ void RunsMaximised() {
         << "the run's window stands at " << window->x() << "," << window->y();
 }
 
+// The sizes the program gives a window by itself, once it is watched (a window manager's come as
+// spontaneous events). A window manager keeps a maximised window at the size it gave it and refuses
+// another: a window that asks for a smaller one lays itself out in it, and the strip it no longer
+// covers keeps the picture of its last page.
+class SizesGiven : public QObject {
+  public:
+    static void Watch(QWidget& window) {
+        Instance().m_window = &window;
+        Instance().m_watched = window.size();
+        Instance().m_given.clear();
+        window.installEventFilter(&Instance());
+    }
+    static void ExpectNoneSmaller() {
+        SizesGiven& s = Instance();
+        for (const QSize size : s.m_given)
+            EXPECT_TRUE(size.width() >= s.m_watched.width() && size.height() >= s.m_watched.height())
+                << "the maximised window at " << s.m_watched.width() << "x" << s.m_watched.height()
+                << " asked for " << size.width() << "x" << size.height();
+        if (s.m_window) s.m_window->removeEventFilter(&s);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_window && event->type() == QEvent::Resize && !event->spontaneous())
+            m_given.push_back(static_cast<QResizeEvent*>(event)->size());
+        return false;
+    }
+
+  private:
+    static SizesGiven& Instance() {
+        static SizesGiven sizes;
+        return sizes;
+    }
+    QPointer<QWidget> m_window;
+    QSize m_watched;
+    std::vector<QSize> m_given;
+};
+
 template <class Window>
 Window* Up() {
     return dynamic_cast<Window*>(QApplication::activeModalWidget());
@@ -153,7 +193,9 @@ void PrintTo(const FitRow& row, std::ostream* out) {
 }
 
 const FitRow kFitRows[] = {
-    {"The Full Table drill stopped shows its options and results within the screen", 3,
+    {"The Full Table drill stopped shows its options and results within the screen, and runs again at its "
+     "size",
+     3,
      [](ExitDriver& d) {
          d.Await("the full table drill", Modal<frmfull>())
              .Then("the options", [] { LooksWhole("full-table-options"); })
@@ -172,7 +214,24 @@ const FitRow kFitRows[] = {
                    })
              .Click("Stop", [] { return Up<frmfull>()->Start; })
              .Until("the results", [] { return Up<frmfull>() && Up<frmfull>()->Results->isVisible(); })
-             .Then("the results", [] { LooksWhole("full-table-stopped"); })
+             .Then("the results",
+                   [] {
+                       LooksWhole("full-table-stopped");
+                       SizesGiven::Watch(*Up<frmfull>());
+                   })
+             .Click("Launch again", [] { return Up<frmfull>()->Launch; })
+             .Until("a table dealt again",
+                    [] {
+                        frmfull* w = Up<frmfull>();
+                        return w && w->Drill().Frame().Running && !w->Drill().OnShow.empty();
+                    })
+             .Then("the second run",
+                   [] {
+                       RunsMaximised();
+                       SizesGiven::ExpectNoneSmaller();
+                   })
+             .Click("Stop again", [] { return Up<frmfull>()->Start; })
+             .Until("the results again", [] { return Up<frmfull>() && Up<frmfull>()->Results->isVisible(); })
              .Click("Exit", [] { return Up<frmfull>()->ExitOptions; });
      }},
     {"The chip drill's results after one right total lie within the window", 4,

@@ -204,6 +204,11 @@ TEST_F(WindowSizesChild, ShuffleAndSelectionWindowsShowTheirContent) {
             test::CheckNextModal(
                 [&] { static_cast<frmstrip&>(strip).RunTool(QStringLiteral("cut analysis")); },
                 [&](QDialog& cut) {
+                    // The deck's picture and the options whole, as far as the screen has room.
+                    const QSize whole =
+                        cut.sizeHint().boundedTo(ScreenRoom(cut)).expandedTo(cut.minimumSizeHint());
+                    EXPECT_EQ(cut.size(), whole) << "opens at " << cut.width() << "x" << cut.height()
+                                                 << ", not " << whole.width() << "x" << whole.height();
                     for (const char* frame : {"SSPanel1(0)", "SSPanel1(1)", "SSPanel1(3)"}) {
                         QWidget* box = child(cut, frame);
                         ASSERT_NE(box, nullptr);
