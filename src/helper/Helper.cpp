@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QTextToSpeech>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -173,6 +174,18 @@ void Helper::KeepClear(const QWidget* first) {
     if (m_figure->BalloonShown()) m_figure->PlaceBalloon();
 }
 
+QTextToSpeech* Helper::Speech() {
+    // One engine for the program's life, not one per figure: with an engine per figure, a figure
+    // reloaded at another size took its engine down and the next words started a new one, and
+    // the speech plugin's thread then worked on a sound output already freed (a crash there, or
+    // a corrupted heap in a build without checks).
+    if (!m_speechTried) {
+        m_speechTried = true;
+        if (!QTextToSpeech::availableEngines().isEmpty()) m_speech = new QTextToSpeech(this);
+    }
+    return m_speech;
+}
+
 bool Helper::Load(int size) {
     m_state.Size = static_cast<std::int16_t>(size);
     auto figure = std::make_unique<HelperFigure>();
@@ -183,6 +196,7 @@ bool Helper::Load(int size) {
         return false;
     }
     figure->SetVoice(m_settings.Voice);
+    figure->SetSpeech([this] { return Speech(); });
     connect(figure.get(), &HelperFigure::ExplainRequested, this, [this] {
         emit ExplainRequested();
         IntroduceScreen(m_lastWindow, -m_state.State[1]);

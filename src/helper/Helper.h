@@ -11,6 +11,8 @@
 
 #include "helper/HelperModel.h"
 
+class QTextToSpeech;
+
 class QEvent;
 class QWidget;
 
@@ -106,12 +108,16 @@ class Helper : public QObject {
     void FollowModal();
     // The screen's introduction spoken; it counts as heard once said where the user sees her.
     void SpeakIntroduction(const IntroductionPlan& plan);
+    // The one speech engine, made on first use when the system has one.
+    QTextToSpeech* Speech();
 
     PlayerRecord& m_player;
     Waits& m_waits;
     Settings m_settings;
     HelperState m_state;
     std::unique_ptr<HelperFigure> m_figure;
+    QPointer<QTextToSpeech> m_speech;
+    bool m_speechTried = false;
     QPointer<QWidget> m_lastWindow;
     bool m_clearPending = false;
     bool m_balloonPending = false;

@@ -190,10 +190,7 @@ void HelperFigure::Next() {
     }
     // Said where the user sees it: in her balloon, or beside the text the screen shows itself.
     if ((shown || !request.balloon) && request.seen) request.seen();
-    if (m_voice && !m_speechTried) {
-        m_speechTried = true;
-        if (!QTextToSpeech::availableEngines().isEmpty()) m_speech = new QTextToSpeech(this);
-    }
+    if (m_voice && !m_speech && m_speechSource) m_speech = m_speechSource();
     if (m_voice && m_speech && m_speech->state() != QTextToSpeech::Error) m_speech->say(request.text);
     m_step.start(SpeakingMs(request.text));
 }

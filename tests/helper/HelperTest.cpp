@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QPushButton>
+#include <QTextToSpeech>
 #include <QWidget>
 #include <cstdlib>
 
@@ -188,6 +189,31 @@ TEST_F(HelperTest, StandsAboveRealisticTablesInTheirSize) {
     SetOption(player, 197, true);  // "Do not display Mira during play"
     helper->MoveGenie(QRect(100, 80, 800, 600), 2, false);
     EXPECT_LT(helper->Figure()->x(), 0);
+}
+
+// Her words keep one speech engine across figures: the realistic table at another size loads
+// her anew, and an engine taken down with the old figure and started again for the new one left
+// the speech plugin's thread with a freed sound output.
+TEST_F(HelperTest, OneSpeechEngineAcrossSizes) {
+    if (QTextToSpeech::availableEngines().isEmpty()) GTEST_SKIP() << "no speech engine on this system";
+    Helper::Settings settings;
+    settings.ProgramFolder = AssetFolder();
+    settings.ScreenSize = [] { return QSize(1280, 1024); };
+    Helper helper(player, waits, std::move(settings));
+    const auto engines = [&helper] {
+        return helper.findChildren<QTextToSpeech*>() + helper.Figure()->findChildren<QTextToSpeech*>();
+    };
+    SetOption(player, 184, true);  // the realistic table, where she stands above it
+    ASSERT_TRUE(helper.Load(212));
+    helper.MoveGenie(QRect(100, 120, 1024, 768), 2, false);
+    helper.HelperSay("Place your bets.");
+    ASSERT_EQ(engines().size(), 1);
+    const QPointer<QTextToSpeech> first = engines().front();
+    helper.MoveGenie(QRect(0, 120, 1280, 880), 3, false);  // another size: another figure
+    ASSERT_NE(helper.Figure()->FigureSize(), 179);
+    helper.HelperSay("Place your bets.");
+    EXPECT_FALSE(first.isNull()) << "the speech engine went with the old figure";
+    EXPECT_EQ(engines(), QList<QTextToSpeech*>{first.data()});
 }
 
 // Every introduction she speaks, at every width her balloon narrows to, is shown whole: measured
