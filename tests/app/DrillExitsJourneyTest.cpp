@@ -221,7 +221,7 @@ const BettingRow kBettingRows[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Drills, DrillsFromTheBetting, ::testing::ValuesIn(kBettingRows),
-                         [](const ::testing::TestParamInfo<BettingRow>& info) { return info.param.Name; });
+                         [](const ::testing::TestParamInfo<BettingRow>& row) { return row.param.Name; });
 
 const DrillRow kDrills[] = {
     {"FlashCard", 0}, {"DiscardTray", 1}, {"Counting", 2},
@@ -229,7 +229,7 @@ const DrillRow kDrills[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Drills, DrillExitsJourney, ::testing::ValuesIn(kDrills),
-                         [](const ::testing::TestParamInfo<DrillRow>& info) { return info.param.Name; });
+                         [](const ::testing::TestParamInfo<DrillRow>& row) { return row.param.Name; });
 
 }  // namespace
 }  // namespace ovanta
