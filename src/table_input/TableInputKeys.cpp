@@ -508,7 +508,10 @@ void TableInput::RightRelease(double x, double y) {
         QAction* action = m_popup->addAction(QString::fromStdString(tool.Caption));
         action->setObjectName(m_popup->objectName() + QLatin1Char('.') + QString::fromStdString(tool.Name));
         const std::string name = tool.Name;
-        connect(action, &QAction::triggered, this, [this, name] { RunTool(name); });
+        // Queued: an entry may run a whole round with its waits, and a right click inside them
+        // replaces this menu; run directly, the menu would be freed under its own click.
+        connect(
+            action, &QAction::triggered, this, [this, name] { RunTool(name); }, Qt::QueuedConnection);
     }
     const QPoint at = m_table.frmtableX().mapToGlobal(QPoint(RoundClampTo16(x - 45), RoundClampTo16(y + 24)));
     m_popup->popup(at);

@@ -48,6 +48,12 @@
 namespace ovanta {
 namespace {
 
+// A right-click menu's entry runs from the event queue, once the menu is done with the click.
+void ChooseMenuEntry(QAction* entry) {
+    entry->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
 // The program as main() composes it, after a new user's start.
 struct InputRun : test::ComposedRun {
     InputRun(const std::filesystem::path& data, const std::filesystem::path& lock)
@@ -371,13 +377,13 @@ TEST_F(TableInputWindowTest, RightClicksOpenThePopupMenus) {
         ASSERT_NE(popI, nullptr);
         EXPECT_EQ(names(popI), (QStringList{QStringLiteral("PopI.cmdinsure"), QStringLiteral("PopI.Pass")}));
         test::SaveScreenshot(*popI, QStringLiteral("table_input/popup-popi"));
-        popI->actions().at(1)->trigger();  // Pass
+        ChooseMenuEntry(popI->actions().at(1));  // Pass
         EXPECT_EQ(t.DragState, DragStates::Answered);
     });
     // The Deal of the bet menu deals.
     QMenu* again = popupAt(felt);
     ASSERT_NE(again, nullptr);
-    again->actions().front()->trigger();
+    ChooseMenuEntry(again->actions().front());
     run.Waits().SetDuringWait(nullptr);
     EXPECT_TRUE(insuranceSeen);
     ASSERT_TRUE(t.UserToPlay);
@@ -392,7 +398,7 @@ TEST_F(TableInputWindowTest, RightClicksOpenThePopupMenus) {
     EXPECT_TRUE(names(pop).contains(QStringLiteral("Pop.mark")));
     EXPECT_EQ(pop->actions().back()->text(), QStringLiteral("Mark 8"));
     test::SaveScreenshot(*pop, QStringLiteral("table_input/popup-pop"));
-    pop->actions().back()->trigger();
+    ChooseMenuEntry(pop->actions().back());
     EXPECT_EQ(t.SlotMarks[static_cast<std::size_t>(10 * user + 1)], 1);
 
     // While the dealer plays, only a card's marking entries.
@@ -409,7 +415,7 @@ TEST_F(TableInputWindowTest, RightClicksOpenThePopupMenus) {
     });
     QMenu* stand = popupAt(felt);
     ASSERT_NE(stand, nullptr);
-    stand->actions().at(1)->trigger();  // Stand
+    ChooseMenuEntry(stand->actions().at(1));  // Stand
     run.Waits().SetDuringWait(nullptr);
     EXPECT_TRUE(markingSeen);
     EXPECT_FALSE(t.HandInProgress);
@@ -456,6 +462,10 @@ TEST_F(TableInputWindowTest, TheBetMenuBetsOnTheUsersSeatsAndDeals) {
     EXPECT_EQ(captions, (QStringList{QStringLiteral("PopB.Deal &Deal"), QStringLiteral("PopB.bet1 $25"),
                                      QStringLiteral("PopB.bet2 $50"), QStringLiteral("PopB.bet3 2x$50")}));
     menu->actions().at(1)->trigger();
+    // The entry runs once the menu is done with the click, never inside it: its round would
+    // otherwise hold the menu's click open while a right click inside its waits frees the menu.
+    EXPECT_EQ(t.Bets(2, first), Money()) << "the entry ran inside its menu's click";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     EXPECT_EQ(t.Bets(2, first), Money::FromWhole(25));
     EXPECT_EQ(t.Bets(2, second), Money());
     EXPECT_EQ(shown.copy(around), emptySeat) << "the emptied seat keeps no chips and no old label";
