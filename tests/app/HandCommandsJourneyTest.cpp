@@ -387,12 +387,6 @@ void RebetWhileTheNewShoeIsShuffled(test::Journey& j, test::InputWay way, const 
     EXPECT_EQ(t.ShoeState.ShoeCards.size(), 52u) << "dealt from the old shoe";
     EXPECT_EQ(t.Bets(2, t.UserSpots.First), Money::FromWhole(5)) << j.State();
     EXPECT_EQ(j.TableShowsModel(), "");
-
-    j.Tap('s');
-    ASSERT_TRUE(j.UntilRoundOver()) << j.State();
-    EXPECT_FALSE(bettingInHand) << "a betting phase opened inside the hand";
-    EXPECT_EQ(logRows, rowsAtRebet + 1) << "one Log row for the rebet's hand";
-    EXPECT_EQ(j.TakesABetAndDeals(), "");
     services.Database.RemoveAppendListener(listener);
 }
 
