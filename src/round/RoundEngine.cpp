@@ -45,6 +45,12 @@ bool RoundEngine::OpenTable() {
 
 bool RoundEngine::StepRound() {
     TableModel& t = m_c.Table;
+    // The dealer shuffles between rounds: the deal waits for the new shoe. The betting phase that
+    // follows the shuffle deals it when it ends, as for a deal asked for during the betting.
+    if (t.ShuffleDepth > 0 && !t.HandInProgress) {
+        t.ContinueRequested = true;
+        return true;
+    }
     // Counted; the innermost step replays it as a deal.
     if (QueueStepRequest(t)) return true;
     if (t.PendingBetTurn == 1 && t.TurnTaking) {

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -317,6 +318,130 @@ TEST_F(HandCommandsJourneyTest, ADeckChangeInsideTheDealsShuffleTakesEffectWhenT
         ASSERT_TRUE(j.UntilDecision()) << j.State();
     }
     EXPECT_EQ(t.ShoeState.ShoeCards.size(), 52u) << "dealt from the old shoe";
+}
+
+// One deck chosen in the Settings while the user's hand waits (through the helper's Options, the
+// decks box by keys, OK), then the hand stood: at the hand's end the table is rebuilt and the dealer
+// shuffles the one-deck shoe. `during` runs once, inside the shuffle's waits, when `inside` holds.
+void DecksToOneThenStand(test::Journey& j, const std::function<bool()>& inside,
+                         const std::function<void()>& during) {
+    TableModel& t = j.Table();
+    const auto decks = DecksBox;
+    test::ExitDriver settings;
+    IntoTheDecksBox(settings);
+    for (int k = 0; k < 5; ++k)
+        settings.Key("down", Qt::Key_Down);
+    settings.Until("one deck", [decks] { return decks()->value() == 1; })
+        .Click("OK", test::ModalControl("cmdOptOK"));
+    settings.Start();
+    PickHelperOptions(j);
+    ASSERT_TRUE(j.Until([&] { return settings.Done() || !settings.Fault().empty(); }, 60000, "Settings"));
+    ASSERT_EQ(settings.Fault(), "") << "refused: " << j.LastMessage();
+    j.Settle(300);
+    ASSERT_TRUE(t.HandInProgress && t.UserToPlay) << j.State();
+    ASSERT_EQ(t.DecksInPlay, 6);
+
+    bool ran = false;
+    auto* look = new QTimer(&j.Window());
+    look->setInterval(1);
+    QObject::connect(look, &QTimer::timeout, look, [&, look] {
+        if (ran || t.HandInProgress || t.ShuffleDepth == 0 || j.Run().services.TableWaits->Depth() == 0 ||
+            !inside())
+            return;
+        ran = true;
+        look->stop();
+        look->deleteLater();
+        during();
+    });
+    look->start();
+    j.Tap('s');
+    ASSERT_TRUE(j.Until([&] { return ran && t.HandInProgress && t.UserToPlay && j.Quiet(); }, 30000,
+                        "a round dealt after the hand"))
+        << j.State();
+}
+
+// A person who bets as before and deals (Rebet) while the dealer shuffles the new shoe gets one
+// round, dealt from that shoe once it is made: not a round on the spent shoe inside the shuffle,
+// which dealt no card, took the shuffle's place and left the bet on the circle.
+void RebetWhileTheNewShoeIsShuffled(test::Journey& j, test::InputWay way, const bool& bettingInHand) {
+    TableModel& t = j.Table();
+    Services& services = j.Run().services;
+    int logRows = 0;
+    const int listener = services.Database.AddAppendListener([&logRows] { ++logRows; });
+    int dealsBefore = -1;
+    int rowsAtRebet = -1;
+    DecksToOneThenStand(
+        j, [] { return true; },
+        [&] {
+            dealsBefore = j.Run().program.Round().Engine().DealsRun();
+            rowsAtRebet = logRows;
+            EXPECT_TRUE(j.Do(test::TableAction::Rebet, way));
+        });
+    if (::testing::Test::HasFatalFailure()) return;
+    j.Settle(500);
+    EXPECT_FALSE(bettingInHand) << "a betting phase opened over the dealt round";
+    EXPECT_TRUE(t.HandInProgress && t.UserToPlay) << j.State();
+    EXPECT_EQ(j.Run().program.Round().Engine().DealsRun(), dealsBefore + 1);
+    EXPECT_EQ(logRows, rowsAtRebet) << "no Log row before the round is played";
+    EXPECT_EQ(t.DecksInPlay, 1);
+    EXPECT_EQ(t.ShoeState.ShoeCards.size(), 52u) << "dealt from the old shoe";
+    EXPECT_EQ(t.Bets(2, t.UserSpots.First), Money::FromWhole(5)) << j.State();
+    EXPECT_EQ(j.TableShowsModel(), "");
+    services.Database.RemoveAppendListener(listener);
+}
+
+TEST_F(HandCommandsJourneyTest, AnF4WhileTheNewShoeIsShuffledDealsFromIt) {
+    test::Journey j(m_data, m_lock, test::TableFamily::UltraReal);
+    ASSERT_TRUE(j.Start());
+    ASSERT_TRUE(DealToDecision(j)) << j.State();
+    WatchForBettingInAHand(j);
+    RebetWhileTheNewShoeIsShuffled(j, test::InputWay::Key, bettingInHand);
+}
+
+TEST_F(HandCommandsJourneyTest, TheBarsRebetWhileTheNewShoeIsShuffledDealsFromIt) {
+    test::Journey j(m_data, m_lock, test::TableFamily::UltraReal);
+    ASSERT_TRUE(j.Start());
+    ASSERT_TRUE(DealToDecision(j)) << j.State();
+    WatchForBettingInAHand(j);
+    RebetWhileTheNewShoeIsShuffled(j, test::InputWay::BarButton, bettingInHand);
+}
+
+// A round dealt while the new shoe's burn card is laid out (the shoe is made, the shuffle not yet
+// over) keeps the table: the change's shuffle that was cut short opens no betting phase over the
+// round, which then plays out and settles once.
+TEST_F(HandCommandsJourneyTest, ARoundDealtInsideTheNewShoesBurnGetsNoBettingOverIt) {
+    test::Journey j(m_data, m_lock, test::TableFamily::UltraReal);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) { p.BurnCards = 1; }));
+    TableModel& t = j.Table();
+    Services& services = j.Run().services;
+    int logRows = 0;
+    const int listener = services.Database.AddAppendListener([&logRows] { ++logRows; });
+    ASSERT_TRUE(DealToDecision(j)) << j.State();
+    WatchForBettingInAHand(j);
+    int rowsAtDeal = -1;
+    DecksToOneThenStand(
+        j, [&] { return t.BurnShowing && t.ShoeState.ShoeCards.size() == 52u; },
+        [&] {
+            rowsAtDeal = logRows;
+            // The bet goes down; the deal step itself runs at once, where the burn card waits.
+            EXPECT_TRUE(j.Do(test::TableAction::Rebet, test::InputWay::Key));
+            ASSERT_TRUE(
+                j.Until([&] { return t.Bets(2, t.UserSpots.First) > Money(); }, 10000, "the bet down"));
+            ASSERT_TRUE(j.StackDeal({10, 9}, 10, 7));
+            EXPECT_EQ(j.Run().program.Round().Engine().DealRound(), DealOutcome::Dealt) << j.State();
+        });
+    if (HasFatalFailure()) return;
+    j.Settle(500);
+    EXPECT_FALSE(bettingInHand) << "a betting phase opened over the dealt round";
+    EXPECT_TRUE(t.HandInProgress && t.UserToPlay) << j.State();
+    EXPECT_NE(t.Phase, RoundPhase::Betting) << j.State();
+
+    j.Tap('s');
+    ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+    EXPECT_FALSE(bettingInHand) << "a betting phase opened inside the hand";
+    EXPECT_EQ(logRows, rowsAtDeal + 1) << "one Log row for the round dealt";
+    EXPECT_EQ(j.TakesABetAndDeals(), "");
+    services.Database.RemoveAppendListener(listener);
 }
 
 // A playing strategy for one deck attached while the user's hand waits: no shuffle comes inside the

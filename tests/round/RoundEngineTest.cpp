@@ -77,6 +77,22 @@ TEST(StepRound, WaitingBettingTurnResumesButQueuedRequestDeals) {
     EXPECT_EQ(h.Table.StepDepth, 0);
 }
 
+// A deal asked for while the dealer shuffles between rounds (a key, the deal control, the dealer's
+// own timer) deals nothing on the shoe being made: it is kept for the betting phase after the shuffle.
+TEST(StepRound, ADealAskedForInsideABetweenRoundsShuffleWaitsForTheBetting) {
+    RoundHarness h;
+    h.SeatUser(3, Dollars(10));
+    h.Table.ShuffleDepth = 1;
+    EXPECT_TRUE(h.Engine.StepRound());
+    EXPECT_EQ(h.Engine.DealsRun(), 0);
+    EXPECT_FALSE(h.Table.HandInProgress);
+    EXPECT_TRUE(h.Table.ContinueRequested);
+    EXPECT_EQ(h.Table.StepDepth, 0);
+    h.Table.ShuffleDepth = 0;
+    EXPECT_TRUE(h.Engine.StepRound());
+    EXPECT_EQ(h.Engine.DealsRun(), 1);
+}
+
 struct WaitCase {
     const char* name;
     double seconds;
