@@ -106,8 +106,8 @@ QSpinBox* DecksBox() {
 }
 
 // The Speeds/Parms folder turned to and the decks box clicked, as a person reaches it; the box then
-// has the keys.
-void IntoTheDecksBox(test::ExitDriver& settings) {
+// has the keys: Down from 6 to `wanted` decks, then OK.
+void DecksChosenThenOK(test::ExitDriver& settings, int wanted) {
     settings.Await("Settings", test::Modal<frmenvopt>())
         .Then("the Speeds/Parms folder",
               [] {
@@ -124,6 +124,10 @@ void IntoTheDecksBox(test::ExitDriver& settings) {
                 Input::Click(*DecksBox(), DecksBox()->rect().center());
             })
         .Until("the box has the keys", [] { return DecksBox()->hasFocus(); });
+    for (int k = wanted; k < 6; ++k)
+        settings.Key("down", Qt::Key_Down);
+    settings.Until("the decks chosen", [wanted] { return DecksBox()->value() == wanted; })
+        .Click("OK", test::ModalControl("cmdOptOK"));
 }
 
 // A person's right click on the helper character, then "Options" from her menu.
@@ -226,14 +230,9 @@ TEST_F(HandCommandsJourneyTest, ADeckChangeDuringAHandWaitsForTheHandsEnd) {
     const HandFacts dealt = Facts(j);
     const Shoe shoe = t.ShoeState;
     const int rowsAtDeal = logRows;
-    const auto decks = DecksBox;
 
     test::ExitDriver settings;
-    IntoTheDecksBox(settings);
-    for (int k = 0; k < 4; ++k)
-        settings.Key("down", Qt::Key_Down);
-    settings.Until("two decks", [decks] { return decks()->value() == 2; })
-        .Click("OK", test::ModalControl("cmdOptOK"));
+    DecksChosenThenOK(settings, 2);
     settings.Start();
     PickHelperOptions(j);
     ASSERT_TRUE(j.Until([&] { return settings.Done() || !settings.Fault().empty(); }, 60000, "Settings"));
@@ -272,13 +271,8 @@ TEST_F(HandCommandsJourneyTest, ADeckChangeInsideTheDealsShuffleTakesEffectWhenT
     ASSERT_TRUE(j.BetByMouse()) << j.State();
     // The shoe is due: the deal shuffles first.
     t.ShuffleRequested = true;
-    const auto decks = DecksBox;
     test::ExitDriver settings;
-    IntoTheDecksBox(settings);
-    for (int k = 0; k < 5; ++k)
-        settings.Key("down", Qt::Key_Down);
-    settings.Until("one deck", [decks] { return decks()->value() == 1; })
-        .Click("OK", test::ModalControl("cmdOptOK"));
+    DecksChosenThenOK(settings, 1);
     // Opened inside the deal's shuffle, where the program waits with the hand in progress.
     bool opened = false;
     QTimer look;
@@ -326,13 +320,8 @@ TEST_F(HandCommandsJourneyTest, ADeckChangeInsideTheDealsShuffleTakesEffectWhenT
 void DecksToOneThenStand(test::Journey& j, const std::function<bool()>& inside,
                          const std::function<void()>& during) {
     TableModel& t = j.Table();
-    const auto decks = DecksBox;
     test::ExitDriver settings;
-    IntoTheDecksBox(settings);
-    for (int k = 0; k < 5; ++k)
-        settings.Key("down", Qt::Key_Down);
-    settings.Until("one deck", [decks] { return decks()->value() == 1; })
-        .Click("OK", test::ModalControl("cmdOptOK"));
+    DecksChosenThenOK(settings, 1);
     settings.Start();
     PickHelperOptions(j);
     ASSERT_TRUE(j.Until([&] { return settings.Done() || !settings.Fault().empty(); }, 60000, "Settings"));
