@@ -301,17 +301,26 @@ TEST_F(HandCommandsJourneyTest, ADeckChangeInsideTheDealsShuffleTakesEffectWhenT
     if (t.Bets(2, t.UserSpots.First) == Money()) {
         ASSERT_TRUE(j.BetByMouse()) << j.State();
     }
+    // A round that ends at once (a dealer blackjack) is dealt too: count the Log rows.
+    int logRows = 0;
+    const int listener = services.Database.AddAppendListener([&logRows] { ++logRows; });
     const std::uint32_t epoch = t.RoundEpoch;
     ASSERT_TRUE(j.Do(test::TableAction::Deal, test::InputWay::TableButton));
     ASSERT_TRUE(
         j.Until([&] { return j.Quiet() && t.RoundEpoch != epoch && (t.UserToPlay || !t.HandInProgress); },
                 30000, "the deal"))
         << j.State();
-    if (!t.HandInProgress) {
+    if (!t.HandInProgress && logRows == 0) {
+        // The new shoe's shuffle handed the bets back once more.
         ASSERT_TRUE(j.Do(test::TableAction::Deal, test::InputWay::TableButton));
-        ASSERT_TRUE(j.UntilDecision()) << j.State();
+        ASSERT_TRUE(
+            j.Until([&] { return j.Quiet() && (t.UserToPlay || t.InsuranceOfferOpen || logRows > 0); }, 90000,
+                    "the second deal"))
+            << j.State();
     }
+    EXPECT_TRUE(t.UserToPlay || t.InsuranceOfferOpen || logRows > 0) << j.State();
     EXPECT_EQ(t.ShoeState.ShoeCards.size(), 52u) << "dealt from the old shoe";
+    services.Database.RemoveAppendListener(listener);
 }
 
 // One deck chosen in the Settings while the user's hand waits (through the helper's Options, the
