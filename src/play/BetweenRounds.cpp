@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "play/TablePlay.h"
 #include "round/RoundGuards.h"
 #include "round/TableModel.h"
 
@@ -21,7 +20,7 @@ void TableChange::Add(const TableChange& later) {
     NewLog = NewLog || later.NewLog;
 }
 
-BetweenRounds::BetweenRounds(TableModel& table, TablePlay& play) : m_table(table), m_play(play) {}
+BetweenRounds::BetweenRounds(TableModel& table, TableBetting& play) : m_table(table), m_play(play) {}
 
 void BetweenRounds::Record(const TableChange& change, TableChangeSink& sink) {
     if (m_held)
@@ -36,6 +35,15 @@ void BetweenRounds::Record(const TableChange& change, TableChangeSink& sink) {
 void BetweenRounds::TableOpened() {
     m_stage = TableStage::BetweenRounds;
     OpenBetting();
+}
+
+void BetweenRounds::BetsOpened() {
+    // A hand on the table, or a round swept with nothing opened yet, keeps its stage.
+    if (m_stage == TableStage::WaitingForDeal) m_stage = TableStage::BettingOpen;
+}
+
+void BetweenRounds::BetsClosed() {
+    if (m_stage == TableStage::BettingOpen) m_stage = TableStage::WaitingForDeal;
 }
 
 void BetweenRounds::HandTaken() {
@@ -67,30 +75,28 @@ void BetweenRounds::OpenBetting() {
     m_stage = TableStage::BettingOpen;
     m_table.StepAllowed = true;
     DropQueuedStepRequests(m_table);
+    // The phase reports closing the bets; one cut short by a window over the table leaves them open
+    // for ReturnToTable, and a deal made inside it reports its own stage.
     m_play.OpenBetting();
-    // The phase ended where the user bets; one cut short by a window over the table stays open for
-    // ReturnToTable, and one a deal ended inside keeps the deal's stage.
-    if (m_stage == TableStage::BettingOpen && m_table.StepAllowed) m_stage = TableStage::WaitingForDeal;
 }
 
 void BetweenRounds::ResumeBetting() {
     if (m_stage == TableStage::HandOnTable) return;
-    if (m_stage == TableStage::WaitingForDeal && m_table.StepAllowed) {
+    if (m_stage == TableStage::WaitingForDeal) {
         // The bets on the table stay; the window stopped the dealer's betting time.
         m_play.ArmBettingTimer();
         return;
     }
-    // A phase running further up (StepAllowed clear) ends at its next check as the new one opens.
+    // A phase running further up ends at its next check as the new one opens.
     OpenBetting();
 }
 
 void BetweenRounds::ReturnToTable() {
     if (m_table.TableAway || m_table.TableClosed) return;
-    // A betting phase still runs further up, or was cut short by the window, while StepAllowed is
-    // clear: one phase opens and any other ends at its next check. Bets placed and waiting for the
-    // deal stay as they were.
-    if (m_stage == TableStage::BetweenRounds || (m_stage != TableStage::HandOnTable && !m_table.StepAllowed))
-        OpenBetting();
+    // A betting phase still runs further up, or was cut short by the window: one phase opens and any
+    // other ends at its next check. Bets closed and waiting for the deal (also through a deal's
+    // checks made inside the phase that closed them) stay as they were.
+    if (m_stage == TableStage::BetweenRounds || m_stage == TableStage::BettingOpen) OpenBetting();
 }
 
 bool BetweenRounds::ApplyHeld(TableChangeSink& sink) {

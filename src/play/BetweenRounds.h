@@ -5,7 +5,6 @@
 namespace ovanta {
 
 struct TableModel;
-class TablePlay;
 
 // What a table dialog changed that a hand's cards, stakes and shoe cannot take while it is played.
 struct TableChange {
@@ -34,8 +33,21 @@ class TableChangeSink {
     [[nodiscard]] virtual bool ApplyTableChange(const TableChange& change) = 0;
 };
 
+// What the owner has the table's rounds do (the table's play implements it).
+class TableBetting {
+  public:
+    virtual ~TableBetting() = default;
+    // The round's end up to the next betting; false when none follows.
+    virtual bool EndRound() = 0;
+    // A betting phase: it reports taking the bets and closing them.
+    virtual void OpenBetting() = 0;
+    // The dealer's betting time starts again over bets that wait for the deal.
+    virtual void ArmBettingTimer() = 0;
+};
+
 // Where the table stands between the user's actions. Only the owner below writes it: the round
-// engine reports the deal taking the table and giving the hand back, the round's end its sweep.
+// engine reports the betting phase taking and closing the bets, the deal taking the table and
+// giving the hand back, the round's end its sweep.
 enum class TableStage {
     BettingOpen,     // a betting phase runs, or was cut short by a window taken over the table
     WaitingForDeal,  // the bets are down: the next step is the deal
@@ -51,7 +63,7 @@ enum class TableStage {
 // shuffle keeps its hand).
 class BetweenRounds {
   public:
-    BetweenRounds(TableModel& table, TablePlay& play);
+    BetweenRounds(TableModel& table, TableBetting& play);
 
     TableStage Stage() const { return m_stage; }
     bool ChangeHeld() const { return m_held.has_value(); }
@@ -61,6 +73,12 @@ class BetweenRounds {
     void Record(const TableChange& change, TableChangeSink& sink);
     // The table opened with a fresh shoe (no hand on it): the first betting phase.
     void TableOpened();
+    // A betting phase took the bets (opened here, or resumed at a bettor by the step driver).
+    void BetsOpened();
+    // The bets are closed: every bet placed (a deal may follow at once, inside the phase), the walk
+    // stopped at a human bettor, or the table set anew. Until the deal takes the table, a window
+    // closing over it leaves the bets waiting for the deal.
+    void BetsClosed();
     // The deal's bookkeeping took the table for a hand.
     void HandTaken();
     // The deal gave the hand back without a round's end (refused, or shuffled for a bet change): the
@@ -87,7 +105,7 @@ class BetweenRounds {
     void OpenIfBetweenRounds();
 
     TableModel& m_table;
-    TablePlay& m_play;
+    TableBetting& m_play;
     std::optional<TableChange> m_held;
     TableStage m_stage = TableStage::BetweenRounds;
 };

@@ -18,10 +18,10 @@ class TableRound;
 
 // The table window's full rounds: the round's composition on the engine the table runs, the action
 // buttons and what the table does between rounds. Built once beside the table's round.
-class TablePlay {
+class TablePlay : public TableBetting {
   public:
     TablePlay(Game& game, Services& services, frmtable& table, TableRound& round);
-    ~TablePlay();
+    ~TablePlay() override;
     TablePlay(const TablePlay&) = delete;
     TablePlay& operator=(const TablePlay&) = delete;
 
@@ -36,11 +36,11 @@ class TablePlay {
     BetweenRounds& Between() { return m_between; }
     // The round's end up to the next betting (BetweenRounds runs it first); false when none follows
     // (the table closed, or the judged tournament round waits for the Go button).
-    bool EndRound();
+    bool EndRound() override;
     // The Foul claim offered for an ordinary round's dealer errors, then the next betting.
-    void OpenBetting();
+    void OpenBetting() override;
     // The dealer's betting time starts again over bets that wait for the deal.
-    void ArmBettingTimer();
+    void ArmBettingTimer() override;
     // Run at each deal before the bet and Over/Under checks, so they read the unit and options in
     // force (a betting dialog may have changed them since the last round).
     void RefreshDealChecks();

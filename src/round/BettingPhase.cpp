@@ -175,6 +175,7 @@ BettingOutcome WalkBettors(RoundContext& ctx, const BettingSettings& settings) {
                 continue;
             case BettorAction::StopAtHuman:
                 table.StepAllowed = true;
+                ctx.Host.BetsClosed();
                 if (table.HumanPlayers >= 2) {
                     ctx.View.ShowTurnMarker(seat * 60 + 6);
                     ctx.Host.HandOverTurn(seat, " Bet");
@@ -224,11 +225,14 @@ bool HumanBetPasses(RoundContext& ctx) {
     table.ContinueRequested = false;
     table.PendingBetTurn = 1;
     table.StepAllowed = true;
+    ctx.Host.BetsClosed();
     return false;
 }
 
 BettingOutcome Close(RoundContext& ctx) {
     ctx.Table.StepAllowed = true;
+    // Closed before a queued deal runs: its checks wait with the bets closed.
+    ctx.Host.BetsClosed();
     if (ctx.Table.ContinueRequested && !ctx.Round->StepRound()) return BettingOutcome::Interrupted;
     return BettingOutcome::Done;
 }
@@ -238,7 +242,11 @@ BettingOutcome Close(RoundContext& ctx) {
 BettingOutcome RunBettingPhase(RoundContext& ctx, BettingSettings& settings) {
     TableModel& table = ctx.Table;
     TournamentBetting* tournament = settings.Tournament;
-    if (tournament != nullptr && !IsRunning(ctx)) return BettingOutcome::NotStarted;
+    if (tournament != nullptr && !IsRunning(ctx)) {
+        // Nothing takes the bets before the Start: bets the table holds wait as for the deal.
+        if (table.StepAllowed) ctx.Host.BetsClosed();
+        return BettingOutcome::NotStarted;
+    }
     table.EndGamePhase = false;
     ctx.Host.HelperIdle();
     if (ctx.Host.HelperAtTable() && ctx.Options.On(Opt::UltraReal) && !table.PlaceBetsSpoken) {
@@ -247,6 +255,7 @@ BettingOutcome RunBettingPhase(RoundContext& ctx, BettingSettings& settings) {
     }
     if (!table.StepAllowed) return BettingOutcome::AlreadyRunning;
     table.StepAllowed = false;
+    ctx.Host.BetsOpened();
     MoveRoundTo(table, RoundPhase::Betting);
 
     if (tournament != nullptr) {

@@ -40,6 +40,11 @@ class RoundHost {
     // The table's stage, kept by the owner of the time between rounds.
     // The table opened with a fresh shoe: the first betting phase follows.
     virtual void TableOpened() = 0;
+    // A betting phase took the bets: they are open until it closes them.
+    virtual void BetsOpened() = 0;
+    // The betting phase closed the bets (all placed, or the walk waits for a human bettor): the next
+    // step is the deal, which may follow at once inside the phase.
+    virtual void BetsClosed() = 0;
     // The deal's bookkeeping took the table for a hand.
     virtual void HandTaken() = 0;
     // The deal gave the hand back without a round's end (refused, or shuffled for a bet change): a

@@ -425,6 +425,8 @@ bool TableCommands::ResetTableAfterChange(bool newShoe, bool keepUserStakes) {
     }
     t.ReseatRequested = true;
     t.StepAllowed = true;
+    // A betting phase running further up ends at its next check: the rebuilt table's bets are closed.
+    m_between.BetsClosed();
     DrawTableTray(m_round.Context(), DrawMode::Show);
     return !t.TableClosed;
 }

@@ -213,6 +213,7 @@ void TableCommands::ResumeOrdinaryPlay() {
     m_table.View().SetDealTools(true);
     t.ReseatRequested = true;
     t.StepAllowed = true;
+    m_between.BetsClosed();  // until the ordinary betting below opens them
     t.GameStarted = true;
     if (m_hooks.ChooseNewTrip) {
         StartNewSession();

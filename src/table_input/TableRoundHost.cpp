@@ -48,6 +48,14 @@ void TableRoundHost::TableOpened() {
     m_play.Between().TableOpened();
 }
 
+void TableRoundHost::BetsOpened() {
+    m_play.Between().BetsOpened();
+}
+
+void TableRoundHost::BetsClosed() {
+    m_play.Between().BetsClosed();
+}
+
 void TableRoundHost::HandTaken() {
     m_play.Between().HandTaken();
 }

@@ -38,6 +38,8 @@ class TableRoundHost : public RoundHost {
     const std::string& LastWriteError() const { return m_writeError; }
 
     void TableOpened() override;
+    void BetsOpened() override;
+    void BetsClosed() override;
     void HandTaken() override;
     [[nodiscard]] bool HandGivenBack() override;
     void RunBettingPhase() override;

@@ -219,7 +219,9 @@ TEST_F(TableCommandsTest, LastHandWaitsInThePauseBar) {
     t.HandCardValues[0] = 1;
     t.HandCardCodes[0] = 40;
     const auto values = t.HandCardValues;
+    // A betting phase took the bets: the last hand cuts it short.
     t.StepAllowed = false;
+    round->Context().Host.BetsOpened();
     const QImage felt = test::CleanFelt(services->Surfaces);
     bool waited = false;
     commands->Hooks().RunPauseBar = [&](frmpause& bar) {

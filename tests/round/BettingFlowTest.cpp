@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "base/ImmediateWaits.h"
 #include "base/Random.h"
@@ -112,15 +114,21 @@ TEST_F(BettingFlow, APhaseAlreadyRunningReturnsAtOnce) {
     table.StepAllowed = false;
     EXPECT_EQ(Run(), BettingOutcome::AlreadyRunning);
     EXPECT_TRUE(view.Calls().empty());
+    // The phase further up keeps the bets it took.
+    EXPECT_TRUE(host.StageReports.empty());
 }
 
 TEST_F(BettingFlow, AStepAskedForDuringThePhaseRunsAtItsEnd) {
     table.SeatKinds[12] = SeatKind::Computer;
     settings.Players = 1;
     duringWait = [this] { table.ContinueRequested = true; };
+    // The deal's checks wait with the bets already closed.
+    std::vector<std::string> reportsAtTheStep;
+    steps.OnStepRound = [&] { reportsAtTheStep = host.StageReports; };
     EXPECT_EQ(Run(), BettingOutcome::Done);
     EXPECT_EQ(steps.BettingSteps, 1);
     EXPECT_TRUE(table.StepAllowed);
+    EXPECT_EQ(reportsAtTheStep, (std::vector<std::string>{"BetsOpened", "BetsClosed"}));
 }
 
 TEST_F(BettingFlow, ATableTakenOverDuringAWaitEndsThePhaseWithoutTheStep) {
@@ -136,6 +144,8 @@ TEST_F(BettingFlow, ATableTakenOverDuringAWaitEndsThePhaseWithoutTheStep) {
     EXPECT_EQ(table.Bets(2, 30), Money());
     EXPECT_EQ(steps.BettingSteps, 0);
     EXPECT_FALSE(table.StepAllowed);
+    // Cut short: the bets stay open for the phase the table's return opens.
+    EXPECT_EQ(host.StageReports, std::vector<std::string>{"BetsOpened"});
 }
 
 TEST_F(BettingFlow, TooFewComputerPlayersAreReseatedAtFreeSeats) {
@@ -219,6 +229,7 @@ TEST_F(TournamentWalk, TheWalkBetsForTheComputersAndStopsAtTheFirstHuman) {
     EXPECT_TRUE(table.StepAllowed);
     EXPECT_EQ(view.CallsOf("ShowTurnMarker").back(), "ShowTurnMarker 186");
     EXPECT_EQ(waitsFor.size(), 2u);
+    EXPECT_EQ(host.StageReports, (std::vector<std::string>{"BetsOpened", "BetsClosed"}));
 }
 
 TEST_F(TournamentWalk, AHumansBetBelowTheMinimumStopsTheWalkAtTheSameHuman) {
@@ -229,6 +240,9 @@ TEST_F(TournamentWalk, AHumansBetBelowTheMinimumStopsTheWalkAtTheSameHuman) {
     EXPECT_EQ(view.CallsOf("ShowStatus").back(), "ShowStatus \" Bet below table minimum \" 255");
     EXPECT_EQ(table.BetWalk.NextBettor, 24);
     EXPECT_TRUE(table.StepAllowed);
+    // The resumed walk took the bets again and closed them at the same human.
+    EXPECT_EQ(host.StageReports,
+              (std::vector<std::string>{"BetsOpened", "BetsClosed", "BetsOpened", "BetsClosed"}));
     // Corrected, the walk goes on to the next human.
     table.HumanSeatBets[0] = WBettingFlow(50);
     EXPECT_EQ(Run(), BettingOutcome::AwaitingBettor);
@@ -239,6 +253,8 @@ TEST_F(TournamentWalk, ATournamentNotYetStartedTakesNoBets) {
     running = false;
     EXPECT_EQ(Run(), BettingOutcome::NotStarted);
     EXPECT_TRUE(view.Calls().empty());
+    // Nothing took the bets: the table waits as bets waiting for the deal do.
+    EXPECT_EQ(host.StageReports, std::vector<std::string>{"BetsClosed"});
 }
 
 TEST(StepTimer, IntervalOnlyUnderOption110WhilePlaying) {

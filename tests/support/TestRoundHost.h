@@ -40,7 +40,8 @@ class TestRoundHost : public RoundHost {
     // What the round asked: one line for each question, message, remark, sound, panel and tip.
     std::vector<std::string> Calls;
     std::vector<std::string> Notices;
-    std::vector<std::string> Remarks;  // the helper's
+    std::vector<std::string> Remarks;       // the helper's
+    std::vector<std::string> StageReports;  // the betting phase's: "BetsOpened", "BetsClosed"
     std::string LastMessage;
     std::vector<DealerPlaceMove> PlaceMoves;
     int BettingRuns = 0;
@@ -54,6 +55,8 @@ class TestRoundHost : public RoundHost {
     bool Said(const std::string& part) const;
 
     void TableOpened() override { Calls.push_back("TableOpened"); }
+    void BetsOpened() override { StageReports.push_back("BetsOpened"); }
+    void BetsClosed() override { StageReports.push_back("BetsClosed"); }
     void HandTaken() override { ++HandsTaken; }
     bool HandGivenBack() override;
     void RunBettingPhase() override;
