@@ -432,6 +432,17 @@ void frmtable::changeEvent(QEvent* event) {
     }
 }
 
+void frmtable::BackOnScreen(const QEvent& event) {
+    if (!isMinimized()) return;
+    const QEvent::Type type = event.type();
+    const bool keyOrClick =
+        type == QEvent::MouseButtonPress ||
+        (type == QEvent::KeyPress && static_cast<const QKeyEvent&>(event).key() != Qt::Key_Escape);
+    // A minimised window gets no input: one that does is on the screen, where nothing (no window
+    // manager) took it off after Esc. Left "minimised", it would drop every deal.
+    if (keyOrClick) setWindowState(windowState() & ~Qt::WindowMinimized);
+}
+
 void frmtable::ShowAgain() {
     const Qt::WindowStates state = windowState() & ~Qt::WindowMinimized;
     if (!isVisible() && m_minimisedBefore) {
@@ -463,6 +474,7 @@ void frmtable::closeEvent(QCloseEvent* event) {
 }
 
 bool frmtable::eventFilter(QObject* watched, QEvent* event) {
+    BackOnScreen(*event);
     if (m_input != nullptr) {
         const QEvent::Type type = event->type();
         if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {

@@ -169,6 +169,8 @@ class frmtable : public QMainWindow {
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Input reaching a table still marked minimised brings it back from that state.
+    void BackOnScreen(const QEvent& event);
     void paintEvent(QPaintEvent* event) override;
 
   private:

@@ -98,6 +98,37 @@ TEST_F(TableKeysRun, EscClosesTheOpenBetBoxOnly) {
     j.Settle(200);
 }
 
+// Without a window manager nothing takes the table off the screen after Esc: the person goes on
+// playing it. The first key or click it gets brings it back from "minimised", and the deal the
+// person asks for deals (it used to be dropped for a minimised table, and every later one too).
+TEST_F(TableKeysRun, ATableEscLeftOnTheScreenDealsWhenAskedAgain) {
+    test::Journey j(m_data, m_lock, test::TableFamily::UltraReal);
+    ASSERT_TRUE(j.Start([](PlayerRecord& p) { SetOption(p, Opt::DealerDoesntWaitForBet, false); }));
+    const std::pair<const char*, test::InputWay> ways[] = {{"G", test::InputWay::Key},
+                                                           {"the bar's Deal", test::InputWay::TableButton}};
+    for (const auto& [name, way] : ways) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(j.UntilBet()) << j.State();
+        if (j.Table().Bets(2, j.Table().UserSpots.First) == Money()) ASSERT_TRUE(j.BetByMouse()) << j.State();
+        j.Front();
+        in::TapKey(Qt::Key_Escape);
+        ASSERT_TRUE(j.Until([&j] { return j.Window().isMinimized(); }, 5000, "the table minimised"));
+        j.Settle(300);
+        ASSERT_TRUE(j.Window().isVisible());
+        const auto before = j.Table().ShoeState.ShoeRound;
+        ASSERT_TRUE(j.StackDeal({10, 7}, 9, 8));
+        ASSERT_TRUE(j.Do(test::TableAction::Deal, way)) << j.State();
+        ASSERT_TRUE(
+            j.Until([&j, before] { return j.Table().ShoeState.ShoeRound != before; }, 10000, "the deal"))
+            << j.State();
+        EXPECT_FALSE(j.Window().isMinimized());
+        EXPECT_EQ(j.TableShowsModel(), "");
+        ASSERT_TRUE(j.UntilDecision()) << j.State();
+        j.Tap('s');
+        ASSERT_TRUE(j.UntilRoundOver()) << j.State();
+    }
+}
+
 // The bet box holds whole dollars. A "." typed on the top row, as in 7.5, is refused where the
 // person sees it, and the amount stays what was typed before it; the numeric pad's point deletes
 // the last digit as before.
