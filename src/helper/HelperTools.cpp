@@ -60,9 +60,10 @@ std::unique_ptr<Helper> CreateHelper(Game& game, Services& services, frmtable& t
         h->MoveGenie(table.frameGeometry(), game.Layout.SizeClass, game.Startup.StartingUp);
     };
     // Only a table on the screen has a place for her: a hidden one (the drills shrink it) leaves her
-    // beside the window in front.
+    // beside the window in front, and a minimised one (still "visible" to Qt, and moved by the
+    // window manager as it goes) leaves her off the screen.
     const auto placeAtTable = [move = hooks.MoveGenie, &table] {
-        if (table.isVisible()) move();
+        if (table.isVisible() && !table.isMinimized()) move();
     };
     h->SetPlaceAtTable(placeAtTable);
     table.installEventFilter(new TableWatch(*h, placeAtTable));

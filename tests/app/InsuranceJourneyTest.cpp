@@ -413,8 +413,9 @@ class InsuranceRun {
         if (UserMoney() != m_moneyBefore)
             Fault("the user's money went from " + Dollars(m_moneyBefore) + " to " + Dollars(UserMoney()));
         CheckShown(stake);
+        // Over a blackjack the dealer's peek may already be turning the hole card in sight.
         if (const std::string shown = test::TableShowsModel(m_run.game, m_run.services, m_felt);
-            !shown.empty())
+            !shown.empty() && !(m_journey.DealerBlackjack && shown == "card slot 1 is not drawn"))
             Fault(shown + " after the answer");
         if (expected > Money() && m_journey.Table == Family::UltraReal && m_journey.Input == Way::KeyY &&
             !m_journey.UserBlackjack)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QMoveEvent>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -200,8 +201,15 @@ class WindowManagerHint : public QObject {
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::WindowStateChange && !event->spontaneous())
+        if (event->type() == QEvent::WindowStateChange && !event->spontaneous()) {
             m_iconic = m_window.isMinimized();
+            // It takes the minimised window's frame off the screen: the window hears of a move.
+            if (m_iconic)
+                QTimer::singleShot(0, this, [this] {
+                    QMoveEvent moved(m_window.pos(), m_window.pos());
+                    QApplication::sendEvent(&m_window, &moved);
+                });
+        }
         if (event->type() == QEvent::Show && !event->spontaneous() && m_iconic)
             QTimer::singleShot(
                 0, this, [this] { test::SystemInput::WindowStateChange(m_window, Qt::WindowMinimized); });
