@@ -85,6 +85,8 @@ TEST_F(RoundEndTipJourneyTest, TheDealerKeepsAWonTipAndItsWinnings) {
     EXPECT_EQ(j.MoneyOfUser(), start - tip + bet) << j.State();
     EXPECT_EQ(j.TableShowsModel(), "");
 
+    // As a person does: F4 once the computer players have bet and the bar offers Rebet.
+    ASSERT_TRUE(j.UntilBet()) << j.State();
     ASSERT_TRUE(j.Do(test::TableAction::Rebet, test::InputWay::Key));
     ASSERT_TRUE(j.Until([&] { return t.Bets(3, user) == Money() && j.Quiet(); }, 5000, "the rebet"));
     EXPECT_EQ(t.Bets(6, user), Money()) << j.State();
