@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
-#include <QTextToSpeech>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -21,6 +20,7 @@
 #include "helper/HelperFigure.h"
 #include "helper/HelperIntroductions.h"
 #include "platform/QtPath.h"
+#include "platform/QtSpeechVoice.h"
 
 namespace ovanta {
 namespace {
@@ -174,16 +174,11 @@ void Helper::KeepClear(const QWidget* first) {
     if (m_figure->BalloonShown()) m_figure->PlaceBalloon();
 }
 
-QTextToSpeech* Helper::Speech() {
-    // One engine for the program's life, not one per figure: with an engine per figure, a figure
-    // reloaded at another size took its engine down and the next words started a new one, and
-    // the speech plugin's thread then worked on a sound output already freed (a crash there, or
-    // a corrupted heap in a build without checks).
-    if (!m_speechTried) {
-        m_speechTried = true;
-        if (!QTextToSpeech::availableEngines().isEmpty()) m_speech = new QTextToSpeech(this);
-    }
-    return m_speech;
+SpeechVoice* Helper::Speech() {
+    // One voice for the program's life, not one per figure: a figure is rebuilt at every size.
+    if (!m_speech)
+        m_speech = m_settings.MakeVoice ? m_settings.MakeVoice() : std::make_unique<QtSpeechVoice>();
+    return m_speech.get();
 }
 
 bool Helper::Load(int size) {

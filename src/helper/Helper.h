@@ -11,8 +11,6 @@
 
 #include "helper/HelperModel.h"
 
-class QTextToSpeech;
-
 class QEvent;
 class QWidget;
 
@@ -20,6 +18,7 @@ namespace ovanta {
 
 struct PlayerRecord;
 class HelperFigure;
+class SpeechVoice;
 class Waits;
 
 // The helper character's operations for the whole program: the one-time introduction of each
@@ -36,8 +35,10 @@ class Helper : public QObject {
         std::function<void()> SavePlayer;
         // The screen's size in pixels; unset: the primary screen's.
         std::function<QSize()> ScreenSize;
-        // Spoken words besides the balloon, when a speech engine is there.
+        // Spoken words besides the balloon, when a voice is there.
         bool Voice = true;
+        // Makes the run's one voice when she first speaks; unset: the system's synthesiser.
+        std::function<std::unique_ptr<SpeechVoice>()> MakeVoice;
         // MoveGenie with the table's place, for a change of her options from her menu.
         std::function<void()> PlaceAtTable;
     };
@@ -108,16 +109,16 @@ class Helper : public QObject {
     void FollowModal();
     // The screen's introduction spoken; it counts as heard once said where the user sees her.
     void SpeakIntroduction(const IntroductionPlan& plan);
-    // The one speech engine, made on first use when the system has one.
-    QTextToSpeech* Speech();
+    // The one voice of the run, made on first use.
+    SpeechVoice* Speech();
 
     PlayerRecord& m_player;
     Waits& m_waits;
     Settings m_settings;
     HelperState m_state;
+    // Before the figure: the figure borrows it, and goes first.
+    std::unique_ptr<SpeechVoice> m_speech;
     std::unique_ptr<HelperFigure> m_figure;
-    QPointer<QTextToSpeech> m_speech;
-    bool m_speechTried = false;
     QPointer<QWidget> m_lastWindow;
     bool m_clearPending = false;
     bool m_balloonPending = false;

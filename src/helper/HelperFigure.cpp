@@ -14,12 +14,12 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTabBar>
-#include <QTextToSpeech>
 #include <algorithm>
 #include <optional>
 
 #include "helper/HelperBalloon.h"
 #include "helper/HelperModel.h"
+#include "platform/SpeechVoice.h"
 
 namespace ovanta {
 namespace {
@@ -139,7 +139,7 @@ void HelperFigure::Stop() {
     m_queue.clear();
     m_step.stop();
     m_animate.stop();
-    if (m_speech) m_speech->stop();
+    if (m_speech) m_speech->Stop();
     m_balloon->hide();
     m_busy = false;
     m_frame = 0;
@@ -191,7 +191,7 @@ void HelperFigure::Next() {
     // Said where the user sees it: in her balloon, or beside the text the screen shows itself.
     if ((shown || !request.balloon) && request.seen) request.seen();
     if (m_voice && !m_speech && m_speechSource) m_speech = m_speechSource();
-    if (m_voice && m_speech && m_speech->state() != QTextToSpeech::Error) m_speech->say(request.text);
+    if (m_voice && m_speech) m_speech->Say(request.text);
     m_step.start(SpeakingMs(request.text));
 }
 
@@ -201,7 +201,7 @@ void HelperFigure::Finish() {
     Redraw();
     // The balloon stays while speech is still going; it goes with the next request.
     if (!m_queue.empty() && !m_queue.front().speak) m_balloon->hide();
-    if (m_queue.empty() && !(m_speech && m_speech->state() == QTextToSpeech::Speaking)) m_balloon->hide();
+    if (m_queue.empty() && !(m_speech && m_speech->Speaking())) m_balloon->hide();
     Next();
 }
 

@@ -13,9 +13,9 @@
 
 #include "helper/HelperModel.h"
 
-class QTextToSpeech;
-
 namespace ovanta {
+
+class SpeechVoice;
 
 class HelperBalloon;
 
@@ -60,7 +60,7 @@ class HelperFigure : public QWidget {
     // Spoken words too, when a speech engine is there; the balloon shows either way.
     void SetVoice(bool on) { m_voice = on; }
     // Where the speech engine comes from; it is not the figure's own. Unset: no spoken words.
-    void SetSpeech(std::function<QTextToSpeech*()> source) { m_speechSource = std::move(source); }
+    void SetSpeech(std::function<SpeechVoice*()> source) { m_speechSource = std::move(source); }
     // The idle animation (a blink now and then) while nothing is queued.
     void SetIdle(bool on) { m_idle = on; }
     bool Idle() const { return m_idle; }
@@ -138,8 +138,9 @@ class HelperFigure : public QWidget {
     QPoint m_dragFrom;
     HelperBalloon* m_balloon = nullptr;
     std::function<QSize()> m_screenSize;
-    std::function<QTextToSpeech*()> m_speechSource;
-    QPointer<QTextToSpeech> m_speech;
+    std::function<SpeechVoice*()> m_speechSource;
+    // Borrowed from the helper, which keeps it longer than any figure.
+    SpeechVoice* m_speech = nullptr;
 };
 
 }  // namespace ovanta

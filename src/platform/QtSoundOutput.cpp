@@ -1,5 +1,6 @@
 #include "platform/QtSoundOutput.h"
 #include "platform/QtPath.h"
+#include "platform/WaveFile.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -8,27 +9,22 @@
 
 namespace ovanta {
 
-namespace {
-
-// A synchronous sound never holds the table longer than this, whatever the file says.
-constexpr int kLongestWaitMs = 15000;
-
-}  // namespace
-
-QSoundEffect& QtSoundOutput::Effect(const std::filesystem::path& file) {
-    auto& slot = m_effects[file];
-    if (!slot) {
-        slot = std::make_unique<QSoundEffect>();
-        slot->setSource(QUrl::fromLocalFile(QtPath(file)));
+QtSoundOutput::Loaded& QtSoundOutput::Effect(const std::filesystem::path& file) {
+    Loaded& slot = m_effects[file];
+    if (!slot.Effect) {
+        slot.Effect = std::make_unique<QSoundEffect>();
+        slot.Effect->setSource(QUrl::fromLocalFile(QtPath(file)));
+        slot.Length = WaveDuration(file).value_or(std::chrono::milliseconds(0));
     }
-    return *slot;
+    return slot;
 }
 
 bool QtSoundOutput::Play(const std::filesystem::path& file, bool wait) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) return false;
     if (m_playing) m_playing->stop();
-    QSoundEffect& effect = Effect(file);
+    Loaded& loaded = Effect(file);
+    QSoundEffect& effect = *loaded.Effect;
     if (effect.status() == QSoundEffect::Error) return false;
     effect.setVolume(static_cast<float>(m_volume));
     m_playing = &effect;
@@ -43,26 +39,35 @@ bool QtSoundOutput::Play(const std::filesystem::path& file, bool wait) {
             },
             Qt::SingleShotConnection);
     }
-    if (wait) WaitUntilDone(effect);
+    if (wait) WaitUntilDone(effect, loaded.Length);
     return true;
 }
 
-void QtSoundOutput::WaitUntilDone(QSoundEffect& effect) {
-    QEventLoop loop;
-    QTimer cap;
-    cap.setSingleShot(true);
-    QObject::connect(&cap, &QTimer::timeout, &loop, &QEventLoop::quit);
-    const auto check = [&] {
-        const bool loading =
-            effect.status() == QSoundEffect::Loading || effect.status() == QSoundEffect::Null;
-        if (!loading && !effect.isPlaying()) loop.quit();
+void QtSoundOutput::WaitUntilDone(QSoundEffect& effect, std::chrono::milliseconds length) {
+    const auto loading = [&effect] {
+        return effect.status() == QSoundEffect::Loading || effect.status() == QSoundEffect::Null;
     };
-    QObject::connect(&effect, &QSoundEffect::playingChanged, &loop, check);
-    QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, check);
-    cap.start(kLongestWaitMs);
-    const bool loading = effect.status() == QSoundEffect::Loading || effect.status() == QSoundEffect::Null;
-    if (!loading && !effect.isPlaying()) return;
-    // Input waits until the sound has ended, as the table expects of a blocking sound.
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    if (loading()) {
+        // The length counts from the start, which waits for the load.
+        QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, [&] {
+            if (loading()) return;
+            if (effect.status() == QSoundEffect::Error)
+                loop.quit();
+            else
+                timer.start(static_cast<int>(length.count()));
+        });
+        timer.start(static_cast<int>((kLongestLoad + length).count()));
+    } else {
+        if (effect.status() == QSoundEffect::Error || length.count() <= 0) return;
+        timer.start(static_cast<int>(length.count()));
+    }
+    // Input waits until the sound has ended, as the table expects of a blocking sound; the output's
+    // own report of the end is not waited for.
     loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 

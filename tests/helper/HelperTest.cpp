@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QGridLayout>
 #include <QPushButton>
-#include <QTextToSpeech>
 #include <QWidget>
 #include <cstdlib>
 
@@ -15,6 +14,7 @@
 #include "helper/HelperBalloon.h"
 #include "helper/HelperFigure.h"
 #include "helper/HelperIntroductions.h"
+#include "support/RecordingSpeechVoice.h"
 
 namespace ovanta {
 namespace {
@@ -191,29 +191,35 @@ TEST_F(HelperTest, StandsAboveRealisticTablesInTheirSize) {
     EXPECT_LT(helper->Figure()->x(), 0);
 }
 
-// Her words keep one speech engine across figures: the realistic table at another size loads
-// her anew, and an engine taken down with the old figure and started again for the new one left
-// the speech plugin's thread with a freed sound output.
-TEST_F(HelperTest, OneSpeechEngineAcrossSizes) {
-    if (QTextToSpeech::availableEngines().isEmpty()) GTEST_SKIP() << "no speech engine on this system";
+// Her words keep one voice across figures: the realistic table at another size loads her anew,
+// and a voice taken down with the old figure left its sound output to a thread that then
+// worked on freed memory.
+TEST_F(HelperTest, OneVoiceAcrossSizes) {
     Helper::Settings settings;
     settings.ProgramFolder = AssetFolder();
     settings.ScreenSize = [] { return QSize(1280, 1024); };
-    Helper helper(player, waits, std::move(settings));
-    const auto engines = [&helper] {
-        return helper.findChildren<QTextToSpeech*>() + helper.Figure()->findChildren<QTextToSpeech*>();
+    int made = 0;
+    test::RecordingSpeechVoice* voice = nullptr;
+    settings.MakeVoice = [&made, &voice] {
+        ++made;
+        auto v = std::make_unique<test::RecordingSpeechVoice>();
+        voice = v.get();
+        return v;
     };
+    Helper helper(player, waits, std::move(settings));
     SetOption(player, 184, true);  // the realistic table, where she stands above it
     ASSERT_TRUE(helper.Load(212));
     helper.MoveGenie(QRect(100, 120, 1024, 768), 2, false);
     helper.HelperSay("Place your bets.");
-    ASSERT_EQ(engines().size(), 1);
-    const QPointer<QTextToSpeech> first = engines().front();
     helper.MoveGenie(QRect(0, 120, 1280, 880), 3, false);  // another size: another figure
     ASSERT_NE(helper.Figure()->FigureSize(), 179);
     helper.HelperSay("Place your bets.");
-    EXPECT_FALSE(first.isNull()) << "the speech engine went with the old figure";
-    EXPECT_EQ(engines(), QList<QTextToSpeech*>{first.data()});
+    EXPECT_EQ(made, 1);
+    ASSERT_NE(voice, nullptr);
+    EXPECT_EQ(voice->said, (QStringList{"Place your bets.", "Place your bets."}));
+    // Stopping her stops her words, and the figure's end leaves the voice whole.
+    helper.Stop();
+    EXPECT_FALSE(voice->Speaking());
 }
 
 // Every introduction she speaks, at every width her balloon narrows to, is shown whole: measured
