@@ -86,6 +86,8 @@ class Helper : public QObject {
     bool OnScreen() const;
     const HelperState& State() const { return m_state; }
     HelperFigure* Figure() const { return m_figure.get(); }
+    // The one voice of the run, made on first use.
+    SpeechVoice* Speech();
 
   signals:
     // "Explain (repeat)" was picked from the character's menu.
@@ -109,8 +111,6 @@ class Helper : public QObject {
     void FollowModal();
     // The screen's introduction spoken; it counts as heard once said where the user sees her.
     void SpeakIntroduction(const IntroductionPlan& plan);
-    // The one voice of the run, made on first use.
-    SpeechVoice* Speech();
 
     PlayerRecord& m_player;
     Waits& m_waits;

@@ -99,6 +99,7 @@ void QtSpeechVoice::Say(const QString& text) {
         m_stage = Stage::Idle;
     });
     m_stage = Stage::Making;
+    ++m_made;
     process->start(m_program, arguments);
     process->write(text.toUtf8());
     process->closeWriteChannel();

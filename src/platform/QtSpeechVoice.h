@@ -30,7 +30,8 @@ class QtSpeechVoice : public QObject, public SpeechVoice {
 
     // The synthesiser was found when the voice was made.
     bool HasSynthesiser() const { return !m_program.isEmpty(); }
-    // Sentences that reached the sound output since the voice was made.
+    // Sentences given to the synthesiser, and those that reached the sound output.
+    int SentencesMade() const { return m_made; }
     int SentencesPlayed() const { return m_played; }
 
   private:
@@ -51,6 +52,7 @@ class QtSpeechVoice : public QObject, public SpeechVoice {
     std::uint64_t m_serial = 0;
     QString m_file;
     qint64 m_lengthMs = 0;
+    int m_made = 0;
     int m_played = 0;
     QElapsedTimer m_started;
 };
