@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -242,10 +243,13 @@ TEST_F(WindowSizesChild, ShuffleAndSelectionWindowsShowTheirContent) {
             EXPECT_EQ(select.size(), select.sizeHint().boundedTo(room).expandedTo(select.minimumSizeHint()));
             QWidget* rows = child(select, "pnlrows");
             ASSERT_NE(rows, nullptr);
-            if (select.sizeHint().width() <= room.width()) {
-                EXPECT_TRUE(ShowsWhole(*rows, *rows->parentWidget()->parentWidget()))
-                    << "the rows scroll on a screen that has room for them";
-            }
+            // Both screens have room for the names and their whole bars beside the inputs.
+            auto* area = qobject_cast<QScrollArea*>(rows->parentWidget()->parentWidget());
+            ASSERT_NE(area, nullptr);
+            EXPECT_TRUE(ShowsWhole(*rows, *area->viewport()))
+                << "the rows scroll in " << select.width() << "x" << select.height()
+                << " on a screen with room " << room.width() << "x" << room.height();
+            EXPECT_FALSE(area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible());
         },
         QStringLiteral("strategies/ovselect-%1").arg(test::ScreenName()));
 }
