@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <algorithm>
 
 #include "Journey.h"
 #include "TableDeals.h"
