@@ -19,6 +19,7 @@
 
 #include "drills/frmSTNick.h"
 #include "engine/ShuffleFiles.h"
+#include "shell/WindowFit.h"
 #include "shuffle/RiffleGrid.h"
 #include "shuffle/ShuffleEngine.h"
 #include "shuffle/ShuffleHost.h"
@@ -68,6 +69,10 @@ frmstrip::frmstrip(ShuffleHost& host, QWidget* parent) : QDialog(parent), m_host
     if (!damage.empty()) m_host.ShowMessage(QString::fromStdString(damage), this);
     ReloadShuffle();
     m_host.StyleForm(*this);
+    // The whole steps list and the version strip under it, as far as the screen has room: the
+    // plain first size takes no more than two thirds of the screen, and the wrapped introduction
+    // then pushes the strip over the list.
+    resize(sizeHint().boundedTo(ScreenRoom(*this)));
     ApplyFirstUseDefaults(m_host.Player());
     optOVSTOn->setChecked(true);  // ticked at every opening, whatever TrackingOn holds
     ReloadShuffle();

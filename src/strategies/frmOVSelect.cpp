@@ -55,9 +55,7 @@ frmOVSelect::frmOVSelect(StrategyHost& host, std::function<void()> hideHelper, Q
     }
     m_lists[0]->setEditText(QString::fromStdString(m_inputs.TypeOfPlay));
     m_lists[1]->setEditText(QString::fromStdString(m_inputs.Decks));
-    // The names and their whole bars, as far as the screen has room (the plain first size takes no
-    // more than two thirds of the screen).
-    resize(sizeHint().boundedTo(ScreenRoom(*this)));
+    FitToRoom();
     if (const QScreen* shown = screen(); shown != nullptr && shown->size().width() < 700)
         setWindowState(Qt::WindowMaximized);
     m_loading = false;
@@ -69,7 +67,8 @@ void frmOVSelect::BuildControls() {
     auto* layout = new QHBoxLayout(this);
 
     auto* inputs = new QVBoxLayout;
-    inputs->addWidget(Header(QStringLiteral("     Player and Game Characteristics"), this));
+    m_inputsHeader = Header(QStringLiteral("     Player and Game Characteristics"), this);
+    inputs->addWidget(m_inputsHeader);
     auto* skills = new QGroupBox(QStringLiteral("Skills"), this);
     auto* skillGrid = new QGridLayout(skills);
     for (int k = 0; k < kSelectionSkills; ++k) {
@@ -87,8 +86,10 @@ void frmOVSelect::BuildControls() {
         skillGrid->addWidget(label, k, 0);
         skillGrid->addWidget(bar, k, 1);
         m_skills[n] = bar;
+        m_captions[n] = label;
     }
     inputs->addWidget(skills);
+    m_skillGrid = skillGrid;
 
     auto* circumstances = new QGroupBox(QStringLiteral("Circumstances"), this);
     auto* listGrid = new QGridLayout(circumstances);
@@ -112,8 +113,10 @@ void frmOVSelect::BuildControls() {
         listGrid->addWidget(caption, i, 0);
         listGrid->addWidget(list, i, 1);
         m_lists[static_cast<std::size_t>(i)] = list;
+        m_captions[static_cast<std::size_t>(kSelectionSkills + i)] = caption;
     }
     inputs->addWidget(circumstances);
+    m_listGrid = listGrid;
     auto* help = new QPushButton(QStringLiteral("?"), this);
     help->setObjectName(QStringLiteral("cmdhelp"));
     help->setFixedSize(34, 31);
@@ -142,9 +145,45 @@ void frmOVSelect::BuildControls() {
         m_bars[n] = bar;
     }
     // The bars keep their designed length; a screen too narrow for them scrolls them.
-    output->addWidget(ScrollWhereNoRoom(rows, this));
+    m_rowsArea = ScrollWhereNoRoom(rows, this);
+    output->addWidget(m_rowsArea);
     output->addStretch();
     layout->addLayout(output);
+}
+
+void frmOVSelect::FitToRoom() {
+    const QSize room = ScreenRoom(*this);
+    if (sizeHint().width() > room.width()) StackCaptions();
+    // The rows' area holds the rows whole wherever the window still fits the screen so.
+    m_rowsArea->setMinimumSize(m_rowsArea->sizeHint());
+    layout()->activate();
+    if (minimumSizeHint().width() > room.width()) m_rowsArea->setMinimumWidth(0);
+    if (minimumSizeHint().height() > room.height()) m_rowsArea->setMinimumHeight(0);
+    layout()->activate();
+    // The plain first size would take no more than two thirds of the screen.
+    const int width = std::min(sizeHint().width(), room.width());
+    int height = sizeHint().height();
+    if (hasHeightForWidth()) height = std::max(height, heightForWidth(width));
+    resize(QSize(width, height).boundedTo(room));
+}
+
+void frmOVSelect::StackCaptions() {
+    m_inputsHeader->setWordWrap(true);
+    const auto stack = [](QGridLayout* grid, QLabel* caption, QWidget* control, int row) {
+        grid->removeWidget(caption);
+        grid->removeWidget(control);
+        grid->addWidget(caption, 2 * row, 0);
+        grid->addWidget(control, 2 * row + 1, 0);
+    };
+    for (int k = 0; k < kSelectionSkills; ++k)
+        stack(m_skillGrid, m_captions[static_cast<std::size_t>(k)], m_skills[static_cast<std::size_t>(k)], k);
+    for (int i = 0; i < 2; ++i)
+        stack(m_listGrid, m_captions[static_cast<std::size_t>(kSelectionSkills + i)],
+              m_lists[static_cast<std::size_t>(i)], i);
+    // The window's size hints are asked for before it is shown: the frames' new sizes count at once.
+    for (QGridLayout* grid : {m_skillGrid, m_listGrid})
+        grid->parentWidget()->updateGeometry();
+    layout()->activate();
 }
 
 // The rows as designed, 16 pixels apart; the names' column widens when the styled font needs it.

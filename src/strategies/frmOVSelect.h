@@ -8,7 +8,9 @@
 
 class QComboBox;
 class QFrame;
+class QGridLayout;
 class QLabel;
+class QScrollArea;
 class QScrollBar;
 
 namespace ovanta {
@@ -32,6 +34,10 @@ class frmOVSelect : public QDialog {
 
   private:
     void BuildControls();
+    // Sizes the window to show the names and their whole bars as far as the screen has room.
+    void FitToRoom();
+    // Each input's caption above its control instead of beside it, the inputs' header wrapped.
+    void StackCaptions();
     void LayOutRows();
 
     StrategyHost& m_host;
@@ -41,9 +47,14 @@ class frmOVSelect : public QDialog {
     SelectionScores m_scores;
     std::array<QScrollBar*, kSelectionSkills> m_skills{};
     std::array<QComboBox*, 2> m_lists{};
+    std::array<QLabel*, kSelectionSkills + 2> m_captions{};
+    QGridLayout* m_skillGrid = nullptr;
+    QGridLayout* m_listGrid = nullptr;
     std::array<QLabel*, kSelectionSystems> m_names{};
     std::array<QFrame*, kSelectionSystems> m_bars{};
+    QLabel* m_inputsHeader = nullptr;
     QFrame* m_rows = nullptr;
+    QScrollArea* m_rowsArea = nullptr;
     int m_barLeft = 0;
 };
 

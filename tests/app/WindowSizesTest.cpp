@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -168,7 +169,7 @@ bool ShowsWhole(const QWidget& inner, const QWidget& outer) {
     return outer.rect().contains(QRect(inner.mapTo(&outer, QPoint()), inner.size()));
 }
 
-// The shuffle Map, the Cut Analysis and OVSelect open at the size their content needs where the
+// OVShuffle, its Map, the Cut Analysis and OVSelect open at the size their content needs where the
 // screen allows, and scroll where it does not: no panel covers another, no column is squeezed.
 TEST_F(WindowSizesChild, ShuffleAndSelectionWindowsShowTheirContent) {
     if (!test::InScreenChild()) GTEST_SKIP() << "runs inside WindowSizes.ShuffleAndSelectionWindows";
@@ -182,6 +183,16 @@ TEST_F(WindowSizesChild, ShuffleAndSelectionWindowsShowTheirContent) {
     test::CheckNextModal(
         [&] { run.Open(QStringLiteral("ovshuffle")); },
         [&](QDialog& strip) {
+            // The version strip lies below the steps list, not over it.
+            QWidget* list = child(strip, "List1");
+            QWidget* version = child(strip, "Label1");
+            ASSERT_TRUE(list != nullptr && version != nullptr);
+            const QRect listArea(list->mapTo(&strip, QPoint()), list->size());
+            const QRect versionArea(version->mapTo(&strip, QPoint()), version->size());
+            EXPECT_FALSE(listArea.intersects(versionArea))
+                << "the version strip " << versionArea.top() << ".." << versionArea.bottom()
+                << " covers the steps list " << listArea.top() << ".." << listArea.bottom();
+            EXPECT_TRUE(ShowsWhole(*version, strip)) << "the version strip is cut";
             // The Map: its Precision panel between the side panels, each control of it on view or
             // scrolled to.
             test::CheckNextModal(
@@ -222,7 +233,8 @@ TEST_F(WindowSizesChild, ShuffleAndSelectionWindowsShowTheirContent) {
                     }
                 },
                 QStringLiteral("shuffle/cut-analysis-%1").arg(test::ScreenName()));
-        });
+        },
+        QStringLiteral("shuffle/strip-%1").arg(test::ScreenName()));
     // OVSelect: the system names beside their whole bars where the screen has room for them.
     test::CheckNextModal(
         [&] { run.Open(QStringLiteral("ovselect")); },
@@ -231,10 +243,13 @@ TEST_F(WindowSizesChild, ShuffleAndSelectionWindowsShowTheirContent) {
             EXPECT_EQ(select.size(), select.sizeHint().boundedTo(room).expandedTo(select.minimumSizeHint()));
             QWidget* rows = child(select, "pnlrows");
             ASSERT_NE(rows, nullptr);
-            if (select.sizeHint().width() <= room.width()) {
-                EXPECT_TRUE(ShowsWhole(*rows, *rows->parentWidget()->parentWidget()))
-                    << "the rows scroll on a screen that has room for them";
-            }
+            // Both screens have room for the names and their whole bars beside the inputs.
+            auto* area = qobject_cast<QScrollArea*>(rows->parentWidget()->parentWidget());
+            ASSERT_NE(area, nullptr);
+            EXPECT_TRUE(ShowsWhole(*rows, *area->viewport()))
+                << "the rows scroll in " << select.width() << "x" << select.height()
+                << " on a screen with room " << room.width() << "x" << room.height();
+            EXPECT_FALSE(area->horizontalScrollBar()->isVisible() || area->verticalScrollBar()->isVisible());
         },
         QStringLiteral("strategies/ovselect-%1").arg(test::ScreenName()));
 }

@@ -25,6 +25,11 @@ TEST(HandStack, ChipsOfABetStackBottomFirst) {
         {150, false, {1, 7}},          // below 2.50 the half dollar has its own face
         {150, true, {1, 7}},           // ... also where $2.50 chips exist
         {3750, false, {3, 2, 2, 1, 1, 0}},
+        {3000, false, {3, 2}},                // the largest chips first: a 25 under a 5
+        {11000, false, {4, 2, 2}},            // a 100 under two 5s
+        {11000, true, {4, 2, 2}},             // ... whole amounts take no $2.50 chip
+        {165500, false, {6, 5, 4, 3, 3, 2}},  // one chip of each size it needs
+        {50, false, {7}},
         {0, false, {}},
         {-500, false, {}},
         {125, false, {1}},  // a quarter is dropped, the split ends
