@@ -15,11 +15,13 @@
 #include "ProgramRun.h"
 #include "TableDeals.h"
 #include "base/Format.h"
+#include "engine/CardCounting.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "engine/TableSettings.h"
 #include "layout/TableLayout.h"
 #include "play/TablePlay.h"
+#include "round/DealOrder.h"
 #include "shell/SwitchTableFormat.h"
 #include "shell/TableCanvas.h"
 #include "shell/ToolBands.h"
@@ -75,9 +77,9 @@ class PersonAtTable {
     // The user's hand waits for a decision and nothing else runs.
     bool Deciding() { return Table().HandInProgress && Table().UserToPlay && Still(); }
 
-    // A minimum bet by its key when the first circle is empty, then the deal key; true once the
-    // round has been taken (its bets accepted).
-    ::testing::AssertionResult Deal() {
+    // Once the last round has ended, a minimum bet by its key when the first circle is empty; true
+    // once the circle holds a bet.
+    ::testing::AssertionResult Bet() {
         const int user = Table().UserSpots.First;
         if (!QTest::qWaitFor([this] { return !Table().HandInProgress && Still(); }, 20000))
             return ::testing::AssertionFailure() << "the last round did not end: " << Describe();
@@ -86,6 +88,11 @@ class PersonAtTable {
             if (!QTest::qWaitFor([&] { return Table().Bets(2, user) > Money(); }, 5000))
                 return ::testing::AssertionFailure() << "B placed no bet: " << Describe();
         }
+        return ::testing::AssertionSuccess();
+    }
+    // A bet as above, then the deal key; true once the round has been taken (its bets accepted).
+    ::testing::AssertionResult Deal() {
+        if (::testing::AssertionResult bet = Bet(); !bet) return bet;
         // A round without a decision of the user's (a blackjack) is dealt and settled inside the
         // program's own waits: a timer sees it taken.
         bool taken = false;
@@ -232,6 +239,9 @@ TEST_F(PartsFaultsRunTest, ARightClickNamesAMarkedCardAndAKeyCard) {
         p.BurnCards = 0;
         g.Table.ShoeState.CardsDealt = Shoe::kForceShuffle;
     }));
+    // The cards stacked below are dealt by the user's own deal, never by the dealer's when the
+    // betting time is up.
+    at.Run().DealerWaitsForBets();
     TableModel& t = at.Table();
     // The real cut of a tracked shoe is left uncut: the shoe is dealt as shuffled.
     QTimer cut;
@@ -241,15 +251,22 @@ TEST_F(PartsFaultsRunTest, ARightClickNamesAMarkedCardAndAKeyCard) {
     cut.start(20);
     const int user = t.UserSpots.First;
     ASSERT_GT(user, 0);
+    // Twos to nines in every round the user marks or looks at: no blackjack ends it before he
+    // decides.
+    const auto small = [](std::int16_t card) {
+        const int value = GetCardValue(card);
+        return value >= 2 && value <= 9;
+    };
 
-    // The user marks his first card; his second goes to the tray just before it. A round that ends
-    // without a decision of his (a blackjack) is dealt again.
-    for (int tries = 0; !at.Deciding(); ++tries) {
-        ASSERT_LT(tries, 3) << "no round waited for a decision: " << at.Describe();
-        ASSERT_TRUE(at.Deal());
-        // A round without a decision of the user's is dealt again above.
-        (void)QTest::qWaitFor([&] { return at.Deciding(); }, 20000);
-    }
+    // A new shoe before the first deal, so that its cards can be stacked. The user marks his first
+    // card; his second goes to the tray just before it.
+    emit at.Run().table.Tools().ToolTriggered(QStringLiteral("Controls"), QStringLiteral("shuffle"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return at.Still(); }, 20000)) << at.Describe();
+    ASSERT_LT(t.ShoeState.CardsDealt, static_cast<int>(t.ShoeState.ShoeCards.size()));
+    std::stable_partition(t.ShoeState.ShoeCards.begin() + t.ShoeState.CardsDealt, t.ShoeState.ShoeCards.end(),
+                          small);
+    ASSERT_TRUE(at.Deal());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return at.Deciding(); }, 60000)) << at.Describe();
     QMenu* pop = at.RightClick(at.OnCard(10 * user));
     ASSERT_NE(pop, nullptr);
     QAction* mark = PersonAtTable::Entry(*pop, QStringLiteral("mark"));
@@ -286,29 +303,42 @@ TEST_F(PartsFaultsRunTest, ARightClickNamesAMarkedCardAndAKeyCard) {
         const auto found = std::find(marks.begin(), marks.end(), c.mark);
         ASSERT_NE(found, marks.end()) << c.entry;
         const int position = static_cast<int>(found - marks.begin());
-        // The round's first card comes from the marked place of the shoe; whose hand it reaches
-        // depends on the players seated before the user. A round those cards end without a decision
-        // of the user's (a blackjack) starts one card earlier instead, which moves the marked card
-        // to another hand.
+        t.ShoeState.ShoeCards = shuffled;
+        t.CutCardOut = false;
+        // With the bet down, the deal's order is known: the deal starts where the marked place
+        // reaches the user's first card (his second when the place lies too near the top of the
+        // shoe for that), and every other card of the deal is a small one from outside the deal.
+        ASSERT_TRUE(at.Bet()) << c.entry;
+        const std::vector<DealStep> steps = test::NextDealPlan(at.Run().game).Steps;
+        const int count = static_cast<int>(steps.size());
         int slot = -1;
-        for (int earlier = 0; slot < 0; ++earlier) {
-            ASSERT_LT(earlier, 4) << c.entry << ": no round with the marked card waited for a decision";
-            if (position - earlier < 0) continue;
-            t.ShoeState.ShoeCards = shuffled;
-            t.ShoeState.CardsDealt = static_cast<std::int16_t>(position - earlier);
-            t.CutCardOut = false;
-            ASSERT_TRUE(at.Deal()) << c.entry;
-            if (!QTest::qWaitFor([&] { return at.Deciding(); }, 20000)) continue;
-            for (int k = 0; k < kCardSlots && slot < 0; ++k) {
-                if (t.HandCardValues[static_cast<std::size_t>(k)] > 0 &&
-                    t.HandCardShoePos[static_cast<std::size_t>(k)] == position)
-                    slot = k;
-            }
-            // With the winnings riding, the table may have dealt on by itself from later cards.
-            if (slot < 0) {
-                ASSERT_TRUE(at.StandToTheEnd()) << c.entry;
+        int start = 0;
+        for (int k = 0; k < count && slot < 0; ++k) {
+            if (steps[static_cast<std::size_t>(k)].Slot / 10 == user && k <= position) {
+                slot = steps[static_cast<std::size_t>(k)].Slot;
+                start = position - k;
             }
         }
+        ASSERT_GE(slot, 0) << c.entry;
+        std::vector<std::int16_t>& shoe = t.ShoeState.ShoeCards;
+        const int size = static_cast<int>(shoe.size());
+        ASSERT_LE(start + count, size) << c.entry;
+        std::vector<int> spares;
+        for (int place = 0; place < size; ++place)
+            if ((place < start || place >= start + count) && small(shoe[static_cast<std::size_t>(place)]))
+                spares.push_back(place);
+        for (int place = start; place < start + count; ++place) {
+            std::int16_t& card = shoe[static_cast<std::size_t>(place)];
+            if (place == position || small(card)) continue;
+            ASSERT_FALSE(spares.empty()) << c.entry;
+            std::swap(card, shoe[static_cast<std::size_t>(spares.back())]);
+            spares.pop_back();
+        }
+        t.ShoeState.CardsDealt = static_cast<std::int16_t>(start);
+        ASSERT_TRUE(at.Deal()) << c.entry;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return at.Deciding(); }, 60000))
+            << c.entry << ": " << at.Describe();
+        ASSERT_EQ(t.HandCardShoePos[static_cast<std::size_t>(slot)], position) << c.entry;
         // The dealt card wears its letter, M in green and K in blue, at its left edge below the
         // index (the face is scaled onto the table, so the letter's colour is blended at its edges).
         const QRect card = test::CardRect(at.Run().game, slot);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 #include "ExitDriver.h"
@@ -39,6 +40,13 @@ bool ClickFormatPicture(int number) {
     return true;
 }
 
+// The command returns once the dialog has closed and the table is rebuilt; the driver's timer may
+// not have looked since. It is given the time to see its last step, or to say which never came (the
+// checks after it tell).
+void Finish(const ExitDriver& driver) {
+    (void)QTest::qWaitFor([&] { return driver.Done() || !driver.Fault().empty(); }, ExitDriver::kStepMs);
+}
+
 using TableFormatRun = test::ProgramTest;
 
 // The table size the player picks is the one Table Format checks a picture against: at 1280x1024
@@ -59,6 +67,7 @@ TEST_F(TableFormatRun, TheSizeJustPickedDecidesWhichTablesAreTaken) {
             .Key("Esc", Qt::Key_Escape);
         driver.Start();
         size("1280x1024");
+        Finish(driver);
         EXPECT_EQ(driver.Fault(), "");
         EXPECT_TRUE(driver.Done());
     }
@@ -74,6 +83,7 @@ TEST_F(TableFormatRun, TheSizeJustPickedDecidesWhichTablesAreTaken) {
             .Until("Table Format closed", [] { return OpenFormatDialog() == nullptr; });
         driver.Start();
         size("1024x768");
+        Finish(driver);
         EXPECT_EQ(driver.Fault(), "");
         EXPECT_TRUE(driver.Done());
     }
@@ -94,6 +104,7 @@ TEST_F(TableFormatRun, ChoosingTheSameFormatAgainRebuildsTheTable) {
             .Until("Table Format closed", [] { return OpenFormatDialog() == nullptr; });
         driver.Start();
         emit run.table.Tools().ToolTriggered(QString::fromLatin1(menu), QString::fromLatin1(tool));
+        Finish(driver);
         EXPECT_EQ(driver.Fault(), "");
         EXPECT_TRUE(driver.Done());
     };
@@ -116,6 +127,7 @@ TEST_F(TableFormatRun, ARebuildLeavesTheTipWhileTippingIsAllowed) {
             .Until("Table Format closed", [] { return OpenFormatDialog() == nullptr; });
         driver.Start();
         emit run.table.Tools().ToolTriggered(QString::fromLatin1(menu), QString::fromLatin1(tool));
+        Finish(driver);
         EXPECT_EQ(driver.Fault(), "");
         EXPECT_TRUE(driver.Done());
     };
