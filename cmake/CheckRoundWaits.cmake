@@ -5,7 +5,8 @@
 # each file whole, without its comments and literals, and reports:
 # - a Delay, PausableWait or AnimationDelay of any waiter, called or named (&Waits::Delay), and any call through
 #   a member pointer (.* ->*), which can hide one;
-# - a question or notice of the host (RoundHost.h says of each "Asked through AskOn") called outside AskOn;
+# - a question or notice of the host (RoundHost.h says of each "Asked through AskOn") called outside AskOn,
+#   also through another name of the host (auto& host = c.Host);
 # - a wait taken as a function pointer, which leaves [[nodiscard]] behind;
 # - a wait whose answer is given to std::ignore, kept in a [[maybe_unused]] variable, kept in a variable that is
 #   never read or overwritten before it is read, tested by an if or while with an empty body or followed by the
@@ -407,7 +408,37 @@ if(NOT questions)
   message(FATAL_ERROR "RoundHost.h marks no question \"Asked through AskOn\"")
 endif()
 string(REPLACE ";" "|" question_names "${questions}")
-set(question_call "Host${space}(\\.|->)${space}(${question_names})${space}\\(")
+set(question_tail "${space}(\\.|->)${space}(${question_names})${space}\\(")
+
+# The names the host goes by in one file's text: Host (c.Host, m_c.Host...), a RoundHost reference or pointer
+# (a parameter, a member), and any name given to one of them (auto& host = c.Host, RoundHost* h = &c.Host,
+# [&host = c.Host]), also given on.
+function(host_names text out)
+  set(names "Host")
+  string(REGEX MATCHALL "(^|[^${word}])RoundHost${space}(const${space})?[&*]+${space}${identifier}" typed "${text}")
+  foreach(declaration IN LISTS typed)
+    string(REGEX REPLACE "^.*[^${word}](${identifier})$" "\\1" name "${declaration}")
+    list(APPEND names "${name}")
+  endforeach()
+  set(chain "(${identifier}${space}(\\.|->)${space})*")
+  while(TRUE)
+    string(REPLACE ";" "|" known "${names}")
+    string(REGEX MATCHALL "(^|[^${word}])${identifier}${space}[={(]${space}&?${space}${chain}(${known})${space}[]@,)}]"
+                          given "${text}")
+    set(added FALSE)
+    foreach(alias IN LISTS given)
+      string(REGEX REPLACE "^[^A-Za-z_]?(${identifier}).*$" "\\1" name "${alias}")
+      if(NOT name IN_LIST names)
+        list(APPEND names "${name}")
+        set(added TRUE)
+      endif()
+    endforeach()
+    if(NOT added)
+      break()
+    endif()
+  endwhile()
+  set(${out} "${names}" PARENT_SCOPE)
+endfunction()
 
 set(errors "")
 set(index 0)
@@ -425,7 +456,14 @@ foreach(file IN LISTS files)
     string(SUBSTRING "${rest}" ${at} -1 rest)
   endwhile()
 
-  # The host's questions, each inside the parentheses of an AskOn.
+  # The host's questions, each inside the parentheses of an AskOn, whatever name the host goes by.
+  host_names("${text}" hosts)
+  list(REMOVE_ITEM hosts "Host")
+  string(REPLACE ";" "|" hosts "${hosts}")
+  set(question_call "Host${question_tail}")
+  if(hosts)
+    set(question_call "(Host|(^|[^${word}])(${hosts}))${question_tail}")
+  endif()
   if(text MATCHES "${question_call}")
     set(asks "")
     set(done 0)
@@ -447,8 +485,12 @@ foreach(file IN LISTS files)
       if(NOT rest MATCHES "${question_call}")
         break()
       endif()
-      string(FIND "${rest}" "${CMAKE_MATCH_0}" at)
+      set(found "${CMAKE_MATCH_0}")
+      string(FIND "${rest}" "${found}" at)
       math(EXPR at "${done} + ${at}")
+      if(found MATCHES "^[^A-Za-z_]")
+        math(EXPR at "${at} + 1")  # the character before an alias's name
+      endif()
       math(EXPR done "${at} + 1")
       set(inside FALSE)
       foreach(range IN LISTS asks)

@@ -30,7 +30,7 @@ ChartsOpening PrepareChartsOpening(Game& game, Services& services, QWidget* pare
             if (selected == 0) {
                 services.Notices.ShowMessage(
                     QStringLiteral("Select one session, trip or user in the list using the "
-                                   "mouse before pressing the STATISTICS button."),
+                                   "mouse before pressing the GRAPHS button."),
                     parent);
                 return opening;
             }

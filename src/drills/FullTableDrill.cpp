@@ -34,8 +34,9 @@ DrillPolicy FullTablePolicy() {
     p.GaugeMaximum = 30;
     p.SubDrillFirst = 1;
     p.SubDrillLast = 11;
-    // Every run is kept, one stopped before any answer with rating 0.
+    // Every run with an answer is kept; one stopped before any has nothing to rate.
     p.AppendOnlyNearShoeEnd = false;
+    p.AppendOnlyScoredRuns = true;
     p.AccuracySuffix = "% ";
     p.ClockIncludesCountdown = false;
     p.RightAnswerPause = 0.4;

@@ -38,7 +38,7 @@ struct DrillEntry {
     const char* Text;
 };
 
-// Top to bottom; the index is the drill button's.
+// Top to bottom; the index is the drill button's. Each button of the screen has an Alt letter of its own.
 constexpr std::array<DrillEntry, 7> kDrills = {{
     {"&Flashcard Drills",
      "The Flashcard Drills are used to practice playing strategy. They can be used for Basic Strategy or "
@@ -55,10 +55,10 @@ constexpr std::array<DrillEntry, 7> kDrills = {{
      "time."},
     {"Chi&p Drills",
      "The Chip Drills are used by Tournament players to practice estimation of opponents' bankrolls."},
-    {"OV&Test",
+    {"O&VTest",
      "OVTest provides standard tests made up of combinations of drills to determine any weak spots and "
      "progress over time."},
-    {"OVShuffle Drills",
+    {"OV&Shuffle Drills",
      "The OVShuffle Drills train you to follow slugs of cards through the shuffle and cut."},
 }};
 // The column's order: Flashcard, Discard Tray, Counting, Full Table, Chip, OVShuffle, OVTest.
@@ -112,7 +112,7 @@ frmdrills::frmdrills(DrillsHost& host, QWidget* parent) : QDialog(parent), m_hos
     Charts = new QPushButton(QStringLiteral("C&harts"));
     Charts->setObjectName(QStringLiteral("cmdCharts"));
     Charts->setEnabled(static_cast<bool>(m_host.Scripts.Charts));
-    ExitProgram = new QPushButton(QStringLiteral("Exit Casino Ovanta"));
+    ExitProgram = new QPushButton(QStringLiteral("&Exit Casino Ovanta"));
     ExitProgram->setObjectName(QStringLiteral("Command2"));
     Exit =
         new QPushButton(m_host.DrillsOnly ? QStringLiteral("E&xit") : QStringLiteral("Exit back to &Game"));

@@ -58,7 +58,8 @@ class RoundHost {
     // A modal notice (the Log's write failure, a bonus, a missed dealer error, a save failure).
     // Asked through AskOn.
     virtual void ShowNotice(const std::string& text) = 0;
-    // The session figures the deal counted go into the player's file.
+    // The session figures the deal counted go into the player's file; a failed write shows a box.
+    // Asked through AskOn.
     virtual void SavePlayer() = 0;
     // The table window is minimised: the deal waits.
     virtual bool Minimised() = 0;
@@ -127,11 +128,12 @@ class RoundHost {
     virtual void PlaySoundEffect(std::int16_t effect) = 0;
     // The play-accuracy panel's look (its caption goes through the TableView).
     virtual void ColorAdvicePanel(AdvicePanel look) = 0;
-    // The checker's tallies into the player's record.
+    // The checker's tallies into the player's record; a failed write shows a box. Asked through AskOn.
     virtual void SaveDecisionTallies(const PlayCheckTallies& tallies) = 0;
-    // The error tables into errs.dat.
+    // The error tables into errs.dat; a failed write shows a box. Asked through AskOn.
     virtual void WriteErrorTables(const ErrorTablesRecord& tables) = 0;
-    // The play-correction tip was shown: saved once per player.
+    // The play-correction tip was shown: saved once per player; a failed write shows a box.
+    // Asked through AskOn.
     virtual void SaveCorrectionTipShown() = 0;
 };
 

@@ -23,7 +23,7 @@ const std::vector<Picture>& Pictures() {
          "Click here for a seven seat table with the dealer at the right. You sit at seats one and two."},
         {8, 4,
          "Click here for one on one play against the dealer. This format is only supported on 800x600 or "
-         "higher screen resolution.."},
+         "higher screen resolution."},
         {6, 4, "Click here to play Multi-Action Blackjack. You can play up to three hands."},
         {7, 4, "Click here to play in a Tournament. Tournament play is quite different."},
     };

@@ -59,7 +59,7 @@ FormatChoice CheckTableFormat(int picture, int tableWidth, bool fullColor) {
                 "table size is set to 800x600 or higher. (See OPTIONS - TABLE SIZE on the main menu or click "
                 "on Help.)"};
     if (!ultraReal && tableWidth > 1024)
-        return {false, "Only Ultra-Real modes are valid at 1280x1024 resolution.)"};
+        return {false, "Only Ultra-Real modes are valid at 1280x1024 resolution."};
     if (ultraReal && !fullColor)
         return {false,
                 "The Ultra-Real modes require that your Windows video driver be set to at least 16bit color "

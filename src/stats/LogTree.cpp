@@ -118,6 +118,11 @@ std::vector<LogTreeKey> NormalizeSelection(const std::vector<LogTreeKey>& select
     return kept;
 }
 
+std::string SelectNodesMessage(const std::string& button) {
+    return "Select one or more sessions, trips or users in the list using the mouse before pressing the " +
+           button + " button.";
+}
+
 LogDeletePlan PlanDeleteAll() {
     LogDeletePlan plan;
     plan.Question = LogDeletePlan::Ask::DeleteAll;
@@ -132,7 +137,7 @@ LogDeletePlan PlanDelete(const std::vector<LogTreeKey>& selected, const std::str
     const std::vector<LogTreeKey> keys = NormalizeSelection(selected);
     if (keys.empty()) {
         LogDeletePlan plan;
-        plan.Text = kSelectNodesMessage;
+        plan.Text = SelectNodesMessage("DELETE");
         return plan;
     }
     if (keys.front().Which == LogTreeKey::Level::Root) return PlanDeleteAll();

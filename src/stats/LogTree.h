@@ -92,9 +92,9 @@ struct LogPosition {
     std::int32_t Session = 0;
 };
 
-inline constexpr const char* kSelectNodesMessage =
-    "Select one or more sessions, trips or users in the list using the mouse before pressing the "
-    "STATISTICS button.";
+// What a button that needs a selection says when nothing is selected; `button` is its name
+// ("DELETE", "STATISTICS", "SPREADSHEET").
+std::string SelectNodesMessage(const std::string& button);
 
 // What a press of Delete does.
 struct LogDeletePlan {

@@ -329,7 +329,7 @@ bool frmlogs::RunDelete(const LogDeletePlan& plan) {
 void frmlogs::Statistics() {
     const std::optional<LogSelectionScope> scope = ScopeOfSelection(Selection());
     if (!scope) {
-        m_services.Notices.ShowMessage(Text(kSelectNodesMessage), this);
+        m_services.Notices.ShowMessage(Text(SelectNodesMessage("STATISTICS")), this);
         return;
     }
     // One statistics window at a time: the table's goes first.
@@ -368,7 +368,7 @@ void frmlogs::Graphs() {
 void frmlogs::Spreadsheet() {
     const std::optional<LogSelectionScope> scope = ScopeOfSelection(Selection());
     if (!scope) {
-        m_services.Notices.ShowMessage(Text(kSelectNodesMessage), this);
+        m_services.Notices.ShowMessage(Text(SelectNodesMessage("SPREADSHEET")), this);
         return;
     }
     PlayerRecord& p = m_game.Player();

@@ -94,7 +94,7 @@ void frmsystems::BuildControls() {
 
     layout->addWidget(
         Panel(QStringLiteral("pnlsys(0)"),
-              QStringLiteral("Strategies are organized by author. Click on the desired strategy. for "
+              QStringLiteral("Strategies are organized by author. Click on the desired strategy for "
                              "this player. You can click on DISPLAY TABLES to show the details of "
                              "the strategy."),
               this),

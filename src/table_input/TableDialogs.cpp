@@ -284,7 +284,7 @@ frmmarkers::frmmarkers(MarkerBook& book, const PlayerRecord& player, TableDialog
                          "Markers are in the amount set in the STARTING MONEY box on the ENVIRONMENT "
                          "OPTIONS menu."),
           this, TwipRect(570, 435, 5085, 1380));
-    Panel(QStringLiteral("Panel3D2"), QStringLiteral(" Oustanding Markers"), this,
+    Panel(QStringLiteral("Panel3D2"), QStringLiteral(" Outstanding Markers"), this,
           TwipRect(1065, 1920, 2235, 390));
     m_outstanding = Panel(QStringLiteral("outstanding"), {}, this, TwipRect(3105, 1920, 1815, 390));
     Panel(QStringLiteral("Panel3D1"), QStringLiteral(" Chips on Table"), this,

@@ -73,7 +73,7 @@ TEST_F(TableFormatRun, TheSizeJustPickedDecidesWhichTablesAreTaken) {
     }
     ASSERT_GT(run.services.Messages.ShownBoxes().size(), boxesBefore);
     EXPECT_EQ(run.services.Messages.ShownBoxes().back().text.toStdString(),
-              "Only Ultra-Real modes are valid at 1280x1024 resolution.)");
+              "Only Ultra-Real modes are valid at 1280x1024 resolution.");
     EXPECT_EQ(player.SizeClass, 3);
     EXPECT_TRUE(GetOption(player, Opt::UltraReal));
     {

@@ -206,8 +206,9 @@ TEST_P(SharedSeatKeyRun, ActsOnTheEarlierSeat) {
     ASSERT_GT(second, 0) << "the table gives the user one seat";
     const Money min = t.TableMinimum;
     if (c.Clears) {
-        ASSERT_TRUE(j.BetByMouse(0));
+        // The seat bet on last by mouse is the betting seat: the first.
         ASSERT_TRUE(j.BetByMouse(1));
+        ASSERT_TRUE(j.BetByMouse(0));
     }
     const Money firstBet = t.Bets(2, first);
     const Money secondBet = t.Bets(2, second);

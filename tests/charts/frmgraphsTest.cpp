@@ -483,7 +483,7 @@ TEST_F(ChartsWindow, OpenersFromTheTableAndTheLogWindow) {
     services.Charts(nullptr, log);
     EXPECT_EQ(Texts().back(),
               "Select one session, trip or user in the list using the mouse before pressing the "
-              "STATISTICS button.");
+              "GRAPHS button.");
     log.SelectedNodes = {{LogRowCondition::Kind::User, kPlayer}, {LogRowCondition::Kind::Trip, 0, 1}};
     services.Charts(nullptr, log);
     EXPECT_EQ(Texts().back(), "You can only select one trip, user or session or all logs when using graphs.");

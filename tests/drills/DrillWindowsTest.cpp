@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLCDNumber>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "DrillRunSupport.h"
 #include "DrillTestHost.h"
@@ -100,6 +102,28 @@ TEST(frmdrillsWindow, DrillsOnlyHidesTheProgramExitAndRenamesExit) {
         EXPECT_TRUE(window.DrillButtons[2]->isEnabled());
         EXPECT_TRUE(window.DrillButtons[3]->isEnabled());
         if (!drillsOnly) test::SaveScreenshot(window, "drills/frmdrills");
+    }
+}
+
+// Alt with a letter presses one button: no two buttons of the screen share a letter, and each has one.
+TEST(frmdrillsWindow, EveryButtonHasAnAltLetterOfItsOwn) {
+    for (bool drillsOnly : {false, true}) {
+        SCOPED_TRACE(drillsOnly);
+        Host h;
+        h.H.DrillsOnly = drillsOnly;
+        frmdrills window(h.H);
+        std::map<QString, QString> owners;
+        for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+            const QKeySequence letter = QKeySequence::mnemonic(button->text());
+            if (letter.isEmpty()) {
+                ADD_FAILURE() << "no letter: " << button->text().toStdString();
+                continue;
+            }
+            const auto [owner, added] = owners.emplace(letter.toString(), button->text());
+            EXPECT_TRUE(added) << "one letter: " << button->text().toStdString() << " and "
+                               << owner->second.toStdString();
+        }
+        EXPECT_EQ(owners.size(), 11u);
     }
 }
 

@@ -166,8 +166,8 @@ TEST(frmfullWindow, BothTableDrillsShowTheNicknames) {
     }
 }
 
-// A run launched and stopped before any answer is kept all the same, rated 0 with no accuracy.
-TEST(frmfullWindow, ARunStoppedAtOnceIsKeptRatedZero) {
+// A run launched and stopped before any answer has nothing to rate: it is neither rated nor kept.
+TEST(frmfullWindow, ARunStoppedBeforeAnyAnswerIsNotKept) {
     Host h;
     FromDrillsScreen(h, [&](frmfull& w) {
         w.Drills.at(kFullRunningCount)->setChecked(true);
@@ -177,13 +177,12 @@ TEST(frmfullWindow, ARunStoppedAtOnceIsKeptRatedZero) {
         w.Start->click();  // "&Stop"
         ASSERT_FALSE(w.Drill().Frame().Running);
         EXPECT_TRUE(w.Results->isVisible());
-        EXPECT_TRUE(w.Drill().Frame().Results().Appended);
-        EXPECT_EQ(w.ResultsText->text(), QStringLiteral("Run rated and kept in your drill statistics."));
+        EXPECT_EQ(w.Drill().Frame().Results().Rounds, 0);
+        EXPECT_FALSE(w.Drill().Frame().Results().Appended);
+        EXPECT_EQ(w.ResultsText->text().toStdString(), "");
         DrillStatsRecord stats;
         ReadDrillStats(h.Data.Path(), 2, DrillKind::FullTable, stats);
-        EXPECT_EQ(stats.NextSlot[kFullRunningCount], 1);
-        EXPECT_EQ(stats.AccuracyPercent[kFullRunningCount][0], 0);
-        EXPECT_EQ(stats.RunRating[kFullRunningCount][0], 0);
+        EXPECT_EQ(stats.NextSlot[kFullRunningCount], 0);
     });
 }
 

@@ -161,7 +161,7 @@ TEST(TableFormatChoiceTest, EachPictureAtEachTableWidthAndColourDepth) {
                 if (e.ultra && width < 800)
                     refusal = "Ultra-Real modes are not valid";
                 else if (!e.ultra && width > 1024)
-                    refusal = "Only Ultra-Real modes are valid at 1280x1024 resolution.)";
+                    refusal = "Only Ultra-Real modes are valid at 1280x1024 resolution.";
                 else if (e.ultra && !fullColor)
                     refusal = "The Ultra-Real modes require";
                 else if (e.picture == 8 && width < 800)

@@ -93,7 +93,7 @@ TEST(SetupPagesTest, TableFormatPicturesAndTheirRefusals) {
     } cases[] = {
         {9, 640, true, false, "Ultra-Real modes are not valid", -1},
         {10, 800, false, false, "The Ultra-Real modes require", -1},
-        {0, 1280, true, false, "Only Ultra-Real modes are valid at 1280x1024 resolution.)", -1},
+        {0, 1280, true, false, "Only Ultra-Real modes are valid at 1280x1024 resolution.", -1},
         {8, 1280, true, false, "Only Ultra-Real modes", -1},
         {8, 640, true, false, "Head-On mode is not valid", -1},
         {9, 1280, true, true, "", 0},

@@ -109,7 +109,11 @@ TEST(LogTree, DeletePlans) {
         bool NewSession;
     };
     const Case cases[] = {
-        {{}, LogDeletePlan::Ask::NothingSelected, kSelectNodesMessage, false},
+        {{},
+         LogDeletePlan::Ask::NothingSelected,
+         "Select one or more sessions, trips or users in the list using the mouse before pressing the DELETE "
+         "button.",
+         false},
         {{LogTreeKey::Root()},
          LogDeletePlan::Ask::DeleteAll,
          "Are you sure you want to delete all of the logs?",

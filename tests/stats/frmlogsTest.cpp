@@ -202,10 +202,17 @@ TEST_F(LogMaintenance, DeleteAllAsksWithNoPreselected) {
 
 TEST_F(LogMaintenance, NothingSelectedGivesTheMessageAndChangesNothing) {
     frmlogs w(game, services, state, nullptr);
-    w.Delete();
-    EXPECT_EQ(LastBoxText().toStdString(), kSelectNodesMessage);
-    w.Statistics();
-    EXPECT_EQ(LastBoxText().toStdString(), kSelectNodesMessage);
+    // The message names the button pressed.
+    const std::pair<void (frmlogs::*)(), const char*> presses[] = {{&frmlogs::Delete, "DELETE"},
+                                                                   {&frmlogs::Statistics, "STATISTICS"},
+                                                                   {&frmlogs::Spreadsheet, "SPREADSHEET"}};
+    for (const auto& [press, button] : presses) {
+        (w.*press)();
+        EXPECT_EQ(LastBoxText(),
+                  QStringLiteral("Select one or more sessions, trips or users in the list using the "
+                                 "mouse before pressing the %1 button.")
+                      .arg(QLatin1String(button)));
+    }
     EXPECT_EQ(Hands(), 5);
     EXPECT_FALSE(state.CompactPending);
 }
