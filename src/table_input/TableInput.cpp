@@ -535,17 +535,6 @@ void TableInput::DropOrReturn(int saved, double x, double y) {
         RedrawHand(target.Hand);
     }
     RedrawBankroll(-1);
-    // Chips carried to one of the user's seats make it the betting seat: the keys that bet or clear
-    // the bets then act where the person bet by mouse.
-    if ((target.What == DropTarget::Kind::MainBet || target.What == DropTarget::Kind::Tip) &&
-        t.HumanPlayers < 2 && !t.HandInProgress) {
-        RenewBettingSeat();
-        const std::int16_t spots[] = {t.UserSpots.First, t.UserSpots.Second, t.UserSpots.Third};
-        for (int seat = 1; seat <= 3; ++seat) {
-            const int spot = spots[seat - 1];
-            if (spot > 0 && spot / 6 == target.Hand / 6 && seat != m_bettingSeat) ChooseBettingSeat(seat);
-        }
-    }
     ArmStepTimer();
 }
 

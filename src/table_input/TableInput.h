@@ -125,10 +125,6 @@ class TableInput : public QObject, public TableInputSink {
     // A key the open bet box does not take: it says so, and the amount stays as typed.
     void RefuseBetBoxKey();
     int BettingHand() const;
-    // The betting seat back to the first when a hand is under way or a round ended since it was chosen.
-    void RenewBettingSeat();
-    // The keyboard's bets go to the user's seat 1..3 (a seat key, or chips carried to the seat).
-    void ChooseBettingSeat(int seat);
     void ReturnSeatBets(int firstHand);
     void PlaceMainBet(int hand, Money amount);
 

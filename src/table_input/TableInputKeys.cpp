@@ -147,7 +147,11 @@ void TableInput::KeyPress(int c) {
     TableModel& t = m_game.Table;
     const PlayerRecord& p = m_game.Player();
     const OptionFlags options = Options();
-    RenewBettingSeat();
+    // The seat keys choose for one round: a hand under way or a round ended since brings the
+    // keyboard's bets back to the first seat.
+    const long roundsEnded = m_play != nullptr ? m_play->RoundsEnded() : 0;
+    if ((t.HandInProgress && !t.InsuranceOfferOpen) || roundsEnded != m_bettingSeatRound) m_bettingSeat = 1;
+    m_bettingSeatRound = roundsEnded;
     KeyPressState s;
     s.InputBlocked = InputBlocked();
     s.GameStarted = t.GameStarted;
@@ -210,9 +214,16 @@ void TableInput::KeyPress(int c) {
                 break;
             case KeyStep::FirstSeat:
             case KeyStep::SecondSeat:
-            case KeyStep::ThirdSeat:
-                ChooseBettingSeat(step == KeyStep::FirstSeat ? 1 : step == KeyStep::SecondSeat ? 2 : 3);
+            case KeyStep::ThirdSeat: {
+                const int seat = step == KeyStep::FirstSeat ? 1 : step == KeyStep::SecondSeat ? 2 : 3;
+                const std::int16_t spots[] = {t.UserSpots.First, t.UserSpots.Second, t.UserSpots.Third};
+                const int spot = spots[seat - 1];
+                if (spot <= 0) break;
+                m_bettingSeat = seat;
+                t.SetCurrentHand(spot);
+                m_table.View().ShowTurnMarker(spot * 10);
                 break;
+            }
             case KeyStep::OpenBetBox:
                 m_table.StepTimer().stop();
                 OpenBetBox(false);
@@ -304,25 +315,6 @@ void TableInput::PassKey() {
         }
     }
     t.DragState = DragStates::Answered;
-}
-
-void TableInput::RenewBettingSeat() {
-    // The seat keys choose for one round: a hand under way or a round ended since brings the
-    // keyboard's bets back to the first seat.
-    const TableModel& t = m_game.Table;
-    const long roundsEnded = m_play != nullptr ? m_play->RoundsEnded() : 0;
-    if ((t.HandInProgress && !t.InsuranceOfferOpen) || roundsEnded != m_bettingSeatRound) m_bettingSeat = 1;
-    m_bettingSeatRound = roundsEnded;
-}
-
-void TableInput::ChooseBettingSeat(int seat) {
-    TableModel& t = m_game.Table;
-    const std::int16_t spots[] = {t.UserSpots.First, t.UserSpots.Second, t.UserSpots.Third};
-    const int spot = spots[std::clamp(seat, 1, 3) - 1];
-    if (spot <= 0) return;
-    m_bettingSeat = seat;
-    t.SetCurrentHand(spot);
-    m_table.View().ShowTurnMarker(spot * 10);
 }
 
 int TableInput::BettingHand() const {

@@ -102,8 +102,6 @@ struct Row {
     TableAction Action;
     // Why the row is off for now (its name then starts with DISABLED_); empty: it runs.
     const char* Disabled = "";
-    // The user's circle a bet goes to by mouse where the row bets first (0 the first seat, 1 the second).
-    int Spot = 0;
 };
 
 std::string Money2(Money m) {
@@ -276,15 +274,13 @@ std::string PlayRow(Journey& j, const Row& row) {
         case TableAction::ClearBets: {
             if (!j.UntilBet()) return fault("no betting phase");
             const Money bankroll = t.Bankroll;
-            const int hand = row.Spot == 0 ? user : t.UserSpots.Second;
-            if (hand <= 0) return fault("no such circle");
-            if (!j.BetByMouse(row.Spot)) return fault("no bet");
+            if (!j.BetByMouse()) return fault("no bet");
             const Money before = j.MoneyOfUser();
             if (!j.Do(TableAction::ClearBets, way)) return fault("no way to clear the bets");
             if (!j.Until([&] { return t.Bankroll == bankroll && j.Quiet(); }, 5000, "bets back"))
                 return fault("");
             j.Settle(200);
-            if (t.Bets(2, hand) != Money()) return fault("the bet stayed");
+            if (t.Bets(2, user) != Money()) return fault("the bet stayed");
             if (j.MoneyOfUser() != before) return fault("clearing did not conserve money");
             return j.TableShowsModel();
         }
@@ -431,8 +427,6 @@ const Row kRows[] = {
     {"on Ultra-Real, F4 rebets and deals", F::UltraReal, W::Key, A::Rebet},
     {"on Ultra-Real, the bet carried home clears it", F::UltraReal, W::ChipDrag, A::ClearBets},
     {"on Ultra-Real, 0 clears the bets", F::UltraReal, W::Key, A::ClearBets},
-    {"on Ultra-Real, 0 clears the bet carried to the second circle", F::UltraReal, W::Key, A::ClearBets, "",
-     1},
     {"at the top table, H hits", F::DealerAtTop, W::Key, A::Hit},
     {"at the top table, the Hit button hits", F::DealerAtTop, W::TableButton, A::Hit,
      "the table's own Hit button is not shown for a new player"},

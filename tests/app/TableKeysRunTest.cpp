@@ -206,9 +206,8 @@ TEST_P(SharedSeatKeyRun, ActsOnTheEarlierSeat) {
     ASSERT_GT(second, 0) << "the table gives the user one seat";
     const Money min = t.TableMinimum;
     if (c.Clears) {
-        // The seat bet on last by mouse is the betting seat: the first.
-        ASSERT_TRUE(j.BetByMouse(1));
         ASSERT_TRUE(j.BetByMouse(0));
+        ASSERT_TRUE(j.BetByMouse(1));
     }
     const Money firstBet = t.Bets(2, first);
     const Money secondBet = t.Bets(2, second);
