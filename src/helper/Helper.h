@@ -106,8 +106,9 @@ class Helper : public QObject {
     void MoveOnScreen(int x, int y);
     // The figure belongs to the modal dialog in front, so that the dialog does not block her.
     void FollowModal();
-    // The screen's introduction spoken; it counts as heard once said where the user sees her.
-    void SpeakIntroduction(const IntroductionPlan& plan);
+    // The screen's introduction spoken about `about` (none: no window of its own); it counts as heard
+    // once said where the user sees her.
+    void SpeakIntroduction(const IntroductionPlan& plan, QWidget* about);
     // The one speech engine, made on first use when the system has one.
     QTextToSpeech* Speech();
 
@@ -119,6 +120,8 @@ class Helper : public QObject {
     QPointer<QTextToSpeech> m_speech;
     bool m_speechTried = false;
     QPointer<QWidget> m_lastWindow;
+    // The window her words now are about: they stop when it goes.
+    QPointer<QWidget> m_wordsAbout;
     bool m_clearPending = false;
     bool m_balloonPending = false;
     // An introduction waiting for its dialog to show: that dialog, or (none yet) the next to show.
