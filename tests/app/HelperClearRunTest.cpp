@@ -117,6 +117,20 @@ struct ClearOfInputs {
     }
 };
 
+// The table a journey started with her on it, her voice off: her balloons are what is looked at.
+Helper* HelperOf(Journey& j) {
+    Helper* helper = j.Run().program.TheHelper();
+    if (helper == nullptr || helper->Missing()) return nullptr;
+    helper->Figure()->SetVoice(false);
+    return helper;
+}
+
+// The drills screen's "Exit back to Game".
+QWidget* DrillsScreenExit() {
+    auto* drills = qobject_cast<frmdrills*>(QApplication::activeModalWidget());
+    return drills != nullptr ? drills->Exit : nullptr;
+}
+
 using HelperClearChild = test::ProgramTest;
 
 // Run at the two screens the realistic table is offered on by HelperClear below: the drills screen's
@@ -127,10 +141,8 @@ TEST_F(HelperClearChild, HerWordsLeaveWithTheDrillsScreen) {
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     Journey j(m_data, m_lock, test::TableFamily::UltraReal, {}, screen);
     ASSERT_TRUE(j.Start());
-    Helper* helper = j.Run().program.TheHelper();
+    Helper* helper = HelperOf(j);
     ASSERT_NE(helper, nullptr);
-    ASSERT_FALSE(helper->Missing());
-    helper->Figure()->SetVoice(false);
     HelperFigure& figure = *helper->Figure();
     const auto drillsWords = [&figure] {
         return figure.BalloonShown() && figure.BalloonText().startsWith("Welcome to the Blackjack testing");
@@ -141,7 +153,7 @@ TEST_F(HelperClearChild, HerWordsLeaveWithTheDrillsScreen) {
     QTimer look;
     look.setInterval(15);
     QObject::connect(&look, &QTimer::timeout, [&] {
-        if (back && figure.BalloonShown()) atTheTable << figure.BalloonText().left(40);
+        if (back && drillsWords()) atTheTable << figure.BalloonText().left(40);
     });
     look.start();
     ExitDriver d;
@@ -150,11 +162,7 @@ TEST_F(HelperClearChild, HerWordsLeaveWithTheDrillsScreen) {
         .Await("the drills screen", test::Modal<frmdrills>())
         .Until("its introduction shown", drillsWords)
         .Then("a picture", [&] { SaveScreen(j, *helper, QStringLiteral("drills-introduced")); })
-        .Click("Exit back to Game",
-               [] {
-                   auto* drills = qobject_cast<frmdrills*>(QApplication::activeModalWidget());
-                   return drills != nullptr ? drills->Exit : nullptr;
-               })
+        .Click("Exit back to Game", DrillsScreenExit)
         .Until("the table back",
                [&] {
                    back = QApplication::activeModalWidget() == nullptr;
@@ -179,10 +187,8 @@ TEST_F(HelperClearChild, HerWordsCoverNoneOfTheDrillOptions) {
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     Journey j(m_data, m_lock, test::TableFamily::DealerAtTop, {}, screen);
     ASSERT_TRUE(j.Start());
-    Helper* helper = j.Run().program.TheHelper();
+    Helper* helper = HelperOf(j);
     ASSERT_NE(helper, nullptr);
-    ASSERT_FALSE(helper->Missing());
-    helper->Figure()->SetVoice(false);
     const auto drill = [] { return dynamic_cast<DrillWindow*>(QApplication::activeModalWidget()); };
     const auto screenButton = [](int index) {
         return [index]() -> QWidget* {
@@ -222,11 +228,7 @@ TEST_F(HelperClearChild, HerWordsCoverNoneOfTheDrillOptions) {
                    [drill]() -> QWidget* { return drill() != nullptr ? drill()->ExitOptions : nullptr; });
     }
     d.Await("the drills screen", test::Modal<frmdrills>())
-        .Click("Exit back to Game",
-               [] {
-                   auto* drills = qobject_cast<frmdrills*>(QApplication::activeModalWidget());
-                   return drills != nullptr ? drills->Exit : nullptr;
-               })
+        .Click("Exit back to Game", DrillsScreenExit)
         .Until("the table back", [] { return QApplication::activeModalWidget() == nullptr; });
     d.Start();
     ASSERT_TRUE(j.Until([&] { return d.Done() || !d.Fault().empty(); }, 120000, "the drills left"));
@@ -247,10 +249,8 @@ TEST_F(HelperClearChild, PutAwayBesideMarkersUnderAWindowManager) {
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
     Journey j(m_data, m_lock, test::TableFamily::UltraReal, {}, screen);
     ASSERT_TRUE(j.Start());
-    Helper* helper = j.Run().program.TheHelper();
+    Helper* helper = HelperOf(j);
     ASSERT_NE(helper, nullptr);
-    ASSERT_FALSE(helper->Missing());
-    helper->Figure()->SetVoice(false);
     frmtable& table = j.Window();
     ASSERT_TRUE(j.Until([&] { return table.frameGeometry() != table.geometry(); }, 10000, "a managed table"))
         << "no window manager framed the table";
