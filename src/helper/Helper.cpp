@@ -47,6 +47,11 @@ bool Helper::eventFilter(QObject* watched, QEvent* event) {
     // Every widget's moves pass here: only top-level dialogs count, checked cheapest first.
     if (!watched->isWidgetType()) return false;
     auto* widget = static_cast<QWidget*>(watched);
+    // Her words go with the window they were about: not read on over the table it gave back.
+    if (type == QEvent::Hide && widget == m_wordsAbout && widget->isWindow()) {
+        m_wordsAbout = nullptr;
+        if (m_figure) m_figure->Stop();
+    }
     if (!widget->isWindow()) {
         if (type != QEvent::Show || !m_figure) return false;
         auto* page = qobject_cast<QDialog*>(widget->window());
@@ -112,7 +117,7 @@ bool Helper::eventFilter(QObject* watched, QEvent* event) {
                 !m_figure)
                 return;
             m_pending.Waiting = false;
-            SpeakIntroduction(m_pending.Plan);
+            SpeakIntroduction(m_pending.Plan, guarded);
         });
     }
     return false;
@@ -261,19 +266,26 @@ void Helper::IntroduceScreen(QWidget* window, int id) {
         m_pending.Window = dialog ? top : nullptr;
         m_pending.Waiting = true;
         if (!dialog) {
-            QTimer::singleShot(0, this, [this, serial = ++m_pendingSerial] {
+            QTimer::singleShot(0, this, [this, serial = ++m_pendingSerial, about = QPointer<QWidget>(top)] {
                 // No dialog came up: the window she was placed beside is the one introduced.
                 if (!m_pending.Waiting || m_pending.Window != nullptr || serial != m_pendingSerial) return;
                 m_pending.Waiting = false;
-                if (m_figure) SpeakIntroduction(m_pending.Plan);
+                if (m_figure && about) SpeakIntroduction(m_pending.Plan, about);
             });
         }
         return;
     }
-    SpeakIntroduction(plan);
+    // Introduced through no window of its own (User Setup's pages): the one in front.
+    SpeakIntroduction(plan, top != nullptr ? top : QApplication::activeModalWidget());
 }
 
-void Helper::SpeakIntroduction(const IntroductionPlan& plan) {
+void Helper::SpeakIntroduction(const IntroductionPlan& plan, QWidget* about) {
+    m_wordsAbout = about;
+    const QPointer<QWidget> window(about);
+    // The window may go during her waits: what she would say next goes with it.
+    const auto windowGone = [this, window, had = about != nullptr] {
+        return !m_figure || (had && (!window || !window->isVisible()));
+    };
     // Heard once she has said it where the user sees it: words dropped off the screen come back.
     const auto heard = [this, screen = plan.Screen] {
         std::int16_t& shown = m_player.IntroShown[static_cast<std::size_t>(screen)];
@@ -283,13 +295,13 @@ void Helper::SpeakIntroduction(const IntroductionPlan& plan) {
     };
     if (plan.Greet) {
         m_waits.Delay(0.1);
-        if (!m_figure) return;
+        if (windowGone()) return;
         m_figure->Play(QStringLiteral("Greet"));
         m_figure->Speak(QStringLiteral("Hello ") + QString::fromStdString(m_player.PlayerName.Trimmed()),
                         true, heard);
         m_figure->Play(QStringLiteral("RestPose"));
         m_waits.Delay(0.5);
-        if (!m_figure) return;
+        if (windowGone()) return;
     }
     for (const std::string& text : IntroductionTexts(plan.Screen))
         m_figure->Speak(QString::fromStdString(text), true, heard);
@@ -334,17 +346,19 @@ bool Helper::GreetBeside(QWidget& window, bool firstUse) {
         if (m_figure->BalloonShown()) m_figure->PlaceBalloon();
     }
     if (!firstUse) return false;
+    m_wordsAbout = &window;
+    const auto windowGone = [this, &alive] { return !m_figure || !alive || !alive->isVisible(); };
     m_figure->Speak(
         QStringLiteral("Welcome to the world of OV Blackjack. My name is Mira, and I will guide you "
                        "through the use of OV."));
     m_waits.Delay(1);
-    if (!m_figure) return true;
+    if (windowGone()) return true;
     m_figure->Speak(
         QStringLiteral("I will only speak the first time you enter each screen. If you need me to "
                        "repeat anything, right-click on me and select Explain."));
     m_figure->Play(QStringLiteral("GestureLeft"));
     m_waits.Delay(2);
-    if (!m_figure) return true;
+    if (windowGone()) return true;
     m_figure->Speak(
         QStringLiteral("This is the Player screen. Like most screens, you will see a question mark in "
                        "the lower right corner. Click on it for Help. The blue balloon next to it "

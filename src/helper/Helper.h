@@ -109,8 +109,9 @@ class Helper : public QObject {
     void MoveOnScreen(int x, int y);
     // The figure belongs to the modal dialog in front, so that the dialog does not block her.
     void FollowModal();
-    // The screen's introduction spoken; it counts as heard once said where the user sees her.
-    void SpeakIntroduction(const IntroductionPlan& plan);
+    // The screen's introduction spoken about `about` (none: no window of its own); it counts as heard
+    // once said where the user sees her.
+    void SpeakIntroduction(const IntroductionPlan& plan, QWidget* about);
 
     PlayerRecord& m_player;
     Waits& m_waits;
@@ -120,6 +121,8 @@ class Helper : public QObject {
     std::unique_ptr<SpeechVoice> m_speech;
     std::unique_ptr<HelperFigure> m_figure;
     QPointer<QWidget> m_lastWindow;
+    // The window her words now are about: they stop when it goes.
+    QPointer<QWidget> m_wordsAbout;
     bool m_clearPending = false;
     bool m_balloonPending = false;
     // An introduction waiting for its dialog to show: that dialog, or (none yet) the next to show.

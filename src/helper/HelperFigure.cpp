@@ -3,8 +3,11 @@
 #include <qpa/qplatformnativeinterface.h>
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QBitmap>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QLabel>
@@ -72,9 +75,11 @@ const QStringList& HelperFigure::Gestures() {
 }
 
 HelperFigure::HelperFigure(QWidget* parent)
-    // Mouse only (her menu): the keys stay with the window a person plays in.
-    : QWidget(parent,
-              Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+    // Mouse only (her menu): the keys stay with the window a person plays in. Placed by us alone: a
+    // window manager keeps the windows it manages on the screen, and stood her over the table's
+    // controls where she was sent off it.
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint),
       m_balloon(new HelperBalloon(this)) {
     setAttribute(Qt::WA_TranslucentBackground, SeeThroughWindowsShow());
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -230,19 +235,29 @@ std::vector<HelperBox> DialogControlBoxes() {
     return boxes;
 }
 
+std::vector<HelperBox> InputBoxesOf(const QWidget& window) {
+    std::vector<HelperBox> boxes;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisible() || (qobject_cast<const QAbstractButton*>(control) == nullptr &&
+                                      qobject_cast<const QLineEdit*>(control) == nullptr &&
+                                      qobject_cast<const QAbstractItemView*>(control) == nullptr &&
+                                      qobject_cast<const QTabBar*>(control) == nullptr &&
+                                      qobject_cast<const QAbstractSlider*>(control) == nullptr &&
+                                      qobject_cast<const QAbstractSpinBox*>(control) == nullptr &&
+                                      qobject_cast<const QComboBox*>(control) == nullptr))
+            continue;
+        const QPoint at = control->mapToGlobal(QPoint(0, 0));
+        boxes.push_back({at.x(), at.y(), control->width(), control->height()});
+    }
+    return boxes;
+}
+
 std::vector<HelperBox> DialogInputBoxes() {
     std::vector<HelperBox> boxes;
     for (const QWidget* w : QApplication::topLevelWidgets()) {
         if (!w->isVisible() || w->isMinimized() || qobject_cast<const QDialog*>(w) == nullptr) continue;
-        for (const QWidget* control : w->findChildren<QWidget*>()) {
-            if (!control->isVisible() || (qobject_cast<const QAbstractButton*>(control) == nullptr &&
-                                          qobject_cast<const QLineEdit*>(control) == nullptr &&
-                                          qobject_cast<const QAbstractItemView*>(control) == nullptr &&
-                                          qobject_cast<const QTabBar*>(control) == nullptr))
-                continue;
-            const QPoint at = control->mapToGlobal(QPoint(0, 0));
-            boxes.push_back({at.x(), at.y(), control->width(), control->height()});
-        }
+        const std::vector<HelperBox> inputs = InputBoxesOf(*w);
+        boxes.insert(boxes.end(), inputs.begin(), inputs.end());
     }
     return boxes;
 }

@@ -22,8 +22,9 @@ class HelperBalloon;
 // Where a click reaches the dialogs on the screen: the screen boxes of their visible, enabled
 // widgets that hold no other widget, and of their title bars.
 std::vector<HelperBox> DialogControlBoxes();
-// The screen boxes of the dialogs' shown buttons, tabs, text boxes, lists and trees: what her words
-// never cover.
+// The screen boxes of the shown buttons, tabs, bars, spin and combo boxes, text boxes, lists and trees
+// of `window`, and of every dialog on the screen: what she and her words never cover.
+std::vector<HelperBox> InputBoxesOf(const QWidget& window);
 std::vector<HelperBox> DialogInputBoxes();
 
 // Whether a window with a see-through background shows as one on `platform`. On X only a

@@ -165,6 +165,9 @@ std::optional<HelperBalloonPlace> HelperBalloonApartPlace(const HelperBox& figur
             ys.push_back(d.Y + d.H);
             ys.push_back(d.Y - h);
         }
+        // A gap among a dialog's controls too (a drill's options at 800x600), when only they count.
+        for (int y = kStep; y < screenH - h; y += kStep)
+            ys.push_back(y);
         for (const int y : ys) {
             if (y < 0 || y + h > screenH) continue;
             for (int x = 0; x + w <= screenW; x += kStep) {

@@ -87,9 +87,9 @@ std::optional<HelperBalloonPlace> HelperBalloonClearPlace(const HelperBox& figur
                                                           int screenH);
 
 // Where the balloon stands when no place beside the figure is clear (a small screen with a large
-// dialog): apart from her, against the top or bottom edge of a dialog or of the screen, nearest to
-// her first, up to twice `width` wide, clear of `obstacles` and of the figure; the tail points
-// toward her. None when no such place lies on the screen.
+// dialog): apart from her, against the top or bottom edge of a dialog or of the screen or in a gap
+// among `obstacles`, nearest to her first, up to twice `width` wide, clear of `obstacles` and of the
+// figure; the tail points toward her. None when no such place lies on the screen.
 std::optional<HelperBalloonPlace> HelperBalloonApartPlace(const HelperBox& figure, int width,
                                                           const std::function<int(int)>& heightFor,
                                                           const std::vector<HelperBox>& dialogs,

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMediaDevices>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -549,12 +550,8 @@ void frmwho::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (m_activated || m_settings.SetupMode != Mode::StartUp || m_setupCancelled || m_playerStarted) return;
     m_activated = true;
-    if (m_optNames->text() == QLatin1String(kTypeNameHere)) {
-        m_optNames->setFocus();
-        m_optNames->selectAll();
-    } else {
-        m_cmdPlay->setFocus();
-    }
+    // The focus goes to the player list once it is up (DoTran1): in its box now, keys typed over the
+    // intro picture would become the name.
     m_timer1->start(m_settings.Timing.ScaledMs(Speeds::kIntroPictureMs));
     // The helper greets once the window is up; a first use keeps the intro picture while it speaks.
     const bool firstUse = m_optNames->text() == QLatin1String(kTypeNameHere);
@@ -592,11 +589,22 @@ void frmwho::DoTran1(int page) {
         if (m_state.Player.SetupSoundOff != -1) m_host.PlayPageSound();
     });
     if (page == kPlayerPage && m_vtab1->currentIndex() == kPlayerPage) {
-        if (m_optNames->text() == QLatin1String(kTypeNameHere))
+        if (m_optNames->text() == QLatin1String(kTypeNameHere)) {
             m_optNames->setFocus();
-        else
+            m_optNames->selectAll();
+        } else {
             m_cmdPlay->setFocus();
+        }
     }
+}
+
+void frmwho::mousePressEvent(QMouseEvent* event) {
+    // A click on the intro picture moves on to the player list, as the picture's time running out does.
+    if (event->button() == Qt::LeftButton && m_vtab1->currentIndex() == kIntroPage && m_timer1->isActive()) {
+        DoTran1(kPlayerPage);
+        return;
+    }
+    QDialog::mousePressEvent(event);
 }
 
 LogDamageChoice frmwho::AskAboutDamagedLog(const std::string& error) {

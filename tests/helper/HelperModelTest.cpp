@@ -188,6 +188,16 @@ TEST(HelperPlace, BalloonApartFromHer) {
             << c.what;
 }
 
+// A dialog as large as an 800x600 screen, its controls above her, left of her and in a row at its
+// foot (a drill's options): the balloon takes the gap on her right, clear of her.
+TEST(HelperPlace, BalloonInAGapAmongTheControls) {
+    const auto heightFor = [](int width) { return 24000 / width; };
+    const HelperBox figure{326, 298, 212, 212};
+    const std::vector<HelperBox> controls = {{60, 0, 707, 322}, {60, 322, 266, 230}, {60, 520, 707, 32}};
+    EXPECT_EQ(HelperBalloonApartPlace(figure, 240, heightFor, {{60, 0, 707, 552}}, controls, 800, 600),
+              (HelperBalloonPlace{544, 328, 240, 20, true}));
+}
+
 TEST(HelperSize, BySizeClass) {
     EXPECT_EQ(HelperSizeForClass(1), 143);
     EXPECT_EQ(HelperSizeForClass(2), 179);
