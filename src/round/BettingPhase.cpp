@@ -32,13 +32,13 @@ bool Ordinary(const BettingSettings& s) {
     return !ctx.Round->WaitForPlayers(seconds) || epoch.MovedOn();
 }
 
-// Team play: back-counts at this table (or fresh ones) until the count is worth sitting down.
+// Team play: back-counts at this table (or fresh ones) until the count is worth sitting down, as
+// deep into the shoe as the player's settings deal (the table raised them for the search).
 // False when the table was given up meanwhile.
-bool WalkToAGoodTable(RoundContext& ctx, BettingSettings& settings) {
+bool WalkToAGoodTable(RoundContext& ctx, const BettingSettings& settings) {
     TableModel& table = ctx.Table;
     if (TableHopPossible(settings.CountTags)) {
         ctx.View.ShowStatus(" Looking for a good table ", kWhite);
-        settings.DealPercent = TableHopDealPercent(settings.Decks, settings.DealPercent);
         BackCountState state;
         state.WongLevel = settings.WongLevel;
         state.Decks = settings.Decks;

@@ -363,10 +363,7 @@ bool TableCommands::ApplyTableChange(const TableChange& change) {
         SetupTournament();
         return true;
     }
-    if (change.TeamPlayOn) {
-        m_state.TeamPlayOn = *change.TeamPlayOn;
-        t.TeamPlayActive = *change.TeamPlayOn;
-    }
+    if (change.TeamPlayOn) t.TeamPlayActive = *change.TeamPlayOn;
     ClearComputerStakes();
     if (change.Rebuild) {
         if (change.ResetFormat) p.TableFormat = 0;
@@ -609,7 +606,9 @@ void TableCommands::ShuffleNow() {
     t.TableAway = true;
     QApplication::processEvents();
     t.TableAway = false;
-    if (GetOption(p, Opt::TeamPlay) || GetOption(p, Opt::TeamPlayShowsCount)) m_state.TeamPlayOn = true;
+    // Team play looks for a good table: the new shoe is made unseen, as the search's are, and the
+    // betting phase after it begins with the search.
+    if (GetOption(p, Opt::TeamPlay) || GetOption(p, Opt::TeamPlayShowsCount)) t.TeamPlayActive = true;
     if (!ShuffleShoeNow()) return;
     StartBettingPhase();
 }

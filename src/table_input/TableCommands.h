@@ -55,7 +55,6 @@ struct TableCommandState {
     bool TableReady = true;
     bool MenuBandShown = false;
     bool TableRebuilt = false;  // a rebuild ran since the flag was last cleared
-    bool TeamPlayOn = false;
     // Mouse, keys and the deal control are idle (a paused tournament).
     bool InputPaused = false;
     std::string NewTripChoice;
