@@ -219,15 +219,17 @@ void TableRound::StepTimerFired() {
             return;
         }
     }
-    const StepTimerTick tick = OnStepTimerTick(m_game.Table, p.TournamentMode != 2, p.RotateFirstBet != 0);
+    const StepTimerTick tick = OnStepTimerTick(m_game.Table, p.RotateFirstBet != 0);
     if (tick == StepTimerTick::KeepTicking) return;
     m_table.StepTimer().stop();
+    if (tick == StepTimerTick::Queued || tick == StepTimerTick::ResumeBettors)
+        m_context->Host.KeepDeal(DealAsker::Dealer);
     if (tick == StepTimerTick::ResumeBettors) {
         RunBetting();
     } else if (tick == StepTimerTick::Deal) {
         // The dealer does not wait for bets: the timer deals.
         RefreshSettings();
-        if (!m_engine->StepRound()) return;
+        if (!m_engine->StepRound(DealAsker::Dealer)) return;
     }
 }
 
