@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "round/DealAsked.h"
+#include "round/KeptDeal.h"
 
 namespace ovanta {
 

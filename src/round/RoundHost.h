@@ -18,8 +18,8 @@
 #include "engine/LogTimestamp.h"
 #include "engine/PlayCheckTallies.h"
 #include "round/AdvicePanel.h"
-#include "round/DealAsked.h"
 #include "round/DealerPlaceMove.h"
+#include "round/KeptDeal.h"
 #include "round/Shoe.h"
 
 namespace ovanta {
