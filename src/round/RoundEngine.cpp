@@ -43,13 +43,17 @@ bool RoundEngine::OpenTable() {
     return true;
 }
 
-bool RoundEngine::StepRound() {
+bool RoundEngine::StepRound(DealAsker who) {
     TableModel& t = m_c.Table;
-    // The dealer shuffles between rounds: the deal waits for the new shoe. The betting phase that
-    // follows the shuffle deals it when it ends, as for a deal asked for during the betting.
-    if (t.ShuffleDepth > 0 && !t.HandInProgress) {
-        t.ContinueRequested = true;
-        return true;
+    // The owner of the table's stage keeps a deal asked for while the dealer shuffles between rounds
+    // for the betting phase after the shuffle.
+    switch (m_c.Host.AskForDeal(who)) {
+        case DealAnswer::DealNow:
+            break;
+        case DealAnswer::WhenBetsClose:
+            return true;
+        case DealAnswer::Drop:
+            return false;
     }
     // Counted; the innermost step replays it as a deal.
     if (QueueStepRequest(t)) return true;
