@@ -48,8 +48,6 @@ void BetweenRounds::BetsClosed() {
 
 void BetweenRounds::HandTaken() {
     m_stage = TableStage::HandOnTable;
-    // The hand is the deal that was asked for.
-    m_deal.Drop(DealDrop::Any);
 }
 
 void BetweenRounds::HandGivenBack(TableChangeSink& sink) {
@@ -101,34 +99,20 @@ void BetweenRounds::ReturnToTable() {
     if (m_stage == TableStage::BetweenRounds || m_stage == TableStage::BettingOpen) OpenBetting();
 }
 
-DealAnswer BetweenRounds::AskForDeal(DealAsker who) {
-    if (m_table.TableClosed) return DealAnswer::Drop;
-    // On the spent shoe the deal would take the new shoe's place: it waits for the betting after it.
-    if (m_table.ShuffleDepth > 0 && !m_table.HandInProgress) {
-        m_deal.Keep(who);
-        return DealAnswer::WhenBetsClose;
-    }
-    return DealAnswer::DealNow;
-}
-
 bool BetweenRounds::ApplyHeld(TableChangeSink& sink) {
     const TableChange change = *m_held;
     m_held.reset();
     // The change sets the table anew: what was open before it goes.
     m_stage = TableStage::BetweenRounds;
-    if (sink.ApplyTableChange(change)) {
-        // No betting of ours closes the bets for a deal asked for meanwhile: none comes unasked later.
-        m_deal.Drop(DealDrop::Any);
-        return false;
-    }
+    if (sink.ApplyTableChange(change)) return false;
     // The next betting seats the computer players afresh.
     m_table.ReseatRequested = true;
     return true;
 }
 
 void BetweenRounds::OpenIfBetweenRounds() {
-    // A window over the table opened the betting inside the change's waits: that phase goes on. A
-    // table taken away opens its betting when it is handed back.
+    // A deal made inside the change's waits took the table; a table taken away opens its betting
+    // when it is handed back.
     if (m_stage != TableStage::BetweenRounds || m_table.TableAway) return;
     OpenBetting();
 }

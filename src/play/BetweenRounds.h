@@ -2,8 +2,6 @@
 
 #include <optional>
 
-#include "round/KeptDeal.h"
-
 namespace ovanta {
 
 struct TableModel;
@@ -30,9 +28,8 @@ struct TableChange {
 class TableChangeSink {
   public:
     virtual ~TableChangeSink() = default;
-    // True when no betting may follow: the change opened the next round itself (a tournament set up,
-    // waiting for its Start), the table was closed, or a window over the table cut the change's
-    // shuffle short and took the table over (its own betting, or its return, opens the next round).
+    // True when the change opened the next round itself (a tournament set up, waiting for its Start)
+    // or the table went away meanwhile: no betting follows.
     [[nodiscard]] virtual bool ApplyTableChange(const TableChange& change) = 0;
 };
 
@@ -62,9 +59,8 @@ enum class TableStage {
 // held for it, the step requests still queued and the next betting phase, in that order. A table
 // dialog only records its change here: it is carried out at once when no hand is on the table, and
 // as soon as the hand is given back during one. The betting opens only from "between rounds", and
-// only while that stage still holds after a change is carried out (a window that opened the betting
-// inside the change's waits keeps its phase). A deal asked for while none can run is part of the
-// stage too: kept here until the betting phase closes the bets and deals it.
+// only while that stage still holds after a change is carried out (a deal made inside the change's
+// shuffle keeps its hand).
 class BetweenRounds {
   public:
     BetweenRounds(TableModel& table, TableBetting& play);
@@ -102,16 +98,6 @@ class BetweenRounds {
     // table waiting for the deal waits on.
     void ReturnToTable();
 
-    // A deal asked for (a key, the deal control, the dealer's timer). While the dealer shuffles
-    // between rounds it is kept for the betting phase after the shuffle, which deals it as it closes
-    // the bets; otherwise it is dealt now. Nothing deals on a closed table.
-    DealAnswer AskForDeal(DealAsker who);
-    // Kept for the bets' close whatever the stage: a betting phase runs, or a bettor walk waits.
-    void KeepDeal(DealAsker who) { m_deal.Keep(who); }
-    bool DealKept() const { return m_deal.Kept(); }
-    // Forgotten: a deal started, the table paused, a human's turn, the dealer's timer armed again.
-    void DropDeal(DealDrop which) { m_deal.Drop(which); }
-
   private:
     // The held change carried out; true when the betting may open after it.
     bool ApplyHeld(TableChangeSink& sink);
@@ -122,7 +108,6 @@ class BetweenRounds {
     TableBetting& m_play;
     std::optional<TableChange> m_held;
     TableStage m_stage = TableStage::BetweenRounds;
-    KeptDeal m_deal;
 };
 
 }  // namespace ovanta

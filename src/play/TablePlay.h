@@ -34,7 +34,6 @@ class TablePlay : public TableBetting {
     // The time between rounds: the round's end, a held table change, the queued steps and the next
     // betting, in that order.
     BetweenRounds& Between() { return m_between; }
-    const BetweenRounds& Between() const { return m_between; }
     // The round's end up to the next betting (BetweenRounds runs it first); false when none follows
     // (the table closed, or the judged tournament round waits for the Go button).
     bool EndRound() override;

@@ -90,10 +90,7 @@ Program::~Program() {
     m_services.ShoeMarkAt = {};
     m_table.SetStatusSpeaker({});
     m_services.Effects.SetHelperShown({});
-    if (m_input) {
-        m_input->SetTurnSeat({});
-        m_input->SetDealKeptBy({});
-    }
+    if (m_input) m_input->SetTurnSeat({});
 }
 
 TableRound& Program::Round() {
@@ -176,7 +173,6 @@ void Program::WireTable() {
     commands.FillDialogHooks(*m_tableDialogHooks);
     m_input->SetDealOrContinue([&commands] { commands.DealOrContinue(); });
     m_input->SetTurnSeat([&commands] { return commands.TurnSeat(); });
-    m_input->SetDealKeptBy([&between = Play().Between()] { return between.DealKept(); });
     m_statsTools->NewLog2 = [&commands] { commands.NewLog2(); };
     ShuffleTableHooks shuffleHooks;
     shuffleHooks.ApplyTableDialog = [&commands](int code) { commands.ApplyTableDialog(code, {}); };

@@ -32,13 +32,13 @@ bool Ordinary(const BettingSettings& s) {
     return !ctx.Round->WaitForPlayers(seconds) || epoch.MovedOn();
 }
 
-// Team play: back-counts at this table (or fresh ones) until the count is worth sitting down, as
-// deep into the shoe as the player's settings deal (the table raised them for the search).
+// Team play: back-counts at this table (or fresh ones) until the count is worth sitting down.
 // False when the table was given up meanwhile.
-bool WalkToAGoodTable(RoundContext& ctx, const BettingSettings& settings) {
+bool WalkToAGoodTable(RoundContext& ctx, BettingSettings& settings) {
     TableModel& table = ctx.Table;
     if (TableHopPossible(settings.CountTags)) {
         ctx.View.ShowStatus(" Looking for a good table ", kWhite);
+        settings.DealPercent = TableHopDealPercent(settings.Decks, settings.DealPercent);
         BackCountState state;
         state.WongLevel = settings.WongLevel;
         state.Decks = settings.Decks;
@@ -109,7 +109,7 @@ BettingOutcome OrdinaryBets(RoundContext& ctx, const BettingSettings& settings) 
         if (table.TableAway) return BettingOutcome::Interrupted;
         DrawHandMoney(ctx, hand, 0);
         table.ComputerBetWait = true;
-        const bool quick = (*bet == Money() || ctx.Host.DealKept()) && table.GameStarted;
+        const bool quick = (*bet == Money() || table.ContinueRequested) && table.GameStarted;
         const bool movedOn =
             quick ? EventsMovedRoundOn(ctx) : WaitMovedRoundOn(ctx, PlayerPause(ctx, settings.PlayerDelay));
         table.ComputerBetWait = false;
@@ -179,7 +179,7 @@ BettingOutcome WalkBettors(RoundContext& ctx, const BettingSettings& settings) {
                 if (table.HumanPlayers >= 2) {
                     ctx.View.ShowTurnMarker(seat * 60 + 6);
                     ctx.Host.HandOverTurn(seat, " Bet");
-                    ctx.Host.DropDeal(DealDrop::Any);
+                    table.ContinueRequested = false;
                     table.PendingBetTurn = 1;
                 }
                 return BettingOutcome::AwaitingBettor;
@@ -194,7 +194,7 @@ BettingOutcome WalkBettors(RoundContext& ctx, const BettingSettings& settings) {
                 TakeTournamentBet(table, seat, bet.Bet);
                 DrawHandMoney(ctx, step.Slot, 0);
                 bool movedOn = false;
-                if (ctx.Host.DealKept() && table.GameStarted) {
+                if (table.ContinueRequested && table.GameStarted) {
                     movedOn =
                         EventsMovedRoundOn(ctx) || !WaitOn(ctx, PlayerPause(ctx, settings.PlayerDelay) / 3.0);
                 } else {
@@ -222,7 +222,7 @@ bool HumanBetPasses(RoundContext& ctx) {
     ctx.View.ShowStatus(std::string(text), kRed);
     table.HandInProgress = false;
     ctx.View.ShowTurnMarker(10 * slot + 1);
-    ctx.Host.DropDeal(DealDrop::Any);
+    table.ContinueRequested = false;
     table.PendingBetTurn = 1;
     table.StepAllowed = true;
     ctx.Host.BetsClosed();
@@ -231,9 +231,9 @@ bool HumanBetPasses(RoundContext& ctx) {
 
 BettingOutcome Close(RoundContext& ctx) {
     ctx.Table.StepAllowed = true;
-    // Closed before a kept deal runs: its checks wait with the bets closed.
+    // Closed before a queued deal runs: its checks wait with the bets closed.
     ctx.Host.BetsClosed();
-    if (ctx.Host.DealKept() && !ctx.Round->StepRound()) return BettingOutcome::Interrupted;
+    if (ctx.Table.ContinueRequested && !ctx.Round->StepRound()) return BettingOutcome::Interrupted;
     return BettingOutcome::Done;
 }
 

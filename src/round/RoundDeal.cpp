@@ -60,8 +60,7 @@ DealOutcome RoundEngine::DealOpening() {
     if (m_c.Host.Minimised()) return DealOutcome::Minimised;
     if (t.ShuffleRequested) t.ShoeState.CardsDealt = Shoe::kForceShuffle;
     if (draw) view.HideCountPeek();
-    // This deal is the one asked for.
-    m_c.Host.DropDeal(DealDrop::Any);
+    t.ContinueRequested = false;
     if (DeferTournamentDeal(t, m_settings.Tournament, t.DealDeferred)) {
         t.DealDeferred = true;
         if (draw) ArmStepTimer(m_c, true, static_cast<float>(m_settings.BetInsureTime));
@@ -183,6 +182,7 @@ bool RoundEngine::RoundBookkeeping() {
     t.DragState = DragStates::Idle;
     t.HandInProgress = true;
     m_c.Host.HandTaken();
+    t.ContinueRequested = false;
     if (!m_c.SkipDrawing) m_c.View.ShowStatus("", StatusColour::White);
     ++t.ShoeState.ShoeRound;
     // What the last round's play left per seat starts again: splits, surrenders, sideways doubles.

@@ -43,17 +43,13 @@ bool RoundEngine::OpenTable() {
     return true;
 }
 
-bool RoundEngine::StepRound(DealAsker who) {
+bool RoundEngine::StepRound() {
     TableModel& t = m_c.Table;
-    // The owner of the table's stage keeps a deal asked for while the dealer shuffles between rounds
-    // for the betting phase after the shuffle.
-    switch (m_c.Host.AskForDeal(who)) {
-        case DealAnswer::DealNow:
-            break;
-        case DealAnswer::WhenBetsClose:
-            return true;
-        case DealAnswer::Drop:
-            return false;
+    // The dealer shuffles between rounds: the deal waits for the new shoe. The betting phase that
+    // follows the shuffle deals it when it ends, as for a deal asked for during the betting.
+    if (t.ShuffleDepth > 0 && !t.HandInProgress) {
+        t.ContinueRequested = true;
+        return true;
     }
     // Counted; the innermost step replays it as a deal.
     if (QueueStepRequest(t)) return true;

@@ -65,10 +65,10 @@ class RoundEngine {
     void KeepBetStatsIn(RoundBetStats& figures) { m_stats = &figures; }
 
     // The one entry for a request to go on: resumes a waiting turn-taking betting phase or deals.
-    // Requests beyond three nested ones are counted and replayed as deals; one the owner of the
-    // table's stage keeps (the dealer shuffles between rounds) waits for the betting phase after the
-    // shuffle. False when the round moved on inside or the table was closed.
-    [[nodiscard]] bool StepRound(DealAsker who = DealAsker::Person);
+    // Requests beyond three nested ones are counted and replayed as deals; one made while the shoe is
+    // shuffled between rounds waits for the betting phase after it. False when the round moved on
+    // inside or the table was closed.
+    [[nodiscard]] bool StepRound();
     // The players act while this waits: held chips stretch it, dropped chips restart it, an
     // answered decision ends it. Time is read from the waits' clock. A time-out of an open insurance window
     // declines for the user. False when the round moved on meanwhile or the table was closed; the

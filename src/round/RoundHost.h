@@ -19,7 +19,6 @@
 #include "engine/PlayCheckTallies.h"
 #include "round/AdvicePanel.h"
 #include "round/DealerPlaceMove.h"
-#include "round/KeptDeal.h"
 #include "round/Shoe.h"
 
 namespace ovanta {
@@ -52,14 +51,6 @@ class RoundHost {
     // table change held for the hand is carried out now. Whether the round that gave it back is
     // still on.
     [[nodiscard]] virtual bool HandGivenBack() = 0;
-    // A deal asked for is the stage's too: dealt now, kept for the bets' close, or dropped.
-    [[nodiscard]] virtual DealAnswer AskForDeal(DealAsker who) = 0;
-    // Kept for the bets' close as it stands (a running phase or a bettor walk deals it at its end).
-    virtual void KeepDeal(DealAsker who) = 0;
-    // A deal waits for the bets' close.
-    virtual bool DealKept() const = 0;
-    // The deal kept is forgotten: the dealer's own as his timer starts again, or any.
-    virtual void DropDeal(DealDrop which) = 0;
 
     // The deal step.
     // A turn-taking betting phase goes on (the step driver resumes it).

@@ -66,7 +66,7 @@ bool RoundEngine::InsuranceAndPeek() {
             for (int seat : InsuranceTurnOrder(t, m_settings.RotateFirstBet, t.PreviousFirstBettor)) {
                 ShowTurnMarker(seat * 60 + (seat == 4 ? 7 : 5));
                 m_c.Host.HandOverTurn(seat, " Insurance");
-                m_c.Host.DropDeal(DealDrop::Any);
+                t.ContinueRequested = false;
                 t.PendingBetTurn = 1;
                 if (draw) view.FocusDealControl();
                 const bool stillOn = WaitForPlayers(120);

@@ -24,18 +24,21 @@ void ArmStepTimer(RoundContext& ctx, bool playing, float betInsureTime) {
     // A paused table waits for the person however many rounds end meanwhile; a deal queued before
     // the pause is dropped with the timer's.
     if (ctx.Table.GamePaused) {
-        ctx.Host.DropDeal(DealDrop::Any);
+        ctx.Table.ContinueRequested = false;
         return;
     }
     ctx.View.StopStepTimer();
     ctx.View.ArmStepTimer(*interval);
-    ctx.Host.DropDeal(DealDrop::DealersOwn);
+    ctx.Table.ContinueRequested = false;
 }
 
-StepTimerTick OnStepTimerTick(const TableModel& table, bool rotateFirstBet) {
+StepTimerTick OnStepTimerTick(TableModel& table, bool tournament, bool rotateFirstBet) {
     if (table.HandInProgress) return StepTimerTick::KeepTicking;
-    if (!table.StepAllowed) return StepTimerTick::Queued;
-    // Under Rotate First Bet a walk that waits at a bettor goes on; the deal comes at its end.
+    if (!table.StepAllowed) {
+        table.ContinueRequested = true;
+        return StepTimerTick::Queued;
+    }
+    if (tournament && rotateFirstBet) table.ContinueRequested = true;
     if (rotateFirstBet && table.PendingBetTurn == 1) return StepTimerTick::ResumeBettors;
     return StepTimerTick::Deal;
 }

@@ -15,19 +15,19 @@ struct TableModel;
 std::optional<int> StepTimerInterval(bool gameStarted, const OptionFlags& options, bool playing,
                                      float betInsureTime);
 
-// Arms the one-shot step timer (Timer1) as above; a deal its last tick asked for is void, a person's
-// stays kept. A paused table (GamePaused) keeps it off and drops a deal kept before the pause.
+// Arms the one-shot step timer (Timer1) as above and clears ContinueRequested; a paused table
+// (GamePaused) keeps it off and drops a deal queued before the pause.
 void ArmStepTimer(RoundContext& ctx, bool playing, float betInsureTime);
 
 enum class StepTimerTick {
     KeepTicking,    // a hand runs: the tick is ignored, the timer stays on
-    Queued,         // a betting phase runs: the deal is kept for its end
-    ResumeBettors,  // a bettor walk waits: it goes on, the deal kept for its end
+    Queued,         // a betting phase runs: it runs the step when it ends
+    ResumeBettors,  // turn-taking waits at a bettor: the walk goes on
     Deal,           // the dealer deals
 };
 
 // A tick of the step timer. Every outcome but KeepTicking has switched the timer off.
-StepTimerTick OnStepTimerTick(const TableModel& table, bool rotateFirstBet);
+StepTimerTick OnStepTimerTick(TableModel& table, bool tournament, bool rotateFirstBet);
 
 // Puts last round's bets back on the user's spots, tells of each spot the bankroll cannot cover
 // ("Not enough money"), redraws the spots and the bankroll. True when it ran and the table still

@@ -108,6 +108,7 @@ struct TableModel {
     std::uint32_t RoundEpoch = 0;
     bool HandInProgress = false;
     bool StepAllowed = true;
+    bool ContinueRequested = false;
     std::int16_t StepDepth = 0;
     std::int16_t DragState = DragStates::Idle;
     bool InsuranceOfferOpen = false;

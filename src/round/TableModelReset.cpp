@@ -18,6 +18,7 @@ void ResetTableModelAtStart(TableModel& model) {
     model.ShoeState.CardsDealt = Shoe::kForceShuffle;
     model.StepAllowed = true;
     model.HandInProgress = false;
+    model.ContinueRequested = false;
     model.ActionBetKinds = {10, 14};
     model.SettleKindBase = 0;
 }
@@ -41,6 +42,7 @@ void ResetHandsForDeal(TableModel& model) {
     }
     model.DragState = DragStates::Idle;
     model.HandInProgress = true;
+    model.ContinueRequested = false;
 }
 
 void ForgetTableCards(TableModel& model) {

@@ -17,7 +17,6 @@
 #include "round/ShoeShuffle.h"
 #include "round/ShoeTracking.h"
 #include "round/StepTimers.h"
-#include "round/TeamPlay.h"
 #include "shell/Services.h"
 #include "shell/TableSounds.h"
 #include "shell/TournamentOpening.h"
@@ -152,17 +151,7 @@ void TableRound::ShowTournamentOpening() {
 }
 
 void TableRound::RunBetting() {
-    PlayerRecord& p = m_game.Player();
-    // Team play's search wants a single deck dealt at least 60% deep and two decks 30%: raised in the
-    // player's settings, so that its fresh tables and the shoes after it are dealt that deep.
-    if (m_game.Table.TeamPlayActive && TableHopPossible(m_game.Strategy.CountTags)) {
-        const auto decks = static_cast<std::int16_t>(m_context->Shoe.Decks);
-        const auto percent = static_cast<std::int16_t>(m_context->Shoe.DealPercent);
-        if (const std::int16_t deeper = TableHopDealPercent(decks, percent); deeper != percent) {
-            p.DealPercent = deeper;
-            RefreshSettings();
-        }
-    }
+    const PlayerRecord& p = m_game.Player();
     m_betting.Players = p.Players;
     m_betting.SeatSelectionOn = p.SeatSelectionUsed != 0;
     // The computer seats the seat selection counted among the seats it showed (a hidden seat is
@@ -219,17 +208,15 @@ void TableRound::StepTimerFired() {
             return;
         }
     }
-    const StepTimerTick tick = OnStepTimerTick(m_game.Table, p.RotateFirstBet != 0);
+    const StepTimerTick tick = OnStepTimerTick(m_game.Table, p.TournamentMode != 2, p.RotateFirstBet != 0);
     if (tick == StepTimerTick::KeepTicking) return;
     m_table.StepTimer().stop();
-    if (tick == StepTimerTick::Queued || tick == StepTimerTick::ResumeBettors)
-        m_context->Host.KeepDeal(DealAsker::Dealer);
     if (tick == StepTimerTick::ResumeBettors) {
         RunBetting();
     } else if (tick == StepTimerTick::Deal) {
         // The dealer does not wait for bets: the timer deals.
         RefreshSettings();
-        if (!m_engine->StepRound(DealAsker::Dealer)) return;
+        if (!m_engine->StepRound()) return;
     }
 }
 

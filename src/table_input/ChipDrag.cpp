@@ -283,7 +283,7 @@ bool OverChipRack(const TableLayout& layout, double x, double y) {
 PressResult LeftPress(const ChipInputContext& in, TableModel& t, HeldChipsState& held, double x, double y) {
     PressResult result;
     held.GestureBox[0] = 0;
-    if (in.InputBlocked || in.DealKept) return result;
+    if (in.InputBlocked || t.ContinueRequested) return result;
     const bool open = in.StandEnabled || in.DoubleEnabled || in.SplitEnabled ||
                       (t.GameStarted && !t.HandInProgress) || (t.InsuranceOfferOpen && t.HumanPlayers < 2);
     if (!open) return result;

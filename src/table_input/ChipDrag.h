@@ -48,7 +48,6 @@ struct ChipInputContext {
     bool TwoFiftyChips = false;
     std::span<int, 7> BankChipCounts;  // chips in each bankroll stack
     bool InputBlocked = false;
-    bool DealKept = false;  // a deal asked for waits for the bets' close: the bets stay as they are
     bool HitEnabled = false;
     bool StandEnabled = false;
     bool DoubleEnabled = false;

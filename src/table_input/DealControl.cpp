@@ -8,7 +8,7 @@ DealClickPlan DecideDealClick(int button, const DealClickState& s) {
     plan.ClearStatus = true;
     if (s.Tournament && !s.GoReadsPause) return plan;
     if (!s.GameStarted) {
-        plan.KeepDeal = true;
+        plan.SetContinueRequested = true;
         return plan;
     }
     if (s.HandInProgress) return plan;
@@ -17,12 +17,12 @@ DealClickPlan DecideDealClick(int button, const DealClickState& s) {
         return plan;
     }
     if (s.StepAllowed) {
-        plan.KeepDeal = s.TurnTaking;
+        plan.SetContinueRequested = s.TurnTaking;
         plan.RunStep = true;
         return plan;
     }
     // A betting phase runs: it deals when it ends.
-    plan.KeepDeal = true;
+    plan.SetContinueRequested = true;
     return plan;
 }
 

@@ -19,13 +19,13 @@ struct DealClickState {
 // What the click does, in this order.
 struct DealClickPlan {
     bool ClearStatus = false;
-    bool KeepDeal = false;  // kept with the owner of the table's stage for the bets' close
+    bool SetContinueRequested = false;
     bool SetTableReady = false;
     bool RunStep = false;  // StepRound
 };
 
 // A release on the deal control. Only the left button (1) acts. A click that cannot deal now
-// either keeps the deal (the betting phase or the game's start deals it) or does nothing.
+// either queues the request (the betting phase or the game's start runs it) or does nothing.
 DealClickPlan DecideDealClick(int button, const DealClickState& state);
 
 // The pointer over the deal control or near the top of the table: the pop-in menu band shows

@@ -192,9 +192,9 @@ DealClickPlan TableCommands::ClickDealControl(int button) {
     state.TurnTaking = t.TurnTaking;
     const DealClickPlan plan = DecideDealClick(button, state);
     // The person's deal ends a pause, also one the betting phase runs for him when it is done.
-    if (plan.RunStep || plan.KeepDeal) t.GamePaused = false;
+    if (plan.RunStep || plan.SetContinueRequested) t.GamePaused = false;
     if (plan.ClearStatus) m_table.View().ShowStatus({}, kWhite);
-    if (plan.KeepDeal) m_between.KeepDeal(DealAsker::Person);
+    if (plan.SetContinueRequested) t.ContinueRequested = true;
     if (plan.SetTableReady) m_state.TableReady = true;
     if (plan.RunStep) m_round.DealRequested();
     return plan;
@@ -224,7 +224,7 @@ void TableCommands::ClickSign(TableControl sign) {
             // no later round is counted as a camouflage bet.
             m_game.Table.BetCheck.CamouflageBet = true;
             const DealClickPlan plan = ClickDealControl(1);
-            if (!plan.RunStep && !plan.KeepDeal) m_game.Table.BetCheck.CamouflageBet = false;
+            if (!plan.RunStep && !plan.SetContinueRequested) m_game.Table.BetCheck.CamouflageBet = false;
             break;
         }
         default:
@@ -363,12 +363,14 @@ bool TableCommands::ApplyTableChange(const TableChange& change) {
         SetupTournament();
         return true;
     }
-    if (change.TeamPlayOn) t.TeamPlayActive = *change.TeamPlayOn;
+    if (change.TeamPlayOn) {
+        m_state.TeamPlayOn = *change.TeamPlayOn;
+        t.TeamPlayActive = *change.TeamPlayOn;
+    }
     ClearComputerStakes();
     if (change.Rebuild) {
         if (change.ResetFormat) p.TableFormat = 0;
-        // The table was closed, or a window over it cut the new shoe's shuffle short and opened the
-        // betting itself: none of ours follows. The shoe the shuffle left due is made at the next deal.
+        // A deal made inside the new shoe's shuffle took the table: no betting over its round.
         if (!ResetTableAfterChange(!change.KeepShoe, change.KeepUserStakes)) {
             Save();
             return true;
@@ -572,18 +574,11 @@ void TableCommands::OpenTableFormat(const std::function<bool()>& showDialog, boo
                 "Eight decks not supported in Heads-Up mode with 800x600 table size. Reduced to six decks."),
             MessageBox::Buttons::Ok, MessageBox::Icon::None, &m_table);
     }
-    const bool ready = m_state.TableReady;
     if (!ResetTableAfterChange()) {
-        // A window over the table cut the new shoe's shuffle short and took the table over: its
-        // betting goes on, and a deal asked for inside the shuffle is not dealt later unasked.
-        m_between.DropDeal(DealDrop::Any);
-        Save();
+        Save();  // a round dealt inside the new shoe's shuffle goes on by itself
         return;
     }
     Save();
-    // The new table's betting, which deals a deal asked for during the shuffle as it closes the bets;
-    // a tournament set up by the rebuild waits for its Start.
-    if (ready && p.TournamentMode == kOrdinaryPlay) StartBettingPhase();
 }
 
 void TableCommands::SetTableSize(int code) {
@@ -614,9 +609,7 @@ void TableCommands::ShuffleNow() {
     t.TableAway = true;
     QApplication::processEvents();
     t.TableAway = false;
-    // Team play looks for a good table: the new shoe is made unseen, as the search's are, and the
-    // betting phase after it begins with the search.
-    if (GetOption(p, Opt::TeamPlay) || GetOption(p, Opt::TeamPlayShowsCount)) t.TeamPlayActive = true;
+    if (GetOption(p, Opt::TeamPlay) || GetOption(p, Opt::TeamPlayShowsCount)) m_state.TeamPlayOn = true;
     if (!ShuffleShoeNow()) return;
     StartBettingPhase();
 }
@@ -624,9 +617,9 @@ void TableCommands::ShuffleNow() {
 void TableCommands::PauseGame() {
     TableModel& t = m_game.Table;
     t.GamePaused = true;
-    // A deal the timer or an earlier click asked for the end of the betting waits too: the table
+    // A deal the timer or an earlier click queued for the end of the betting waits too: the table
     // waits for the person's own deal.
-    m_between.DropDeal(DealDrop::Any);
+    t.ContinueRequested = false;
     m_table.View().StopStepTimer();
     m_table.View().ShowStatus(kGamePaused, kYellow);
 }
@@ -697,7 +690,7 @@ void TableCommands::ShowLastHand() {
     view.RestoreDirtyAreas();
     emit m_table.MoveHelper();
     t.TableAway = false;
-    m_between.DropDeal(DealDrop::Any);
+    t.ContinueRequested = false;
     // Back to the phase the table was in, once: a new betting phase on top of one that waits for
     // the deal (or runs further up) left the table dealing nothing.
     m_between.ReturnToTable();

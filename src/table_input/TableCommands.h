@@ -55,6 +55,7 @@ struct TableCommandState {
     bool TableReady = true;
     bool MenuBandShown = false;
     bool TableRebuilt = false;  // a rebuild ran since the flag was last cleared
+    bool TeamPlayOn = false;
     // Mouse, keys and the deal control are idle (a paused tournament).
     bool InputPaused = false;
     std::string NewTripChoice;
@@ -92,19 +93,17 @@ class TableCommands : public QObject, public TableDialogRound, public TableChang
     // play's fresh table) is recorded with the owner of the time between rounds, which has it done
     // at once between rounds and at the hand's end during one, then opens the betting.
     void ApplyTableDialog(int code, const std::function<void()>& showDialog);
-    // A recorded change carried out, in the order the dialog takes: true when no betting may follow
-    // (a tournament set up, waiting for Start; the table closed; its shuffle cut short by a window
-    // that took the table over).
+    // A recorded change carried out, in the order the dialog takes: true when it opened the next
+    // round itself (a tournament set up, waiting for Start) or the table went away meanwhile.
     [[nodiscard]] bool ApplyTableChange(const TableChange& change) override;
     // The table rebuilt after a rules, strategy or casino change, the user's stakes back in the
     // bankroll, and once it is ready a new shoe unless `newShoe` is false (nothing the shoe is made
-    // of changed). False when the table was closed, or a window over the table cut the shuffle
-    // short (a betting phase it opened inside the shuffle's waits holds the table).
+    // of changed). False when the table was closed, or the round moved on inside the shuffle's waits
+    // (a deal made there holds the table).
     [[nodiscard]] bool ResetTableAfterChange(bool newShoe = true, bool keepUserStakes = false);
     // The table format dialog, then the record written, the table rebuilt for the stored format
-    // (format 7 goes to the tournament set-up), a new shoe and the betting on it. Left without a
-    // format chosen (the dialog's answer), the table stays as it was, unless a size was chosen before
-    // (`sizeChosen`).
+    // (format 7 goes to the tournament set-up) and a new shoe. Left without a format chosen (the
+    // dialog's answer), the table stays as it was, unless a size was chosen before (`sizeChosen`).
     void OpenTableFormat(const std::function<bool()>& showDialog, bool sizeChosen = false);
     // A size of the "size" band (0 640x480 .. 3 1280x1024), then the table format dialog; or
     // kSmallerTableSize: 1024x768 after a dialog's restrictions, no dialog.

@@ -116,7 +116,6 @@ ChipInputContext TableInput::Context() {
                        .BankChipCounts = std::span<int, 7>(chips.BankChipCounts.data(), 7)};
     c.TwoFiftyChips = chips.Options.TwoFiftyChips;
     c.InputBlocked = InputBlocked();
-    c.DealKept = m_dealKept && m_dealKept();
     c.HitEnabled = Open(ActionButton::Hit);
     c.StandEnabled = Open(ActionButton::Stand);
     c.DoubleEnabled = Open(ActionButton::Double);

@@ -51,8 +51,6 @@ class TableInput : public QObject, public TableInputSink {
     // With two or more humans: the seat whose turn it is, owned by the table's turn hand-over.
     // Unset: the seat of the current hand.
     void SetTurnSeat(std::function<int()> seat) { m_turnSeat = std::move(seat); }
-    // A deal asked for waits for the bets' close, owned by the owner of the table's stage.
-    void SetDealKeptBy(std::function<bool()> kept) { m_dealKept = std::move(kept); }
 
     void TableMousePress(QMouseEvent& event) override;
     void TableMouseMove(QMouseEvent& event) override;
@@ -160,7 +158,6 @@ class TableInput : public QObject, public TableInputSink {
     long m_bettingSeatRound = 0;  // the rounds ended when the betting seat was last chosen
     int m_modifiedKey = 0;        // the Qt key last pressed with Alt, Ctrl or the logo key
     std::function<int()> m_turnSeat;
-    std::function<bool()> m_dealKept;
     std::array<std::int16_t, 15> m_betCodes{};
 };
 

@@ -69,22 +69,6 @@ bool TableRoundHost::HandGivenBack() {
     return !t.TableClosed && !epoch.MovedOn();
 }
 
-DealAnswer TableRoundHost::AskForDeal(DealAsker who) {
-    return m_play.Between().AskForDeal(who);
-}
-
-void TableRoundHost::KeepDeal(DealAsker who) {
-    m_play.Between().KeepDeal(who);
-}
-
-bool TableRoundHost::DealKept() const {
-    return m_play.Between().DealKept();
-}
-
-void TableRoundHost::DropDeal(DealDrop which) {
-    m_play.Between().DropDeal(which);
-}
-
 void TableRoundHost::RunBettingPhase() {
     m_round.RunBetting();
 }

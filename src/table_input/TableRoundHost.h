@@ -42,10 +42,6 @@ class TableRoundHost : public RoundHost {
     void BetsClosed() override;
     void HandTaken() override;
     [[nodiscard]] bool HandGivenBack() override;
-    [[nodiscard]] DealAnswer AskForDeal(DealAsker who) override;
-    void KeepDeal(DealAsker who) override;
-    bool DealKept() const override;
-    void DropDeal(DealDrop which) override;
     void RunBettingPhase() override;
     void ShowNotice(const std::string& text) override;
     void SavePlayer() override;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -15,7 +16,6 @@
 
 #include "ExitDriver.h"
 #include "Journey.h"
-#include "SettingsDecks.h"
 #include "engine/OptionNumbers.h"
 #include "engine/Options.h"
 #include "helper/Helper.h"
@@ -37,6 +37,7 @@ namespace {
 namespace Input = test::SystemInput;
 constexpr int kNeatChips = 185;
 constexpr int kChipsFolder = 5;
+constexpr int kSpeedsFolder = 4;
 
 // What the hand on the table is: its cards, the user's stake and bankroll, the round's phase and
 // how often it moved on, and how many deals ran.
@@ -97,6 +98,36 @@ class HandCommandsJourneyTest : public test::ProgramTest {
 
 frmenvopt* SettingsDialog() {
     return qobject_cast<frmenvopt*>(QApplication::activeModalWidget());
+}
+
+// The Settings' decks box.
+QSpinBox* DecksBox() {
+    return SettingsDialog()->findChild<QSpinBox*>(QStringLiteral("optdecks"));
+}
+
+// The Speeds/Parms folder turned to and the decks box clicked, as a person reaches it; the box then
+// has the keys: Down from 6 to `wanted` decks, then OK.
+void DecksChosenThenOK(test::ExitDriver& settings, int wanted) {
+    settings.Await("Settings", test::Modal<frmenvopt>())
+        .Then("the Speeds/Parms folder",
+              [] {
+                  QTabBar* tabs = SettingsDialog()->Folders()->tabBar();
+                  Input::Click(*tabs, tabs->tabRect(kSpeedsFolder).center());
+              })
+        .Until("the folder shown",
+               [] { return SettingsDialog()->Folders()->currentIndex() == kSpeedsFolder; })
+        .Then(
+            "into the decks box",
+            [] {
+                if (auto* scroller = qobject_cast<QScrollArea*>(SettingsDialog()->Folders()->currentWidget()))
+                    scroller->ensureWidgetVisible(DecksBox());
+                Input::Click(*DecksBox(), DecksBox()->rect().center());
+            })
+        .Until("the box has the keys", [] { return DecksBox()->hasFocus(); });
+    for (int k = wanted; k < 6; ++k)
+        settings.Key("down", Qt::Key_Down);
+    settings.Until("the decks chosen", [wanted] { return DecksBox()->value() == wanted; })
+        .Click("OK", test::ModalControl("cmdOptOK"));
 }
 
 // A person's right click on the helper character, then "Options" from her menu.
@@ -201,7 +232,7 @@ TEST_F(HandCommandsJourneyTest, ADeckChangeDuringAHandWaitsForTheHandsEnd) {
     const int rowsAtDeal = logRows;
 
     test::ExitDriver settings;
-    test::DecksChosenThenOK(settings, 2);
+    DecksChosenThenOK(settings, 2);
     settings.Start();
     PickHelperOptions(j);
     ASSERT_TRUE(j.Until([&] { return settings.Done() || !settings.Fault().empty(); }, 60000, "Settings"));
@@ -241,7 +272,7 @@ TEST_F(HandCommandsJourneyTest, ADeckChangeInsideTheDealsShuffleTakesEffectWhenT
     // The shoe is due: the deal shuffles first.
     t.ShuffleRequested = true;
     test::ExitDriver settings;
-    test::DecksChosenThenOK(settings, 1);
+    DecksChosenThenOK(settings, 1);
     // Opened inside the deal's shuffle, where the program waits with the hand in progress.
     bool opened = false;
     QTimer look;
@@ -299,7 +330,7 @@ void DecksToOneThenStand(test::Journey& j, const std::function<bool()>& inside,
                          const std::function<void()>& during) {
     TableModel& t = j.Table();
     test::ExitDriver settings;
-    test::DecksChosenThenOK(settings, 1);
+    DecksChosenThenOK(settings, 1);
     settings.Start();
     PickHelperOptions(j);
     ASSERT_TRUE(j.Until([&] { return settings.Done() || !settings.Fault().empty(); }, 60000, "Settings"));

@@ -31,7 +31,6 @@
 #include "shell/Startup.h"
 #include "shell/SwitchTableFormat.h"
 #include "shell/TableRound.h"
-#include "shell/ToolBands.h"
 #include "shell/frmBlack.h"
 #include "shell/frmtable.h"
 #include "shell/frmtableView.h"
@@ -413,29 +412,6 @@ TEST_F(RoundWindowTest, TeamPlayLooksForAGoodTableFirst) {
     EXPECT_FALSE(t.TeamPlayActive);
     EXPECT_GT(t.ShoeState.CardsDealt, 0);
     EXPECT_GE(run.round->Context().Counting.Count.TrueCount, run.game.Player().WongLevel);
-    EXPECT_EQ(CardsOnTable(t), 0);
-}
-
-// Team play switched on at a single-deck table dealt 50% deep, then File > Shuffle: the new shoe's
-// betting looks for a good table, and the player's settings deal the single deck 60% deep from then
-// on (the search's fresh tables and the shoes after it).
-TEST_F(RoundWindowTest, TeamPlaysMenuShuffleLooksForAGoodTableDealingOneDeckDeeper) {
-    RoundRun run(m_data, m_lock);
-    ASSERT_TRUE(run.Start());
-    PlayerRecord& player = run.game.Player();
-    player.Players = 0;
-    player.Decks = 1;
-    player.DealPercent = 50;
-    run.game.Start.Run.DecksInPlay = 1;
-    run.Activate();
-    const TableModel& t = run.game.Table;
-    ASSERT_EQ(t.ShoePenetration, 50);
-    SetOption(player, Opt::TeamPlay, true);
-    emit run.table.Tools().ToolTriggered(QStringLiteral("File"), QStringLiteral("Shuffle"));
-    EXPECT_FALSE(t.TeamPlayActive);
-    EXPECT_EQ(player.DealPercent, 60);
-    EXPECT_EQ(run.round->Context().Shoe.DealPercent, 60);
-    EXPECT_GE(run.round->Context().Counting.Count.TrueCount, player.WongLevel);
     EXPECT_EQ(CardsOnTable(t), 0);
 }
 

@@ -38,7 +38,6 @@
 #include "support/Screenshot.h"
 #include "support/TempFolder.h"
 #include "table_input/TableCommands.h"
-#include "table_input/TableDialogPlan.h"
 #include "table_input/TableDialogTools.h"
 #include "table_input/frmchips.h"
 #include "table_input/frmpause.h"
@@ -207,36 +206,6 @@ TEST_F(TableCommandsTest, DuringAHandDialogsOpenAndAShuffleIsRefused) {
     EXPECT_EQ(boxes[0].title, QStringLiteral("Error"));
     EXPECT_EQ(boxes[0].text, QStringLiteral("You cannot shuffle while a hand is in progress."));
     game.Table.HandInProgress = false;
-}
-
-// Two decks chosen while a window over the table (the limits) closes inside the dealer's pause before
-// the new shoe and opens the betting: the change's shuffle is cut short and no betting of its own
-// follows, but the next deal still deals from a shoe of two decks.
-TEST_F(TableCommandsTest, ADecksChangeWhoseShuffleAWindowCutShortReachesTheNextDeal) {
-    ASSERT_TRUE(started);
-    PlayerRecord& p = game.Player();
-    TableModel& t = game.Table;
-    ASSERT_EQ(t.DecksInPlay, 6);
-    bool cut = false;
-    run.Waits().SetDuringWait([&](const ImmediateWaits::Call&) {
-        if (cut || t.ShuffleDepth == 0 || t.HandInProgress) return;
-        cut = true;
-        commands->ResumeBetting();
-    });
-    commands->ApplyTableDialog(TableDialogCode::Settings, [&] {
-        p.Decks = 2;
-        game.Start.Run.DecksInPlay = 2;  // as the dialog's OK applies it
-    });
-    run.Waits().SetDuringWait(nullptr);
-    ASSERT_TRUE(cut);
-    ASSERT_EQ(t.ShoeState.ShoeCards.size(), 6u * 52u) << "the change's shuffle was not cut short";
-    t.Bets(2, UserHand()) = t.TableMinimum;
-    t.Bankroll -= t.TableMinimum;
-    const int deals = round->Engine().DealsRun();
-    round->DealRequested();
-    EXPECT_EQ(round->Engine().DealsRun(), deals + 1);
-    EXPECT_EQ(t.DecksInPlay, 2);
-    EXPECT_EQ(t.ShoeState.ShoeCards.size(), 2u * 52u);
 }
 
 TEST_F(TableCommandsTest, LastHandWaitsInThePauseBar) {

@@ -8,13 +8,11 @@
 #include "base/ImmediateWaits.h"
 #include "base/Random.h"
 #include "engine/LogStore.h"
-#include "engine/OptionNumbers.h"
 #include "engine/StrategyTestSupport.h"
 #include "layout/TableLayout.h"
 #include "play/BetweenRounds.h"
 #include "round/BettingPhase.h"
 #include "round/RoundContext.h"
-#include "round/StepTimers.h"
 #include "support/RecordingTableView.h"
 #include "support/TestRoundHost.h"
 #include "support/TestRoundSteps.h"
@@ -29,12 +27,10 @@ class NoBetweenRoundsLog : public LogStore {
     std::string LastError() const override { return {}; }
 };
 
-// The round engine's reports and its deal asked for go to the owner, as the table's host sends them.
+// The round engine's reports go to the owner, as the table's host sends them.
 class OwnerHost : public TestRoundHost {
   public:
     BetweenRounds* Owner = nullptr;
-    // The dealer's timer armed by the betting phase; unset: only recorded.
-    std::function<void()> OnArmBettingTimer;
     void BetsOpened() override {
         TestRoundHost::BetsOpened();
         Owner->BetsOpened();
@@ -46,14 +42,6 @@ class OwnerHost : public TestRoundHost {
     void HandTaken() override {
         TestRoundHost::HandTaken();
         Owner->HandTaken();
-    }
-    DealAnswer AskForDeal(DealAsker who) override { return Owner->AskForDeal(who); }
-    void KeepDeal(DealAsker who) override { Owner->KeepDeal(who); }
-    bool DealKept() const override { return Owner->DealKept(); }
-    void DropDeal(DealDrop which) override { Owner->DropDeal(which); }
-    void ArmBettingTimer() override {
-        TestRoundHost::ArmBettingTimer();
-        if (OnArmBettingTimer) OnArmBettingTimer();
     }
 };
 
@@ -116,11 +104,11 @@ class BetweenRoundsStage : public ::testing::Test, public TableBetting {
 // over its checks (the bet check's advice, a notice) finds the bets waiting for the deal: no phase
 // opens over the deal, the limits' window gives the dealer his betting time again.
 TEST_F(BetweenRoundsStage, ADealMadeInsideThePhaseWaitsThroughAWindowClosedOverItsChecks) {
-    duringWait = [this] { owner.KeepDeal(DealAsker::Person); };
+    duringWait = [this] { table.ContinueRequested = true; };
     std::optional<TableStage> atTheChecks;
     steps.OnStepRound = [&] {
         // The deal takes the request; its checks wait before the hand takes the table.
-        host.DropDeal(DealDrop::Any);
+        table.ContinueRequested = false;
         if (atTheChecks) return;
         atTheChecks = owner.Stage();
         owner.ReturnToTable();
@@ -167,47 +155,6 @@ TEST_F(BetweenRoundsStage, AWalkResumedByTheStepDriverIsBettingAgainForTheTables
     owner.ReturnToTable();
     EXPECT_EQ(phases, 2);
     EXPECT_EQ(owner.Stage(), TableStage::WaitingForDeal);
-}
-
-// A G while the dealer shuffles between rounds is kept: the betting phase after the shuffle arms the
-// dealer's timer first (option 110 on), and still deals it, once, as it closes the bets.
-TEST_F(BetweenRoundsStage, ADealAskedForDuringTheShuffleIsDealtAsTheBetsCloseAfterTheTimersArm) {
-    options.Set(Opt::DealerDoesntWaitForBet);
-    host.OnArmBettingTimer = [this] {
-        RoundContext ctx = Context();
-        ArmStepTimer(ctx, true, 10.0F);
-    };
-    steps.OnStepRound = [this] { host.DropDeal(DealDrop::Any); };
-    table.ShuffleDepth = 1;
-    EXPECT_EQ(owner.AskForDeal(DealAsker::Person), DealAnswer::WhenBetsClose);
-    table.ShuffleDepth = 0;
-    owner.TableOpened();
-    EXPECT_EQ(view.CallsOf("ArmStepTimer").size(), 1u);
-    EXPECT_EQ(steps.BettingSteps, 1);
-    EXPECT_FALSE(owner.DealKept());
-}
-
-// Out of a shuffle between rounds the deal runs now: also inside the deal's own shuffle, where the
-// hand holds the table. A closed table deals nothing.
-TEST_F(BetweenRoundsStage, ADealAskedForOutsideAShuffleBetweenRoundsRunsNow) {
-    const struct {
-        const char* name;
-        std::int16_t shuffleDepth;
-        bool handInProgress;
-        bool closed;
-        DealAnswer answer;
-    } cases[] = {
-        {"no shuffle", 0, false, false, DealAnswer::DealNow},
-        {"the deal's shuffle", 1, true, false, DealAnswer::DealNow},
-        {"a closed table", 0, false, true, DealAnswer::Drop},
-    };
-    for (const auto& c : cases) {
-        table.ShuffleDepth = c.shuffleDepth;
-        table.HandInProgress = c.handInProgress;
-        table.TableClosed = c.closed;
-        EXPECT_EQ(owner.AskForDeal(DealAsker::Person), c.answer) << c.name;
-        EXPECT_FALSE(owner.DealKept()) << c.name;
-    }
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST_F(BettingFlow, APhaseAlreadyRunningReturnsAtOnce) {
 TEST_F(BettingFlow, AStepAskedForDuringThePhaseRunsAtItsEnd) {
     table.SeatKinds[12] = SeatKind::Computer;
     settings.Players = 1;
-    duringWait = [this] { host.KeepDeal(DealAsker::Person); };
+    duringWait = [this] { table.ContinueRequested = true; };
     // The deal's checks wait with the bets already closed.
     std::vector<std::string> reportsAtTheStep;
     steps.OnStepRound = [&] { reportsAtTheStep = host.StageReports; };
@@ -137,7 +137,7 @@ TEST_F(BettingFlow, ATableTakenOverDuringAWaitEndsThePhaseWithoutTheStep) {
     settings.Players = 2;
     duringWait = [this] {
         table.TableAway = true;
-        host.KeepDeal(DealAsker::Person);
+        table.ContinueRequested = true;
     };
     EXPECT_EQ(Run(), BettingOutcome::Interrupted);
     EXPECT_EQ(waitsFor.size(), 1u);
@@ -276,31 +276,19 @@ TEST(StepTimer, IntervalOnlyUnderOption110WhilePlaying) {
         EXPECT_EQ(StepTimerInterval(c.started, *c.options, c.playing, c.seconds), c.ms) << c.seconds;
 }
 
-// Arming the dealer's timer restarts it and voids the deal its own last tick asked for; a person's
-// deal (a G while the dealer shuffled) stays kept for the bets' close. Without option 110 nothing
-// is armed and nothing dropped.
-TEST_F(BettingFlow, ArmingTheStepTimerRestartsItAndDropsOnlyTheDealersOwnDeal) {
-    const struct {
-        bool dealerDoesntWait;
-        DealAsker asked;
-        bool armed;
-        bool keptAfter;
-    } cases[] = {
-        {true, DealAsker::Dealer, true, false},
-        {true, DealAsker::Person, true, true},
-        {false, DealAsker::Dealer, false, true},
-    };
+TEST_F(BettingFlow, ArmingTheStepTimerRestartsItAndDropsAQueuedStep) {
+    options.Set(Opt::DealerDoesntWaitForBet);
+    table.ContinueRequested = true;
     RoundContext ctx = Context();
-    for (const auto& c : cases) {
-        options.Set(Opt::DealerDoesntWaitForBet, c.dealerDoesntWait);
-        view.Clear();
-        host.Deal = KeptDeal{};
-        host.KeepDeal(c.asked);
-        ArmStepTimer(ctx, true, 1.5F);
-        const std::vector<std::string> armed{"StopStepTimer", "ArmStepTimer 1500"};
-        EXPECT_EQ(view.Calls(), c.armed ? armed : std::vector<std::string>{});
-        EXPECT_EQ(host.DealKept(), c.keptAfter) << c.dealerDoesntWait << static_cast<int>(c.asked);
-    }
+    ArmStepTimer(ctx, true, 1.5F);
+    EXPECT_EQ(view.Calls(), (std::vector<std::string>{"StopStepTimer", "ArmStepTimer 1500"}));
+    EXPECT_FALSE(table.ContinueRequested);
+    options.Set(Opt::DealerDoesntWaitForBet, false);
+    view.Clear();
+    table.ContinueRequested = true;
+    ArmStepTimer(ctx, true, 1.5F);
+    EXPECT_TRUE(view.Calls().empty());
+    EXPECT_TRUE(table.ContinueRequested);
 }
 
 TEST(StepTimer, TickDecisions) {
@@ -308,22 +296,25 @@ TEST(StepTimer, TickDecisions) {
         bool handInProgress;
         bool stepAllowed;
         std::int16_t pendingBetTurn;
+        bool tournament;
         bool rotate;
         StepTimerTick tick;
+        bool continueRequested;
     } cases[] = {
-        {true, true, 0, false, StepTimerTick::KeepTicking},
-        {false, false, 0, false, StepTimerTick::Queued},
-        {false, true, 0, false, StepTimerTick::Deal},
-        {false, true, 1, true, StepTimerTick::ResumeBettors},
-        {false, true, 0, true, StepTimerTick::Deal},
-        {false, true, 1, false, StepTimerTick::Deal},
+        {true, true, 0, false, false, StepTimerTick::KeepTicking, false},
+        {false, false, 0, false, false, StepTimerTick::Queued, true},
+        {false, true, 0, false, false, StepTimerTick::Deal, false},
+        {false, true, 1, true, true, StepTimerTick::ResumeBettors, true},
+        {false, true, 0, true, true, StepTimerTick::Deal, true},
+        {false, true, 1, true, false, StepTimerTick::Deal, false},
     };
     for (const auto& c : cases) {
         TableModel table;
         table.HandInProgress = c.handInProgress;
         table.StepAllowed = c.stepAllowed;
         table.PendingBetTurn = c.pendingBetTurn;
-        EXPECT_EQ(OnStepTimerTick(table, c.rotate), c.tick);
+        EXPECT_EQ(OnStepTimerTick(table, c.tournament, c.rotate), c.tick);
+        EXPECT_EQ(table.ContinueRequested, c.continueRequested);
     }
 }
 

@@ -77,28 +77,20 @@ TEST(StepRound, WaitingBettingTurnResumesButQueuedRequestDeals) {
     EXPECT_EQ(h.Table.StepDepth, 0);
 }
 
-// The step driver deals only when the owner of the table's stage says "now": a deal it keeps for the
-// bets' close (the dealer shuffles between rounds) or drops (the table was closed) deals nothing.
-TEST(StepRound, DealsOnlyWhenTheOwnerOfTheStageSaysNow) {
-    const struct {
-        DealAnswer answer;
-        bool stillOn;
-        int deals;
-        bool kept;
-    } cases[] = {
-        {DealAnswer::DealNow, true, 1, false},
-        {DealAnswer::WhenBetsClose, true, 0, true},
-        {DealAnswer::Drop, false, 0, false},
-    };
-    for (const auto& c : cases) {
-        RoundHarness h;
-        h.SeatUser(3, Dollars(10));
-        h.Host.DealAnswerGiven = c.answer;
-        EXPECT_EQ(h.Engine.StepRound(), c.stillOn);
-        EXPECT_EQ(h.Engine.DealsRun(), c.deals);
-        EXPECT_EQ(h.Host.DealKept(), c.kept);
-        EXPECT_EQ(h.Table.StepDepth, 0);
-    }
+// A deal asked for while the dealer shuffles between rounds (a key, the deal control, the dealer's
+// own timer) deals nothing on the shoe being made: it is kept for the betting phase after the shuffle.
+TEST(StepRound, ADealAskedForInsideABetweenRoundsShuffleWaitsForTheBetting) {
+    RoundHarness h;
+    h.SeatUser(3, Dollars(10));
+    h.Table.ShuffleDepth = 1;
+    EXPECT_TRUE(h.Engine.StepRound());
+    EXPECT_EQ(h.Engine.DealsRun(), 0);
+    EXPECT_FALSE(h.Table.HandInProgress);
+    EXPECT_TRUE(h.Table.ContinueRequested);
+    EXPECT_EQ(h.Table.StepDepth, 0);
+    h.Table.ShuffleDepth = 0;
+    EXPECT_TRUE(h.Engine.StepRound());
+    EXPECT_EQ(h.Engine.DealsRun(), 1);
 }
 
 struct WaitCase {

@@ -30,6 +30,7 @@ TableModel RoundUnderWay() {
     }
     m.DragState = DragStates::ChipsDropped;
     m.HandInProgress = true;
+    m.ContinueRequested = true;
     m.StepAllowed = false;
     m.TableAway = true;
     m.GameStarted = true;
@@ -93,6 +94,7 @@ TEST(TableModelReset, ProgramStartClearsTheFlagsAndForcesAShuffle) {
     EXPECT_EQ(m.ShoeState.CardsDealt, Shoe::kForceShuffle);
     EXPECT_TRUE(m.StepAllowed);
     EXPECT_FALSE(m.HandInProgress);
+    EXPECT_FALSE(m.ContinueRequested);
     EXPECT_EQ(m.ActionBetKinds[0], 10);
     EXPECT_EQ(m.ActionBetKinds[1], 14);
     EXPECT_EQ(m.SettleKindBase, 0);
@@ -120,6 +122,7 @@ TEST(TableModelReset, TheDealClearsLastRoundsHandsButKeepsSeatsAndCopies) {
     EXPECT_EQ(m.SeatKinds[47], SeatKind::Empty);
     EXPECT_EQ(m.DragState, DragStates::Idle);
     EXPECT_TRUE(m.HandInProgress);
+    EXPECT_FALSE(m.ContinueRequested);
 }
 
 TEST(TableModelReset, AForcedShuffleForgetsTheCopiesToo) {

@@ -30,9 +30,6 @@ class TestRoundHost : public RoundHost {
     // Runs inside every save of the player's files, where a failure box would run its loop.
     std::function<void()> OnSave;
     std::optional<double> PlayerDelay;  // none: the settings' pace
-    // The owner's answer to a deal asked for (WhenBetsClose keeps it), and the deal it keeps.
-    DealAnswer DealAnswerGiven = DealAnswer::DealNow;
-    KeptDeal Deal;
 
     // Yes/No answers in turn; when none is left, AnswerWhenEmpty.
     std::deque<bool> Answers;
@@ -60,18 +57,8 @@ class TestRoundHost : public RoundHost {
     void TableOpened() override { Calls.push_back("TableOpened"); }
     void BetsOpened() override { StageReports.push_back("BetsOpened"); }
     void BetsClosed() override { StageReports.push_back("BetsClosed"); }
-    void HandTaken() override {
-        ++HandsTaken;
-        Deal.Drop(DealDrop::Any);
-    }
+    void HandTaken() override { ++HandsTaken; }
     bool HandGivenBack() override;
-    DealAnswer AskForDeal(DealAsker who) override {
-        if (DealAnswerGiven == DealAnswer::WhenBetsClose) Deal.Keep(who);
-        return DealAnswerGiven;
-    }
-    void KeepDeal(DealAsker who) override { Deal.Keep(who); }
-    bool DealKept() const override { return Deal.Kept(); }
-    void DropDeal(DealDrop which) override { Deal.Drop(which); }
     void RunBettingPhase() override;
     void Saved() {
         if (OnSave) OnSave();

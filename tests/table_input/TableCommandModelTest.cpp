@@ -19,7 +19,7 @@ TEST(DealControl, ClickOutcomes) {
         const char* name;
         int button;
         DealClickState state;
-        DealClickPlan want;  // ClearStatus, KeepDeal, SetTableReady, RunStep
+        DealClickPlan want;  // ClearStatus, SetContinueRequested, SetTableReady, RunStep
     };
     DealClickState paused = ready;
     paused.InputPaused = true;
@@ -53,7 +53,7 @@ TEST(DealControl, ClickOutcomes) {
     for (const Case& c : cases) {
         const DealClickPlan got = DecideDealClick(c.button, c.state);
         EXPECT_EQ(got.ClearStatus, c.want.ClearStatus) << c.name;
-        EXPECT_EQ(got.KeepDeal, c.want.KeepDeal) << c.name;
+        EXPECT_EQ(got.SetContinueRequested, c.want.SetContinueRequested) << c.name;
         EXPECT_EQ(got.SetTableReady, c.want.SetTableReady) << c.name;
         EXPECT_EQ(got.RunStep, c.want.RunStep) << c.name;
     }
